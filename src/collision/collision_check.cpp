@@ -171,19 +171,11 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Clearanc
     st.CraneParts = [prepared, &s, &cache](int crane) {
         const MeasureInputs in = prepared(crane);
         // The crane as its 3-D drawing holds it, so that every part drawn is
-        // measured too. The lattice lacing lies within the boom's chords,
-        // which the part tests measure, so it is left out of this drawing;
-        // a drawer that fails part way leaves what it drew, all measured.
+        // measured too.
         CraneLiftValues lift;
         CraneTypeContext c = CurrentCraneTypeContext(lift);
         RecordingTarget drawing(TargetKind::Cad);
-        {
-            bool& hide = prefs().HideLatticeLines;
-            const bool shown = hide;
-            hide = true;
-            (void)DrawCraneByType(c, drawing, false);
-            hide = shown;
-        }
+        DrawCraneForClearanceCheck(c, drawing);
         return CheckCranePartsAsDrawn(s, in, CurrentPartLoadInputs(MeasuredCrane(crane)),
                                       siteObjects(), cache, craneModel(), CurrentCranePartInputs(),
                                       drawing.cadDocument());

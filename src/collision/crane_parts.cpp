@@ -62,6 +62,36 @@ void MeasureLatticeCrawlers(PartRunner& run, const CraneModelState& model) {
     }
 }
 
+void MeasureLatticeBoomBodyAndHead(PartRunner& run, const LatticeCranePoints& q) {
+    const std::array<Point4, 8> c = LatticeChordCorners(q.BoomPage);
+    run.Part(c);
+    run.Part({c[0], c[1], c[2], c[3], q.BoomHeadTopLeftPage, q.BoomHeadTopRightPage,
+              q.BoomHeadBottomLeftPage, q.BoomHeadBottomRightPage});
+}
+
+void MeasureLatticeBoomFoot(PartRunner& run, const LatticeCranePoints& q) {
+    const std::array<Point4, 8> c = LatticeChordCorners(q.BoomPage);
+    run.Part({c[4], c[5], c[6], c[7], q.BoomFootPinLeftPage, q.BoomFootPinRightPage,
+              q.BoomFootPinLeftPage, q.BoomFootPinRightPage});
+}
+
+void MeasureLatticeJibOnBoomHead(PartRunner& run, const LatticeCranePoints& q,
+                                 const Point4& tipLeftTop, const Point4& tipRightTop,
+                                 const Point4& tipLeftLow, const Point4& tipRightLow) {
+    const std::array<Point4, 8> c = LatticeChordCorners(q.BoomTipPage);
+    run.Part(c);
+    run.Part({c[0], c[1], c[2], c[3], tipLeftTop, tipRightTop, tipLeftLow, tipRightLow});
+    // The lacing of the head runs to the tip's four corners, wherever the
+    // outline ends.
+    const std::array<Point4, 4> drawnTip{tipLeftTop, tipRightTop, tipLeftLow, tipRightLow};
+    const std::array<Point4, 4> lacedTip{q.JibTipLeftTopPage, q.JibTipRightTopPage,
+                                         q.JibTipLeftBottomPage, q.JibTipRightBottomPage};
+    if (lacedTip != drawnTip)
+        run.Part({c[0], c[1], c[2], c[3], lacedTip[0], lacedTip[1], lacedTip[2], lacedTip[3]});
+    run.Part({c[4], c[5], c[6], c[7], q.JibFootLeftPage, q.JibFootRightPage, q.JibFootLeftPage,
+              q.JibFootRightPage});
+}
+
 void MeasurePlanPrism(PartRunner& run, const Point4& a, const Point4& b, const Point4& c,
                       const Point4& d) {
     const float low = std::min(std::min(a.y, b.y), std::min(c.y, d.y));
@@ -217,11 +247,9 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
         width(1);
         {
             const TestingFlagScope boom(s.TestingBoomPart);
-            std::array<Point4, 8> c{};
-            for (int k = 0; k < 8; ++k)
-                c[static_cast<std::size_t>(k)] = FromTable(q.BoomPage, k + 1);
-            run.Part(c);
+            MeasureLatticeBoomBodyAndHead(run, q);
         }
+        MeasureLatticeBoomFoot(run, q);
         s.CollidingPartWidth = 1;
         if (model.LatticeScalars.CraneModelVariant == 332) {
             seg(FromTable(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre));
@@ -261,10 +289,8 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
         run.Test("CheckJibCollisions");
         const TestingFlagScope jib(s.TestingJibPart);
         width(1);
-        std::array<Point4, 8> c{};
-        for (int k = 0; k < 8; ++k)
-            c[static_cast<std::size_t>(k)] = FromTable(q.BoomTipPage, k + 1);
-        run.Part(c);
+        MeasureLatticeJibOnBoomHead(run, q, q.JibTipLeftPage, q.JibTipRightPage, q.JibTipLeftPage,
+                                    q.JibTipRightPage);
         seg(q.JibFootLeftPage, q.JibStrutTopLeftPage);
         seg(q.JibFootRightPage, q.JibStrutTopRightPage);
         seg(q.JibStrutTopLeftPage, q.JibStrutTopRightPage);

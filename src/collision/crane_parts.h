@@ -184,6 +184,19 @@ template <std::size_t N> std::array<Point4, 8> LatticeChordCorners(const PageTab
     return c;
 }
 
+// The lattice boom of the types whose boom ends in head pins: its chord body
+// and the taper from its head chords to the boom head (the boom's own parts),
+// and the taper from its butt chords to the foot pins.
+void MeasureLatticeBoomBodyAndHead(PartRunner& run, const LatticeCranePoints& q);
+void MeasureLatticeBoomFoot(PartRunner& run, const LatticeCranePoints& q);
+
+// A fixed jib on the boom head: its chord body, its head chords to the tip
+// its outline is drawn to (tipLeftTop .. tipRightLow) and to the tip's four
+// corners its lacing runs to, and its butt chords to its foot pins.
+void MeasureLatticeJibOnBoomHead(PartRunner& run, const LatticeCranePoints& q,
+                                 const Point4& tipLeftTop, const Point4& tipRightTop,
+                                 const Point4& tipLeftLow, const Point4& tipRightLow);
+
 // A lattice member: its chord body, its head chords to `head` and its butt
 // chords to `foot` (four points each, pins repeated where it has two).
 void MeasureLatticeMember(PartRunner& run, const std::array<Point4, 8>& chords,

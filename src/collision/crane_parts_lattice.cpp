@@ -43,27 +43,15 @@ struct LatticeParts {
     void Seg(const Point4& a, const Point4& b) { run.Segment(a, b); }
     Point4 Up(int slot) const { return FromTable(q.UpperWorksPage, slot); }
 
-    // The boom's chord corners, head to butt.
-    void BoomBody() {
-        std::array<Point4, 8> c{};
-        for (int k = 0; k < 8; ++k)
-            c[static_cast<std::size_t>(k)] = FromTable(q.BoomPage, k + 1);
-        run.Part(c);
-    }
+    // The boom's chord body and its head taper (boom parts), and its foot
+    // taper.
+    void BoomBody() { MeasureLatticeBoomBodyAndHead(run, q); }
+    void BoomFoot() { MeasureLatticeBoomFoot(run, q); }
     // The fixed jib's chord corners, with the box from its head chords to
     // the tip end and from its butt chords to the foot pins.
     void JibBody(const Point4& tipLeftTop, const Point4& tipRightTop, const Point4& tipLeftLow,
                  const Point4& tipRightLow) {
-        std::array<Point4, 8> c{};
-        for (int k = 0; k < 8; ++k)
-            c[static_cast<std::size_t>(k)] = FromTable(q.BoomTipPage, k + 1);
-        run.Part(c);
-        const auto J = [&](int slot) { return FromTable(q.BoomTipPage, slot); };
-        run.Part({J(JibChordTopLeftHead), J(JibChordTopRightHead), J(JibChordBottomLeftHead),
-                  J(JibChordBottomRightHead), tipLeftTop, tipRightTop, tipLeftLow, tipRightLow});
-        run.Part({J(JibChordTopLeftButt), J(JibChordTopRightButt), J(JibChordBottomLeftButt),
-                  J(JibChordBottomRightButt), q.JibFootLeftPage, q.JibFootRightPage,
-                  q.JibFootLeftPage, q.JibFootRightPage});
+        MeasureLatticeJibOnBoomHead(run, q, tipLeftTop, tipRightTop, tipLeftLow, tipRightLow);
     }
     // The jib strut as a box: the box itself, its lower ring to the strut
     // foot pins and its upper ring to the strut top.
@@ -219,6 +207,7 @@ CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
             const TestingFlagScope boom(s.TestingBoomPart);
             p.BoomBody();
         }
+        p.BoomFoot();
         p.Mast();
         w.Rope();
         p.Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);
@@ -361,6 +350,7 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
             const TestingFlagScope boom(s.TestingBoomPart);
             p.BoomBody();
         }
+        p.BoomFoot();
         MeasureRearFrameOverRearBox(run, s, q, k, w.base);
     }
 
@@ -467,6 +457,7 @@ CheckResult CheckLattice140Parts(CollisionState& s, const MeasureInputs& in,
             const TestingFlagScope boom(s.TestingBoomPart);
             p.BoomBody();
         }
+        p.BoomFoot();
         p.Mast();
         w.Rope();
         p.Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);

@@ -1,6 +1,7 @@
 #include "collision/drawn_parts.h"
 
 #include "collision/crane_parts.h"
+#include "settings/preferences_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,18 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
         }
     }
     return m.result;
+}
+
+void DrawCraneForClearanceCheck(CraneTypeContext& context, RecordingTarget& drawing) {
+    // The lacing is there whether the view shows it or not, and not all of
+    // it lies in the solids the part tests measure (the tapers at a boom's
+    // or jib's ends, the lattice jibs, struts and frames), so it is drawn
+    // here always.
+    bool& hide = prefs().HideLatticeLines;
+    const bool hidden = hide;
+    hide = false;
+    (void)DrawCraneByType(context, drawing, false);
+    hide = hidden;
 }
 
 CheckResult CheckCranePartsAsDrawn(CollisionState& s, const MeasureInputs& in,

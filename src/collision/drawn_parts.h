@@ -9,6 +9,8 @@
 #include "collision/crane_parts.h"
 #include "collision/part_solid.h"
 #include "scene/cad_recording.h"
+#include "scene/crane_type_registry.h"
+#include "scene/recording_target.h"
 
 namespace veltrano {
 
@@ -18,6 +20,12 @@ namespace veltrano {
 CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                             const SiteObjectsState& objects, SiteSolidCache& cache,
                             const CadRecording& drawing);
+
+// Draws the crane of `context` into `drawing` (a CAD target) for
+// CheckDrawnParts as the lift view draws it, the lattice lacing always with
+// it, whether the view shows it or not. A drawer that fails part way leaves
+// what it drew, all of which is measured.
+void DrawCraneForClearanceCheck(CraneTypeContext& context, RecordingTarget& drawing);
 
 // The crane's part tests, then its drawn solids.
 CheckResult CheckCranePartsAsDrawn(CollisionState& s, const MeasureInputs& in,

@@ -200,6 +200,10 @@ PointNames NamesLattice(const CraneModelState& m, const MeasureInputs& in) {
     n.Add("AnchorR", q.BoomHoistAnchorRightPage);
     n.Add("BoomHeadTopL", q.BoomHeadTopLeftPage);
     n.Add("BoomHeadTopR", q.BoomHeadTopRightPage);
+    n.Add("BoomHeadLowL", q.BoomHeadBottomLeftPage);
+    n.Add("BoomHeadLowR", q.BoomHeadBottomRightPage);
+    n.Add("FootPinL", q.BoomFootPinLeftPage);
+    n.Add("FootPinR", q.BoomFootPinRightPage);
     n.Add("NoseTopL", q.UpperNoseTopLeftPage);
     n.Add("NoseTopR", q.UpperNoseTopRightPage);
     n.Add("NoseBaseL", q.UpperNoseBaseLeftPage);
@@ -338,6 +342,10 @@ const std::vector<std::string> kRecords126 = {
     "CheckCounterweightCollisions w5 - : MastFootR - MastFootR@nose",
     "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
     "Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt",
+    "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
+    "BoomHeadTopL BoomHeadTopR BoomHeadLowL BoomHeadLowR",
+    "CheckLatticeBoomCollisions w3 L : Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt FootPinL "
+    "FootPinR FootPinL FootPinR",
     "CheckLatticeBoomCollisions w1 L : MastTopL - AnchorL",
     "CheckLatticeBoomCollisions w1 L : MastTopR - AnchorR",
     "CheckLatticeBoomCollisions w1 L : MastTopL - BoomHeadTopL",
@@ -351,6 +359,10 @@ const std::vector<std::string> kRecords126 = {
 const std::vector<std::string> kJibRecords126 = {
     "CheckJibCollisions w3 J : Jib.TLHead Jib.TRHead Jib.BLHead Jib.BRHead Jib.TLButt Jib.TRButt "
     "Jib.BLButt Jib.BRButt",
+    "CheckJibCollisions w3 J : Jib.TLHead Jib.TRHead Jib.BLHead Jib.BRHead JibTipL JibTipR "
+    "JibTipL JibTipR",
+    "CheckJibCollisions w3 J : Jib.TLButt Jib.TRButt Jib.BLButt Jib.BRButt JibFootL JibFootR "
+    "JibFootL JibFootR",
     "CheckJibCollisions w3 J : JibFootL - StrutTopL",
     "CheckJibCollisions w3 J : JibFootR - StrutTopR",
     "CheckJibCollisions w3 J : StrutTopL - StrutTopR",
@@ -673,6 +685,10 @@ const std::vector<std::string> kRecords127 = {
     "CheckCounterweightCollisions w3 - : Link.0 - Link.1",
     "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
     "Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt",
+    "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
+    "BoomHeadTopL BoomHeadTopR BoomHeadLowL BoomHeadLowR",
+    "CheckLatticeBoomCollisions w3 L : Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt FootPinL "
+    "FootPinR FootPinL FootPinR",
     "CheckLatticeBoomCollisions w3 L : Mast.0 Mast.1 Mast.2 Mast.3 Mast.4 Mast.5 Mast.6 Mast.7",
     "CheckLatticeBoomCollisions w3 L : MastPin.0 MastPin.1 MastPin.0 MastPin.1 Mast.0 Mast.1 "
     "Mast.2 Mast.3",
@@ -745,6 +761,10 @@ const std::vector<std::string> kRecords128 = {
     "CheckCounterweightCollisions w5 - : MastFootR - MastFootR@nose",
     "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
     "Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt",
+    "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
+    "BoomHeadTopL BoomHeadTopR BoomHeadLowL BoomHeadLowR",
+    "CheckLatticeBoomCollisions w3 L : Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt FootPinL "
+    "FootPinR FootPinL FootPinR",
     "CheckLatticeBoomCollisions w3 L : Mast.0 Mast.1 Mast.2 Mast.3 Mast.4 Mast.5 Mast.6 Mast.7",
     "CheckLatticeBoomCollisions w3 L : MastPin.0 MastPin.1 MastPin.0 MastPin.1 Mast.0 Mast.1 "
     "Mast.2 Mast.3",
@@ -882,6 +902,10 @@ const std::vector<std::string> kRecords140 = {
     "CabB.RearLow CabA.RearLow CabB.RearMid CabA.RearMid",
     "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
     "Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt",
+    "CheckLatticeBoomCollisions w3 LB : Boom.TLHead Boom.TRHead Boom.BLHead Boom.BRHead "
+    "BoomHeadTopL BoomHeadTopR BoomHeadLowL BoomHeadLowR",
+    "CheckLatticeBoomCollisions w3 L : Boom.TLButt Boom.TRButt Boom.BLButt Boom.BRButt FootPinL "
+    "FootPinR FootPinL FootPinR",
     "CheckLatticeBoomCollisions w3 L : Mast.0 Mast.1 Mast.2 Mast.3 Mast.4 Mast.5 Mast.6 Mast.7",
     "CheckLatticeBoomCollisions w3 L : MastPin.0 MastPin.1 MastPin.0 MastPin.1 Mast.0 Mast.1 "
     "Mast.2 Mast.3",
@@ -986,8 +1010,8 @@ TEST(CollisionPartRecords, UpperFrameWithoutARaisedFront) {
 
 TEST(CollisionPartRecords, RaisedFrontOf126IsMeasured) {
     // Just under the middle of the raised front's top edge only the front
-    // itself reaches: no other part of the crane comes near, so a crane that
-    // left the front out read such an object as clear.
+    // itself and the boom's foot, pinned on it, reach: no other part of the
+    // crane comes near.
     Golden126 g(0);
     ASSERT_TRUE(g.Pose());
     g.run.Run(g.crane.model);
@@ -1005,11 +1029,15 @@ TEST(CollisionPartRecords, RaisedFrontOf126IsMeasured) {
         const double feet = MeasureShapes(ConvexShape::Hull(corners), point).distance / perFoot;
         if (feet < 0.5) {
             ++reaching;
-            EXPECT_EQ(r.test, "CheckUpperFrameCollisions");
-            EXPECT_EQ(r.corners[4], q.UpperNoseTopRightPage); // the wedge
+            if (r.test == "CheckLatticeBoomCollisions") {
+                EXPECT_EQ(r.corners[4], q.BoomFootPinLeftPage); // the foot taper
+            } else {
+                EXPECT_EQ(r.test, "CheckUpperFrameCollisions");
+                EXPECT_EQ(r.corners[4], q.UpperNoseTopRightPage); // the wedge
+            }
         }
     }
-    EXPECT_EQ(reaching, 1u);
+    EXPECT_EQ(reaching, 2u);
     Point4 centre{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), 1};
     PartRecord at;
     at.corners.fill(centre);

@@ -1,12 +1,18 @@
 // What is drawn is what is measured: a sample crane of each type is posed at
-// seeded random headings and boom angles and drawn into the CAD recording;
-// a small block is set near a random point of a random drawn solid, and the
+// seeded random headings, boom angles and site rotations, with and without
+// its jib, and drawn into the CAD recording as the lift view draws it, its
+// lattice lacing shown; a small block is set near a random point of a random
+// drawn solid (chords, lacing, lines, cylinders, faces, balls), and the
 // crane's clearance check must never report the crane farther from it than
 // the nearest drawn solid is (to 0.01 ft).
 #include "collision/clearance_kernel.h"
 #include "collision/drawn_parts.h"
 #include "collision/lattice_part_check.h"
 #include "collision/site_solids.h"
+#include "cranedata/crane_choice.h"
+#include "geometry/angles.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/view_state.h"
 #include "models/crane126_fixture.h"
 #include "models/crane127_fixture.h"
 #include "models/crane128_fixture.h"
@@ -31,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,51 +47,64 @@
 namespace veltrano {
 namespace {
 
-using PoseFn = std::function<Status(CraneTypeContext&)>;
-using DrawFn = std::function<Status(CraneTypeContext&, DrawingTarget&, bool)>;
-
 struct DrawnSolid {
     ConvexShape shape;
     double ball = 0; // a sphere: the shape is its centre
+    Vec3 lo, hi;     // bounds, the ball included
     std::string what;
 };
 
-// The solids of the CAD recording, in drawing units of the page.
-std::vector<DrawnSolid> DrawnSolids(const CadRecording& cad) {
+// A page point of the lift view brought into the site frame: the view's turn
+// by the site rotation about the view origin undone, written out here apart
+// from the program's own turn.
+Vec3 SiteOf(double x, double y, double z, const ViewState& v) {
+    const double s = v.DrawingScale;
+    const double dx = (x - v.ViewOriginX) * s, dz = (z - v.ViewOriginZ) * s;
+    const double t = v.JobsiteRotation * 3.14159265358979323846 / 180.0;
+    const double xs = dx * std::cos(t) + dz * std::sin(t);
+    const double zs = -dx * std::sin(t) + dz * std::cos(t);
+    return {xs / s + v.ViewOriginX, y, zs / s + v.ViewOriginZ};
+}
+
+// The solids of the CAD recording, in drawing units of the site frame.
+std::vector<DrawnSolid> DrawnSolids(const CadRecording& cad, const ViewState& v) {
     std::vector<DrawnSolid> out;
     for (const CadBlock& b : cad.blocks())
         for (const CadEntity& e : b.entities) {
             const auto& c = e.coords;
+            auto at = [&](int i) {
+                const auto k = static_cast<std::size_t>(3 * i);
+                return SiteOf(c[k], c[k + 1], c[k + 2], v);
+            };
+            std::optional<DrawnSolid> d;
             switch (e.kind) {
             case CadEntityKind::Face:
-                out.push_back({ConvexShape::Hull({{c[0], c[1], c[2]},
-                                                  {c[3], c[4], c[5]},
-                                                  {c[6], c[7], c[8]},
-                                                  {c[9], c[10], c[11]}}),
-                               0, "face"});
+                d = DrawnSolid{ConvexShape::Hull({at(0), at(1), at(2), at(3)}), 0, {}, {}, "face"};
                 break;
             case CadEntityKind::Cylinder:
-                out.push_back(
-                    {ConvexShape::Cylinder({c[0], c[1], c[2]}, {c[3], c[4], c[5]}, e.radius), 0,
-                     "cylinder"});
+                d = DrawnSolid{ConvexShape::Cylinder(at(0), at(1), std::fabs(e.radius)),
+                               0,
+                               {},
+                               {},
+                               "cylinder"};
                 break;
             case CadEntityKind::Sphere:
-                out.push_back({ConvexShape::Hull({{c[0], c[1], c[2]}}), e.radius, "sphere"});
+                d = DrawnSolid{ConvexShape::Hull({at(0)}), std::fabs(e.radius), {}, {}, "sphere"};
                 break;
             case CadEntityKind::Line:
-                out.push_back(
-                    {ConvexShape::Segment({c[0], c[1], c[2]}, {c[3], c[4], c[5]}), 0, "line"});
+                d = DrawnSolid{ConvexShape::Segment(at(0), at(1)), 0, {}, {}, "line"};
                 break;
             default:
                 break;
             }
-            if (!out.empty() && !out.back().shape.measurable()) out.pop_back();
-            if (!out.empty()) {
-                std::string& w = out.back().what;
-                w += " colour " + std::to_string(e.colour) + " at";
-                for (int i = 0; i < 6; ++i)
-                    w += " " + std::to_string(c[static_cast<std::size_t>(i)]);
-            }
+            if (!d || !d->shape.measurable()) continue;
+            const Vec3 grow{d->ball, d->ball, d->ball};
+            d->lo = d->shape.lower() - grow;
+            d->hi = d->shape.upper() + grow;
+            d->what += " colour " + std::to_string(e.colour) + " at";
+            for (int i = 0; i < 6; ++i)
+                d->what += " " + std::to_string(c[static_cast<std::size_t>(i)]);
+            out.push_back(std::move(*d));
         }
     return out;
 }
@@ -93,121 +114,197 @@ double DrawnDistance(const DrawnSolid& d, const ConvexShape& object) {
         const double c = MeasurePointToShape(d.shape.vertices()[0], object).distance;
         return std::max(0.0, c - d.ball);
     }
-    return MeasureShapes(d.shape, object).distance;
+    // The kernel errs only on the near side, and a cylinder can come out
+    // nearer in one order than in the other: the wider of the two is still
+    // no wider than the gap.
+    return std::max(MeasureShapes(d.shape, object).distance,
+                    MeasureShapes(object, d.shape).distance);
 }
+
+// A point inside the solid: a random mix of its corners (its axis ends for a
+// cylinder, out to its radius).
+Vec3 PointOf(const DrawnSolid& d, std::mt19937_64& g) {
+    std::uniform_real_distribution<double> u(0, 1);
+    const bool cylinder = d.shape.kind() == ConvexShape::Kind::Cylinder;
+    const std::vector<Vec3> vs =
+        cylinder ? std::vector<Vec3>{d.shape.axisStart(), d.shape.axisEnd()} : d.shape.vertices();
+    Vec3 p{};
+    double sum = 0;
+    for (const Vec3& v : vs) {
+        const double w = u(g);
+        p = p + w * v;
+        sum += w;
+    }
+    p = (1.0 / sum) * p;
+    if (cylinder) {
+        const double a = 2 * 3.14159265358979323846 * u(g);
+        p = p + (d.shape.radiusU() * std::cos(a)) * d.shape.crossU() +
+            (d.shape.radiusV() * std::sin(a)) * d.shape.crossV();
+    }
+    return p;
+}
+
+// One pose of a crane: its heading, boom, site rotation and jib.
+struct Scene {
+    float swing = 0, carrier = 0, boom = 0;
+    std::int16_t rotation = 0;
+    bool jib = true;           // the fixture's jib (or the one given the type) rigged
+    bool lacingHidden = false; // in the lift view
+};
+
+struct Outcome {
+    double worstGap = -1e300; // reported less the nearest drawn solid, feet
+    int misses = 0;
+    std::vector<std::string> notes;
+};
+
+// The jibs of the poses that carry one (0: the fixture's own); a crane that
+// is never without its jib (the tower's) carries it on every pose.
+struct Jibs {
+    float fixed = 0, luffing = 0;
+    bool always = false;
+};
 
 template <class Crane>
-void ExpectDrawnIsMeasured(const char* name, PoseFn pose, DrawFn draw, std::uint64_t seed,
-                           std::vector<std::string>* misses) {
-    test::TestEnv env;
-    prefs().HideLatticeLines = true;
-    test::LatticePartCheck<Crane> c;
-    c.SetFixedJib(0);
-    std::mt19937_64 g(seed);
+void RunScene(test::LatticePartCheck<Crane>& c, const char* name, const Scene& sc, const Jibs& jibs,
+              std::mt19937_64& g, int blocks, Outcome& out) {
     std::uniform_real_distribution<double> u(0, 1);
-    int worst = 0;
-    for (int k = 0; k < 6; ++k) {
-        c.crane.pose.SwingAngle = static_cast<float>(360 * u(g));
-        c.crane.pose.CarrierAngle = static_cast<float>(360 * u(g));
-        c.crane.pose.BoomAngle = static_cast<float>(25 + 55 * u(g));
-        c.crane.ctx.ViewMode = kElevationView;
-        ASSERT_TRUE(pose(c.crane.ctx).ok()) << name;
-        RecordingTarget cad(TargetKind::Cad);
-        ASSERT_TRUE(draw(c.crane.ctx, cad, false).ok()) << name;
-        const std::vector<DrawnSolid> drawn = DrawnSolids(cad.cadDocument());
-        ASSERT_FALSE(drawn.empty()) << name;
-        const SolidFrame frame{c.in.view.DrawingScale, test::kPartCheckOx, test::kPartCheckOy,
-                               test::kPartCheckOz, 0};
-        for (int t = 0; t < 40; ++t) {
-            const DrawnSolid& near = drawn[static_cast<std::size_t>(g() % drawn.size())];
-            const std::vector<Vec3> vs =
-                near.shape.kind() == ConvexShape::Kind::Cylinder
-                    ? std::vector<Vec3>{near.shape.axisStart(), near.shape.axisEnd()}
-                    : near.shape.vertices();
-            Vec3 p{};
-            double sum = 0;
-            for (const Vec3& v : vs) {
-                const double w = u(g);
-                p = p + w * v;
-                sum += w;
-            }
-            p = (1.0 / sum) * p;
-            Vec3 f = c.Feet(Point4{static_cast<float>(p.x), static_cast<float>(p.y),
-                                   static_cast<float>(p.z), 1});
-            const Vec3 dir{u(g) - 0.5, u(g) - 0.5, u(g) - 0.5};
-            f = f + ((0.5 + 3 * u(g)) / Length(dir)) * dir;
-            c.CubeAt(f, 0.25f);
-            c.log = PartRecordLog{};
-            c.state.PartLog = &c.log;
-            ResetCraneResults(c.state);
-            c.cache.Prepare(c.objects, frame, c.state);
-            const CheckResult r = CheckCranePartsAsDrawn(c.state, c.in, c.load, c.objects, c.cache,
-                                                         c.crane.model, c.parts, cad.cadDocument());
-            c.state.PartLog = nullptr;
-            ASSERT_NE(r.answer, CheckAnswer::Failed) << r.reason;
-            ASSERT_TRUE(TestingFlagsClear(c.state));
-            const double reported = c.state.DistCraneToObject;
-            ConvexShape cube;
-            Point4 pivot;
-            ASSERT_EQ(BuildSiteSolid(c.objects.at(1), frame, cube, pivot), SolidBuild::Built);
-            double nearest = 1e300;
-            const DrawnSolid* nearestSolid = nullptr;
-            for (const DrawnSolid& d : drawn) {
-                const double dd = DrawnDistance(d, cube) * c.in.view.DrawingScale;
-                if (dd < nearest) {
-                    nearest = dd;
-                    nearestSolid = &d;
-                }
-            }
-            if (reported > nearest + 0.01) {
-                ++worst;
-                if (misses && worst <= 6)
-                    misses->push_back(std::string(name) + ": a " + nearestSolid->what + " drawn " +
-                                      std::to_string(nearest) + " ft from a block reported " +
-                                      std::to_string(reported) + " ft away, block at (" +
-                                      std::to_string(f.x) + ", " + std::to_string(f.y) + ", " +
-                                      std::to_string(f.z) + ")");
+    c.crane.pose.SwingAngle = sc.swing;
+    c.crane.pose.CarrierAngle = sc.carrier;
+    c.crane.pose.BoomAngle = sc.boom;
+    c.crane.lift.FixedJibLength = c.parts.FixedJibLength = sc.jib ? jibs.fixed : 0.0f;
+    c.crane.lift.LuffingJibLength = c.parts.LuffingJibLength = sc.jib ? jibs.luffing : 0.0f;
+    c.crane.ctx.ViewMode = kElevationView;
+    c.crane.ctx.JobsiteRotation = sc.rotation;
+    c.in.view.JobsiteRotation = sc.rotation;
+    c.in.view.ViewMode = kElevationView;
+    const std::string where = std::string(name) + " swing " + std::to_string(sc.swing) +
+                              " carrier " + std::to_string(sc.carrier) + " boom " +
+                              std::to_string(sc.boom) + " site rotation " +
+                              std::to_string(sc.rotation) + (sc.jib ? " with jib" : " no jib");
+    const Status posed = ComputeCraneGeometry(c.crane.ctx);
+    ASSERT_TRUE(posed.ok()) << where << ": " << posed.error().description;
+    // The check draws the crane it has selected; some drawers lace by the
+    // selected crane's dimensions.
+    craneChoice().CraneTypeCode = c.crane.ctx.CraneTypeCode;
+    craneModel().ScaledDimensions = c.crane.model.ScaledDimensions;
+    view().DrawingScale = c.crane.ctx.DrawingScale;
+    // The reference: the drawing the lift view shows, lacing and all.
+    prefs().HideLatticeLines = false;
+    RecordingTarget shown(TargetKind::Cad);
+    const Status st = DrawCraneByType(c.crane.ctx, shown, false);
+    ASSERT_TRUE(st.ok()) << where << ": " << st.error().description;
+    const std::vector<DrawnSolid> drawn = DrawnSolids(shown.cadDocument(), c.in.view);
+    ASSERT_FALSE(drawn.empty()) << where;
+    // What the check measures: the part tests and the drawing it makes,
+    // whether the view shows the lacing or not.
+    prefs().HideLatticeLines = sc.lacingHidden;
+    RecordingTarget measured(TargetKind::Cad);
+    DrawCraneForClearanceCheck(c.crane.ctx, measured);
+    const SolidFrame frame{c.in.view.DrawingScale, test::kPartCheckOx, test::kPartCheckOy,
+                           test::kPartCheckOz, 0};
+    for (int t = 0; t < blocks; ++t) {
+        const DrawnSolid& near = drawn[static_cast<std::size_t>(g() % drawn.size())];
+        const Vec3 p = PointOf(near, g);
+        Vec3 f = c.Feet(
+            Point4{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), 1});
+        const Vec3 dir{u(g) - 0.5, u(g) - 0.5, u(g) - 0.5};
+        f = f + ((0.5 + 3 * u(g)) / Length(dir)) * dir;
+        c.CubeAt(f, 0.25f);
+        c.log = PartRecordLog{};
+        c.state.PartLog = &c.log;
+        ResetCraneResults(c.state);
+        c.cache.Prepare(c.objects, frame, c.state);
+        const CheckResult r =
+            CheckCranePartsAsDrawn(c.state, c.in, c.load, c.objects, c.cache, c.crane.model,
+                                   c.parts, measured.cadDocument());
+        c.state.PartLog = nullptr;
+        ASSERT_NE(r.answer, CheckAnswer::Failed) << where << ": " << r.reason;
+        ASSERT_TRUE(TestingFlagsClear(c.state));
+        const double reported = c.state.DistCraneToObject;
+        ConvexShape cube;
+        Point4 pivot;
+        ASSERT_EQ(BuildSiteSolid(c.objects.at(1), frame, cube, pivot), SolidBuild::Built);
+        double nearest = 1e300;
+        const DrawnSolid* nearestSolid = nullptr;
+        const double s = c.in.view.DrawingScale;
+        for (const DrawnSolid& d : drawn) {
+            if (BoundsGap(d.lo, d.hi, cube.lower(), cube.upper()) * s >= nearest) continue;
+            const double dd = DrawnDistance(d, cube) * s;
+            if (dd < nearest) {
+                nearest = dd;
+                nearestSolid = &d;
             }
         }
+        ASSERT_NE(nearestSolid, nullptr);
+        out.worstGap = std::max(out.worstGap, reported - nearest);
+        if (reported > nearest + 0.01) {
+            ++out.misses;
+            if (out.notes.size() < 6)
+                out.notes.push_back(where + ": a " + nearestSolid->what + " drawn " +
+                                    std::to_string(nearest) + " ft from a block reported " +
+                                    std::to_string(reported) + " ft away, block at (" +
+                                    std::to_string(f.x) + ", " + std::to_string(f.y) + ", " +
+                                    std::to_string(f.z) + ") ft");
+        }
     }
-    EXPECT_EQ(worst, 0) << name << ": blocks nearer to a drawn solid than the figure says";
 }
 
-// Each type through the program's own pose and drawer.
-template <class Crane> void ExpectType(const char* name, std::uint64_t seed) {
-    std::vector<std::string> misses;
-    ExpectDrawnIsMeasured<Crane>(name, ComputeCraneGeometry, DrawCraneByType, seed, &misses);
-    for (const std::string& m : misses)
+// Seeded poses of one type: every heading, boom angles of 25 to 80 deg, any
+// site rotation, the jib rigged on every other pose.
+template <class Crane> void ExpectType(const char* name, std::uint64_t seed, Jibs jibs = {}) {
+    test::TestEnv env;
+    test::LatticePartCheck<Crane> c;
+    if (jibs.fixed == 0) jibs.fixed = c.crane.lift.FixedJibLength;
+    if (jibs.luffing == 0) jibs.luffing = c.crane.lift.LuffingJibLength;
+    std::mt19937_64 g(seed);
+    std::uniform_real_distribution<double> u(0, 1);
+    Outcome out;
+    for (int k = 0; k < 6; ++k) {
+        Scene sc;
+        sc.swing = static_cast<float>(360 * u(g));
+        sc.carrier = static_cast<float>(360 * u(g));
+        sc.boom = static_cast<float>(25 + 55 * u(g));
+        sc.rotation = static_cast<std::int16_t>(g() % 360);
+        sc.jib = jibs.always || k % 2 == 1;
+        sc.lacingHidden = k % 3 == 0;
+        RunScene(c, name, sc, jibs, g, 40, out);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    for (const std::string& m : out.notes)
         ADD_FAILURE() << m;
+    EXPECT_EQ(out.misses, 0) << name
+                             << ": blocks nearer to a drawn solid than the figure says, by up to "
+                             << out.worstGap << " ft";
 }
 
 TEST(CollisionDrawnVersusMeasured, LatticeCrawlers) {
-    ExpectType<test::Crane126>("type 126", 126);
-    ExpectType<test::Crane127>("type 127", 127);
-    ExpectType<test::Crane128>("type 128", 128);
-    ExpectType<test::Crane129>("type 129", 129);
-    ExpectType<test::Crane130>("type 130", 130);
-    ExpectType<test::Crane131>("type 131", 131);
+    ExpectType<test::Crane126>("type 126", 126, {40, 0});
+    ExpectType<test::Crane127>("type 127", 127, {40, 0});
+    ExpectType<test::Crane128>("type 128", 128, {40, 0});
+    ExpectType<test::Crane129>("type 129", 129, {20, 0});
+    ExpectType<test::Crane130>("type 130", 130, {20, 0});
+    ExpectType<test::Crane131>("type 131", 131, {20, 0});
 }
 
 TEST(CollisionDrawnVersusMeasured, LatticeTruckCranes) {
-    ExpectType<test::Crane136>("type 136", 136);
-    ExpectType<test::Crane139>("type 139", 139);
-    ExpectType<test::Crane140>("type 140", 140);
-    ExpectType<test::Crane141>("type 141", 141);
+    ExpectType<test::Crane136>("type 136", 136, {40, 0});
+    ExpectType<test::Crane139>("type 139", 139, {20, 0});
+    ExpectType<test::Crane140>("type 140", 140, {40, 0});
+    ExpectType<test::Crane141>("type 141", 141, {20, 0});
 }
 
 TEST(CollisionDrawnVersusMeasured, TelescopicCranes) {
-    ExpectType<test::Crane221>("type 221", 221);
+    ExpectType<test::Crane221>("type 221", 221, {30, 0});
     ExpectType<test::Crane223>("type 223", 223);
     ExpectType<test::Crane224>("type 224", 224);
     ExpectType<test::Crane225>("type 225", 225);
-    ExpectType<test::Crane226>("type 226", 226);
+    ExpectType<test::Crane226>("type 226", 226, {30, 0});
     ExpectType<test::Crane229>("type 229", 229);
 }
 
 TEST(CollisionDrawnVersusMeasured, TowerCrane) {
-    ExpectType<test::Tower300>("type 300", 300);
+    ExpectType<test::Tower300>("type 300", 300, {0, 0, true});
 }
 
 } // namespace
