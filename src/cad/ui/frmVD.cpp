@@ -7,6 +7,7 @@
 #include "cad/cad_objects.h"
 #include "cad/cad_state.h"
 #include "cad/cad_target.h"
+#include "cad/cad_units.h"
 #include "cad/dxf_reader.h"
 #include "cad/dxf_writer.h"
 #include "cad/ui/cad_canvas.h"
@@ -52,6 +53,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <map>
 
 namespace veltrano {
 
@@ -598,14 +600,19 @@ void frmVD::cmdCreateObjects_Click() {
         // A clear that was cancelled, or whose save failed, ends the command.
         if (answer == mb::Yes && !CadClearJobsite(project_->Site, project_->Rigging)) return;
     }
+    const CadDocument& doc = vd->ActiveDocument();
+    const std::optional<CadUnit> unit = AskDrawingUnit(doc);
+    if (!unit) return;
     SiteObjectsState& site = project_->Site;
     CadConversionInput in;
+    in.inchesPerUnit = unit->inches;
+    // The program's own export of a site comes back where it was.
+    in.ownExport = doc.OwnExport && !load;
     in.loadImport = load;
     in.currentCrane = project_->Cranes.CurrentCrane;
     in.fontName = printFonts().InfoBoxFontName.empty() ? "Arial" : printFonts().InfoBoxFontName;
     in.fontSize = printFonts().InfoBoxFontSize > 0 ? printFonts().InfoBoxFontSize : 10;
     in.objectsOnSite = site.ObjectCount();
-    const CadDocument& doc = vd->ActiveDocument();
     const auto& sets = doc.SelectionSets;
     const std::vector<std::size_t>* selection =
         CurrentSelectionSet >= 0 && static_cast<std::size_t>(CurrentSelectionSet) < sets.size() &&
@@ -637,7 +644,7 @@ void frmVD::cmdCreateObjects_Click() {
         AddSiteObject(site, o);
     }
     std::vector<SiteObject*> placed = CadImportedObjects(site, load);
-    PlaceCadObjects(placed, load);
+    if (!in.ownExport) PlaceCadObjects(placed, load);
     if (load) {
         project_->SelectedCrane().Load.RiggedLoadOn = true;
         project_->Rigging.RiggedLoadOn = true;
@@ -648,8 +655,17 @@ void frmVD::cmdCreateObjects_Click() {
 
     std::string report =
         std::to_string(made.objects.size()) + " objects were made from the drawing.";
+    report += "\nIts lengths were taken as " + std::string(unit->name) + ".";
+    // Each kind passed over, by the file's name of it, with its number.
+    std::map<std::string, int> passed;
     for (const auto& [kind, n] : made.skipped)
-        report += "\n" + std::to_string(n) + " of the kind " + kind + " gave no object.";
+        passed[kind.rfind("VD", 0) == 0 ? kind.substr(2) : kind] += n;
+    if (!selection)
+        for (const auto& [kind, n] : doc.UnknownKinds)
+            passed[kind] += n;
+    for (const auto& [kind, n] : passed)
+        report += "\n" + std::to_string(n) + (n == 1 ? " entity" : " entities") + " of the kind " +
+                  kind + (n == 1 ? " was" : " were") + " passed over.";
     if (made.craneEntities > 0)
         report += "\n" + std::to_string(made.craneEntities) + " crane entities were passed over.";
     if (made.limitReached)
@@ -672,6 +688,41 @@ void frmVD::cmdCreateObjects_Click() {
         lift.RedrawLiftView();
         frmVDScale::ShowFor(&lift);
     }
+}
+
+// The unit the drawing's lengths are taken in: the one its header names
+// (inches when it names none), or another the user names instead; nothing
+// when the user cancels.
+std::optional<CadUnit> frmVD::AskDrawingUnit(const CadDocument& doc) {
+    const CadUnitChoice named = DrawingUnit(doc.InsUnits, doc.Measurement);
+    const std::string unit = named.unit.name;
+    std::string said;
+    switch (named.source) {
+    case CadUnitSource::Named:
+        said = "The drawing gives its lengths in " + unit + ".";
+        break;
+    case CadUnitSource::Measurement:
+        said =
+            "The drawing names no unit; as a metric drawing its lengths are taken as " + unit + ".";
+        break;
+    case CadUnitSource::Default:
+        said = "The drawing names no unit; its lengths are taken as " + unit + ".";
+        break;
+    }
+    const int answer = MsgBox(said + "\n\nYes takes them so; No lets you name another unit.",
+                              mb::YesNoCancel + mb::Question, UIText(1142));
+    if (answer == mb::Cancel) return std::nullopt;
+    if (answer != mb::No) return named.unit;
+    std::string offered;
+    for (const CadUnit& u : OfferedCadUnits())
+        offered += (offered.empty() ? "" : ", ") + std::string(u.name);
+    const std::optional<std::string> typed =
+        InputBox("The unit of the drawing's lengths (" + offered + "):", UIText(1142), unit);
+    if (!typed) return std::nullopt;
+    if (const std::optional<CadUnit> chosen = CadUnitByName(*typed)) return chosen;
+    MsgBox("\"" + *typed + "\" is no unit of length the import knows; nothing was made.",
+           mb::Exclamation, UIText(1142));
+    return std::nullopt;
 }
 
 void frmVD::cmdPrint_Click() {

@@ -7,6 +7,8 @@
 // it again, once, after its project announces a change of the site, the
 // cranes, the current crane or the pose. Objects made from an imported
 // drawing go into its project's site, a load's parts onto its current crane.
+#include "cad/cad_document.h"
+#include "cad/cad_units.h"
 #include "cad/vd_layout.h"
 
 #include <QWidget>
@@ -73,6 +75,8 @@ public:
     void cmdImport_Click();
     void cmdSave_Click();
     void cmdCreateObjects_Click();
+    // Asked by the Create command before any object is made.
+    std::optional<CadUnit> AskDrawingUnit(const CadDocument& doc);
     // The import panel's counts (selectionOnly: the selected count alone)
     // and the Create button from them.
     void CountCadObjects(bool selectionOnly);
