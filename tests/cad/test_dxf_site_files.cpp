@@ -201,6 +201,30 @@ TEST(DxfSiteFiles, TheSurfacesOfFilledAreasRunRoundTheirOutline) {
     }
 }
 
+TEST(DxfSiteFiles, AReadingReportsItsProgressAndMayBeCancelled) {
+    std::vector<double> told;
+    const DxfReadProgress follow = [&](double f) {
+        told.push_back(f);
+        return true;
+    };
+    CadDocument doc;
+    ASSERT_TRUE(ReadDxf(FileOf("minsert.dxf"), doc, &follow));
+    ASSERT_FALSE(told.empty());
+    for (double f : told) {
+        EXPECT_GE(f, 0.0);
+        EXPECT_LT(f, 1.0);
+    }
+    const DxfReadProgress cancel = [](double) { return false; };
+    CadDocument kept;
+    kept.InsertBlock("Before", {});
+    const Status st = ReadDxf(FileOf("minsert.dxf"), kept, &cancel);
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().number, kDxfReadCancelled);
+    EXPECT_NE(st.error().description.find("cancelled"), std::string::npos);
+    ASSERT_EQ(kept.entities().size(), 1u);
+    EXPECT_EQ(kept.entities()[0].blockName, "Before");
+}
+
 // A site exported as the 3-D view draws it and imported again: the program
 // knows its own drawing by its layers, takes its ground slab back as the
 // site's ground and every object where it stood, within 0.01 ft (the window

@@ -39,6 +39,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -46,14 +47,18 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <thread>
 
 namespace veltrano {
 
@@ -509,18 +514,71 @@ void frmVD::vd_MouseUp(int button) {
 
 // ---- commands
 
+// Reads the drawing off the window thread while a progress window shows how
+// far it has come (from half a second on) and offers Cancel; the drawing
+// held so far stays until the new one has read whole.
+Status frmVD::ReadDrawing(const std::string& name) {
+    struct Shared {
+        std::atomic<double> done{0.0};
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> finished{false};
+        CadDocument fresh;
+        Status result;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->fresh.Lights = vd->ActiveDocument().Lights;
+    shared->fresh.ViewAngles = vd->ActiveDocument().ViewAngles;
+    reading_ = true;
+    std::thread worker([shared, name] {
+        const DxfReadProgress progress = [&shared](double f) {
+            shared->done = f;
+            return !shared->cancel.load();
+        };
+        shared->result = ReadDxf(name, shared->fresh, &progress);
+        shared->finished = true;
+    });
+    QProgressDialog dialog(QStringLiteral("Reading the CAD drawing ..."), QStringLiteral("Cancel"),
+                           0, 1000, this);
+    dialog.setWindowTitle(ToQ(UIText(1142)));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(500);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    dialog.setValue(0);
+    connect(&dialog, &QProgressDialog::canceled, &dialog, [shared] { shared->cancel = true; });
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(25);
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (shared->finished) {
+            loop.quit();
+            return;
+        }
+        dialog.setValue(static_cast<int>(shared->done.load() * 1000.0));
+    });
+    tick.start();
+    if (!shared->finished) loop.exec();
+    tick.stop();
+    worker.join();
+    reading_ = false;
+    if (shared->result) vd->ActiveDocument() = std::move(shared->fresh);
+    return shared->result;
+}
+
 void frmVD::cmdImport_Click() {
+    if (reading_) return;
     FileDialogRequest request;
     request.filter = "CAD Files (*.dxf)|*.dxf|All Files (*.*)|*.*";
     request.initialFolder = prefs().ProjectDir;
     const std::optional<std::string> name = dialogs().OpenFileName(request);
     if (name && !name->empty()) {
         setCursor(Qt::WaitCursor);
-        // The drawing held so far stays until the new one has read whole.
-        const Status st = ReadDxf(*name, vd->ActiveDocument());
+        const Status st = ReadDrawing(*name);
         setCursor(Qt::ArrowCursor);
         if (st) showsScene_ = false;
-        if (!st) {
+        if (!st && st.error().number == kDxfReadCancelled) {
+            // Cancelled: the drawing held stays, said nothing more.
+        } else if (!st) {
             MsgBox(st.error().description, mb::Exclamation, UIText(1142));
         } else {
             CurrentSelectionSet = -1;
@@ -592,6 +650,7 @@ void frmVD::cmdSave_Click() {
 }
 
 void frmVD::cmdCreateObjects_Click() {
+    if (reading_) return;
     const std::int16_t mode = cadState().CadMode;
     const bool load = mode == 4;
     if (!load) {
@@ -771,6 +830,12 @@ void frmVD::cmdDone_Click() {
 }
 
 void frmVD::closeEvent(QCloseEvent* e) {
+    if (reading_) {
+        // A drawing is being read: the window closes once it has stopped.
+        e->ignore();
+        QTimer::singleShot(50, this, [this] { close(); });
+        return;
+    }
     if (vd->RunningCommandCount() > 0) {
         // A command still runs: end it first and close once it has ended.
         e->ignore();

@@ -10,6 +10,7 @@
 #include "cad/cad_document.h"
 #include "cad/cad_units.h"
 #include "cad/vd_layout.h"
+#include "util/app_error.h"
 
 #include <QWidget>
 
@@ -151,6 +152,9 @@ private:
     bool drawPending_ = false;
     // True while the scene update draws into the window.
     bool drawingScene_ = false;
+    // Set while a drawing is read off the window thread.
+    bool reading_ = false;
+    Status ReadDrawing(const std::string& name);
 };
 
 } // namespace veltrano
