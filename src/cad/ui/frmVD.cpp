@@ -715,6 +715,8 @@ void frmVD::cmdCreateObjects_Click() {
     std::string report =
         std::to_string(made.objects.size()) + " objects were made from the drawing.";
     report += "\nIts lengths were taken as " + std::string(unit->name) + ".";
+    if (in.ownExport)
+        report += "\nThe drawing is this program's own export: its objects stay where they were.";
     // Each kind passed over, by the file's name of it, with its number.
     std::map<std::string, int> passed;
     for (const auto& [kind, n] : made.skipped)
