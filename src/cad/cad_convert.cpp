@@ -60,11 +60,23 @@ CadDocEntity Placed(const CadDocEntity& e, const std::array<double, 12>* m) {
         pt = Transformed(*m, pt);
     for (auto& v : p.vertices)
         v = Transformed(*m, v);
+    if (!p.bulges.empty()) {
+        // The plane the copy lies in, turned as its own axes are: in a
+        // mirrored copy the arcs turn the other way about the drawing's axes.
+        CadPoint ax, ay;
+        PlaneAxes(e.extrusion, ax, ay);
+        const CadPoint u = TransformedDirection(*m, ax), w = TransformedDirection(*m, ay);
+        p.extrusion = Unit({u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x});
+    }
     if (p.type == CadEntityType::Circle || p.type == CadEntityType::Arc) {
         const CadPoint d = TransformedDirection(*m, e.extrusion);
         const double len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-        const CadPoint axisX = TransformedDirection(*m, {1, 0, 0});
-        const double k = std::sqrt(axisX.x * axisX.x + axisX.y * axisX.y + axisX.z * axisX.z);
+        // Scaled unevenly a circle is an ellipse: the round one that encloses it.
+        CadPoint ax, ay;
+        PlaneAxes(e.extrusion, ax, ay);
+        const CadPoint u = TransformedDirection(*m, ax), v = TransformedDirection(*m, ay);
+        const double k = std::max(std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z),
+                                  std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
         p.extrusion = Unit(d);
         p.thickness = e.thickness * (len > 0.0 ? len : 1.0);
         p.radius = e.radius * (k > 0.0 ? k : 1.0);
@@ -138,9 +150,30 @@ public:
             ++out_.craneEntities;
             return !Full();
         }
+        if (in_.ownExport && raw.name == kGroundSlabName) {
+            // The ground as one object, from the box of all its entities.
+            const CadDocEntity e = Placed(raw, m);
+            if (const auto x = doc_.EntityExtents(e)) {
+                const Extents b{x->x1, x->y1, x->x2, x->y2, x->z1, x->z2};
+                if (!ground_) {
+                    ground_ = b;
+                    groundColour_ = e.penColor;
+                } else {
+                    (*ground_)[0] = std::min((*ground_)[0], b[0]);
+                    (*ground_)[1] = std::min((*ground_)[1], b[1]);
+                    (*ground_)[2] = std::max((*ground_)[2], b[2]);
+                    (*ground_)[3] = std::max((*ground_)[3], b[3]);
+                    (*ground_)[4] = std::min((*ground_)[4], b[4]);
+                    (*ground_)[5] = std::max((*ground_)[5], b[5]);
+                }
+            }
+            ++out_.groundEntities;
+            return !Full();
+        }
         const std::size_t before = out_.objects.size();
         Convert(Placed(raw, m));
-        if (out_.objects.size() == before) ++out_.skipped[EntityTypeName(raw.type)];
+        if (out_.objects.size() == before)
+            ++out_.skipped[raw.type == CadEntityType::Other ? raw.text : EntityTypeName(raw.type)];
         if (Full()) {
             out_.limitReached = true;
             return false;
@@ -148,12 +181,75 @@ public:
         return true;
     }
 
+    // The ground slab gathered from the entities, first among the objects.
+    void FinishGround() {
+        if (!ground_) return;
+        int r, g, b;
+        SplitRgb(CadPaletteColour(groundColour_), r, g, b);
+        if (auto o =
+                MakeCadSiteObject(1, (*ground_)[0], (*ground_)[1], (*ground_)[2], (*ground_)[3],
+                                  (*ground_)[4], (*ground_)[5], r, g, b, 0.0f, {}, "", 0.0f, in_)) {
+            o->Role = kGroundObject;
+            o->OutlineWidth = 1;
+            o->IgnoreCollisionsWithLoad = 0;
+            out_.objects.insert(out_.objects.begin(), std::move(*o));
+        }
+    }
+
 private:
+    std::optional<Extents> ground_;
+    std::int16_t groundColour_ = 7;
+
     void Add(std::int16_t type, const Extents& e, int r, int g, int b, float angle,
              const std::array<float, 6>& surface, const std::string& text, float tilt) {
         if (auto o = MakeCadSiteObject(type, e[0], e[1], e[2], e[3], e[4], e[5], r, g, b, angle,
                                        surface, text, tilt, in_))
             out_.objects.push_back(std::move(*o));
+    }
+
+    // One line object from a to b.
+    void Straight(const CadPoint& a, const CadPoint& b) {
+        const Extents x{a.x, a.y, b.x, b.y, a.z, b.z};
+        Add(ShapeFromCadPoints(b.x, b.y, b.z, x[0], x[1], x[2], x[3], x[4], x[5]), x, 150, 150, 150,
+            0.0f, {}, "", 0.0f);
+    }
+
+    // The points of the arc from a to b with that bulge in the plane of the
+    // normal, from a to b, its pieces no farther from the arc than
+    // kCadArcTolerance feet.
+    std::vector<CadPoint> ArcPoints(const CadPoint& a, const CadPoint& b, double bulge,
+                                    const CadPoint& normal) const {
+        CadPoint ax, ay;
+        PlaneAxes(normal, ax, ay);
+        const CadPoint n = Unit(normal);
+        auto in = [&](const CadPoint& p, const CadPoint& d) {
+            return p.x * d.x + p.y * d.y + p.z * d.z;
+        };
+        const double x0 = in(a, ax), y0 = in(a, ay), x1 = in(b, ax), y1 = in(b, ay);
+        const double z = in(a, n);
+        const double cx = x1 - x0, cy = y1 - y0;
+        const double chord = std::sqrt(cx * cx + cy * cy);
+        if (!(chord > 0.0)) return {a, b};
+        // The centre lies off the chord's middle, to its left for a bulge below 1.
+        const double h = chord / 2.0 * (1.0 - bulge * bulge) / (2.0 * bulge);
+        const double mx = (x0 + x1) / 2.0 - h * cy / chord, my = (y0 + y1) / 2.0 + h * cx / chord;
+        const double r = std::hypot(x0 - mx, y0 - my);
+        const double sweep = 4.0 * std::atan(bulge);
+        const double start = std::atan2(y0 - my, x0 - mx);
+        const double tolerance = kCadArcTolerance * 12.0 / in_.inchesPerUnit;
+        double step = kPi / 4.0;
+        if (tolerance < r) step = std::min(step, 2.0 * std::acos(1.0 - tolerance / r));
+        const int pieces =
+            std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / step)), 1, kCadArcMaxPieces);
+        std::vector<CadPoint> out{a};
+        for (int i = 1; i < pieces; ++i) {
+            const double t = start + sweep * i / pieces;
+            const double x = mx + r * std::cos(t), y = my + r * std::sin(t);
+            out.push_back({x * ax.x + y * ay.x + z * n.x, x * ax.y + y * ay.y + z * n.y,
+                           x * ax.z + y * ay.z + z * n.z});
+        }
+        out.push_back(b);
+        return out;
     }
 
     void Surface(const CadPoint& a, const CadPoint& b, const CadPoint& c, const CadPoint& d, int r,
@@ -187,9 +283,15 @@ private:
             for (std::size_t k = 0; k < segments; ++k) {
                 const CadPoint& a = e.vertices[k];
                 const CadPoint& b = e.vertices[(k + 1) % n];
-                const Extents x{a.x, a.y, b.x, b.y, a.z, b.z};
-                Add(ShapeFromCadPoints(b.x, b.y, b.z, x[0], x[1], x[2], x[3], x[4], x[5]), x, grey,
-                    grey, grey, 0.0f, none, "", 0.0f);
+                const double bulge = k < e.bulges.size() ? e.bulges[k] : 0.0;
+                if (bulge == 0.0 || !std::isfinite(bulge)) {
+                    Straight(a, b);
+                    continue;
+                }
+                // An arc: as straight pieces that keep within the tolerance of it.
+                const std::vector<CadPoint> arc = ArcPoints(a, b, bulge, e.extrusion);
+                for (std::size_t i = 0; i + 1 < arc.size(); ++i)
+                    Straight(arc[i], arc[i + 1]);
             }
             break;
         }
@@ -265,6 +367,7 @@ private:
         }
         case CadEntityType::Arc:
         case CadEntityType::Insert:
+        case CadEntityType::Other:
             break;
         }
     }
@@ -298,10 +401,12 @@ std::optional<SiteObject> MakeCadSiteObject(std::int16_t type, double x1, double
                                             const std::string& text, float tilt,
                                             const CadConversionInput& in) {
     if (type < 1) return std::nullopt;
-    // Inches to feet; drawing z is the height and drawing y the negated depth.
-    double X1 = x1 / 12, X2 = x2 / 12;
-    double Y1 = z1 / 12, Y2 = z2 / 12;
-    double Z1 = -y1 / 12, Z2 = -y2 / 12;
+    // Drawing units to feet; drawing z is the height and drawing y the
+    // negated depth.
+    const double k = in.inchesPerUnit;
+    double X1 = x1 * k / 12, X2 = x2 * k / 12;
+    double Y1 = z1 * k / 12, Y2 = z2 * k / 12;
+    double Z1 = -y1 * k / 12, Z2 = -y2 * k / 12;
     if (type != 32) {
         if (Z1 > Z2) std::swap(Z1, Z2);
         if (type >= 6 && type <= 9) {
@@ -313,8 +418,9 @@ std::optional<SiteObject> MakeCadSiteObject(std::int16_t type, double x1, double
     o.TypeCode = type;
     o.X1 = static_cast<float>(X1), o.Y1 = static_cast<float>(Y1), o.Z1 = static_cast<float>(Z1);
     o.X2 = static_cast<float>(X2), o.Y2 = static_cast<float>(Y2), o.Z2 = static_cast<float>(Z2);
-    o.X3 = s[0] / 12, o.Y3 = s[2] / 12, o.Z3 = -s[1] / 12;
-    o.X4 = s[3] / 12, o.Y4 = s[5] / 12, o.Z4 = -s[4] / 12;
+    const auto feet = [&](float v) { return static_cast<float>(v * k / 12); };
+    o.X3 = feet(s[0]), o.Y3 = feet(s[2]), o.Z3 = -feet(s[1]);
+    o.X4 = feet(s[3]), o.Y4 = feet(s[5]), o.Z4 = -feet(s[4]);
     const bool white = red == 255 && green == 255 && blue == 255;
     o.Red = static_cast<std::int16_t>(white ? 128 : red);
     o.Green = static_cast<std::int16_t>(white ? 128 : green);
@@ -426,6 +532,7 @@ CadConversion ConvertCadDrawing(const CadDocument& doc, const std::vector<std::s
         for (const auto& e : entities)
             if (!walk.Visit(e, nullptr, 0, path)) break;
     }
+    walk.FinishGround();
     return out;
 }
 

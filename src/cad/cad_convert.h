@@ -17,6 +17,10 @@
 namespace veltrano {
 
 inline constexpr std::int32_t kCadSiteObjectLimit = 10000;
+// The arc of a polyline's bulge is made of straight lines that keep within
+// this many feet of it, and of no more than so many lines.
+inline constexpr double kCadArcTolerance = 0.05;
+inline constexpr int kCadArcMaxPieces = 256;
 
 struct CadConversionInput {
     bool loadImport = false; // CadMode 4: rigged-load parts of the current crane
@@ -24,14 +28,24 @@ struct CadConversionInput {
     std::int32_t objectsOnSite = 0; // the walk stops once the site would hold the limit
     std::string fontName = "Arial";
     std::int16_t fontSize = 10;
+    // The drawing's length unit in inches (1 unless the drawing or the user
+    // names another unit).
+    double inchesPerUnit = 1.0;
+    // A drawing the program exported: its ground slab comes back as the
+    // site's ground (and the caller leaves the objects where they are).
+    bool ownExport = false;
 };
 
 struct CadConversion {
     std::vector<SiteObject> objects;
     // Entities that gave no object, by kind ("VDARC", "VDLINE" for a line off
-    // its box, ...), and crane entities passed over.
+    // its box, ...; the file's own name for a kind kept only to be counted:
+    // "HATCH", "POINT", ...), and crane entities passed over.
     std::map<std::string, int> skipped;
     int craneEntities = 0;
+    // The entities of the ground slab of the program's own export, made into
+    // the one ground object among `objects`.
+    int groundEntities = 0;
     bool limitReached = false;
 };
 
@@ -40,7 +54,7 @@ struct CadConversion {
 std::int16_t ShapeFromCadPoints(double px, double py, double pz, double x1, double y1, double x2,
                                 double y2, double z1, double z2);
 
-// One object from drawing values (inches, drawing axes): feet, Y up, Z the
+// One object from drawing values (drawing units and axes): feet, Y up, Z the
 // negated drawing y; nothing for a type code below 1.
 std::optional<SiteObject> MakeCadSiteObject(std::int16_t typeCode, double x1, double y1, double x2,
                                             double y2, double z1, double z2, int red, int green,

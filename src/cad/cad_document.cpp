@@ -72,6 +72,8 @@ const char* EntityTypeName(CadEntityType type) {
         return "VDDIMENSION";
     case CadEntityType::Insert:
         return "VDINSERT";
+    case CadEntityType::Other:
+        return "VDOTHER";
     }
     return "";
 }
@@ -97,7 +99,15 @@ std::array<double, 12> InsertTransform(const CadDocEntity& insert, const CadPoin
     m[3] = p.x - (m[0] * base.x + m[1] * base.y + m[2] * base.z);
     m[7] = p.y - (m[4] * base.x + m[5] * base.y + m[6] * base.z);
     m[11] = p.z - (m[8] * base.x + m[9] * base.y + m[10] * base.z);
-    return m;
+    const CadPoint& n = insert.extrusion;
+    if (n.x == 0.0 && n.y == 0.0 && n.z == 1.0) return m;
+    // Point and rotation in the insert's own plane: to the drawing's axes.
+    CadPoint ax, ay;
+    PlaneAxes(n, ax, ay);
+    const CadPoint u = Unit(n);
+    const std::array<double, 12> plane{ax.x, ay.x, u.x,  0.0,  ax.y, ay.y,
+                                       u.y,  0.0,  ax.z, ay.z, u.z,  0.0};
+    return Compose(plane, m);
 }
 
 CadPoint Transformed(const std::array<double, 12>& m, const CadPoint& p) {
@@ -166,7 +176,7 @@ void CadDocument::Grouped(CadDocEntity e, bool beginBlock, bool endBlock, bool s
         currentBlock_ = AddBlock(currentBlockName_, CadPoint{});
     }
     if (!skip) {
-        e.name = drawing().CraneDrawingFlag ? kCraneObjectName : "";
+        e.name = drawing().CraneDrawingFlag ? kCraneObjectName : groundSlab_ ? kGroundSlabName : "";
         blocks_[static_cast<std::size_t>(currentBlock_)].entities.push_back(std::move(e));
     }
     if (endBlock) InsertBlock(currentBlockName_, CadPoint{});
@@ -403,6 +413,8 @@ void CadDocument::Extend(const CadDocEntity& e, std::optional<CadExtents>& ext, 
     case CadEntityType::Dimension:
         add(e.points[0]);
         add(e.points[1]);
+        break;
+    case CadEntityType::Other:
         break;
     case CadEntityType::Insert: {
         if (depth >= kMaxInsertDepth) break;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,9 @@
 namespace veltrano {
 
 inline constexpr const char* kCraneObjectName = "CRANE_OBJECT";
+// The name of the entities drawn for the job site's ground slab, and of
+// their layer in a drawing file.
+inline constexpr const char* kGroundSlabName = "GROUND_SLAB";
 // Every line is a tube of this radius in the drawing, whatever the zoom or
 // the line weight.
 inline constexpr double kCadLineTubeRadius = 2.4;
@@ -33,14 +37,28 @@ struct CadPoint {
     bool operator==(const CadPoint&) const = default;
 };
 
-enum class CadEntityType { Line, Arc, Circle, Face, Polyface, Polyline, Text, Dimension, Insert };
+// Other: an entity of the drawing that makes no object and draws nothing
+// here (a hatch, a point, an image, ...), kept so that it is counted; its
+// kind as the file names it ("HATCH") is its text.
+enum class CadEntityType {
+    Line,
+    Arc,
+    Circle,
+    Face,
+    Polyface,
+    Polyline,
+    Text,
+    Dimension,
+    Insert,
+    Other
+};
 
 // The type's name as the drawing reports it ("VDLINE", "VDCIRCLE", ...).
 const char* EntityTypeName(CadEntityType type);
 
 struct CadDocEntity {
     CadEntityType type = CadEntityType::Line;
-    std::string name;                 // "CRANE_OBJECT" or empty
+    std::string name;                 // "CRANE_OBJECT", "GROUND_SLAB" or empty
     std::int16_t penColor = 7;        // palette index
     std::array<CadPoint, 4> points{}; // Line: 0-1; Arc, Circle: the centre;
                                       // Face: four corners; Text, Insert: 0;
@@ -48,7 +66,8 @@ struct CadDocEntity {
     double radius = 0.0;              // Arc, Circle
     double startAngle = 0.0;          // Arc, radians, about the extrusion
     double endAngle = 0.0;
-    CadPoint extrusion{0.0, 0.0, 1.0}; // unit normal of the entity's plane
+    CadPoint extrusion{0.0, 0.0, 1.0}; // unit normal of the entity's plane (Insert: of
+                                       // the plane its point and rotation are in)
     double thickness = 0.0;            // along the extrusion
     bool filled = false;               // Circle
     std::int16_t fillColor = 7;
@@ -56,6 +75,10 @@ struct CadDocEntity {
     // Polyface: per face four 1-based vertex numbers (a negative number hides
     // the edge that starts there; 0 for an unused fourth) and a colour.
     std::vector<std::array<std::int32_t, 5>> faces;
+    // Polyline: the bulge of each vertex's segment (the tangent of a quarter
+    // of its arc's angle, anticlockwise about the extrusion positive); empty
+    // when every segment is straight.
+    std::vector<double> bulges;
     bool closed = false; // Polyline
     std::string text;    // Text, Dimension
     double textHeight = 0.0;
@@ -111,6 +134,7 @@ public:
                    std::int16_t secondCount) override;
     // Removes every entity and every block; block names start from Block1.
     void ClearScreen() override;
+    void SetGroundSlab(bool on) override { groundSlab_ = on; }
 
     // A drawing point in inches.
     CadPoint ToCad(double x, double y, double z) const;
@@ -150,6 +174,20 @@ public:
     std::vector<std::vector<std::size_t>> SelectionSets{{}};
     void ClearSelection(std::size_t set);
 
+    // ---- what a file's header says: its unit ($INSUNITS) and measurement
+    // system ($MEASUREMENT), -1 when it gives none, and its code page
+    // ($DWGCODEPAGE, as "ANSI_1251").
+    int InsUnits = -1;
+    int Measurement = -1;
+    std::string CodePage;
+    // Entities of kinds the reader does not know at all, by the file's name
+    // of the kind, with their number in the file (paper space left out).
+    std::map<std::string, int> UnknownKinds;
+    // Read from a drawing this program exported: its layers of the crane
+    // and of the ground slab. Such a drawing holds the site where the
+    // program drew it.
+    bool OwnExport = false;
+
     // ---- the view and the lights
     std::array<float, 3> ViewAngles{60.0f, 0.0f, 20.0f};
     std::vector<CadLight> Lights;
@@ -174,6 +212,7 @@ private:
     int currentBlock_ = -1;
     std::int32_t skippedBadPoints_ = 0;
     std::int32_t skippedNoLength_ = 0;
+    bool groundSlab_ = false;
     std::uint64_t revision_ = 0;
 };
 

@@ -380,6 +380,7 @@ void CadView::Tessellate(const CadDocument& doc, const CadDocEntity& e, std::int
         AddPrim(CadItemKind::Line, pts, 0, pen, pen, false, true, true, top);
         break;
     case CadEntityType::Text:
+    case CadEntityType::Other:
         break;
     case CadEntityType::Insert: {
         if (depth >= kMaxInsertDepth) break;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace veltrano {
@@ -28,11 +29,20 @@ inline constexpr std::int64_t kMaxDxfExpandedEntities = 1000000;
 // Blocks inserted into blocks deeper than this are taken for damage.
 inline constexpr int kMaxDxfBlockNesting = 64;
 
+// Told how far the reading has come (0 to 1) now and then; false cancels it.
+using DxfReadProgress = std::function<bool(double)>;
+// Groups read between two reports of the progress.
+inline constexpr std::size_t kDxfProgressStep = 4096;
+// The error number of a reading cancelled (the classic "user interrupt").
+inline constexpr int kDxfReadCancelled = 18;
+
 // Reads the file into `out`, replacing what it held, only when the whole
 // file read; otherwise `out` is as it was and the error names the file and
 // the line where reading stopped.
-Status ReadDxf(const std::filesystem::path& path, CadDocument& out);
+Status ReadDxf(const std::filesystem::path& path, CadDocument& out,
+               const DxfReadProgress* progress = nullptr);
 // The same from the file's bytes; `shownName` is the name messages give.
-Status ReadDxfBytes(std::string_view bytes, const std::string& shownName, CadDocument& out);
+Status ReadDxfBytes(std::string_view bytes, const std::string& shownName, CadDocument& out,
+                    const DxfReadProgress* progress = nullptr);
 
 } // namespace veltrano

@@ -44,9 +44,10 @@ class Writer {
 public:
     Writer(DL_Dxf& dxf, DL_WriterA& dw, DxfVersion v) : dxf_(dxf), dw_(dw), v_(v) {}
 
-    DL_Attributes Attributes(const CadDocEntity& e, bool onCraneLayer) const {
+    // The crane's entities on the crane's layer, the ground slab's on its own.
+    DL_Attributes Attributes(const CadDocEntity& e, const char* layer) const {
         const int colour = std::clamp<int>(e.penColor, 0, 256);
-        return DL_Attributes(onCraneLayer ? kCraneLayer : "0", colour, 0, "BYLAYER", 1.0);
+        return DL_Attributes(layer, colour, 0, "BYLAYER", 1.0);
     }
 
     // The entity's type and common part, as the library writes them.
@@ -57,8 +58,10 @@ public:
         if (R2000(v_) && subclass) dw_.dxfString(100, subclass);
     }
 
-    void Entity(const CadDocEntity& e, bool crane) {
-        const DL_Attributes a = Attributes(e, crane || e.name == kCraneLayer);
+    void Entity(const CadDocEntity& e, const char* layer) {
+        const DL_Attributes a = Attributes(e, e.name == kCraneLayer       ? kCraneLayer
+                                              : e.name == kGroundSlabName ? kGroundSlabName
+                                                                          : layer);
         switch (e.type) {
         case CadEntityType::Line:
             dxf_.writeLine(dw_,
@@ -124,6 +127,9 @@ public:
                            a);
             break;
         }
+        case CadEntityType::Other:
+            // Nothing the program draws; only read from other drawings.
+            break;
         case CadEntityType::Insert: {
             const DL_InsertData d(e.blockName, e.points[0].x, e.points[0].y, e.points[0].z,
                                   e.scale.x, e.scale.y, e.scale.z, e.rotation, 1, 1, 0.0, 0.0);
@@ -167,10 +173,15 @@ private:
     DxfVersion v_;
 };
 
-bool BlockIsCrane(const CadDocBlock& b) {
-    return !b.entities.empty() &&
-           std::all_of(b.entities.begin(), b.entities.end(),
-                       [](const CadDocEntity& e) { return e.name == kCraneLayer; });
+// The layer of a block's insert: the crane's, or the ground slab's, when
+// every entity of the block is on it.
+const char* LayerOfBlock(const CadDocBlock& b) {
+    for (const char* layer : {kCraneLayer, kGroundSlabName})
+        if (!b.entities.empty() &&
+            std::all_of(b.entities.begin(), b.entities.end(),
+                        [&](const CadDocEntity& e) { return e.name == layer; }))
+            return layer;
+    return "0";
 }
 
 } // namespace
@@ -223,9 +234,11 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
         dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "BYLAYER", 0, 0, 0.0));
         dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
         dw->tableEnd();
-        dw->tableLayers(2);
+        dw->tableLayers(3);
         dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
         dxf.writeLayer(*dw, DL_LayerData(kCraneLayer, 0),
+                       DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        dxf.writeLayer(*dw, DL_LayerData(kGroundSlabName, 0),
                        DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
         dw->tableEnd();
         dw->tableStyle(1);
@@ -258,7 +271,7 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
         for (const auto& b : doc.blocks()) {
             dxf.writeBlock(*dw, DL_BlockData(b.name, 0, b.base.x, b.base.y, b.base.z));
             for (const auto& e : b.entities)
-                w.Entity(e, false);
+                w.Entity(e, "0");
             dxf.writeEndBlock(*dw, b.name);
         }
         dw->sectionEnd();
@@ -266,10 +279,10 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
         // Entities: the inserts of the crane's blocks on the crane's layer.
         dw->sectionEntities();
         for (const auto& e : doc.entities()) {
-            bool crane = false;
+            const char* layer = "0";
             if (e.type == CadEntityType::Insert)
-                if (const CadDocBlock* b = doc.BlockByName(e.blockName)) crane = BlockIsCrane(*b);
-            w.Entity(e, crane);
+                if (const CadDocBlock* b = doc.BlockByName(e.blockName)) layer = LayerOfBlock(*b);
+            w.Entity(e, layer);
         }
         dw->sectionEnd();
         if (v2000) WriteDxfObjectsSection(*dw);

@@ -27,6 +27,10 @@ public:
                            std::int16_t secondCount) = 0;
     // Deletes every block and entity.
     virtual void ClearScreen() = 0;
+    // Set while the job site's ground slab is drawn: the CAD document keeps
+    // its entities apart (a drawing file holds them on a layer of their own,
+    // by which the program knows its own export when it reads it again).
+    virtual void SetGroundSlab(bool on) { (void)on; }
 };
 
 } // namespace veltrano

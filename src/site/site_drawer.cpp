@@ -5,6 +5,7 @@
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "scene/cad_sink.h"
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
@@ -329,7 +330,11 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes,
                 DrawOneObject(c, index);
                 continue;
             }
+            CadSink* cad = c.isCad ? target->Cad() : nullptr;
+            const bool ground = cad && site.at(index).Role == kGroundObject;
+            if (ground) cad->SetGroundSlab(true);
             DrawOneObject(c, index);
+            if (ground) cad->SetGroundSlab(false);
         }
         g_slot = i;
         LoadAndHookAt(c, i, loadHere, hookHere);

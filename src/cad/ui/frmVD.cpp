@@ -7,6 +7,7 @@
 #include "cad/cad_objects.h"
 #include "cad/cad_state.h"
 #include "cad/cad_target.h"
+#include "cad/cad_units.h"
 #include "cad/dxf_reader.h"
 #include "cad/dxf_writer.h"
 #include "cad/ui/cad_canvas.h"
@@ -38,6 +39,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -45,13 +47,18 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <thread>
 
 namespace veltrano {
 
@@ -507,18 +514,71 @@ void frmVD::vd_MouseUp(int button) {
 
 // ---- commands
 
+// Reads the drawing off the window thread while a progress window shows how
+// far it has come (from half a second on) and offers Cancel; the drawing
+// held so far stays until the new one has read whole.
+Status frmVD::ReadDrawing(const std::string& name) {
+    struct Shared {
+        std::atomic<double> done{0.0};
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> finished{false};
+        CadDocument fresh;
+        Status result;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->fresh.Lights = vd->ActiveDocument().Lights;
+    shared->fresh.ViewAngles = vd->ActiveDocument().ViewAngles;
+    reading_ = true;
+    std::thread worker([shared, name] {
+        const DxfReadProgress progress = [&shared](double f) {
+            shared->done = f;
+            return !shared->cancel.load();
+        };
+        shared->result = ReadDxf(name, shared->fresh, &progress);
+        shared->finished = true;
+    });
+    QProgressDialog dialog(QStringLiteral("Reading the CAD drawing ..."), QStringLiteral("Cancel"),
+                           0, 1000, this);
+    dialog.setWindowTitle(ToQ(UIText(1142)));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(500);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    dialog.setValue(0);
+    connect(&dialog, &QProgressDialog::canceled, &dialog, [shared] { shared->cancel = true; });
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(25);
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (shared->finished) {
+            loop.quit();
+            return;
+        }
+        dialog.setValue(static_cast<int>(shared->done.load() * 1000.0));
+    });
+    tick.start();
+    if (!shared->finished) loop.exec();
+    tick.stop();
+    worker.join();
+    reading_ = false;
+    if (shared->result) vd->ActiveDocument() = std::move(shared->fresh);
+    return shared->result;
+}
+
 void frmVD::cmdImport_Click() {
+    if (reading_) return;
     FileDialogRequest request;
     request.filter = "CAD Files (*.dxf)|*.dxf|All Files (*.*)|*.*";
     request.initialFolder = prefs().ProjectDir;
     const std::optional<std::string> name = dialogs().OpenFileName(request);
     if (name && !name->empty()) {
         setCursor(Qt::WaitCursor);
-        // The drawing held so far stays until the new one has read whole.
-        const Status st = ReadDxf(*name, vd->ActiveDocument());
+        const Status st = ReadDrawing(*name);
         setCursor(Qt::ArrowCursor);
         if (st) showsScene_ = false;
-        if (!st) {
+        if (!st && st.error().number == kDxfReadCancelled) {
+            // Cancelled: the drawing held stays, said nothing more.
+        } else if (!st) {
             MsgBox(st.error().description, mb::Exclamation, UIText(1142));
         } else {
             CurrentSelectionSet = -1;
@@ -590,6 +650,7 @@ void frmVD::cmdSave_Click() {
 }
 
 void frmVD::cmdCreateObjects_Click() {
+    if (reading_) return;
     const std::int16_t mode = cadState().CadMode;
     const bool load = mode == 4;
     if (!load) {
@@ -598,14 +659,19 @@ void frmVD::cmdCreateObjects_Click() {
         // A clear that was cancelled, or whose save failed, ends the command.
         if (answer == mb::Yes && !CadClearJobsite(project_->Site, project_->Rigging)) return;
     }
+    const CadDocument& doc = vd->ActiveDocument();
+    const std::optional<CadUnit> unit = AskDrawingUnit(doc);
+    if (!unit) return;
     SiteObjectsState& site = project_->Site;
     CadConversionInput in;
+    in.inchesPerUnit = unit->inches;
+    // The program's own export of a site comes back where it was.
+    in.ownExport = doc.OwnExport && !load;
     in.loadImport = load;
     in.currentCrane = project_->Cranes.CurrentCrane;
     in.fontName = printFonts().InfoBoxFontName.empty() ? "Arial" : printFonts().InfoBoxFontName;
     in.fontSize = printFonts().InfoBoxFontSize > 0 ? printFonts().InfoBoxFontSize : 10;
     in.objectsOnSite = site.ObjectCount();
-    const CadDocument& doc = vd->ActiveDocument();
     const auto& sets = doc.SelectionSets;
     const std::vector<std::size_t>* selection =
         CurrentSelectionSet >= 0 && static_cast<std::size_t>(CurrentSelectionSet) < sets.size() &&
@@ -637,7 +703,7 @@ void frmVD::cmdCreateObjects_Click() {
         AddSiteObject(site, o);
     }
     std::vector<SiteObject*> placed = CadImportedObjects(site, load);
-    PlaceCadObjects(placed, load);
+    if (!in.ownExport) PlaceCadObjects(placed, load);
     if (load) {
         project_->SelectedCrane().Load.RiggedLoadOn = true;
         project_->Rigging.RiggedLoadOn = true;
@@ -648,8 +714,19 @@ void frmVD::cmdCreateObjects_Click() {
 
     std::string report =
         std::to_string(made.objects.size()) + " objects were made from the drawing.";
+    report += "\nIts lengths were taken as " + std::string(unit->name) + ".";
+    if (in.ownExport)
+        report += "\nThe drawing is this program's own export: its objects stay where they were.";
+    // Each kind passed over, by the file's name of it, with its number.
+    std::map<std::string, int> passed;
     for (const auto& [kind, n] : made.skipped)
-        report += "\n" + std::to_string(n) + " of the kind " + kind + " gave no object.";
+        passed[kind.rfind("VD", 0) == 0 ? kind.substr(2) : kind] += n;
+    if (!selection)
+        for (const auto& [kind, n] : doc.UnknownKinds)
+            passed[kind] += n;
+    for (const auto& [kind, n] : passed)
+        report += "\n" + std::to_string(n) + (n == 1 ? " entity" : " entities") + " of the kind " +
+                  kind + (n == 1 ? " was" : " were") + " passed over.";
     if (made.craneEntities > 0)
         report += "\n" + std::to_string(made.craneEntities) + " crane entities were passed over.";
     if (made.limitReached)
@@ -672,6 +749,41 @@ void frmVD::cmdCreateObjects_Click() {
         lift.RedrawLiftView();
         frmVDScale::ShowFor(&lift);
     }
+}
+
+// The unit the drawing's lengths are taken in: the one its header names
+// (inches when it names none), or another the user names instead; nothing
+// when the user cancels.
+std::optional<CadUnit> frmVD::AskDrawingUnit(const CadDocument& doc) {
+    const CadUnitChoice named = DrawingUnit(doc.InsUnits, doc.Measurement);
+    const std::string unit = named.unit.name;
+    std::string said;
+    switch (named.source) {
+    case CadUnitSource::Named:
+        said = "The drawing gives its lengths in " + unit + ".";
+        break;
+    case CadUnitSource::Measurement:
+        said =
+            "The drawing names no unit; as a metric drawing its lengths are taken as " + unit + ".";
+        break;
+    case CadUnitSource::Default:
+        said = "The drawing names no unit; its lengths are taken as " + unit + ".";
+        break;
+    }
+    const int answer = MsgBox(said + "\n\nYes takes them so; No lets you name another unit.",
+                              mb::YesNoCancel + mb::Question, UIText(1142));
+    if (answer == mb::Cancel) return std::nullopt;
+    if (answer != mb::No) return named.unit;
+    std::string offered;
+    for (const CadUnit& u : OfferedCadUnits())
+        offered += (offered.empty() ? "" : ", ") + std::string(u.name);
+    const std::optional<std::string> typed =
+        InputBox("The unit of the drawing's lengths (" + offered + "):", UIText(1142), unit);
+    if (!typed) return std::nullopt;
+    if (const std::optional<CadUnit> chosen = CadUnitByName(*typed)) return chosen;
+    MsgBox("\"" + *typed + "\" is no unit of length the import knows; nothing was made.",
+           mb::Exclamation, UIText(1142));
+    return std::nullopt;
 }
 
 void frmVD::cmdPrint_Click() {
@@ -720,6 +832,12 @@ void frmVD::cmdDone_Click() {
 }
 
 void frmVD::closeEvent(QCloseEvent* e) {
+    if (reading_) {
+        // A drawing is being read: the window closes once it has stopped.
+        e->ignore();
+        QTimer::singleShot(50, this, [this] { close(); });
+        return;
+    }
     if (vd->RunningCommandCount() > 0) {
         // A command still runs: end it first and close once it has ended.
         e->ignore();

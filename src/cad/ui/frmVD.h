@@ -7,7 +7,10 @@
 // it again, once, after its project announces a change of the site, the
 // cranes, the current crane or the pose. Objects made from an imported
 // drawing go into its project's site, a load's parts onto its current crane.
+#include "cad/cad_document.h"
+#include "cad/cad_units.h"
 #include "cad/vd_layout.h"
+#include "util/app_error.h"
 
 #include <QWidget>
 
@@ -73,6 +76,8 @@ public:
     void cmdImport_Click();
     void cmdSave_Click();
     void cmdCreateObjects_Click();
+    // Asked by the Create command before any object is made.
+    std::optional<CadUnit> AskDrawingUnit(const CadDocument& doc);
     // The import panel's counts (selectionOnly: the selected count alone)
     // and the Create button from them.
     void CountCadObjects(bool selectionOnly);
@@ -147,6 +152,9 @@ private:
     bool drawPending_ = false;
     // True while the scene update draws into the window.
     bool drawingScene_ = false;
+    // Set while a drawing is read off the window thread.
+    bool reading_ = false;
+    Status ReadDrawing(const std::string& name);
 };
 
 } // namespace veltrano

@@ -467,6 +467,46 @@ private slots:
         QApplication::processEvents();
     }
 
+    // A plan in metres from another CAD program: the unit is named before
+    // anything is made, the user may take another, and the closing message
+    // says which was applied.
+    void aMetrePlanComesInInMetresOrInTheUnitChosen() {
+        const auto plan = test::SourceDir() / "tests" / "cad" / "files" / "metre_plan.dxf";
+        struct Case {
+            const char* what;
+            int answer;
+            const char* typed;
+            const char* applied;
+            float lineLength; // feet
+        };
+        const Case cases[] = {{"as named", mb::Yes, nullptr, "metres", 10 / 0.3048f},
+                              {"feet chosen", mb::No, "ft", "feet", 10.0f}};
+        for (const Case& c : cases) {
+            Loaded l(2);
+            frmVD& w = *l.w;
+            ClearSiteObjects();
+            l.env.dialogs().answerText(plan.string());
+            w.cmdImport_Click();
+            QCOMPARE(w.TotalObjectCount, 2);
+            l.env.dialogs().shown.clear();
+            l.env.dialogs().answerButton(mb::No); // keep the site
+            l.env.dialogs().answerButton(c.answer);
+            if (c.typed) l.env.dialogs().answerText(std::string(c.typed));
+            w.cmdCreateObjects_Click();
+            const auto& shown = l.env.dialogs().shown;
+            QVERIFY2(shown.size() >= 3, c.what);
+            QCOMPARE(shown[1].prompt.substr(0, 40),
+                     std::string("The drawing gives its lengths in metres."));
+            QVERIFY2(shown.back().prompt.find(std::string("Its lengths were taken as ") +
+                                              c.applied + ".") != std::string::npos,
+                     shown.back().prompt.c_str());
+            QCOMPARE(siteObjects().ObjectCount(), 2);
+            const SiteObject& line = siteObjects().at(1);
+            QVERIFY2(std::fabs(line.X2 - line.X1 - c.lineLength) < 0.01f, c.what);
+            QTRY_VERIFY(!frmVD::IsLoaded());
+        }
+    }
+
     void theManyObjectsWarningShowsAboveOneThousand() {
         Loaded l(2);
         frmVD& w = *l.w;
