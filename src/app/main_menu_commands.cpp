@@ -1,6 +1,7 @@
 #include "app/main_menu_commands.h"
 
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/preference_keys.h"
@@ -13,15 +14,16 @@
 namespace veltrano {
 
 std::string CraneTypeDefault() {
-    const std::string& dataDir = craneData().DataDir;
-    if (dataDir.empty()) return "telescopic";
-    if (auto existing = FindPathNoCase(dataDir, "crane_type_default.txt")) {
+    constexpr const char* kFile = "crane_type_default.txt";
+    if (craneData().DataDir.empty()) return "telescopic";
+    // The user's default for this data folder, else one the data folder holds.
+    if (auto existing = MadeFileToRead(MadeFileKind::Kept, kFile)) {
         auto lines = ReadTextLines(*existing);
         return lines && !lines.value().empty() && lines.value().front() == "telescopic"
                    ? "telescopic"
                    : "lattice";
     }
-    (void)AppendToFile(fs::path(dataDir) / "crane_type_default.txt", "telescopic\r\n");
+    (void)WriteMadeFile(MadeFileKind::Kept, kFile, "telescopic\r\n");
     return "telescopic";
 }
 

@@ -7,8 +7,9 @@
 namespace veltrano {
 
 // The crane type the job specification starts with: the first line of
-// "crane_type_default.txt" in the data folder ("telescopic" exactly, anything
-// else lattice). Without the file, "telescopic" is written to it and taken.
+// "crane_type_default.txt", the user's copy for the data folder before one the
+// data folder holds ("telescopic" exactly, anything else lattice). Without
+// either, "telescopic" is written to the user's copy and taken.
 std::string CraneTypeDefault();
 
 // The company name the user typed: double quotes made two apostrophes; an

@@ -21,12 +21,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A log of the data folder: created anew with its first lines, then one
-// line appended at a time, so that a check cut short leaves what it found.
+// A log of the data folder's charts, kept in the user's folder for that data
+// folder (never in the data folder): created anew with its first lines, then
+// one line appended at a time, so that a check cut short leaves what it found.
 class OrlLog {
 public:
-    explicit OrlLog(const char* name) : path_(fs::path(craneData().DataDir) / name) {}
+    explicit OrlLog(const char* name)
+        : path_(MadeFileTarget(MadeFileKind::Kept, name).value_or(UserDataFolder() / name)) {}
     Status Start(const std::vector<std::string>& firstLines) {
+        std::error_code ec;
+        fs::create_directories(path_.parent_path(), ec);
         std::ofstream out(path_, std::ios::binary | std::ios::trunc);
         for (const auto& l : firstLines)
             out << l << "\r\n";

@@ -35,7 +35,8 @@ OrlHookLoad OrlHookLoadAt(const OutriggerTable& table, float radius);
 OrlHookLoad OrlHookLoadInFolder(const std::string& folder, const std::string& fileName,
                                 float radius, const std::string& letter);
 
-// Log file names, in the data folder.
+// Log file names, in the user's folder for the data folder
+// (DataFolderUserCopies).
 inline constexpr const char* kOrlCapLog1 = "ORL_cap_test1.txt";
 inline constexpr const char* kOrlCapLog2 = "ORL_cap_test2.txt";
 inline constexpr const char* kOrlCapLog3 = "ORL_cap_test3.txt";

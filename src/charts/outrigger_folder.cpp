@@ -56,10 +56,9 @@ std::string GetOutriggerDirectory() {
     if (ini) {
         auto text = ReadTextFile(*ini);
         if (!text) return dir;
+        // Taken into the settings once; the file stays in the data folder,
+        // which the program never writes.
         dir = FoldSlashes(FirstItem(text.value()));
-        std::error_code ec;
-        std::filesystem::remove(*ini, ec);
-        if (ec) return dir;
     } else {
         dir = WithSlash(FoldSlashes(dataDir + "/PXJ_Outriggers"));
     }

@@ -9,9 +9,9 @@
 namespace veltrano {
 
 // The root: the registry value, else the one-time hand-over file
-// "outriggers_directory.ini" of the data folder (moved into the registry and
-// deleted), else the data folder's "PXJ_Outriggers/" (stored). Failures end
-// it quietly with the root as far as it got.
+// "outriggers_directory.ini" of the data folder (taken into the registry; the
+// file stays, the data folder is never written), else the data folder's "PXJ_Outriggers/" (stored).
+// Failures end it quietly with the root as far as it got.
 std::string GetOutriggerDirectory();
 
 // The first folder, searched breadth first from `startFolder`, that holds

@@ -21,23 +21,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Copies kept for the run when neither the data folder nor the user data
-// folder could be written, by lower-case file name.
+// Copies kept for the run when the user data folder could not be written, by
+// lower-case file name.
 std::map<std::string, std::string>& inMemory() {
     static std::map<std::string, std::string> files;
     return files;
 }
 
-fs::path UserCopyPath(const std::string& name) {
+// Where an older version kept its copy when the data folder could not be
+// written; still read.
+fs::path OlderUserCopyPath(const std::string& name) {
     return UserDataFolder() / "AttachedJib" / name;
 }
 
-// The copy that holds the file's current text: the user data folder's
-// (made only when the data folder could not be written), the data
-// folder's, then the one in memory.
+// The copy that holds the file's current text: the user's copy for the data
+// folder (then the older version's), the data folder's, then the one in
+// memory.
 std::optional<fs::path> UserCopy(const std::string& name) {
+    if (auto own = UserMadeFile(MadeFileKind::Kept, name)) return own;
     std::error_code ec;
-    const fs::path p = UserCopyPath(name);
+    const fs::path p = OlderUserCopyPath(name);
     if (fs::is_regular_file(p, ec)) return p;
     return std::nullopt;
 }
@@ -50,6 +53,14 @@ struct JibFileText {
 
 JibFileText ReadJibFileText(const std::string& name) {
     JibFileText out;
+    // A copy kept in memory is newer than any file: it was written because
+    // the user's copy could not be.
+    auto kept = inMemory().find(ToLowerAscii(name));
+    if (kept != inMemory().end()) {
+        out.present = true;
+        out.text = kept->second;
+        return out;
+    }
     std::optional<fs::path> path = UserCopy(name);
     if (!path) path = DataFilePath(name);
     if (path) {
@@ -59,26 +70,14 @@ JibFileText ReadJibFileText(const std::string& name) {
             out.problem = bytes.error().description;
         else
             out.text = DecodeText(**bytes);
-        return out;
-    }
-    auto kept = inMemory().find(ToLowerAscii(name));
-    if (kept != inMemory().end()) {
-        out.present = true;
-        out.text = kept->second;
     }
     return out;
 }
 
-// The whole file, written at once: into the data folder, else the user
-// data folder, else kept in memory. Never a failure.
+// The whole file, written at once into the user's folder for the data
+// folder (never the data folder), else kept in memory. Never a failure.
 void WriteJibFileText(const std::string& name, const std::string& text) {
-    if (!UserCopy(name)) {
-        if (auto target = DataFileTarget(name))
-            if (WriteFileAtomic(*target, text)) return;
-    }
-    std::error_code ec;
-    fs::create_directories(UserCopyPath(name).parent_path(), ec);
-    if (WriteFileAtomic(UserCopyPath(name), text)) return;
+    if (WriteMadeFile(MadeFileKind::Kept, name, text)) return;
     inMemory()[ToLowerAscii(name)] = text;
 }
 
@@ -219,7 +218,9 @@ std::string create_JIB_from_BIN(const std::string& chartFile, const fs::path& fo
 
 std::string BuildAttachedJibFile(const std::string& configFile) {
     const std::string listName = CompanionName(configFile, ".lst");
-    auto list = ReadDataFileBytes(listName);
+    auto listPath = MadeFileToRead(MadeFileKind::Remade, listName);
+    auto list =
+        listPath ? ReadFileBytes(*listPath, kCraneDataFileKind) : ReadDataFileBytes(listName);
     if (!list)
         return "The chart list " + listName +
                " cannot be read, so the attached jib lengths come from the configuration.";

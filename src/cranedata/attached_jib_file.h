@@ -7,10 +7,10 @@
 // configuration's charts the first time the attached-jib window opens, and
 // only ever adds rows.
 //
-// A data folder that cannot be written loses nothing: the whole file then
-// goes to the user data folder ("AttachedJib/"), and failing that it is
-// kept in memory for the rest of the run. That copy is read in place of the
-// data folder's.
+// The data folder is never written: the whole file goes to the user's folder
+// for the data folder (DataFolderUserCopies), and failing that it is kept in
+// memory for the rest of the run. That copy is read in place of the data
+// folder's (a file the data folder ships is where the rows start from).
 #include "util/app_error.h"
 
 #include <filesystem>

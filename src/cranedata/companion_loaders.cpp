@@ -25,10 +25,10 @@ bool HasCcgFile(const std::string& f) {
     return DataFilePresent(CompanionName(f, ".ccg"));
 }
 bool HasJibFile(const std::string& f) {
-    return DataFilePresent(CompanionName(f, ".jib"));
+    return MadeFilePresent(MadeFileKind::Kept, CompanionName(f, ".jib"));
 }
 bool HasListFile(const std::string& f, bool) {
-    return DataFilePresent(CompanionName(f, ".lst"));
+    return MadeFilePresent(MadeFileKind::Remade, CompanionName(f, ".lst"));
 }
 bool HasPdfFile(const std::string& f) {
     return DataFilePresent(CompanionName(f, ".pdf"));

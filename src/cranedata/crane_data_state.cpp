@@ -69,9 +69,11 @@ void BuildCraneList() {
         CraneListEntry e;
         e.ConfigFile = cd.CraneListFiles[j];
         if (!cd.IgnoreDataFiles) {
-            e.HasChartIndex = DataFilePresent(CompanionName(e.ConfigFile, ".lst"));
+            e.HasChartIndex =
+                MadeFilePresent(MadeFileKind::Remade, CompanionName(e.ConfigFile, ".lst"));
             e.UsesChartIndex = e.HasChartIndex;
-            e.HasWizardFile = DataFilePresent(CompanionName(e.ConfigFile, ".wzd"));
+            e.HasWizardFile =
+                MadeFilePresent(MadeFileKind::Remade, CompanionName(e.ConfigFile, ".wzd"));
         }
         cd.CraneList.push_back(std::move(e));
     }

@@ -101,6 +101,49 @@ std::optional<std::filesystem::path> DataRelativePath(std::string_view name) {
     return FindDataFile(dir, name);
 }
 
+std::filesystem::path MadeFilesFolder(MadeFileKind kind) {
+    const std::string& dir = craneData().DataDir;
+    if (dir.empty()) return {};
+    return kind == MadeFileKind::Remade ? DataFolderCacheCopies(dir) : DataFolderUserCopies(dir);
+}
+
+std::optional<std::filesystem::path> UserMadeFile(MadeFileKind kind, std::string_view name) {
+    const std::filesystem::path folder = MadeFilesFolder(kind);
+    if (folder.empty() || !IsPlainDataFileName(name)) return std::nullopt;
+    // Not kept between check rounds: the program writes these files itself.
+    auto found = FindPathNoCase(folder, std::string(name));
+    std::error_code ec;
+    if (!found || !std::filesystem::is_regular_file(*found, ec)) return std::nullopt;
+    return found;
+}
+
+std::optional<std::filesystem::path> MadeFileToRead(MadeFileKind kind, std::string_view name) {
+    if (auto own = UserMadeFile(kind, name)) return own;
+    return DataFilePath(name);
+}
+
+bool MadeFilePresent(MadeFileKind kind, std::string_view name) {
+    return MadeFileToRead(kind, name).has_value();
+}
+
+std::optional<std::filesystem::path> MadeFileTarget(MadeFileKind kind, std::string_view name) {
+    const std::filesystem::path folder = MadeFilesFolder(kind);
+    if (folder.empty() || !IsPlainDataFileName(name)) return std::nullopt;
+    return ResolvePathNoCase(folder, std::string(name));
+}
+
+Status WriteMadeFile(MadeFileKind kind, std::string_view name, std::string_view bytes) {
+    auto target = MadeFileTarget(kind, name);
+    if (!target)
+        return AppError{errnum::PathNotFound,
+                        craneData().DataDir.empty()
+                            ? "No crane data folder is set."
+                            : "\"" + std::string(name) + "\" is not a plain file name."};
+    std::error_code ec;
+    std::filesystem::create_directories(target->parent_path(), ec);
+    return WriteFileAtomic(*target, bytes);
+}
+
 bool DataFilePresent(std::string_view name) {
     return DataFilePath(name).has_value();
 }

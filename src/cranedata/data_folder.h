@@ -49,6 +49,33 @@ bool DataFileExists(const std::string& name);
 // True when the crane data folder holds the marker file "v.310".
 bool HasV310Marker();
 
+// What the program makes from DataDir's files (configuration and chart
+// indexes, the crane library's folders, the default crane type, diagnostic
+// logs) lives in the user's folders, never in DataDir: `Remade` files (what
+// can be made again from the crane data) below the user cache folder, `Kept`
+// files below the user data folder, each in DataDir's own folder there
+// (DataFolderCacheCopies, DataFolderUserCopies). A maker may still ship such
+// a file in the data folder: a reader takes the user's copy first, then
+// DataDir's.
+enum class MadeFileKind { Remade, Kept };
+
+// The user's folder for DataDir's made files of that kind; empty while no
+// data folder is set.
+std::filesystem::path MadeFilesFolder(MadeFileKind kind);
+// The user's copy of a made file (found without regard to case); nothing
+// when there is none or the name is not plain.
+std::optional<std::filesystem::path> UserMadeFile(MadeFileKind kind, std::string_view name);
+// The file to read: the user's copy, else DataDir's file of that name.
+std::optional<std::filesystem::path> MadeFileToRead(MadeFileKind kind, std::string_view name);
+// True when MadeFileToRead finds a file.
+bool MadeFilePresent(MadeFileKind kind, std::string_view name);
+// Where the user's copy is written: the existing copy's spelling, else the
+// name as given; nothing while no data folder is set or for a name that is
+// not plain.
+std::optional<std::filesystem::path> MadeFileTarget(MadeFileKind kind, std::string_view name);
+// Writes the user's copy at once (WriteFileAtomic), its folder made first.
+Status WriteMadeFile(MadeFileKind kind, std::string_view name, std::string_view bytes);
+
 // Names of DataDir's files that match a pattern such as "*.bin" (case ignored),
 // in directory order.
 std::vector<std::string> MatchDataFiles(std::string_view pattern);

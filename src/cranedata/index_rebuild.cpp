@@ -6,6 +6,7 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/data_folder_index.h"
 #include "cranedata/list_files.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
 
@@ -48,17 +49,31 @@ std::vector<std::string> GatherChartFilesIn(const DataFolderIndex& folder) {
     return charts;
 }
 
+bool ChartIndexComplete(const std::filesystem::path& folderPath) {
+    if (folderPath.empty()) return false;
+    if (FindPathNoCase(folderPath, "master.lst")) return true;
+    return FindPathNoCase(DataFolderCacheCopies(folderPath), "master.lst").has_value();
+}
+
 Result<int> RebuildChartIndex() {
-    if (DataFilePresent("master.lst")) return 0;
+    if (ChartIndexComplete(craneData().DataDir)) return 0;
     GatherChartFileList();
     return RebuildChartIndexIn(craneData().DataDir);
 }
 
-Result<int> RebuildChartIndexIn(const std::filesystem::path& folderPath) {
+Result<int> RebuildChartIndexIn(const std::filesystem::path& folderPath, bool again) {
     if (folderPath.empty())
         return AppError{errnum::PathNotFound, "The crane data folder is not set."};
+    if (!again && ChartIndexComplete(folderPath)) return 0;
     const DataFolderIndex folder(folderPath);
-    if (folder.Contains("master.lst")) return 0;
+    const std::filesystem::path cache = DataFolderCacheCopies(folderPath);
+    {
+        // A rebuild starts from nothing: the cache's earlier index goes.
+        std::error_code ec;
+        if (auto old = FindPathNoCase(cache, "master.lst")) std::filesystem::remove(*old, ec);
+        std::filesystem::create_directories(cache, ec);
+    }
+    const DataFolderIndex cachedIndex(cache);
     const std::vector<std::string> charts = GatherChartFilesIn(folder);
     // Index name (lower case) -> its spelling and charts, in chart-list order.
     std::map<std::string, std::pair<std::string, std::vector<std::string>>> indexes;
@@ -85,20 +100,18 @@ Result<int> RebuildChartIndexIn(const std::filesystem::path& folderPath) {
     int written = 0;
     for (const auto& key : order) {
         const auto& [name, names] = indexes[key];
-        const auto existing = folder.Find(name);
-        const std::filesystem::path target = existing ? *existing : folderPath / name;
+        const auto existing = cachedIndex.Find(name);
+        const std::filesystem::path target = existing ? *existing : cache / name;
         if (Status st = WriteFileAtomic(target, Utf8ToWindows1252(WriteChartIndex(names))); !st)
             return st.error();
         ++written;
     }
-    const auto master = folder.Find("master.lst");
-    if (Status st = WriteFileAtomic(master ? *master : folderPath / "master.lst", ""); !st)
-        return st.error();
+    if (Status st = WriteFileAtomic(cache / "master.lst", ""); !st) return st.error();
     return written;
 }
 
 std::vector<std::string> ReadConfigChartList(const std::string& configFile) {
-    auto path = DataFilePath(CompanionName(configFile, ".lst"));
+    auto path = MadeFileToRead(MadeFileKind::Remade, CompanionName(configFile, ".lst"));
     if (!path) return {};
     auto text = ReadTextFile(*path, kCraneDataFileKind);
     if (!text) return {};
@@ -110,7 +123,7 @@ std::vector<std::string> ReadConfigChartList(const std::string& configFile) {
 namespace veltrano {
 
 void RebuildCraneIndex() {
-    if (DataFilePresent("master.lst")) return;
+    if (ChartIndexComplete(craneData().DataDir)) return;
     if (g_notifier) g_notifier(true);
     // A failed rebuild leaves "master.lst" unwritten, so the next call tries again.
     (void)RebuildChartIndex();

@@ -1,7 +1,9 @@
 #pragma once
 // The chart index of the data folder: one ".lst" file per configuration
 // naming its charts, and "master.lst", whose presence means the index is
-// complete.
+// complete. A data folder may ship its index; the program writes its own in
+// the user's cache (DataFolderCacheCopies of the data folder), never in the
+// data folder, and reads a ".lst" there before the data folder's.
 #include "util/app_error.h"
 
 #include <filesystem>
@@ -28,8 +30,13 @@ Result<int> RebuildChartIndex();
 
 class DataFolderIndex;
 // The same for a given folder, touching no program-wide value (the crane
-// search rebuilds the index of the folder it searches).
-Result<int> RebuildChartIndexIn(const std::filesystem::path& folder);
+// search rebuilds the index of the folder it searches). `again` rebuilds
+// even when a "master.lst" says the index is complete (the cache's own
+// index is then replaced).
+Result<int> RebuildChartIndexIn(const std::filesystem::path& folder, bool again = false);
+// True when the folder's chart index is complete: "master.lst" in the folder
+// or in its cache.
+bool ChartIndexComplete(const std::filesystem::path& folder);
 // The charts named by "lattice.cfg" and then "telescop.cfg" that the folder holds.
 std::vector<std::string> GatherChartFilesIn(const DataFolderIndex& folder);
 

@@ -1,6 +1,7 @@
 #include "jobspec/crane_class.h"
 
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
@@ -53,7 +54,8 @@ void ApplyCraneClassOnOpening(JobSpecification& j, JobSpecWindowState& w) {
 }
 
 std::string CraneTypeDefaultPath() {
-    return (std::filesystem::path(craneData().DataDir) / kFileName).string();
+    auto target = MadeFileTarget(MadeFileKind::Kept, kFileName);
+    return target ? target->string() : std::string();
 }
 
 CraneDefaultOutcome SetCraneDefault(const std::string& cranetype, bool changeOption,
@@ -69,7 +71,7 @@ CraneDefaultOutcome SetCraneDefault(const std::string& cranetype, bool changeOpt
         out.saved = AppError{errnum::PathNotFound,
                              "Cannot save the default crane type: no crane data folder is set."};
     else
-        out.saved = WriteFileAtomic(CraneTypeDefaultPath(), cranetype + "\r\n");
+        out.saved = WriteMadeFile(MadeFileKind::Kept, kFileName, cranetype + "\r\n");
     w.FormSettingUp = true;
     return out;
 }

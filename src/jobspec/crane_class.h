@@ -2,7 +2,8 @@
 // The crane class of the job (telescopic or lattice): the values that go with
 // it, the class switch of the window's options and the default crane type the
 // main menu opens the job specification with, kept in "crane_type_default.txt"
-// in the crane data folder (read by the main menu, written here).
+// in the user's folder for the crane data folder (read by the main menu,
+// written here; never written into the data folder).
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "util/app_error.h"
@@ -49,8 +50,8 @@ struct CraneDefaultOutcome {
 CraneDefaultOutcome SetCraneDefault(const std::string& cranetype, bool changeOption,
                                     JobSpecification& j, JobSpecWindowState& w);
 
-// The path of the default crane type file in the crane data folder; the
-// main menu reads it back with CraneTypeDefault.
+// The path of the user's default crane type file for the crane data folder
+// (empty while none is set); the main menu reads it back with CraneTypeDefault.
 std::string CraneTypeDefaultPath();
 
 } // namespace veltrano

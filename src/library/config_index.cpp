@@ -69,9 +69,10 @@ void WriteDeveloperDump(const std::string& indexName) {
                 FormatShortest(r.JibOffset) + "," + FormatShortest(r.TowerLength) + ",\"" +
                 r.ChartFile + "\"\r\n";
     }
-    if (auto target = DataFileTarget(WithoutExtension(indexName) + ".dat"))
-        if (Status st = WriteFileAtomic(*target, Utf8ToWindows1252(text)); !st)
-            WriteLogLine("Developer dump not written: " + st.error().description);
+    if (Status st = WriteMadeFile(MadeFileKind::Remade, WithoutExtension(indexName) + ".dat",
+                                  Utf8ToWindows1252(text));
+        !st)
+        WriteLogLine("Developer dump not written: " + st.error().description);
 }
 
 } // namespace
@@ -95,7 +96,8 @@ void SetWizardColumnFlags() {
 bool GetWizardFile() {
     const std::string name = WizardFileName();
     if (name.empty()) return false;
-    auto path = DataFilePath(name);
+    // The user's index of the crane first, then one the data folder ships.
+    auto path = MadeFileToRead(MadeFileKind::Remade, name);
     if (!path) return false;
     auto bytes = ReadFileBytes(*path, kCraneDataFileKind);
     if (!bytes) {
@@ -142,7 +144,8 @@ Status PrintWizardFile() {
 
     Status written;
     std::string shownPath = name.empty() ? choice.CurrentCraneFile : name;
-    auto target = name.empty() ? std::nullopt : DataFileTarget(name);
+    // The index goes to the user's cache, never into the crane data folder.
+    auto target = name.empty() ? std::nullopt : MadeFileTarget(MadeFileKind::Remade, name);
     if (!target) {
         written = AppError{errnum::PathNotFound,
                            name.empty() ? "The configuration " + choice.CurrentCraneFile +
@@ -151,7 +154,7 @@ Status PrintWizardFile() {
     } else {
         shownPath = target->string();
         auto bytes = WriteConfigurationIndex(feet, layout);
-        written = bytes ? WriteFileAtomic(*target, *bytes) : Status(bytes.error());
+        written = bytes ? WriteMadeFile(MadeFileKind::Remade, name, *bytes) : Status(bytes.error());
     }
 
     // The window goes on with display units whatever became of the file, so
@@ -232,7 +235,8 @@ void RemoveDuplicateChartFiles() {
 
 bool WizardIndexAgreesWithCharts() {
     const std::string name = WizardFileName();
-    auto index = name.empty() ? std::nullopt : DataFilePath(name);
+    // The index GetWizardFile read: the user's, else the data folder's.
+    auto index = name.empty() ? std::nullopt : MadeFileToRead(MadeFileKind::Remade, name);
     if (!index) return false;
     std::error_code ec;
     const auto indexTime = std::filesystem::last_write_time(*index, ec);

@@ -266,7 +266,8 @@ Status CompleteConfigurationParameters() {
         return {};
     const float key = choice.FixedJibLength != 0 ? choice.FixedJibLength : choice.LuffingJibLength;
     const std::string name = CompanionName(choice.CurrentCraneFile, ".jib");
-    const auto path = DataFilePath(name);
+    // The user's attached-jib file for the data folder, else the data folder's.
+    const auto path = MadeFileToRead(MadeFileKind::Kept, name);
     if (!path) return AppError{53, "The jib file " + name + " cannot be found."};
     auto text = ReadTextFile(*path, kCraneDataFileKind);
     if (!text) return text.error();

@@ -1,6 +1,7 @@
 #include "library/crane_groups.h"
 
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "text/unicode_text.h"
@@ -185,19 +186,23 @@ std::string WriteCraneGroups(const std::vector<CraneObject>& objects) {
     return out;
 }
 
+// The user's own copy for this data folder first, then one the data folder
+// holds (a shared library, or one written by an older version).
+std::optional<fs::path> CraneGroupsFile() {
+    if (craneData().DataDir.empty()) return std::nullopt;
+    if (auto own = UserMadeFile(MadeFileKind::Kept, kFileName)) return own;
+    return FindPathNoCase(craneData().DataDir, kFileName);
+}
+
 bool ConfigGroupFileExists() {
-    const std::string& dir = craneData().DataDir;
-    if (dir.empty()) return false;
-    auto path = FindPathNoCase(dir, kFileName);
+    auto path = CraneGroupsFile();
     std::error_code ec;
     return path && fs::is_regular_file(*path, ec);
 }
 
 Status LoadCraneGroups() {
     g_library.CraneLibrary.clear();
-    const std::string& dir = craneData().DataDir;
-    if (dir.empty()) return {};
-    auto path = FindPathNoCase(dir, kFileName);
+    auto path = CraneGroupsFile();
     if (!path) return {}; // a data folder without user folders
     auto bytes = ReadFileBytes(*path, kCraneGroupFileKind);
     if (!bytes)
@@ -213,8 +218,9 @@ Status LoadCraneGroups() {
                        " could not be read (the first at line " +
                        std::to_string(content.FirstDamagedLine) + ") and " +
                        (content.DamagedRecords == 1 ? "is" : "are") + " left out of the library.";
-    const fs::path backup = ResolvePathNoCase(dir, kBackupName);
-    if (Status st = WriteFileAtomic(backup, *bytes); st)
+    const fs::path backup =
+        MadeFileTarget(MadeFileKind::Kept, kBackupName).value_or(fs::path(kBackupName));
+    if (Status st = WriteMadeFile(MadeFileKind::Kept, kBackupName, *bytes); st)
         text += " The damaged file is kept as " + backup.string() + ".";
     else
         text += " The damaged file could not be copied aside (" + st.error().description +
@@ -224,11 +230,10 @@ Status LoadCraneGroups() {
 
 Status SaveCraneGroups() {
     if (g_library.CraneLibrary.empty()) return {};
-    const std::string& dir = craneData().DataDir;
-    if (dir.empty())
+    if (craneData().DataDir.empty())
         return AppError{errnum::PathNotFound, "Cannot save config.grp: no crane data folder"};
-    return WriteFileAtomic(ResolvePathNoCase(dir, kFileName),
-                           WriteCraneGroups(g_library.CraneLibrary));
+    // The user's folder for this data folder, never the data folder itself.
+    return WriteMadeFile(MadeFileKind::Kept, kFileName, WriteCraneGroups(g_library.CraneLibrary));
 }
 
 std::string LibraryLowerCase(std::string_view text) {

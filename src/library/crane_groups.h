@@ -1,8 +1,9 @@
 #pragma once
 // The crane library: the user's folders and the cranes placed in them, kept
-// between runs in the crane data folder's "config.grp" (each data folder has
-// its own). Five items per node, in library order: description, file name,
-// key, owner key as quoted texts and the always-expand flag as #TRUE# or
+// between runs in "config.grp", one for each crane data folder, in the user's
+// folder for that data folder (a "config.grp" the data folder itself holds is
+// read when the user has none yet; it is never written). Five items per node, in library order:
+// description, file name, key, owner key as quoted texts and the always-expand flag as #TRUE# or
 // #FALSE#, one item a line, lines ended by CR LF. A double quote inside a
 // text is written doubled, so any description survives a save and a load.
 #include "platform/checked_read.h"
@@ -48,15 +49,17 @@ CraneGroupsContent ParseCraneGroups(std::string_view text);
 // The file form of the objects.
 std::string WriteCraneGroups(const std::vector<CraneObject>& objects);
 
-// True when the data folder holds "config.grp" (case ignored).
+// True when the user's folder for the data folder, or the data folder, holds
+// "config.grp" (case ignored).
 bool ConfigGroupFileExists();
-// Replaces CraneLibrary with the objects of the data folder's "config.grp";
+// Replaces CraneLibrary with the objects of that "config.grp" (the user's first);
 // the library stays empty when there is none. A file that cannot be read, or
 // holds damaged records, is an error saying so; the library then holds every
 // record that could be read, and a damaged file is first copied to
-// "config.grp.bak" so that the next save cannot lose what it held.
+// "config.grp.bak" in the user's folder so that the next save cannot lose
+// what it held.
 Status LoadCraneGroups();
-// Writes CraneLibrary to "config.grp", replacing the old file only once the
+// Writes CraneLibrary to the user's "config.grp", replacing the old file only once the
 // new one is complete. An empty library writes nothing.
 Status SaveCraneGroups();
 

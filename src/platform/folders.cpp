@@ -2,6 +2,7 @@
 
 #include "util/number_text.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -11,6 +12,7 @@ namespace veltrano {
 namespace {
 fs::path g_programFolder;
 fs::path g_userFolder;
+fs::path g_cacheFolder;
 
 fs::path envPath(const char* name) {
     const char* v = std::getenv(name);
@@ -62,11 +64,60 @@ fs::path UserDataFolder() {
     return fs::temp_directory_path() / "Veltrano4";
 }
 
+fs::path UserCacheFolder() {
+    if (!g_cacheFolder.empty()) return g_cacheFolder;
+    if (!g_userFolder.empty()) return g_userFolder / "cache";
+    if (auto e = envPath("VELTRANO_CACHE_DIR"); !e.empty()) return e;
+    if (auto x = envPath("XDG_CACHE_HOME"); !x.empty()) return x / "Veltrano4";
+    if (auto h = envPath("HOME"); !h.empty()) return h / ".cache" / "Veltrano4";
+    return fs::temp_directory_path() / "Veltrano4-cache";
+}
+
 void SetProgramFolder(const fs::path& folder) {
     g_programFolder = folder;
 }
 void SetUserDataFolder(const fs::path& folder) {
     g_userFolder = folder;
+}
+
+void SetUserCacheFolder(const fs::path& folder) {
+    g_cacheFolder = folder;
+}
+
+std::string DataFolderKey(const fs::path& dataFolder) {
+    std::error_code ec;
+    fs::path full = fs::absolute(dataFolder, ec);
+    if (ec) full = dataFolder;
+    full = fs::weakly_canonical(full, ec).lexically_normal();
+    if (ec) full = fs::absolute(dataFolder, ec).lexically_normal();
+    std::string text = full.string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    std::uint64_t h = 1469598103934665603ULL; // FNV-1a
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    std::string name = fs::path(text).filename().string();
+    for (char& c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '-' || c == '_'))
+            c = '_';
+    if (name.size() > 40) name.resize(40);
+    static const char digits[] = "0123456789abcdef";
+    std::string key = name.empty() ? std::string("data") : name;
+    key += '-';
+    for (int shift = 60; shift >= 0; shift -= 4)
+        key += digits[(h >> shift) & 0xF];
+    return key;
+}
+
+fs::path DataFolderCacheCopies(const fs::path& dataFolder) {
+    return UserCacheFolder() / "Crane data" / DataFolderKey(dataFolder);
+}
+
+fs::path DataFolderUserCopies(const fs::path& dataFolder) {
+    return UserDataFolder() / "Crane data" / DataFolderKey(dataFolder);
 }
 
 bool EnsureUserDataFolder(std::string* error) {

@@ -7,6 +7,14 @@
 //    (logs, startup.txt, Custom.lng, the acceptance log, "My Projects").
 //    Defaults to $XDG_DATA_HOME/Veltrano4 (~/.local/share/Veltrano4);
 //    VELTRANO_USER_DIR overrides it.
+//  - user cache folder: what the program can make again from the crane data
+//    (configuration indexes, chart indexes, capacity summaries). Defaults to
+//    $XDG_CACHE_HOME/Veltrano4 (~/.cache/Veltrano4); VELTRANO_CACHE_DIR
+//    overrides it.
+// The crane data folder itself is never written by the program (only the
+// update runner installs into it): what the program makes from a data
+// folder's files goes below one of the user's folders, in a folder of its
+// own for each data folder (DataFolderKey).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +25,7 @@ namespace fs = std::filesystem;
 
 fs::path ProgramFolder();
 fs::path UserDataFolder();
+fs::path UserCacheFolder();
 
 // The folder of the running program's binary.
 fs::path ProgramBinaryFolder();
@@ -30,6 +39,17 @@ fs::path ProgramFolderFor(const fs::path& binaryFolder);
 // the default rule.
 void SetProgramFolder(const fs::path& folder);
 void SetUserDataFolder(const fs::path& folder);
+void SetUserCacheFolder(const fs::path& folder);
+
+// A folder name for one crane data folder: its last part (letters, digits,
+// "-" and "_" kept, anything else "_") and a hash of its whole absolute path,
+// so that two data folders never share the user's copies.
+std::string DataFolderKey(const fs::path& dataFolder);
+// The user's folders for one crane data folder's made files: below the cache
+// folder for what can be made again, below the user data folder for the rest
+// ("Crane data/<key>" in each). Neither is created here.
+fs::path DataFolderCacheCopies(const fs::path& dataFolder);
+fs::path DataFolderUserCopies(const fs::path& dataFolder);
 
 // Makes sure the user data folder exists; false when it cannot be created.
 bool EnsureUserDataFolder(std::string* error = nullptr);

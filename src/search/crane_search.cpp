@@ -1,5 +1,7 @@
 #include "search/crane_search.h"
 
+#include "platform/folders.h"
+
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_folder_index.h"
@@ -56,9 +58,10 @@ const CraneListEntry* ListedEntry(const SearchJob& job, const std::string& confi
     return nullptr;
 }
 
-void RebuildIndex(DataFolderIndex& index, std::vector<SearchError>& errors) {
-    auto r = RebuildChartIndexIn(index.folder());
-    index.Refresh();
+void RebuildIndex(DataFolderIndex& index, DataFolderIndex& cached, bool again,
+                  std::vector<SearchError>& errors) {
+    auto r = RebuildChartIndexIn(index.folder(), again);
+    cached.Refresh();
     if (!r) errors.push_back({"master.lst", r.error().description});
 }
 
@@ -154,11 +157,16 @@ struct ChartListRead {
     std::vector<SearchError> Errors;
 };
 
-ChartListRead ReadChartList(const DataFolderIndex& index, const std::string& crane) {
+ChartListRead ReadChartList(const DataFolderIndex& index, const DataFolderIndex& cached,
+                            const std::string& crane) {
     ChartListRead r;
     const std::string lst = TextBefore(crane, ".cfg") + ".lst";
-    auto read = index.Read(
-        lst, [&](const std::filesystem::path& path) { return CachedFileBytesAt(path, lst); });
+    // The program's own index in the user's cache first, then the data folder's.
+    const auto reader = [&](const std::filesystem::path& path) {
+        return CachedFileBytesAt(path, lst);
+    };
+    auto read = cached.Read(lst, reader);
+    if (!read) read = index.Read(lst, reader);
     if (!read) return r;
     r.Found = true;
     auto& bytes = *read;
@@ -193,7 +201,9 @@ ChartListRead ReadChartList(const DataFolderIndex& index, const std::string& cra
 Gathered Gather(const SearchJob& job, DataFolderIndex& index, int threads,
                 ChartPlanner* planner = nullptr) {
     Gathered g;
-    if (!index.Contains("master.lst")) RebuildIndex(index, g.Errors);
+    DataFolderIndex cached(DataFolderCacheCopies(index.folder()));
+    if (!index.Contains("master.lst") && !cached.Contains("master.lst"))
+        RebuildIndex(index, cached, false, g.Errors);
     const int n = static_cast<int>(job.Cranes.size());
     for (;;) {
         g.Charts.clear();
@@ -203,7 +213,7 @@ Gathered Gather(const SearchJob& job, DataFolderIndex& index, int threads,
             n, ThreadCount(threads, n), std::stop_token{},
             [&](int i, int) {
                 const std::string& crane = job.Cranes[static_cast<std::size_t>(i)];
-                ChartListRead r = ReadChartList(index, crane);
+                ChartListRead r = ReadChartList(index, cached, crane);
                 if (planner && r.Found && !r.Charts.empty()) planner->Prepare(crane);
                 return r;
             },
@@ -221,11 +231,7 @@ Gathered Gather(const SearchJob& job, DataFolderIndex& index, int threads,
                 return true; // No index: a configuration without charts.
             });
         if (again) {
-            if (auto master = index.Find("master.lst")) {
-                std::error_code ec;
-                std::filesystem::remove(*master, ec);
-            }
-            RebuildIndex(index, g.Errors);
+            RebuildIndex(index, cached, true, g.Errors);
             g.Rebuilt = true;
             continue;
         }

@@ -4,6 +4,7 @@
 #include "app/program_defaults.h"
 #include "cranedata/crane_data_state.h"
 #include "platform/dialog_port.h"
+#include "platform/folders.h"
 #include "settings/app_state.h"
 #include "settings/log_file.h"
 #include "settings/preferences_state.h"
@@ -188,8 +189,10 @@ TEST(MainMenuCommands, CraneTypeDefault) {
     std::filesystem::create_directories(data);
     craneData().DataDir = data.string();
     EXPECT_EQ(CraneTypeDefault(), "telescopic");
-    EXPECT_EQ(env.readLines(data / "crane_type_default.txt"),
-              std::vector<std::string>{"telescopic"});
+    // Made in the user's folder for the data folder, never in the data folder.
+    const auto own = DataFolderUserCopies(data) / "crane_type_default.txt";
+    EXPECT_FALSE(std::filesystem::exists(data / "crane_type_default.txt"));
+    EXPECT_EQ(env.readLines(own), std::vector<std::string>{"telescopic"});
     struct Case {
         const char* line;
         const char* want;
@@ -200,9 +203,14 @@ TEST(MainMenuCommands, CraneTypeDefault) {
                           {"", "lattice"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        env.writeFile(data / "crane_type_default.txt", std::string(c.line) + "\r\n");
+        env.writeFile(own, std::string(c.line) + "\r\n");
         EXPECT_EQ(CraneTypeDefault(), c.want);
     }
+    // Without the user's file, one the data folder holds is read.
+    std::filesystem::remove(own);
+    env.writeFile(data / "crane_type_default.txt", "lattice\r\n");
+    EXPECT_EQ(CraneTypeDefault(), "lattice");
+    EXPECT_FALSE(std::filesystem::exists(own));
 }
 
 TEST(MainMenuCommands, DefaultGroundColour) {

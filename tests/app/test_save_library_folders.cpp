@@ -1,6 +1,7 @@
 #include "app/preferences.h"
 #include "cranedata/crane_data_state.h"
 #include "library/crane_library_model.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 #include "support/test_env.h"
 
@@ -22,7 +23,8 @@ TEST(SavePreferences, WritesTheLibraryWindowsFolders) {
     folder->OwnerKey = "Root";
     ASSERT_TRUE(craneLibraryModel().CraneLibrary.Add(folder).ok());
     save_defaults();
-    auto text = ReadTextFile(data / "config.grp");
+    EXPECT_FALSE(fs::exists(data / "config.grp"));
+    auto text = ReadTextFile(DataFolderUserCopies(data) / "config.grp");
     ASSERT_TRUE(text.ok());
     EXPECT_NE(text.value().find("north"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include "charts/orl_chart_tests.h"
 #include "charts/outrigger_loads.h"
 #include "cranedata/capacity_state.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 
 #include <fstream>
@@ -104,7 +105,11 @@ protected:
     void WriteTable(const fs::path& path, std::vector<OutriggerRow> rows) {
         ASSERT_TRUE(WriteFileAtomic(path, WriteOutriggerTable(Table(std::move(rows)))));
     }
-    std::vector<std::string> Log(const char* name) const { return LogLines(dataDir / name); }
+    // The logs go to the user's folder for the data folder, never into it.
+    std::vector<std::string> Log(const char* name) const {
+        EXPECT_FALSE(fs::exists(dataDir / name)) << name;
+        return LogLines(DataFolderUserCopies(dataDir) / name);
+    }
     fs::path orl;
 };
 

@@ -34,7 +34,8 @@ TEST_F(OutriggerFixture, HandOverFileMovesIntoTheRegistryOnce) {
     env.writeFile(data / "Outriggers_Directory.ini", "\"" + root.string() + "/\"\r\n");
     EXPECT_EQ(GetOutriggerDirectory(), root.string() + "/");
     EXPECT_EQ(Stored(), root.string() + "/");
-    EXPECT_FALSE(fs::exists(data / "Outriggers_Directory.ini"));
+    // The data folder is left as it was.
+    EXPECT_TRUE(fs::exists(data / "Outriggers_Directory.ini"));
     // A later hand-over file does not replace the stored root.
     env.writeFile(data / "outriggers_directory.ini", "/somewhere/else\r\n");
     EXPECT_EQ(GetOutriggerDirectory(), root.string() + "/");

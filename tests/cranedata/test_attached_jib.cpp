@@ -51,14 +51,22 @@ protected:
         rows.push_back(R(100, 40, 4000)); // main boom only: no jib row
         Write(name, WriteChart(Chart(rows, FormatConfigurationCode(code))));
     }
-    std::vector<std::string> JibLines() { return env.readLines(dataDir / "T.jib"); }
+    // The file is the user's, kept for the data folder; the data folder is
+    // never written.
+    fs::path UserJib() const { return DataFolderUserCopies(dataDir) / "T.jib"; }
+    std::vector<std::string> JibLines() {
+        EXPECT_FALSE(fs::exists(dataDir / "T.jib"));
+        return env.readLines(UserJib());
+    }
 };
 
 TEST_F(AttachedJibFileTest, ChartsGiveTitleAndOneRowPerLength) {
     WriteJibChart("A.bin", Code(4, 12), {30, 45, 30});
     EXPECT_EQ(create_JIB_from_BIN("A.bin", dataDir), "T.cfg: 2 lines added");
     EXPECT_EQ(JibLines(), (std::vector<std::string>{"Test Crane 150", "30,12,4", "45,12,4"}));
-    EXPECT_EQ(Read("T.jib").substr(0, 16), "Test Crane 150\r\n");
+    auto bytes = ReadFileBytes(UserJib());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 16), "Test Crane 150\r\n");
     // The same code again adds nothing; L with K takes K as the transition.
     WriteJibChart("B.bin", Code(4, 12), {30, 45});
     EXPECT_EQ(create_JIB_from_BIN("B.bin", dataDir), "");
@@ -100,30 +108,32 @@ TEST_F(AttachedJibFileTest, DamagedRowsAreSkippedAndSaid) {
     EXPECT_NE(read.problem.find("2 rows"), std::string::npos);
 }
 
-namespace {
-fs::path g_lockedFolder;
-Status FailInLockedFolder(AtomicWriteStage, const fs::path& temporary) {
-    if (temporary.parent_path() == g_lockedFolder)
-        return AppError{errnum::PermissionDenied, "locked"};
-    return {};
+TEST_F(AttachedJibFileTest, AShippedFileIsWhereTheUsersRowsStart) {
+    // The data folder ships a file: the user's copy starts from its rows.
+    Write("T.jib", "Test Crane 150\r\n20,10,3\r\n");
+    WriteJibChart("A.bin", Code(4, 12), {30});
+    EXPECT_EQ(create_JIB_from_BIN("A.bin", dataDir), "T.cfg: 1 lines added");
+    EXPECT_EQ(Read("T.jib"), "Test Crane 150\r\n20,10,3\r\n");
+    EXPECT_EQ(env.readLines(UserJib()),
+              (std::vector<std::string>{"Test Crane 150", "20,10,3", "30,12,4"}));
+    EXPECT_EQ(ReadAttachedJibFile("T.cfg").rows,
+              (std::vector<AttachedJibRow>{{20, 10, 3}, {30, 12, 4}}));
 }
-} // namespace
 
-TEST_F(AttachedJibFileTest, UnwritableDataFolderKeepsTheRowsElsewhere) {
+TEST_F(AttachedJibFileTest, AnOlderVersionsCopyIsStillRead) {
+    env.writeFile(UserDataFolder() / "AttachedJib" / "T.jib", "Test Crane 150\r\n45,12,4\r\n");
+    EXPECT_EQ(ReadAttachedJibFile("T.cfg").rows, (std::vector<AttachedJibRow>{{45, 12, 4}}));
+}
+
+TEST_F(AttachedJibFileTest, UnwritableUserFolderKeepsTheRowsForTheRun) {
     WriteJibChart("A.bin", Code(4, 12), {30});
     WriteJibChart("B.bin", Code(4, 12), {45});
-    // The data folder refuses: the whole file goes to the user data folder.
-    g_lockedFolder = dataDir;
-    SetAtomicWriteHook(FailInLockedFolder);
     EXPECT_EQ(create_JIB_from_BIN("A.bin", dataDir), "T.cfg: 1 lines added");
-    EXPECT_FALSE(fs::exists(dataDir / "T.jib"));
-    EXPECT_EQ(env.readLines(UserDataFolder() / "AttachedJib" / "T.jib"),
-              (std::vector<std::string>{"Test Crane 150", "30,12,4"}));
     EXPECT_EQ(create_JIB_from_BIN("B.bin", dataDir), "T.cfg: 1 lines added");
     EXPECT_EQ(ReadAttachedJibFile("T.cfg").rows,
               (std::vector<AttachedJibRow>{{30, 12, 4}, {45, 12, 4}}));
     // Nothing can be written: the rows are kept for the run.
-    fs::remove_all(UserDataFolder() / "AttachedJib");
+    fs::remove(UserJib());
     SetAtomicWriteHook(test::FailEveryAtomicWrite);
     EXPECT_EQ(create_JIB_from_BIN("A.bin", dataDir), "T.cfg: 1 lines added");
     SetAtomicWriteHook(nullptr);

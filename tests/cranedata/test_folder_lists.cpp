@@ -4,6 +4,8 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/index_rebuild.h"
 #include "cranedata/list_files.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
 #include "text/ui_text.h"
 
 #include <thread>
@@ -125,22 +127,33 @@ TEST_F(CraneDataTest, IndexRebuildWritesEachConfigurationsCharts) {
     RebuildCraneIndex();
     EXPECT_EQ(started, 1);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(Read("LC150.lst"),
+    // The index goes to the user's cache for the data folder, never into it.
+    const fs::path cache = DataFolderCacheCopies(dataDir);
+    auto cached = [&](const char* name) {
+        auto bytes = ReadFileBytes(cache / name);
+        return bytes ? *bytes : std::string("(missing)");
+    };
+    EXPECT_EQ(cached("LC150.lst"),
               "LC150_MAIN.bin\r\nLC150_JIB40_05.bin\r\nLC150_JIB60_15.bin\r\nLC150_MAIN.bin\r\n");
-    EXPECT_EQ(Read("Tele.lst"), "TELE_1.bin\r\n");
+    EXPECT_EQ(cached("Tele.lst"), "TELE_1.bin\r\n");
     EXPECT_EQ(Read("Keep.lst"), "mine\r\n");
-    EXPECT_TRUE(fs::exists(dataDir / "master.lst"));
+    EXPECT_TRUE(fs::exists(cache / "master.lst"));
+    for (const char* made : {"LC150.lst", "Tele.lst", "master.lst"})
+        EXPECT_FALSE(fs::exists(dataDir / made)) << made;
     EXPECT_EQ(ReadConfigChartList("lc150.cfg").size(), 4u);
+    // The data folder's own index of a configuration the lists do not name
+    // is still read.
+    EXPECT_EQ(ReadConfigChartList("Keep.cfg"), std::vector<std::string>{"mine"});
 
     // A second run writes nothing.
-    const auto stamp = fs::last_write_time(dataDir / "LC150.lst");
+    const auto stamp = fs::last_write_time(cache / "LC150.lst");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Write("LC150_MAIN.bin", Read("LC150_MAIN.bin"));
     auto again = RebuildChartIndex();
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, 0);
     RebuildCraneIndex();
-    EXPECT_EQ(fs::last_write_time(dataDir / "LC150.lst"), stamp);
+    EXPECT_EQ(fs::last_write_time(cache / "LC150.lst"), stamp);
     EXPECT_EQ(started, 1);
 }
 
@@ -151,6 +164,7 @@ TEST_F(CraneDataTest, FailedRebuildLeavesNoMarker) {
     ASSERT_FALSE(r);
     EXPECT_NE(r.error().description.find("LC150_JIB40_05.bin"), std::string::npos);
     EXPECT_FALSE(fs::exists(dataDir / "master.lst"));
+    EXPECT_FALSE(fs::exists(DataFolderCacheCopies(dataDir) / "master.lst"));
     EXPECT_EQ(MessagesShown(), 0);
 }
 

@@ -1,6 +1,8 @@
 // Quick-search and load-elevation defaults, the load-shape switches and the
 // crane class with its default crane type file.
 #include "jobspec_fixture.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
 
 #include "app/main_menu_commands.h"
 #include "cranedata/crane_data_state.h"
@@ -214,7 +216,8 @@ TEST_F(JobSpecTest, TheWindowOpeningKeepsTheJobsClass) {
 
 TEST_F(JobSpecTest, DefaultCraneType) {
     craneData().DataDir = env.root().string();
-    const auto file = env.root() / "crane_type_default.txt";
+    // The user's file for the data folder; the data folder is never written.
+    const auto file = DataFolderUserCopies(env.root()) / "crane_type_default.txt";
 
     // Missing: telescopic, and the file is made.
     EXPECT_EQ(CraneTypeDefault(), "telescopic");

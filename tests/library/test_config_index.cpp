@@ -6,6 +6,8 @@
 #include "library/chart_owners.h"
 #include "library/config_index.h"
 #include "library/config_index_file.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 
@@ -33,8 +35,19 @@ protected:
         const auto& r = craneChoice().Configurations.WizardRecords;
         return {r.begin() + 1, r.end()};
     }
+    // The program's indexes go to the user's cache for the data folder; one
+    // the data folder ships is read when the cache has none.
+    fs::path Cached(const std::string& name) const { return DataFolderCacheCopies(dataDir) / name; }
+    fs::path IndexPath(const std::string& name) const {
+        return fs::exists(Cached(name)) ? Cached(name) : dataDir / name;
+    }
+    std::string IndexBytes(const std::string& name) const {
+        auto bytes = ReadFileBytes(IndexPath(name));
+        return bytes ? *bytes : std::string();
+    }
     std::vector<WizardRecord> StoredRecords() {
-        auto back = ParseConfigurationIndex(Read("LC150.wzd"), CurrentWizardLayout(), "LC150.wzd");
+        auto back =
+            ParseConfigurationIndex(IndexBytes("LC150.wzd"), CurrentWizardLayout(), "LC150.wzd");
         EXPECT_TRUE(back) << (back ? "" : back.error().description);
         return back ? *back : std::vector<WizardRecord>{};
     }
@@ -44,7 +57,7 @@ protected:
         return false;
     }
     void SetOlder(const std::string& name, std::chrono::seconds by) {
-        auto p = dataDir / name;
+        auto p = IndexPath(name);
         fs::last_write_time(p, fs::last_write_time(p) - by);
     }
 };
@@ -59,7 +72,8 @@ TEST_F(ConfigIndexTest, AMissingIndexIsBuiltFromTheChartsAndReadBackTheSame) {
     OpenSample();
     EXPECT_FALSE(GetWizardFile());
     ReadOrRebuildWizardFile();
-    ASSERT_TRUE(fs::exists(dataDir / "LC150.wzd"));
+    ASSERT_TRUE(fs::exists(Cached("LC150.wzd")));
+    EXPECT_FALSE(fs::exists(dataDir / "LC150.wzd"));
     const auto built = Records();
     EXPECT_EQ(built.size(), static_cast<std::size_t>(kSampleRecords));
     EXPECT_EQ(craneChoice().MinBoomLength, 40.0f);
@@ -160,9 +174,9 @@ TEST_F(ConfigIndexTest, TheIndexIsRebuiltWhenChartsAreAddedOrRemoved) {
 
     // Unchanged: read, not written again.
     SetOlder("LC150.wzd", std::chrono::seconds(0));
-    const auto before = fs::last_write_time(dataDir / "LC150.wzd");
+    const auto before = fs::last_write_time(Cached("LC150.wzd"));
     ReadOrRebuildWizardFile();
-    EXPECT_EQ(fs::last_write_time(dataDir / "LC150.wzd"), before);
+    EXPECT_EQ(fs::last_write_time(Cached("LC150.wzd")), before);
 
     // A chart added, even one whose file is older than the index.
     auto crane = sample::LatticeCrawler126();
@@ -369,10 +383,10 @@ TEST_F(ConfigIndexTest, BuildAllWizardsGivesEachCraneItsOwnColumns) {
     Status st = BuildAllWizards();
     ASSERT_TRUE(st) << st.error().description;
     EXPECT_EQ(craneChoice().CurrentCraneFile, "LC150M.cfg");
-    auto plain = ParseConfigurationIndex(Read("LC150.wzd"), {true, false}, "LC150.wzd");
+    auto plain = ParseConfigurationIndex(IndexBytes("LC150.wzd"), {true, false}, "LC150.wzd");
     ASSERT_TRUE(plain) << plain.error().description;
     EXPECT_EQ(plain->size(), static_cast<std::size_t>(kSampleRecords));
-    auto withMast = ParseConfigurationIndex(Read("LC150M.wzd"), {true, true}, "LC150M.wzd");
+    auto withMast = ParseConfigurationIndex(IndexBytes("LC150M.wzd"), {true, true}, "LC150M.wzd");
     ASSERT_TRUE(withMast) << withMast.error().description;
     EXPECT_EQ(withMast->size(), static_cast<std::size_t>(kSampleRecords));
 

@@ -1,5 +1,7 @@
 #include "cranedata/crane_data_fixture.h"
 #include "library/crane_groups.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -11,6 +13,11 @@ protected:
     std::vector<CraneObject>& library() { return craneLibrary().CraneLibrary; }
     void Folder(const std::string& name, const std::string& key, bool expand = true) {
         library().push_back({name, "", key, "Root", expand});
+    }
+    // The user's own file for the data folder.
+    std::string Own(const std::string& name) const {
+        auto bytes = ReadFileBytes(DataFolderUserCopies(dataDir) / name);
+        return bytes ? *bytes : std::string("(missing)");
     }
     void Crane(const std::string& name, const std::string& file, const std::string& key,
                const std::string& owner) {
@@ -25,9 +32,10 @@ TEST_F(CraneGroupsTest, AFolderAndACraneMakeTenLinesAndComeBackTheSame) {
     Crane("LC-150 150 ton", "lc150.cfg", "CRANE_lc150.cfg", "FOLDER_1");
     const auto saved = library();
     ASSERT_TRUE(SaveCraneGroups());
-    EXPECT_EQ(Read("config.grp"), "\"Lattice Crawlers\"\r\n\"\"\r\n\"FOLDER_1\"\r\n\"Root\"\r\n"
-                                  "#TRUE#\r\n\"LC-150 150 ton\"\r\n\"lc150.cfg\"\r\n"
-                                  "\"CRANE_lc150.cfg\"\r\n\"FOLDER_1\"\r\n#FALSE#\r\n");
+    EXPECT_FALSE(fs::exists(dataDir / "config.grp"));
+    EXPECT_EQ(Own("config.grp"), "\"Lattice Crawlers\"\r\n\"\"\r\n\"FOLDER_1\"\r\n\"Root\"\r\n"
+                                 "#TRUE#\r\n\"LC-150 150 ton\"\r\n\"lc150.cfg\"\r\n"
+                                 "\"CRANE_lc150.cfg\"\r\n\"FOLDER_1\"\r\n#FALSE#\r\n");
     EXPECT_TRUE(ConfigGroupFileExists());
     library().clear();
     ASSERT_TRUE(LoadCraneGroups());
@@ -87,7 +95,7 @@ TEST_F(CraneGroupsTest, ADamagedFileIsReportedKeptAsideAndReadAsFarAsItCan) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Write("config.grp", c.text);
-        fs::remove(dataDir / "config.grp.bak");
+        fs::remove(DataFolderUserCopies(dataDir) / "config.grp.bak");
         Status st = LoadCraneGroups();
         ASSERT_FALSE(st);
         EXPECT_NE(st.error().description.find("is damaged"), std::string::npos);
@@ -98,11 +106,13 @@ TEST_F(CraneGroupsTest, ADamagedFileIsReportedKeptAsideAndReadAsFarAsItCan) {
         for (const auto& o : library())
             keys.push_back(o.Key);
         EXPECT_EQ(keys, c.keys);
-        EXPECT_EQ(Read("config.grp.bak"), c.text);
+        EXPECT_EQ(Own("config.grp.bak"), c.text);
     }
     // The save after a damaged load replaces the file; the copy keeps it.
     ASSERT_TRUE(SaveCraneGroups());
-    EXPECT_EQ(Read("config.grp.bak"), cases[3].text);
+    EXPECT_EQ(Own("config.grp.bak"), cases[3].text);
+    // The data folder's file stays as it was.
+    EXPECT_EQ(Read("config.grp"), cases[3].text);
 }
 
 TEST_F(CraneGroupsTest, AnEmptyLibraryOrAFailedWriteLeavesTheFileAlone) {
@@ -120,6 +130,25 @@ TEST_F(CraneGroupsTest, AnEmptyLibraryOrAFailedWriteLeavesTheFileAlone) {
 
     craneData().DataDir.clear();
     EXPECT_FALSE(SaveCraneGroups());
+    EXPECT_FALSE(ConfigGroupFileExists());
+}
+
+TEST_F(CraneGroupsTest, TheUsersFileComesBeforeTheDataFolders) {
+    // A data folder shared with its library arrangement: read until the
+    // user saves their own; then only theirs is read, the shared one kept.
+    Write("config.grp", "\"Shared\",\"\",\"FOLDER_S\",\"Root\",#TRUE#\r\n");
+    ASSERT_TRUE(LoadCraneGroups());
+    ASSERT_EQ(library().size(), 1u);
+    EXPECT_EQ(library()[0].Key, "FOLDER_S");
+    Folder("Mine", "FOLDER_M");
+    ASSERT_TRUE(SaveCraneGroups());
+    ASSERT_TRUE(LoadCraneGroups());
+    EXPECT_EQ(library().size(), 2u);
+    EXPECT_EQ(Read("config.grp"), "\"Shared\",\"\",\"FOLDER_S\",\"Root\",#TRUE#\r\n");
+    // Another data folder has a library of its own.
+    const fs::path other = env.root() / "other";
+    fs::create_directories(other);
+    craneData().DataDir = other.string();
     EXPECT_FALSE(ConfigGroupFileExists());
 }
 

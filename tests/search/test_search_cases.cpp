@@ -4,6 +4,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/list_files.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 #include "search/chart_evaluation.h"
 #include "search/crane_search.h"
@@ -318,11 +319,20 @@ class SearchFolder : public ::testing::Test {
 protected:
     fs::path dir =
         fs::temp_directory_path() / ("veltrano-search-cases-" + std::to_string(::getpid()));
+    // The chart index a search rebuilds goes to the user's cache: the
+    // test's own, beside the folder.
+    fs::path cache = fs::path(dir.string() + "-cache");
     void SetUp() override {
         fs::remove_all(dir);
+        fs::remove_all(cache);
         fs::create_directories(dir);
+        SetUserCacheFolder(cache);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        SetUserCacheFolder({});
+        fs::remove_all(dir);
+        fs::remove_all(cache);
+    }
 
     void Config(const std::string& name, std::int16_t type) {
         CraneConfigFile c;
@@ -481,8 +491,10 @@ TEST_F(SearchFolder, ChartListsAndTheIndexRebuild) {
         const SearchOutcome o = Run(sj);
         EXPECT_TRUE(o.IndexRebuilt);
         EXPECT_EQ(o.ChartFiles, (std::vector<std::string>{"a.bin", "b.bin", "c.bin"}));
-        EXPECT_TRUE(fs::exists(dir / "B.lst"));
-        EXPECT_TRUE(fs::exists(dir / "master.lst"));
+        // Rebuilt in the user's cache for the folder, never in the folder.
+        EXPECT_TRUE(fs::exists(DataFolderCacheCopies(dir) / "B.lst"));
+        EXPECT_TRUE(fs::exists(DataFolderCacheCopies(dir) / "master.lst"));
+        EXPECT_FALSE(fs::exists(dir / "B.lst"));
     }
     {
         SCOPED_TRACE("still missing after the rebuild: skipped, no second rebuild");

@@ -27,6 +27,12 @@ protected:
         // The data folder's crane index is no chart list.
         WriteList("master.lst", {"A.bin"});
     }
+    // The summaries of the data folder's lists, in the user's cache.
+    fs::path Cache() const { return SummaryCacheFolder(dataDir); }
+    std::string Summary(const std::string& name) const {
+        auto bytes = ReadFileBytes(Cache() / name);
+        return bytes ? *bytes : std::string("(missing)");
+    }
     static constexpr const char* kGolden =
         "5,7000,7000\r\n10,15000,20000\r\n12.5,0,0\r\n20,3,2\r\n30,4,4\r\n";
 };
@@ -92,24 +98,26 @@ TEST_F(SummaryTest, GoldenSummaryFromTwoChartsAndAList) {
     EXPECT_EQ(report.Lists, 1);
     EXPECT_EQ(report.Written, 1);
     EXPECT_TRUE(report.Problems.empty());
-    EXPECT_EQ(Read("CRANE.lwc"), kGolden);
+    EXPECT_EQ(Summary("CRANE.lwc"), kGolden);
     EXPECT_FALSE(fs::exists(dataDir / "CRANE.LST.lwc"));
     // The marker is empty and never overwritten by the crane index.
-    ASSERT_TRUE(fs::exists(dataDir / "master.lwc"));
-    EXPECT_EQ(fs::file_size(dataDir / "master.lwc"), 0u);
+    EXPECT_FALSE(fs::exists(dataDir / "master.lwc"));
+    ASSERT_TRUE(fs::exists(Cache() / "master.lwc"));
+    EXPECT_EQ(fs::file_size(Cache() / "master.lwc"), 0u);
     EXPECT_TRUE(HasSummaryMarker(dataDir));
 
     const auto listed = ListCapacitySummaries(dataDir);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].Name, "CRANE.lwc");
     EXPECT_EQ(listed[0].ConfigFile, "CRANE.cfg");
-    EXPECT_EQ(listed[0].Path, dataDir / "CRANE.lwc");
+    EXPECT_EQ(listed[0].Path, Cache() / "CRANE.lwc");
+    EXPECT_FALSE(fs::exists(dataDir / "CRANE.lwc"));
 }
 
 TEST_F(SummaryTest, AChangedChartRebuildsItsSummary) {
     WriteGoldenFolder();
     BuildCapacitySummaries(dataDir);
-    ASSERT_EQ(Read("CRANE.lwc"), kGolden);
+    ASSERT_EQ(Summary("CRANE.lwc"), kGolden);
     // A second build finds it up to date.
     EXPECT_EQ(BuildCapacitySummaries(dataDir).Written, 0);
 
@@ -119,7 +127,7 @@ TEST_F(SummaryTest, AChangedChartRebuildsItsSummary) {
     ASSERT_TRUE(HasSummaryMarker(dataDir));
     const auto listed = ListCapacitySummaries(dataDir);
     ASSERT_EQ(listed.size(), 1u);
-    EXPECT_EQ(Read("CRANE.lwc"),
+    EXPECT_EQ(Summary("CRANE.lwc"),
               "5,7000,7000\r\n10,14500,20000\r\n12.5,0,0\r\n20,3,2\r\n30,4,4\r\n");
 }
 
@@ -129,20 +137,21 @@ TEST_F(SummaryTest, AChartPutInPlaceWithAnOldTimeStillRebuilds) {
     // Unpacked with its maker's time stamp, long before the summary.
     WriteChartFile("b.BIN", {R(120, 10, 12000), R(130, 10, 0), R(120, 5, 7000)});
     fs::last_write_time(dataDir / "b.BIN",
-                        fs::last_write_time(dataDir / "CRANE.lwc") - std::chrono::hours(24 * 400));
+                        fs::last_write_time(Cache() / "CRANE.lwc") - std::chrono::hours(24 * 400));
     ListCapacitySummaries(dataDir);
-    EXPECT_EQ(Read("CRANE.lwc"),
+    EXPECT_EQ(Summary("CRANE.lwc"),
               "5,7000,7000\r\n10,11000,12000\r\n12.5,0,0\r\n20,3,2\r\n30,4,4\r\n");
 }
 
-TEST_F(SummaryTest, ListsInSubFoldersAreSummarisedBesideThem) {
+TEST_F(SummaryTest, ListsInSubFoldersAreSummarisedInTheirOwnCache) {
     WriteGoldenFolder();
     const fs::path sub = dataDir / "Metric";
     WriteChartFile("M.bin", {R(30, 3, 5000)}, sub);
     WriteList("m.lst", {"M.bin"}, sub);
     const SummaryBuildReport report = BuildCapacitySummaries(dataDir);
     EXPECT_EQ(report.Lists, 2);
-    auto st = ReadFileBytes(sub / "m.lwc");
+    EXPECT_FALSE(fs::exists(sub / "m.lwc"));
+    auto st = ReadFileBytes(SummaryCacheFolder(sub) / "m.lwc");
     ASSERT_TRUE(st);
     EXPECT_EQ(*st, "3,5000,5000\r\n");
     // The listing reads one folder only.
@@ -155,7 +164,7 @@ TEST_F(SummaryTest, UnsafeAndMissingChartNamesAreSkippedAndReported) {
     WriteChartFile("outside.bin", {R(100, 10, 99000)}, env.root());
     WriteList("X.lst", {"../outside.bin", "sub/A.bin", "A.bin", "gone.bin"});
     const SummaryBuildReport report = BuildCapacitySummaries(dataDir);
-    EXPECT_EQ(Read("X.lwc"), "10,10000,10000\r\n");
+    EXPECT_EQ(Summary("X.lwc"), "10,10000,10000\r\n");
     ASSERT_EQ(report.Problems.size(), 3u);
     EXPECT_NE(report.Problems[0].Description.find("../outside.bin"), std::string::npos);
     EXPECT_NE(report.Problems[2].Description.find("gone.bin"), std::string::npos);
@@ -169,7 +178,7 @@ TEST_F(SummaryTest, AShortChartAddsNothingAndTheOthersStay) {
     Write("S.bin", shortChart.substr(0, shortChart.size() - 10));
     WriteList("X.lst", {"A.bin", "S.bin"});
     const SummaryBuildReport report = BuildCapacitySummaries(dataDir);
-    EXPECT_EQ(Read("X.lwc"), "10,10000,10000\r\n20,8000,8000\r\n");
+    EXPECT_EQ(Summary("X.lwc"), "10,10000,10000\r\n20,8000,8000\r\n");
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0].File, "S.bin");
 }
@@ -177,8 +186,8 @@ TEST_F(SummaryTest, AShortChartAddsNothingAndTheOthersStay) {
 TEST_F(SummaryTest, AnEmptyListGivesAnEmptySummary) {
     WriteList("E.lst", {});
     BuildCapacitySummaries(dataDir);
-    EXPECT_TRUE(fs::exists(dataDir / "E.lwc"));
-    EXPECT_EQ(Read("E.lwc"), "");
+    EXPECT_TRUE(fs::exists(Cache() / "E.lwc"));
+    EXPECT_EQ(Summary("E.lwc"), "");
 }
 
 // A data folder that cannot be written: every write into it fails.
@@ -214,7 +223,7 @@ TEST_F(SummaryTest, AReadOnlyFolderPutsSummariesInTheCache) {
     EXPECT_FALSE(fs::exists(dataDir / "CRANE.lwc"));
     EXPECT_FALSE(fs::exists(dataDir / "master.lwc"));
     const fs::path cache = SummaryCacheFolder(dataDir);
-    EXPECT_EQ(cache.parent_path().parent_path(), UserDataFolder());
+    EXPECT_EQ(cache.parent_path().parent_path(), UserCacheFolder());
     EXPECT_TRUE(HasSummaryMarker(dataDir));
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].Path, cache / "CRANE.lwc");
@@ -265,9 +274,9 @@ TEST_F(SummaryTest, ParallelBuildWritesTheSameFiles) {
     BuildCapacitySummaries(dataDir, {});
     std::vector<std::string> serial;
     for (int k = 0; k < 24; ++k)
-        serial.push_back(Read("C" + std::to_string(k) + ".lwc"));
+        serial.push_back(Summary("C" + std::to_string(k) + ".lwc"));
     for (int k = 0; k < 24; ++k)
-        fs::remove(dataDir / ("C" + std::to_string(k) + ".lwc"));
+        fs::remove(Cache() / ("C" + std::to_string(k) + ".lwc"));
     SummaryBuildOptions o;
     o.Threads = 4;
     std::atomic<int> done{0}, total{0};
@@ -277,7 +286,7 @@ TEST_F(SummaryTest, ParallelBuildWritesTheSameFiles) {
     EXPECT_EQ(done.load(), 24);
     EXPECT_EQ(total.load(), 24);
     for (int k = 0; k < 24; ++k)
-        EXPECT_EQ(Read("C" + std::to_string(k) + ".lwc"), serial[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(Summary("C" + std::to_string(k) + ".lwc"), serial[static_cast<std::size_t>(k)]);
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(FindTest, ClassFilterAndListOrder) {
     FinderResult lat = FindOptimalCranes(listed, dataDir.string(), 2, 30000, c);
     ASSERT_EQ(lat.Optimal.size(), 1u);
     EXPECT_EQ(lat.Optimal[0].description, "Lattice one");
-    EXPECT_EQ(lat.Optimal[0].path, (dataDir / "LAT1.lwc").string());
+    EXPECT_EQ(lat.Optimal[0].path, (SummaryCacheFolder(dataDir) / "LAT1.lwc").string());
     EXPECT_TRUE(lat.NonOptimal.empty()); // the tower crane cannot carry 30000
     EXPECT_EQ(lat.MissingConfigs.size(), 1u);
 
@@ -174,7 +174,7 @@ TEST_F(FindTest, AnUnreadableSummaryIsPassedOverAndNamed) {
     WriteCrane("A", "A crane", 221, {{20, 60000}});
     auto listed = ListCapacitySummaries(dataDir);
     ASSERT_EQ(listed.size(), 1u);
-    Write("A.lwc", "20,xx,60000\r\n");
+    env.writeFile(listed[0].Path, "20,xx,60000\r\n");
     // Newer than its inputs, so the listing keeps it; the evaluation cannot read it.
     FinderResult r = FindOptimalCranes(listed, dataDir.string(), 1, 1000, Crit(0, 10, 30));
     EXPECT_TRUE(r.Optimal.empty());

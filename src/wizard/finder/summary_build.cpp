@@ -224,10 +224,11 @@ UpdateResult UpdateOne(const fs::path& listPath, const DataFolderIndex& folder,
     const auto existing = folder.Find(summaryName);
     const fs::path beside = existing ? *existing : folder.folder() / summaryName;
     const fs::path cache = cacheFolder / summaryName;
-    // The summaries already written, beside the list and in the cache; with
-    // neither there is nothing to compare the inputs' times with.
-    const std::optional<long long> written[] = {WrittenTime(beside), WrittenTime(cache)};
-    const fs::path* const places[] = {&beside, &cache};
+    // The summaries already there, the user's cache first, then one the data
+    // folder ships beside the list; with neither there is nothing to compare
+    // the inputs' times with. Only the cache is ever written.
+    const std::optional<long long> written[] = {WrittenTime(cache), WrittenTime(beside)};
+    const fs::path* const places[] = {&cache, &beside};
     ListInputs in = GatherInputs(listPath, folder, written[0] || written[1]);
     if (in.ListUnreadable) {
         problems.insert(problems.end(), in.Problems.begin(), in.Problems.end());
@@ -251,35 +252,22 @@ UpdateResult UpdateOne(const fs::path& listPath, const DataFolderIndex& folder,
             return r;
         }
     }
+    std::error_code ec;
+    fs::create_directories(cache.parent_path(), ec);
     if (batch) {
-        if (batch->Stage(beside, text)) {
-            r.Kind = SummaryUpdate::Written;
-            r.Path = beside;
-            return r;
-        }
-        std::error_code ec;
-        fs::create_directories(cache.parent_path(), ec);
         if (batch->Stage(cache, text)) {
             r.Kind = SummaryUpdate::Written;
             r.Path = cache;
             return r;
         }
-        problems.push_back({summaryName, "The capacity summary could not be written beside its "
-                                         "list nor in the user data folder."});
+        problems.push_back({summaryName, "The capacity summary could not be written in the "
+                                         "user's cache folder " +
+                                             cache.parent_path().string() + "."});
         return r;
     }
-    Status st = (g_stageHook && !g_stageHook(beside.parent_path()))
-                    ? Status(AppError{errnum::PermissionDenied, "read-only"})
-                    : WriteFileAtomic(beside, text);
-    if (st) {
-        r.Kind = SummaryUpdate::Written;
-        r.Path = beside;
-        return r;
-    }
-    // The list's folder cannot be written: the summary goes to the cache.
-    std::error_code ec;
-    fs::create_directories(cache.parent_path(), ec);
-    Status cached = WriteFileAtomic(cache, text);
+    Status cached = (g_stageHook && !g_stageHook(cache.parent_path()))
+                        ? Status(AppError{errnum::PermissionDenied, "read-only"})
+                        : WriteFileAtomic(cache, text);
     if (cached) {
         r.Kind = SummaryUpdate::Written;
         r.Path = cache;
@@ -296,6 +284,27 @@ std::uint64_t Fnv1a(std::string_view text) {
         h *= 1099511628211ULL;
     }
     return h;
+}
+
+// The program's own chart indexes of a folder (written in the user's cache
+// when the folder shipped none) count as its lists; one of them takes the
+// place of the folder's list of the same name.
+void AddCachedChartLists(const fs::path& folder, std::vector<fs::path>& files) {
+    std::error_code ec;
+    const fs::path cache = DataFolderCacheCopies(folder);
+    for (fs::directory_iterator it(cache, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_symlink(e2) || !it->is_regular_file(e2)) continue;
+        const std::string name = it->path().filename().string();
+        if (!IsChartListName(name)) continue;
+        auto same = std::find_if(files.begin(), files.end(), [&](const fs::path& f) {
+            return EqualsNoCase(f.filename().string(), name);
+        });
+        if (same != files.end())
+            *same = it->path();
+        else
+            files.push_back(it->path());
+    }
 }
 
 // The chart lists of one folder and its sub-folders, depth first, a folder's
@@ -324,7 +333,9 @@ bool WalkFolder(const fs::path& folder, std::vector<fs::path>& folders,
         problems.push_back({folder.string(), "The folder could not be listed: " + ec.message()});
         return false;
     }
-    std::sort(files.begin(), files.end());
+    AddCachedChartLists(folder, files);
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
     std::sort(subs.begin(), subs.end());
     const std::size_t index = folders.size();
     folders.push_back(folder);
@@ -357,7 +368,7 @@ fs::path SummaryCacheFolder(const fs::path& listFolder) {
     char key[17];
     std::snprintf(key, sizeof key, "%016llx",
                   static_cast<unsigned long long>(Fnv1a(canonical.lexically_normal().string())));
-    return UserDataFolder() / "Capacity summaries" / key;
+    return UserCacheFolder() / "Capacity summaries" / key;
 }
 
 ListSummary SummariseChartList(const fs::path& listPath) {
@@ -427,15 +438,11 @@ SummaryBuildReport BuildCapacitySummaries(const fs::path& dataDir,
     // summary was written, and this build writes no marker before this point.
     if (report.WalkComplete && saving.empty() && !indexes.empty() &&
         !MarkedIn(*indexes.front(), dataDir)) {
-        Status st = WriteFileAtomic(dataDir / kSummaryMarkerName, "");
-        if (!st) {
-            const fs::path cache = SummaryCacheFolder(dataDir);
-            std::error_code ec;
-            fs::create_directories(cache, ec);
-            Status cached = WriteFileAtomic(cache / kSummaryMarkerName, "");
-            if (!cached)
-                report.Problems.push_back({kSummaryMarkerName, cached.error().description});
-        }
+        const fs::path cache = SummaryCacheFolder(dataDir);
+        std::error_code ec;
+        fs::create_directories(cache, ec);
+        Status cached = WriteFileAtomic(cache / kSummaryMarkerName, "");
+        if (!cached) report.Problems.push_back({kSummaryMarkerName, cached.error().description});
     }
     return report;
 }
@@ -457,6 +464,15 @@ std::vector<ListedSummary> ListCapacitySummaries(const fs::path& folder,
         if (IsChartListName(name)) lists.emplace_back(ToLowerAscii(name), it->path());
     }
     if (ec) local.push_back({folder.string(), "The folder could not be listed: " + ec.message()});
+    {
+        std::vector<fs::path> files;
+        for (const auto& l : lists)
+            files.push_back(l.second);
+        AddCachedChartLists(folder, files);
+        lists.clear();
+        for (const auto& f : files)
+            lists.emplace_back(ToLowerAscii(f.filename().string()), f);
+    }
     std::sort(lists.begin(), lists.end());
     const DataFolderIndex index(folder);
     const fs::path cacheFolder = SummaryCacheFolder(index.folder());

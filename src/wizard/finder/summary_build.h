@@ -1,8 +1,9 @@
 #pragma once
 // Building and finding the capacity summaries of a crane data folder.
 //
-// A summary lies beside its chart list when that folder can be written, else
-// in a cache below the user data folder. It is rebuilt whenever it is older
+// A summary lies in the user's cache folder, in a folder of its own for each
+// folder of chart lists (a summary the data folder ships beside its list is
+// read, never written). It is rebuilt whenever it is older
 // than its list or than any chart the list names (modification or change
 // time), and whenever the list names a chart that is not there, so a derated
 // or replaced chart never leaves its old capacities in a summary. Every file
@@ -26,7 +27,7 @@ namespace veltrano {
 using SummaryStageHook = bool (*)(const std::filesystem::path& folder);
 void SetSummaryStageHook(SummaryStageHook hook);
 
-// Where the summaries of lists in a folder that cannot be written go.
+// Where the summaries of the lists in a folder go.
 std::filesystem::path SummaryCacheFolder(const std::filesystem::path& listFolder);
 
 // A fault met while summaries were built: the file and what went wrong.

@@ -19,6 +19,7 @@
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 #include "wizard/finder/optimal_evaluation.h"
+#include "wizard/finder/summary_build.h"
 #include "wizard/lift_wizard.h"
 #include "wizard/ui/frmInterface.h"
 #include "wizard/ui/frmLwcOptions.h"
@@ -222,7 +223,7 @@ private slots:
         w->cmdNext_Click();
         QVERIFY(!w->Evaluated());
         QVERIFY(env->dialogs().shown.back().prompt.find("number") != std::string::npos);
-        QVERIFY(!fs::exists(data / "ALPHA.lwc"));
+        QVERIFY(!fs::exists(SummaryCacheFolder(data) / "ALPHA.lwc"));
     }
 
     void nextBuildsEvaluatesAndFillsTheResults() {
@@ -247,8 +248,10 @@ private slots:
                                           return static_cast<frmLwcResults*>(nullptr);
                                       }()) != nullptr,
                                  20000);
-        QVERIFY(fs::exists(data / "master.lwc"));
-        QVERIFY(fs::exists(data / "ALPHA.lwc"));
+        // Built in the user's cache; the data folder is only read.
+        QVERIFY(fs::exists(SummaryCacheFolder(data) / "master.lwc"));
+        QVERIFY(fs::exists(SummaryCacheFolder(data) / "ALPHA.lwc"));
+        QVERIFY(!fs::exists(data / "ALPHA.lwc"));
         QCOMPARE(liftWizardState().CurrentWizardForm, WizardWindow::LwcResults);
         QCOMPARE(r->lblCaption[0]->text(),
                  QString("Kestrand Veltrano found 5 possibilities for the load weight you "
