@@ -338,8 +338,21 @@ void frmCraneConfig::Refresh() {
 }
 
 void frmCraneConfig::ItemClick(int k, int item) {
+    ++matching_;
     matcher_.ItemClick(k, item);
     Refresh();
+    if (--matching_ == 0 && deleteAfterMatching_) {
+        deleteAfterMatching_ = false;
+        deleteLater();
+    }
+}
+
+bool frmCraneConfig::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && matching_ > 0) {
+        deleteAfterMatching_ = true;
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void frmCraneConfig::chkSelected_Click(int k) {

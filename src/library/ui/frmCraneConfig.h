@@ -79,6 +79,7 @@ public:
     QAction* config_help_with_config = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -99,6 +100,11 @@ private:
     QPointer<QWidget> craneLibrary_;
     bool closingByCode_ = false;
     bool refreshing_ = false;
+    // The matching of a pick lets pending events run (the lists repaint);
+    // one of them may close this window meanwhile. The window then goes
+    // once the pick is done, never from under it.
+    int matching_ = 0;
+    bool deleteAfterMatching_ = false;
 };
 
 } // namespace veltrano

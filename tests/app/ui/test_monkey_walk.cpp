@@ -1,0 +1,293 @@
+// A seeded random walk over the program's windows, offscreen: from the main
+// menu on the sample data, a bounded number of clicks, double clicks, menu
+// picks and keys, each on a window that is up at that moment (inside any
+// window that waits for an answer, too; an exit it reaches is recorded and
+// the walk goes on). The walk ends clean: no crash, and the windows still go
+// down whole. The seed is printed; VELTRANO_MONKEY_SEED
+// and VELTRANO_MONKEY_STEPS replay a walk or make it longer.
+#include "app/program_exit.h"
+#include "app/startup.h"
+#include "app/ui/forms.h"
+#include "app/ui/frmMainMenu.h"
+#include "app/ui/qt_startup_host.h"
+#include "app/user_info.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "platform/outside_port.h"
+#include "search/ui/frmResults.h"
+#include "settings/print_font.h"
+#include "settings/reg_api.h"
+#include "site/editor/ui/frmDrawJobsite.h"
+#include "support/test_env.h"
+
+#include "sample_data.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::uint32_t SeedToWalk() {
+    if (const char* s = std::getenv("VELTRANO_MONKEY_SEED"); s && *s)
+        return static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10));
+    return 20261227u;
+}
+
+int StepsToWalk() {
+    if (const char* s = std::getenv("VELTRANO_MONKEY_STEPS"); s && *s)
+        return std::max(1, std::atoi(s));
+    return 300;
+}
+
+// Menu items the walk leaves alone: they print, leave the program or start
+// programs of their own, none of which a walk over the windows is about.
+bool LeftAlone(const QAction* a) {
+    const QString t = a->text().toLower();
+    return t.contains("print") || t.contains("exit") || t.contains("help") || t.contains("dxf") ||
+           t.contains("cad") || t.contains("update");
+}
+
+class Walk {
+public:
+    Walk(std::uint32_t seed, int steps) : rng_(seed), left_(steps) {}
+
+    bool Done() const { return left_ <= 0; }
+    int Exits() const { return exits_; }
+
+    // One action on whatever is up now.
+    void Step() {
+        if (Done()) return;
+        --left_;
+        // An exit the walk reached is counted and the walk goes on: the
+        // test's ender only records it, the windows stay.
+        if (ProgramEnded()) {
+            ++exits_;
+            ResetProgramExitState();
+        }
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            PickInMenu(menu);
+            return;
+        }
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window) window = PickWindow();
+        if (!window) return;
+        switch (Pick(8)) {
+        case 0:
+            OpenAMenu(window);
+            break;
+        case 1:
+        case 2:
+        case 3:
+            ClickAControl(window, false);
+            break;
+        case 4:
+            ClickAControl(window, true);
+            break;
+        default:
+            PressAKey(window);
+            break;
+        }
+    }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    QWidget* PickWindow() {
+        QList<QWidget*> up;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isEnabled() && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip)
+                up << w;
+        return up.isEmpty() ? nullptr : up[Pick(int(up.size()))];
+    }
+
+    void OpenAMenu(QWidget* window) {
+        QMenuBar* bar = window->findChild<QMenuBar*>();
+        if (!bar || !bar->isVisible()) return;
+        QList<QAction*> titles;
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && a->isEnabled() && a->menu()) titles << a;
+        if (titles.isEmpty()) return;
+        QAction* title = titles[Pick(int(titles.size()))];
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    }
+
+    void PickInMenu(QMenu* menu) {
+        QList<QAction*> items;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator() && !LeftAlone(a)) items << a;
+        if (items.isEmpty() || Pick(5) == 0) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        QAction* item = items[Pick(int(items.size()))];
+        const QRect r = menu->actionGeometry(item);
+        if (r.isEmpty()) {
+            menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
+    }
+
+    void ClickAControl(QWidget* window, bool twice) {
+        QList<QWidget*> controls;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || w->width() < 2 || w->height() < 2) continue;
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                (w->parentWidget() && qobject_cast<QAbstractItemView*>(w->parentWidget())))
+                controls << w;
+        }
+        if (controls.isEmpty()) return;
+        QWidget* target = controls[Pick(int(controls.size()))];
+        if (auto* b = qobject_cast<QAbstractButton*>(target); b && LeftAloneButton(b)) return;
+        const QPoint at(std::uniform_int_distribution<int>(1, target->width() - 1)(rng_),
+                        std::uniform_int_distribution<int>(1, target->height() - 1)(rng_));
+        if (twice)
+            QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    }
+
+    static bool LeftAloneButton(const QAbstractButton* b) {
+        const QString t = b->text().toLower();
+        return t.contains("print") || t.contains("exit") || t.contains("help");
+    }
+
+    void PressAKey(QWidget* window) {
+        static const Qt::Key keys[] = {
+            Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up,
+            Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Space,
+            Qt::Key_A,    Qt::Key_W,      Qt::Key_Z,      Qt::Key_9,
+            Qt::Key_0,    Qt::Key_Period, Qt::Key_Minus,  Qt::Key_Delete};
+        const Qt::Key key = keys[Pick(int(std::size(keys)))];
+        // Now and then with Alt, for the menus' mnemonics.
+        const Qt::KeyboardModifiers mods = (key >= Qt::Key_A && key <= Qt::Key_Z && Pick(3) == 0)
+                                               ? Qt::AltModifier
+                                               : Qt::NoModifier;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != window) focus = window;
+        QTest::keyClick(focus, key, mods);
+    }
+
+    std::mt19937 rng_;
+    int left_;
+    int exits_ = 0;
+};
+
+// Closes what waits for an answer, innermost first; true when nothing does.
+bool CloseWhatWaits() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return false;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return true;
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+    return false;
+}
+
+} // namespace
+
+class TestMonkeyWalk : public QObject {
+    Q_OBJECT
+private slots:
+    void aSeededWalkOverTheWindowsEndsClean() {
+        const std::uint32_t seed = SeedToWalk();
+        const int steps = StepsToWalk();
+        qInfo("monkey walk: seed %u, %d steps (replay with VELTRANO_MONKEY_SEED=%u)", seed, steps,
+              seed);
+        test::TestEnv env;
+        const fs::path data = env.root() / "data";
+        QVERIFY(sample::WriteSampleDataFolder(data));
+        AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Kestrand Pathname",
+                                  data.string(), 1);
+        auto fonts = std::make_unique<ScriptedPrintFontPort>();
+        fonts->printerFont = FontSpec{"DejaVu Sans", 10, false, false};
+        fonts->screenFonts = {"Sans", "DejaVu Sans"};
+        setPrintFontPort(std::move(fonts));
+        setOutsidePort(std::make_unique<RecordingOutsidePort>());
+        // An exit the walk reaches ends the walk, not the test program.
+        SetProcessEnder([](int) {});
+
+        // The start screen is accepted; then the walk.
+        QTimer accept;
+        accept.setInterval(5);
+        connect(&accept, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                if (auto* b = w->findChild<QAbstractButton*>("cmdProductInfo_0")) {
+                    accept.stop();
+                    b->click();
+                }
+        });
+        accept.start();
+        QtStartupHost host;
+        QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
+        accept.stop();
+
+        Walk walk(seed, steps);
+        // Each step is a timer of its own, set before the step is taken: a
+        // step that opens a window which waits for an answer (its own loop)
+        // has the next steps taken inside that window's loop.
+        bool walking = true;
+        QObject pace;
+        std::function<void()> next = [&] {
+            // Once the steps are walked, every window that waits for an
+            // answer is closed, each in its own turn, before the walk stops.
+            if (walk.Done()) {
+                if (CloseWhatWaits())
+                    walking = false;
+                else
+                    QTimer::singleShot(1, &pace, next);
+                return;
+            }
+            QTimer::singleShot(1, &pace, next);
+            walk.Step();
+        };
+        QTimer::singleShot(1, &pace, next);
+        QTRY_VERIFY_WITH_TIMEOUT(!walking, 240000);
+        QApplication::processEvents();
+        qInfo("monkey walk: seed %u walked %d steps, reaching the program's exit %d times", seed,
+              steps, walk.Exits() + (ProgramEnded() ? 1 : 0));
+
+        // The windows go down whole.
+        frmResults::Unload();
+        if (frmDrawJobsite::IsLoaded()) frmDrawJobsite::Unload();
+        if (frmJobSpec::Exists()) frmJobSpec::Unload();
+        if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Unload();
+        std::vector<QPointer<QWidget>> left;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() != "frmMainMenu" && w->objectName() != "frmKestrandSplash" &&
+                w->objectName() != "frmBrindleSplash")
+                left.emplace_back(w);
+        for (QPointer<QWidget>& w : left)
+            delete w.data();
+        DestroyProgramWindows();
+        QApplication::processEvents();
+        forms().CurrentForm = nullptr;
+        forms().CallerForm = nullptr;
+        setPrintFontPort(nullptr);
+        setOutsidePort(nullptr);
+    }
+};
+
+QTEST_MAIN(TestMonkeyWalk)
+#include "test_monkey_walk.moc"
