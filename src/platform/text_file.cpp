@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -19,6 +21,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -263,39 +266,123 @@ bool isTemporaryOfASavedKind(const std::string& entry) {
     return false;
 }
 
+// The hidden files a folder held when this process first saved into it that
+// may be temporary files an earlier save left behind (each one regular, ours
+// and older than this process), by the folder's identity: its device, inode
+// and birth time, so that a folder removed and made again is listed anew.
+// A temporary file is stale only when it is older than this process, so it
+// was already there when the folder was first listed: each folder is listed
+// once a run, and each save then looks only at the names noted there.
+// Saving thousands of files into one folder stays linear, and a save into a
+// full crane data folder does not read the whole directory.
+struct FolderIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    long long BornSeconds = 0;
+    unsigned BornNanoseconds = 0;
+    auto operator<=>(const FolderIdentity&) const = default;
+};
+
+class StaleTemporaryNotes {
+public:
+    static StaleTemporaryNotes& Instance() {
+        static StaleTemporaryNotes notes;
+        return notes;
+    }
+
+    // Removes the temporary files of `prefix` an earlier save left behind
+    // in the folder open as `dir`.
+    void RemoveFor(int dir, const std::string& prefix) {
+        struct statx sx {};
+        const bool known = ::statx(dir, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) == 0 &&
+                           (sx.stx_mask & STATX_BTIME) != 0;
+        std::lock_guard lock(mutex_);
+        // A forked child is a process of its own: it started later, and its
+        // parent's notes are not its own.
+        if (process_ != ::getpid()) {
+            process_ = ::getpid();
+            started_ = processStartSinceBoot();
+            folders_.clear();
+        }
+        if (!started_) return;
+        const double started = *started_;
+        if (!known) {
+            // No birth time to tell this folder from an earlier one of the
+            // same inode: listed on every save.
+            std::vector<std::string> names = List(dir, started);
+            Remove(dir, prefix, started, names);
+            return;
+        }
+        const FolderIdentity id{::makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino,
+                                sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+        auto it = folders_.find(id);
+        if (it == folders_.end()) it = folders_.emplace(id, List(dir, started)).first;
+        Remove(dir, prefix, started, it->second);
+    }
+
+private:
+    // Whether `name` in `dir` may be a stale temporary file: a regular file
+    // of ours, last changed before this process started.
+    static bool MayBeStale(int dir, const std::string& name, double started) {
+        struct stat st {};
+        if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+        return changedSinceBoot(st) < started;
+    }
+
+    static std::vector<std::string> List(int dir, double started) {
+        std::vector<std::string> names;
+        const int copy = ::dup(dir);
+        if (copy < 0) return names;
+        DIR* listing = ::fdopendir(copy);
+        if (!listing) {
+            ::close(copy);
+            return names;
+        }
+        while (dirent* e = ::readdir(listing)) {
+            if (e->d_name[0] != '.') continue;
+            std::string name = e->d_name;
+            if (name == "." || name == "..") continue;
+            if (MayBeStale(dir, name, started)) names.push_back(std::move(name));
+        }
+        ::closedir(listing);
+        return names;
+    }
+
+    // Removes those of `names` that are temporary files of `prefix` or of
+    // another kind of file the program saves, stale and held by no save (a save keeps its temporary
+    // file locked while it writes); a name that is gone or no longer stale leaves the notes, one
+    // still held stays for the next save.
+    static void Remove(int dir, const std::string& prefix, double started,
+                       std::vector<std::string>& names) {
+        std::erase_if(names, [&](const std::string& name) {
+            if (!isTemporaryOf(name, prefix) && !isTemporaryOfASavedKind(name)) return false;
+            if (!MayBeStale(dir, name, started)) return true;
+            const int fd =
+                ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) return errno == ENOENT;
+            bool gone = false;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) gone = ::unlinkat(dir, name.c_str(), 0) == 0;
+            ::close(fd);
+            return gone;
+        });
+    }
+
+    std::mutex mutex_;
+    pid_t process_ = 0;
+    std::optional<double> started_;
+    std::map<FolderIdentity, std::vector<std::string>> folders_;
+};
+
 // Removes the temporary files earlier saves into `folder` left behind when
 // they were killed before their rename (those of the file now saved, whose
 // prefix is given, and those of every other kind of file the program saves):
-// each one older than this process and held by no save (a save keeps its
-// temporary file locked while it writes).
+// each one older than this process and held by no save.
 void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
-    const std::optional<double> started = processStartSinceBoot();
-    if (!started) return;
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
-    DIR* listing = ::fdopendir(dir);
-    if (!listing) {
-        ::close(dir);
-        return;
-    }
-    std::vector<std::string> stale;
-    while (dirent* e = ::readdir(listing)) {
-        const std::string entry = e->d_name;
-        if (!isTemporaryOf(entry, prefix) && !isTemporaryOfASavedKind(entry)) continue;
-        struct stat st {};
-        if (::fstatat(dir, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-        if (changedSinceBoot(st) >= *started) continue;
-        stale.push_back(entry);
-    }
-    for (const std::string& entry : stale) {
-        const int fd = ::openat(dir, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        // A save still writing it holds the lock: that one is left alone.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dir, entry.c_str(), 0);
-        ::close(fd);
-    }
-    ::closedir(listing);
+    StaleTemporaryNotes::Instance().RemoveFor(dir, prefix);
+    ::close(dir);
 }
 
 } // namespace

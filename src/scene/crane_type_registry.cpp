@@ -83,7 +83,7 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
     // Only the set-ups of the types with side panels write them; another
     // type's panels must not stay behind as this crane's.
     context.Model->Points.SidePanelsWritten = 0;
-    Status status = type->Setup(context);
+    Status status = type->KinematicsSetsUp ? Status{} : type->Setup(context);
     if (status.ok()) status = type->Kinematics(context);
     if (context.CraneTypeCode == kTowerCraneTypeCode) scene().TowerModelActive = true;
     if (status.ok()) p.TipHeight = p.TipHeight + context.Lift->MattingThickness;

@@ -104,9 +104,13 @@ using CraneWarningsProcedure = std::string (*)(const CraneTypeContext&);
 struct CraneTypeProcedures {
     std::int16_t CraneTypeCode = 0;
     CraneModelProcedure Setup = nullptr;       // model set-up
-    CraneModelProcedure Kinematics = nullptr;  // runs the set-up again first
+    CraneModelProcedure Kinematics = nullptr;  // the pose, after the set-up
     CraneDrawProcedure Draw = nullptr;         // may be null while a type cannot draw yet
     CraneWarningsProcedure Warnings = nullptr; // null for a type with nothing to tell
+    // The kinematics opens with the set-up itself, as a type's kinematics
+    // called on its own must: posing then runs only the kinematics, so the
+    // set-up runs once a pose (both runs give the same model).
+    bool KinematicsSetsUp = false;
 };
 
 // Adds or replaces the procedures of a type code; false when the table is full

@@ -161,3 +161,37 @@ TEST(AtomicSaveKill, OnlyTemporariesNoSaveHoldsAndOlderThanTheProgramGo) {
     EXPECT_TRUE(fs::exists(freshOther));
     EXPECT_EQ(contentsOf(target), "whole");
 }
+
+// A folder is read once a run: the temporary files it held then are each
+// removed when their own file is next saved, however many saves came before,
+// and a folder removed and made again is read anew.
+TEST(AtomicSaveKill, EachFilesTemporariesGoAtItsOwnSaveAfterOthersInTheFolder) {
+    test::TestEnv env;
+    const fs::path folder = env.userDir() / "charts";
+    auto staleTemporary = [&](const std::string& file) {
+        fs::create_directories(folder);
+        const fs::path p = folder / ("." + file + ".aB3xY9");
+        std::ofstream(p) << "half";
+        const timespec day[2] = {{::time(nullptr) - 24 * 3600, 0},
+                                 {::time(nullptr) - 24 * 3600, 0}};
+        ::utimensat(AT_FDCWD, p.c_str(), day, 0);
+        return p;
+    };
+    const fs::path first = staleTemporary("a.cfg");
+    const fs::path second = staleTemporary("b.cfg");
+
+    ASSERT_TRUE(WriteFileAtomic(folder / "a.cfg", "a"));
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(second));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(WriteFileAtomic(folder / ("c" + std::to_string(i) + ".cfg"), "c"));
+    EXPECT_TRUE(fs::exists(second));
+    ASSERT_TRUE(WriteFileAtomic(folder / "b.cfg", "b"));
+    EXPECT_FALSE(fs::exists(second));
+
+    fs::remove_all(folder);
+    const fs::path again = staleTemporary("a.cfg");
+    ASSERT_TRUE(WriteFileAtomic(folder / "a.cfg", "a"));
+    EXPECT_FALSE(fs::exists(again));
+    EXPECT_EQ(contentsOf(folder / "a.cfg"), "a");
+}

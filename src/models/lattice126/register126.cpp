@@ -7,6 +7,7 @@ void RegisterCraneType126() {
     p.CraneTypeCode = kCraneType126;
     p.Setup = &BuildModel126;
     p.Kinematics = &PoseModel126;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane126;
     RegisterCraneType(p);
 }

@@ -16,6 +16,7 @@ void RegisterCraneType127() {
     p.CraneTypeCode = kCraneType127;
     p.Setup = &BuildModel127;
     p.Kinematics = &PoseModel127;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane127;
     p.Warnings = &Warnings127;
     RegisterCraneType(p);

@@ -16,6 +16,7 @@ void RegisterCraneType128() {
     p.CraneTypeCode = kCraneType128;
     p.Setup = &BuildModel128;
     p.Kinematics = &PoseModel128;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane128;
     p.Warnings = &Warnings128;
     RegisterCraneType(p);

@@ -7,6 +7,7 @@ void RegisterCraneType129() {
     p.CraneTypeCode = kCraneType129;
     p.Setup = &BuildModel129;
     p.Kinematics = &PoseModel129;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane129;
     RegisterCraneType(p);
 }

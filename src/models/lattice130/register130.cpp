@@ -16,6 +16,7 @@ void RegisterCraneType130() {
     p.CraneTypeCode = kCraneType130;
     p.Setup = &BuildModel130;
     p.Kinematics = &PoseModel130;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane130;
     p.Warnings = &Warnings130;
     RegisterCraneType(p);

@@ -16,6 +16,7 @@ void RegisterCraneType131() {
     p.CraneTypeCode = kCraneType131;
     p.Setup = &BuildModel131;
     p.Kinematics = &PoseModel131;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane131;
     p.Warnings = &Warnings131;
     RegisterCraneType(p);

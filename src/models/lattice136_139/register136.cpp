@@ -16,6 +16,7 @@ void RegisterCraneType136() {
     p.CraneTypeCode = kCraneType136;
     p.Setup = &BuildModel136;
     p.Kinematics = &PoseModel136;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane136;
     p.Warnings = &Warnings136;
     RegisterCraneType(p);

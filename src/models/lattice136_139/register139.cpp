@@ -18,6 +18,7 @@ void RegisterCraneType139() {
     p.CraneTypeCode = kCraneType139;
     p.Setup = &BuildModel139;
     p.Kinematics = &PoseModel139;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane139;
     p.Warnings = &Warnings139;
     RegisterCraneType(p);

@@ -17,6 +17,7 @@ void RegisterCraneType140() {
     p.CraneTypeCode = kCraneType140;
     p.Setup = &BuildModel140;
     p.Kinematics = &PoseModel140;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane140;
     p.Warnings = &Warnings140;
     RegisterCraneType(p);

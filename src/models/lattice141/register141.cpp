@@ -17,6 +17,7 @@ void RegisterCraneType141() {
     p.CraneTypeCode = kCraneType141;
     p.Setup = &BuildModel141;
     p.Kinematics = &PoseModel141;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane141;
     p.Warnings = &Warnings141;
     RegisterCraneType(p);

@@ -7,6 +7,7 @@ void RegisterCraneType221() {
     p.CraneTypeCode = kCraneType221;
     p.Setup = &BuildModel221;
     p.Kinematics = &PoseModel221;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane221;
     RegisterCraneType(p);
 }

@@ -7,6 +7,7 @@ void RegisterCraneType223() {
     p.CraneTypeCode = kCraneType223;
     p.Setup = &BuildModel223;
     p.Kinematics = &PoseModel223;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane223;
     RegisterCraneType(p);
 }

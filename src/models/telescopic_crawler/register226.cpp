@@ -7,6 +7,7 @@ void RegisterCraneType226() {
     p.CraneTypeCode = kCraneType226;
     p.Setup = &BuildModel226;
     p.Kinematics = &PoseModel226;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane226;
     RegisterCraneType(p);
 }

@@ -7,6 +7,7 @@ void RegisterCraneType229() {
     p.CraneTypeCode = kCraneType229;
     p.Setup = &BuildModel229;
     p.Kinematics = &PoseModel229;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane229;
     RegisterCraneType(p);
 }

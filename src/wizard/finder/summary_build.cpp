@@ -9,6 +9,7 @@
 #include "util/number_text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -135,10 +136,11 @@ bool SameBytes(const fs::path& path, const std::string& text) {
 SummaryStageHook g_stageHook = nullptr;
 
 // The summaries one build writes, as one batch: each goes to a temporary
-// file beside its target; once all are written one flush per file system
-// makes them durable, then each is renamed over its target and the folders
-// are flushed. A crash leaves every summary either as it was or whole, and
-// the build pays for one flush instead of one per file.
+// file beside its target; once all are written each is flushed to the disk,
+// then renamed over its target, and each folder is flushed once. A crash
+// leaves every summary either as it was or whole. The flushes wait on the
+// disk, not on the processor, so many run at once and the disk takes them
+// together; nothing else on the machine is flushed with them.
 class SummaryBatch {
 public:
     // False when the folder cannot take the file (it is not writable).
@@ -166,29 +168,41 @@ public:
         return true;
     }
 
-    // Flushes, renames and flushes the folders; a rename that fails is
-    // reported and its temporary file removed.
+    // Flushes, renames and flushes the folders; a summary that cannot be
+    // flushed or renamed is reported and its temporary file removed.
     void Commit(std::vector<SummaryProblem>& problems) {
+        std::vector<int> flushErrors(pending_.size(), 0);
+        std::atomic<std::size_t> next{0};
+        auto flush = [&] {
+            for (std::size_t k = next++; k < pending_.size(); k = next++) {
+                const int fd = ::open(pending_[k].Temporary.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0 || ::fsync(fd) != 0) flushErrors[k] = errno;
+                if (fd >= 0) ::close(fd);
+            }
+        };
+        {
+            std::vector<std::jthread> pool;
+            const std::size_t n = std::min<std::size_t>(kFlushThreads, pending_.size());
+            for (std::size_t t = 1; t < n; ++t)
+                pool.emplace_back(flush);
+            flush();
+        }
         std::set<fs::path> folders;
-        for (const auto& p : pending_)
-            folders.insert(p.Temporary.parent_path());
-        std::vector<int> fds;
+        for (std::size_t k = 0; k < pending_.size(); ++k) {
+            const Pending& p = pending_[k];
+            const int err = flushErrors[k];
+            if (err == 0 && ::rename(p.Temporary.c_str(), p.Target.c_str()) == 0) {
+                folders.insert(p.Target.parent_path());
+                continue;
+            }
+            problems.push_back(
+                {p.Target.filename().string(), "The capacity summary could not be saved: " +
+                                                   std::string(std::strerror(err ? err : errno))});
+            ::unlink(p.Temporary.c_str());
+        }
         for (const auto& f : folders) {
             const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd >= 0) fds.push_back(fd);
-        }
-        // One flush per file system (a folder's descriptor names its own).
-        for (int fd : fds)
-            (void)::syncfs(fd);
-        for (const auto& p : pending_) {
-            if (::rename(p.Temporary.c_str(), p.Target.c_str()) != 0) {
-                problems.push_back(
-                    {p.Target.filename().string(), "The capacity summary could not be saved: " +
-                                                       std::string(std::strerror(errno))});
-                ::unlink(p.Temporary.c_str());
-            }
-        }
-        for (int fd : fds) {
+            if (fd < 0) continue;
             (void)::fsync(fd);
             ::close(fd);
         }
@@ -201,6 +215,8 @@ public:
     }
 
 private:
+    // Flushes at once; each waits on the disk.
+    static constexpr std::size_t kFlushThreads = 16;
     struct Pending {
         fs::path Temporary, Target;
     };
