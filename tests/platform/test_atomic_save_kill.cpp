@@ -178,7 +178,8 @@ TEST(AtomicSaveKill, EachFilesTemporariesGoAtItsOwnSaveAfterOthersInTheFolder) {
         return p;
     };
     const fs::path first = staleTemporary("a.cfg");
-    const fs::path second = staleTemporary("b.cfg");
+    // A kind the program does not save, so that only its own save clears it.
+    const fs::path second = staleTemporary("b.xyz");
 
     ASSERT_TRUE(WriteFileAtomic(folder / "a.cfg", "a"));
     EXPECT_FALSE(fs::exists(first));
@@ -186,7 +187,7 @@ TEST(AtomicSaveKill, EachFilesTemporariesGoAtItsOwnSaveAfterOthersInTheFolder) {
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(WriteFileAtomic(folder / ("c" + std::to_string(i) + ".cfg"), "c"));
     EXPECT_TRUE(fs::exists(second));
-    ASSERT_TRUE(WriteFileAtomic(folder / "b.cfg", "b"));
+    ASSERT_TRUE(WriteFileAtomic(folder / "b.xyz", "b"));
     EXPECT_FALSE(fs::exists(second));
 
     fs::remove_all(folder);
