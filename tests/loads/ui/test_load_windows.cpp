@@ -18,6 +18,7 @@
 #include "loads/rigging_state.h"
 #include "loads/ui/frmAttachedJib.h"
 #include "loads/ui/frmLoadDimens.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
 #include "scene/hook_load.h"
@@ -416,7 +417,9 @@ private slots:
             QCOMPARE(w.cmbParam[5]->count(), 2);
             QCOMPARE(w.cmbShowAttachedJib->currentText(), QString("No"));
         }
-        QCOMPARE(env.readLines(env.root() / "data" / "T.jib"),
+        // Built into the user's folder for the data folder, never into the data folder.
+        QVERIFY(!fs::exists(env.root() / "data" / "T.jib"));
+        QCOMPARE(env.readLines(DataFolderUserCopies(env.root() / "data") / "T.jib"),
                  (std::vector<std::string>{"Test Crane 150", "30,12,4", "45,12,4"}));
         int stores = 0;
         frmAttachedJib w;
