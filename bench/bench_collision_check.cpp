@@ -145,9 +145,9 @@ struct Check {
             CranePartInputs p;
             p.TypeCode = 126;
             // As the program does: the part tests, then the crane's drawn
-            // solids.
+            // solids, lacing and all.
             RecordingTarget drawing(TargetKind::Cad);
-            (void)DrawCraneByType(crane(i).ctx, drawing, false);
+            DrawCraneForClearanceCheck(crane(i).ctx, drawing);
             return CheckCranePartsAsDrawn(check.State, in, Load(crane(i)), objects, cache,
                                           crane(i).model, p, drawing.cadDocument());
         };

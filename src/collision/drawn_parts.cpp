@@ -4,6 +4,7 @@
 #include "settings/preferences_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -66,11 +67,29 @@ struct Measurer {
     }
 };
 
+// Whether the cylinder with the axis ends c[0..5] (page points) is one of
+// the boom head's sheaves: its axis runs across one sheave point, or from
+// one to the other (to a hundredth of a foot).
+bool AboutSheaves(const std::array<double, 12>& c, std::span<const Point4> sheaves,
+                  double drawingScale) {
+    if (sheaves.empty() || !(drawingScale > 0)) return false;
+    const double near = 0.01 / drawingScale;
+    auto at = [&](double x, double y, double z, const Point4& p) {
+        return std::hypot(x - p.x, y - p.y, z - p.z) <= near;
+    };
+    auto sheave = [&](double x, double y, double z) {
+        return std::any_of(sheaves.begin(), sheaves.end(),
+                           [&](const Point4& p) { return at(x, y, z, p); });
+    };
+    if (sheave((c[0] + c[3]) / 2, (c[1] + c[4]) / 2, (c[2] + c[5]) / 2)) return true;
+    return sheave(c[0], c[1], c[2]) && sheave(c[3], c[4], c[5]);
+}
+
 } // namespace
 
 CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                             const SiteObjectsState& objects, SiteSolidCache& cache,
-                            const CadRecording& drawing) {
+                            const CadRecording& drawing, std::span<const Point4> boomHeadSheaves) {
     Measurer m{s, in, objects, cache, {}};
     const ViewState& v = in.view;
     s.CollidingPartWidth = 1;
@@ -102,7 +121,13 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
             case CadEntityKind::Cylinder: {
                 const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
                 if (!Finite(a) || !Finite(b) || !std::isfinite(e.radius)) break;
-                m.Solid(ConvexShape::Cylinder(V(a), V(b), std::fabs(e.radius)), {{a, b}});
+                const ConvexShape solid = ConvexShape::Cylinder(V(a), V(b), std::fabs(e.radius));
+                if (AboutSheaves(c, boomHeadSheaves, v.DrawingScale)) {
+                    const TestingFlagScope boom(s.TestingBoomPart);
+                    m.Solid(solid, {{a, b}});
+                } else {
+                    m.Solid(solid, {{a, b}});
+                }
                 break;
             }
             case CadEntityKind::Sphere: {
@@ -158,7 +183,8 @@ CheckResult CheckCranePartsAsDrawn(CollisionState& s, const MeasureInputs& in,
                                    const CranePartInputs& crane, const CadRecording& drawing) {
     CheckResult r = CheckCraneParts(s, in, load, objects, cache, model, crane);
     if (r.answer == CheckAnswer::Failed || r.answer == CheckAnswer::NotChecked) return r;
-    r.Merge(CheckDrawnParts(s, in, objects, cache, drawing));
+    const auto& sheaves = model.Sheaves.BoomHeadSheavePoints.Page;
+    r.Merge(CheckDrawnParts(s, in, objects, cache, drawing, sheaves));
     return r;
 }
 

@@ -12,14 +12,20 @@
 #include "scene/crane_type_registry.h"
 #include "scene/recording_target.h"
 
+#include <span>
+
 namespace veltrano {
 
-// Measures the solids of `drawing` as crane parts (not boom or jib parts,
-// not against the load on the hook nor the crane's rigged load). Failed when a measurement fails;
-// drawn entities whose points are not numbers are passed over.
+// Measures the solids of `drawing` as crane parts (not against the load on
+// the hook nor the crane's rigged load). The cylinders drawn about
+// `boomHeadSheaves` (page points of the boom head's sheaves) are the boom's
+// own and measured as boom parts, also under Boom / Jib Only; the others are
+// not boom or jib parts. Failed when a measurement fails; drawn entities
+// whose points are not numbers are passed over.
 CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                             const SiteObjectsState& objects, SiteSolidCache& cache,
-                            const CadRecording& drawing);
+                            const CadRecording& drawing,
+                            std::span<const Point4> boomHeadSheaves = {});
 
 // Draws the crane of `context` into `drawing` (a CAD target) for
 // CheckDrawnParts as the lift view draws it, the lattice lacing always with
@@ -27,7 +33,8 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
 // what it drew, all of which is measured.
 void DrawCraneForClearanceCheck(CraneTypeContext& context, RecordingTarget& drawing);
 
-// The crane's part tests, then its drawn solids.
+// The crane's part tests, then its drawn solids, the boom-head sheaves of
+// the posed model as boom parts.
 CheckResult CheckCranePartsAsDrawn(CollisionState& s, const MeasureInputs& in,
                                    const PartLoadInputs& load, const SiteObjectsState& objects,
                                    SiteSolidCache& cache, const CraneModelState& model,

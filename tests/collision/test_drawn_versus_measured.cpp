@@ -309,3 +309,135 @@ TEST(CollisionDrawnVersusMeasured, TowerCrane) {
 
 } // namespace
 } // namespace veltrano
+
+namespace veltrano {
+namespace {
+
+// A block `gap` ft out from the middle of the drawn segment a-b (page points
+// of the lift view), away from `inside`; the figure is no wider than the
+// block's distance from that segment.
+template <class Crane>
+void ExpectSegmentGap(test::LatticePartCheck<Crane>& c, const Point4& a, const Point4& b,
+                      const Point4& inside, double gap, const CadRecording& drawing,
+                      const std::string& what) {
+    SCOPED_TRACE(what);
+    const ViewState& v = c.in.view;
+    const double s = v.DrawingScale;
+    auto feet = [&](const Point4& p) {
+        const Vec3 q = SiteOf(p.x, p.y, p.z, v);
+        return c.Feet(
+            Point4{static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z), 1});
+    };
+    const Vec3 fa = feet(a), fb = feet(b), fin = feet(inside);
+    const Vec3 m = 0.5 * (fa + fb), axis = fb - fa;
+    Vec3 out = m - fin;
+    out = out - (Dot(out, axis) / Dot(axis, axis)) * axis;
+    out = (1.0 / Length(out)) * out;
+    const double half = 0.25;
+    c.CubeAt(m + (gap + half) * out, static_cast<float>(half));
+    const SolidFrame frame{s, test::kPartCheckOx, test::kPartCheckOy, test::kPartCheckOz, 0};
+    ResetCraneResults(c.state);
+    c.cache.Prepare(c.objects, frame, c.state);
+    const CheckResult r = CheckCranePartsAsDrawn(c.state, c.in, c.load, c.objects, c.cache,
+                                                 c.crane.model, c.parts, drawing);
+    ASSERT_NE(r.answer, CheckAnswer::Failed) << r.reason;
+    ConvexShape cube;
+    Point4 pivot;
+    ASSERT_EQ(BuildSiteSolid(c.objects.at(1), frame, cube, pivot), SolidBuild::Built);
+    const double drawn =
+        MeasureShapes(ConvexShape::Segment(SiteOf(a.x, a.y, a.z, v), SiteOf(b.x, b.y, b.z, v)),
+                      cube)
+            .distance *
+        s;
+    // The cube is square to the site, not to the line: a corner may come a
+    // little nearer than its face.
+    EXPECT_GT(drawn, gap - 0.5);
+    EXPECT_LT(drawn, gap + 0.01);
+    EXPECT_LE(c.state.DistCraneToObject, drawn + 0.01);
+}
+
+// The crawler with a long boom low over a site turned 219 deg, blocks 1.9 ft
+// off the lines of the boom's head taper (its outline and its lacing run
+// there, beyond the chords): the figure is never wider, also under Boom /
+// Jib Only, where the taper counts as the boom's own.
+TEST(CollisionDrawnVersusMeasured, BoomHeadTaperOnATurnedSite) {
+    test::TestEnv env;
+    test::LatticePartCheck<test::Crane126> c;
+    c.crane.lift.BoomLength = 250;
+    c.crane.pose.BoomAngle = 24;
+    c.crane.pose.SwingAngle = 141;
+    c.crane.ctx.JobsiteRotation = c.in.view.JobsiteRotation = 219;
+    for (float jib : {0.0f, 40.0f}) {
+        c.crane.lift.FixedJibLength = c.parts.FixedJibLength = jib;
+        ASSERT_TRUE(ComputeCraneGeometry(c.crane.ctx).ok());
+        RecordingTarget drawing(TargetKind::Cad);
+        DrawCraneForClearanceCheck(c.crane.ctx, drawing);
+        const LatticeCranePoints& q = c.crane.model.Lattice;
+        const Point4 head[4] = {q.BoomHeadTopLeftPage, q.BoomHeadTopRightPage,
+                                q.BoomHeadBottomLeftPage, q.BoomHeadBottomRightPage};
+        const Point4 body =
+            test::Centroid({PagePointOf(q.BoomPage, 1), PagePointOf(q.BoomPage, 2),
+                            PagePointOf(q.BoomPage, 3), PagePointOf(q.BoomPage, 4)});
+        for (bool boomJibOnly : {false, true}) {
+            c.in.BoomJibOnly = boomJibOnly;
+            for (int k = 0; k < 4; ++k)
+                ExpectSegmentGap(
+                    c, head[k], PagePointOf(q.BoomPage, k + 1), body, 1.9, drawing.cadDocument(),
+                    "jib " + std::to_string(jib) + " boom / jib only " +
+                        std::to_string(boomJibOnly) + " taper line " + std::to_string(k + 1));
+        }
+    }
+}
+
+// The telescopic carrier with its luffing jib on a site turned 74 deg: blocks
+// near the sheaves drawn at the boom head (cylinders beyond the boom's
+// sections) read no wider than their distance from them, also under Boom /
+// Jib Only, where the sheaves count as the boom's own.
+TEST(CollisionDrawnVersusMeasured, BoomHeadSheavesOnATurnedSite) {
+    test::TestEnv env;
+    test::LatticePartCheck<test::Crane225> c;
+    c.crane.ctx.JobsiteRotation = c.in.view.JobsiteRotation = 74;
+    c.crane.pose.BoomAngle = 45;
+    ASSERT_TRUE(ComputeCraneGeometry(c.crane.ctx).ok());
+    craneChoice().CraneTypeCode = c.crane.ctx.CraneTypeCode;
+    craneModel().ScaledDimensions = c.crane.model.ScaledDimensions;
+    RecordingTarget drawing(TargetKind::Cad);
+    DrawCraneForClearanceCheck(c.crane.ctx, drawing);
+    const double s = c.in.view.DrawingScale;
+    const SolidFrame frame{s, test::kPartCheckOx, test::kPartCheckOy, test::kPartCheckOz, 0};
+    std::mt19937_64 g(74);
+    std::uniform_real_distribution<double> u(0, 1);
+    int sheaves = 0;
+    for (const DrawnSolid& d : DrawnSolids(drawing.cadDocument(), c.in.view)) {
+        if (d.shape.kind() != ConvexShape::Kind::Cylinder) continue;
+        const Vec3 mid = 0.5 * (d.shape.axisStart() + d.shape.axisEnd());
+        const Vec3 f = c.Feet(Point4{static_cast<float>(mid.x), static_cast<float>(mid.y),
+                                     static_cast<float>(mid.z), 1});
+        if (f.y < 100) continue; // the boom head's sheaves alone stand this high
+        ++sheaves;
+        for (int t = 0; t < 8; ++t) {
+            const Vec3 dir{u(g) - 0.5, u(g) - 0.5, u(g) - 0.5};
+            const double out = d.shape.radius() * s + 0.5 + 3 * u(g);
+            c.CubeAt(f + (out / Length(dir)) * dir, 0.25f);
+            ConvexShape cube;
+            Point4 pivot;
+            ASSERT_EQ(BuildSiteSolid(c.objects.at(1), frame, cube, pivot), SolidBuild::Built);
+            const double drawn = DrawnDistance(d, cube) * s;
+            for (bool boomJibOnly : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << d.what << " boom / jib only " << boomJibOnly);
+                c.in.BoomJibOnly = boomJibOnly;
+                ResetCraneResults(c.state);
+                c.cache.Prepare(c.objects, frame, c.state);
+                const CheckResult r =
+                    CheckCranePartsAsDrawn(c.state, c.in, c.load, c.objects, c.cache, c.crane.model,
+                                           c.parts, drawing.cadDocument());
+                ASSERT_NE(r.answer, CheckAnswer::Failed) << r.reason;
+                EXPECT_LE(c.state.DistCraneToObject, drawn + 0.01);
+            }
+        }
+    }
+    EXPECT_EQ(sheaves, 3); // two sheaves and the axle between them
+}
+
+} // namespace
+} // namespace veltrano
