@@ -416,9 +416,8 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     const ChartFile& chart = **parsed;
 
     // The chart's header.
-    std::string area = chart.WorkingArea;
-    if (auto t = TranslateChartHeader(chart.WorkingArea, "check_capacity")) area = *t;
-    v.Title = chart.Description + " - " + area;
+    // The translated header first, then the chart's description.
+    v.Title = ChartHeaderToShow(chart.WorkingArea, "check_capacity") + " - " + chart.Description;
     crane.CurrentCraneFile = chart.ConfigFile;
     FindCraneListIndex(folder, chart.ConfigFile);
     // The chart's own code values, read once for each chart the parse cache

@@ -47,7 +47,7 @@ ColumnEntry EnterColumnCode(const std::optional<std::string>& answer) {
     if (!answer || answer->empty()) return ColumnEntry::Cancelled;
     // A code is a whole number of the chart's column values; a text that is
     // no number, or one too large for a code, changes nothing.
-    const auto number = ReadLocaleNumber(TrimBlanks(*answer));
+    const auto number = ReadEntryNumber(*answer);
     const auto value = number ? ToInt32(*number) : std::nullopt;
     if (!value) {
         MsgBox(SlotText(1543, "The column code (or LK code) must be a numeric value."), mb::OKOnly);

@@ -90,8 +90,7 @@ std::vector<PlacedLine> PlacePrintLines(const std::vector<PrintLine>& lines, int
 std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, int first, int last,
                                        const std::string& date, const PrintMeasure& measure) {
     const ChartTableValues values = ChartTableValuesOf(chart);
-    std::string title = chart.WorkingArea;
-    if (auto t = TranslateChartHeader(chart.WorkingArea, "PrintChart")) title = *t;
+    const std::string title = ChartHeaderToShow(chart.WorkingArea, "PrintChart");
     std::vector<PrintLine> out;
     HeaderBlock(out, date, chart.Description, title, measure);
     out.push_back(Left(kRule, false));

@@ -6,6 +6,7 @@
 #include "settings/reg_api.h"
 #include "settings/warning_sounds.h"
 #include "site/site_cranes.h"
+#include "text/entry_messages.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -77,12 +78,14 @@ ClearanceEntry ReadClearanceEntry(const std::string& typed, bool metric) {
     const std::string kept =
         " The clearance stays " +
         ClearanceBoxText(programValues().collision.CollisionClearance, metric) + ".";
-    std::optional<double> n = ReadLocaleNumber(typed);
-    if (!n) {
-        // "2.5" typed where the locale writes "2,5" is still a number.
-        NumberLocale dot;
-        n = ReadLocaleNumber(typed, dot);
+    // "2.5" typed where the locale writes "2,5" is still a number; "2,5"
+    // where it writes "2.5" is refused with both its readings.
+    const TypedNumber read = ReadTypedNumber(typed, UIText(1175));
+    if (!read.refusal.empty()) {
+        e.message = read.refusal;
+        return e;
     }
+    const std::optional<double> n = read.value;
     if (!n) {
         e.message =
             "\"" + typed + "\" is not a number. Enter the clearance in " + unit + "." + kept;

@@ -41,7 +41,7 @@ std::vector<std::string> FromList(const std::vector<float>& list, double factor)
 }
 
 std::optional<double> ReadField(const std::string& text) {
-    const auto v = ReadLocaleNumber(text);
+    const auto v = ReadEntryNumber(text);
     if (!v || !std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max())
         return std::nullopt;
     return v;

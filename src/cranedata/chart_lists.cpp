@@ -125,9 +125,9 @@ void ListConfigurationCharts(const std::vector<std::string>& charts) {
             return;
         }
         if (!EqualsNoCase(header->ConfigFile, craneChoice().CurrentCraneFile)) continue;
-        auto area = TranslateChartHeader(header->WorkingArea, "SelectAppropriateLoadCharts");
-        cd.ResultRows.push_back({header->Description + " - " + (area ? *area : header->WorkingArea),
-                                 name, header->ConfigFile});
+        const std::string area =
+            ChartHeaderToShow(header->WorkingArea, "SelectAppropriateLoadCharts");
+        cd.ResultRows.push_back({header->Description + " - " + area, name, header->ConfigFile});
         ++cd.ResultRowCount;
     }
 }

@@ -18,8 +18,7 @@
 namespace veltrano {
 
 std::string TranslatedChartHeader(const std::string& header) {
-    auto t = TranslateChartHeader(header, {});
-    return t ? *t : header;
+    return ChartHeaderToShow(header, {});
 }
 
 namespace {

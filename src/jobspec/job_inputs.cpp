@@ -7,6 +7,8 @@
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
+#include "text/entry_messages.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -35,26 +37,43 @@ enum class EntryKind { Empty, NotNumber, Number };
 
 struct Entry {
     EntryKind kind = EntryKind::Empty;
-    double value = 0.0; // as typed, in display units
-    std::string text;   // trimmed
+    double value = 0.0;  // as typed, in display units
+    std::string text;    // trimmed
+    std::string refusal; // NotNumber: an entry its separators let be read two ways
 };
 
-Entry readEntry(const std::string& raw) {
+Entry readEntry(const std::string& raw, const std::string& field = {}) {
     Entry e;
-    e.text = TrimBlanks(raw);
-    if (e.text.empty()) return e;
-    auto n = ReadLocaleNumber(e.text);
-    if (!n || !std::isfinite(*n)) {
-        e.kind = EntryKind::NotNumber;
+    const NumberEntry n = ReadNumberEntry(raw);
+    e.text = n.text;
+    switch (n.kind) {
+    case NumberEntry::Kind::Empty:
         return e;
+    case NumberEntry::Kind::Number:
+        if (std::isfinite(n.value)) {
+            e.kind = EntryKind::Number;
+            e.value = n.value;
+            return e;
+        }
+        break;
+    case NumberEntry::Kind::Ambiguous:
+        e.refusal = NumberEntryRefusal(n, field);
+        break;
+    case NumberEntry::Kind::NotNumber:
+        break;
     }
-    e.kind = EntryKind::Number;
-    e.value = *n;
+    e.kind = EntryKind::NotNumber;
     return e;
 }
 
 AppError conversionError(int number) {
     return AppError{number, EntryErrorMessage(number)};
+}
+
+// The error of an entry that is no number: the two readings when it has them.
+AppError notNumberError(const Entry& e) {
+    if (!e.refusal.empty()) return AppError{errnum::TypeMismatch, e.refusal};
+    return conversionError(errnum::TypeMismatch);
 }
 
 bool fitsFloat(double v) {
@@ -119,20 +138,19 @@ std::string unitOf(const InputRule& rule) {
 std::optional<AppError> checkSense(const InputRule& rule, const Entry& e, double internal) {
     const std::string name = inputName(rule);
     const std::string entry = e.text + " " + unitOf(rule);
-    const std::string kept = " Nothing was changed.";
     if (rule.least != Least::AnySign && internal < 0.0)
         return AppError{errnum::InvalidCall,
-                        name + ": " + entry + " is below zero. Enter 0 or more." + kept};
+                        FillText(ProgramText(ProgramTextId::EntryBelowZero), {name, entry})};
     if (rule.least == Least::AboveZero && internal == 0.0)
-        return AppError{errnum::InvalidCall, name + ": the value must be above 0." + kept};
+        return AppError{errnum::InvalidCall,
+                        FillText(ProgramText(ProgramTextId::EntryMustBeAboveZero), {name})};
     const double largest = rule.weight ? kLargestWeightPounds : kLargestLengthFeet;
     if (std::fabs(internal) > largest) {
         const double shown = largest * (rule.weight ? (metric() ? kTonnesPerPound : 1.0)
                                                     : (metric() ? kMetresPerFoot : 1.0));
+        const std::string most = FormatNumber(shown, "###,###,##0") + " " + unitOf(rule);
         return AppError{errnum::InvalidCall,
-                        name + ": " + entry + " is more than " +
-                            FormatNumber(shown, "###,###,##0") + " " + unitOf(rule) +
-                            ", too large for any lift. Check the entry." + kept};
+                        FillText(ProgramText(ProgramTextId::EntryTooLarge), {name, entry, most})};
     }
     return std::nullopt;
 }
@@ -175,10 +193,10 @@ struct Applier {
     std::optional<float> acceptValue(int index, const std::string& text, float shownInternal,
                                      bool force = false) {
         const InputRule rule = ruleOf(index);
-        Entry e = readEntry(text);
+        Entry e = readEntry(text, inputName(rule));
         if (e.kind == EntryKind::Empty) return std::nullopt;
         if (e.kind == EntryKind::NotNumber) {
-            fail(conversionError(errnum::TypeMismatch));
+            fail(notNumberError(e));
             return std::nullopt;
         }
         Converted c = toInternal(e, rule.weight);
@@ -221,8 +239,8 @@ struct Applier {
     }
 
     void numberOfObstructions(const std::string& text) {
-        Entry e = readEntry(text);
-        if (e.kind == EntryKind::NotNumber) fail(conversionError(errnum::TypeMismatch));
+        Entry e = readEntry(text, inputName(ruleOf(jobinput::NumObstructions)));
+        if (e.kind == EntryKind::NotNumber) fail(notNumberError(e));
         if (e.kind == EntryKind::Number) {
             auto n = ToInt16(e.value);
             if (!n) {
@@ -514,10 +532,10 @@ namespace {
 
 LengthEntry readLength(const InputRule& rule, const std::string& name, const std::string& text) {
     LengthEntry out;
-    Entry e = readEntry(text);
+    Entry e = readEntry(text, name.empty() ? inputName(rule) : name);
     if (e.kind == EntryKind::Empty) return out;
     if (e.kind == EntryKind::NotNumber) {
-        out.error = conversionError(errnum::TypeMismatch);
+        out.error = notNumberError(e);
         return out;
     }
     Converted c = toInternal(e, false);

@@ -2,6 +2,8 @@
 
 #include "jobspec/job_inputs.h"
 #include "settings/preferences_state.h"
+#include "text/entry_messages.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -74,7 +76,12 @@ Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const 
                                               JobSpecification& j) {
     float* field = fieldOf(mode, row, j);
     if (!field) return AppError{errnum::InvalidCall, "There is no such row to change."};
-    auto n = ReadLocaleNumber(TrimBlanks(text));
+    const std::string what = mode == obstructionedit::LoadSize
+                                 ? (row == 1 ? UIText(1077) : UIText(176))
+                                 : UIText(612) + " " + std::to_string(row);
+    const TypedNumber typed = ReadTypedNumber(text, what);
+    if (!typed.refusal.empty()) return AppError{errnum::TypeMismatch, typed.refusal};
+    auto n = typed.value;
     if (!n || !std::isfinite(*n))
         return AppError{errnum::TypeMismatch, EntryErrorMessage(errnum::TypeMismatch)};
     if (std::fabs(*n) > static_cast<double>(std::numeric_limits<float>::max()))
@@ -83,22 +90,20 @@ Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const 
     const std::string shown = FormatNumber(static_cast<float>(*n), "##0.0#");
     const double displayed = ReadLocaleNumber(shown).value_or(*n);
     const double feet = metric() ? displayed / kMetresPerFoot : displayed;
-    const std::string what = mode == obstructionedit::LoadSize
-                                 ? (row == 1 ? UIText(1077) : UIText(176))
-                                 : UIText(612) + " " + std::to_string(row);
     const std::string entry = shown + " " + unit();
-    const std::string kept = " Nothing was changed.";
     // The same sense the input boxes ask of a single obstruction and of the load.
     if (mode == obstructionedit::LoadSize && !(feet > 0.0))
-        return AppError{errnum::InvalidCall, what + ": the value must be above 0." + kept};
+        return AppError{errnum::InvalidCall,
+                        FillText(ProgramText(ProgramTextId::EntryMustBeAboveZero), {what})};
     if (feet < 0.0)
         return AppError{errnum::InvalidCall,
-                        what + ": " + entry + " is below zero. Enter 0 or more." + kept};
+                        FillText(ProgramText(ProgramTextId::EntryBelowZero), {what, entry})};
     if (feet > kLargestLengthFeet) {
         const double largest = kLargestLengthFeet * (metric() ? kMetresPerFoot : 1.0);
-        return AppError{errnum::InvalidCall, what + ": " + entry + " is more than " +
-                                                 FormatNumber(largest, "###,###,##0") + " " +
-                                                 unit() + ", too large for any lift." + kept};
+        return AppError{
+            errnum::InvalidCall,
+            FillText(ProgramText(ProgramTextId::EntryTooLarge),
+                     {what, entry, FormatNumber(largest, "###,###,##0") + " " + unit()})};
     }
     *field = static_cast<float>(feet);
     return shown;

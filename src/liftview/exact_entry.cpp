@@ -6,6 +6,7 @@
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "scene/scene_state.h"
+#include "text/entry_messages.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -56,13 +57,15 @@ std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int 
                               QuantityLabel(bar, bar.value)};
 }
 
-Result<float> ReadExactEntry(const std::string& answer) {
-    const std::optional<double> v = ReadLocaleNumber(answer);
-    if (!v || !std::isfinite(*v))
-        return AppError{errnum::TypeMismatch, "\"" + answer + "\" is not a number"};
-    if (std::fabs(*v) > FLT_MAX)
-        return AppError{errnum::Overflow, "\"" + answer + "\" is too large for a number"};
-    return static_cast<float>(*v);
+Result<float> ReadExactEntry(const std::string& answer, const std::string& field) {
+    const NumberEntry entry = ReadNumberEntry(answer);
+    if (entry.kind == NumberEntry::Kind::Ambiguous)
+        return AppError{errnum::TypeMismatch, NumberEntryRefusal(entry, FieldNameOf(field))};
+    if (entry.kind != NumberEntry::Kind::Number || !std::isfinite(entry.value))
+        return AppError{errnum::TypeMismatch, ExactEntryErrorText(errnum::TypeMismatch)};
+    if (std::fabs(entry.value) > FLT_MAX)
+        return AppError{errnum::Overflow, ExactEntryErrorText(errnum::Overflow)};
+    return static_cast<float>(entry.value);
 }
 
 float HoldExactEntry(const Crane& crane, int q, float v, bool carrierMode) {

@@ -25,8 +25,11 @@ std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int 
                                                         bool carrierMode);
 
 // The answer as a Single: error 13 for a text that is no number, 6 for one
-// too large.
-Result<float> ReadExactEntry(const std::string& answer);
+// too large. The error's description is the message to show: the invalid
+// entry text of its number, or for an entry whose separators let it be read
+// two ways ("4,5" where "." is the decimal separator) the refusal that names
+// `field` (the question's title) and both readings.
+Result<float> ReadExactEntry(const std::string& answer, const std::string& field = {});
 
 // The value in display units held to the limits of the crane's quantity.
 float HoldExactEntry(const Crane& crane, int quantity, float value, bool carrierMode);

@@ -16,6 +16,8 @@
 #include "settings/reg_api.h"
 #include "settings/warning_sounds.h"
 #include "site/site_objects.h"
+#include "text/entry_messages.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -65,11 +67,19 @@ struct Entry {
     double value = 0;
 };
 
-Entry ReadEntry(const std::optional<std::string>& answer) {
+// An entry whose separators let it be read two ways is refused with a
+// message that names `field` and both readings, and then counts as blank:
+// nothing changes.
+Entry ReadEntry(const std::optional<std::string>& answer, const std::string& field) {
     Entry e;
     if (!answer || TrimBlanks(*answer).empty()) return e;
+    const TypedNumber typed = ReadTypedNumber(*answer, field);
+    if (!typed.refusal.empty()) {
+        MsgBox(typed.refusal, mb::Exclamation);
+        return e;
+    }
     e.blank = false;
-    auto n = ReadLocaleNumber(*answer);
+    const std::optional<double> n = typed.value;
     if (!n) {
         e.error = 13;
     } else if (!std::isfinite(*n) || std::fabs(*n) > FLT_MAX) {
@@ -226,15 +236,16 @@ void AskBaseHeight() {
         const std::string unit = UIText(Metric() ? 167 : 166);
         auto answer =
             InputBox(UIText(promptSlot) + " " + unit + ":", StripAmpersand(UIText(titleSlot)),
-                     FormatShortest(lv.MattingThickness * UnitFactor()));
-        const Entry e = ReadEntry(answer);
+                     EntryNumberText(lv.MattingThickness * UnitFactor()));
+        const Entry e = ReadEntry(answer, UIText(titleSlot));
         if (!e.blank && e.error == 0) {
             if (e.value < 0) {
                 // A base below the ground would lower the whole crane and
                 // every height read from it; the base keeps its height.
-                MsgBox(StripAmpersand(UIText(titleSlot)) + ": " + TrimBlanks(*answer) + " " + unit +
-                           " is below zero. Enter 0 or more. Nothing was changed.",
-                       mb::Exclamation);
+                MsgBox(
+                    FillText(ProgramText(ProgramTextId::EntryBelowZero),
+                             {StripAmpersand(UIText(titleSlot)), TrimBlanks(*answer) + " " + unit}),
+                    mb::Exclamation);
             } else {
                 lv.MattingThickness = static_cast<float>(e.value / UnitFactor());
             }
@@ -314,7 +325,7 @@ bool AskInputResolution(ResolutionItem item) {
         app().ErrorReported = false;
         auto answer = InputBox(UIText(metres ? m.promptMetres : m.promptFeet), UIText(m.title),
                                FormatNumber(double(step) * f, "##0.0#"));
-        const Entry e = ReadEntry(answer);
+        const Entry e = ReadEntry(answer, UIText(m.title));
         if (e.blank) return true;
         if (e.error != 0) {
             ReportInvalidEntry(e.error);
@@ -362,7 +373,7 @@ bool AskTipDimension(std::vector<float>& dimensions, float& v, int entry, bool n
     }
     auto answer =
         InputBox(UIText(Metric() ? promptMetres : promptFeet), UIText(title), FeetOrMetresText(v));
-    const Entry e = ReadEntry(answer);
+    const Entry e = ReadEntry(answer, UIText(title));
     bool ok = true;
     if (!e.blank) {
         if (e.error != 0) {
@@ -400,7 +411,7 @@ bool AskHookSize() {
     const std::string initial = Metric() ? FormatNumber(double(radius) * kMetresPerFoot, "0.0#")
                                          : FormatNumber(radius, "0.0");
     auto answer = InputBox(UIText(Metric() ? 988 : 987), UIText(989), initial);
-    const Entry e = ReadEntry(answer);
+    const Entry e = ReadEntry(answer, UIText(989));
     if (e.blank || e.error != 0) return false;
     const double smallest = Metric() ? 0.0762 : 0.25;
     if (!(e.value > smallest)) return false;

@@ -15,6 +15,7 @@
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "text/entry_messages.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -280,7 +281,12 @@ void SetLoadRadiusFromDialog() {
         InputBox(UIText(1374) + " " + unit, UIText(1395),
                  FormatNumber(pose().LoadRadius * factor, "##0.0#"));
     if (!answer) return;
-    const std::optional<double> value = ReadLocaleNumber(*answer);
+    const TypedNumber typed = ReadTypedNumber(*answer, UIText(1395));
+    if (!typed.refusal.empty()) {
+        MsgBox(typed.refusal, mb::Exclamation);
+        return;
+    }
+    const std::optional<double> value = typed.value;
     // Not a number, not above 0, or beyond a Single: nothing happens.
     if (!value || !(*value > 0) || *value > FLT_MAX || static_cast<float>(*value) <= 0) return;
     (void)FindAngleForRadius(static_cast<float>(*value / factor), false);

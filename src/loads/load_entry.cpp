@@ -1,5 +1,6 @@
 #include "loads/load_entry.h"
 
+#include "text/entry_messages.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -134,7 +135,10 @@ LoadEntry ReadLoadRowEntry(int row, std::string_view answer, std::string_view pr
     if (row < loadrow::First || row > loadrow::Weight) return {};
     const std::string typed = TrimBlanks(answer);
     if (typed.empty() || typed == TrimBlanks(proposed)) return {};
-    const std::optional<double> read = ReadLocaleNumber(typed);
+    static constexpr int kTitleSlots[] = {709, 712, 718, 721};
+    const TypedNumber number = ReadTypedNumber(typed, UIText(kTitleSlots[row - loadrow::First]));
+    if (!number.refusal.empty()) return Refuse(number.refusal);
+    const std::optional<double> read = number.value;
     if (!read) return Refuse(EntryErrorMessage(13));
     if (!FitsFloat(*read)) return Refuse(kTooLarge);
     double value = *read;
@@ -164,7 +168,9 @@ float NormaliseTypedLoadAngle(float degrees) {
 }
 
 LoadEntry ReadLoadAngleEntry(std::string_view answer) {
-    const std::optional<double> read = ReadLocaleNumber(TrimBlanks(answer));
+    const TypedNumber number = ReadTypedNumber(answer, UIText(1300));
+    if (!number.refusal.empty()) return Refuse(number.refusal);
+    const std::optional<double> read = number.value;
     if (!read) return {}; // blank, Cancel or letters keep the angle, without a message
     if (!FitsFloat(*read)) return Refuse(kTooLarge);
     LoadEntry e;

@@ -2,6 +2,7 @@
 
 #include "loads/rigging_state.h"
 #include "settings/length_format.h"
+#include "text/entry_messages.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -42,7 +43,12 @@ RiggingEntry EnterRiggingValue(int place, std::string_view answer, bool metric, 
                                RiggingState& rigging) {
     RiggingEntry out;
     if (place < 0 || place > 5) return out;
-    const std::optional<double> read = ReadLocaleNumber(answer);
+    const TypedNumber number = ReadTypedNumber(answer, UIText(kCaptionSlots[place]));
+    if (!number.refusal.empty()) {
+        out.refusal = number.refusal;
+        return out;
+    }
+    const std::optional<double> read = number.value;
     if (!read) return out; // blank, Cancel or letters: nothing changes, nothing is said
     double value = *read;
     if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {

@@ -3,6 +3,7 @@
 #include "platform/dialog_port.h"
 #include "print/print_setup.h"
 #include "settings/reg_api.h"
+#include "text/entry_messages.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -28,9 +29,11 @@ void SavePrintMultiplier(const std::string& printerDeviceName) {
 }
 
 bool AskPrintMultiplier(const std::string& printerDeviceName) {
-    auto answer = InputBox(UIText(1258), {}, FormatShortest(printState().PrintMultiplier));
+    auto answer = InputBox(UIText(1258), {}, EntryNumberText(printState().PrintMultiplier));
     if (!answer) return false;
-    auto n = ReadLocaleNumber(*answer);
+    const TypedNumber typed = ReadTypedNumber(*answer, UIText(1258));
+    if (!typed.refusal.empty()) MsgBox(typed.refusal, mb::Exclamation);
+    auto n = typed.value;
     if (!n || !std::isfinite(*n)) return false;
     printState().PrintMultiplier = *n;
     SavePrintMultiplier(printerDeviceName);

@@ -3,6 +3,7 @@
 #include "cranedata/data_folder.h"
 #include "settings/length_format.h"
 #include "settings/reg_api.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -309,9 +310,10 @@ std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool
     if (withValues)
         for (int slot : {171, 172, 179}) // "Boom", "Jib", "Offset"
             t.push_back(UIText(slot));
-    t.push_back(UIText(1352)); // "Rigging"
-    t.push_back("Working Area");
-    t.push_back("Support");
+    // The crane's rigging, not the load's (slot 1352 names the slings).
+    t.push_back(ProgramText(ProgramTextId::CraneRiggingColumn));
+    t.push_back(ProgramText(ProgramTextId::WorkingAreaColumn));
+    t.push_back(ProgramText(ProgramTextId::SupportColumn));
     // Every column but the last has its heading or none; the last is the
     // capacity.
     t.resize(static_cast<std::size_t>(std::max(columns - 1, 0)));
@@ -326,7 +328,7 @@ std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool
         t.push_back(UIText(1173));
         break;
     default:
-        t.push_back("Notes");
+        t.push_back(ProgramText(ProgramTextId::NotesColumn));
         break;
     }
     if (columns < 1) t.clear();

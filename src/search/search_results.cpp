@@ -74,8 +74,7 @@ SearchJob CurrentSearchJob() {
                     craneChoice().LuffingJibLength,
                     craneChoice().LuffingOffset};
     sj.TranslateHeader = [](const std::string& text) {
-        auto t = TranslateChartHeader(text, "find_optimal_capacity");
-        return t ? *t : text;
+        return ChartHeaderToShow(text, "find_optimal_capacity");
     };
     return sj;
 }

@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "text/entry_messages.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -20,7 +21,9 @@ float InputValueWithUnits(float valueFeet, bool kind) {
     auto answer = InputBox(UIText(prompt), UIText(title), FormatNumber(shown, "##0.0#"));
     if (!answer || TrimBlanks(*answer).empty()) return 0.0f;
     float result = valueFeet;
-    if (auto n = ReadLocaleNumber(*answer)) result = static_cast<float>(metric ? *n / 0.3048 : *n);
+    const TypedNumber typed = ReadTypedNumber(*answer, UIText(title));
+    if (!typed.refusal.empty()) MsgBox(typed.refusal, mb::Exclamation);
+    if (auto n = typed.value) result = static_cast<float>(metric ? *n / 0.3048 : *n);
     programValues().view.MattingIsLattice = result > 0.0f ? kind : false;
     return result;
 }

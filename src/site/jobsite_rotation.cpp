@@ -1,6 +1,7 @@
 #include "site/jobsite_rotation.h"
 
 #include "scene/drawing_state.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ std::int16_t StepJobsiteRotation(std::int16_t rotation, int button) {
 }
 
 std::optional<std::int16_t> TypedJobsiteRotation(const std::string& answer) {
-    const std::optional<double> v = ParseNumber(answer);
+    const std::optional<double> v = ReadEntryNumber(answer);
     if (!v || !std::isfinite(*v) || *v < 0 || *v > 360) return std::nullopt;
     double r = std::nearbyint(*v);
     if (r >= 360) r = 0;

@@ -1,6 +1,7 @@
 #include "site/lift_arc_edits.h"
 
 #include "settings/length_format.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -66,7 +67,7 @@ bool RemoveLiftArc(std::vector<LiftArc>& arcs, int index) {
 }
 
 std::optional<float> ArcRadiusFromEntry(const std::string& entry, bool metric) {
-    const std::optional<double> v = ParseNumber(entry);
+    const std::optional<double> v = ReadEntryNumber(entry);
     if (!v || !std::isfinite(*v) || *v < 0) return std::nullopt;
     const double feet = metric ? *v / 0.3048 : *v;
     if (feet > 1.0e6) return std::nullopt;

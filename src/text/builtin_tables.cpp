@@ -73,16 +73,15 @@ constexpr std::string_view kInvalidOutriggerFolderEn =
 
 const std::array<LanguageTable, 6> kTables = {{
     {0, {}, coversAll, {kItalianEn, kBrazilianPortugueseEn, kInvalidOutriggerFolderEn}},
-    {1, kFrenchWording, coversOlderSlots, {"&Italiano", kBrazilianPortugueseEn, {}}},
-    {2, kGermanWording, coversOlderSlots, {"&Italienisch", kBrazilianPortugueseEn, {}}},
-    {3, kSpanishWording, coversOlderSlots, {"I&taliano", kBrazilianPortugueseEn, {}}},
-    {4, kItalianWording, coversOlderSlots, {kItalianEn, kBrazilianPortugueseEn, {}}},
+    {1, kFrenchWording, coversOlderSlots, {"&Italiano", "Portugais du &Brésil", {}}},
+    {2, kGermanWording, coversOlderSlots, {"&Italienisch", "&Brasilianisches Portugiesisch", {}}},
+    {3, kSpanishWording, coversOlderSlots, {"I&taliano", "Portugués de &Brasil", {}}},
+    {4, kItalianWording, coversOlderSlots, {"&Italiano", "Portoghese &brasiliano", {}}},
     {5,
      kBrazilianPortugueseWording,
      coversBrazilianPortuguese,
-     {"I&taliano", kBrazilianPortugueseEn, kInvalidOutriggerFolderEn}},
+     {"I&taliano", "Português do &Brasil", kInvalidOutriggerFolderEn}},
 }};
-
 } // namespace
 
 std::span<const TextEntry> EnglishPlainTexts() {

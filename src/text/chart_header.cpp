@@ -334,6 +334,19 @@ std::string translate(const std::string& header) {
     return ToUtf8(out);
 }
 
+// The phrase pass alone, for a header the grammar cannot split.
+std::string phrasesOnly(const std::string& header) {
+    const PairTablesU& pairs = pairsU();
+    const int rows = g_headers.HeaderPairRows;
+    U out = ToUtf32(header);
+    for (int j = 1; j <= rows && j < static_cast<int>(pairs.source[0].size()); ++j) {
+        const U& src = pairs.source[0][static_cast<std::size_t>(j)];
+        if (src.empty()) continue;
+        out = replaceAll(out, src, pairs.target[0][static_cast<std::size_t>(j)]);
+    }
+    return ToUtf8(out);
+}
+
 const char* prefixOf(std::int32_t language) {
     switch (language) {
     case lang::French:
@@ -500,6 +513,12 @@ Result<std::string> TranslateChartHeader(const std::string& header, const std::s
     if (g_cache.size() >= kCacheLimit) g_cache.clear();
     g_cache.insert_or_assign(key, CachedHeader{g_headers.generation, result});
     return result;
+}
+
+std::string ChartHeaderToShow(const std::string& header, const std::string& caller) {
+    if (texts().UILanguage == lang::English) return header;
+    if (Result<std::string> t = TranslateChartHeader(header, caller)) return *t;
+    return phrasesOnly(header);
 }
 
 } // namespace veltrano

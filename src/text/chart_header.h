@@ -39,6 +39,11 @@ void LoadTranslationFiles();
 // separator the grammar needs; in English the header comes back unchanged.
 Result<std::string> TranslateChartHeader(const std::string& header, const std::string& caller);
 
+// The header as a window shows it: translated, or where it does not follow
+// the header layout, with the phrases of file 0 translated wherever they
+// stand, so that known words still read in the user's language.
+std::string ChartHeaderToShow(const std::string& header, const std::string& caller);
+
 // The split and cleaned header: parts 1..9 (index 0 unused).
 struct ChartHeaderParts {
     std::array<std::string, 10> RawHeaderParts;

@@ -1,9 +1,13 @@
 #include "util/number_format.h"
 
+#include "util/number_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace veltrano {
 
@@ -137,40 +141,101 @@ std::optional<double> ReadLocaleNumber(std::string_view text) {
     return ReadLocaleNumber(text, numberLocale());
 }
 
-std::optional<double> ReadLocaleNumber(std::string_view text, const NumberLocale& locale) {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
+    return text;
+}
 
+// The blanks a locale may group thousands with: a space, a no-break space and
+// a narrow no-break space. Whoever writes "20 000" means the same whichever
+// of them the keyboard gave.
+constexpr std::string_view kSpaceGroups[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+
+bool isSpaceGroup(std::string_view s) {
+    for (std::string_view g : kSpaceGroups)
+        if (s == g) return true;
+    return false;
+}
+
+// The length of the group separator that starts text, or 0.
+std::size_t groupAt(std::string_view text, const std::vector<std::string_view>& groups) {
+    for (std::string_view g : groups)
+        if (!g.empty() && text.substr(0, g.size()) == g) return g.size();
+    return 0;
+}
+
+// How a text is read: its decimal separator, the separators that may group
+// its thousands, and whether groups must stand where a formatted number puts
+// them (a first group of one to three digits not led by a zero, then groups
+// of exactly three up to the decimal separator).
+struct Convention {
+    std::string_view decimal;
+    std::vector<std::string_view> groups;
+    bool strictGroups = true;
+};
+
+Convention conventionOf(const NumberLocale& locale) {
+    Convention c;
+    c.decimal = locale.decimal;
+    if (!locale.group.empty() && locale.group != locale.decimal) {
+        if (isSpaceGroup(locale.group))
+            c.groups.assign(std::begin(kSpaceGroups), std::end(kSpaceGroups));
+        else
+            c.groups.push_back(locale.group);
+    }
+    return c;
+}
+
+std::optional<double> readWith(std::string_view text, const Convention& conv) {
+    text = trimmed(text);
     std::string normal;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         if (text[i] == '-') normal += '-';
         ++i;
     }
-    const std::string& dec = locale.decimal;
-    const std::string& grp = locale.group;
-    bool seenPoint = false, seenDigit = false;
+    const std::string_view dec = conv.decimal;
+    bool seenPoint = false, seenDigit = false, grouped = false;
+    // Digits of the whole part since its start or its last group separator.
+    std::size_t run = 0;
+    bool leadingZero = false;
     while (i < text.size()) {
-        char c = text[i];
+        const char c = text[i];
         if (c >= '0' && c <= '9') {
+            if (!seenPoint) {
+                if (!seenDigit) leadingZero = c == '0';
+                ++run;
+            }
             normal += c;
             seenDigit = true;
             ++i;
         } else if (!seenPoint && !dec.empty() && text.substr(i, dec.size()) == dec) {
+            if (grouped && conv.strictGroups && run != 3) return std::nullopt;
             normal += '.';
             seenPoint = true;
             i += dec.size();
-        } else if (!seenPoint && seenDigit && !grp.empty() && grp != dec &&
-                   text.substr(i, grp.size()) == grp) {
-            i += grp.size();
+        } else if (std::size_t g =
+                       seenPoint || !seenDigit ? 0 : groupAt(text.substr(i), conv.groups);
+                   g > 0) {
+            if (conv.strictGroups) {
+                if (grouped ? run != 3 : (run > 3 || leadingZero)) return std::nullopt;
+            }
+            grouped = true;
+            run = 0;
+            i += g;
         } else {
             break;
         }
     }
     if (!seenDigit) return std::nullopt;
+    if (grouped && !seenPoint && conv.strictGroups && run != 3) return std::nullopt;
+    if (grouped && run == 0) return std::nullopt; // a separator needs digits after it
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::string exp = "e";
         std::size_t j = i + 1;
@@ -188,6 +253,89 @@ std::optional<double> ReadLocaleNumber(std::string_view text, const NumberLocale
     if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+void addReading(std::vector<double>& readings, std::optional<double> v) {
+    if (v && std::find(readings.begin(), readings.end(), *v) == readings.end())
+        readings.push_back(*v);
+}
+
+} // namespace
+
+std::optional<double> ReadLocaleNumber(std::string_view text, const NumberLocale& locale) {
+    return readWith(text, conventionOf(locale));
+}
+
+NumberEntry ReadNumberEntry(std::string_view text) {
+    return ReadNumberEntry(text, numberLocale());
+}
+
+NumberEntry ReadNumberEntry(std::string_view input, const NumberLocale& locale) {
+    NumberEntry e;
+    std::string_view text = trimmed(input);
+    e.text = std::string(text);
+    if (text.empty()) return e;
+    // "12.5," is 12.5: a comma left at the end is dropped, as LocaleVal does.
+    if (text.back() == ',') text = trimmed(text.substr(0, text.size() - 1));
+
+    const Convention own = conventionOf(locale);
+    if (auto v = readWith(text, own)) {
+        e.kind = NumberEntry::Kind::Number;
+        e.value = *v;
+        return e;
+    }
+
+    // Where the locale writes decimals with another sign, a full stop is read
+    // as the decimal point too ("2.5" on a German computer), unless it stands
+    // where it could group thousands ("20.000"): then the entry could mean
+    // either, and the user must say which.
+    if (own.decimal != ".") {
+        if (auto dotted = readWith(text, Convention{".", {}, true})) {
+            const std::optional<double> grouped =
+                readWith(text, Convention{own.decimal, {"."}, true});
+            if (!grouped || *grouped == *dotted) {
+                e.kind = NumberEntry::Kind::Number;
+                e.value = *dotted;
+                return e;
+            }
+            e.kind = NumberEntry::Kind::Ambiguous;
+            e.readings = {*grouped, *dotted};
+            return e;
+        }
+    }
+
+    // Not a number as this locale writes one. When the separators could be
+    // read another way, name the readings so that the user sees what was
+    // typed; nothing is taken.
+    std::vector<std::string_view> spaces(std::begin(kSpaceGroups), std::end(kSpaceGroups));
+    std::vector<std::string_view> commaGroups = spaces, dotGroups = spaces;
+    commaGroups.push_back(",");
+    dotGroups.push_back(".");
+    const std::optional<double> dotDecimal = readWith(text, Convention{".", commaGroups, false});
+    const std::optional<double> commaDecimal = readWith(text, Convention{",", dotGroups, false});
+    // The locale's own habit first: what the text was taken as before.
+    if (own.decimal == ",") {
+        addReading(e.readings, commaDecimal);
+        addReading(e.readings, dotDecimal);
+    } else {
+        addReading(e.readings, dotDecimal);
+        addReading(e.readings, commaDecimal);
+    }
+    e.kind = e.readings.empty() ? NumberEntry::Kind::NotNumber : NumberEntry::Kind::Ambiguous;
+    return e;
+}
+
+std::optional<double> ReadEntryNumber(std::string_view text) {
+    const NumberEntry e = ReadNumberEntry(text);
+    if (e.kind != NumberEntry::Kind::Number) return std::nullopt;
+    return e.value;
+}
+
+std::string EntryNumberText(double value) {
+    std::string text = FormatShortest(value);
+    if (auto dot = text.find('.'); dot != std::string::npos)
+        text.replace(dot, 1, numberLocale().decimal);
+    return text;
 }
 
 std::string GetDecimalSeparator() {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrano {
 
@@ -35,16 +36,48 @@ std::string FormatNumber(double value, std::string_view pattern);
 std::string FormatNumber(double value, std::string_view pattern, const NumberLocale& locale);
 
 // The whole text (blanks around it allowed) read by the locale's rules: an
-// optional sign, digits that may carry group separators before the decimal
-// separator, decimals, an optional exponent. Nothing when it spells no number.
+// optional sign, digits, the decimal separator and decimals, an optional
+// exponent. Group separators may stand only where a formatted number puts
+// them: after a first group of one to three digits (not led by a zero), then
+// between groups of exactly three, up to the decimal separator. A locale that
+// groups with a blank takes a space, a no-break space or a narrow no-break
+// space alike. Nothing when the text spells no number this way, so "4,5" in
+// an English locale is no number (neither 45 nor 4.5).
 std::optional<double> ReadLocaleNumber(std::string_view text);
 std::optional<double> ReadLocaleNumber(std::string_view text, const NumberLocale& locale);
+
+// A number the user typed, read by the locale's rules (ReadLocaleNumber).
+// Where the locale's decimal separator is not ".", a full stop is also taken
+// as the decimal point ("2.5" on a German computer), except where it could as
+// well group thousands ("20.000" on a French one). An entry that does not
+// spell a number by these rules but would if its separators were read the
+// other way ("4,5", "37,5", "1,5,0" in an English locale, "1,234.5" in a
+// German one) is ambiguous: it is refused, and its readings are named for the
+// user. A comma at the end of the entry is dropped.
+struct NumberEntry {
+    enum class Kind { Empty, Number, NotNumber, Ambiguous };
+    Kind kind = Kind::Empty;
+    double value = 0.0;           // Number
+    std::vector<double> readings; // Ambiguous: one or two, the locale's own habit first
+    std::string text;             // the entry without the blanks around it
+};
+NumberEntry ReadNumberEntry(std::string_view text);
+NumberEntry ReadNumberEntry(std::string_view text, const NumberLocale& locale);
+// The value of a typed entry that reads as one number, else nothing.
+std::optional<double> ReadEntryNumber(std::string_view text);
+
+// A number in all its digits with the locale's decimal separator and no
+// grouping, as an input box proposes it: it reads back as the same value.
+std::string EntryNumberText(double value);
 
 // "," when the locale writes 1.01 with a comma, else ".".
 std::string GetDecimalSeparator();
 
-// A number typed with "." or with the locale's separator; a trailing comma is
-// dropped. A text that spells no number is a conversion failure.
+// A number written with "." or with the locale's separator, as configuration
+// codes hold them: a trailing comma is dropped, and where the locale's
+// decimal separator is a comma the first full stop is read as one. A text
+// that spells no number is a conversion failure. Typed entries go through
+// ReadNumberEntry, which refuses what could be read two ways.
 Result<float> LocaleVal(std::string_view text);
 
 // The value rounded as the display patterns round it: `value` times

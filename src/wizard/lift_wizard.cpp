@@ -190,9 +190,9 @@ WizardMove NextWizardMove(WizardWindow from, WizardButton button, const WizardCo
 }
 
 WizardCommit CommitWizardEntry(const std::string& typed, const std::string& restoreText) {
-    const auto number = ReadLocaleNumber(typed);
+    const auto number = ReadEntryNumber(typed);
     if (!number) return {restoreText, true, false};
-    const auto before = ReadLocaleNumber(restoreText);
+    const auto before = ReadEntryNumber(restoreText);
     return {typed, false, !before || *before != *number};
 }
 

@@ -20,17 +20,8 @@ namespace {
 
 constexpr int kMaxObstructions = 10; // the job specification keeps at most ten
 
-// A number in all its digits with the user's decimal separator, as a box
-// takes a typed entry.
-std::string PlainNumberText(double value) {
-    std::string text = FormatShortest(value);
-    auto dot = text.find('.');
-    if (dot != std::string::npos) text.replace(dot, 1, numberLocale().decimal);
-    return text;
-}
-
 std::optional<double> NumberOf(const std::string& text) {
-    auto n = ReadLocaleNumber(TrimBlanks(text));
+    auto n = ReadEntryNumber(text);
     if (n && !std::isfinite(*n)) return std::nullopt;
     return n;
 }
@@ -371,7 +362,7 @@ std::optional<bool> CommitStep4(JobSpecWriter& job, int input, const std::string
     if (!clearance) return std::nullopt;
     // The load's bottom goes the clearance over the building as its box shows it.
     const double height = NumberOf(job.Box(jobinput::ObstructionHeight)).value_or(0.0);
-    job.Apply(jobinput::LoadElevation, PlainNumberText(height + *clearance));
+    job.Apply(jobinput::LoadElevation, EntryNumberText(height + *clearance));
     if (!job.Failed()) NoteTypedLoadElevation(job.j);
     return std::nullopt;
 }
@@ -524,7 +515,7 @@ Step7Shows PrepareStep7(const JobSpecification& j) {
 std::optional<bool> CommitStep7(JobSpecWriter& job, int input, const std::string& text) {
     if (input == 0) {
         // The box takes the number as plain text: "12.50" arrives as "12.5".
-        if (const auto n = NumberOf(text)) job.Apply(jobinput::BoomClearance, PlainNumberText(*n));
+        if (const auto n = NumberOf(text)) job.Apply(jobinput::BoomClearance, EntryNumberText(*n));
         return std::nullopt;
     }
     if (input != 1) return std::nullopt;

@@ -8,8 +8,11 @@
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
 #include "settings/reg_api.h"
+#include "util/number_format.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 using namespace veltrano;
 using veltrano::test::JobSpecTest;
@@ -392,4 +395,54 @@ TEST_F(JobSpecTest, GrossLoadWeight) {
     r.RiggingWeights[rigging::RiggingBeam] = 3.0e38f;
     EXPECT_FALSE(UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging));
     EXPECT_EQ(jobSpec().GrossLoadWeight, 1010.0f);
+}
+
+TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
+    // The separators of en_US, de_DE and fr_FR (a narrow no-break space
+    // groups thousands in French).
+    const NumberLocale english{".", ","}, german{",", "."}, french{",", "\u202f"};
+    struct Case {
+        const char* name;
+        NumberLocale locale;
+        int index;
+        const char* text;
+        std::optional<float> stored;    // nothing: refused
+        std::vector<const char*> names; // what the refusal names
+    };
+    const Case cases[] = {
+        {"English lift depth 2,5", english, 3, "2,5", {}, {"Lift Depth", "\"2,5\"", "25", "2.5"}},
+        {"English lift depth 37,5", english, 3, "37,5", {}, {"Lift Depth", "375", "37.5"}},
+        {"English weight 20,000", english, 8, "20,000", 20000.0f, {}},
+        {"English weight 1,5,0", english, 8, "1,5,0", {}, {"Load Weight", "150"}},
+        {"English depth 1.234,5", english, 3, "1.234,5", {}, {"Lift Depth", "1,234.5"}},
+        {"German lift depth 2,5", german, 3, "2,5", 2.5f, {}},
+        {"German lift depth 2.5", german, 3, "2.5", 2.5f, {}},
+        {"German weight 20.000", german, 8, "20.000", 20000.0f, {}},
+        {"German depth 1,234.5", german, 3, "1,234.5", {}, {"Lift Depth", "1.234,5"}},
+        {"French lift depth 2,5", french, 3, "2,5", 2.5f, {}},
+        {"French weight 20 000", french, 8, "20 000", 20000.0f, {}},
+        {"French weight 20.000", french, 8, "20.000", {}, {"Load Weight", "20\u202f000", "20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        global_initialize();
+        SetNumberLocale(c.locale);
+        jobSpec().LoadType = loadtype::Cylinder;
+        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+        const JobSpecification job = jobSpec();
+        InputOutcome out = enter(c.index, c.text);
+        if (c.stored) {
+            EXPECT_FALSE(out.error) << out.error->description;
+            EXPECT_EQ(c.index == 3 ? jobSpec().LiftDepth : jobSpec().LoadWeight, *c.stored);
+        } else {
+            ASSERT_TRUE(out.error);
+            for (const char* said : c.names)
+                EXPECT_NE(out.error->description.find(said), std::string::npos)
+                    << said << " in " << out.error->description;
+            EXPECT_NE(out.error->description.find("Nothing was changed."), std::string::npos);
+            EXPECT_EQ(jobSpec(), job);
+            EXPECT_FALSE(out.changed);
+        }
+    }
+    ResetNumberLocale();
 }

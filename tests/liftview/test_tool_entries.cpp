@@ -15,6 +15,7 @@
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,56 @@ TEST_F(ToolEntries, AnswersAreReadOrRefusedWithTheirErrorNumber) {
               "keys (0-9) only, then select OK to continue.");
     EXPECT_NE(ExactEntryErrorText(6).find("Error # 6 has occurred.  Please consult"),
               std::string::npos);
+}
+
+TEST_F(ToolEntries, AnAngleIsReadByTheLocalesRulesOrRefusedWithBothReadings) {
+    // en_US, de_DE and fr_FR: "4,5" is never 45 degrees, "37,5" never 375
+    // held to the chart's largest angle.
+    const NumberLocale english{".", ","}, german{",", "."}, french{",", "\u202f"};
+    struct Case {
+        const char* answer;
+        NumberLocale locale;
+        std::optional<float> value;
+        const char* says; // in the refusal
+    };
+    const Case cases[] = {
+        {"4,5", english, {}, "Boom Angle: \"4,5\" could mean 45 or 4.5"},
+        {"37,5", english, {}, "Boom Angle: \"37,5\" could mean 375 or 37.5"},
+        {"1,5,0",
+         english,
+         {},
+         "Boom Angle: \"1,5,0\" is not a number as this computer writes one "
+         "(decimal separator \".\"); it could mean 150."},
+        {"4.5", english, 4.5f, ""},
+        {"4,5", german, 4.5f, ""},
+        {"4.5", german, 4.5f, ""},
+        {"1,234.5", german, {}, "could mean 1.234,5"},
+        {"37,5", french, 37.5f, ""},
+        {"37.5", french, 37.5f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " with " + c.locale.decimal);
+        SetNumberLocale(c.locale);
+        const Result<float> r = ReadExactEntry(c.answer, UIText(581));
+        ASSERT_EQ(r.ok(), c.value.has_value());
+        if (c.value) {
+            EXPECT_EQ(*r, *c.value);
+        } else {
+            EXPECT_EQ(r.error().number, 13);
+            EXPECT_NE(r.error().description.find(c.says), std::string::npos)
+                << r.error().description;
+            EXPECT_NE(r.error().description.find("Nothing was changed."), std::string::npos);
+        }
+    }
+    // In the interface language: a German user with an English computer.
+    SetNumberLocale(english);
+    texts().UILanguage = lang::German;
+    SetLabelsToGerman();
+    const Result<float> r = ReadExactEntry("4,5", "Auslegerwinkel");
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().description.rfind("Auslegerwinkel: „4,5“ kann 45 oder 4.5 bedeuten", 0), 0u)
+        << r.error().description;
+    ResetNumberLocale();
 }
 
 TEST_F(ToolEntries, EntriesAreHeldToTheQuantitysLimits) {

@@ -305,7 +305,9 @@ TEST_F(EditorMenusTest, SnapIncrementStoredAsTyped) {
         const char* item;
     } cases[] = {
         {"2.5", true, 2.5, 2.5, "Object Snap &Increment: 2.5 ft"},
-        {"0,4", true, 0.4, 0.4, "Object Snap &Increment: 0.4 ft"},
+        // Where "," groups thousands, "0,4" could be 4 or 0.4: refused.
+        {"0,4", false, 1, 1, "Object Snap &Increment: 1 ft"},
+        {"0.4", true, 0.4, 0.4, "Object Snap &Increment: 0.4 ft"},
         {"0", true, 0, 0, "Object Snap &Increment: 0 ft"},
         {"-3", false, 1, 1, "Object Snap &Increment: 1 ft"},
         {"abc", false, 1, 1, "Object Snap &Increment: 1 ft"},

@@ -278,3 +278,18 @@ TEST_F(ChartHeaders, FilePathsFollowTheLanguage) {
               "\\Language\\BrazilianPortuguese0.hdr");
     EXPECT_EQ(HeaderTranslationFilePath(lang::English, 1), "");
 }
+
+TEST_F(ChartHeaders, AShownHeaderOutsideTheGrammarStillGetsItsPhrases) {
+    loadFrench({"\"Standard rigging\",\"Équipement standard\"\r\n\" deg\",\" degrés\"\r\n",
+                "Main Boom,Flèche principale\r\n", "", "", "", "", ""});
+    // Too few fields for the layout: translation fails, the phrases apply.
+    const std::string loose = "40'-300', 0 deg, Standard rigging";
+    EXPECT_FALSE(TranslateChartHeader(loose, "").ok());
+    EXPECT_EQ(ChartHeaderToShow(loose, "check_capacity"),
+              "40'-300', 0 degrés, Équipement standard");
+    // A header in the layout is translated whole, as TranslateChartHeader does.
+    EXPECT_EQ(ChartHeaderToShow(kWorked, "fill_grid"), translate(kWorked));
+    // English shows every header as it is.
+    texts().UILanguage = lang::English;
+    EXPECT_EQ(ChartHeaderToShow(loose, ""), loose);
+}

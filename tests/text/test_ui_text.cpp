@@ -123,7 +123,7 @@ TEST_F(TextSlots, EachTableSetsItsOwnRangeOnly) {
         {lang::French, " (pi/po)", "&Italiano", false},
         {lang::German, " (ft/in)", "&Italienisch", false},
         {lang::Spanish, " (pies/pulgadas)", "I&taliano", false},
-        {lang::Italian, " (ft/in)", "&Italian", false},
+        {lang::Italian, " (ft/in)", "&Italiano", false},
         {lang::BrazilianPortuguese, " (ft/in)", "I&taliano", true},
     };
     for (const auto& c : cases) {

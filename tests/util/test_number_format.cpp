@@ -103,8 +103,14 @@ TEST(NumberFormat, ReadLocaleNumber) {
         std::optional<double> german;
     };
     const Case cases[] = {
-        {"12.5", 12.5, 125.0}, // in German "." groups thousands
-        {"12,5", 125.0, 12.5},
+        {"12.5", 12.5, std::nullopt}, // in German "." groups thousands, by threes only
+        {"12,5", std::nullopt, 12.5},
+        {"1,250", 1250.0, 1.25},
+        {"12.500", 12.5, 12500.0},
+        {"0,125", std::nullopt, 0.125}, // no group starts with a zero
+        {"1,2345", std::nullopt, 1.2345},
+        {"12,34,567", std::nullopt, std::nullopt},
+        {"1,234,567.5", 1234567.5, std::nullopt},
         {"1,234.5", 1234.5, std::nullopt},
         {"1.234,5", std::nullopt, 1234.5},
         {" -3 ", -3.0, -3.0},

@@ -3,6 +3,7 @@
 #include "app/duty_cycle.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
 #include <QFormLayout>
@@ -260,10 +261,10 @@ void frmCalculator::buildDiagram(QWidget* frame) {
 std::optional<double> frmCalculator::valueOf(const QLineEdit* b) const {
     const QString text = b->text().trimmed();
     if (text.isEmpty()) return std::nullopt;
-    bool ok = false;
-    double v = QLocale::system().toDouble(text, &ok);
-    if (!ok) v = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
+    // The one reader of typed numbers: "2.5" or the locale's "2,5", never
+    // "2,5" read as 25 where "," groups thousands.
+    const std::optional<double> v = ReadEntryNumber(text.toStdString());
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

@@ -1,4 +1,5 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include "app/ui/frmHelpAbout.h"
@@ -121,7 +122,7 @@ void frmHelpAbout::ShowAbout() {
     QString decimal = QLocale().decimalPoint();
     lblVersion->setText(VersionText(app().ProgramVersion, decimal.isEmpty() ? '.' : decimal[0]));
     auto page = ProductWebPage();
-    lblWebSite->setText(page ? Q(page.value()) : QString("(no web address set up)"));
+    lblWebSite->setText(page ? Q(page.value()) : Q(ProgramText(ProgramTextId::NoWebAddress)));
     QString jump = page ? LinkToolTip(896, kProductWebPageAddress, page.value()) : QString();
     picLogo->setToolTip(jump);
     lblWebSite->setToolTip(jump);

@@ -32,6 +32,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/text_file.h"
 #include "print/logo_picture.h"
 #include "project/lift_project.h"
@@ -756,6 +757,8 @@ void frmMainMenu::MMmnuWindowSizeFullScreen_Click() {
 void frmMainMenu::MMmnuLanguage_Click(std::int32_t language) {
     ApplyLanguageTableOf(language);
     texts().UILanguage = language;
+    // Qt's own buttons and pickers speak the new language too.
+    SyncQtTranslations();
     TranslateCaptions();
     for (int i = 0; i < 6; ++i)
         MMmnuLanguageItems[static_cast<std::size_t>(i)]->setChecked(i == language);

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_picture_reader.h"
 #include "platform/qt/qt_printer_port.h"
 #include "platform/qt/qt_sound_port.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/settings_store.h"
 #include "platform/sound_port.h"
 #include "print/ui/app_printer.h"
@@ -37,6 +38,7 @@ void InstallQtPlatform(QApplication& qapp) {
     setSettingsStore(std::make_unique<QSettingsStore>());
     setDialogPort(std::make_unique<QtDialogPort>());
     InstallQtNumberLocale();
+    InstallQtTranslations(qapp);
     SetMainMenuVisibleQuery([] { return MainMenuExists() && MainMenu().isVisible(); });
     SetProcessEnder([](int exitCode) {
         // No window gets a closing event: each is only hidden. Every event

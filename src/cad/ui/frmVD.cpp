@@ -32,6 +32,7 @@
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/site_objects.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 
@@ -304,7 +305,9 @@ void frmVD::Place(QWidget* w, const TwipRect& r) {
 void frmVD::Form_Load() {
     // The save versions of the export.
     cmboSaveVersion->clear();
-    cmboSaveVersion->addItems({"R12", "2000/2002", "Default"});
+    cmboSaveVersion->addItems(
+        {"R12", "2000/2002",
+         QString::fromStdString(ProgramText(ProgramTextId::CadVersionDefault))});
     cmboSaveVersion->setCurrentIndex(2);
 
     // Over the lift view, exactly.

@@ -147,7 +147,7 @@ void frmVDScale::Label2_Click() {
     const auto answer =
         InputBox("Enter scale (ft): ", "Scale Objects", FormatNumber(old, "##0.0###"));
     if (!answer || TrimBlanks(*answer).empty()) return; // Cancel, or nothing typed
-    const std::optional<double> typed = ParseNumber(TrimBlanks(*answer));
+    const std::optional<double> typed = ReadEntryNumber(*answer);
     const double v = typed.value_or(0.0);
     if (!typed || !std::isfinite(v) || !(v > 0.0) || v > 1e6) {
         std::string message = "\"";

@@ -315,9 +315,9 @@ void frmLoadChart::FillGridFromChartFile() {
         return;
     }
     const ChartFile& chart = **parsed;
-    std::string area = chart.WorkingArea;
-    if (auto t = TranslateChartHeader(chart.WorkingArea, "fill_grid")) area = *t;
-    SetPlainCaption(Label2, chart.Description + " - " + area);
+    // The translated header first, then the chart's description.
+    SetPlainCaption(Label2,
+                    ChartHeaderToShow(chart.WorkingArea, "fill_grid") + " - " + chart.Description);
     for (const ChartRow& r : chart.Rows)
         AddRow(ChartRowCells(r, values_));
     if (app().CallerForm == "frmSelectCharts") {

@@ -140,7 +140,7 @@ bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
 
 void frmJobSpec::ShowInputSelection(int index) {
     const std::string text = FromQ(txtObstruct[index]->text());
-    const auto value = ReadLocaleNumber(text);
+    const auto value = ReadEntryNumber(text);
     const bool metric = prefs().MetricUnits != 0;
     auto tip = [&](int slot, const std::string& shown) {
         cmdSelectOk->setToolTip(ToQ(UIText(slot) + ": " + shown));
@@ -177,7 +177,7 @@ void frmJobSpec::ShowInputSelection(int index) {
 
 void frmJobSpec::SetOptionalColour(int index) {
     // Optional inputs stand out grey while they hold nothing.
-    const auto value = ReadLocaleNumber(FromQ(txtObstruct[index]->text()));
+    const auto value = ReadEntryNumber(FromQ(txtObstruct[index]->text()));
     const bool set = value && *value != 0.0;
     txtObstruct[index]->setStyleSheet(set ? "background: white;" : "background: rgb(212,208,200);");
 }
@@ -331,7 +331,7 @@ void frmJobSpec::txtObstruct_LostFocus(int index) {
     if (CurrentInput == index) CurrentInput = -1;
     const std::string text = FromQ(txtObstruct[index]->text());
     if (index == jobinput::NumObstructions) {
-        if (auto n = ReadLocaleNumber(text)) {
+        if (auto n = ReadEntryNumber(text)) {
             const double whole = std::round(*n);
             if (whole != 0.0) {
                 SetLoadRadiusCaption(false);

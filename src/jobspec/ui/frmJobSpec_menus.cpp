@@ -39,6 +39,8 @@
 #include "settings/reg_api.h"
 #include "settings/value_prompts.h"
 #include "site/default_jobsite.h"
+#include "text/entry_messages.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "update/outside_programs.h"
@@ -307,8 +309,13 @@ void frmJobSpec::JSmnuScaleCustom_Click() {
                mb::OKOnly);
         app().ErrorReported = true;
     };
-    if (!text.empty()) {
-        auto n = ReadLocaleNumber(text);
+    const TypedNumber typed = ReadTypedNumber(text, UIText(423));
+    if (!typed.refusal.empty()) {
+        MsgBox(typed.refusal, mb::Exclamation);
+        app().ErrorReported = true;
+        SetTicks();
+    } else if (!text.empty()) {
+        auto n = typed.value;
         if (!n || !std::isfinite(*n))
             error(errnum::TypeMismatch);
         else if (*n == 0.0)
@@ -333,24 +340,26 @@ void frmJobSpec::ValueDialog(float& value, int titleSlot, bool stripTitle, int p
     const double f = metric ? 0.3048 : 1.0;
     const std::string title = stripTitle ? StripAmpersand(UIText(titleSlot)) : UIText(titleSlot);
     auto answer = InputBox(UIText(promptSlot) + " " + JobSpecUnit() + ":", title,
-                           FormatShortest(static_cast<double>(value) * f));
+                           EntryNumberText(static_cast<double>(value) * f));
     if (answer) {
         const std::string text = TrimBlanks(*answer);
-        auto n = ReadLocaleNumber(text);
+        const TypedNumber typed = ReadTypedNumber(text, title);
+        if (!typed.refusal.empty()) MsgBox(typed.refusal, mb::Exclamation);
+        auto n = typed.value;
         if (n && std::isfinite(*n)) {
             const double feet = *n / f;
             // The same sense the input boxes ask of a length: a clearance or
             // height below zero, or past any lift, is told and not taken.
             const std::string name = StripAmpersand(UIText(titleSlot));
-            const std::string kept = " Nothing was changed.";
+            const std::string entry = text + " " + JobSpecUnit();
             if (feet < 0.0)
-                MsgBox(name + ": " + text + " " + JobSpecUnit() +
-                           " is below zero. Enter 0 or more." + kept,
+                MsgBox(FillText(ProgramText(ProgramTextId::EntryBelowZero), {name, entry}),
                        mb::Exclamation);
             else if (feet > kLargestLengthFeet)
-                MsgBox(name + ": " + text + " " + JobSpecUnit() + " is more than " +
-                           FormatNumber(kLargestLengthFeet * f, "###,###,##0") + " " +
-                           JobSpecUnit() + ", too large for any lift." + kept,
+                MsgBox(FillText(ProgramText(ProgramTextId::EntryTooLarge),
+                                {name, entry,
+                                 FormatNumber(kLargestLengthFeet * f, "###,###,##0") + " " +
+                                     JobSpecUnit()}),
                        mb::Exclamation);
             else
                 value = static_cast<float>(feet);
@@ -410,7 +419,12 @@ void frmJobSpec::JSmnuResultsRestrictToPercentage_Click() {
         InputBox(UIText(1528), UIText(1529), FormatNumber(s.SearchChartPercentage * 100.0, "0"));
     const std::string text = TrimBlanks(answer.value_or(""));
     if (text.empty()) return;
-    auto n = ReadLocaleNumber(text);
+    const TypedNumber typed = ReadTypedNumber(text, UIText(1529));
+    if (!typed.refusal.empty()) {
+        MsgBox(typed.refusal, mb::Exclamation, UIText(1402));
+        return;
+    }
+    auto n = typed.value;
     if (!n || !std::isfinite(*n)) {
         MsgBox(UIText(1404), mb::OKOnly, UIText(1402));
         return;
@@ -427,10 +441,12 @@ void frmJobSpec::JSmnuResultsRestrictToPercentage_Click() {
 
 void frmJobSpec::JSmnuRangesIncrement_Click() {
     auto& s = programValues().search;
-    auto answer = InputBox(UIText(1028), UIText(1027), FormatShortest(s.OffsetIncrement));
+    auto answer = InputBox(UIText(1028), UIText(1027), EntryNumberText(s.OffsetIncrement));
     const std::string text = TrimBlanks(answer.value_or(""));
     if (!text.empty()) {
-        auto n = ReadLocaleNumber(text);
+        const TypedNumber typed = ReadTypedNumber(text, UIText(1027));
+        if (!typed.refusal.empty()) MsgBox(typed.refusal, mb::Exclamation);
+        auto n = typed.value;
         // An entry that is no number keeps the increment, as the value dialogs do.
         if (n && std::isfinite(*n))
             s.OffsetIncrement = static_cast<float>(std::clamp(*n, 1.0, 25.0));

@@ -8,6 +8,7 @@
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "text/entry_messages.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -219,8 +220,12 @@ void frmCustomScale::Label2_Click(int index) {
     const auto answer = InputBox(prompt, UIText(670), shown);
     const std::string text = answer ? Trim(*answer) : std::string();
     if (!text.empty()) {
-        const auto value = ReadLocaleNumber(text);
-        if (!value) {
+        const TypedNumber typed = ReadTypedNumber(text, UIText(670));
+        const auto value = typed.value;
+        if (!typed.refusal.empty()) {
+            MsgBox(typed.refusal, mb::Exclamation);
+            app().ErrorReported = true;
+        } else if (!value) {
             MsgBox(UIText(675) + "13" + UIText(676), mb::OKOnly);
             app().ErrorReported = true;
         } else if (index == 1) {

@@ -798,9 +798,9 @@ void frmInputIT::lblInput_Click() {
     const std::optional<std::string> answer =
         InputBox(question->prompt, question->title, question->defaultText);
     if (!answer || TrimBlanks(*answer).empty() || app().ErrorReported) return;
-    const Result<float> read = ReadExactEntry(TrimBlanks(*answer));
+    const Result<float> read = ReadExactEntry(TrimBlanks(*answer), question->title);
     if (!read) {
-        MsgBox(ExactEntryErrorText(read.error().number), mb::OKOnly);
+        MsgBox(read.error().description, mb::OKOnly);
         app().ErrorReported = true;
         return;
     }

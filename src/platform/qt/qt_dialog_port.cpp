@@ -23,13 +23,30 @@ QString q(const std::string& s) {
     return t;
 }
 
+} // namespace
+
 // "Text files|*.txt;*.log|All|*.*" to Qt's "Text files (*.txt *.log);;All (*.*)".
-QString qtFilter(const std::string& filter) {
+// A description that already ends with its patterns in brackets ("Job Sites
+// (*.job)|*.job") keeps them once.
+QString QtFileFilter(const std::string& filter) {
     QStringList parts = QString::fromStdString(filter).split('|');
     QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ').trimmed();
+        const QString name = parts[i].trimmed();
+        const QString tail = "(" + patterns + ")";
+        if (name.endsWith(tail) || name.endsWith("(" + parts[i + 1].trimmed() + ")"))
+            out << name.left(name.lastIndexOf('(')).trimmed() + " " + tail;
+        else
+            out << name + " " + tail;
+    }
     return out.join(";;");
+}
+
+namespace {
+
+QString qtFilter(const std::string& filter) {
+    return QtFileFilter(filter);
 }
 
 QWidget* parentWindow() {

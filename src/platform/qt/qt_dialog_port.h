@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QDialog;
 
@@ -20,6 +21,10 @@ QPoint CentredBoxTopLeft(QSize frame, const QRect& over, const QRect& available)
 // window manager puts boxes and pickers in a corner of the screen. Every box
 // and picker of this port goes through it.
 void PlaceOverActiveWindow(QDialog& box);
+
+// A filter "Description|*.a;*.b|..." as Qt's "Description (*.a *.b);;...";
+// a description that already ends with its patterns keeps them once.
+QString QtFileFilter(const std::string& filter);
 
 class QtDialogPort : public DialogPort {
 public:

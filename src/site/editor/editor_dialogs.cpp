@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace veltrano {
 
@@ -23,6 +24,14 @@ EntryResult Taken(std::vector<int> reshow) {
     EntryResult r;
     r.reshow = std::move(reshow);
     return r;
+}
+
+// The number a box holds, within a Single's range.
+std::optional<double> BoxNumber(const std::string& text) {
+    const std::optional<double> v = ReadEntryNumber(text);
+    if (!v || std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return v;
 }
 
 bool Unchanged(const std::map<int, std::string>& shown, int box, const std::string& text) {
@@ -44,7 +53,7 @@ EntryResult EnterOutline(std::string& outlineText, const std::string& text, int 
         outlineText = text;
         return Taken({});
     }
-    const std::optional<double> v = ReadEntryNumber(text);
+    const std::optional<double> v = BoxNumber(text);
     if (!v) return Refused(slot);
     if (*v < 0)
         outlineText = "0";
@@ -59,7 +68,7 @@ EntryResult EnterOutline(std::string& outlineText, const std::string& text, int 
 // even within 0..500; a text that is no number keeps the stored width.
 std::int16_t OutlineToWrite(const std::string& text, std::int16_t stored) {
     if (TrimBlanks(text).empty()) return 0;
-    const std::optional<double> v = ReadEntryNumber(text);
+    const std::optional<double> v = BoxNumber(text);
     if (!v) return stored;
     const std::optional<std::int16_t> w = WholeSetting(std::clamp(*v, 0.0, 500.0));
     return w ? *w : stored;
@@ -133,12 +142,6 @@ template <class D> void OrderExtents(D& d) {
 }
 
 } // namespace
-
-std::optional<double> ReadEntryNumber(const std::string& text) {
-    const Result<float> v = LocaleVal(text);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    return static_cast<double>(*v);
-}
 
 std::optional<std::int16_t> WholeSetting(double value) {
     if (!std::isfinite(value)) return std::nullopt;
@@ -254,7 +257,7 @@ EntryResult EnterObjectValue(ObjectDialogState& d, int box, const std::string& t
         if (r.ok) d.Shown[box] = text;
         return r;
     }
-    const std::optional<double> v = ReadEntryNumber(text);
+    const std::optional<double> v = BoxNumber(text);
     if (box >= objbox::Height && box <= objbox::Back) {
         if (!v) return Refused(ExtentSlot(box));
         EnterExtent(d, box, *v, lengthFactor);
@@ -437,7 +440,7 @@ EntryResult EnterDimensionValue(DimensionDialogState& d, int box, const std::str
         if (r.ok) d.Shown[box] = text;
         return r;
     }
-    const std::optional<double> v = ReadEntryNumber(text);
+    const std::optional<double> v = BoxNumber(text);
     if (box >= dimbox::Height && box <= dimbox::Back) {
         if (!v) return Refused(ExtentSlot(box));
         EnterExtent(d, box, *v, lengthFactor);
@@ -529,7 +532,7 @@ std::string ShowLabelBox(LabelDialogState& d, const SiteObject& o, int box, std:
 EntryResult EnterLabelValue(LabelDialogState& d, SiteObject& o, int box, const std::string& text,
                             std::int16_t viewMode, double lengthFactor) {
     if (Unchanged(d.Shown, box, text)) return Taken({});
-    const std::optional<double> v = ReadEntryNumber(text);
+    const std::optional<double> v = BoxNumber(text);
     const bool elevation = viewMode == kElevationView;
     switch (box) {
     case labelbox::Left:
@@ -606,7 +609,7 @@ std::string ShowPasteBox(PasteSpecialState& d, int box, double lengthFactor) {
 
 EntryResult EnterPasteTotal(PasteSpecialState& d, int axis, const std::string& text) {
     if (axis < 0 || axis > 2 || Unchanged(d.Shown, axis, text)) return Taken({});
-    const std::optional<double> v = ReadEntryNumber(text);
+    const std::optional<double> v = BoxNumber(text);
     if (!v) return Refused(528);
     const double n = std::nearbyint(*v); // a fractional total to the even whole number
     if (n < 1 || n > 100) {
@@ -622,7 +625,7 @@ EntryResult EnterPasteTotal(PasteSpecialState& d, int axis, const std::string& t
 EntryResult EnterPasteSpacing(PasteSpecialState& d, int axis, const std::string& text,
                               double lengthFactor) {
     if (axis < 0 || axis > 2 || Unchanged(d.Shown, axis + 3, text)) return Taken({});
-    const std::optional<double> v = ReadEntryNumber(text);
+    const std::optional<double> v = BoxNumber(text);
     if (!v) return Refused(528);
     d.Spacings[static_cast<std::size_t>(axis)] = *v / lengthFactor;
     return Taken({axis + 3});

@@ -28,9 +28,6 @@ struct EntryResult {
     std::vector<int> reshow;
 };
 
-// The number a box holds: read with "." or the user's decimal separator;
-// nothing for a text that is not a number.
-std::optional<double> ReadEntryNumber(const std::string& text);
 // A pixel or outline setting: rounded half to even, within -32768..32767.
 std::optional<std::int16_t> WholeSetting(double value);
 

@@ -10,6 +10,7 @@
 #include "site/scene_order.h"
 #include "site/site_list_helpers.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -54,9 +55,8 @@ EditMenuEnabling EditEnabling(const SiteObjectsState& site, std::int32_t selecte
 }
 
 std::optional<double> ParseLengthEntry(const std::string& text, double maximum) {
-    std::string t = text;
-    std::replace(t.begin(), t.end(), ',', '.');
-    const std::optional<double> v = ParseNumber(t);
+    // "2,5" where the locale writes 2.5 is refused, never read as 2.5 or 25.
+    const std::optional<double> v = ReadEntryNumber(text);
     if (!v || !std::isfinite(*v) || *v < 0 || *v > maximum) return std::nullopt;
     return v;
 }

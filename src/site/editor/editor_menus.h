@@ -24,8 +24,9 @@ struct EditMenuEnabling {
 };
 EditMenuEnabling EditEnabling(const SiteObjectsState& site, std::int32_t selectedObject);
 
-// A typed length: a number (either decimal mark), 0 or more and at most
-// `maximum`; nothing otherwise.
+// A typed length: a number read by the locale's rules ("." is a decimal
+// point too), 0 or more and at most `maximum`; nothing otherwise, also for
+// an entry its separators let be read two ways.
 std::optional<double> ParseLengthEntry(const std::string& text, double maximum);
 // "Your entry is invalid; ..."
 std::string InvalidEntryMessage();

@@ -19,6 +19,7 @@
 #include "settings/preferences_state.h"
 #include "site/lift_arc_edits.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 #include "util/number_text.h"
 
 #include <QCheckBox>
@@ -339,12 +340,12 @@ void frmLiftArc::EditValue(int which) {
     QString initial = values_[static_cast<std::size_t>(which)]->text();
     if (which <= 2 || which == 6) {
         // Without the degree or unit sign.
-        const std::optional<double> plain = ParseNumber(initial.toStdString());
+        const std::optional<double> plain = ReadEntryNumber(initial.toStdString());
         if (!plain) initial.chop(1);
     }
     const auto answer = InputBox(asks[which].prompt, asks[which].title, initial.toStdString());
     if (answer && !answer->empty()) {
-        const std::optional<double> n = ParseNumber(*answer);
+        const std::optional<double> n = ReadEntryNumber(*answer);
         switch (which) {
         case 0:
             if (n && std::isfinite(*n)) a->StartAngle = float(*n);

@@ -11,6 +11,7 @@
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "tower/tower_config.h"
@@ -268,9 +269,10 @@ void frmTowerConfig::Form_Load() {
     lblCraneHeader->setText(Slot(215, "Selected Crane"));
     lblCraneName->setText(ToQ(NormalizeCraneName(choice.CurrentCraneDescription)));
     lblHeader->setText(Slot(216, "Please configure the crane using the following options:"));
-    lblTowerBase->setText("Tower Base");
-    lblTowerSections->setText("Mast Sections");
-    lblJibLength->setText(Slot(219, "Fixed Jib"));
+    lblTowerBase->setText(ToQ(ProgramText(ProgramTextId::TowerBase)));
+    lblTowerSections->setText(ToQ(ProgramText(ProgramTextId::MastSections)));
+    // A tower crane's jib is its working boom, not the fixed jib of a mobile crane.
+    lblJibLength->setText(ToQ(ProgramText(ProgramTextId::TowerJib)));
     const bool metric = prefs().MetricUnits != 0;
     lblJibLengthUnits->setText(metric ? Slot(229, "Length (m)") : Slot(228, "Length (ft)"));
     lblHookHeightLabel->setText(metric ? Slot(571, "Hook Height (m)")
@@ -379,7 +381,8 @@ void frmTowerConfig::ShowTowerSections() {
         cboNumSections[i]->hide();
     }
     for (std::size_t i = 0; i < lengths.size() && i < 7; ++i) {
-        lblNumSections[i]->setText(ToQ(FormatTowerLength(lengths[i], true, false) + " sections:"));
+        lblNumSections[i]->setText(ToQ(FillText(ProgramText(ProgramTextId::SectionsOfLength),
+                                                {FormatTowerLength(lengths[i], true, false)})));
         lblNumSections[i]->show();
         cboNumSections[i]->setCurrentIndex(0);
         cboNumSections[i]->setEditText("0");

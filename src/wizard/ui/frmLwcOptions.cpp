@@ -239,7 +239,7 @@ void frmLwcOptions::optOptimalSelection_Click(int index) {
 void frmLwcOptions::cmdAVGP_Click() {
     auto& c = Finder.Criteria;
     const auto answer = InputBox(UIText(1507), UIText(1508), std::to_string(c.LwcAvgPercent));
-    const auto n = answer ? ReadLocaleNumber(*answer) : std::nullopt;
+    const auto n = answer ? ReadEntryNumber(*answer) : std::nullopt;
     if (!n) {
         if (Beep) Beep();
     } else if (LwcAvgPercentAccepted(*n)) {
@@ -253,7 +253,7 @@ void frmLwcOptions::cmdAVGP_Click() {
 void frmLwcOptions::cmdMAXP_Click() {
     auto& c = Finder.Criteria;
     const auto answer = InputBox(UIText(1509), UIText(1510), std::to_string(c.LwcMaxPercent));
-    const auto n = answer ? ReadLocaleNumber(*answer) : std::nullopt;
+    const auto n = answer ? ReadEntryNumber(*answer) : std::nullopt;
     if (!n) {
         if (Beep) Beep();
     } else if (LwcMaxPercentAccepted(*n)) {
@@ -274,7 +274,7 @@ void frmLwcOptions::cmdNext_Click() {
     const double factor = prefs().LengthFactor > 0 ? prefs().LengthFactor : 1.0;
     float radius[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
-        const auto n = ReadLocaleNumber(FromQ(txtValues[static_cast<std::size_t>(k)]->text()));
+        const auto n = ReadEntryNumber(FromQ(txtValues[static_cast<std::size_t>(k)]->text()));
         if (!n) {
             MsgBox(UIText(k == 0 ? 1482 : 1483) + " " +
                        "needs a number: enter the load radius in the units shown.",

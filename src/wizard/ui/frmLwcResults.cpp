@@ -1,4 +1,5 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include "wizard/ui/frmLwcResults.h"
@@ -257,7 +258,7 @@ void frmLwcResults::SetLwcResultsCaptions() {
     maximum_->setName(Q(UIText(1505)));
     load_->setName(Q(UIText(1506)));
     loadMarkers_->setName(Q(UIText(1506)));
-    lblConfirmNote->setText("The crane search checks every choice.");
+    lblConfirmNote->setText(Q(ProgramText(ProgramTextId::CraneSearchChecksEveryChoice)));
     lblConfirmNote->setToolTip("A capacity summary merges all load charts of a configuration; the "
                                "crane search checks each choice against its charts.");
 }

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Current Capacity"));
         QCOMPARE(w.Label1[0]->text(), QString("Boom Length (ft)"));
         QCOMPARE(w.Label4->text(), QString("Crane Specs:"));
-        QCOMPARE(w.Label3->text(), QString("TC100 Test crawler - 360 Deg"));
+        QCOMPARE(w.Label3->text(), QString("360 Deg - TC100 Test crawler"));
         QCOMPARE(QString::fromStdString(selectedCraneData().ChartDisplayName), w.Label3->text());
         // Within capacity: the chart cells green, no message line.
         for (int k = 5; k <= 9; ++k)
@@ -297,7 +297,7 @@ private slots:
         StubLift s;
         frmCapacity& w = s.Open();
         w.Label3_Click();
-        QCOMPARE(s.env.dialogs().shown.back().prompt, std::string("TC100 Test crawler - 360 Deg"));
+        QCOMPARE(s.env.dialogs().shown.back().prompt, std::string("360 Deg - TC100 Test crawler"));
         QCOMPARE(s.env.dialogs().shown.back().title, std::string("Load Chart: "));
     }
 

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!v.OutriggerMode());
         QCOMPARE(v.windowTitle(), QString("Load Chart Display: ACME CRANES"));
         QCOMPARE(v.Label1->text(), QString("The following is a load chart for the"));
-        QCOMPARE(v.Label2->text(), QString("TC100 Test crawler - 360 Deg"));
+        QCOMPARE(v.Label2->text(), QString("360 Deg - TC100 Test crawler"));
         QCOMPARE(v.Label5[0]->text(), QString("Boom Length"));
         QCOMPARE(v.Label5[12]->text(), QString("(lb)"));
         QCOMPARE(v.Grid1->rowCount(), 40);

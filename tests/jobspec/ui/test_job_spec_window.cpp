@@ -10,18 +10,23 @@
 #include "jobspec/ui/job_spec_fixture.h"
 #include "jobspec/ui/job_spec_typing.h"
 #include "platform/dialog_port.h"
+#include "platform/qt/qt_number_locale.h"
 #include "project/lift_project.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <optional>
 
 using namespace veltrano;
 
@@ -107,6 +112,57 @@ private slots:
         TypeAndTab(w, jobinput::LiftDepth, "abc");
         QCOMPARE(jobSpec().LiftDepth, 20.0f);
         QCOMPARE(w.txtObstruct[jobinput::LiftDepth]->text(), QString("20.0"));
+    }
+
+    void entriesAreReadAsEachLocaleWritesNumbers() {
+        // The computer's locale decides the separators, whatever the
+        // interface language: "2,5" on an English computer is refused with
+        // both readings, never stored as 25 ft; on a German or French one it
+        // is 2.5 ft. The boxes show the locale's format and read back as shown.
+        struct Case {
+            const char* locale;
+            const char* depth;
+            std::optional<float> depthStored;
+            const char* depthBox;
+            const char* weight;
+            const char* weightBox;
+        };
+        const Case cases[] = {
+            {"en_US", "2,5", {}, "20.0", "20,000", "20,000"},
+            {"de_DE", "2,5", 2.5f, "2,5", "20.000", "20.000"},
+            {"fr_FR", "2,5", 2.5f, "2,5", "20 000", "20\u202f000"},
+            {"de_DE", "2.5", 2.5f, "2,5", "20000", "20.000"},
+        };
+        for (const Case& c : cases) {
+            const std::string trace = std::string(c.locale) + " " + c.depth;
+            test::TestEnv env;
+            SetNumberLocale(NumberLocaleOf(QLocale(QString::fromLatin1(c.locale))));
+            ReferenceJob();
+            frmJobSpec w(liftProject());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            TypeAndTab(w, jobinput::LiftDepth, QString::fromUtf8(c.depth));
+            QVERIFY2(jobSpec().LiftDepth == c.depthStored.value_or(20.0f), trace.c_str());
+            QCOMPARE(w.txtObstruct[jobinput::LiftDepth]->text(), QString::fromUtf8(c.depthBox));
+            if (!c.depthStored) {
+                QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
+                const QString said = QString::fromStdString(env.dialogs().shown[0].prompt);
+                QVERIFY2(said.startsWith("Lift Depth: \"2,5\" could mean 25 or 2.5"),
+                         qPrintable(said));
+                env.dialogs().shown.clear();
+            }
+            TypeAndTab(w, jobinput::LoadWeight, QString::fromUtf8(c.weight));
+            QVERIFY2(jobSpec().LoadWeight == 20000.0f, trace.c_str());
+            QCOMPARE(w.txtObstruct[jobinput::LoadWeight]->text(), QString::fromUtf8(c.weightBox));
+            // Tabbing through the box as it is shown changes nothing and says nothing.
+            QLineEdit* box = w.txtObstruct[jobinput::LoadWeight];
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(box, Qt::Key_Tab);
+            QApplication::processEvents();
+            QVERIFY2(jobSpec().LoadWeight == 20000.0f, trace.c_str());
+            QVERIFY2(env.dialogs().shown.empty(), trace.c_str());
+        }
     }
 
     void aClickOnADimensionLabelOpensItsInput() {

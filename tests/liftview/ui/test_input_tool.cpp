@@ -17,6 +17,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
 #include "liftview/view_navigation.h"
+#include "platform/qt/qt_number_locale.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -30,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 using namespace veltrano;
 
@@ -217,6 +220,48 @@ private slots:
         o.env.dialogs().answerText("95");
         QTest::mouseClick(t->lblInput, Qt::LeftButton);
         QCOMPARE(pose().BoomAngle, craneChoice().BoomAngleMax);
+    }
+
+    void aTypedAngleIsReadAsTheComputersLocaleWritesIt() {
+        // "4,5" and "37,5" on an English computer are refused with both
+        // readings (never 45 degrees, never 375 held to the top angle); on a
+        // German or French one they are the angles meant.
+        struct Case {
+            const char* locale;
+            const char* answer;
+            std::optional<float> angle;
+            const char* said;
+            const char* label;
+        };
+        const Case cases[] = {
+            {"en_US", "4,5", {}, "Boom Angle: \"4,5\" could mean 45 or 4.5", "60.0"},
+            {"en_US", "37,5", {}, "Boom Angle: \"37,5\" could mean 375 or 37.5", "60.0"},
+            {"en_US", "47.5", 47.5f, nullptr, "47.5"},
+            {"de_DE", "47,5", 47.5f, nullptr, "47,5"},
+            {"de_DE", "37.5", 37.5f, nullptr, "37,5"},
+            {"fr_FR", "47,5", 47.5f, nullptr, "47,5"},
+        };
+        for (const Case& c : cases) {
+            const std::string trace = std::string(c.locale) + " " + c.answer;
+            Opened o;
+            QVERIFY(o.w);
+            SetNumberLocale(NumberLocaleOf(QLocale(QString::fromLatin1(c.locale))));
+            frmInputIT* t = o.OpenTool(kQuantityBoomAngle);
+            QVERIFY(t);
+            const std::size_t asked = o.env.dialogs().shown.size();
+            o.env.dialogs().answerText(c.answer);
+            QTest::mouseClick(t->lblInput, Qt::LeftButton);
+            if (c.angle) {
+                QVERIFY2(pose().BoomAngle == *c.angle, trace.c_str());
+                QCOMPARE(o.env.dialogs().shown.size(), asked + 1);
+            } else {
+                QVERIFY2(pose().BoomAngle == 60.0f, trace.c_str());
+                QCOMPARE(o.env.dialogs().shown.size(), asked + 2);
+                const QString said = QString::fromStdString(o.env.dialogs().shown.back().prompt);
+                QVERIFY2(said.startsWith(QString::fromUtf8(c.said)), qPrintable(said));
+            }
+            QCOMPARE(t->lblInput->text(), QString::fromUtf8(c.label));
+        }
     }
 
     void hookHeightStopsAtItsCap() {

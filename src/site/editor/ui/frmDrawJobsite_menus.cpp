@@ -29,6 +29,7 @@
 #include "site/ui/frmObjectLibrary.h"
 #include "site/ui/frmRotateJobsite.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -368,7 +369,7 @@ void frmDrawJobsite::DJmnuDrawIncrement_Click() {
     const std::string prompt =
         std::string("Enter object snap increment ") + (metric ? "(m)" : "(ft)") + ":";
     const auto answer =
-        dialogs().InputBox(prompt, "", PlainNumberText(std::max(0.0, prefs().DrawIncrement)));
+        dialogs().InputBox(prompt, "", EntryNumberText(std::max(0.0, prefs().DrawIncrement)));
     (void)SetDrawIncrementFromAnswer(answer);
     Item("DJmnuDrawIncrement")->setText(Q(DrawIncrementItemText()));
 }
