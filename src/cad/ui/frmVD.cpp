@@ -656,15 +656,16 @@ void frmVD::cmdCreateObjects_Click() {
     if (reading_) return;
     const std::int16_t mode = cadState().CadMode;
     const bool load = mode == 4;
+    // The unit first: a cancel there leaves the site as it was.
+    const CadDocument& doc = vd->ActiveDocument();
+    const std::optional<CadUnit> unit = AskDrawingUnit(doc);
+    if (!unit) return;
     if (!load) {
         const int answer = MsgBox(UIText(1578), mb::YesNoCancel, UIText(1142));
         if (answer == mb::Cancel) return;
         // A clear that was cancelled, or whose save failed, ends the command.
         if (answer == mb::Yes && !CadClearJobsite(project_->Site, project_->Rigging)) return;
     }
-    const CadDocument& doc = vd->ActiveDocument();
-    const std::optional<CadUnit> unit = AskDrawingUnit(doc);
-    if (!unit) return;
     SiteObjectsState& site = project_->Site;
     CadConversionInput in;
     in.inchesPerUnit = unit->inches;

@@ -402,10 +402,11 @@ private slots:
         AddSiteObject(kept);
         jobFiles().JobSiteModified = false;
         l.env.dialogs().shown.clear();
+        l.env.dialogs().answerButton(mb::Yes); // the drawing's unit
         l.env.dialogs().answerButton(mb::No);
         w.cmdCreateObjects_Click();
         QCOMPARE(siteObjects().ObjectCount(), 1 + 5);
-        QCOMPARE(l.env.dialogs().shown[0].prompt, UIText(1578));
+        QCOMPARE(l.env.dialogs().shown[1].prompt, UIText(1578));
         QVERIFY(l.env.dialogs().shown.back().prompt.find("5 objects were made") !=
                 std::string::npos);
         QCOMPARE(siteObjects().at(2).TypeCode, std::int16_t(32));
@@ -489,13 +490,13 @@ private slots:
             w.cmdImport_Click();
             QCOMPARE(w.TotalObjectCount, 2);
             l.env.dialogs().shown.clear();
-            l.env.dialogs().answerButton(mb::No); // keep the site
             l.env.dialogs().answerButton(c.answer);
             if (c.typed) l.env.dialogs().answerText(std::string(c.typed));
+            l.env.dialogs().answerButton(mb::No); // keep the site
             w.cmdCreateObjects_Click();
             const auto& shown = l.env.dialogs().shown;
             QVERIFY2(shown.size() >= 3, c.what);
-            QCOMPARE(shown[1].prompt.substr(0, 40),
+            QCOMPARE(shown[0].prompt.substr(0, 40),
                      std::string("The drawing gives its lengths in metres."));
             QVERIFY2(shown.back().prompt.find(std::string("Its lengths were taken as ") +
                                               c.applied + ".") != std::string::npos,
@@ -633,6 +634,7 @@ private slots:
             line.type = CadEntityType::Line;
             line.points = {CadPoint{0, 0, 0}, CadPoint{120, 0, 0}};
             w.vd->ActiveDocument().AddEntity(line);
+            env.dialogs().answerButton(mb::Yes); // the drawing's unit
             env.dialogs().answerButton(mb::No);
             w.cmdCreateObjects_Click();
             QCOMPARE(siteObjects().ObjectCount(), kept + 1);

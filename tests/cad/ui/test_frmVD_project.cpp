@@ -260,10 +260,10 @@ private slots:
             w.CountCadObjects(false);
             w.SetCreateButton();
             jobFiles().JobSiteModified = false;
-            // The objects: keep the site (a load import does not ask); the
-            // drawing's unit is taken as it is.
-            if (c.mode != 4) env->dialogs().answerButton(mb::No);
+            // The drawing's unit is taken as it is; the objects: keep the
+            // site (a load import does not ask).
             env->dialogs().answerButton(mb::Yes);
+            if (c.mode != 4) env->dialogs().answerButton(mb::No);
             const Heard site(*fixture, ProjectPart::Site);
             w.cmdCreateObjects_Click();
             QVERIFY2(site.count == 1, c.what);
