@@ -9,7 +9,44 @@
 #   share/mime/packages, share/icons/hicolor   file types and icons
 # Installed, the program finds share/veltrano4 from its binary's folder.
 include(GNUInstallDirs)
+# The documentation folder is named after the package, as Debian puts it
+# (GNUInstallDirs would name it after the project, "Veltrano4").
+set(CMAKE_INSTALL_DOCDIR share/doc/veltrano4)
 set(VELTRANO_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/veltrano4)
+
+# Who answers for the package, and the day of this release (the Debian
+# changelog and the AppStream release read them).
+set(VELTRANO_PACKAGE_MAINTAINER "Veltrano4 maintainers <packages@veltrano.org>"
+    CACHE STRING "The package's maintainer: name and e-mail address")
+set(VELTRANO_RELEASE_DATE "2026-12-18" CACHE STRING "The release's date, YYYY-MM-DD")
+execute_process(COMMAND date -u -R -d "${VELTRANO_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE VELTRANO_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
+
+# Manual pages and the changelog, compressed as Debian installs them
+# (gzip -9n: no name or time in the file, so each build gives the same bytes).
+set(VELTRANO_DOC_OUT ${CMAKE_BINARY_DIR}/packaging)
+set(VERSION ${PROJECT_VERSION})
+set(_compressed)
+foreach(page veltrano4.1 newvane.1)
+    configure_file(${CMAKE_SOURCE_DIR}/docs/man/${page} ${VELTRANO_DOC_OUT}/${page} @ONLY)
+    list(APPEND _compressed ${page})
+endforeach()
+# A package made here by its upstream is "native" to Debian: its changelog
+# is changelog.gz (in Debian's changelog format).
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in
+               ${VELTRANO_DOC_OUT}/changelog @ONLY)
+list(APPEND _compressed changelog)
+set(_gz)
+foreach(f ${_compressed})
+    add_custom_command(OUTPUT ${VELTRANO_DOC_OUT}/${f}.gz
+        COMMAND gzip -9nkf ${VELTRANO_DOC_OUT}/${f}
+        DEPENDS ${VELTRANO_DOC_OUT}/${f}
+        VERBATIM)
+    list(APPEND _gz ${VELTRANO_DOC_OUT}/${f}.gz)
+endforeach()
+add_custom_target(package_documents ALL DEPENDS ${_gz})
+configure_file(${CMAKE_SOURCE_DIR}/packaging/org.veltrano.veltrano4.metainfo.xml
+               ${VELTRANO_DOC_OUT}/org.veltrano.veltrano4.metainfo.xml @ONLY)
 
 install(TARGETS veltrano4 newvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${VELTRANO_SHARE_DIR}
@@ -25,43 +62,49 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/sample-data/ DESTINATION ${VELTRANO_SHARE_
         COMPONENT sampledata)
 
 set(pkg ${CMAKE_SOURCE_DIR}/packaging)
-install(FILES ${pkg}/veltrano4.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+install(FILES ${pkg}/org.veltrano.veltrano4.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         COMPONENT program)
-install(FILES ${pkg}/org.veltrano.Veltrano4.metainfo.xml
+install(FILES ${VELTRANO_DOC_OUT}/org.veltrano.veltrano4.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT program)
 install(FILES ${pkg}/veltrano4-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME veltrano4.xml COMPONENT program)
 install(FILES ${pkg}/icons/veltrano4.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT program)
+install(FILES ${pkg}/icons/mimetypes/application-x-veltrano4-job.svg
+              ${pkg}/icons/mimetypes/application-x-veltrano4-project.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes COMPONENT program)
 foreach(size 16 24 32 48 64 128 256)
     install(FILES ${pkg}/icons/veltrano4-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME veltrano4.png COMPONENT program)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md
+# The licence is named in the copyright file, whose full text Debian keeps in
+# /usr/share/common-licenses/GPL-3.
+install(FILES ${pkg}/copyright ${VELTRANO_DOC_OUT}/changelog.gz ${CMAKE_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
+install(FILES ${VELTRANO_DOC_OUT}/veltrano4.1.gz ${VELTRANO_DOC_OUT}/newvane.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 
-# The .deb's dependencies are the run-time part of scripts/packages.txt.
-file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/packages.txt package_lines)
-set(runtime_packages)
-set(in_runtime FALSE)
-foreach(line ${package_lines})
-    if(line MATCHES "^# run-time")
-        set(in_runtime TRUE)
-    elseif(line MATCHES "^#")
-        set(in_runtime FALSE)
-    elseif(in_runtime AND NOT line STREQUAL "")
-        list(APPEND runtime_packages ${line})
-    endif()
-endforeach()
-list(JOIN runtime_packages ", " VELTRANO_DEB_DEPENDS)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${CMAKE_SOURCE_DIR}/scripts/packages.txt)
-
+# The .deb's dependencies on shared libraries are computed by dpkg-shlibdeps
+# from the programs themselves, with the versions they need; what the
+# programs load without linking (Qt's platform plugins) is named here.
 set(CPACK_PACKAGE_NAME veltrano4)
 set(CPACK_PACKAGE_VENDOR "Veltrano4 developers")
-set(CPACK_PACKAGE_CONTACT "Veltrano4 developers <veltrano4@localhost>")
+set(CPACK_PACKAGE_CONTACT "${VELTRANO_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELTRANO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lift planner for mobile and tower cranes")
+# The extended description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Veltrano4 plans crane lifts. A planner picks a crane and its configuration
+from a crane data library, states the load, its rigging and the job site,
+and the program checks the lift against the crane's load charts, searches
+the library for cranes that can make it, draws the posed crane with the site
+in plan, elevation and 3-D, measures clearances, shows outrigger and crawler
+loads, prints a lift-plan page and exchanges DXF drawings.
+.
+The crane data folder is only read, so it may be shared or read-only; the
+update runner newvane installs the crane data packages the program
+downloads. The sample crane data installed with the program is invented: it
+shows how the program works and must never be used to plan a real lift.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
@@ -69,6 +112,9 @@ set(CPACK_DEB_COMPONENT_INSTALL OFF)
 set(CPACK_COMPONENTS_ALL program sampledata)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${VELTRANO_DEB_DEPENDS}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Help opens the guide and web pages through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -1,5 +1,7 @@
 #include "app/acceptance_log.h"
 
+#include "util/program_version.h"
+
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/app_state.h"
@@ -18,11 +20,11 @@ fs::path AcceptanceLogPath() {
 }
 
 std::string AcceptanceLine(StartScreenKind screen, const std::string& user, const std::string& date,
-                           const std::string& time, float programVersion) {
+                           const std::string& time, const std::string& version) {
     std::string middle =
         screen == StartScreenKind::Kestrand
-            ? " accepted the Kestrand Veltrano version 3.20 disclaimer on "
-            : " accepted the QRDX version " + FormatShortest(programVersion) + " disclaimer on ";
+            ? " accepted the Kestrand Veltrano version " + version + " disclaimer on "
+            : " accepted the QRDX version " + version + " disclaimer on ";
     return "User " + user + middle + date + " at " + time;
 }
 
@@ -71,7 +73,7 @@ Status AppendAcceptanceLine(StartScreenKind screen) {
         return AppError{errnum::PathNotFound, "The folder of the acceptance log \"" +
                                                   path.string() + "\" cannot be created: " + why};
     std::string line = AcceptanceLine(screen, CurrentUserName(), ShortDateNow(), LongTimeNow(),
-                                      app().ProgramVersion);
+                                      ProgramVersionText());
     Status s = AppendToFile(path, line + "\r\n");
     if (!s)
         return AppError{s.error().number, "The acceptance log \"" + path.string() +

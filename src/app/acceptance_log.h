@@ -15,7 +15,7 @@ std::filesystem::path AcceptanceLogPath();
 
 // "User " + user + the screen's middle part + date + " at " + time.
 std::string AcceptanceLine(StartScreenKind screen, const std::string& user, const std::string& date,
-                           const std::string& time, float programVersion);
+                           const std::string& time, const std::string& version);
 
 // The logged-in user's name ("" when the environment names none).
 std::string CurrentUserName();

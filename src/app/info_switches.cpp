@@ -1,5 +1,7 @@
 #include "app/info_switches.h"
 
+#include "util/program_version.h"
+
 #include "app/start_screen.h"
 
 #include <array>
@@ -78,8 +80,8 @@ std::string HelpText() {
 } // namespace
 
 std::string VersionBanner() {
-    return std::string("Veltrano4 4.4 (release notes revision ") + kReleaseNotesRevisionText +
-           ")\n"
+    return "Veltrano4 " + ProgramVersionText() +
+           "\n"
            "License GPL-3.0-or-later: this is free software; you may change and pass it on.\n"
            "There is no warranty, to the extent permitted by law.\n";
 }

@@ -18,7 +18,8 @@ struct InfoSwitchOutcome {
 
 InfoSwitchOutcome CheckInfoSwitches(const std::vector<std::string>& args);
 
-// "Veltrano4 4.4" and the line under it, as --version prints them.
+// "Veltrano4 4.4.2" (the build's version) and the lines under it, as
+// --version prints them.
 std::string VersionBanner();
 
 } // namespace veltrano

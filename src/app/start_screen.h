@@ -17,7 +17,6 @@ void WriteReleaseNotesValues(bool showReleaseNotes);
 
 constexpr int kReleaseNotesVersion = 440;
 constexpr int kReleaseNotesRevision = 4400002;
-constexpr const char* kReleaseNotesRevisionText = "2";
 
 // The release notes beside the program, lines joined by CR LF; "No Current
 // Release Notes" when there is no file. A read failure keeps what was read.

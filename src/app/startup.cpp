@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "util/program_version.h"
+
 #include "app/command_line.h"
 #include "app/core_scene_services.h"
 #include "app/switch_files.h"
@@ -107,7 +109,7 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
     a.AppTitle = "QRDX";
     SetDefaultDialogTitle(a.AppTitle);
     a.EditionCode = kEditionCode;
-    a.ProgramVersion = kProgramVersion;
+    a.ProgramVersion = ProgramReleaseNumber();
 
     OpenLogFile("startup.txt", false);
     WriteLogLine("Log started: " + GeneralDateNow());

@@ -37,7 +37,6 @@ enum class StartOutcome { RunEventLoop, EndNow };
 // Edition values of this build.
 constexpr std::int32_t kEditionSwitch = 3;
 constexpr std::int16_t kEditionCode = 200;
-constexpr float kProgramVersion = 4.4f;
 
 StartOutcome StartProgram(StartupHost& host, const std::string& commandLine);
 StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine);

@@ -6,14 +6,24 @@
 #include "util/number_text.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace veltrano {
 
 namespace {
+// Where the user edits the setting: the settings file of the desktop's
+// configuration folder, as the program's settings store keeps it.
+std::string SettingsFileShown() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config) return std::string(config) + "/Veltrano/Veltrano4.ini";
+    return "~/.config/Veltrano/Veltrano4.ini";
+}
+
 Result<std::string> ReadLink(const char* name, bool (*valid)(const std::string&),
                              const char* what) {
     std::string value = TrimBlanks(AppRegistry().QueryValue(kLinksKey, name).ToText());
-    std::string where = std::string("\"") + name + "\" under \"" + kLinksKey + "\"";
+    std::string where = std::string("\"") + name + "\" under \"" + kLinksKey + "\" (in " +
+                        SettingsFileShown() + ")";
     if (value.empty())
         return AppError{errnum::FileNotFound, std::string("No ") + what +
                                                   " is set up: the setting " + where +

@@ -1,5 +1,7 @@
 #include "update/downloads.h"
 
+#include "util/program_version.h"
+
 #include "platform/event_pump.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -20,8 +22,6 @@
 namespace veltrano {
 
 namespace {
-constexpr float kBuiltInProgramVersion = 4.4f;
-constexpr const char* kBuiltInProgramRevision = "2";
 constexpr const char* kSkipMarker = "SkipAutoCheck.txt";
 
 AppError Refusal(const std::string& why) {
@@ -225,8 +225,8 @@ Status DownloadCGI(UpdateState& u, CNetDownload& net, const std::string& request
 
 UsageReportValues CurrentUsageReportValues() {
     UsageReportValues v;
-    v.softwareVersion = FormatNumber(kBuiltInProgramVersion, "#0.00") + GetDecimalSeparator() +
-                        kBuiltInProgramRevision;
+    v.softwareVersion = FormatNumber(ProgramReleaseNumber(), "#0.00") + GetDecimalSeparator() +
+                        std::to_string(ProgramRevision());
     v.dataVersion = FormatNumber(GetDataVersion(), "#0.00");
     std::time_t t = std::time(nullptr);
     std::tm tm{};

@@ -1,5 +1,7 @@
 #include "update/update_check.h"
 
+#include "util/program_version.h"
+
 #include "platform/settings_store.h"
 
 #include "platform/dialog_port.h"
@@ -24,8 +26,6 @@ const char* const kProgramUpdateHint =
 
 namespace {
 // The program's own version and revision as the update lists compare them.
-constexpr float kCheckProgramVersion = 4.4f;
-constexpr int kCheckProgramRevision = 2;
 constexpr const char* kPatchFolder = "_patch_400_custom/";
 const std::string CR = "\r";
 
@@ -344,8 +344,8 @@ void CheckForUpdates(UpdateState& u, int mode, bool quiet) {
                 return;
             }
             const bool newer =
-                kCheckProgramVersion < newestProgram ||
-                (kCheckProgramVersion == newestProgram && revision.value > kCheckProgramRevision);
+                ProgramReleaseNumber() < newestProgram ||
+                (ProgramReleaseNumber() == newestProgram && revision.value > ProgramRevision());
             if (newer) {
                 message += UIText(1038) + " :" + CR + "     " + UIText(1039) + " " +
                            Version2(newestProgram) + GetDecimalSeparator() + revision.text + "  (" +

@@ -37,6 +37,9 @@ TEST_F(LinksFixture, AddressesComeFromTheSettings) {
     EXPECT_TRUE(port->requests.empty());
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_NE(env.dialogs().shown[0].prompt.find("Web Host"), std::string::npos);
+    // The message says where the setting is kept.
+    EXPECT_NE(env.dialogs().shown[0].prompt.find("/Veltrano/Veltrano4.ini"), std::string::npos)
+        << env.dialogs().shown[0].prompt;
 
     Set("Web Host", "www.example.com");
     EXPECT_EQ(ProductWebPage().value(), "http://www.example.com");

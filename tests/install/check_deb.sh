@@ -7,13 +7,22 @@ trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log") || {
     cat "$work/cpack.log"; exit 1; }
 deb="$(ls "$work"/veltrano4_*.deb)"
-dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed 's/ //g' >"$work/depends"
-for p in libqt6widgets6 libqt6charts6 libcurl4 libdxflib3; do
-    grep -qx "$p" "$work/depends" || { echo "the package does not depend on $p"; exit 1; }
+# Computed by dpkg-shlibdeps: each library with the version the programs need.
+dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed 's/^ *//' >"$work/depends"
+for p in libc6 libqt6widgets6 libqt6charts6 libcurl4 libdxflib3; do
+    grep -q "^$p (>= " "$work/depends" || { echo "the package does not depend on $p with a version"; exit 1; }
 done
+grep -qx "qt6-qpa-plugins" "$work/depends" || { echo "the package does not depend on the Qt plugins"; exit 1; }
+[[ "$(dpkg-deb --field "$deb" Recommends)" == *xdg-utils* ]] || { echo "xdg-utils is not recommended"; exit 1; }
+maintainer="$(dpkg-deb --field "$deb" Maintainer)"
+[[ "$maintainer" == *@*.* && "$maintainer" != *@localhost* ]] || { echo "maintainer: $maintainer"; exit 1; }
+# An extended description below the summary.
+[[ "$(dpkg-deb --field "$deb" Description | wc -l)" -gt 3 ]] || { echo "no extended description"; exit 1; }
 dpkg-deb --contents "$deb" >"$work/contents"
 for f in ./usr/bin/veltrano4 ./usr/bin/newvane ./usr/share/veltrano4/Language/English.lng \
-         ./usr/share/applications/veltrano4.desktop ./usr/share/veltrano4/help/en/index.html; do
+         ./usr/share/doc/veltrano4/copyright ./usr/share/doc/veltrano4/changelog.gz \
+         ./usr/share/man/man1/veltrano4.1.gz ./usr/share/man/man1/newvane.1.gz \
+         ./usr/share/applications/org.veltrano.veltrano4.desktop ./usr/share/veltrano4/help/en/index.html; do
     grep -q " $f\$" "$work/contents" || { echo "not in the package: $f"; exit 1; }
 done
 echo "built $(basename "$deb"): $(du -h "$deb" | cut -f1)"

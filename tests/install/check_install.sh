@@ -14,15 +14,31 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 for f in bin/veltrano4 bin/newvane share/veltrano4/Language/English.lng \
          share/veltrano4/update_signing_key.pub share/veltrano4/snd_capacity.wav \
          share/veltrano4/help/en/index.html share/veltrano4/sample-data/user.inf \
-         share/applications/veltrano4.desktop share/metainfo/org.veltrano.Veltrano4.metainfo.xml \
+         share/applications/org.veltrano.veltrano4.desktop share/metainfo/org.veltrano.veltrano4.metainfo.xml \
          share/mime/packages/veltrano4.xml share/icons/hicolor/scalable/apps/veltrano4.svg \
          share/icons/hicolor/48x48/apps/veltrano4.png; do
     [[ -e "$prefix/$f" ]] || { echo "not installed: $f"; exit 1; }
 done
-desktop-file-validate "$prefix/share/applications/veltrano4.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.veltrano.Veltrano4.metainfo.xml"
+desktop-file-validate "$prefix/share/applications/org.veltrano.veltrano4.desktop"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.veltrano.veltrano4.metainfo.xml"
+# The AppStream file names the desktop file it describes, and the release the build is.
+grep -q "<launchable type=\"desktop-id\">org.veltrano.veltrano4.desktop</launchable>" \
+    "$prefix/share/metainfo/org.veltrano.veltrano4.metainfo.xml"
+version="$("$prefix/bin/veltrano4" --version | sed -n '1s/^Veltrano4 \([0-9][0-9.]*\).*/\1/p')"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.veltrano.veltrano4.metainfo.xml" ||
+    { echo "the AppStream release is not the program's version $version"; exit 1; }
+# The file types: no glob of another type (".spc" is PKCS#7's), an icon for each.
+! grep -q 'pattern="\*\.spc"' "$prefix/share/mime/packages/veltrano4.xml"
+for t in job project; do
+    [[ -e "$prefix/share/icons/hicolor/scalable/mimetypes/application-x-veltrano4-$t.svg" ]] ||
+        { echo "no icon for the $t file type"; exit 1; }
+done
+grep -q "^Categories=.*Engineering;" "$prefix/share/applications/org.veltrano.veltrano4.desktop"
+for page in veltrano4 newvane; do
+    [[ -e "$prefix/share/man/man1/$page.1.gz" ]] || { echo "no manual page $page.1"; exit 1; }
+done
 
-"$prefix/bin/veltrano4" --version | grep -q "Veltrano4 4.4"
+"$prefix/bin/veltrano4" --version | grep -q "^Veltrano4 [0-9]"
 "$prefix/bin/veltrano4" --help | grep -q "Usage: veltrano4"
 set +e
 "$prefix/bin/veltrano4" --no-such-switch 2>"$work/err"

@@ -2,6 +2,7 @@
 #include "text/ui_text.h"
 
 #include "app/ui/frmBrindleSplash.h"
+#include "util/program_version.h"
 
 #include "app/acceptance_log.h"
 #include "app/start_screen.h"
@@ -145,9 +146,7 @@ void frmBrindleSplash::ShowSplashTexts() {
     setWindowTitle(Q(UIText(1142)).trimmed());
     cmdCheckUpdates->setText(Q(UIText(1066)));
     QLocale locale;
-    lblQRDXVersion->setText(Q(UIText(1064)) + " " +
-                            locale.toString(double(app().ProgramVersion), 'f', 2) + "  (r" +
-                            kReleaseNotesRevisionText + ")");
+    lblQRDXVersion->setText(Q(UIText(1064)) + " " + Q(ProgramVersionText()));
     lblDataVersion->setText(Q(UIText(1065)) + " " +
                             locale.toString(double(GetDataVersion()), 'f', 2));
     chkReleaseNotes->setText(Q(UIText(1139)));

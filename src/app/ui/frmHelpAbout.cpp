@@ -2,7 +2,10 @@
 #include "text/program_texts.h"
 #include "text/ui_text.h"
 
+#include "app/licence.h"
 #include "app/ui/frmHelpAbout.h"
+#include "platform/folders.h"
+#include "util/program_version.h"
 
 #include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
@@ -50,7 +53,7 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
     setObjectName("frmHelpAbout");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(TwX(4320), TwY(2685));
+    setFixedSize(TwX(4320), TwY(3105));
     UseCompactFont(this);
 
     picLogo = new QLabel(this);
@@ -82,7 +85,8 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     lblRights = Centred(this, "lblRights", 1740);
     lblRights->setVisible(false);
     lblCopyright = Centred(this, "lblCopyright", 1740);
-    lblCopyright->setGeometry(TwX(120), TwY(1740), TwX(4080), TwY(255));
+    // Three lines: the copyright, the licence and where its text is.
+    lblCopyright->setGeometry(TwX(120), TwY(1740), TwX(4080), TwY(675));
     QFont small = lblCopyright->font();
     small.setPointSize(std::max(6, small.pointSize() - 1));
     lblCopyright->setFont(small);
@@ -92,11 +96,11 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     Line2->setObjectName("Line2");
     Line2->setFrameShape(QFrame::HLine);
     Line2->setFrameShadow(QFrame::Sunken);
-    Line2->setGeometry(TwX(120), TwY(2040), TwX(4080), 2);
+    Line2->setGeometry(TwX(120), TwY(2460), TwX(4080), 2);
 
     cmdExit = new QPushButton(this);
     cmdExit->setObjectName("cmdExit");
-    cmdExit->setGeometry(TwRect(1620, 2160, 1080, 375));
+    cmdExit->setGeometry(TwRect(1620, 2580, 1080, 375));
     cmdExit->setDefault(true);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 
@@ -106,10 +110,10 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
         move(current->frameGeometry().center() - rect().center());
 }
 
-QString frmHelpAbout::VersionText(float programVersion, QChar decimalSeparator) {
-    QString v = QString::number(double(programVersion), 'f', 1);
+QString frmHelpAbout::VersionText(const std::string& version, QChar decimalSeparator) {
+    QString v = QString::fromStdString(version);
     v.replace('.', decimalSeparator);
-    return "Version " + v + decimalSeparator + "2";
+    return "Version " + v;
 }
 
 void frmHelpAbout::ShowAbout() {
@@ -118,9 +122,10 @@ void frmHelpAbout::ShowAbout() {
     lblInfo->setText(Q(UIText(296)));
     cmdExit->setText(Q(UIText(303)));
     lblPhone->setText("1-(800) 555-0197");
-    lblCopyright->setText("Copyright \u00a9 Kestrand Veltrano. All rights reserved.");
+    lblCopyright->setWordWrap(true);
+    lblCopyright->setText(Q(LicenceNotice(LicenceTextLocation(ProgramFolder()))));
     QString decimal = QLocale().decimalPoint();
-    lblVersion->setText(VersionText(app().ProgramVersion, decimal.isEmpty() ? '.' : decimal[0]));
+    lblVersion->setText(VersionText(ProgramVersionText(), decimal.isEmpty() ? '.' : decimal[0]));
     auto page = ProductWebPage();
     lblWebSite->setText(page ? Q(page.value()) : Q(ProgramText(ProgramTextId::NoWebAddress)));
     QString jump = page ? LinkToolTip(896, kProductWebPageAddress, page.value()) : QString();

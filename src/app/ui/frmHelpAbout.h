@@ -26,7 +26,7 @@ public:
     QPushButton* cmdExit = nullptr;
 
     // "Version " + the version as ##0.0, the decimal separator, "2".
-    static QString VersionText(float programVersion, QChar decimalSeparator);
+    static QString VersionText(const std::string& version, QChar decimalSeparator);
 
 public slots:
     void cmdExit_Click();

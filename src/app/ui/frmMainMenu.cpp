@@ -859,10 +859,10 @@ void frmMainMenu::MMmnuHelpOnLine_Click() {
     ShowHelpTopic(kHelpMainMenu);
 }
 
+// How to Reinstall: the command that repairs the program, said; the program
+// goes on (a package manager, not the program, reinstalls it).
 void frmMainMenu::MMmnuReinstallDLLs_Click() {
-    if (MsgBox(UIText(1650), mb::OKCancel, UIText(486)) != mb::OK) return;
-    RunClientInstaller();
-    veltrano::ExitProgram(false);
+    MsgBox(UIText(1650), mb::OKOnly | mb::Information, UIText(486));
 }
 
 void frmMainMenu::MMmnuHelpAbout_Click() {

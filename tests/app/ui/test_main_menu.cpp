@@ -36,6 +36,7 @@
 #include "support/test_env.h"
 #include "support/ui/print_pages.h"
 #include "text/ui_text.h"
+#include "util/program_version.h"
 #include "wizard/ui/lift_wizard_steps.h"
 #include "wizard/ui/wizard_windows.h"
 
@@ -318,7 +319,8 @@ private slots:
         auto lines = f.env.readLines(AcceptanceLogPath());
         QCOMPARE(lines.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(lines[0]).contains(
-            " accepted the Kestrand Veltrano version 3.20 disclaimer on "));
+            QString::fromStdString(" accepted the Kestrand Veltrano version " +
+                                   ProgramVersionText() + " disclaimer on ")));
 
         // The start-up steps, each logged before it runs, in order.
         const char* steps[] = {"frmMainMenu_startup...",   "GetOperatingSystem...",
@@ -603,8 +605,8 @@ private slots:
         QCOMPARE(m.disclaimerRepeat.DisclaimerTicks, 0);
         auto lines = f.env.readLines(AcceptanceLogPath());
         QCOMPARE(lines.size(), std::size_t(2));
-        QVERIFY(
-            QString::fromStdString(lines[1]).contains(" accepted the QRDX version 4.4 disclaimer"));
+        QVERIFY(QString::fromStdString(lines[1]).contains(QString::fromStdString(
+            " accepted the QRDX version " + ProgramVersionText() + " disclaimer")));
         // Twelve hours later, declining ends the program.
         now += minutes(721);
         ClickStartScreenButton(1);
@@ -742,14 +744,17 @@ private slots:
         QVERIFY(m.MMmnuProjectDirCUSTOM->text().endsWith(
             " (\"" + QString::fromStdString(prefs().ProjectDir) + "\")"));
 
-        // Reinstall: confirmed, the package manager is named and the program ends.
+        // How to Reinstall: the command and where the settings are kept are
+        // said, and the program goes on.
         shown.clear();
         f.env.dialogs().answerButton(mb::OK);
         m.MMmnuReinstallDLLs->trigger();
-        QCOMPARE(shown.size(), std::size_t(2));
-        QCOMPARE(shown[1].title, std::string("Kestrand Veltrano"));
-        QVERIFY(shown[1].prompt.find("apt install --reinstall veltrano4") != std::string::npos);
-        QCOMPARE(f.endedWith, 0);
+        QCOMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(shown[0].title, std::string("Kestrand Veltrano"));
+        QVERIFY(shown[0].prompt.find("sudo apt install --reinstall veltrano4") !=
+                std::string::npos);
+        QVERIFY(shown[0].prompt.find("~/.config/Veltrano/Veltrano4.ini") != std::string::npos);
+        QCOMPARE(f.endedWith, -1);
     }
 
     void closingTheWindowGoesThroughExit() {
@@ -785,6 +790,15 @@ private slots:
         QVERIFY(m.grab().save(QString::fromStdString((out / "main_menu.png").string())));
         frmHelpAbout* about = ShowHelpAbout(&m);
         QApplication::processEvents();
+        // The build's version, the licence by name and where its text is.
+        QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(),
+                 frmHelpAbout::VersionText(ProgramVersionText(), QLocale().decimalPoint().at(0)));
+        const QString notice = about->findChild<QLabel*>("lblCopyright")->text();
+        QVERIFY2(notice.contains("GPL-3.0-or-later") && notice.contains("licence text: "),
+                 qPrintable(notice));
+        QVERIFY(!notice.contains("All rights reserved"));
+        QVERIFY(about->findChild<QLabel*>("lblCopyright")->geometry().bottom() <
+                about->findChild<QFrame*>("Line2")->geometry().top());
         QVERIFY(about->grab().save(QString::fromStdString((out / "about_box.png").string())));
         about->close();
         WhenModal([out](QWidget* w) {

@@ -204,8 +204,8 @@ private slots:
     }
 
     void aboutBoxVersionFollowsTheDecimalSeparator() {
-        QCOMPARE(frmHelpAbout::VersionText(4.4f, '.'), QString("Version 4.4.2"));
-        QCOMPARE(frmHelpAbout::VersionText(4.4f, ','), QString("Version 4,4,2"));
+        QCOMPARE(frmHelpAbout::VersionText("4.4.2", '.'), QString("Version 4.4.2"));
+        QCOMPARE(frmHelpAbout::VersionText("4.4.2", ','), QString("Version 4,4,2"));
     }
 
     void printedLinesStartAtLeftAndMoveDown() {

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the .deb and checks it with lintian: no error and no warning, save
+# the tags named in tests/install/lintian-accepted.txt, each with its reason.
+# Skipped (status 77) where lintian is not installed.
+set -euo pipefail
+build="$1"
+accepted="$(dirname "$0")/lintian-accepted.txt"
+command -v lintian >/dev/null || { echo "lintian is not installed"; exit 77; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1) || {
+    cat "$work/cpack.log"; exit 1; }
+deb="$(ls "$work"/veltrano4_*.deb)"
+# Errors and warnings only; the accepted tags are left out by name.
+lintian --no-tag-display-limit --fail-on none --display-level ">=warning" "$deb" >"$work/lintian.log" 2>&1 || true
+grep -E '^[EW]: ' "$work/lintian.log" >"$work/found" || true
+tags="$( (grep -vE '^\s*(#|$)' "$accepted" || true) | awk '{print $1}' | paste -sd'|' -)"
+if [[ -n "$tags" ]]; then
+    grep -vE "^[EW]: veltrano4[^:]*: ($tags)( |$)" "$work/found" >"$work/left" || true
+else
+    cp "$work/found" "$work/left"
+fi
+if [[ -s "$work/left" ]]; then
+    echo "lintian reports:"
+    cat "$work/left"
+    exit 1
+fi
+echo "lintian: no error or warning beyond the accepted ones ($(wc -l <"$work/found") accepted)"
