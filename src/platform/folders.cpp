@@ -2,9 +2,17 @@
 
 #include "util/number_text.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <list>
+#include <memory>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrano {
@@ -132,6 +140,80 @@ bool EnsureUserDataFolder(std::string* error) {
     return true;
 }
 
+namespace {
+
+// One listing of a folder, its names folded to lower case: a folder of tens
+// of thousands of crane data files is read once, not once for every name
+// looked up in it. A listing holds while the folder's change time is the
+// one it was listed at (an entry added, removed or renamed changes it). A
+// listing taken within two seconds of the folder's last change is not
+// trusted that way (the folder may change again within the same tick of its
+// clock): it is listed again when next needed.
+struct FolderListing {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec changed{};
+    bool settled = false;
+    // lower-case name -> its first spelling in the folder's order
+    std::unordered_map<std::string, std::string> names;
+};
+
+constexpr std::size_t kListingsKept = 16;
+constexpr double kSettledSeconds = 2.0;
+
+std::mutex g_listingsMutex;
+// Most recently used first.
+std::list<std::pair<std::string, std::shared_ptr<const FolderListing>>> g_listings;
+
+bool sameChange(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::shared_ptr<const FolderListing> listFolder(const fs::path& folder, const struct stat& st) {
+    auto listing = std::make_shared<FolderListing>();
+    listing->device = st.st_dev;
+    listing->inode = st.st_ino;
+    listing->changed = st.st_mtim;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const double age = static_cast<double>(now.tv_sec - st.st_mtim.tv_sec) +
+                       static_cast<double>(now.tv_nsec - st.st_mtim.tv_nsec) / 1e9;
+    listing->settled = age >= kSettledSeconds;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        listing->names.emplace(ToLowerAscii(it->path().filename().string()),
+                               it->path().filename().string());
+    return listing;
+}
+
+// The folder's listing, from the kept ones while the folder has not changed.
+std::shared_ptr<const FolderListing> folderListing(const fs::path& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+    const std::string key = folder.string();
+    {
+        std::lock_guard lock(g_listingsMutex);
+        for (auto it = g_listings.begin(); it != g_listings.end(); ++it) {
+            if (it->first != key) continue;
+            const FolderListing& kept = *it->second;
+            if (kept.settled && kept.device == st.st_dev && kept.inode == st.st_ino &&
+                sameChange(kept.changed, st.st_mtim)) {
+                g_listings.splice(g_listings.begin(), g_listings, it);
+                return g_listings.front().second;
+            }
+            g_listings.erase(it);
+            break;
+        }
+    }
+    auto listing = listFolder(folder, st);
+    std::lock_guard lock(g_listingsMutex);
+    g_listings.emplace_front(key, listing);
+    if (g_listings.size() > kListingsKept) g_listings.pop_back();
+    return listing;
+}
+
+} // namespace
+
 std::optional<fs::path> FindPathNoCase(const fs::path& folder, const std::string& relative) {
     fs::path cur = folder;
     std::error_code ec;
@@ -141,16 +223,11 @@ std::optional<fs::path> FindPathNoCase(const fs::path& folder, const std::string
             cur = exact;
             continue;
         }
-        if (!fs::is_directory(cur, ec)) return std::nullopt;
-        bool found = false;
-        for (fs::directory_iterator it(cur, ec), end; !ec && it != end; it.increment(ec)) {
-            if (EqualsNoCase(it->path().filename().string(), part)) {
-                cur = it->path();
-                found = true;
-                break;
-            }
-        }
-        if (!found) return std::nullopt;
+        const auto listing = folderListing(cur);
+        if (!listing) return std::nullopt;
+        const auto found = listing->names.find(ToLowerAscii(part));
+        if (found == listing->names.end()) return std::nullopt;
+        cur /= found->second;
     }
     if (!fs::exists(cur, ec)) return std::nullopt;
     return cur;
