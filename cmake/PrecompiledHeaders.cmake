@@ -20,9 +20,22 @@ if(VELTRANO_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fpch-preprocess)
 endif()
 
+# Targets that precompile the standard headers alone share one copy, the
+# first such target's: the core layers and the libraries beside them were
+# each compiling the same header again.
 function(veltrano_precompile_std target)
     if(NOT VELTRANO_PCH)
         return()
     endif()
-    target_precompile_headers(${target} PRIVATE ${VELTRANO_STD_PCH_HEADERS} ${ARGN})
+    if(ARGN)
+        target_precompile_headers(${target} PRIVATE ${VELTRANO_STD_PCH_HEADERS} ${ARGN})
+        return()
+    endif()
+    get_property(first GLOBAL PROPERTY VELTRANO_STD_PCH_TARGET)
+    if(first)
+        target_precompile_headers(${target} REUSE_FROM ${first})
+    else()
+        target_precompile_headers(${target} PRIVATE ${VELTRANO_STD_PCH_HEADERS})
+        set_property(GLOBAL PROPERTY VELTRANO_STD_PCH_TARGET ${target})
+    endif()
 endfunction()

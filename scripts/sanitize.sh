@@ -8,7 +8,10 @@
 # --core builds only the core and its GoogleTest program and runs those tests
 # (CTest label "core"), not the window tests; --core=geometry,charts only the
 # tests of those folders under tests/ (found by their test suite names).
-# VELTRANO_JOBS sets the parallel jobs (6 unless set).
+# VELTRANO_JOBS sets the parallel compile jobs (6 unless set),
+# VELTRANO_TEST_JOBS the tests run at once (three a compile job unless set:
+# the tests mostly wait); their temporary files go to a folder in memory when
+# there is room (scripts/test-tmpdir.sh).
 # VELTRANO_ASAN_BUILD_SECONDS, when set, bounds the build: a build that has not
 # finished by then is stopped (what it compiled stays in the compiler cache,
 # so the next run goes on from there), nothing is tested and the script exits
@@ -17,6 +20,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELTRANO_ASAN_DIR:-$root/build-asan}"
 jobs="${VELTRANO_JOBS:-6}"
+test_jobs="${VELTRANO_TEST_JOBS:-$((3 * jobs))}"
 targets=()
 select=()
 case "${1:-}" in
@@ -72,8 +76,11 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="alloc_dealloc_mismatch=0:detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:log_path=$logs/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
+source "$root/scripts/test-tmpdir.sh"
+trap 'rm -rf "$test_tmpdir"' EXIT
 set +e
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "${select[@]}" "$@" 2>&1 | tee "$logs/ctest.txt"
+TMPDIR="$test_tmpdir" ctest --test-dir "$build" --output-on-failure -j "$test_jobs" \
+    "${select[@]}" "$@" 2>&1 | tee "$logs/ctest.txt"
 status=${PIPESTATUS[0]}
 set -e
 

@@ -1,11 +1,39 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (windows offscreen).
+#   scripts/test.sh [--ci] [cmake options...]
+# --ci makes CI's build (-DVELTRANO_CI_BUILD=ON): no debug information,
+# which CI reads none of, and the test programs at -O1; a cold build takes
+# about 60 % of the processor time of the usual one. Each phase's time
+# is printed.
+# VELTRANO_TEST_JOBS sets how many tests run at once: three a core unless
+# set, since most tests spend their time waiting (on child processes, timers,
+# the print queue), not computing. Their temporary files go to a folder in
+# memory when there is room (scripts/test-tmpdir.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cmake_args=()
+if [[ "${1:-}" == --ci ]]; then
+    cmake_args+=(-DVELTRANO_CI_BUILD=ON)
+    shift
+fi
+cmake_args+=("$@")
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+start=$SECONDS
+"$root/scripts/build.sh" "${cmake_args[@]}"
+echo "=== built in $((SECONDS - start)) s"
 build="${VELTRANO_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
+
+source "$root/scripts/test-tmpdir.sh"
+trap 'rm -rf "$test_tmpdir"' EXIT
+jobs="${VELTRANO_TEST_JOBS:-$((3 * $(nproc)))}"
+start=$SECONDS
+status=0
 # The printing tests print through a CUPS queue of their own: a private
 # scheduler in a temporary folder, ended by its PID when the tests are done.
-"$root/scripts/cups-queue.sh" run -- ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# It keeps the usual temporary folder, which its filters (another user) can
+# reach.
+"$root/scripts/cups-queue.sh" run -- env TMPDIR="$test_tmpdir" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
+echo "=== tested in $((SECONDS - start)) s, $jobs at once, temporary files in $(dirname "$test_tmpdir")"
+exit "$status"
