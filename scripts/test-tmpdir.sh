@@ -20,3 +20,5 @@ test_tmpdir_parent() {
     echo "${TMPDIR:-/tmp}"
 }
 test_tmpdir="$(mktemp -d "$(test_tmpdir_parent)/veltrano-tests.XXXXXX")"
+# Open to every user as /tmp is: some tests run a program as another user.
+chmod 1777 "$test_tmpdir"
