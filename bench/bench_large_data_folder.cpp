@@ -56,11 +56,13 @@ struct LargeFolder {
             // has settled: the program meets its data folder long after.
             std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         }
-        // The program's own files (logs, the library's group file) go to a
-        // user folder of the benchmark's own.
+        // The program's own files (logs, the library's group file, what it
+        // makes from the data folder) go to user folders of the benchmark's
+        // own.
         user = fs::temp_directory_path() / ("veltrano-bench-user-" + std::to_string(::getpid()));
         fs::create_directories(user);
         SetUserDataFolder(user);
+        SetUserCacheFolder(user / "cache");
         craneData().DataDir = dir.string();
         craneData().CraneListReady = true;
     }

@@ -281,8 +281,9 @@ private slots:
                 QVERIFY(made.Role != kRiggedLoadPart);
                 QVERIFY(!fixture->CraneAt(2)->Load.RiggedLoadOn);
             }
+            // The project goes with the next case (or the cleanup), after the
+            // listener above has gone.
             QTRY_VERIFY(!frmVD::IsLoaded());
-            fixture.reset();
         }
     }
 };
