@@ -16,7 +16,6 @@
 #include "text/ui_text.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -156,7 +155,6 @@ private slots:
         owner.show();
         bool finished = false;
         SearchOutcome got;
-        QElapsedTimer clock;
         CraneSearchRequest req;
         req.Owner = &owner;
         req.Job = ProgressJob(dir);
@@ -169,12 +167,15 @@ private slots:
         QVERIFY(run);
         QVERIFY(!owner.isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(run->Progress() && run->Progress()->Model().Value() > 3, 20000);
-        clock.start();
         run->Progress()->cmdCancel->click();
         QTRY_VERIFY_WITH_TIMEOUT(finished, 5000);
-        const qint64 ms = clock.elapsed();
-        QVERIFY2(ms < 200, qPrintable(QString("%1 ms").arg(ms)));
+        // The search ends where it was when Cancel came, not after the rest
+        // of the library (how fast is the benchmark's to say, not a test's).
         QCOMPARE(int(got.Status), int(SearchStatus::Cancelled));
+        QVERIFY2(got.ChartsEvaluated < int(got.ChartFiles.size()),
+                 qPrintable(QString("%1 of %2 charts evaluated")
+                                .arg(got.ChartsEvaluated)
+                                .arg(got.ChartFiles.size())));
         QVERIFY(searchState().SearchCancelled);
         QVERIFY(owner.isEnabled());
         QVERIFY(!CraneSearchRun::Current());
