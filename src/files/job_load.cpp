@@ -359,8 +359,12 @@ bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging) {
     }
     CraneDataState& d = craneData();
     if (startNewJob) NewJob();
-    selectedCraneData().ChartDisplayName.clear();
-    selectedCraneData().WorkingArea.clear();
+    // A job site holds no crane: the crane in memory stays on it, and so do its
+    // chart's name and working area. A project brings its own crane and chart.
+    if (project) {
+        selectedCraneData().ChartDisplayName.clear();
+        selectedCraneData().WorkingArea.clear();
+    }
     CommitJobDocument(*doc, SiteRigging::FromSite, jobRigging);
     // The reading may have selected another crane, or cut the list below
     // the crane selected before: the chart's name is the one selected now.
