@@ -1,5 +1,6 @@
 #include "search/column_grid.h"
 
+#include "cranedata/chart_file.h"
 #include "cranedata/data_folder.h"
 #include "settings/length_format.h"
 #include "settings/reg_api.h"
@@ -195,6 +196,15 @@ std::optional<std::string> GridCapacityCell(float excess, int last, float gross,
     }
 }
 
+bool IsModelFormLine(const std::string& line) {
+    const auto dash = line.find('-');
+    if (dash == std::string::npos) return false;
+    // A length ("100'", "40'-300'", "30.5 m"), not an angle ("360 Deg").
+    static const std::regex length(R"(^\s*\d+(\.\d+)?\s*('|ft\b|m\b))", std::regex::icase);
+    return std::regex_search(line.begin() + static_cast<std::ptrdiff_t>(dash) + 1, line.end(),
+                             length);
+}
+
 std::vector<std::string> GridRowCells(const GridLineInput& in, int columns) {
     std::vector<std::string> cells(static_cast<std::size_t>(columns));
     if (in.WholeLine) {
@@ -202,17 +212,49 @@ std::vector<std::string> GridRowCells(const GridLineInput& in, int columns) {
         if (in.Excess >= 0 && columns > 1) cells[1] = FormatNumber(in.Excess, "##0.0#");
         return cells;
     }
-    if (auto split = SplitGridLine(in.FullLine, in.TipHeight, in.Boom, in.Jib, in.Metric)) {
+    std::optional<std::vector<std::string>> split;
+    if (IsModelFormLine(in.FullLine))
+        // A span (the chart picker's boom lengths) reformats nothing.
+        split = SplitGridLine(in.FullLine, in.TipHeight, in.BoomTo > 0 ? -1 : in.Boom,
+                              in.JibTo > 0 ? -1 : in.Jib, in.Metric);
+    if (split) {
         for (std::size_t k = 0; k < split->size() && k < cells.size(); ++k)
             cells[k] = (*split)[k];
     } else {
-        cells = FallbackGridCells(in, columns);
+        cells = HeadedGridCells(in, columns);
     }
     if (in.Excess >= 0)
         if (auto cap =
                 GridCapacityCell(in.Excess, in.LastColumnIndex, in.GrossLoadWeight, in.Metric))
             cells.back() = *cap;
     return cells;
+}
+
+void TakeChartSpans(const ChartFile& chart, GridLineInput& in) {
+    if (chart.Rows.empty()) return;
+    float boomLo = chart.Rows.front().BoomLength, boomHi = boomLo;
+    float jibLo = chart.Rows.front().JibLength, jibHi = jibLo;
+    float offLo = chart.Rows.front().JibOffset, offHi = offLo;
+    for (const ChartRow& r : chart.Rows) {
+        boomLo = std::min(boomLo, r.BoomLength);
+        boomHi = std::max(boomHi, r.BoomLength);
+        jibLo = std::min(jibLo, r.JibLength);
+        jibHi = std::max(jibHi, r.JibLength);
+        offLo = std::min(offLo, r.JibOffset);
+        offHi = std::max(offHi, r.JibOffset);
+    }
+    const auto span = [](float lo, float hi, float& from, float& to) {
+        from = lo;
+        to = hi - lo >= 0.05f ? hi : -1.0f;
+    };
+    if (boomLo > 0) span(boomLo, boomHi, in.Boom, in.BoomTo);
+    // Rows without a jib carry no offset either.
+    if (jibLo > 0) {
+        span(jibLo, jibHi, in.Jib, in.JibTo);
+        span(offLo, offHi, in.Offset, in.OffsetTo);
+    } else if (jibHi == 0) {
+        in.Jib = 0; // the boom alone
+    }
 }
 
 namespace {
@@ -232,84 +274,164 @@ std::vector<std::string> Items(const std::string& text) {
     return out;
 }
 
+std::string SingleBlanks(const std::string& s) {
+    std::string out;
+    for (char ch : s)
+        if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
+    return TrimBlanks(out);
+}
+
+const std::regex& SwingPattern() {
+    static const std::regex swing(
+        R"((\b\d+(\.\d+)?\s*(deg\b|degrees\b|\xC2\xB0))|(\bover\s+(the\s+)?(rear|front|side|end)s?\b))",
+        std::regex::icase);
+    return swing;
+}
+
 // Splits a working-area item into its support setting and its swing range
 // ("360 Deg", "Over Rear"), either end of the item.
 std::pair<std::string, std::string> SupportAndSwing(const std::string& item) {
-    static const std::regex swing(
-        R"((\d+(\.\d+)?\s*(Deg|Degrees|\xC2\xB0))|(Over\s+(Rear|Front|Side|End)))",
-        std::regex::icase);
     std::smatch m;
-    if (!std::regex_search(item, m, swing)) return {item, {}};
-    std::string rest = item.substr(0, static_cast<std::size_t>(m.position(0))) + " " +
-                       item.substr(static_cast<std::size_t>(m.position(0) + m.length(0)));
-    std::string single;
-    for (char ch : rest)
-        if (ch != ' ' || (!single.empty() && single.back() != ' ')) single += ch;
-    return {TrimBlanks(single), m.str(0)};
+    if (!std::regex_search(item, m, SwingPattern())) return {item, {}};
+    const std::string rest = item.substr(0, static_cast<std::size_t>(m.position(0))) + " " +
+                             item.substr(static_cast<std::size_t>(m.position(0) + m.length(0)));
+    return {SingleBlanks(rest), m.str(0)};
 }
 
 std::string Degrees(float value) {
-    return FormatNumber(value, "##0") + "\xC2\xB0";
+    const bool whole = std::fabs(value - std::round(value)) < 0.05f;
+    return FormatNumber(value, whole ? "##0" : "##0.0") + "\xC2\xB0";
+}
+
+std::string Span(float from, float to, std::string (*format)(float)) {
+    return to > from ? format(from) + "\xE2\x80\x93" + format(to) : format(from);
+}
+
+// The first item of a description: the crane before the words that name
+// its boom or jib ("LT110 Fixed Jib 30 ft" gives "LT110" and "Fixed Jib
+// 30 ft"); the whole item when it names neither.
+std::pair<std::string, std::string> CraneAndRest(const std::string& item) {
+    static const std::regex words(
+        R"(\s((main|fixed|luffing|telescopic|tele)\s+(boom|jib)|jib|boom|tower|mast)\b)",
+        std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(item, m, words) || m.position(0) == 0) return {item, {}};
+    return {TrimBlanks(item.substr(0, static_cast<std::size_t>(m.position(0)))),
+            TrimBlanks(item.substr(static_cast<std::size_t>(m.position(0))))};
 }
 
 } // namespace
 
-std::vector<std::string> FallbackGridCells(const GridLineInput& in, int columns) {
+GridItemKind ClassifyGridItem(const std::string& item) {
+    using std::regex;
+    constexpr auto icase = regex::icase;
+    static const regex offset(R"(\boffset\b)", icase);
+    static const regex jib(R"((\bjib\s+\d)|(\d\s*(ft|m|')?\s*(fixed\s+|luffing\s+)?jib\b))", icase);
+    static const regex boom(R"((\bboom\s+\d)|(\d\s*(ft|m|')?\s*(main\s+)?boom\b))", icase);
+    static const regex support(
+        R"(outrigger|\d\s*%\s*out\b|\bon\s+(tyres|tires|rubber|wheels|crawlers?|tracks)\b|\bretracted\b|\bblocked\b)",
+        icase);
+    static const regex counterweight(R"(counterweight|ballast)", icase);
+    if (std::regex_search(item, offset)) return GridItemKind::Offset;
+    if (std::regex_search(item, jib)) return GridItemKind::Jib;
+    if (std::regex_search(item, boom)) return GridItemKind::Boom;
+    if (std::regex_search(item, counterweight)) return GridItemKind::Rigging;
+    if (std::regex_search(item, support)) return GridItemKind::Support;
+    // A swing range opens with its angle ("360 Deg", "180 deg over rear")
+    // or names the side; an angle further on is the rigging's ("head
+    // section 15 deg").
+    static const regex swing(
+        R"((^\d+(\.\d+)?\s*(deg\b|degrees\b|\xC2\xB0|$))|(\bover\s+(the\s+)?(rear|front|side|end)s?\b))",
+        icase);
+    if (std::regex_search(item, swing)) return GridItemKind::WorkingArea;
+    return GridItemKind::Rigging;
+}
+
+std::vector<std::string> HeadedGridCells(const GridLineInput& in, int columns) {
     std::vector<std::string> cells(static_cast<std::size_t>(std::max(columns, 1)));
     const int last = columns - 1;
     const bool tip = in.TipHeight > 0 && columns >= 9;
-    int c = 0;
+    const int c = tip ? 1 : 0;
     if (tip)
-        cells[c++] =
+        cells[0] =
             FormatNumber(static_cast<float>(in.TipHeight * (in.Metric ? 0.3048 : 1.0)), "##0.0#");
     const auto dash = in.FullLine.find(" - ");
-    const std::string title = in.FullLine.substr(0, dash);
-    const std::string area =
+    const std::string description = in.FullLine.substr(0, dash);
+    const std::string header =
         dash == std::string::npos ? std::string() : in.FullLine.substr(dash + 3);
-    const std::vector<std::string> titleItems = Items(title);
-    auto put = [&](int k, const std::string& text) {
-        if (text.empty()) return;
-        // What does not fit joins the last text cell.
-        std::string& into = cells[static_cast<std::size_t>(std::min(k, last - 1))];
-        into += (into.empty() ? "" : ", ") + text;
-    };
-    put(c++, titleItems.empty() ? TrimBlanks(title) : titleItems[0]);
-    if (in.Boom > 0) {
-        put(c, FormatLength(in.Boom));
-        if (in.Jib > 0) put(c + 1, FormatLength(in.Jib));
-        if (in.Jib > 0 && in.Offset >= 0)
-            put(c + 2, Degrees(in.Offset));
-        else if (in.BoomAngle > 0)
-            put(c + 2, Degrees(in.BoomAngle));
-        c += 3;
-    }
-    std::string rigging, support, swing;
+
+    // What the description says, by heading.
+    std::vector<std::string> said(7);
     auto join = [](std::string& into, const std::string& text) {
         if (!text.empty()) into += (into.empty() ? "" : ", ") + text;
     };
-    for (std::size_t k = 1; k < titleItems.size(); ++k)
-        join(rigging, titleItems[k]);
-    for (const std::string& item : Items(area)) {
-        const auto [s, w] = SupportAndSwing(item);
-        join(support, s);
-        join(swing, w);
+    std::vector<std::string> items = Items(description);
+    if (!items.empty()) {
+        auto [crane, rest] = CraneAndRest(items.front());
+        said[0] = crane;
+        items.front() = rest;
+    } else {
+        said[0] = TrimBlanks(description);
     }
-    // In the order of the model form's items: rigging, swing range,
-    // support setting.
-    put(c, rigging);
-    put(c + 1, swing);
-    put(c + 2, support);
+    // The first boom, jib and offset the description names are the row's
+    // own (shown from its values when known); a further one is an
+    // attachment ("Top Jib 20 ft") and stays beside them.
+    std::vector<std::string> further(7);
+    for (const std::string& item : items) {
+        if (item.empty()) continue;
+        const int k = 1 + static_cast<int>(ClassifyGridItem(item));
+        join(k <= 3 && !said[static_cast<std::size_t>(k)].empty() ? further[k] : said[k], item);
+    }
+    // The chart's header: its swing range and support setting, and any
+    // rigging it names.
+    std::string headerArea, headerSupport;
+    for (const std::string& item : Items(header)) {
+        const auto [rest, swing] = SupportAndSwing(item);
+        join(headerArea, swing);
+        if (rest.empty()) continue;
+        switch (ClassifyGridItem(rest)) {
+        case GridItemKind::WorkingArea:
+            join(headerArea, rest);
+            break;
+        case GridItemKind::Rigging:
+            join(said[4], rest);
+            break;
+        default:
+            join(headerSupport, rest);
+            break;
+        }
+    }
+
+    const auto put = [&](int k, const std::string& text) {
+        if (c + k < last) cells[static_cast<std::size_t>(c + k)] = text;
+    };
+    put(0, said[0]);
+    const bool jibKnown = in.Jib >= 0;
+    const auto withFurther = [&](std::string value, int k) {
+        join(value, further[static_cast<std::size_t>(k)]);
+        return value;
+    };
+    put(1, withFurther(in.Boom > 0 ? Span(in.Boom, in.BoomTo, FormatLength) : said[1], 1));
+    put(2, withFurther(in.Jib > 0 ? Span(in.Jib, in.JibTo, FormatLength)
+                       : jibKnown ? ""
+                                  : said[2],
+                       2));
+    put(3, withFurther(in.Jib > 0 && in.Offset >= 0 ? Span(in.Offset, in.OffsetTo, Degrees)
+                       : jibKnown                   ? ""
+                                                    : said[3],
+                       3));
+    put(4, said[4]);
+    put(5, said[5].empty() ? headerArea : said[5]);
+    put(6, said[6].empty() ? headerSupport : said[6]);
     return cells;
 }
 
-std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric,
-                                          bool withValues) {
+std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric) {
     std::vector<std::string> t;
     if (columns >= 9) t.push_back(UIText(metric ? 410 : 409));
-    t.push_back(UIText(454)); // "Crane"
-    if (withValues)
-        for (int slot : {171, 172, 179}) // "Boom", "Jib", "Offset"
-            t.push_back(UIText(slot));
+    t.push_back(UIText(454));        // "Crane"
+    for (int slot : {171, 172, 179}) // "Boom", "Jib", "Offset"
+        t.push_back(UIText(slot));
     // The crane's rigging, not the load's (slot 1352 names the slings).
     t.push_back(ProgramText(ProgramTextId::CraneRiggingColumn));
     t.push_back(ProgramText(ProgramTextId::WorkingAreaColumn));

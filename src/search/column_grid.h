@@ -8,6 +8,8 @@
 
 namespace veltrano {
 
+struct ChartFile;
+
 // 9 columns for the results while a ceiling is set (column 0 the tip
 // height), else 8; the chart picker always has 8.
 int GridColumnCount(bool fromJobSpec, float ceilingHeight);
@@ -29,14 +31,19 @@ std::optional<std::string> GridCapacityCell(float excess, int lastColumnIndex,
 
 // What AddToGrid writes into a row of `columns` cells. With the "v.310"
 // marker: the whole line in cell 0 and, with an excess of 0 or more, the
-// excess in cell 1. A line that cannot be split: the cells of
-// FallbackGridCells, and the capacity cell still filled.
+// excess in cell 1. A line in the model form ("model - boom [+ jib],
+// items", the part after the dash opening with the boom length) is cut by
+// SplitGridLine; any other line is filed by HeadedGridCells. The capacity
+// cell is filled either way.
 struct GridLineInput {
     std::string FullLine;
     float Excess = -1, Boom = -1, Jib = -1, TipHeight = 0;
     // The jib offset (or luffing-jib angle) and the boom angle of the row,
     // degrees; below 0 when not known.
     float Offset = -1, BoomAngle = -1;
+    // The upper ends when the row stands for a span of values (a chart's
+    // boom lengths, ft; jib lengths, ft; offsets, deg); below 0 for one value.
+    float BoomTo = -1, JibTo = -1, OffsetTo = -1;
     int LastColumnIndex = -1;
     float GrossLoadWeight = 0;
     bool Metric = false;
@@ -44,22 +51,37 @@ struct GridLineInput {
 };
 std::vector<std::string> GridRowCells(const GridLineInput& in, int columns);
 
-// The cells of a line that is not in the model form ("title - working
-// area", items apart by ", "): the model (the title's first item), then,
-// when the boom length is known, boom, jib and offset from the row's own
-// values in display units, then, as the model form orders them, the other
-// items of the title (rigging), the working area's swing range ("360 Deg",
-// "Over Rear") and its support setting ("Outriggers 50% Out"); what does
-// not fit joins the last text cell. The capacity cell (the last) stays
-// empty.
-std::vector<std::string> FallbackGridCells(const GridLineInput& in, int columns);
+// The chart picker's row values of a chart: its rows' boom lengths, and
+// their jib lengths and offsets when it has a jib, as one value or a span.
+void TakeChartSpans(const ChartFile& chart, GridLineInput& in);
+
+// True when the part of the line after its first dash opens with a length:
+// the boom length of the model form.
+bool IsModelFormLine(const std::string& line);
+
+// Where a description item belongs among the grid's headings.
+enum class GridItemKind { Boom, Jib, Offset, Rigging, WorkingArea, Support };
+// By what the item says: a boom or jib length ("Fixed Jib 30 ft"), an
+// offset ("5 deg offset"), the support ("outriggers fully out", "on tyres",
+// "100% out"), the swing range ("360 Deg", "over the front"); anything else
+// is the crane's rigging ("Main Boom", "45 ft tower", counterweight).
+GridItemKind ClassifyGridItem(const std::string& item);
+
+// The cells of a line that is not in the model form ("description -
+// working area"), each under the heading that names it (tip height,)
+// crane, boom, jib, offset, rigging, working area, support, capacity. Boom,
+// jib and offset are the row's own values in display units, else what the
+// description says of them; the working area and support are what the
+// description says, else the header's swing range and support setting. The
+// capacity cell (the last) stays empty.
+std::vector<std::string> HeadedGridCells(const GridLineInput& in, int columns);
 
 // The heading over each grid column: with 9 columns the tip height first;
-// the last column's heading follows the capacity mode (lastColumnIndex 0
-// excess index, 1 capacity, 2 load percentage; any other the chart
-// picker's notes); withValues: the boom, jib and offset columns are there.
-std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric,
-                                          bool withValues);
+// then crane, boom, jib, offset, rigging, working area, support; the last
+// column's heading follows the capacity mode (lastColumnIndex 0 excess
+// index, 1 capacity, 2 load percentage; any other the chart picker's
+// notes).
+std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric);
 
 // Column widths (twips) as stored under "Software\Veltrano\Columns\<branch>":
 // each stored width × mainWindowWidth / "SaveSize"; a missing or zero value

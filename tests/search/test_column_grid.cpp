@@ -1,12 +1,17 @@
 // Description lines cut into the column grid's cells, the capacity cell,
 // the stored widths and the width spinner's place.
+#include "cranedata/chart_file.h"
 #include "cranedata/crane_data_state.h"
+#include "sample_data.h"
 #include "search/column_grid.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace veltrano {
 namespace {
@@ -44,7 +49,7 @@ TEST(ColumnGrid, SplitsDescriptionLinesStepByStep) {
     }
 }
 
-TEST(ColumnGrid, ALineNotInTheModelFormFillsTheColumnsFromTheRowsValues) {
+TEST(ColumnGrid, ALineNotInTheModelFormFillsEachColumnByItsHeading) {
     struct Case {
         const char* line;
         float boom, jib, offset, angle, tip;
@@ -52,6 +57,7 @@ TEST(ColumnGrid, ALineNotInTheModelFormFillsTheColumnsFromTheRowsValues) {
         Cells want;
     };
     const Case cases[] = {
+        // The boom angle is not an offset: a main-boom row leaves Offset empty.
         {"TC90 Main Boom, outriggers half out - Outriggers 50% Out 360 Deg",
          120,
          0,
@@ -59,8 +65,7 @@ TEST(ColumnGrid, ALineNotInTheModelFormFillsTheColumnsFromTheRowsValues) {
          62.4f,
          0,
          8,
-         {"TC90 Main Boom", "120'", "", "62\xC2\xB0", "outriggers half out", "360 Deg",
-          "Outriggers 50% Out", "1.25"}},
+         {"TC90", "120'", "", "", "Main Boom", "360 Deg", "outriggers half out", "1.25"}},
         {"LC150 Main Boom + Jib - 360 Deg 100% out",
          150,
          40,
@@ -68,7 +73,7 @@ TEST(ColumnGrid, ALineNotInTheModelFormFillsTheColumnsFromTheRowsValues) {
          70,
          0,
          8,
-         {"LC150 Main Boom + Jib", "150'", "40'", "15\xC2\xB0", "", "360 Deg", "100% out", "1.25"}},
+         {"LC150", "150'", "40'", "15\xC2\xB0", "Main Boom + Jib", "360 Deg", "100% out", "1.25"}},
         {"T300 - 75% Out Over Rear, Counterweight 20 t",
          90,
          0,
@@ -76,8 +81,8 @@ TEST(ColumnGrid, ALineNotInTheModelFormFillsTheColumnsFromTheRowsValues) {
          0,
          101.5f,
          9,
-         {"101.5", "T300", "90'", "", "", "", "Over Rear", "75% Out, Counterweight 20 t", "1.25"}},
-        // No boom known (the chart picker): the text items from column 1.
+         {"101.5", "T300", "90'", "", "", "Counterweight 20 t", "Over Rear", "75% Out", "1.25"}},
+        // No row values known: what the description says of them.
         {"No dash at all",
          -1,
          -1,
@@ -86,14 +91,14 @@ TEST(ColumnGrid, ALineNotInTheModelFormFillsTheColumnsFromTheRowsValues) {
          0,
          8,
          {"No dash at all", "", "", "", "", "", "", "1.25"}},
-        {"MODEL, a, b - c, 360 Deg",
+        {"LT110 Fixed Jib 30 ft, 5 deg offset - 360 Deg 100% out",
          -1,
          -1,
          -1,
          -1,
          0,
          8,
-         {"MODEL", "a, b", "360 Deg", "c", "", "", "", "1.25"}},
+         {"LT110", "", "Fixed Jib 30 ft", "5 deg offset", "", "360 Deg", "100% out", "1.25"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -113,17 +118,234 @@ TEST(ColumnGrid, ALineNotInTheModelFormFillsTheColumnsFromTheRowsValues) {
     }
 }
 
+// One chart of every sample crane type, as the results show a row of it:
+// each value under the heading that names it, the row's boom, jib and
+// offset in display units.
+TEST(ColumnGrid, EverySampleTypeFilesItsValuesUnderTheirHeadings) {
+    struct Case {
+        int type;
+        const char* chart;
+        float boom, jib, offset;
+        Cells want; // crane, boom, jib, offset, rigging, working area, support
+    };
+    const std::string deg = "\xC2\xB0";
+    const Case cases[] = {
+        // The model form keeps its own order; the sample's sixth item is its
+        // counterweight.
+        {126,
+         "LC150_JIB40_05.bin",
+         150,
+         40,
+         5,
+         {"LC150 Fixed Jib 40 ft, 5 deg offset ", "150'", "40'", "5 deg", "Standard rigging",
+          "360 Deg", "100% counterweight"}},
+        {127,
+         "LC250M_MAIN_M100.bin",
+         200,
+         0,
+         0,
+         {"LC250M", "200'", "", "", "Main Boom, 100 ft tower", "360 Deg", ""}},
+        {128,
+         "LC110S_JIB30_5.bin",
+         120,
+         30,
+         5,
+         {"LC110S", "120'", "30'", "5" + deg, "", "360 Deg", ""}},
+        {129,
+         "LC200L_LUFF80_TOP20.bin",
+         150,
+         80,
+         45,
+         {"LC200L", "150'", "80', Top Jib 20 ft", "45" + deg, "", "360 Deg", ""}},
+        {130,
+         "LC600SL_LUFF180_Y75.bin",
+         200,
+         180,
+         60,
+         {"LC600SL", "200'", "180'", "60" + deg, "Carrier at 75 ft", "360 Deg", ""}},
+        {131,
+         "LC300LJ_LUFF140_FIX30.bin",
+         160,
+         140,
+         50,
+         {"LC300LJ", "160'", "140', Fixed Jib 30 ft", "50" + deg, "", "360 Deg", ""}},
+        {136,
+         "LT110_JIB30_05.bin",
+         120,
+         30,
+         5,
+         {"LT110", "120'", "30'", "5" + deg, "", "360 Deg", "100% out"}},
+        {136,
+         "LT110_FRONT.bin",
+         100,
+         0,
+         0,
+         {"LT110", "100'", "", "", "Main Boom", "over the front", "outriggers retracted"}},
+        {136,
+         "LT110_TIRES.bin",
+         100,
+         0,
+         0,
+         {"LT110", "100'", "", "", "Main Boom", "360 Deg", "on tyres"}},
+        {139,
+         "LT160L_LUFF80_FIX20.bin",
+         140,
+         80,
+         30,
+         {"LT160L", "140'", "80', Fixed Jib 20 ft", "30" + deg, "", "360 Deg",
+          "outriggers fully out"}},
+        {140,
+         "LT300M_JIB40_10.bin",
+         200,
+         40,
+         10,
+         {"LT300M", "200'", "40'", "10" + deg, "wagon at 50 ft, 100 ft tower", "360 Deg",
+          "100% out"}},
+        {141,
+         "LT650SL_BOOM_50.bin",
+         180,
+         0,
+         0,
+         {"LT650SL", "180'", "", "", "Main Boom", "360 Deg", "outriggers 50%"}},
+        {221,
+         "TC90_360_MID.bin",
+         120,
+         0,
+         0,
+         {"TC90", "120'", "", "", "Main Boom", "360 Deg", "outriggers half out"}},
+        {223,
+         "TC130L_LUFF100_HEAD.bin",
+         120,
+         100,
+         30,
+         {"TC130L", "120'", "100'", "30" + deg, "head section 15 deg", "360 Deg",
+          "Outriggers 100% Out"}},
+        {224,
+         "TC220_MAIN.bin",
+         100,
+         0,
+         0,
+         {"TC220", "100'", "", "", "Main Boom", "360 Deg", "outriggers fully out"}},
+        {224,
+         "TC220_JIB40_20.bin",
+         180,
+         40,
+         20,
+         {"TC220", "180'", "40'", "20" + deg, "", "360 Deg", "Outriggers 100% Out"}},
+        {225,
+         "TC250L_LUFF70.bin",
+         150,
+         70,
+         40,
+         {"TC250L", "150'", "70'", "40" + deg, "", "360 Deg", "Outriggers 100% Out"}},
+        {226,
+         "TC60_JIB30_20.bin",
+         80,
+         30,
+         20,
+         {"TC60", "80'", "30'", "20" + deg, "", "360 Deg", ""}},
+        {229,
+         "TL80_LUFF52.bin",
+         100,
+         52,
+         30,
+         {"TL80", "100'", "52'", "30" + deg, "", "360 Deg", ""}},
+        // A tower: its height in the boom column, the jib in feet.
+        {300,
+         "TC50_JIB40.bin",
+         100,
+         131.2336f,
+         -1,
+         {"TC50", "100'", "131'", "", "", "360 Deg", ""}},
+    };
+    std::set<int> types, covered;
+    std::map<std::string, std::string> lines;
+    for (const auto& crane : sample::AllSampleCranes()) {
+        types.insert(crane.Config.TypeCode);
+        for (const auto& ch : crane.Charts)
+            lines[ch.FileName] = ch.Chart.Description + " - " + ch.Chart.WorkingArea;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        covered.insert(c.type);
+        ASSERT_EQ(lines.count(c.chart), 1u);
+        GridLineInput in;
+        in.FullLine = lines[c.chart];
+        in.Boom = c.boom;
+        in.Jib = c.jib;
+        in.Offset = c.offset;
+        in.Excess = 1.25f;
+        in.LastColumnIndex = 0;
+        in.GrossLoadWeight = 10000;
+        Cells want = c.want;
+        want.push_back("1.25");
+        EXPECT_EQ(GridRowCells(in, 8), want);
+    }
+    EXPECT_EQ(covered, types) << "every sample crane type has a case";
+}
+
+// The chart picker knows no row: the chart's own boom lengths, jib and
+// offsets stand in the columns.
+TEST(ColumnGrid, TheModelFormOpensWithTheBoomLength) {
+    EXPECT_TRUE(IsModelFormLine("MODEL - 100'+30', 0 deg, 50000"));
+    EXPECT_TRUE(IsModelFormLine("LC150 Main Boom - 40'-300', 0 deg, Standard rigging"));
+    EXPECT_TRUE(IsModelFormLine("M - 30.5 m, 0 deg, a, b, c"));
+    // A working area that opens with its swing range is no boom length,
+    // commas or not.
+    EXPECT_FALSE(IsModelFormLine("LT110 Fixed Jib 30 ft, 5 deg offset - 360 Deg 100% out"));
+    EXPECT_FALSE(IsModelFormLine("M Main Boom - 360 Deg, Outriggers 100% Out, a, b, c, d"));
+    EXPECT_FALSE(IsModelFormLine("No dash at all"));
+    GridLineInput in;
+    in.FullLine = "M Main Boom - 360 Deg, Outriggers 100% Out, a, b, c, d";
+    in.Boom = 100;
+    in.Jib = 0;
+    const Cells cells = GridRowCells(in, 8);
+    EXPECT_EQ(cells[1], "100'");
+    EXPECT_EQ(cells[5], "360 Deg");
+    EXPECT_EQ(cells[6], "Outriggers 100% Out");
+}
+
+TEST(ColumnGrid, AChartsRowsGiveThePickersBoomJibAndOffset) {
+    SetLabelsToEnglish();
+    const std::string deg = "\xC2\xB0", to = "\xE2\x80\x93";
+    ChartFile chart;
+    chart.Description = "LT110 Fixed Jib 30 ft, 5 deg offset";
+    chart.WorkingArea = "360 Deg 100% out";
+    for (float boom : {80.0f, 140.0f, 200.0f})
+        chart.Rows.push_back({boom, 30, 0, 30, 5, 9000, 1});
+    GridLineInput in;
+    in.FullLine = chart.Description + " - " + chart.WorkingArea;
+    TakeChartSpans(chart, in);
+    EXPECT_EQ(GridRowCells(in, 8), (Cells{"LT110", "80'" + to + "200'", "30'", "5" + deg, "",
+                                          "360 Deg", "100% out", ""}));
+    // A luffing jib's angles are a span too; a main-boom chart has no jib.
+    for (auto& r : chart.Rows)
+        r.JibOffset = r.BoomLength / 4;
+    GridLineInput luffing;
+    TakeChartSpans(chart, luffing);
+    EXPECT_FLOAT_EQ(luffing.Offset, 20);
+    EXPECT_FLOAT_EQ(luffing.OffsetTo, 50);
+    for (auto& r : chart.Rows)
+        r.JibLength = r.JibOffset = 0;
+    GridLineInput boomOnly;
+    TakeChartSpans(chart, boomOnly);
+    EXPECT_EQ(boomOnly.Jib, 0);
+    EXPECT_LT(boomOnly.Offset, 0);
+}
+
 TEST(ColumnGrid, EveryColumnHasAHeading) {
     SetLabelsToEnglish();
-    EXPECT_EQ(GridColumnTitles(8, 1, false, true),
+    EXPECT_EQ(GridColumnTitles(8, 1, false),
               (Cells{"Crane", "Boom", "Jib", "Offset", "Rigging", "Working Area", "Support",
                      "Chart Capacity (lb)"}));
-    const Cells ceiling = GridColumnTitles(9, 0, true, true);
+    const Cells ceiling = GridColumnTitles(9, 0, true);
     EXPECT_EQ(ceiling.front(), "Tip Height (m)");
     EXPECT_EQ(ceiling.back(), "Excess Capacity Index");
-    const Cells picker = GridColumnTitles(8, -1, false, false);
+    // The chart picker's columns carry the same headings.
+    const Cells picker = GridColumnTitles(8, -1, false);
     EXPECT_EQ(picker.size(), 8u);
-    EXPECT_EQ(picker[1], "Rigging");
+    EXPECT_EQ(picker[1], "Boom");
+    EXPECT_EQ(picker[4], "Rigging");
     EXPECT_EQ(picker.back(), "Notes");
 }
 

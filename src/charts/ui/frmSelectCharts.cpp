@@ -212,35 +212,33 @@ void frmSelectCharts::FillChartGrid() {
     for (int r = 0; r < rows; ++r)
         Grid1->setRowHeight(r, rowHeight);
     int highlight = -1;
-    // A tower chart's line names neither tower height nor jib length: they
-    // come from the chart's rows (through the parse cache).
+    // The boom, jib and offset columns come from the chart's own rows; a
+    // tower chart's boom column is the tower height it rates.
     const bool tower = craneChoice().CraneTypeCode >= kTowerCraneTypeCode;
     for (int k = 1; k <= cd.ResultRowCount; ++k) {
-        ChartLengths lengths;
-        if (tower)
-            if (const auto chart = CachedChart(cd.ResultRows[k][1]))
-                lengths = TowerChartLengths(**chart, craneChoice().BoomLength);
-        grid_.AddToGrid(k - 1, cd.ResultRows[k][0], -1, lengths.boom, lengths.jib, 0);
+        GridLineInput in;
+        in.FullLine = cd.ResultRows[k][0];
+        if (const auto chart = CachedChart(cd.ResultRows[k][1])) {
+            if (tower) {
+                const ChartLengths lengths = TowerChartLengths(**chart, craneChoice().BoomLength);
+                in.Boom = lengths.boom;
+                in.Jib = lengths.jib;
+            } else {
+                TakeChartSpans(**chart, in);
+            }
+        }
+        grid_.AddRow(k - 1, std::move(in));
         if (!craneChoice().CurrentChartFile.empty() &&
             EqualsNoCase(cd.ResultRows[k][1], craneChoice().CurrentChartFile))
             highlight = k - 1;
     }
-    grid_.SetColumnTitles(-1, GridShowsLengths());
+    grid_.SetColumnTitles(-1);
     grid_.FitUntouchedColumns();
     if (highlight >= 0) {
         SelectedGridRow = highlight + 1;
         Grid1->setCurrentCell(highlight, 0);
         HighlightRow(highlight);
     }
-}
-
-bool frmSelectCharts::GridShowsLengths() const {
-    // The boom and jib columns are headed when a row fills them: lines in the
-    // model form ("model - boom + jib, ...") and tower charts.
-    for (int r = 0; r < Grid1->rowCount(); ++r)
-        for (int c : {1, 2})
-            if (const auto* cell = Grid1->item(r, c); cell && !cell->text().isEmpty()) return true;
-    return false;
 }
 
 void frmSelectCharts::HighlightRow(int row) {

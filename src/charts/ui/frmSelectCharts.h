@@ -37,7 +37,6 @@ public:
     void RowHeight(int lines);
     void SetChartPickerCaptions();
     void FillChartGrid();
-    bool GridShowsLengths() const;
     // The activation test: a configuration without charts passes straight on
     // to the lift view. True when it did.
     bool Form_Activate();

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace veltrano {
 
@@ -71,9 +72,6 @@ void CColumnGrid::InitializeGridAndControls() {
 
 void CColumnGrid::AddToGrid(int i, const std::string& FullLine, float excess, float boom, float jib,
                             float tip_height, int LastCollumnIndex, float offset, float boomAngle) {
-    if (!ColumnGrid || i < 0) return;
-    QTableWidget& g = *ColumnGrid;
-    if (g.rowCount() <= i) g.setRowCount(i + 1);
     GridLineInput in;
     in.FullLine = FullLine;
     in.Excess = excess;
@@ -83,6 +81,13 @@ void CColumnGrid::AddToGrid(int i, const std::string& FullLine, float excess, fl
     in.LastColumnIndex = LastCollumnIndex;
     in.Offset = offset;
     in.BoomAngle = boomAngle;
+    AddRow(i, std::move(in));
+}
+
+void CColumnGrid::AddRow(int i, GridLineInput in) {
+    if (!ColumnGrid || i < 0) return;
+    QTableWidget& g = *ColumnGrid;
+    if (g.rowCount() <= i) g.setRowCount(i + 1);
     in.GrossLoadWeight = jobSpec().GrossLoadWeight;
     in.Metric = prefs().MetricUnits != 0;
     in.WholeLine = HasV310Marker();
@@ -96,11 +101,11 @@ void CColumnGrid::AddToGrid(int i, const std::string& FullLine, float excess, fl
     }
 }
 
-void CColumnGrid::SetColumnTitles(int LastCollumnIndex, bool withValues) {
+void CColumnGrid::SetColumnTitles(int LastCollumnIndex) {
     if (!ColumnGrid) return;
     QStringList titles;
     for (const std::string& t :
-         GridColumnTitles(columns_, LastCollumnIndex, prefs().MetricUnits != 0, withValues))
+         GridColumnTitles(columns_, LastCollumnIndex, prefs().MetricUnits != 0))
         titles << QString::fromStdString(t);
     ColumnGrid->setHorizontalHeaderLabels(titles);
 }

@@ -38,8 +38,11 @@ public:
                    float tip_height, int LastCollumnIndex = -1, float offset = -1,
                    float boomAngle = -1);
     void AddToGrid(int i, const std::string& FullLine) { AddToGrid(i, FullLine, -1, -1, -1, 0); }
+    // Fills row i from the line and the row's own values; the load weight,
+    // the units and the marker are the program's.
+    void AddRow(int i, GridLineInput in);
     // The heading over each column, for the capacity mode in the last one.
-    void SetColumnTitles(int LastCollumnIndex, bool withValues);
+    void SetColumnTitles(int LastCollumnIndex);
     // While the widths are still the first start's equal shares: each
     // column as wide as its heading and its widest cell, the whole grid
     // wide; cells that still do not fit wrap onto the row's second line.

@@ -464,7 +464,7 @@ void frmResults::sort_and_show_results() {
                                     row.Values[3], ceiling > 0 ? row.Values[7] : 0, code,
                                     row.Values[4], row.Values[2]);
     }
-    ResultsColumnGrid.SetColumnTitles(code, true);
+    ResultsColumnGrid.SetColumnTitles(code);
     ResultsColumnGrid.FitUntouchedColumns();
     // A copy for the user, in the projects folder.
     (void)WriteResultsText(UserDataFolder() / "My Projects", shown_.Rows, ceiling,
@@ -541,7 +541,7 @@ void frmResults::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || !Label2) return;
     SetResultsCaptions();
-    ResultsColumnGrid.SetColumnTitles(CapacityColumnCode(prefs().CapacityColumnMode), true);
+    ResultsColumnGrid.SetColumnTitles(CapacityColumnCode(prefs().CapacityColumnMode));
     Label2->setText(
         Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount, shown_.Rows.size())));
     if (HasPickedRow())

@@ -21,6 +21,7 @@
 
 #include "sample_data.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -47,6 +48,17 @@ void ClickRow(frmSelectCharts& w, int row) {
     QVERIFY(cell);
     QTest::mouseClick(w.Grid1->viewport(), Qt::LeftButton, {},
                       w.Grid1->visualItemRect(cell).center());
+}
+
+// The text of row r under the column headed `heading`; a null text when no
+// column has that heading.
+QString CellUnder(const QTableWidget& g, int r, const QString& heading) {
+    for (int c = 0; c < g.columnCount(); ++c)
+        if (const auto* h = g.horizontalHeaderItem(c); h && h->text() == heading) {
+            const auto* cell = g.item(r, c);
+            return cell ? cell->text() : QString("");
+        }
+    return QString();
 }
 
 } // namespace
@@ -155,6 +167,56 @@ private slots:
         QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile),
                  QString("LC150_JIB40_05.bin"));
         QVERIFY(frmLiftDisplay::Instance().isVisible());
+    }
+
+    void eachColumnShowsTheValueItsHeadingNames() {
+        // The truck and the carrier, whose chart lines are not in the model
+        // form: every value under the heading that names it.
+        const std::string deg = "\xC2\xB0", to = "\xE2\x80\x93";
+        QVERIFY(sample::WriteSampleCrane(dataDir, sample::LatticeTruck136()));
+        QVERIFY(sample::WriteSampleCrane(dataDir, sample::FixedJibCarrier224()));
+        BuildCraneList();
+        struct Want {
+            const char* chart;
+            QStringList cells; // Crane, Boom, Jib, Offset, Rigging, Working Area, Support
+        };
+        const struct {
+            const char* config;
+            std::vector<Want> rows;
+        } cranes[] = {
+            {"LT110.cfg",
+             {{"LT110_JIB30_05.bin",
+               {"LT110", QString::fromStdString("80'" + to + "200'"), "30'",
+                QString::fromStdString("5" + deg), "", "360 Deg", "100% out"}},
+              {"LT110_FRONT.bin",
+               {"LT110", QString::fromStdString("50'" + to + "150'"), "", "", "Main Boom",
+                "over the front", "outriggers retracted"}}}},
+            {"TC220.cfg",
+             {{"TC220_MAIN.bin",
+               {"TC220", QString::fromStdString("42'" + to + "222'"), "", "", "Main Boom",
+                "360 Deg", "outriggers fully out"}},
+              {"TC220_JIB40_20.bin",
+               {"TC220", QString::fromStdString("132'" + to + "222'"), "40'",
+                QString::fromStdString("20" + deg), "", "360 Deg", "Outriggers 100% Out"}}}},
+        };
+        const QStringList headings = {"Crane",   "Boom",         "Jib",    "Offset",
+                                      "Rigging", "Working Area", "Support"};
+        for (const auto& crane : cranes) {
+            craneChoice().CurrentCraneFile = crane.config;
+            FindCurrentCraneIndex();
+            QVERIFY(LoadCraneFile());
+            craneChoice().CurrentChartFile.clear();
+            frmSelectCharts* w = Open(ChartPickFor::CraneConfiguration);
+            QVERIFY(w);
+            for (const Want& want : crane.rows) {
+                const int row = RowOfChart(want.chart);
+                QVERIFY2(row >= 0, want.chart);
+                for (int k = 0; k < headings.size(); ++k)
+                    QCOMPARE(CellUnder(*w->Grid1, row, headings[k]), want.cells[k]);
+            }
+            delete w;
+            QApplication::processEvents();
+        }
     }
 
     void cancelOfTheLiftViewsChartChangeKeepsTheChart() {

@@ -15,6 +15,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/folders.h"
 #include "project/lift_project.h"
+#include "search/column_grid.h"
 #include "search/crane_search.h"
 #include "search/result_list.h"
 #include "search/result_view.h"
@@ -23,6 +24,7 @@
 #include "search/ui/frmLimitCranes.h"
 #include "search/ui/frmResults.h"
 #include "settings/app_state.h"
+#include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/default_jobsite.h"
@@ -46,7 +48,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <map>
 #include <memory>
+#include <set>
 
 using namespace veltrano;
 namespace fs = std::filesystem;
@@ -362,6 +366,57 @@ private slots:
         QVERIFY(w->PreviewNote().contains(QString::fromStdString(chart)));
         QVERIFY(w->Picture1->pixmap().isNull());
         QVERIFY(w->isEnabled());
+    }
+
+    void eachColumnShowsTheValueItsHeadingNames() {
+        // The truck and the carrier, whose chart lines are not in the model
+        // form: each row's boom, jib and offset from its own values, the
+        // description's items under the heading that names them.
+        test::SetSampleCrawlerLift(0);
+        programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg"};
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        ApplySearchOutcome(out);
+        QVERIFY(!out.Rows.empty());
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        QApplication::processEvents();
+        const QTableWidget& g = *w->Grid1;
+        std::map<QString, int> column;
+        for (int c = 0; c < g.columnCount(); ++c)
+            column[g.horizontalHeaderItem(c)->text()] = c;
+        for (const char* h :
+             {"Crane", "Boom", "Jib", "Offset", "Rigging", "Working Area", "Support"})
+            QVERIFY2(column.count(h), h);
+        const auto cell = [&](int r, const char* h) { return g.item(r, column[h])->text(); };
+        std::set<QString> cranes;
+        int jibRows = 0;
+        for (int r = 0; r < g.rowCount(); ++r) {
+            const auto& row = w->Shown().Rows[static_cast<std::size_t>(r)];
+            const QString line = QString::fromStdString(row.Texts[0]);
+            QVERIFY2(!IsModelFormLine(row.Texts[0]), qPrintable(line));
+            cranes.insert(cell(r, "Crane"));
+            QCOMPARE(cell(r, "Boom"), QString::fromStdString(FormatLength(row.Values[1])));
+            if (row.Values[3] > 0) {
+                ++jibRows;
+                QCOMPARE(cell(r, "Jib"), QString::fromStdString(FormatLength(row.Values[3])));
+                QVERIFY2(cell(r, "Offset").endsWith("\xC2\xB0"), qPrintable(line));
+            } else {
+                QCOMPARE(cell(r, "Jib"), QString());
+                QCOMPARE(cell(r, "Offset"), QString());
+            }
+            for (const char* h : {"Crane", "Boom", "Rigging"})
+                for (const char* word : {"offset", "Fixed Jib", "outriggers", "Deg"})
+                    QVERIFY2(!cell(r, h).contains(word, Qt::CaseInsensitive),
+                             qPrintable(line + " / " + h));
+            QVERIFY2(cell(r, "Working Area") == "360 Deg" ||
+                         cell(r, "Working Area") == "over the front",
+                     qPrintable(line));
+            QVERIFY2(cell(r, "Support").contains("out", Qt::CaseInsensitive) ||
+                         cell(r, "Support").contains("tyres"),
+                     qPrintable(line));
+        }
+        QCOMPARE(cranes, (std::set<QString>{"LT110", "TC220"}));
+        QVERIFY(jibRows > 0);
     }
 
     void aCeilingGivesTheTipColumn() {
