@@ -109,7 +109,9 @@ void InstallLiftViewProgressPort(SceneProgressBar* bar, QFrame* strip,
         LiftViewPort& lv = Port();
         if (owner != CanvasOwner::LiftDisplay || !lv.watch) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return lv.watch->stopAsked;
+        // The events just handled may have finished this drawing (a redraw
+        // they started ends with its own Finish, which lets the watch go).
+        return lv.watch && lv.watch->stopAsked;
     };
     port.Finish = [](CanvasOwner owner) {
         LiftViewPort& lv = Port();
