@@ -77,14 +77,7 @@ private slots:
         prefs().ShowPrintArea = false;
     }
     void cleanup() {
-        forms().CurrentForm = nullptr;
-        frmCapacity::CloseIfShown();
-        if (auto* p = frmSelectCharts::Loaded()) delete p;
-        if (auto* c = frmCraneConfig::Loaded()) delete c;
-        if (frmJobSpec::Exists()) frmJobSpec::Unload();
-        frmLiftDisplay::Unload();
-        DestroyMainMenu();
-        QApplication::processEvents();
+        test::CloseRoadWindows();
         env.reset();
     }
 

@@ -37,14 +37,7 @@ private slots:
         prefs().ShowPrintArea = false;
     }
     void cleanup() {
-        forms().CurrentForm = nullptr;
-        frmCapacity::CloseIfShown();
-        if (auto* p = frmSelectCharts::Loaded()) delete p;
-        if (auto* c = frmCraneConfig::Loaded()) delete c;
-        frmDrawJobsite::Unload();
-        frmLiftDisplay::Unload();
-        DestroyMainMenu();
-        QApplication::processEvents();
+        test::CloseRoadWindows();
         env.reset();
     }
 

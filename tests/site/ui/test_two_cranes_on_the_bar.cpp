@@ -83,14 +83,8 @@ private slots:
         prefs().ShowPrintArea = false;
     }
     void cleanup() {
-        forms().CurrentForm = nullptr; // the windows below go with the test
         if (auto* bar = frmMultipleCranes::Shown()) bar->close();
-        frmCapacity::CloseIfShown();
-        if (auto* p = frmSelectCharts::Loaded()) delete p;
-        if (auto* c = frmCraneConfig::Loaded()) delete c;
-        frmLiftDisplay::Unload();
-        DestroyMainMenu();
-        QApplication::processEvents();
+        test::CloseRoadWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }

@@ -2,11 +2,14 @@
 
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
+#include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_choice.h"
+#include "jobspec/ui/frmJobSpec.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "site/editor/ui/frmDrawJobsite.h"
 #include "support/ui/list_clicks.h"
 #include "tower/ui/frmTowerConfig.h"
 
@@ -74,6 +77,18 @@ void WalkCraneRoadFromLibrary(const CraneRoadChoice& c) {
     QApplication::processEvents();
     QVERIFY(frmLiftDisplay::IsLoaded());
     QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), c.chart);
+}
+
+void CloseRoadWindows() {
+    forms().CurrentForm = nullptr; // the windows below go with the test
+    frmCapacity::CloseIfShown();
+    if (auto* p = frmSelectCharts::Loaded()) delete p;
+    if (auto* c = frmCraneConfig::Loaded()) delete c;
+    if (frmJobSpec::Exists()) frmJobSpec::Unload();
+    frmDrawJobsite::Unload();
+    frmLiftDisplay::Unload();
+    DestroyMainMenu();
+    QApplication::processEvents();
 }
 
 } // namespace veltrano::test

@@ -22,4 +22,9 @@ void WalkCraneRoad(const CraneRoadChoice& choice);
 // bar's Add shows it for the crane it adds).
 void WalkCraneRoadFromLibrary(const CraneRoadChoice& choice);
 
+// Takes down every window a road may have left open (the capacity strip, the
+// chart picker, the configuration window, the job specification, the site
+// editor, the lift view and the main menu), for a test's cleanup.
+void CloseRoadWindows();
+
 } // namespace veltrano::test
