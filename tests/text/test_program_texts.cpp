@@ -1,6 +1,7 @@
 // The texts without a slot number: every one has its wording in all six
 // languages, keeps the English text's marks, and names the crane words as
 // the language's glossary (docs/translation/<Language>.tsv) does.
+#include "support/glossary_terms.h"
 #include "support/test_env.h"
 #include "text/program_texts.h"
 #include "text/ui_text.h"
@@ -16,29 +17,8 @@ using namespace veltrano;
 
 namespace {
 
-std::string Folded(std::string s) {
-    static const std::pair<const char*, const char*> accents[] = {
-        {"À", "à"}, {"Â", "â"}, {"Ä", "ä"}, {"Á", "á"}, {"Ã", "ã"}, {"Ç", "ç"}, {"É", "é"},
-        {"È", "è"}, {"Ê", "ê"}, {"Í", "í"}, {"Î", "î"}, {"Ó", "ó"}, {"Ô", "ô"}, {"Õ", "õ"},
-        {"Ö", "ö"}, {"Ú", "ú"}, {"Ü", "ü"}, {"Ñ", "ñ"}, {"Ò", "ò"}, {"Ù", "ù"}, {"Ì", "ì"}};
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (const auto& [upper, lower] : accents)
-        for (auto p = s.find(upper); p != std::string::npos; p = s.find(upper, p))
-            s.replace(p, std::string(upper).size(), lower);
-    return s;
-}
-
-bool NamesTerm(const std::string& folded, const std::string& term) {
-    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c & 0x80); };
-    for (auto p = folded.find(term); p != std::string::npos; p = folded.find(term, p + 1)) {
-        const std::size_t end = p + term.size();
-        if ((p == 0 || !isLetter(folded[p - 1])) &&
-            (end >= folded.size() || !isLetter(folded[end]) || folded[end] == 's'))
-            return true;
-    }
-    return false;
-}
+using test::Folded;
+using test::NamesTerm;
 
 struct Term {
     std::string english;

@@ -5,6 +5,8 @@
 #include "text/language_file.h"
 #include "text/ui_text.h"
 
+#include "support/glossary_terms.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +19,9 @@ using namespace veltrano;
 namespace fs = std::filesystem;
 
 namespace {
+
+using test::Folded;
+using test::NamesTerm;
 
 const char* const kLanguages[] = {"French", "German", "Spanish", "Italian", "BrazilianPortuguese"};
 
@@ -70,36 +75,12 @@ bool IsUnitText(const std::string& s) {
            s.size() - open <= 9 && s.find(' ', open) == std::string::npos;
 }
 
-// Lower case for ASCII and the accented capitals of the five languages.
-std::string Folded(std::string s) {
-    static const std::pair<const char*, const char*> accents[] = {
-        {"À", "à"}, {"Â", "â"}, {"Ä", "ä"}, {"Á", "á"}, {"Ã", "ã"}, {"Ç", "ç"}, {"É", "é"},
-        {"È", "è"}, {"Ê", "ê"}, {"Í", "í"}, {"Î", "î"}, {"Ó", "ó"}, {"Ô", "ô"}, {"Õ", "õ"},
-        {"Ö", "ö"}, {"Ú", "ú"}, {"Ü", "ü"}, {"Ñ", "ñ"}, {"Ò", "ò"}, {"Ù", "ù"}, {"Ì", "ì"}};
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (const auto& [upper, lower] : accents)
-        for (auto p = s.find(upper); p != std::string::npos; p = s.find(upper, p))
-            s.replace(p, std::string(upper).size(), lower);
-    return s;
-}
 std::string WithoutAccelerators(std::string s) {
     for (std::size_t i = 0; i + 1 < s.size(); ++i)
         if (s[i] == '&' && s[i + 1] != ' ') s.erase(i, 1);
     return s;
 }
 // The English term as a word of its own (not inside a longer word).
-bool NamesTerm(const std::string& folded, const std::string& term) {
-    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || c == '_' || (c & 0x80); };
-    for (auto p = folded.find(term); p != std::string::npos; p = folded.find(term, p + 1)) {
-        const bool startOk = p == 0 || !isLetter(folded[p - 1]);
-        const std::size_t end = p + term.size();
-        const bool endOk =
-            end >= folded.size() || !isLetter(folded[end]) || folded.compare(end, 1, "s") == 0;
-        if (startOk && endOk) return true;
-    }
-    return false;
-}
 
 struct GlossaryEntry {
     std::string english;                   // folded
