@@ -13,6 +13,7 @@
 #include "settings/app_state.h"
 #include "settings/log_file.h"
 #include "settings/reg_api.h"
+#include "settings/web_links.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -106,8 +107,11 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
                                  "\\Language\\French.lng",  "\\Language\\German.lng",
                                  "\\Language\\Italian.lng", "\\Language\\BrazilianPortuguese.lng",
                                  "\\Language\\Custom.lng"};
-    a.AppTitle = "QRDX";
+    a.AppTitle = "Veltrano4";
     SetDefaultDialogTitle(a.AppTitle);
+    // The messages that name the support phone show the number set up, if any.
+    auto phone = SupportPhone();
+    texts().SupportPhone = phone ? phone.value() : std::string();
     a.EditionCode = kEditionCode;
     a.ProgramVersion = ProgramReleaseNumber();
 

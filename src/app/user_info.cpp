@@ -38,9 +38,11 @@ std::optional<fs::path> userInfIn(const std::string& folder) {
 // the preferences are kept and the program ends.
 void failAndEnd(const AppError& error) {
     const std::string& folder = craneData().DataDir;
-    MsgBox(UIText(195) + (folder.empty() ? std::string("none was chosen") : folder) + UIText(196) +
-               "\r\n\r\nread_user_info : " + error.description,
-           mb::OKOnly);
+    std::string prompt =
+        UIText(195) + (folder.empty() ? std::string("none was chosen") : folder) + UIText(196);
+    // What went wrong, when the folder named above does not already say it.
+    if (!error.description.empty()) prompt += "\r\n\r\n" + error.description;
+    MsgBox(prompt, mb::OKOnly);
     save_defaults();
     EndProcessNow(0);
 }
@@ -194,7 +196,7 @@ bool read_user_info() {
         if (picks == 0 && !MainMenuVisible() && OfferCraneDataFolderAtStart()) continue;
         if (!MMmnuDefaultDir_Click() || ProgramEnded()) return false;
         if (craneData().DataDir.empty()) {
-            failAndEnd(AppError{errnum::PathNotFound, "No crane data folder was chosen"});
+            failAndEnd(AppError{errnum::PathNotFound, ""}); // "none was chosen" says it
             return false;
         }
         if (picks == 2) {

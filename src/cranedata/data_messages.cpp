@@ -15,7 +15,7 @@ DataMessageState& dataMessages() {
 
 std::string SlotText(int slot, const char* english) {
     const std::string& t = UIText(slot);
-    return t.empty() ? std::string(english) : t;
+    return t.empty() ? WithSupportPhoneSetting(english) : t;
 }
 
 std::string InvalidCraneFileMessage(const std::string& file) {

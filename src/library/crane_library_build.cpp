@@ -223,8 +223,7 @@ bool FolderPass(LibraryTree& tree, CraneObjectCollection& library) {
     bool placed = false;
     for (const auto& o : library)
         if (o->IsFolder() && !o->Listed) {
-            o->Listed =
-                AddNodeToTree(tree, o->OwnerKey, NormalizeCraneName(o->Description), o->Key, {});
+            o->Listed = AddNodeToTree(tree, o->OwnerKey, LibraryNodeText(*o), o->Key, {});
             placed = placed || o->Listed;
         }
     return placed;
@@ -255,7 +254,7 @@ void PlaceStalledFolder(LibraryTree& tree, CraneObjectCollection& library) {
         }
         x = owner;
     }
-    tree.AddTopLevel(x->Key, NormalizeCraneName(x->Description), "open");
+    tree.AddTopLevel(x->Key, LibraryNodeText(*x), "open");
     x->Listed = true;
 }
 

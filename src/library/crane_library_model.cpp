@@ -65,6 +65,20 @@ bool IsNewDescription(const CraneObjectCollection& library, const std::string& n
     return true;
 }
 
+std::string LibraryNodeText(const CraneLibraryNode& node) {
+    std::string text = NormalizeCraneName(node.Description);
+    if (!node.IsFolder() || text.find('\\') == std::string::npos) return text;
+    std::string out;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t to = std::min(text.find('\\', from), text.size());
+        std::string part = TrimBlanks(text.substr(from, to - from));
+        if (!part.empty()) out += (out.empty() ? "" : " > ") + part;
+        from = to + 1;
+    }
+    return out;
+}
+
 bool IsDuplicateDescription(const CraneObjectCollection& library, const std::string& name) {
     const std::string want = NormalizeCraneName(ToLowerAscii(name));
     int found = 0;

@@ -66,6 +66,11 @@ bool IsNewDescription(const CraneObjectCollection& library, const std::string& n
 // lower case after NormalizeCraneName.
 bool IsDuplicateDescription(const CraneObjectCollection& library, const std::string& name);
 
+// The name of a library node as the tree shows it. The crane list names
+// nested folders as one path with "\\" ("Kestrand Sample\\Lattice
+// Crawlers"); a folder shows it as "Kestrand Sample > Lattice Crawlers".
+std::string LibraryNodeText(const CraneLibraryNode& node);
+
 // "CRANE" in a key marks a crane node, "FOLDER" a folder (exact case).
 bool IsCraneKey(const std::string& key);
 bool IsFolderKey(const std::string& key);

@@ -10,7 +10,7 @@ std::unique_ptr<DialogPort>& portSlot() {
     return port;
 }
 std::string& titleSlot() {
-    static std::string title = "QRDX";
+    static std::string title = "Veltrano4";
     return title;
 }
 } // namespace

@@ -16,7 +16,7 @@ struct AppState {
     std::int32_t EditionSwitch = 0;
     std::int16_t EditionCode = 0;
     float ProgramVersion = 0.0f;
-    std::string AppTitle = "QRDX";
+    std::string AppTitle = "Veltrano4";
     bool DeveloperMode = false;
     // Every outrigger-table look-up writes what it tried to
     // "outrigger_test.txt" in the user data folder.

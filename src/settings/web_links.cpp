@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 namespace veltrano {
 
@@ -62,6 +63,29 @@ bool IsPlainEmailAddress(const std::string& address) {
     return host.find(':') == std::string::npos && IsPlainHostName(host);
 }
 
+bool IsPlainPhoneNumber(const std::string& number) {
+    int digits = 0;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(number[i]);
+        if (std::isdigit(c)) {
+            ++digits;
+        } else if (c == 'x' || c == 'e') {
+            // "x7731", "ext. 7731": an extension after the number.
+            if (digits == 0) return false;
+            if (number.compare(i, 4, "ext.") == 0)
+                i += 3;
+            else if (number.compare(i, 3, "ext") == 0)
+                i += 2;
+            else if (c != 'x')
+                return false;
+        } else if (std::string_view(" +-()./").find(static_cast<char>(c)) ==
+                   std::string_view::npos) {
+            return false;
+        }
+    }
+    return digits >= 3;
+}
+
 Result<std::string> ProductWebHost() {
     return ReadLink("Web Host", IsPlainHostName, "web address");
 }
@@ -82,6 +106,10 @@ Result<std::string> WebFaqAddress() {
 
 Result<std::string> SupportEmail() {
     return ReadLink("Support Email", IsPlainEmailAddress, "support e-mail address");
+}
+
+Result<std::string> SupportPhone() {
+    return ReadLink("Support Phone", IsPlainPhoneNumber, "support phone number");
 }
 
 void OpenLink(const Result<std::string>& address) {

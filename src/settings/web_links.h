@@ -1,5 +1,6 @@
 #pragma once
-// The product's web site, its FAQ page and the support e-mail address. They
+// The product's web site, its FAQ page, the support e-mail address and the
+// support phone number. They
 // are settings, not built into the program: each is read from
 // "Software\Veltrano\Links" and checked to be a plain host name or address
 // before anything is opened with it.
@@ -20,10 +21,15 @@ Result<std::string> ProductWebPage();
 // "/ContentRenderer.aspx?cat=FAQ".
 Result<std::string> WebFaqAddress();
 Result<std::string> SupportEmail();
+// The support phone number ("Support Phone"); the texts that name it show it
+// only when it is set.
+Result<std::string> SupportPhone();
 
 // Plain host names: letters, digits, "-" and "." with an optional ":port".
 bool IsPlainHostName(const std::string& host);
 bool IsPlainEmailAddress(const std::string& address);
+// Digits, blanks and "+ - ( ) . /" with an extension written "x123" or "ext. 123".
+bool IsPlainPhoneNumber(const std::string& number);
 
 // Opens the FAQ page in the default browser; a missing setting or browser is told.
 void OpenWebFAQ();

@@ -3,6 +3,7 @@
 #include "text/builtin_tables.h"
 #include "text/language_file.h"
 
+#include <regex>
 #include <utility>
 
 namespace veltrano {
@@ -54,10 +55,65 @@ void ResetTextState() {
     g_texts = TextState{};
 }
 
+namespace {
+// The number as the texts write it: "1-(800) 555-0197 x7731",
+// "(800) 555-0197 (EUA)", "1-800-555-0197".
+const std::regex& textPhonePattern() {
+    static const std::regex pattern(R"((1-)?\(?800\)?[- ]555-0197( x7731| \(EUA\))?)");
+    return pattern;
+}
+constexpr std::string_view kTextPhoneMark = "555-0197";
+
+bool endsSentence(char c) {
+    return c == '.' || c == '!' || c == '?';
+}
+} // namespace
+
+std::string WithSupportPhone(const std::string& text, const std::string& phone) {
+    if (text.find(kTextPhoneMark) == std::string::npos) return text;
+    std::string out = text;
+    std::smatch m;
+    while (std::regex_search(out, m, textPhonePattern())) {
+        std::size_t at = static_cast<std::size_t>(m.position(0));
+        std::size_t end = at + static_cast<std::size_t>(m.length(0));
+        if (!phone.empty()) {
+            out.replace(at, end - at, phone);
+            if (phone.find(kTextPhoneMark) != std::string::npos) break;
+            continue;
+        }
+        // The sentence begins after the last ". " (or "! ", "? ") before the
+        // number and ends at the first full stop after it.
+        std::size_t from = 0;
+        for (std::size_t i = at; i-- > 0;)
+            if (endsSentence(out[i]) && i + 1 < out.size() && out[i + 1] == ' ') {
+                from = i + 1;
+                break;
+            }
+        std::size_t to = end;
+        while (to < out.size() && !endsSentence(out[to]))
+            ++to;
+        if (to < out.size()) ++to;
+        if (from == 0)
+            while (to < out.size() && out[to] == ' ')
+                ++to; // no blanks left in front
+        out.erase(from, to - from);
+    }
+    return out;
+}
+
+std::string WithSupportPhoneSetting(const std::string& text) {
+    if (text.find(kTextPhoneMark) == std::string::npos) return text;
+    return WithSupportPhone(text, g_texts.SupportPhone);
+}
+
 const std::string& UIText(int slot) {
     static const std::string empty;
     if (!settable(slot)) return empty;
-    return g_texts.SlotTexts[static_cast<std::size_t>(slot)];
+    const std::string& text = g_texts.SlotTexts[static_cast<std::size_t>(slot)];
+    if (text.find(kTextPhoneMark) == std::string::npos) return text;
+    std::string& shown = g_texts.ShownSlotTexts[static_cast<std::size_t>(slot)];
+    shown = WithSupportPhoneSetting(text);
+    return shown;
 }
 
 int PairedSlot(int slot) {

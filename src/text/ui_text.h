@@ -43,6 +43,11 @@ struct TextState {
     // pair always hold the same text (SetPhraseVariable writes both).
     // (Not named "slots": Qt defines that word as a macro.)
     std::array<std::string, kTextSlotCount + 1> SlotTexts;
+    // What UIText gives of the slots that name the support phone number.
+    std::array<std::string, kTextSlotCount + 1> ShownSlotTexts;
+    // The "Support Phone" setting as the start-up read it; empty when none
+    // is set up (the texts then leave out the sentence that names it).
+    std::string SupportPhone;
     // Texts without a slot number, so that no language file reaches them.
     std::string ItalianMenuCaption;
     std::string BrazilianPortugueseMenuCaption;
@@ -59,7 +64,16 @@ TextState& texts();
 void ResetTextState();
 
 // The current text of a slot; empty for numbers outside 1..1723 and for 1678.
+// Where the text names the support phone number, SupportPhone is shown in its
+// place (see WithSupportPhone).
 const std::string& UIText(int slot);
+// The texts and language files name the support phone number as
+// "1-(800) 555-0197 x7731" (or a short form of it). With a phone number set,
+// that number is replaced by it; without one, the sentence that names the
+// number is left out, so that no user is sent to a number nobody set up.
+std::string WithSupportPhone(const std::string& text, const std::string& phone);
+// WithSupportPhone with texts().SupportPhone.
+std::string WithSupportPhoneSetting(const std::string& text);
 // Sets one slot (both numbers of a shared pair); 1678 and numbers outside
 // 1..1723 are ignored without a message.
 void SetPhraseVariable(int slot, const std::string& text);

@@ -6,6 +6,7 @@
 #include "print/unattended_print.h"
 #include "settings/app_state.h"
 #include "settings/reg_api.h"
+#include "settings/web_links.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -104,6 +105,7 @@ TEST(Startup, FailedStepIsLoggedReportedAndStartGoesOn) {
     CRegAPI reg;
     reg.SetKeyValue(kDims, "Width", std::string("wide"), 1); // no number
     FakeHost host;
+    SetDefaultDialogTitle("stale"); // the start-up names the program itself
     EXPECT_EQ(StartProgram(host, ""), StartOutcome::RunEventLoop);
     auto lines = env.readLines(env.userDir() / "startup.txt");
     auto at = std::find(lines.begin(), lines.end(), "GetDimensions");
@@ -111,10 +113,10 @@ TEST(Startup, FailedStepIsLoggedReportedAndStartGoesOn) {
     EXPECT_EQ((at + 1)->rfind("Error!!!  13 : ", 0), 0u);
     EXPECT_EQ(*(at + 2), "SetLabelsToEnglish");
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
-    EXPECT_EQ(env.dialogs().shown[0].title, "QRDX");
-    EXPECT_EQ(
-        env.dialogs().shown[0].prompt.rfind("Error number 13 has occurred.  Please contact", 0),
-        0u);
+    EXPECT_EQ(env.dialogs().shown[0].title, "Veltrano4");
+    // No support phone is set up: the sentence that would name one is left out.
+    EXPECT_EQ(env.dialogs().shown[0].prompt.rfind("Error number 13 has occurred.", 0), 0u);
+    EXPECT_EQ(env.dialogs().shown[0].prompt.find("555-0197"), std::string::npos);
     EXPECT_TRUE(app().ErrorReported);
     EXPECT_EQ(host.calls.back(), "show");
 }
@@ -285,5 +287,18 @@ TEST(Startup, BadStoredValuesAndAnUnwritableUserFolderNeverStopTheStart) {
         } else {
             EXPECT_TRUE(env.dialogs().shown.empty());
         }
+    }
+}
+
+TEST(Startup, ReadsTheSupportPhoneSettingForTheTexts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0800 123 456", "0800 123 456"}, {"", ""}, {"call; rm -rf", ""}};
+    for (const auto& [setting, shown] : cases) {
+        SCOPED_TRACE(setting);
+        test::TestEnv env;
+        CRegAPI().SetKeyValue(kLinksKey, "Support Phone", std::string(setting), 1);
+        FakeHost host;
+        StartProgram(host, "");
+        EXPECT_EQ(texts().SupportPhone, shown);
     }
 }

@@ -167,6 +167,7 @@ TEST_F(UserInfo, UnreadableUserInfEndsWithTheFailureNamingIt) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind(UIText(195), 0), 0u);
     EXPECT_NE(shown[0].find((dir / "user.inf").string()), std::string::npos);
+    EXPECT_EQ(shown[0].find("read_user_info"), std::string::npos); // no function names
     // The preferences were kept on the way out.
     EXPECT_EQ(CRegAPI().QueryValue(kDefaultsKey, "Kestrand Pathname"), SettingValue(dir.string()));
 }
@@ -204,6 +205,7 @@ TEST_F(UserInfo, FirstStartPickingAFolderWithoutUserInf) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[1], UIText(109));
     EXPECT_EQ(shown[2].rfind(UIText(195), 0), 0u);
+    EXPECT_EQ(shown[2].find("read_user_info"), std::string::npos);
 }
 
 TEST_F(UserInfo, ThreeFailedPicksEndTheProgram) {

@@ -232,5 +232,23 @@ TEST_F(TreeBuild, TheCurrentCranesNodeIsReportedOnlyWhenItStillCarriesTheInitial
     EXPECT_EQ(Open_Config_For_Tree(t), -1);
 }
 
+TEST_F(TreeBuild, FolderPathsFromTheCraneListShowWithoutBackslashes) {
+    Crane("a.cfg", 126);
+    Crane("b.cfg", 126);
+    List({{"Kestrand Sample\\Lattice Crawlers", "A", "a.cfg"}, {"Own \\ ", "B", "b.cfg"}});
+    open_config();
+    LibraryTree t;
+    Open_Config_For_Tree(t);
+    EXPECT_EQ(ParentText(t, Lib().items()[1]->Key), "Kestrand Sample > Lattice Crawlers");
+    EXPECT_EQ(ParentText(t, Lib().items()[3]->Key), "Own");
+    // The stored name and the key stay as the list gives them.
+    EXPECT_EQ(Lib().items()[0]->Description, "Kestrand Sample\\Lattice Crawlers");
+    EXPECT_EQ(Lib().items()[1]->OwnerKey, "FOLDER_KestrandSample\\LatticeCrawlers#");
+    // A crane's own name is left as it is.
+    Lib().items()[1]->Description = "A\\B";
+    Open_Config_For_Tree(t);
+    EXPECT_EQ(t.node(t.FindByKey(Lib().items()[1]->Key)).Text, "A\\B");
+}
+
 } // namespace
 } // namespace veltrano::test

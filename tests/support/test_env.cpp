@@ -31,7 +31,7 @@ TestEnv::TestEnv() {
     auto port = std::make_unique<ScriptedDialogPort>();
     dialogs_ = port.get();
     setDialogPort(std::move(port));
-    SetDefaultDialogTitle("QRDX");
+    SetDefaultDialogTitle("Veltrano4");
     // A test that ends the program only records it; the test program runs on.
     SetProcessEnder([](int) {});
     ResetAllProgramState();

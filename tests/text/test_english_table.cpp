@@ -39,7 +39,7 @@ TEST_F(EnglishTable, ListsThirteenHundredSlotsOnceEach) {
     EXPECT_EQ(*unique.rbegin(), 1723);
     int filled = 0;
     for (int s = 1; s <= kTextSlotCount; ++s)
-        if (!UIText(s).empty()) ++filled;
+        if (!texts().SlotTexts[static_cast<std::size_t>(s)].empty()) ++filled;
     EXPECT_EQ(filled, 1300);
 }
 
@@ -70,7 +70,7 @@ TEST_F(EnglishTable, KeepsBlanksAtTheEdgesAndDoubled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
-        EXPECT_EQ(UIText(c.slot), c.text);
+        EXPECT_EQ(texts().SlotTexts[static_cast<std::size_t>(c.slot)], c.text);
     }
 }
 

@@ -2,6 +2,7 @@
 // file fills is filled, with the same line breaks, edge blanks and
 // accelerator marks, units as they stand, and each language's glossary
 // followed in every slot that names one of its terms.
+#include "text/builtin_tables.h"
 #include "text/language_file.h"
 #include "text/ui_text.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -173,5 +175,66 @@ TEST(ShippedLanguages, EachGlossaryTermIsUsedInEverySlotThatNamesIt) {
                 }
             }
         }
+    }
+}
+
+// The support phone number the texts name is a setting: each language's texts
+// show the number set up, and without one they leave out the sentence that
+// would send the user to it.
+TEST(ShippedLanguages, SupportPhoneShownOnlyWhenSetUp) {
+    std::vector<std::string> all(std::begin(kLanguages), std::end(kLanguages));
+    all.insert(all.begin(), "English");
+    for (const std::string& name : all) {
+        if (!Shipped(name)) GTEST_SKIP() << "no shipped language files";
+        SCOPED_TRACE(name);
+        PhraseList phrases = ReadLanguage(name);
+        int named = 0;
+        for (int slot = 1; slot <= kTextSlotCount; ++slot) {
+            const std::string& text = phrases[static_cast<std::size_t>(slot)];
+            if (text.find("555-0197") == std::string::npos) continue;
+            ++named;
+            SCOPED_TRACE(slot);
+            const std::string none = WithSupportPhone(text, "");
+            EXPECT_EQ(none.find("555"), std::string::npos) << none;
+            EXPECT_EQ(none.find("x7731"), std::string::npos) << none;
+            // Only the one sentence went: what stays is the text before it and after it.
+            std::size_t same = 0;
+            while (same < none.size() && none[same] == text[same])
+                ++same;
+            const std::string rest = none.substr(same);
+            EXPECT_EQ(text.compare(text.size() - rest.size(), rest.size(), rest), 0) << none;
+            if (!none.empty()) EXPECT_TRUE(none.back() == '.' || none.back() == ':') << none;
+            const std::string set = WithSupportPhone(text, "+44 20 7946 0018");
+            EXPECT_NE(set.find("+44 20 7946 0018"), std::string::npos) << set;
+            EXPECT_EQ(set.find("555-0197"), std::string::npos) << set;
+        }
+        EXPECT_GE(named, 15);
+    }
+}
+
+// Quoted words show with quotation marks, never as doubled apostrophes
+// (''optimal''), in the built-in texts and in every language's file.
+TEST(ShippedLanguages, NoDoubledApostrophes) {
+    auto doubled = [](const std::string& s) {
+        for (auto p = s.find("''"); p != std::string::npos; p = s.find("''", p + 1))
+            if (p + 2 < s.size() && std::isalpha(static_cast<unsigned char>(s[p + 2]))) return true;
+        return false;
+    };
+    for (int slot : EnglishSlots()) {
+        SCOPED_TRACE(slot);
+        EXPECT_FALSE(doubled(EnglishText(slot))) << EnglishText(slot);
+    }
+    EXPECT_EQ(EnglishText(1535), "\"My Projects\" in &Application Directory");
+    std::vector<std::string> all(std::begin(kLanguages), std::end(kLanguages));
+    all.insert(all.begin(), "English");
+    for (const std::string& name : all) {
+        if (!Shipped(name)) GTEST_SKIP() << "no shipped language files";
+        SCOPED_TRACE(name);
+        PhraseList phrases = ReadLanguage(name);
+        for (int slot = 1; slot <= kTextSlotCount; ++slot) {
+            SCOPED_TRACE(slot);
+            EXPECT_FALSE(doubled(phrases[static_cast<std::size_t>(slot)]));
+        }
+        EXPECT_EQ(phrases[1535].find('"'), 0u) << phrases[1535];
     }
 }

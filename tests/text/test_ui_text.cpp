@@ -1,5 +1,6 @@
 // The text slots: shared pairs, the slot that holds nothing, and which slots
 // each built-in table sets, at start and on a change of language.
+#include "settings/web_links.h"
 #include "support/test_env.h"
 #include "text/builtin_tables.h"
 #include "text/ui_text.h"
@@ -180,7 +181,7 @@ TEST_F(TextSlots, ChangeFromPortugueseToFrenchKeepsPortugueseOnlySlots) {
     ApplyLanguageTable();
     for (int s : EnglishSlots()) {
         SCOPED_TRACE(s);
-        EXPECT_EQ(UIText(s), EnglishText(s));
+        EXPECT_EQ(texts().SlotTexts[static_cast<std::size_t>(s)], EnglishText(s));
     }
 }
 
@@ -212,4 +213,70 @@ TEST_F(TextSlots, LanguageFileNameMatchesWithoutRegardToCase) {
     env.writeProgramFile("language/FRENCH.LNG", "1\r\n\"Échelle : \"\r\n");
     SetLabelsToFrench();
     EXPECT_EQ(UIText(1), "Échelle : ");
+}
+
+TEST(SupportPhone, ShownWhenSetElseItsSentenceLeftOut) {
+    struct Case {
+        const char* text;
+        const char* phone;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {" has occurred.  Please contact Kestrand Veltrano technical support at 1-(800) "
+         "555-0197 x7731 for help.",
+         "", " has occurred."},
+        {" has occurred.  Please contact Kestrand Veltrano technical support at 1-(800) "
+         "555-0197 x7731 for help.",
+         "0800 123 456",
+         " has occurred.  Please contact Kestrand Veltrano technical support at "
+         "0800 123 456 for help."},
+        {"Please call Veltrano customer support at 1-(800) 555-0197 x7731 for assistance.", "", ""},
+        {"Ocorreu um erro.  Para obter assistência, ligue para o suporte técnico Veltrano no "
+         "telefone 1-(800) 555-0197 x7731.",
+         "", "Ocorreu um erro."},
+        {".  Contate o suporte técnico do Kestrand Veltrano no (800) 555-0197 (EUA) para obter "
+         "ajuda.",
+         "", "."},
+        {".  Contate o suporte técnico do Kestrand Veltrano no (800) 555-0197 (EUA) para obter "
+         "ajuda.",
+         "+1 555 0100",
+         ".  Contate o suporte técnico do Kestrand Veltrano no +1 555 0100 para "
+         "obter ajuda."},
+        {" is not valid.  Please call support at 1-(800) 555-0197 x7731 for help.  Then "
+         "try again.",
+         "", " is not valid.  Then try again."},
+        {"No number named here.", "", "No number named here."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + std::string(" / ") + c.phone);
+        EXPECT_EQ(WithSupportPhone(c.text, c.phone), c.shown);
+    }
+}
+
+TEST(SupportPhone, SlotsShowTheSetting) {
+    test::TestEnv env;
+    SetLabelsToEnglish();
+    const std::string stored = texts().SlotTexts[184];
+    ASSERT_NE(stored.find("555-0197"), std::string::npos);
+    EXPECT_EQ(UIText(184), " has occurred.");
+    texts().SupportPhone = "01632 960 123 ext. 12";
+    EXPECT_EQ(UIText(184).find("01632 960 123 ext. 12"), UIText(184).find(" at ") + 4);
+    EXPECT_EQ(texts().SlotTexts[184], stored); // the slot itself keeps the translation
+}
+
+TEST(SupportPhone, PlainNumbers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"1-(800) 555-0197 x7731", true},
+        {"+49 (0)89 123.456/7", true},
+        {"0800 123 456 ext. 12", true},
+        {"12", false},
+        {"", false},
+        {"call me", false},
+        {"x7731", false},
+        {"555-0197; ls", false},
+    };
+    for (const auto& [number, plain] : cases) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(IsPlainPhoneNumber(number), plain);
+    }
 }

@@ -121,7 +121,8 @@ void frmHelpAbout::ShowAbout() {
     setWindowTitle(Q(UIText(265)));
     lblInfo->setText(Q(UIText(296)));
     cmdExit->setText(Q(UIText(303)));
-    lblPhone->setText("1-(800) 555-0197");
+    auto phone = SupportPhone();
+    lblPhone->setText(phone ? Q(phone.value()) : QString("(no support phone number set up)"));
     lblCopyright->setWordWrap(true);
     lblCopyright->setText(Q(LicenceNotice(LicenceTextLocation(ProgramFolder()))));
     QString decimal = QLocale().decimalPoint();

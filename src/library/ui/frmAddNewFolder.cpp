@@ -48,7 +48,7 @@ frmAddNewFolder::frmAddNewFolder(QWidget* parent) : QDialog(parent) {
 void frmAddNewFolder::Prepare() {
     const auto& library = craneLibraryModel().CraneLibrary;
     for (const auto& o : library)
-        if (o->IsFolder()) lstExistingFolders->addItem(QString::fromStdString(o->Description));
+        if (o->IsFolder()) lstExistingFolders->addItem(QString::fromStdString(LibraryNodeText(*o)));
     const auto& tree = craneSpec().Tree1;
     if (!tree.Valid(SelectedNode)) {
         optAddFolder[0]->setChecked(true);

@@ -108,6 +108,9 @@ void frmLiftDisplay::WireFileMenu() {
 }
 
 void frmLiftDisplay::ClearJobsite() {
+    // The command always asks before unsaved work goes: a flag left at 0 by
+    // loading an old project holds only for the clear that comes with it.
+    liftView().ConfirmJobSiteClear = 1;
     if (veltrano::ClearJobsite(liftProject().Rigging) != ClearOutcome::Cleared) return;
     RedrawLiftView();
 }

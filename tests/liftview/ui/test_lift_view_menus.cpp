@@ -398,6 +398,24 @@ private slots:
         QCOMPARE(liftViewOptions().JobSiteFileName, std::string("clear.job"));
         QVERIFY(f.env.dialogs().shown.empty());
     }
+
+    void clearJobSiteAsksBeforeUnsavedWorkGoes() {
+        // As an old project without a crane leaves the lift view, then a change.
+        const std::pair<int, int> cases[] = {{mb::Cancel, 2}, {mb::Yes, 1}};
+        for (const auto& [answer, objectsAfter] : cases) {
+            Fixture f;
+            frmLiftDisplay& w = f.Open();
+            SiteObject o;
+            AddSiteObject(o);
+            liftView().ConfirmJobSiteClear = 0;
+            jobFiles().JobSiteModified = true;
+            f.env.dialogs().answerButton(answer);
+            w.Item("LDmnuClearJobsite")->trigger();
+            QCOMPARE(int(f.env.dialogs().shown.size()), 1);
+            QCOMPARE(f.env.dialogs().shown[0].prompt, UIText(331));
+            QCOMPARE(int(siteObjects().NextSiteObject), objectsAfter);
+        }
+    }
 };
 
 QTEST_MAIN(TestLiftViewMenus)

@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(liftWizardState().CurrentWizardForm, WizardWindow::LwcResults);
         QCOMPARE(r->lblCaption[0]->text(),
                  QString("Kestrand Veltrano found 5 possibilities for the load weight you "
-                         "specified, and 3 of those fit your criteria of an ''optimal'' choice."));
+                         "specified, and 3 of those fit your criteria of an \"optimal\" choice."));
         QCOMPARE(r->lstOptimal->count(), 3);
         QCOMPARE(r->lstNonOptimal->count(), 2);
         QCOMPARE(Ticked(r->lstOptimal), 3);
