@@ -1,5 +1,7 @@
 #include "cad/dxf_code_page.h"
 
+#include "text/unicode_text.h"
+
 #include <array>
 #include <cstdint>
 
@@ -149,19 +151,6 @@ const CodePage kCodePages[] = {
 };
 // clang-format on
 
-void AppendUtf8(std::string& out, unsigned v) {
-    if (v < 0x80) {
-        out += static_cast<char>(v);
-    } else if (v < 0x800) {
-        out += static_cast<char>(0xC0 | (v >> 6));
-        out += static_cast<char>(0x80 | (v & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (v >> 12));
-        out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (v & 0x3F));
-    }
-}
-
 const CodePage* PageOf(const std::string& name) {
     // "ANSI_1251", "DOS866": the number after the family's name.
     const bool dos = name.rfind("DOS", 0) == 0;
@@ -195,7 +184,8 @@ std::string DxfCodePageToUtf8(std::string_view bytes, const std::string& codePag
             continue;
         }
         const unsigned v = page->high[b - 0x80];
-        AppendUtf8(out, v != 0 ? v : 0xFFFD);
+        const char32_t cp = v != 0 ? v : 0xFFFD;
+        out += ToUtf8(std::u32string_view(&cp, 1));
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "cad/dxf_reader.h"
 
+#include "text/unicode_text.h"
+
 #include "platform/text_file.h"
 
 #include "cad/dxf_code_page.h"
@@ -795,7 +797,8 @@ private:
                     std::from_chars(text.data() + i + 3, text.data() + i + 7, v, 16);
                 if (ec == std::errc{} && p == text.data() + i + 7 && v != 0 &&
                     (v < 0xD800 || v > 0xDFFF)) {
-                    AppendUtf8(out, v);
+                    const char32_t cp = v;
+                    out += ToUtf8(std::u32string_view(&cp, 1));
                     i += 6;
                     continue;
                 }
@@ -818,23 +821,6 @@ private:
             out += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
         }
         return out;
-    }
-    static void AppendUtf8(std::string& out, unsigned v) {
-        if (v < 0x80) {
-            out += static_cast<char>(v);
-        } else if (v < 0x800) {
-            out += static_cast<char>(0xC0 | (v >> 6));
-            out += static_cast<char>(0x80 | (v & 0x3F));
-        } else if (v < 0x10000) {
-            out += static_cast<char>(0xE0 | (v >> 12));
-            out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (v & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (v >> 18));
-            out += static_cast<char>(0x80 | ((v >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (v & 0x3F));
-        }
     }
     // MTEXT as its words: the paragraph and column breaks (\P, \N) as
     // blanks, as is the non-breaking space (\~); a stacked fraction
