@@ -101,11 +101,7 @@ std::string DataFolderKey(const fs::path& dataFolder) {
     std::string text = full.string();
     while (text.size() > 1 && text.back() == '/')
         text.pop_back();
-    std::uint64_t h = 1469598103934665603ULL; // FNV-1a
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
+    const std::uint64_t h = Fnv1a(text);
     std::string name = fs::path(text).filename().string();
     for (char& c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||

@@ -28,5 +28,7 @@ std::string FormatShortest(double value);
 std::string ToLowerAscii(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string TrimBlanks(std::string_view text);
+// The 64-bit FNV-1a hash of the text: a short, stable key for a path.
+std::uint64_t Fnv1a(std::string_view text);
 
 } // namespace veltrano

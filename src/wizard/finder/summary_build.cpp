@@ -293,15 +293,6 @@ UpdateResult UpdateOne(const fs::path& listPath, const DataFolderIndex& folder,
     return r;
 }
 
-std::uint64_t Fnv1a(std::string_view text) {
-    std::uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
 // The program's own chart indexes of a folder (written in the user's cache
 // when the folder shipped none) count as its lists; one of them takes the
 // place of the folder's list of the same name.
