@@ -396,9 +396,10 @@ bool frmVD::event(QEvent* e) {
 
 void frmVD::Form_Activate() {
     if (!FirstActivationDone) {
-        // The crane fills the first picture; "All" still shows the whole site.
-        if (cadState().CadMode == 3)
-            vd->ZoomOnNamed(kCraneObjectName);
+        // The lift scene opens on the crane and the site about it; an
+        // imported drawing shows whole.
+        if (showsScene_)
+            vd->ZoomOnScene();
         else
             vd->Zoom("A", 0);
         FirstActivationDone = true;
@@ -451,7 +452,14 @@ void frmVD::cmdZoom_Click(int index) {
         vd->Zoom("S", 0.7);
         break;
     default:
-        vd->Zoom("E", 0);
+        // The view as it opened: the angles of the load, then the fit.
+        ViewAngles = {60.0f, 0.0f, 20.0f};
+        vd->SetViewAngles(ViewAngles);
+        ShowSpinnerAngle(ViewAngles[2]);
+        if (showsScene_)
+            vd->ZoomOnScene();
+        else
+            vd->Zoom("E", 0);
         break;
     }
 }
