@@ -671,8 +671,14 @@ void frmVD::cmdCreateObjects_Click() {
     if (!load) {
         const int answer = MsgBox(UIText(1578), mb::YesNoCancel, UIText(1142));
         if (answer == mb::Cancel) return;
-        // A clear that was cancelled, or whose save failed, ends the command.
-        if (answer == mb::Yes && !CadClearJobsite(project_->Site, project_->Rigging)) return;
+        // The clear always asks before unsaved work goes: a flag left at 0
+        // by loading an old project holds only for the clear that came with
+        // it. A clear that was cancelled, or whose save failed, ends the
+        // command.
+        if (answer == mb::Yes) {
+            liftView().ConfirmJobSiteClear = 1;
+            if (!CadClearJobsite(project_->Site, project_->Rigging)) return;
+        }
     }
     SiteObjectsState& site = project_->Site;
     CadConversionInput in;

@@ -51,6 +51,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <tuple>
@@ -570,6 +571,40 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(test::SaveScreen(w.grab().toImage(), "cad", "frmVD_many_objects.png"));
+    }
+
+    // Import > Create Selected Objects > "Would you like to clear the current
+    // jobsite?" Yes, with unsaved work on the site and the "don't ask" flag
+    // that loading an old project without a crane leaves behind: the clear
+    // still asks "Clear without saving?", and Cancel keeps the site.
+    void createsClearAsksBeforeUnsavedWorkGoesWhateverALoadLeft() {
+        Loaded l(2);
+        frmVD& w = *l.w;
+        ClearSiteObjects();
+        SiteObject kept;
+        kept.TypeCode = 1;
+        kept.X2 = 20, kept.Y2 = 10, kept.Z2 = 20;
+        AddSiteObject(kept);
+        jobFiles().JobSiteModified = true;
+        liftView().ConfirmJobSiteClear = 0;
+        CadDocEntity f;
+        f.type = CadEntityType::Face;
+        f.points = {CadPoint{120, 0, 60}, CadPoint{240, 0, 60}, CadPoint{240, 120, 60},
+                    CadPoint{120, 120, 60}};
+        w.vd->ActiveDocument().AddEntity(f);
+        w.CountCadObjects(false);
+        w.SetCreateButton();
+        l.env.dialogs().shown.clear();
+        l.env.dialogs().answerButton(mb::Yes);    // the drawing's unit
+        l.env.dialogs().answerButton(mb::Yes);    // clear the site
+        l.env.dialogs().answerButton(mb::Cancel); // "Clear without saving?"
+        w.cmdCreateObjects_Click();
+        const auto& shown = l.env.dialogs().shown;
+        QVERIFY(std::any_of(shown.begin(), shown.end(),
+                            [](const auto& d) { return d.prompt == "Clear without saving?"; }));
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        QVERIFY(siteObjects().at(1).X2 == 20.0f);
+        QVERIFY(jobFiles().JobSiteModified);
     }
 
     void aLoadImportThatGivesNothingChangesNothing() {
