@@ -14,6 +14,8 @@ constexpr int kCircleSegments = 16;
 constexpr int kMaxInsertDepth = 16;
 constexpr double kDefaultViewInches = 1200.0; // 100 feet
 constexpr double kFitMargin = 0.92;
+// The orbit's tilt from the plan at most: the eye 5 degrees above the horizon.
+constexpr double kHighestTilt = 85.0;
 constexpr std::uint32_t kAllEdges = 0xFFFFFFFFu;
 // Side faces of a cylinder or band: the edges along the rings only.
 constexpr std::uint32_t kRingEdges = 0b0101u;
@@ -147,7 +149,7 @@ void CadView::ZoomAbout(double factor, double x, double y) {
 
 void CadView::Orbit(double dx, double dy) {
     angles_[2] = static_cast<float>(angles_[2] + dx * 0.5);
-    angles_[0] = static_cast<float>(angles_[0] - dy * 0.5);
+    angles_[0] = static_cast<float>(std::clamp(angles_[0] - dy * 0.5, 0.0, kHighestTilt));
     UpdateRotation();
 }
 
@@ -163,11 +165,10 @@ void CadView::Zoom(const CadDocument& doc, char mode, double factor) {
     }
 }
 
-bool CadView::ZoomOnNamed(const CadDocument& doc, const std::string& name) {
-    Build(doc);
+std::vector<char> CadView::Named(const CadDocument& doc, const std::string& name, bool* any) const {
     const auto& ents = doc.entities();
     std::vector<char> named(ents.size(), 0);
-    bool any = false;
+    *any = false;
     // Crane parts sit in blocks of their own: an insert counts when its
     // block holds one.
     auto marked = [&](const CadDocEntity& e) {
@@ -179,13 +180,50 @@ bool CadView::ZoomOnNamed(const CadDocument& doc, const std::string& name) {
                            [&](const CadDocEntity& x) { return x.name == name; });
     };
     for (std::size_t i = 0; i < ents.size(); ++i)
-        if (marked(ents[i])) named[i] = 1, any = true;
+        if (marked(ents[i])) named[i] = 1, *any = true;
+    return named;
+}
+
+bool CadView::ZoomOnNamed(const CadDocument& doc, const std::string& name) {
+    Build(doc);
+    bool any = false;
+    const std::vector<char> named = Named(doc, name, &any);
     if (any && FitPoints(&named)) return true;
     Zoom(doc, 'A', 0);
     return false;
 }
 
-bool CadView::FitPoints(const std::vector<char>* entities) {
+std::optional<CadPoint> CadView::CentreOf(const std::vector<char>& entities) const {
+    bool any = false;
+    CadPoint lo{}, hi{};
+    for (const Prim& pr : prims_) {
+        if (pr.entity < 0 || static_cast<std::size_t>(pr.entity) >= entities.size()) continue;
+        if (!entities[static_cast<std::size_t>(pr.entity)]) continue;
+        for (std::uint32_t k = 0; k < pr.count; ++k) {
+            const CadPoint& p = meshPoints_[pr.first + k];
+            if (!any) lo = hi = p, any = true;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+    }
+    if (!any) return std::nullopt;
+    return Scaled(Add(lo, hi), 0.5);
+}
+
+void CadView::ZoomOnScene(const CadDocument& doc) {
+    Build(doc);
+    bool anyGround = false, anyCrane = false;
+    const std::vector<char> ground = Named(doc, kGroundSlabName, &anyGround);
+    const std::vector<char> crane = Named(doc, kCraneObjectName, &anyCrane);
+    std::vector<char> scene(ground.size(), 0);
+    for (std::size_t i = 0; i < scene.size(); ++i)
+        scene[i] = !ground[i];
+    const std::optional<CadPoint> centre = anyCrane ? CentreOf(crane) : std::nullopt;
+    if (FitPoints(&scene, centre ? &*centre : nullptr)) return;
+    Zoom(doc, 'A', 0);
+}
+
+bool CadView::FitPoints(const std::vector<char>* entities, const CadPoint* centre) {
     const auto& r = rot_;
     double u1 = 0, u2 = 0, v1 = 0, v2 = 0, d1 = 0, d2 = 0;
     bool any = false;
@@ -213,6 +251,19 @@ bool CadView::FitPoints(const std::vector<char>* entities) {
         }
     }
     if (!any) return false;
+    if (centre) {
+        // Held about the centre: the picture reaches as far on each side as
+        // the farthest point does on either.
+        const CadPoint& c = *centre;
+        const double cu = r[0] * c.x + r[1] * c.y + r[2] * c.z;
+        const double cv = r[3] * c.x + r[4] * c.y + r[5] * c.z;
+        const double hu = std::max(std::fabs(u1 - cu), std::fabs(u2 - cu));
+        const double hv = std::max(std::fabs(v1 - cv), std::fabs(v2 - cv));
+        scale_ = kFitMargin *
+                 std::min(width_ / std::max(2 * hu, 12.0), height_ / std::max(2 * hv, 12.0));
+        target_ = c;
+        return true;
+    }
     const double bw = std::max(u2 - u1, 12.0), bh = std::max(v2 - v1, 12.0);
     scale_ = kFitMargin * std::min(width_ / bw, height_ / bh);
     // The centre of the picture, taken back to the drawing (the rotation is
@@ -239,6 +290,7 @@ bool CadView::AddPrim(CadItemKind kind, const std::vector<CadPoint>& pts, std::u
     pr.wire = wire;
     pr.surface = surface;
     pr.side = false;
+    pr.ground = false;
     pr.neighbour = -1;
     pr.normal = kind == CadItemKind::Polygon ? Newell(pts) : CadPoint{};
     pr.entity = top;
@@ -254,6 +306,17 @@ void CadView::Tessellate(const CadDocument& doc, const CadDocEntity& e, std::int
     const Rgb pen = e.penColor == kCadByBlock ? inherited : e.penColor;
     const Rgb fill = e.fillColor == kCadByBlock ? inherited : e.fillColor;
     std::vector<CadPoint> pts;
+    const std::size_t groundFrom = prims_.size();
+    struct MarkGround {
+        std::vector<Prim>& prims;
+        std::size_t first;
+        bool on;
+        ~MarkGround() {
+            if (!on) return;
+            for (std::size_t i = first; i < prims.size(); ++i)
+                prims[i].ground = true;
+        }
+    } markGround{prims_, groundFrom, e.name == kGroundSlabName};
 
     // The points of an arc (or a whole ring) about the entity's centre in its
     // plane, and the same raised by its thickness.
@@ -446,6 +509,7 @@ const CadFrame& CadView::Render(const CadDocument& doc) {
         it.first = static_cast<std::uint32_t>(frame_.points.size());
         it.count = p.count;
         it.entity = p.entity;
+        it.ground = p.ground;
         float d = 0.0f;
         for (std::uint32_t i = 0; i < p.count; ++i) {
             frame_.points.push_back(screen[p.first + i]);
@@ -479,8 +543,14 @@ const CadFrame& CadView::Render(const CadDocument& doc) {
         }
         frame_.items.push_back(it);
     }
+    // The ground slab first, then the rest from back to front: a slab far
+    // wider than what stands on it would, by its middle's depth, cover
+    // everything standing behind that middle.
     std::stable_sort(frame_.items.begin(), frame_.items.end(),
-                     [](const CadViewItem& a, const CadViewItem& b) { return a.depth < b.depth; });
+                     [](const CadViewItem& a, const CadViewItem& b) {
+                         if (a.ground != b.ground) return a.ground;
+                         return a.depth < b.depth;
+                     });
     return frame_;
 }
 

@@ -32,6 +32,7 @@ struct CadViewItem {
     std::uint32_t edgeMask = 0;
     Rgb pen = 0;
     float depth = 0.0f;       // larger is nearer the viewer
+    bool ground = false;      // part of the ground slab, drawn before the rest
     std::int32_t entity = -1; // the model-space entity it belongs to
 };
 
@@ -66,11 +67,16 @@ public:
     // Fits the model-space entities of that name (the crane's parts); the
     // whole drawing when there are none. True when they were found.
     bool ZoomOnNamed(const CadDocument& doc, const std::string& name);
+    // The lift scene's own view: the crane at the middle of the picture and
+    // everything but the ground slab around it in sight. Without crane parts
+    // the rest is fitted; with nothing but the slab, the whole drawing.
+    void ZoomOnScene(const CadDocument& doc);
     double scale() const { return scale_; } // pixels per inch
     // Moves the picture by a mouse movement in pixels.
     void Pan(double dx, double dy);
     // Turns the view by a mouse movement in pixels: across turns about Z,
-    // up and down tilts.
+    // up and down tilts. The tilt stays between the plan (0) and 85
+    // degrees, 5 above the horizon: the eye never goes under the ground.
     void Orbit(double dx, double dy);
 
     void SetRenderMode(CadRenderMode m) { mode_ = m; }
@@ -104,6 +110,9 @@ private:
         // edge 1: where one faces the viewer and the other not, that edge is
         // on the outline.
         bool side;
+        // Part of the ground slab: the eye is always above the ground, so
+        // nothing on it can be behind it.
+        bool ground;
         std::int32_t neighbour;
         CadPoint normal;
         std::int32_t entity;
@@ -115,8 +124,14 @@ private:
                  Rgb pen, Rgb fill, bool hollow, bool wire, bool surface, std::int32_t top);
     void UpdateRotation();
     // Fits the points of every primitive, or of those whose entity is
-    // marked; false when there are none.
-    bool FitPoints(const std::vector<char>* entities);
+    // marked; false when there are none. With a centre, the picture is
+    // centred on that drawing point and scaled to hold the points about it.
+    bool FitPoints(const std::vector<char>* entities, const CadPoint* centre = nullptr);
+    // The model-space entities that are, or insert a block holding, an
+    // entity of that name.
+    std::vector<char> Named(const CadDocument& doc, const std::string& name, bool* any) const;
+    // The centre of the points of the marked entities' primitives.
+    std::optional<CadPoint> CentreOf(const std::vector<char>& entities) const;
 
     int width_ = 800, height_ = 600;
     std::array<float, 3> angles_{60.0f, 0.0f, 20.0f};

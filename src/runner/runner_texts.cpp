@@ -1,6 +1,7 @@
 #include "runner/runner_texts.h"
 
 #include "settings/reg_api.h"
+#include "text/ui_text.h"
 
 namespace veltrano {
 
@@ -11,8 +12,9 @@ std::int16_t GetLanguagePreference() {
     return static_cast<std::int16_t>(n.value());
 }
 
-RunnerTexts SetUpdateTexts(std::int16_t& languageIndex) {
-    if (languageIndex < 0 || languageIndex > 3) languageIndex = 0;
+namespace {
+
+RunnerTexts TextsOf(std::int16_t languageIndex) {
     switch (languageIndex) {
     case 1:
         return {"Actualisation réussie!", "Aucune actualisation à exécuter!", "Actualisation QRDX",
@@ -38,6 +40,15 @@ RunnerTexts SetUpdateTexts(std::int16_t& languageIndex) {
                 "An error occured while updating QRDX.  Please call Veltrano customer support at "
                 "1-800-555-0197 if your program did not update correctly."};
     }
+}
+
+} // namespace
+
+RunnerTexts SetUpdateTexts(std::int16_t& languageIndex, const std::string& phone) {
+    if (languageIndex < 0 || languageIndex > 3) languageIndex = 0;
+    RunnerTexts t = TextsOf(languageIndex);
+    t.UpdateErrorText = WithSupportPhone(t.UpdateErrorText, phone);
+    return t;
 }
 
 } // namespace veltrano

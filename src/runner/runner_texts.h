@@ -20,6 +20,9 @@ std::int16_t GetLanguagePreference();
 // The texts of a language index: 0 English, 1 French, 2 German, 3 Spanish.
 // Any other index is set to 0 (the caller's value changes too), so the main
 // program's Italian and Brazilian Portuguese get English.
-RunnerTexts SetUpdateTexts(std::int16_t& languageIndex);
+// The error text names the support phone number set up (the "Support Phone"
+// setting, passed as phone); without one, the sentence that would name it is
+// left out.
+RunnerTexts SetUpdateTexts(std::int16_t& languageIndex, const std::string& phone = {});
 
 } // namespace veltrano

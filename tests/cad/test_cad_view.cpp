@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace veltrano {
 namespace {
@@ -151,6 +153,100 @@ TEST_F(CadViewTest, TheFirstPictureCanFitTheCraneAloneOnALargeSite) {
     // Without crane parts the whole drawing is fitted.
     EXPECT_FALSE(view.ZoomOnNamed(doc, "NO_SUCH_NAME"));
     EXPECT_DOUBLE_EQ(view.scale(), whole);
+}
+
+// A face of that name, in a block of its own inserted into model space, as
+// the scene drawer leaves each part.
+void AddNamedFace(CadDocument& doc, const std::string& name,
+                  const std::array<CadPoint, 4>& corners) {
+    CadDocEntity f;
+    f.type = CadEntityType::Face;
+    f.penColor = 2;
+    f.name = name;
+    f.points = corners;
+    const std::string block = "Part" + std::to_string(doc.blocks().size());
+    doc.AddToBlock(doc.AddBlock(block, {}), f);
+    doc.InsertBlock(block, {});
+}
+
+TEST_F(CadViewTest, TheSceneOpensOnTheCraneWithTheSiteAboutItAndTheSlabAside) {
+    // A slab of 1,000 ft square, the crane 20 ft across and 40 ft high
+    // 200 ft off its middle, a site object 60 ft beside the crane.
+    AddNamedFace(doc, kGroundSlabName,
+                 {CadPoint{-6000, -6000, 0}, CadPoint{6000, -6000, 0}, CadPoint{6000, 6000, 0},
+                  CadPoint{-6000, 6000, 0}});
+    AddNamedFace(doc, kCraneObjectName,
+                 {CadPoint{2400, 0, 0}, CadPoint{2640, 0, 0}, CadPoint{2640, 0, 480},
+                  CadPoint{2400, 0, 480}});
+    AddCube(doc, 3240, -60, 0, 120, 3);
+    view.Zoom(doc, 'A', 0);
+    const double whole = view.scale();
+    view.ZoomOnScene(doc);
+    EXPECT_GT(view.scale(), 5 * whole);
+    // The crane's middle at the picture's middle.
+    const CadScreenPoint c = view.Project({2520, 0, 240});
+    EXPECT_NEAR(c.x, 400, 0.5);
+    EXPECT_NEAR(c.y, 300, 0.5);
+    // The site object in sight, all of it.
+    for (double x : {3240.0, 3360.0})
+        for (double y : {-60.0, 60.0})
+            for (double z : {0.0, 120.0}) {
+                const CadScreenPoint p = view.Project({x, y, z});
+                EXPECT_TRUE(p.x >= 0 && p.x <= 800 && p.y >= 0 && p.y <= 600) << x << " " << z;
+            }
+    // The site object is drawn over the slab wherever it stands: the slab
+    // comes first in the frame, whatever the depth of its middle.
+    {
+        const CadFrame& f = view.Render(doc);
+        bool slabDone = false;
+        for (const CadViewItem& it : f.items) {
+            if (!it.ground) slabDone = true;
+            EXPECT_FALSE(it.ground && slabDone);
+        }
+        EXPECT_TRUE(f.items.front().ground);
+    }
+    // "+" keeps the crane where it is.
+    view.Zoom(doc, 'S', 1.0 / 0.7);
+    const CadScreenPoint after = view.Project({2520, 0, 240});
+    EXPECT_NEAR(after.x, 400, 0.5);
+    EXPECT_NEAR(after.y, 300, 0.5);
+
+    // No crane: what is not slab is fitted; the slab alone shows whole.
+    CadDocument siteOnly;
+    AddNamedFace(siteOnly, kGroundSlabName,
+                 {CadPoint{-6000, -6000, 0}, CadPoint{6000, -6000, 0}, CadPoint{6000, 6000, 0},
+                  CadPoint{-6000, 6000, 0}});
+    AddCube(siteOnly, 3240, -60, 0, 120, 3);
+    view.ZoomOnScene(siteOnly);
+    EXPECT_GT(view.scale(), 5 * whole);
+    const CadScreenPoint m = view.Project({3300, 0, 60});
+    EXPECT_NEAR(m.x, 400, 1.0);
+    CadDocument slabOnly;
+    AddNamedFace(slabOnly, kGroundSlabName,
+                 {CadPoint{-6000, -6000, 0}, CadPoint{6000, -6000, 0}, CadPoint{6000, 6000, 0},
+                  CadPoint{-6000, 6000, 0}});
+    view.ZoomOnScene(slabOnly);
+    EXPECT_TRUE(AllInside(view.Render(slabOnly)));
+}
+
+TEST_F(CadViewTest, OrbitKeepsTheEyeAboveTheGround) {
+    AddCube(doc, 0, 0, 0, 120, 1);
+    view.Zoom(doc, 'E', 0);
+    // The eye above the ground: a point higher up is nearer the eye than the
+    // one under it, and higher on the picture.
+    auto eyeAbove = [&] {
+        float low = 0, high = 0;
+        const CadScreenPoint a = view.Project({60, 60, 0}, &low);
+        const CadScreenPoint b = view.Project({60, 60, 1000}, &high);
+        return high >= low && b.y <= a.y;
+    };
+    const std::pair<double, float> drags[] = {{-400, 85}, {-40, 85}, {100, 35}, {400, 0}};
+    for (const auto& [dy, tilt] : drags) {
+        SCOPED_TRACE(dy);
+        view.Orbit(15, dy);
+        EXPECT_FLOAT_EQ(view.ViewAngles()[0], tilt);
+        EXPECT_TRUE(eyeAbove());
+    }
 }
 
 TEST_F(CadViewTest, OrbitTurnsAboutThePictureCentre) {

@@ -223,6 +223,8 @@ void frmMainMenu::BuildMenus() {
     MMmnuOptions->setObjectName("MMmnuOptions");
     connect(MMmnuOptions, &QMenu::aboutToShow, this, &frmMainMenu::MMmnuOptions_Click);
     MMmnuDefaultDir = Item(MMmnuOptions, "MMmnuDefaultDir");
+    // Shown only while Ctrl is held, from the first visit on.
+    MMmnuDefaultDir->setVisible(false);
     connect(MMmnuDefaultDir, &QAction::triggered, this, &frmMainMenu::MMmnuDefaultDir_Click);
     MMmnuProjectDir = SubMenu(MMmnuOptions, "MMmnuProjectDir");
     MMmnuProjectDirAPP = Item(MMmnuProjectDir, "MMmnuProjectDirAPP", true);
@@ -541,7 +543,6 @@ bool frmMainMenu::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (!key->isAutoRepeat() || key->key() == Qt::Key_Control) {
                 if (key->key() == Qt::Key_Control) CtrlHeld = event->type() == QEvent::KeyPress;
-                keySeen_ = true;
                 MMmnuDefaultDir->setVisible(CtrlHeld);
             }
         }
@@ -697,6 +698,9 @@ void frmMainMenu::MMmnuJobspec_Click() {
 }
 
 void frmMainMenu::MMmnuOptions_Click() {
+    // Ctrl as it is while the menu opens, whichever window saw it go down.
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) CtrlHeld = true;
+    MMmnuDefaultDir->setVisible(CtrlHeld);
     const auto& a = app();
     const int t = a.TwipsPerPixelX > 0 ? a.TwipsPerPixelX : 15;
     const int w = a.MainWindowWidth / t;

@@ -151,7 +151,6 @@ private:
 
     frmProgress* progress_ = nullptr;
     int overrideCursors_ = 0;
-    bool keySeen_ = false;
 };
 
 // The one main menu window, created on first use.

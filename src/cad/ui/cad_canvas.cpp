@@ -44,6 +44,12 @@ void CadCanvas::ZoomOnNamed(const std::string& name) {
     update();
 }
 
+void CadCanvas::ZoomOnScene() {
+    view_.SetViewport(width(), height());
+    view_.ZoomOnScene(doc_);
+    update();
+}
+
 void CadCanvas::RunCommand(const std::string& name) {
     if (name == "VROT") {
         command_ = Command::Orbit;

@@ -31,6 +31,8 @@ public:
     void Zoom(const std::string& mode, double factor);
     // Fits the entities of that name, the whole drawing when there are none.
     void ZoomOnNamed(const std::string& name);
+    // The crane in the middle and the site about it, the ground slab aside.
+    void ZoomOnScene();
     // "VROT" starts an orbit; "WIRE", "HIDE" and "SHADE" set the render mode.
     void RunCommand(const std::string& name);
     void Pan();

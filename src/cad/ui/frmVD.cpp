@@ -396,9 +396,10 @@ bool frmVD::event(QEvent* e) {
 
 void frmVD::Form_Activate() {
     if (!FirstActivationDone) {
-        // The crane fills the first picture; "All" still shows the whole site.
-        if (cadState().CadMode == 3)
-            vd->ZoomOnNamed(kCraneObjectName);
+        // The lift scene opens on the crane and the site about it; an
+        // imported drawing shows whole.
+        if (showsScene_)
+            vd->ZoomOnScene();
         else
             vd->Zoom("A", 0);
         FirstActivationDone = true;
@@ -451,7 +452,14 @@ void frmVD::cmdZoom_Click(int index) {
         vd->Zoom("S", 0.7);
         break;
     default:
-        vd->Zoom("E", 0);
+        // The view as it opened: the angles of the load, then the fit.
+        ViewAngles = {60.0f, 0.0f, 20.0f};
+        vd->SetViewAngles(ViewAngles);
+        ShowSpinnerAngle(ViewAngles[2]);
+        if (showsScene_)
+            vd->ZoomOnScene();
+        else
+            vd->Zoom("E", 0);
         break;
     }
 }
@@ -663,8 +671,14 @@ void frmVD::cmdCreateObjects_Click() {
     if (!load) {
         const int answer = MsgBox(UIText(1578), mb::YesNoCancel, UIText(1142));
         if (answer == mb::Cancel) return;
-        // A clear that was cancelled, or whose save failed, ends the command.
-        if (answer == mb::Yes && !CadClearJobsite(project_->Site, project_->Rigging)) return;
+        // The clear always asks before unsaved work goes: a flag left at 0
+        // by loading an old project holds only for the clear that came with
+        // it. A clear that was cancelled, or whose save failed, ends the
+        // command.
+        if (answer == mb::Yes) {
+            liftView().ConfirmJobSiteClear = 1;
+            if (!CadClearJobsite(project_->Site, project_->Rigging)) return;
+        }
     }
     SiteObjectsState& site = project_->Site;
     CadConversionInput in;

@@ -2,6 +2,7 @@
 
 #include "app/ui/twips.h"
 #include "platform/dialog_port.h"
+#include "settings/web_links.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -38,7 +39,8 @@ frmNewvanes::~frmNewvanes() {
 
 void frmNewvanes::Form_Load() {
     languageIndex = GetLanguagePreference();
-    texts = SetUpdateTexts(languageIndex);
+    const auto phone = SupportPhone();
+    texts = SetUpdateTexts(languageIndex, phone ? phone.value() : std::string());
     Label1->setText(QString::fromStdString(texts.UpdateWaitText));
     setWindowTitle(QString::fromStdString(texts.UpdateTitleText));
     Label1->adjustSize();

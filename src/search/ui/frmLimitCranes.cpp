@@ -19,10 +19,15 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -92,11 +97,7 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
     lblIgnored->setObjectName("lblIgnored");
 
     lblMsg->move(TwX(60), TwY(120));
-    lstDoCrane->setGeometry(TwRect(120, 680, 4755, 1635));
-    cmdSelectAll->setGeometry(TwRect(90, 2540, 1515, 495));
-    chkAdvanced->setGeometry(TwRect(1710, 2540, 1515, 495));
-    cmdContinue->setGeometry(TwRect(3360, 2540, 1515, 495));
-    fmIgnore->setGeometry(TwRect(120, 3260, 4755, 2970));
+    PlaceBelowList();
     for (int k = 0; k < 9; ++k)
         chkIgnore[static_cast<std::size_t>(k)]->setGeometry(TwRect(900, kIgnoreTops[k], 3795, 240));
 
@@ -130,6 +131,7 @@ void frmLimitCranes::Form_Load() {
     fmIgnore->setVisible(chkAdvanced->isChecked());
     SetLimitCranesCaptions();
     open_config();
+    FitToContents();
     // Pre-ticks: the finder's selection, else the previous search.
     const PreTicks pre =
         PreTickCranes(cranes_, s.OptimalCraneSelection, programValues().search.SearchCraneList);
@@ -169,6 +171,49 @@ void frmLimitCranes::open_config() {
     if (listing.ListFailed) MsgBox(UIText(205), mb::OKOnly, app().AppTitle);
 }
 
+void frmLimitCranes::PlaceBelowList() {
+    const int x = listExtra_;
+    // The widths follow the window (resizeEvent).
+    lstDoCrane->setGeometry(TwX(120), TwY(680), TwX(4755), TwY(kListHeight) + x);
+    cmdSelectAll->setGeometry(TwX(90), TwY(2540) + x, TwX(1515), TwY(495));
+    chkAdvanced->setGeometry(TwX(1710), TwY(2540) + x, TwX(1515), TwY(495));
+    cmdContinue->setGeometry(TwX(3360), TwY(2540) + x, TwX(1515), TwY(495));
+    fmIgnore->setGeometry(TwX(120), TwY(3260) + x, TwX(4755), TwY(2970));
+}
+
+void frmLimitCranes::FitToContents() {
+    const QScreen* screen = parentWidget() && parentWidget()->screen()
+                                ? parentWidget()->screen()
+                                : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Wide enough for the longest name, whole, beside its tick box and a
+    // scroll bar; never wider than the screen.
+    const QFontMetrics fm(lstDoCrane->font());
+    int longest = 0;
+    for (int r = 0; r < lstDoCrane->count(); ++r)
+        longest = std::max(longest, fm.horizontalAdvance(lstDoCrane->item(r)->text()));
+    const QStyle* st = lstDoCrane->style();
+    const int listWidth = longest + st->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          st->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * lstDoCrane->frameWidth() + 16;
+    const int w =
+        std::max(TwX(kFilterMinWidth), std::min(listWidth + TwX(375), room.width() * 9 / 10));
+    // Tall enough for every crane where the screen has room (with the
+    // Advanced section open the window still fits), never fewer rows than
+    // the six of the first design.
+    const int design = TwY(kListHeight);
+    int row = lstDoCrane->count() > 0 ? lstDoCrane->sizeHintForRow(0) : 0;
+    if (row <= 0) row = fm.height() + 4;
+    const int wanted = row * lstDoCrane->count() + 2 * lstDoCrane->frameWidth() + 2;
+    const int most =
+        std::max(design, room.height() * 85 / 100 - TwY(kFilterAdvancedHeight) + design);
+    listExtra_ = std::clamp(wanted, design, most) - design;
+    resize(w, height());
+    PlaceBelowList();
+    SetHeight();
+    resizeEvent(nullptr);
+}
+
 void frmLimitCranes::SetLimitCranesCaptions() {
     lblMsg->setText(Q(UIText(891)));
     lblMsg->adjustSize();
@@ -186,7 +231,8 @@ void frmLimitCranes::SetLimitCranesCaptions() {
 }
 
 void frmLimitCranes::SetHeight() {
-    const int h = TwY(chkAdvanced->isChecked() ? kFilterAdvancedHeight : kFilterCompactHeight);
+    const int h =
+        TwY(chkAdvanced->isChecked() ? kFilterAdvancedHeight : kFilterCompactHeight) + listExtra_;
     setMinimumSize(TwX(kFilterMinWidth), h);
     setMaximumSize(QWIDGETSIZE_MAX, h);
     resize(std::max(width(), TwX(kFilterMinWidth)), h);
@@ -202,14 +248,14 @@ void frmLimitCranes::resizeEvent(QResizeEvent* event) {
                       chkAdvanced->y());
     const int lineTops[4] = {2420, 2435, 3185, 3200};
     for (int k = 0; k < 4; ++k)
-        Line1[static_cast<std::size_t>(k)]->setGeometry(0, TwY(lineTops[k]), w, 1);
+        Line1[static_cast<std::size_t>(k)]->setGeometry(0, TwY(lineTops[k]) + listExtra_, w, 1);
     fmIgnore->resize(w - TwX(375), fmIgnore->height());
     for (auto* box : chkIgnore)
         box->resize(fmIgnore->width() - TwX(960), box->height());
     // The link stays in the top right corner.
     lblMsg2->move(w - TwX(120) - lblMsg2->width(), TwY(320));
     Line2->setGeometry(lblMsg2->x(), TwY(530), lblMsg2->width(), 1);
-    lblIgnored->setGeometry(TwX(120), TwY(3240), w - TwX(240), TwY(220));
+    lblIgnored->setGeometry(TwX(120), TwY(3240) + listExtra_, w - TwX(240), TwY(220));
 }
 
 void frmLimitCranes::UpdateIgnoredNote() {
@@ -220,7 +266,7 @@ void frmLimitCranes::UpdateIgnoredNote() {
                                : QString("%1 kinds of load chart are ignored (Advanced).").arg(n));
     if (!chkAdvanced->isChecked() && n > 0) {
         // Room for the note below the buttons.
-        const int h = TwY(kFilterCompactHeight + 260);
+        const int h = TwY(kFilterCompactHeight + 260) + listExtra_;
         setMinimumHeight(h);
         setMaximumHeight(h);
         resize(width(), h);
@@ -308,7 +354,17 @@ void frmLimitCranes::PlaceBy(const QWidget& js) {
     const QRect f = js.frameGeometry();
     const int top = FilterTop(f.top() * tpy, f.height() * tpy, height() * tpy,
                               chkAdvanced->isChecked(), GetDesignScreenWidth());
-    move(FilterLeft(f.left() * tpx) / tpx, top / tpy);
+    QPoint at(FilterLeft(f.left() * tpx) / tpx, top / tpy);
+    // A filter grown to its cranes stays on the screen, its frame with it
+    // (before the first show the frame is not known yet: room is left).
+    if (const QScreen* screen = js.screen()) {
+        const QRect room = screen->availableGeometry();
+        const int fw = std::max(frameGeometry().width() - width(), 16);
+        const int fh = std::max(frameGeometry().height() - height(), 40);
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width() - fw)));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height() - fh)));
+    }
+    move(at);
 }
 
 void frmLimitCranes::closeEvent(QCloseEvent* event) {

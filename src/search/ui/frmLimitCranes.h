@@ -66,12 +66,19 @@ protected:
 private:
     void Form_Load();
     void SetHeight();
+    // The list's height and the controls under it, moved down by listExtra_.
+    void PlaceBelowList();
+    // The window as wide as the longest crane name and the list as tall as
+    // its cranes, as far as the screen has room.
+    void FitToContents();
     void UpdateIgnoredNote();
     std::vector<bool> Ticks() const;
     std::vector<FilterCrane> cranes_;
     bool settingBoxes_ = false;
     bool selectNone_ = false; // the Select button reads "Select None"
     bool closingFromCode_ = false;
+    static constexpr int kListHeight = 1635; // twips: six rows
+    int listExtra_ = 0;                      // pixels the list has grown by
 };
 
 } // namespace veltrano

@@ -89,6 +89,13 @@ void frmInterface::CommitPending() {
         EndEdit();
 }
 
+void frmInterface::CancelPending() {
+    if (!Pending()) return;
+    if (QLineEdit* input = Input(EditedInputIndex())) input->setText(restoreText_);
+    EndEdit();
+    if (host_) host_->setFocus(Qt::OtherFocusReason);
+}
+
 bool frmInterface::eventFilter(QObject* watched, QEvent* event) {
     // A field being destroyed is no longer a line edit (its last events come
     // from ~QWidget): nothing of it is read.
@@ -109,6 +116,11 @@ bool frmInterface::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (Pending()) CommitPending();
             return true; // swallowed: no beep, no default button
+        }
+        if (key->key() == Qt::Key_Escape) {
+            // Escape drops the edit; the window stays.
+            CancelPending();
+            return true;
         }
         break;
     }

@@ -45,6 +45,9 @@ public:
     void EndEdit();
     // Commits the pending edit, if any.
     void CommitPending();
+    // Escape: the pending edit, if any, is dropped: its input gets back the
+    // text it had, nothing is applied, and the window takes the focus.
+    void CancelPending();
     bool Pending() const;
     int EditedInputIndex() const;
     const QString& EditRestoreText() const { return restoreText_; }

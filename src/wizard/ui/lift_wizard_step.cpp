@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -275,6 +276,15 @@ void LiftWizardStep::focusInEvent(QFocusEvent* event) {
 void LiftWizardStep::focusOutEvent(QFocusEvent* event) {
     StepWindowFocused = false;
     QDialog::focusOutEvent(event);
+}
+
+void LiftWizardStep::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        floatingEntry->CancelPending();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void LiftWizardStep::closeEvent(QCloseEvent* event) {

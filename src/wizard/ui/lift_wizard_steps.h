@@ -96,6 +96,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape leaves the step as it is: the close box ends the wizard.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WizardWindow id_;

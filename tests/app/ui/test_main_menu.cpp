@@ -568,19 +568,28 @@ private slots:
         }
     }
 
+    // Options > Default Directory shows exactly while Ctrl is held, on the
+    // first visit as on every later one, however the menu is opened.
     void ctrlShowsTheDefaultDirectoryItem() {
         StartFixture f;
         QtStartupHost host;
         ClickStartScreenButton(0);
         QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
         frmMainMenu& m = MainMenu();
-        QVERIFY(m.MMmnuDefaultDir->isVisible());
+        auto visit = [&m] {
+            emit m.MMmnuOptions->aboutToShow();
+            return m.MMmnuDefaultDir->isVisible();
+        };
+        QVERIFY(!visit()); // the first visit, no key pressed yet
         QTest::keyPress(&m, Qt::Key_A);
-        QVERIFY(!m.MMmnuDefaultDir->isVisible());
+        QVERIFY(!visit());
         QTest::keyPress(&m, Qt::Key_Control);
         QVERIFY(m.MMmnuDefaultDir->isVisible());
+        QVERIFY(visit());
         QTest::keyRelease(&m, Qt::Key_Control);
         QVERIFY(!m.MMmnuDefaultDir->isVisible());
+        QVERIFY(!visit());
+        QVERIFY(!visit());
     }
 
     void disclaimerRepeatsAfterTwelveHours() {

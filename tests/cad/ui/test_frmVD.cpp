@@ -51,6 +51,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <tuple>
@@ -149,6 +150,41 @@ void AddSmallSite() {
     box(60, 0, -40, 120, 70, 30, 150, 150, 170);
     box(-120, 0, 40, -80, 20, 80, 90, 140, 90);
     box(-60, 0, -90, 60, 8, -84, 200, 80, 60);
+}
+
+// The middle of the points drawn for the entities of that name, in the
+// view's picture.
+std::optional<CadScreenPoint> MiddleOfNamed(frmVD& w, const char* name) {
+    const CadDocument& doc = w.vd->ActiveDocument();
+    bool any = false;
+    CadPoint lo{}, hi{};
+    for (const auto& b : doc.blocks())
+        for (const auto& e : b.entities) {
+            if (e.name != name) continue;
+            for (const CadPoint& p : e.points) {
+                if (!any) lo = hi = p, any = true;
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            }
+        }
+    if (!any) return std::nullopt;
+    return w.vd->view().Project({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2});
+}
+
+// The ground slab of a job site and a red upright cylinder on it.
+void AddGroundAndCylinder() {
+    SiteObject ground;
+    ground.TypeCode = 1;
+    ground.Role = kGroundObject;
+    ground.X1 = -345, ground.X2 = 345, ground.Y1 = -100, ground.Y2 = 0;
+    ground.Z1 = -345, ground.Z2 = 345;
+    ground.Red = 120, ground.Green = 160, ground.Blue = 90;
+    AddSiteObject(ground);
+    SiteObject c;
+    c.TypeCode = 3;
+    c.X1 = 70, c.X2 = 100, c.Y1 = 0, c.Y2 = 40, c.Z1 = -15, c.Z2 = 15;
+    c.Red = 230, c.Green = 20, c.Blue = 20;
+    AddSiteObject(c);
 }
 
 } // namespace
@@ -537,6 +573,40 @@ private slots:
         QVERIFY(test::SaveScreen(w.grab().toImage(), "cad", "frmVD_many_objects.png"));
     }
 
+    // Import > Create Selected Objects > "Would you like to clear the current
+    // jobsite?" Yes, with unsaved work on the site and the "don't ask" flag
+    // that loading an old project without a crane leaves behind: the clear
+    // still asks "Clear without saving?", and Cancel keeps the site.
+    void createsClearAsksBeforeUnsavedWorkGoesWhateverALoadLeft() {
+        Loaded l(2);
+        frmVD& w = *l.w;
+        ClearSiteObjects();
+        SiteObject kept;
+        kept.TypeCode = 1;
+        kept.X2 = 20, kept.Y2 = 10, kept.Z2 = 20;
+        AddSiteObject(kept);
+        jobFiles().JobSiteModified = true;
+        liftView().ConfirmJobSiteClear = 0;
+        CadDocEntity f;
+        f.type = CadEntityType::Face;
+        f.points = {CadPoint{120, 0, 60}, CadPoint{240, 0, 60}, CadPoint{240, 120, 60},
+                    CadPoint{120, 120, 60}};
+        w.vd->ActiveDocument().AddEntity(f);
+        w.CountCadObjects(false);
+        w.SetCreateButton();
+        l.env.dialogs().shown.clear();
+        l.env.dialogs().answerButton(mb::Yes);    // the drawing's unit
+        l.env.dialogs().answerButton(mb::Yes);    // clear the site
+        l.env.dialogs().answerButton(mb::Cancel); // "Clear without saving?"
+        w.cmdCreateObjects_Click();
+        const auto& shown = l.env.dialogs().shown;
+        QVERIFY(std::any_of(shown.begin(), shown.end(),
+                            [](const auto& d) { return d.prompt == "Clear without saving?"; }));
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        QVERIFY(siteObjects().at(1).X2 == 20.0f);
+        QVERIFY(jobFiles().JobSiteModified);
+    }
+
     void aLoadImportThatGivesNothingChangesNothing() {
         Loaded l(4);
         frmVD& w = *l.w;
@@ -715,6 +785,78 @@ private slots:
         w.vd->EndCommand();
         w.close();
         QApplication::processEvents();
+    }
+
+    // Lift view > "&3D View" and "Export Jobsite To DXF" on a job site with
+    // its ground slab: the crane in the middle of the first picture with the
+    // cylinder beside it in sight, "+" keeps the crane in the picture, an
+    // orbit never takes the eye under the ground, and All brings the first
+    // view back, angles and all.
+    void theSceneOpensOnTheCraneAndAllBringsThatViewBack() {
+        test::TestEnv env;
+        MakeSampleCraneCurrent(env);
+        if (QTest::currentTestFailed()) return;
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        AddGroundAndCylinder();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        lift.resize(1280, 800);
+        QApplication::processEvents();
+        lift.DrawScene();
+        for (const char* item : {"LDmnu3DView", "LDmnuExportCadFile"}) {
+            lift.Item(item)->trigger();
+            QVERIFY2(frmVD::IsLoaded(), item);
+            frmVD& w = *frmVD::Current();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.Form_Activate();
+            const QSize size = w.vd->size();
+            auto centred = [&](const char* what) {
+                const auto c = MiddleOfNamed(w, "CRANE_OBJECT");
+                QVERIFY2(c, what);
+                QVERIFY2(std::fabs(c->x - size.width() / 2.0) < size.width() * 0.1 &&
+                             std::fabs(c->y - size.height() / 2.0) < size.height() * 0.1,
+                         qPrintable(QString("%1 %2: %3, %4").arg(item, what).arg(c->x).arg(c->y)));
+            };
+            centred("first picture");
+            if (QTest::currentTestFailed()) return;
+            // The cylinder on the slab shows, in its own red.
+            {
+                const QImage shown = w.vd->grab().toImage();
+                int red = 0;
+                for (int y = 0; y < shown.height(); y += 2)
+                    for (int x = 0; x < shown.width(); x += 2) {
+                        const QColor c = shown.pixelColor(x, y);
+                        red += c.red() > 180 && c.green() < 60 && c.blue() < 60;
+                    }
+                QVERIFY2(red > 500, qPrintable(QString::number(red)));
+            }
+            const double first = w.vd->view().scale();
+            for (int i = 0; i < 3; ++i)
+                w.cmdZoom[0]->click();
+            QVERIFY(w.vd->view().scale() > first * 2.5);
+            centred("after + three times");
+            // Dragged far up and far down in orbit: the eye stays above the
+            // ground, between the plan and the horizon.
+            w.chkOrbit->click();
+            Drag(w.vd, QPoint(300, 100), QPoint(40, 400));
+            QVERIFY(w.vd->GetViewAngles()[0] < 90.0f);
+            Drag(w.vd, QPoint(300, 500), QPoint(0, -400));
+            QVERIFY(w.vd->GetViewAngles()[0] < 90.0f);
+            QVERIFY(w.vd->GetViewAngles()[0] >= 0.0f);
+            w.cmdZoom[2]->click();
+            QCOMPARE(w.vd->GetViewAngles(), (std::array<float, 3>{60.0f, 0.0f, 20.0f}));
+            QCOMPARE(w.UpDown1->value(), -20);
+            QCOMPARE(w.vd->view().scale(), first);
+            centred("after All");
+            QVERIFY(test::SaveScreen(w, "cad",
+                                     std::string(item) == "LDmnu3DView"
+                                         ? "view3d_opens_on_crane.png"
+                                         : "view3d_export_opens_on_crane.png"));
+            w.vd->EndCommand();
+            w.close();
+            QApplication::processEvents();
+        }
+        frmLiftDisplay::Unload();
     }
 
     void theLiftViewsItemDrawsTheSampleCraneInto() {

@@ -56,22 +56,40 @@ private slots:
         QVERIFY(std::filesystem::exists(downloads.value() / "exe_list.bak"));
     }
 
-    void aMissingListIsAnError() {
-        test::TestEnv env;
-        AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Kestrand Pathname",
-                                  (env.root() / "data").string(), 1);
-        std::filesystem::create_directories(env.root() / "data");
-        QVERIFY(EnsureDownloadsDir().ok());
-        frmNewvanes w;
-        w.Form_Load();
-        w.Timer1->stop();
-        QSignalSpy ended(&w, &frmNewvanes::runEnded);
-        w.Timer1_Timer();
-        QVERIFY(ended.wait(5000) || ended.count() == 1);
-        QCOMPARE(w.outcome.kind, RunOutcome::Failed);
-        QVERIFY(QString::fromStdString(env.dialogs().shown.at(0).prompt)
-                    .startsWith("An error occured while updating QRDX."));
-        QVERIFY(QString::fromStdString(env.dialogs().shown.at(0).prompt).contains("exe_list.txt"));
+    // A run that fails names the support phone number set up, and none
+    // when none is: the sentence that would name it is left out.
+    void aMissingListIsAnErrorThatNamesThePhoneSetUp() {
+        struct Case {
+            const char* phone; // nullptr: not set
+            const char* says;  // what follows the first sentence
+        };
+        const Case cases[] = {{nullptr, ""},
+                              {"+44 20 7946 0321 x12",
+                               "  Please call Veltrano customer support at +44 20 7946 0321 "
+                               "x12 if your program did not update correctly."}};
+        for (const Case& c : cases) {
+            test::TestEnv env;
+            AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Kestrand Pathname",
+                                      (env.root() / "data").string(), 1);
+            if (c.phone)
+                AppRegistry().SetKeyValue("Software\\Veltrano\\Links", "Support Phone",
+                                          std::string(c.phone), 1);
+            std::filesystem::create_directories(env.root() / "data");
+            QVERIFY(EnsureDownloadsDir().ok());
+            frmNewvanes w;
+            w.Form_Load();
+            w.Timer1->stop();
+            QSignalSpy ended(&w, &frmNewvanes::runEnded);
+            w.Timer1_Timer();
+            QVERIFY(ended.wait(5000) || ended.count() == 1);
+            QCOMPARE(w.outcome.kind, RunOutcome::Failed);
+            const std::string shown = env.dialogs().shown.at(0).prompt;
+            const std::string first = "An error occured while updating QRDX.";
+            QVERIFY2(shown.rfind(first, 0) == 0, shown.c_str());
+            QVERIFY2(shown.find("555-0197") == std::string::npos, shown.c_str());
+            QVERIFY2(shown.find(std::string(first) + c.says) == 0, shown.c_str());
+            QVERIFY(QString::fromStdString(shown).contains("exe_list.txt"));
+        }
     }
 };
 

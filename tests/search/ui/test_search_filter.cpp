@@ -3,13 +3,16 @@
 // cancels.
 #include "crane_library.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/list_files.h"
 #include "jobspec/job_spec.h"
+#include "platform/text_file.h"
 #include "search/search_filter.h"
 #include "search/search_state.h"
 #include "search/ui/frmLimitCranes.h"
 #include "settings/app_state.h"
 #include "settings/program_values.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include <QCheckBox>
@@ -17,6 +20,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QtTest>
 
 #include <memory>
@@ -225,6 +230,54 @@ private slots:
         w.resize(900, h);
         QApplication::processEvents();
         QCOMPARE(w.lstDoCrane->width(), w.width() - (375 + 7) / 15);
+    }
+
+    // The filter as the search opens it, on cranes with long names: as wide
+    // as the longest name needs, each name whole, the list taller than the
+    // first design's six rows as the screen allows, and the window on the
+    // screen.
+    void growsToItsCranesWithinTheScreen() {
+        Folder(16);
+        std::vector<ConfigListItem> items;
+        {
+            frmLimitCranes probe;
+            for (const FilterCrane& c : probe.Cranes())
+                items.push_back({"Cranes",
+                                 c.Description + " Luffing Jib on Heavy Lift Superstructure, "
+                                                 "Ring Counterweight",
+                                 c.ConfigFile});
+        }
+        QVERIFY(items.size() >= 8);
+        QVERIFY(
+            WriteFileAtomic(fs::path(craneData().DataDir) / "config.cfg", WriteConfigList(items))
+                .ok());
+        QWidget owner;
+        owner.setGeometry(40, 40, 400, 300);
+        frmLimitCranes w(&owner);
+        QCOMPARE(w.lstDoCrane->count(), int(items.size()));
+        w.PlaceBy(owner);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect room = w.screen()->availableGeometry();
+        QVERIFY(w.width() > (kFilterMinWidth + 7) / 15);
+        QVERIFY(room.contains(w.frameGeometry()));
+        const QFontMetrics fm(w.lstDoCrane->font());
+        const int box = w.lstDoCrane->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+        for (int r = 0; r < w.lstDoCrane->count(); ++r) {
+            const QString name = w.lstDoCrane->item(r)->text();
+            QVERIFY2(fm.horizontalAdvance(name) + box <= w.lstDoCrane->viewport()->width(),
+                     qPrintable(name));
+        }
+        const int row = w.lstDoCrane->sizeHintForRow(0);
+        QVERIFY2(w.lstDoCrane->viewport()->height() >= 7 * row,
+                 qPrintable(QString::number(w.lstDoCrane->viewport()->height())));
+        // Advanced open: the section below the list, the window still on the
+        // screen.
+        w.chkAdvanced->click();
+        QVERIFY(w.fmIgnore->isVisible());
+        QVERIFY(w.fmIgnore->y() > w.lstDoCrane->geometry().bottom());
+        QVERIFY(w.height() <= room.height());
+        QVERIFY(test::SaveScreen(w, "search", "filter_long_names.png"));
     }
 
     void theLinkAndTheCloseBoxCancel() {

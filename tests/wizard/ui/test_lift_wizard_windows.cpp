@@ -218,6 +218,47 @@ private slots:
         QVERIFY(js.user_cancelled);
     }
 
+    // Job specification > Lift Wizard > Single > step 2: Escape while a
+    // height is being typed drops that edit only (the old height back,
+    // nothing applied); Escape with no edit open, here and on step 3,
+    // leaves the step showing. The close box still ends the wizard.
+    void escapeDropsTheEditAndKeepsTheStep() {
+        OpenJobSpec();
+        frmJobSpec::Instance().cmdGoToCraneSpec_Click();
+        Current<frmLiftWizard1>()->cmdBuilding[0]->click();
+        auto* two = Current<frmLiftWizard2>();
+        QVERIFY(two);
+        Type(0, "30");
+        const float height = jobSpec().ObstructionY[1];
+        two->activateWindow();
+        QLineEdit* e = two->txtDimension[0];
+        e->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!liftWizardState().ValueEntryIdle);
+        e->selectAll();
+        QTest::keyClicks(e, "99");
+        QTest::keyClick(e, Qt::Key_Escape);
+        QApplication::processEvents();
+        QCOMPARE(VisibleSteps(), 1);
+        QVERIFY(two->isVisible());
+        QVERIFY(liftWizardState().ValueEntryIdle);
+        QVERIFY(!two->floatingEntry->picSelect->isVisible());
+        QCOMPARE(e->text(), QString("30"));
+        QCOMPARE(jobSpec().ObstructionY[1], height);
+        QCOMPARE(beeps, 0);
+        QTest::keyClick(two, Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(two->isVisible());
+        Next();
+        QCOMPARE(Now(), WizardWindow::Step3);
+        auto* three = CurrentWizardWindow();
+        QTest::keyClick(three, Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(three->isVisible());
+        QCOMPARE(VisibleSteps(), 1);
+        three->close();
+        QTRY_COMPARE(VisibleSteps(), 0);
+    }
+
     void bothQuickSearchRoadsAndTheirBack() {
         frmJobSpec& js = OpenJobSpec();
         js.cmdGoToCraneSpec_Click();
