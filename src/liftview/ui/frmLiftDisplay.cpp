@@ -133,6 +133,10 @@ void frmLiftDisplay::UnloadLater() {
     if (!g_window) return;
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
+    // The capacity strip and the clearance panel go with the lift view: the
+    // quick buttons they hid come back in the next lift view.
+    w->KeepQuickButtonsForNextView();
+    frmCapacity::CloseIfShown();
     frmPanView::CloseIfShown();
     frmCustomScale::CloseIfShown();
     g_window = nullptr;
