@@ -65,6 +65,35 @@ int FitHeightInView(double topFeet, bool metric) {
     return steps;
 }
 
+int FitCraneInFirstView(double leftFeet, double rightFeet, double topFeet, bool metric) {
+    ViewState& v = view();
+    if (!(v.DrawingScale > 0.0) || !(rightFeet >= leftFeet)) return 0;
+    const double largest = metric ? 15.0 : 50.0;
+    const double margin = kGridCellUnits / 2;
+    auto fits = [&](double s) {
+        return (rightFeet - leftFeet) / s <= kCanvasUnitsWide - 2 * margin &&
+               topFeet / s + v.ViewOriginY + kGridCellUnits <= kCanvasUnitsHigh;
+    };
+    int steps = 0;
+    while (steps < 60 && !fits(v.DrawingScale)) {
+        const double next = v.DrawingScale / 0.9;
+        if (GridCellInDisplayUnits(next, metric) > largest) break;
+        v.DrawingScale = next;
+        ++steps;
+    }
+    const double left = leftFeet / v.DrawingScale + v.ViewOriginX;
+    const double right = rightFeet / v.DrawingScale + v.ViewOriginX;
+    if (right - left <= kCanvasUnitsWide - 2 * margin) {
+        if (left < margin)
+            v.ViewOriginX += static_cast<float>(margin - left);
+        else if (right > kCanvasUnitsWide - margin)
+            v.ViewOriginX -= static_cast<float>(right - (kCanvasUnitsWide - margin));
+    } else {
+        v.ViewOriginX += static_cast<float>(kCanvasUnitsWide / 2 - (left + right) / 2);
+    }
+    return steps;
+}
+
 double FixedGridScale(int item, bool metric) {
     static constexpr int kFeet[] = {5, 10, 15, 20};
     static constexpr int kMetres[] = {1, 2, 5, 10};

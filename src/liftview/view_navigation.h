@@ -39,6 +39,14 @@ bool ZoomView(bool zoomIn, bool metric);
 // topFeet above the ground stands a grid cell below the canvas's top edge
 // (never past the zoom-out limit). The number of steps taken.
 int FitHeightInView(double topFeet, bool metric);
+// A first view that holds the whole crane: given its extent in feet across
+// the page (left, right) and up from the ground (top), the scale grows by the
+// toolbar's zoom-out steps, the ground line kept where it is, until the
+// extent is no wider than the 8000 units every canvas shows, less a grid
+// cell, and its top stands a grid cell below the canvas's top edge (never
+// past the zoom-out limit); the view then moves across by as much as it
+// takes to bring both sides half a cell inside. The number of steps taken.
+int FitCraneInFirstView(double leftFeet, double rightFeet, double topFeet, bool metric);
 // How high a tower crane's first view must reach: its head, cab and
 // counter-jib stand above the jib's tip height.
 inline double TowerTopForFirstView(double tipHeightFeet) {

@@ -171,6 +171,57 @@ void DrawClippedText(DrawingTarget* target, const std::string& text, float x, fl
     target->Print(text);
 }
 
+std::vector<std::string> WrapTextToWidth(const DrawingTarget& t, const std::string& text,
+                                         double width) {
+    const double perPixel = std::abs(t.UnitsPerPixelX());
+    auto fits = [&](const std::string& s) { return t.MeasureTextPixels(s).cx * perPixel <= width; };
+    if (!(width > 0) || !std::isfinite(width) || fits(text)) return {text};
+    // The start of the UTF-8 character before byte i.
+    auto back = [&](std::size_t i) {
+        while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            --i;
+        return i;
+    };
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    while (start < n) {
+        while (start < n && text[start] == ' ')
+            ++start;
+        if (start >= n) break;
+        if (fits(text.substr(start))) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        // The longest run of whole words that fits.
+        std::size_t end = start, blank = text.find(' ', start);
+        while (blank != std::string::npos && fits(text.substr(start, blank - start))) {
+            end = blank;
+            blank = text.find(' ', blank + 1);
+        }
+        if (end == start) {
+            // One word wider than the line: as many characters as fit, at least one.
+            std::size_t cut = text.find(' ', start);
+            if (cut == std::string::npos) cut = n;
+            while (cut > start && !fits(text.substr(start, cut - start)))
+                cut = back(cut - 1);
+            if (cut == start) {
+                cut = start + 1;
+                while (cut < n && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                    ++cut;
+            }
+            end = cut;
+        }
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        lines.push_back(line);
+        start = end;
+    }
+    if (lines.empty()) lines.push_back(std::string());
+    return lines;
+}
+
 void DrawRotatedText(DrawingTarget* target, const std::string& text, float x, float y,
                      float angle) {
     if (!target || target->kind() == TargetKind::Cad) return;

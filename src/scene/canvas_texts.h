@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -36,6 +37,11 @@ void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::str
 
 // The text's size in the units of the target it will be written on.
 TextExtent TextExtentForTarget(const DrawingTarget& target, const std::string& text);
+// The text broken into lines that each cover at most `width` units across on
+// the target in its present font: at blanks, and inside a word only where the
+// word alone is wider. One line when it fits or when width is not positive.
+std::vector<std::string> WrapTextToWidth(const DrawingTarget& target, const std::string& text,
+                                         double width);
 // Writes the text with its top left at (x, y); on the printer only when the
 // whole text lies inside the page.
 void DrawClippedText(DrawingTarget* target, const std::string& text, float x, float y, Rgb colour);

@@ -20,6 +20,7 @@
 #include "site/site_objects.h"
 #include "util/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -183,6 +184,31 @@ DrawingExtents GetDrawingExtents(ExtentUse use) {
         }
     }
     SelectCrane(scene().CurrentCrane);
+    return e;
+}
+
+CraneElevationExtent CurrentCraneElevationExtent(ExtentUse use) {
+    const CranePose& p = pose();
+    const double turn = DegToRad(static_cast<double>(view().JobsiteRotation));
+    auto across = [&](double x, double z) { return x * std::cos(turn) + z * std::sin(turn); };
+    const double centre = across(p.CranePositionX, p.CranePositionZ);
+    const double a = DegToRad(static_cast<double>(p.SwingAngle + p.CarrierAngle));
+    const double hook = across(p.LoadRadius * std::cos(a) + p.CranePositionX,
+                               p.LoadRadius * std::sin(a) + p.CranePositionZ);
+    CraneElevationExtent e;
+    if (craneChoice().CraneTypeCode == 300) {
+        // A tower's jib and counter-jib by their reach; its head, cab and
+        // counter-jib stand above the jib's tip height.
+        e.left = std::min<double>(centre - Reach(use, 2), hook - kMarginFeet);
+        e.right = std::max<double>(centre + Reach(use, 1), hook + kMarginFeet);
+        e.top = std::max<double>(p.TipHeight + kMarginFeet, p.TipHeight * 1.25 + 10.0);
+        return e;
+    }
+    // Other cranes: the carrier or crawlers with their counterweight behind
+    // the slewing centre, the boom out to the hook, up to the boom tip.
+    e.left = std::min(centre, hook) - 2 * kMarginFeet;
+    e.right = std::max(centre, hook) + kMarginFeet;
+    e.top = p.TipHeight;
     return e;
 }
 

@@ -20,6 +20,17 @@ struct DrawingExtents {
 // crane reaches as far as `use` says (ComputeCraneExtent) plus the margin.
 DrawingExtents GetDrawingExtents(ExtentUse use);
 
+// The current crane as the elevation shows it, in feet: across the page
+// (the site turned as the drawing turns it) from its rear to its hook or
+// front, and up to its boom tip. A tower crane reaches from its counter-jib
+// to its jib (each by its reach with the working margin) and up to its head
+// above the jib; another crane from 30 ft behind its slewing centre to 15 ft
+// past its hook.
+struct CraneElevationExtent {
+    double left = 0, right = 0, top = 0;
+};
+CraneElevationExtent CurrentCraneElevationExtent(ExtentUse use);
+
 // Fits the scene to the printed page and the page to the canvas, leaving the
 // scene drawn on the target, each crane measured as the site drawing draws it;
 // with diagnostics set also writes "fit.txt" in the user data folder.

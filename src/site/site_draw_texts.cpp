@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -65,7 +67,21 @@ Status DrawTextLabelObject(const SiteDrawContext& c, const PreparedObject& p, co
             t->Box(p.px1, y1, p.px2, y2, kSelectionColor, false);
         }
     }
-    DrawRotatedText(t, o.Text, p.px1, elev ? p.py2 : p.pz1, o.Tilt);
+    const float top = elev ? p.py2 : p.pz1;
+    if (o.Tilt != 0) {
+        DrawRotatedText(t, o.Text, p.px1, top, o.Tilt);
+        return Status{};
+    }
+    // A level label longer than the room right of its start is wrapped at
+    // the canvas's or the sheet's right edge, so all of it is seen. A label
+    // that starts within a fifth of the edge is wrapped at that fifth.
+    const double left = std::min(t->ScaleLeft, t->ScaleLeft + t->ScaleWidth);
+    const double right = std::max(t->ScaleLeft, t->ScaleLeft + t->ScaleWidth);
+    const double room = std::max(right - p.px1, (right - left) / 5);
+    const std::vector<std::string> lines = WrapTextToWidth(*t, o.Text, room);
+    const double step = t->MeasureTextPixels("Ag").cy * std::abs(t->UnitsPerPixelY());
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        DrawRotatedText(t, lines[k], p.px1, static_cast<float>(top - k * step), 0);
     return Status{};
 }
 

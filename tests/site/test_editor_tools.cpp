@@ -193,12 +193,13 @@ TEST_F(EditorToolsTest, DimensionLayout) {
     EXPECT_FLOAT_EQ(b.Y1, 1001);
     EXPECT_EQ(b.GapStart, 18);
     EXPECT_EQ(b.Text, "1000.0'");
-    // A Z dimension measures Z; its side along X is widened to 100 units.
+    // A Z dimension measures Z; its side along X is widened to 100 units and
+    // the caption, 160 high, keeps the middle: (1000 - 160) / 2 / 1000 = 42 %.
     SiteObject c = Obj(sitetype::ZDimension, 0, 0, 0, 50, 0, 1000);
     LayoutDimensionLine(c, 1, px);
     EXPECT_FLOAT_EQ(c.X2, 100);
     EXPECT_FLOAT_EQ(c.Z2, 1000);
-    EXPECT_EQ(c.GapStart, 100);
+    EXPECT_EQ(c.GapStart, 42);
     // Metric: the caption in metres.
     prefs().MetricUnits = 1;
     prefs().LengthFactor = 0.3048;
@@ -237,6 +238,45 @@ TEST_F(EditorToolsTest, CaptionSizedInDrawingUnitsAsTheDrawerMeasuresIt) {
         const TextExtent e = MeasureDimensionCaption(box, d, "1000.0'");
         EXPECT_EQ(e.width, TextExtentForTarget(box, "1000.0'").width);
         EXPECT_EQ(box.Font.name, "Courier New");
+    }
+}
+
+TEST_F(EditorToolsTest, ADrawnDimensionKeepsTheCaptionInTheMiddleAndItsArrowheads) {
+    // Captions 10 units a character, 20 high; on a 1280-pixel canvas the arrow
+    // the drawing showed is 80 / (1280 / 640) = 40 units long.
+    model.measureCaption = [](const std::string& t, const SiteObject&) {
+        return TextExtent{static_cast<float>(10 * t.size()), 20};
+    };
+    model.SetWindowPixelWidth(1280);
+    struct Case {
+        const char* what;
+        int tool;
+        double x1, y1, x2, y2;
+        std::int16_t gapStart;
+        float arrow;
+    };
+    // "1000.0'" is 70 wide: (1000 - 70) / 2 / 1000 = 46.5 %, to the even 46.
+    // A Y dimension's caption is 20 high: (1000 - 20) / 2 / 1000 = 49 %.
+    // On a 100-unit line the caption (60) and three arrows (120) do not fit.
+    const Case cases[] = {
+        {"along a straight line", editortool::XDimension, 0, 0, 1000, 0, 46, 40},
+        {"a box", editortool::XDimension, 0, 0, 1000, 300, 46, 40},
+        {"upright, straight", editortool::YDimension, 0, 0, 0, 1000, 49, 40},
+        {"short", editortool::XDimension, 0, 0, 100, 0, 20, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearSiteObjects();
+        model.ToolClicked(c.tool);
+        env.dialogs().answerText(std::nullopt);
+        Drag(c.x1, c.y1, c.x2, c.y2);
+        ASSERT_EQ(siteObjects().ObjectCount(), 1);
+        const SiteObject& d = siteObjects().at(1);
+        EXPECT_EQ(d.GapStart, c.gapStart);
+        EXPECT_FLOAT_EQ(d.ArrowLength, c.arrow);
+        // Room across for the extension lines.
+        const bool upright = c.tool == editortool::YDimension;
+        EXPECT_GE(upright ? d.X2 - d.X1 : d.Y2 - d.Y1, 100);
     }
 }
 

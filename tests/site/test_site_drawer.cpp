@@ -3,6 +3,7 @@
 #include "cad/cad_document.h"
 #include "cranedata/crane_choice.h"
 #include "geometry/view_state.h"
+#include "scene/canvas_texts.h"
 #include "scene/drawing_state.h"
 #include "scene/picture.h"
 #include "scene/print_page.h"
@@ -489,6 +490,60 @@ TEST_F(SiteDrawerFixture, ASelectedLabelIsFramedLevelOrWrittenRedTurned) {
     const auto texts = canvas.Only(PrimitiveKind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].colour, kSelectionColor);
+}
+
+TEST_F(SiteDrawerFixture, ALongLabelIsWrappedAtTheRightEdgeOnScreenAndOnThePage) {
+    // 405 characters: 45 words of eight letters and a blank.
+    std::string text;
+    for (int k = 0; k < 45; ++k)
+        text += std::string(k == 0 ? "" : " ") + "word" + std::to_string(1000 + k);
+    text += std::string(405 - text.size(), 'x');
+    ASSERT_EQ(text.size(), 405u);
+    RecordingTarget printer{TargetKind::Printer, CanvasOwner::Other, 800, 654};
+    for (RecordingTarget* t : {&canvas, &printer}) {
+        SCOPED_TRACE(t == &canvas ? "canvas" : "page");
+        ClearSiteObjects();
+        siteObjects().ShowTextLabels = true;
+        SiteObject label = BoxAt(0, 0, 250, 10, 5, 250);
+        label.TypeCode = sitetype::TextLabel;
+        label.Text = text;
+        AddSiteObject(label);
+        label.Text = "gate"; // short: one line
+        AddSiteObject(label);
+        Order();
+        t->primitives.clear();
+        SiteDrawRequest r{t, false, t == &printer, true, 0, 0, 1};
+        DrawJobsiteObjects(r);
+        const auto texts = t->Only(PrimitiveKind::Text);
+        ASSERT_GE(texts.size(), 3u);
+        // Every line ends inside the right edge (8000 units, 10 a pixel, 6
+        // pixels a character), one line below the other, and all of the
+        // text is written once, in order.
+        std::string joined;
+        for (std::size_t k = 0; k + 1 < texts.size(); ++k) {
+            EXPECT_LE(texts[k].xs[0] + 60.0 * texts[k].text.size(), 8000.0) << k;
+            EXPECT_DOUBLE_EQ(texts[k].xs[0], 4000.0);
+            if (k > 0) {
+                EXPECT_LT(texts[k].ys[0], texts[k - 1].ys[0]);
+            }
+            joined += (k ? " " : "") + texts[k].text;
+        }
+        EXPECT_EQ(joined, text);
+        EXPECT_EQ(texts.back().text, "gate");
+    }
+}
+
+TEST(CanvasTexts, AWordWiderThanTheLineIsCutAtACharacterBoundary) {
+    RecordingTarget t{TargetKind::Canvas, CanvasOwner::LiftDisplay, 800, 654};
+    t.Scale(0, 6540, 8000, 0);
+    // Ten pixels (100 units) a byte: 550 units hold five bytes, two of the
+    // two-byte letters and never half of one.
+    t.charWidth = 10;
+    const std::string e = "\xc3\xa9";
+    const std::vector<std::string> lines = WrapTextToWidth(t, "ab " + e + e + e + e + " cd", 550);
+    const std::vector<std::string> want = {"ab", e + e, e + e, "cd"};
+    EXPECT_EQ(lines, want);
+    EXPECT_EQ(WrapTextToWidth(t, "short", 0), std::vector<std::string>{"short"});
 }
 
 // ---- lines and cylinders -------------------------------------------------------

@@ -14,11 +14,15 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/wizard_records.h"
+#include "geometry/angles.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "library/ui/frmParams.h"
 #include "liftview/capacity_road.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
+#include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
 #include "scene/scene_hooks.h"
@@ -28,8 +32,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace veltrano {
 
@@ -41,6 +51,49 @@ void Rewire(frmLiftDisplay& w, const std::string& item, Handler handler) {
     if (!a) return;
     QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
     QObject::connect(a, &QAction::triggered, &w, handler);
+}
+
+// The boom tip and the hook of the current crane on the lift canvas, in
+// canvas units (Y up).
+std::array<QPointF, 2> TipAndHookOnCanvas() {
+    const ViewState& v = view();
+    const CranePose& p = pose();
+    const double a = DegToRad(static_cast<double>(p.SwingAngle + p.CarrierAngle));
+    const double x = p.LoadRadius * std::cos(a) + p.CranePositionX;
+    const double z = p.LoadRadius * std::sin(a) + p.CranePositionZ;
+    const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
+    const double px = (x * std::cos(r) + z * std::sin(r)) / v.DrawingScale + v.ViewOriginX;
+    if (v.ViewMode != kElevationView) {
+        const double pz = (x * std::sin(r) - z * std::cos(r)) / v.DrawingScale + v.ViewOriginZ;
+        return {QPointF(px, pz), QPointF(px, pz)};
+    }
+    return {QPointF(px, p.TipHeight / v.DrawingScale + v.ViewOriginY),
+            QPointF(px, craneChoice().HookHeight / v.DrawingScale + v.ViewOriginY)};
+}
+
+// The strip sits over the lift view's top right corner; where that hides the
+// boom tip or the hook, the drawing moves down or left (whichever is the
+// shorter way) until both stand clear of it.
+void KeepTipClearOfStrip(frmLiftDisplay& w, const QWidget& strip) {
+    LiftCanvas* c = w.Picture1;
+    if (!c || !(view().DrawingScale > 0)) return;
+    const QRect cover = strip.frameGeometry().adjusted(-8, -8, 8, 8);
+    int down = 0, left = 0;
+    for (const QPointF& at : TipAndHookOnCanvas()) {
+        const QPoint g = c->mapToGlobal(c->PixelAt(at.x(), at.y()).toPoint());
+        if (!cover.contains(g)) continue;
+        down = std::max(down, cover.bottom() + 1 - g.y());
+        left = std::max(left, g.x() - cover.left() + 1);
+    }
+    if (down == 0 && left == 0) return;
+    const QPointF origin = c->UnitsAt(QPointF(0, 0));
+    const QPointF step = c->UnitsAt(QPointF(1, 1));
+    const double unitsPerPixel = std::abs(step.x() - origin.x());
+    if (down <= left)
+        MoveViewDown(static_cast<float>(down * unitsPerPixel));
+    else
+        MoveViewLeft(static_cast<float>(left * unitsPerPixel));
+    w.RedrawLiftView();
 }
 
 } // namespace
@@ -55,7 +108,14 @@ void ShowCurrentCapacity(frmLiftDisplay& w) {
     }
     app().CallerForm = "frmSelectCharts";
     sceneServices().CheckCapacity = [] { frmCapacity::RunCheck(); };
-    frmCapacity::Open(&w, [&w] { w.RedrawLiftView(); });
+    frmCapacity& strip = frmCapacity::Open(&w, [&w] { w.RedrawLiftView(); });
+    KeepTipClearOfStrip(w, strip);
+    // Once more when the window manager has framed the strip (taller then).
+    QPointer<frmLiftDisplay> view(&w);
+    QPointer<frmCapacity> placed(&strip);
+    QTimer::singleShot(200, &w, [view, placed] {
+        if (view && placed && placed->isVisible()) KeepTipClearOfStrip(*view, *placed);
+    });
     w.picCapacity->hide();
     liftView().QuickButtonState = 56;
     if (w.Picture1) w.Picture1->setFocus();

@@ -41,6 +41,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/fit_to_page.h"
 #include "site/print_zoom_box.h"
 #include "site/ui/frmMultipleCranes.h"
 #include "text/ui/text_widgets.h"
@@ -133,6 +134,10 @@ void frmLiftDisplay::UnloadLater() {
     if (!g_window) return;
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
+    // The capacity strip and the clearance panel go with the lift view: the
+    // quick buttons they hid come back in the next lift view.
+    w->KeepQuickButtonsForNextView();
+    frmCapacity::CloseIfShown();
     frmPanView::CloseIfShown();
     frmCustomScale::CloseIfShown();
     g_window = nullptr;
@@ -609,12 +614,12 @@ void frmLiftDisplay::StartUp() {
         lv.DetachedLoadAngle = p.CarrierAngle + p.SwingAngle;
     }
     if (load.ShowBaseLoad != 1) load.ShowBaseLoad = 0;
-    // A tower stands taller than the first view of the other types: it
-    // starts zoomed out far enough to show its head whole.
-    if (!handOff && lv.NewCraneChosen == 1 && craneChoice().CraneTypeCode >= 300 &&
-        view().ViewMode == kElevationView) {
+    // A new crane's first view holds it whole, at whatever size the window
+    // has: a tower's head and jib, a long boom's tip, the hook, the base.
+    if (!handOff && lv.NewCraneChosen == 1 && view().ViewMode == kElevationView) {
         DrawLiftScene(nullptr);
-        FitHeightInView(TowerTopForFirstView(pose().TipHeight), prefs().MetricUnits != 0);
+        const CraneElevationExtent e = CurrentCraneElevationExtent(ExtentUse::SiteDrawing);
+        FitCraneInFirstView(e.left, e.right, e.top, prefs().MetricUnits != 0);
     }
     UpdateScaleChecks();
     Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);

@@ -11,13 +11,39 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <optional>
 
 namespace veltrano {
 
 namespace {
 frmPanView* g_pad = nullptr;
+
+// The global Y just below the owner's menu bar; none when it has no menu bar.
+std::optional<int> BelowMenuBar(const QWidget& owner) {
+    const QMenuBar* bar = owner.findChild<QMenuBar*>();
+    if (!bar || !bar->isVisibleTo(&owner)) return std::nullopt;
+    return owner.mapToGlobal(QPoint(0, bar->geometry().bottom() + 1)).y() + 4;
 }
+
+// The pad's frame never over the owner's menu bar: the owner's title bar
+// and menu bar are taller here than the pad's spot allows for. Until the
+// window manager has framed the pad, its title bar is taken to be as tall
+// as the owner's.
+void KeepBelowMenuBar(QWidget& pad, const QWidget& owner) {
+    const std::optional<int> below = BelowMenuBar(owner);
+    if (!below) return;
+    int title = pad.geometry().top() - pad.frameGeometry().top();
+    if (title <= 0) title = owner.geometry().top() - owner.frameGeometry().top();
+    const int frameTop = pad.geometry().top() - std::max(title, 0);
+    if (frameTop < *below) pad.move(pad.pos().x(), pad.pos().y() + *below - frameTop);
+}
+} // namespace
 
 frmPanView::frmPanView(QWidget* owner) : QDialog(owner, Qt::Tool) {
     setObjectName("frmPanView");
@@ -65,11 +91,20 @@ void frmPanView::ShowFor(QWidget* owner, const std::string& callerForm) {
     app().CallerForm = callerForm;
     if (!g_pad) {
         g_pad = new frmPanView(owner);
+        // 1665 twips right of and 735 twips below the owner's top left corner.
         if (owner) g_pad->move(owner->pos() + QPoint(1665 / 15, 735 / 15));
     }
     liftView().PanPadShown = true;
     g_pad->show();
     g_pad->raise();
+    if (owner) {
+        KeepBelowMenuBar(*g_pad, *owner);
+        // Once more after the window manager has put its frame round the pad.
+        QPointer<QWidget> keep(owner);
+        QTimer::singleShot(150, g_pad, [keep] {
+            if (g_pad && keep) KeepBelowMenuBar(*g_pad, *keep);
+        });
+    }
 }
 
 void frmPanView::HideIfShown() {

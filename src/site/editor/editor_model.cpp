@@ -969,14 +969,34 @@ void LayoutDimensionLine(SiteObject& o, double s,
     // measures it, so the gap is centred on the caption as drawn.
     const double T = measuresX ? caption.width : caption.height;
     const double L = (a2 - a1) / s;
-    if (std::fabs(L) >= T && std::fabs(b2 - b1) / s >= 100 && L != 0) {
+    // A thin box (a line drawn straight along its axis) gets room across for
+    // its extension lines; the caption stays in the middle of the line.
+    if (std::fabs(b2 - b1) / s < 100) b2 = static_cast<float>(b1 + 100 * s);
+    if (std::fabs(L) >= T && L != 0) {
         o.GapStart = GapPercent(L, T);
     } else {
         if (std::fabs(L) < 100) a2 = static_cast<float>(a1 + 100 * s);
-        if (std::fabs(b2 - b1) / s < 100) b2 = static_cast<float>(b1 + 100 * s);
         o.GapStart = 100;
     }
     o.Text = DimensionCaption(a2 - a1);
+}
+
+float DimensionArrowLength(const SiteObject& o, double s, double arrowUnits,
+                           const std::function<TextExtent(const std::string&)>& captionExtent) {
+    const std::int16_t type = o.TypeCode;
+    if (!IsDimensionType(type) || !(s > 0) || !(arrowUnits > 0)) return 0;
+    const bool measuresX =
+        type == sitetype::XDimensionElevation || type == sitetype::XDimensionPlan;
+    const double length = type == sitetype::ZDimension   ? o.Z2 - o.Z1
+                          : type == sitetype::YDimension ? o.Y2 - o.Y1
+                                                         : o.X2 - o.X1;
+    const TextExtent caption =
+        captionExtent ? captionExtent(o.Text) : StandInCaptionExtent(o, o.Text);
+    const double T = measuresX ? caption.width : caption.height;
+    // The arrowheads the line showed while it was drawn: where the caption
+    // and three arrow lengths fit between the ends.
+    if (!(T + 3 * arrowUnits < std::fabs(length) / s)) return 0;
+    return static_cast<float>(arrowUnits * s);
 }
 
 bool EditorModel::RoomForObjects(std::int32_t count) const {
@@ -1061,6 +1081,10 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
         o.GapWidthOrTextLeft = measuresX ? 1 : 0;
         o.TextTopOrGapWidth = measuresX ? 0 : 1;
         o.OutlineWidth = 1;
+        o.ArrowLength = DimensionArrowLength(
+            o, s, FeedbackArrowLength(windowPixelWidth_), [&](const std::string& t) {
+                return measureCaption ? measureCaption(t, o) : StandInCaptionExtent(o, t);
+            });
         const std::optional<std::string> typed = dialogs().InputBox(UIText(1123), "", o.Text);
         o.Text = typed ? EscapeQuotes(*typed) : std::string();
     }

@@ -216,13 +216,18 @@ private:
 bool IsLineShape(const SiteObject& o);
 
 // A dimension line (types 26 to 29) laid out for its measured length: the
-// caption made from the length, both ends of the depth axis at 1001, and a
-// line under 100 drawing units (or a caption wider than the line, or a side
-// under 100 units) lengthened to 100 units on each short axis with the gap at
-// 100 percent; else the gap centred on the caption. captionExtent measures a
+// caption made from the length, both ends of the depth axis at 1001, a side
+// under 100 drawing units widened to 100, and a line under 100 units (or a
+// caption wider than the line) lengthened to 100 units with the gap at 100
+// percent; else the gap centred on the caption. captionExtent measures a
 // caption in drawing units; without it a stand-in editor target measures it.
 void LayoutDimensionLine(SiteObject& o, double drawingScale,
                          const std::function<TextExtent(const std::string&)>& captionExtent);
+// The arrowhead length (feet) of a new dimension line: arrowUnits drawing
+// units, as the line showed while it was drawn, when the caption and three
+// arrow lengths fit between its ends; else 0 (no arrowheads).
+float DimensionArrowLength(const SiteObject& o, double drawingScale, double arrowUnits,
+                           const std::function<TextExtent(const std::string&)>& captionExtent);
 
 // The size of a dimension caption as the site drawer writes it on the target:
 // in the object's font (the default caption font when it has none) sized for

@@ -27,6 +27,7 @@
 #include "settings/program_values.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
@@ -36,10 +37,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace veltrano;
@@ -183,6 +186,91 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!frmLiftDisplay::Instance().picCapacity->isHidden());
         QVERIFY(frmLiftDisplay::Instance().imgUp->isHidden());
+    }
+
+    void theQuickButtonsComeBackAfterGotoWithTheStripOpen() {
+        SampleCrane();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+        QVERIFY(frmCapacity::Current());
+        QVERIFY(frmLiftDisplay::Instance().picCapacity->isHidden());
+        // Goto > Main Menu while the strip is open, then the next lift view.
+        frmLiftDisplay::Instance().Item("LDmnuGotoMain")->trigger();
+        Settle();
+        QVERIFY(!frmLiftDisplay::IsLoaded());
+        QVERIFY(!frmCapacity::Current());
+        SampleCrane();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        Settle();
+        frmLiftDisplay& lv = frmLiftDisplay::Instance();
+        QVERIFY(lv.cmdCheckCollision->isVisible());
+        QVERIFY(lv.cmdCheckCapacity->isVisible());
+        QVERIFY(lv.imgUp->isHidden());
+    }
+
+    void thePanPadStandsBelowTheMenuBar() {
+        SampleCrane();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay& lv = frmLiftDisplay::Instance();
+        Settle();
+        lv.SSCommand1_Click(9);
+        Settle();
+        QWidget* pad = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmPanView" && top->isVisible()) pad = top;
+        QVERIFY(pad);
+        Settle();
+        const QMenuBar* bar = lv.menuBar();
+        const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+        // A frame the window manager has not reported is as tall as the lift view's.
+        const int title = lv.geometry().top() - lv.frameGeometry().top();
+        const int padTop = std::min(pad->frameGeometry().top(), pad->geometry().top() - title);
+        QVERIFY2(padTop >= barBottom,
+                 qPrintable(QString("pad at %1, menu bar ends at %2").arg(padTop).arg(barBottom)));
+        pad->close();
+    }
+
+    // The boom tip put where the strip opens: the strip opens with the tip
+    // and the hook in sight, clear of it.
+    void theStripLeavesTheBoomTipInSight() {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        app().MainWindowWidth = static_cast<std::int16_t>(std::min(1366, screen.width()) * 15);
+        app().MainWindowHeight = static_cast<std::int16_t>(std::min(728, screen.height()) * 15);
+        SampleCrane();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        frmLiftDisplay& lv = frmLiftDisplay::Instance();
+        Settle();
+        LiftCanvas* c = lv.Picture1;
+        ViewState& v = view();
+        const CranePose& p = pose();
+        const double a = (p.SwingAngle + p.CarrierAngle) * M_PI / 180.0;
+        const double tipX = p.LoadRadius * std::cos(a) + p.CranePositionX;
+        auto tipPixel = [&] {
+            const QPointF at = c->PixelAt(tipX / v.DrawingScale + v.ViewOriginX,
+                                          p.TipHeight / v.DrawingScale + v.ViewOriginY);
+            return c->mapToGlobal(at.toPoint());
+        };
+        // The tip 60 px left of the canvas's right edge, 30 px below its top.
+        const QPointF want = c->UnitsAt(QPointF(c->width() - 60, 30));
+        const QPointF now = c->UnitsAt(c->mapFromGlobal(tipPixel()));
+        v.ViewOriginX += static_cast<float>(want.x() - now.x());
+        v.ViewOriginY += static_cast<float>(want.y() - now.y());
+        lv.RedrawLiftView();
+        lv.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        Settle();
+        QVERIFY(frmCapacity::Current());
+        const QRect strip = frmCapacity::Current()->frameGeometry();
+        const QPoint tip = tipPixel();
+        const QString seen = QString("tip at %1,%2, strip %3,%4 %5x%6")
+                                 .arg(tip.x())
+                                 .arg(tip.y())
+                                 .arg(strip.x())
+                                 .arg(strip.y())
+                                 .arg(strip.width())
+                                 .arg(strip.height());
+        QVERIFY2(!strip.contains(tip), qPrintable(seen));
+        QVERIFY2(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).contains(tip), qPrintable(seen));
+        test::SaveScreen(lv, "liftview", "lift_view_strip_beside_the_tip.png");
     }
 
     void resultsFillEveryColumn() {

@@ -30,7 +30,9 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/crane_road.h"
 #include "support/ui/list_clicks.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
@@ -137,7 +139,7 @@ class TestFirstView : public QObject {
 
     // Main menu, Specify a Crane, the 150-ton crawler, 120 ft main boom with
     // no jib, Continue, Display Crane.
-    void WalkToTheLiftView() {
+    void WalkToTheLiftView(const QString& boom = "120") {
         frmMainMenu& menu = MainMenu();
         menu.show();
         menu.Command3->click();
@@ -154,7 +156,7 @@ class TestFirstView : public QObject {
 
         frmCraneConfig* config = frmCraneConfig::Loaded();
         QVERIFY(config);
-        test::ClickListItem(config->lvwBoomLength, test::RowOfText(config->lvwBoomLength, "120"));
+        test::ClickListItem(config->lvwBoomLength, test::RowOfText(config->lvwBoomLength, boom));
         test::ClickListItem(config->lvwJibLength, test::RowOfText(config->lvwJibLength, "0"));
         QVERIFY(config->Command1->isEnabled());
         config->Command1->click();
@@ -208,6 +210,74 @@ private slots:
         QApplication::processEvents();
         QVERIFY(view().DrawingScale != before);
         QVERIFY2(env->dialogs().shown.empty(), qPrintable(Messages(*env)));
+    }
+
+    // The crane road to a tall or long crane at a window of each size: the
+    // first view shows the whole crane, nothing of it on the canvas's edges,
+    // the hook inside.
+    void theFirstViewHoldsTheWholeCrane_data() {
+        QTest::addColumn<QString>("crane");
+        QTest::addColumn<QString>("boom");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QSize>("window");
+        for (const QSize size : {QSize(1920, 1040), QSize(1366, 728)}) {
+            const QString at = QString(" at %1").arg(size.width());
+            QTest::newRow(qPrintable("TC50 tower" + at)) << "TC50"
+                                                         << ""
+                                                         << "TC50_JIB50.bin" << size;
+            QTest::newRow(qPrintable("LC150 260 ft" + at)) << "LC150"
+                                                           << "300"
+                                                           << "LC150_MAIN.bin" << size;
+        }
+    }
+    void theFirstViewHoldsTheWholeCrane() {
+        QFETCH(QString, crane);
+        QFETCH(QString, boom);
+        QFETCH(QString, chart);
+        QFETCH(QSize, window);
+        app().MainWindowWidth = static_cast<std::int16_t>(window.width() * app().TwipsPerPixelX);
+        app().MainWindowHeight = static_cast<std::int16_t>(window.height() * app().TwipsPerPixelY);
+        if (crane == "LC150") {
+            WalkToTheLiftView(boom);
+        } else {
+            test::CraneRoadChoice road;
+            road.crane = crane, road.boom = boom, road.chart = chart;
+            test::WalkCraneRoad(road);
+        }
+        if (QTest::currentTestFailed()) return;
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        lift.resize(window);
+        QTest::qWait(300);
+        lift.RedrawLiftView();
+        const QImage img = lift.Picture1->Scene();
+        QVERIFY(!img.isNull());
+        const Rgb c = prefs().LatticeCraneColor;
+        const QRgb colour = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        QRect drawn;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (Is(img, x, y, colour)) drawn |= QRect(x, y, 1, 1);
+        const QString seen = QString("crane drawn over %1,%2 to %3,%4 on %5 x %6")
+                                 .arg(drawn.left())
+                                 .arg(drawn.top())
+                                 .arg(drawn.right())
+                                 .arg(drawn.bottom())
+                                 .arg(img.width())
+                                 .arg(img.height());
+        QVERIFY2(drawn.width() > img.width() / 8, qPrintable(seen));
+        QVERIFY2(img.rect().adjusted(3, 3, -3, -3).contains(drawn), qPrintable(seen));
+        // The hook, at the load radius and the hook height.
+        const CranePose& p = pose();
+        const double a = DegToRad(p.SwingAngle + p.CarrierAngle);
+        const QPointF hook = lift.Picture1->PixelAt(
+            (p.LoadRadius * std::cos(a) + p.CranePositionX) / view().DrawingScale +
+                view().ViewOriginX,
+            craneChoice().HookHeight / view().DrawingScale + view().ViewOriginY);
+        QVERIFY2(QRectF(img.rect()).adjusted(3, 3, -3, -3).contains(hook),
+                 qPrintable(QString("hook at %1,%2; ").arg(hook.x()).arg(hook.y()) + seen));
+        if (crane == "TC50")
+            QVERIFY(test::SaveScreen(lift, "tower",
+                                     QString("tower_first_view_%1.png").arg(window.width())));
     }
 
     void outlinesAndHoistLinesAreOneToThreePixelsAtTheDefaultScale() {

@@ -538,11 +538,17 @@ private slots:
 
     void aDimensionDrawnOnAWideCanvas_data() {
         QTest::addColumn<QSize>("window");
-        QTest::newRow("1920x1040") << QSize(1920, 1040);
-        QTest::newRow("1366x728") << QSize(1366, 728);
+        QTest::addColumn<double>("endY"); // where the drag ends, feet up
+        QTest::newRow("1920x1040") << QSize(1920, 1040) << 19.0;
+        QTest::newRow("1366x728") << QSize(1366, 728) << 19.0;
+        QTest::newRow("1920x1040, along a line") << QSize(1920, 1040) << 14.0;
+        QTest::newRow("1366x728, along a line") << QSize(1366, 728) << 14.0;
     }
+    // The placed dimension as it showed while it was drawn: the caption in
+    // the gap in the middle of the line, and an arrowhead at either end.
     void aDimensionDrawnOnAWideCanvas() {
         QFETCH(QSize, window);
+        QFETCH(double, endY);
         programValues().view.GridOn = 0;
         prefs().ShowPrintArea = false;
         w->resize(window);
@@ -551,8 +557,8 @@ private slots:
         const QImage empty = canvas()->Scene().copy();
         env->dialogs().answerText(std::string("40.0'"));
         w->SSCommand1[6]->click();
-        Drag(At(0, 14), At(40, 19));
-        Release(At(40, 19));
+        Drag(At(0, 14), At(40, endY));
+        Release(At(40, endY));
         QCOMPARE(siteObjects().ObjectCount(), 1);
         // The ends where the pointer was pressed and let go.
         const SiteObject& d = siteObjects().at(1);
@@ -581,10 +587,12 @@ private slots:
         while (g2 > x1 && changed(g2, lineRow))
             --g2;
         QVERIFY2(g1 < g2, "the line has a gap");
-        // The caption: what changed between the ends off the line's rows.
+        // The caption: what changed between the arrowheads off the line's rows.
+        QVERIFY(d.ArrowLength > 0);
+        const int arrow = At(d.ArrowLength, 0).x() - x1;
         QRect caption;
         for (int y = 0; y < shown.height(); ++y)
-            for (int x = x1 + 3; x <= x2 - 3; ++x)
+            for (int x = x1 + arrow + 3; x <= x2 - arrow - 3; ++x)
                 if (std::abs(y - lineRow) > 1 && changed(x, y)) caption |= QRect(x, y, 1, 1);
         QVERIFY(!caption.isEmpty());
         const QString seen = QString("gap %1..%2, caption %3..%4")
@@ -593,6 +601,22 @@ private slots:
                                  .arg(caption.left())
                                  .arg(caption.right());
         QVERIFY2(caption.left() >= g1 - 2 && caption.right() <= g2 + 2, qPrintable(seen));
+        QVERIFY2(std::abs((caption.left() + caption.right()) / 2 - (x1 + x2) / 2) < 12,
+                 qPrintable(seen));
+        // The arrowheads: strokes above and below the line just inside each end.
+        auto strokes = [&](int from, int to) {
+            bool above = false, below = false;
+            for (int x = std::min(from, to); x <= std::max(from, to); ++x)
+                for (int dy = 2; dy <= 6; ++dy) {
+                    above = above || changed(x, lineRow - dy);
+                    below = below || changed(x, lineRow + dy);
+                }
+            return above && below;
+        };
+        QVERIFY(strokes(x1 + 2, x1 + 10));
+        QVERIFY(strokes(x2 - 10, x2 - 2));
+        if (endY == 14.0 && window.width() == 1366)
+            test::SaveScreen(*w, "editor", "editor_dimension_along_a_line.png");
     }
 
     void escapeEndsDragUnchanged() {
