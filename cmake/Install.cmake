@@ -45,6 +45,19 @@ foreach(f ${_compressed})
     list(APPEND _gz ${VELTRANO_DOC_OUT}/${f}.gz)
 endforeach()
 add_custom_target(package_documents ALL DEPENDS ${_gz})
+# Where the program is published: its home page, and the folder that serves
+# the pictures of docs/screens (the AppStream screenshots are read from there,
+# e.g. <url>/liftview/crane_road_elevation.png). A publisher sets both.
+set(VELTRANO_HOMEPAGE_URL "https://veltrano.org/"
+    CACHE STRING "The program's home page (AppStream homepage)")
+set(VELTRANO_SCREENSHOT_URL "https://veltrano.org/screens"
+    CACHE STRING "The web folder that serves docs/screens (AppStream screenshots)")
+string(REGEX REPLACE "/+$" "" VELTRANO_SCREENSHOT_URL "${VELTRANO_SCREENSHOT_URL}")
+foreach(url VELTRANO_HOMEPAGE_URL VELTRANO_SCREENSHOT_URL)
+    if(NOT ${url} MATCHES "^https?://[^ <>&\"']+$")
+        message(FATAL_ERROR "${url} must be an http(s) address without blanks or <>&\"': ${${url}}")
+    endif()
+endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/packaging/org.veltrano.veltrano4.metainfo.xml
                ${VELTRANO_DOC_OUT}/org.veltrano.veltrano4.metainfo.xml @ONLY)
 
