@@ -6,7 +6,8 @@
 #   cups-queue.sh start DIR   starts cupsd in DIR (created when missing), adds
 #                             the queue and prints the environment to use
 #   cups-queue.sh stop DIR    ends the scheduler started in DIR by its PID
-#   cups-queue.sh run -- CMD  starts one in a temporary folder, runs CMD with
+#   cups-queue.sh run -- CMD  starts one in a temporary folder (in /tmp when
+#                             $TMPDIR is under /dev/), runs CMD with
 #                             VELTRANO_CUPS_SERVER (the socket), _QUEUE and
 #                             _OUTPUT (the file the queue writes) set, stops
 #                             it, and exits with CMD's status
@@ -19,7 +20,13 @@ queue=veltrano-file
 start() {
     local dir="$1"
     mkdir -p "$dir"/{spool,tmp,cache,state,log,out,ppd}
-    dir="$(cd "$dir" && pwd)"
+    dir="$(cd "$dir" && pwd -P)"
+    # The scheduler opens a file device under /dev/ as a device node, which
+    # it never creates, and stops every job: the queue's file goes elsewhere.
+    if under_dev "$dir"; then
+        echo "the scheduler's folder $dir is under /dev/, where the queue's file device cannot write" >&2
+        return 1
+    fi
     # The filters run as the scheduler's user, not as root: they read the
     # spool and the printer description and write their temporary files.
     chmod 0755 "$dir" "$dir/ppd" "$dir/cache" "$dir/state"
@@ -127,6 +134,10 @@ PPD
     echo "VELTRANO_CUPS_OUTPUT=$dir/out/page.pdf"
 }
 
+under_dev() {
+    [[ "$1" == /dev || "$1" == /dev/* ]]
+}
+
 stop() {
     local dir="$1" pid
     [[ -f "$dir/cupsd.pid" ]] || return 0
@@ -147,7 +158,9 @@ stop) stop "$2" ;;
 run)
     shift
     [[ "${1:-}" == "--" ]] && shift
-    dir="$(mktemp -d "${TMPDIR:-/tmp}/veltrano-cups.XXXXXX")"
+    parent="$(cd "${TMPDIR:-/tmp}" && pwd -P)"
+    under_dev "$parent" && parent=/tmp
+    dir="$(mktemp -d "$parent/veltrano-cups.XXXXXX")"
     trap 'stop "$dir"; rm -rf "$dir"' EXIT
     while IFS= read -r line; do export "${line?}"; done < <(start "$dir")
     if [[ -z "${VELTRANO_CUPS_SERVER:-}" ]]; then

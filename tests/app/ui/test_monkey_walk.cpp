@@ -34,9 +34,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <random>
+#include <thread>
 
 using namespace veltrano;
 namespace fs = std::filesystem;
@@ -69,11 +74,17 @@ public:
 
     bool Done() const { return left_ <= 0; }
     int Exits() const { return exits_; }
+    int Taken() const { return taken_; }
+    // Told each step's number and what it does, just before it acts.
+    std::function<void(int, const QString&)> report;
 
     // One action on whatever is up now.
     void Step() {
         if (Done()) return;
         --left_;
+        ++taken_;
+        what_ = "nothing";
+        Report();
         // An exit the walk reached is counted and the walk goes on: the
         // test's ender only records it, the windows stay.
         if (ProgramEnded()) {
@@ -81,12 +92,15 @@ public:
             ResetProgramExitState();
         }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            what_ = "in a menu";
             PickInMenu(menu);
             return;
         }
         QWidget* window = QApplication::activeModalWidget();
         if (!window) window = PickWindow();
         if (!window) return;
+        what_ =
+            QString("in %1 \"%2\"").arg(window->metaObject()->className(), window->windowTitle());
         switch (Pick(8)) {
         case 0:
             OpenAMenu(window);
@@ -106,6 +120,10 @@ public:
     }
 
 private:
+    void Report() {
+        if (report) report(taken_, what_);
+    }
+
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     QWidget* PickWindow() {
@@ -125,6 +143,8 @@ private:
             if (a->isVisible() && a->isEnabled() && a->menu()) titles << a;
         if (titles.isEmpty()) return;
         QAction* title = titles[Pick(int(titles.size()))];
+        what_ += ": the menu " + title->text();
+        Report();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
     }
 
@@ -133,15 +153,18 @@ private:
         for (QAction* a : menu->actions())
             if (a->isVisible() && a->isEnabled() && !a->isSeparator() && !LeftAlone(a)) items << a;
         if (items.isEmpty() || Pick(5) == 0) {
+            Report();
             QTest::keyClick(menu, Qt::Key_Escape);
             return;
         }
         QAction* item = items[Pick(int(items.size()))];
+        what_ += ": " + item->text();
         const QRect r = menu->actionGeometry(item);
         if (r.isEmpty()) {
             menu->close();
             return;
         }
+        Report();
         QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
     }
 
@@ -158,10 +181,16 @@ private:
         if (auto* b = qobject_cast<QAbstractButton*>(target); b && LeftAloneButton(b)) return;
         const QPoint at(std::uniform_int_distribution<int>(1, target->width() - 1)(rng_),
                         std::uniform_int_distribution<int>(1, target->height() - 1)(rng_));
-        if (twice)
+        what_ += QString(": %1 %2 %3")
+                     .arg(twice ? "double click on" : "click on", target->metaObject()->className(),
+                          target->objectName());
+        if (twice) {
+            Report();
             QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-        else
+        } else {
+            Report();
             QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        }
     }
 
     static bool LeftAloneButton(const QAbstractButton* b) {
@@ -182,28 +211,118 @@ private:
                                                : Qt::NoModifier;
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != window) focus = window;
+        what_ += QString(": key %1%2 on %3")
+                     .arg(mods ? "Alt+" : "", QKeySequence(key).toString(),
+                          focus->metaObject()->className());
+        Report();
         QTest::keyClick(focus, key, mods);
     }
 
     std::mt19937 rng_;
     int left_;
+    int taken_ = 0;
     int exits_ = 0;
+    QString what_;
 };
 
-// Closes what waits for an answer, innermost first; true when nothing does.
-bool CloseWhatWaits() {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
+// Closes what waits for an answer, innermost first, one window a turn. A
+// window that stays up after Escape's answer (reject), as one that closes only
+// with its own Done button does, is ended as a dialog whatever it answers
+// (done), then hidden; a window still up after that is named in `stuck`.
+class Closer {
+public:
+    // true when nothing waits any more.
+    bool Turn() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return false;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return true;
+        if (modal != last_) {
+            last_ = modal;
+            tries_ = 0;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        switch (tries_++) {
+        case 0:
+            if (dialog)
+                dialog->reject();
+            else
+                modal->close();
+            break;
+        case 1:
+            if (dialog) dialog->done(QDialog::Rejected);
+            break;
+        case 2:
+            modal->hide();
+            break;
+        default:
+            if (tries_ > 10)
+                stuck = QString("%1 \"%2\"")
+                            .arg(modal->metaObject()->className(), modal->windowTitle());
+            break;
+        }
         return false;
     }
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return true;
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
-        dialog->reject();
-    else
-        modal->close();
-    return false;
-}
+
+    QString stuck;
+
+private:
+    QPointer<QWidget> last_;
+    int tries_ = 0;
+};
+
+// Ends the test program, naming the seed and the last step, when the walk
+// takes no step for `limit`: a step that never returns (a wait that no event
+// ends) shows as that step rather than as the test's time running out.
+class StepWatch {
+public:
+    StepWatch(std::uint32_t seed, std::chrono::seconds limit)
+        : seed_(seed), limit_(limit), thread_([this] { Watch(); }) {}
+    ~StepWatch() {
+        {
+            std::lock_guard lock(mutex_);
+            over_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+    void Took(int step, const QString& what) {
+        std::lock_guard lock(mutex_);
+        step_ = step;
+        what_ = what.toStdString();
+        last_ = std::chrono::steady_clock::now();
+    }
+
+private:
+    void Watch() {
+        std::unique_lock lock(mutex_);
+        while (!over_) {
+            wake_.wait_for(lock, std::chrono::seconds(1));
+            if (!over_ && std::chrono::steady_clock::now() - last_ > limit_) {
+                std::fprintf(stderr,
+                             "monkey walk: seed %u took no step for %lld s after step %d (%s); "
+                             "replay with VELTRANO_MONKEY_SEED=%u\n",
+                             seed_, static_cast<long long>(limit_.count()), step_, what_.c_str(),
+                             seed_);
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    }
+
+    std::uint32_t seed_;
+    std::chrono::seconds limit_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool over_ = false;
+    int step_ = 0;
+    std::string what_ = "the start";
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -244,16 +363,20 @@ private slots:
         accept.stop();
 
         Walk walk(seed, steps);
+        StepWatch watch(seed, std::chrono::seconds(60));
+        walk.report = [&](int step, const QString& what) { watch.Took(step, what); };
         // Each step is a timer of its own, set before the step is taken: a
         // step that opens a window which waits for an answer (its own loop)
         // has the next steps taken inside that window's loop.
         bool walking = true;
+        Closer closer;
         QObject pace;
         std::function<void()> next = [&] {
             // Once the steps are walked, every window that waits for an
             // answer is closed, each in its own turn, before the walk stops.
             if (walk.Done()) {
-                if (CloseWhatWaits())
+                watch.Took(walk.Taken(), "closing what waits for an answer");
+                if (closer.Turn() || !closer.stuck.isEmpty())
                     walking = false;
                 else
                     QTimer::singleShot(1, &pace, next);
@@ -265,6 +388,8 @@ private slots:
         QTimer::singleShot(1, &pace, next);
         QTRY_VERIFY_WITH_TIMEOUT(!walking, 240000);
         QApplication::processEvents();
+        QVERIFY2(closer.stuck.isEmpty(),
+                 qPrintable(QString("seed %1: %2 would not close").arg(seed).arg(closer.stuck)));
         qInfo("monkey walk: seed %u walked %d steps, reaching the program's exit %d times", seed,
               steps, walk.Exits() + (ProgramEnded() ? 1 : 0));
 

@@ -69,9 +69,10 @@ private slots:
         const Status st = test::PrintEntireDrawing(printer);
         QVERIFY2(st.ok(), st ? "" : st.error().description.c_str());
         // The scheduler runs the job through its PDF filter into the file.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output_).size() > 0 &&
-                                     test::Run("lpstat", {"-o", queue_}).trimmed().isEmpty(),
-                                 30000);
+        // On a timeout the queue's state says why (a stopped job names its cause).
+        QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(output_).size() > 0 &&
+                                      test::Run("lpstat", {"-o", queue_}).trimmed().isEmpty(),
+                                  qPrintable(test::Run("lpstat", {"-l", "-p", queue_})), 30000);
         const QString queued = test::Run("pdftotext", {"-layout", output_, "-"});
         const QStringList want = LiftLines(fileText);
         QVERIFY2(want.size() >= 3, qPrintable(fileText));

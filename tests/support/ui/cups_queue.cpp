@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace veltrano::test {
@@ -10,6 +11,15 @@ namespace {
 
 QString Script() {
     return qEnvironmentVariable("VELTRANO_SOURCE_DIR") + "/scripts/cups-queue.sh";
+}
+
+// The temporary folder, or /tmp when that is under /dev/ (a folder in
+// memory): the scheduler takes a file device there for a device node, never
+// creates the queue's file and stops every job.
+QString SchedulerParent() {
+    const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
+    if (temp.isEmpty() || temp == "/dev" || temp.startsWith("/dev/")) return "/tmp";
+    return temp;
 }
 
 } // namespace
@@ -24,7 +34,7 @@ QString PrivateCupsQueue::Start() {
     output_ = qEnvironmentVariable("VELTRANO_CUPS_OUTPUT");
     if (server_.isEmpty() || queue_.isEmpty() || output_.isEmpty()) {
         if (!QFile::exists(Script())) return "no " + Script();
-        own_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath("veltrano-cups-XXXXXX"));
+        own_ = std::make_unique<QTemporaryDir>(SchedulerParent() + "/veltrano-cups-XXXXXX");
         if (!own_->isValid()) return "no temporary folder for the scheduler";
         QProcess p;
         p.start(Script(), {"start", own_->path()});
