@@ -5,6 +5,11 @@
 // The third argument runs it with the pre-filter off, for comparison; the
 // fourth measures the hoist lines and hook too (0 leaves them out, to show
 // what they add).
+//
+// Then the targets: on a site of 100,000 objects, the check of a redraw
+// after a pan (the view origin moves every time, the site does not) within
+// 25 ms; and three cranes on a 1,000-object site within 2.5 times one crane.
+#include "bench_targets.h"
 #include "collision/collision_check.h"
 #include "collision/crane_parts.h"
 #include "collision/drawn_parts.h"
@@ -97,14 +102,16 @@ struct Check {
     RecordingTarget target;
     ClearanceCheck check;
     float sweep = 0;
+    // The view origin's shift from where the site was first drawn.
+    float panX = 0, panY = 0;
     bool prefilter = true;
     bool hoistLines = true;
 
     MeasureInputs Inputs() {
         MeasureInputs in;
         in.view.DrawingScale = 1.0 / 52.0;
-        in.view.ViewOriginX = 4000;
-        in.view.ViewOriginY = 300;
+        in.view.ViewOriginX = 4000 + panX;
+        in.view.ViewOriginY = 300 + panY;
         in.view.ViewOriginZ = 3270;
         in.view.ViewMode = kElevationView;
         in.CollisionClearance = 2;
@@ -132,6 +139,7 @@ struct Check {
             if (i < 1 || i > static_cast<int>(cranes.size())) return;
             Crane& c = *cranes[static_cast<std::size_t>(i - 1)];
             c.pose.SwingAngle = sweep + 120.0f * static_cast<float>(i - 1);
+            c.ctx.Origin = {4000 + panX, 300 + panY, 3270};
             (void)ComputeCraneGeometry(c.ctx);
             // The hook at the top of the load.
             c.lift.HookHeight = static_cast<float>((Load(c).load.py - 300) / 52.0 + 3);
@@ -141,7 +149,10 @@ struct Check {
         auto crane = [this](int i) -> Crane& { return *cranes[static_cast<std::size_t>(i - 1)]; };
         st.CraneParts = [this, crane](int i) {
             const MeasureInputs in = Inputs();
-            cache.Prepare(objects, {in.view.DrawingScale, 4000, 300, 3270, 0}, check.State);
+            cache.Prepare(objects,
+                          {in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
+                           in.view.ViewOriginZ, 0},
+                          check.State);
             CranePartInputs p;
             p.TypeCode = 126;
             // As the program does: the part tests, then the crane's drawn
@@ -163,12 +174,7 @@ struct Check {
     }
 };
 
-void CollisionCheckOfOneRedraw(benchmark::State& state) {
-    Check c;
-    const int objects = static_cast<int>(state.range(0));
-    const int cranes = static_cast<int>(state.range(1));
-    c.prefilter = state.range(2) != 0;
-    c.hoistLines = state.range(3) != 0;
+void SetUp(Check& c, int objects, int cranes) {
     c.objects = SeededSite(objects);
     for (int i = 0; i < cranes; ++i) {
         c.cranes.push_back(std::make_unique<Crane>());
@@ -179,6 +185,13 @@ void CollisionCheckOfOneRedraw(benchmark::State& state) {
     scene().CurrentCrane = 1;
     programValues().collision.CollisionCheckOn = true;
     programValues().collision.CollisionClearance = 2;
+}
+
+void CollisionCheckOfOneRedraw(benchmark::State& state) {
+    Check c;
+    c.prefilter = state.range(2) != 0;
+    c.hoistLines = state.range(3) != 0;
+    SetUp(c, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const CollisionCheckSteps steps = c.Steps();
     for (auto _ : state) {
         c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
@@ -187,6 +200,7 @@ void CollisionCheckOfOneRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(c.check.Results.Collided);
     }
 }
+
 BENCHMARK(CollisionCheckOfOneRedraw)
     ->ArgNames({"objects", "cranes", "prefilter", "hoist"})
     ->Args({100, 1, 1, 0})
@@ -201,5 +215,58 @@ BENCHMARK(CollisionCheckOfOneRedraw)
     ->Args({10000, 3, 1, 1})
     ->Args({1000, 1, 0, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// One crane with its hoist lines; every redraw after the first follows a
+// pan of the view by a few drawing units (left and right, up and down in
+// turn), as dragging the lift view does, with the swing held.
+void BM_ClearanceAfterPan(benchmark::State& state) {
+    Check c;
+    SetUp(c, static_cast<int>(state.range(0)), 1);
+    const CollisionCheckSteps steps = c.Steps();
+    c.target.primitives.clear();
+    CheckCollisions(&c.target, steps, c.check);
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        c.panX = static_cast<float>(7 * (n % 5));
+        c.panY = static_cast<float>(3 * (n % 3));
+        c.target.primitives.clear();
+        CheckCollisions(&c.target, steps, c.check);
+        benchmark::DoNotOptimize(c.check.Results.Collided);
+    }
+}
+BENCHMARK(BM_ClearanceAfterPan)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same with the view held: what a redraw costs when nothing moved.
+void BM_ClearanceViewHeld(benchmark::State& state) {
+    Check c;
+    SetUp(c, static_cast<int>(state.range(0)), 1);
+    const CollisionCheckSteps steps = c.Steps();
+    CheckCollisions(&c.target, steps, c.check);
+    for (auto _ : state) {
+        c.target.primitives.clear();
+        CheckCollisions(&c.target, steps, c.check);
+        benchmark::DoNotOptimize(c.check.Results.Collided);
+    }
+}
+BENCHMARK(BM_ClearanceViewHeld)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The redraw of N cranes, hoist lines and all, on a 1,000-object site, the
+// swing swept a degree a redraw.
+void BM_ClearanceCranes(benchmark::State& state) {
+    Check c;
+    SetUp(c, 1000, static_cast<int>(state.range(0)));
+    const CollisionCheckSteps steps = c.Steps();
+    for (auto _ : state) {
+        c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
+        c.target.primitives.clear();
+        CheckCollisions(&c.target, steps, c.check);
+        benchmark::DoNotOptimize(c.check.Results.Collided);
+    }
+}
+BENCHMARK(BM_ClearanceCranes)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+VELTRANO_BENCH_LIMIT("BM_ClearanceAfterPan/100000", 25.0, "ms");
+VELTRANO_BENCH_RATIO("BM_ClearanceCranes/3", "BM_ClearanceCranes/1", 2.5);
 
 } // namespace

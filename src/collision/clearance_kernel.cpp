@@ -864,6 +864,26 @@ ConvexShape ConvexShape::EllipticCylinder(Vec3 a, Vec3 b, double ru, double rv, 
     return s;
 }
 
+ConvexShape ConvexShape::Mapped(double k, Vec3 shift) const {
+    ConvexShape m = *this;
+    if (!measurable_) return m;
+    auto place = [&](Vec3 p) { return k * p + shift; };
+    for (Vec3& v : m.vertices_)
+        v = place(v);
+    for (Face& f : m.faces_)
+        f.offset = k * f.offset + Dot(f.normal, shift);
+    m.axisA_ = place(axisA_);
+    m.axisB_ = place(axisB_);
+    m.radius_ = k * radius_;
+    m.radiusV_ = k * radiusV_;
+    m.lower_ = place(lower_);
+    m.upper_ = place(upper_);
+    // Never below what rounding at the new distance from the origin makes.
+    m.tolerance_ = std::max(k * tolerance_, 1e-14 * std::max(Length(m.lower_), Length(m.upper_)));
+    m.allowance_ = k * allowance_;
+    return m;
+}
+
 void ConvexShape::FinishBounds() {
     Vec3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
     for (const Vec3& p : vertices_) {

@@ -78,6 +78,10 @@ public:
     static ConvexShape EllipticCylinder(Vec3 a, Vec3 b, double ru, double rv, Vec3 across,
                                         Vec3 axisDirection = {0, 1, 0});
 
+    // The same shape moved by p -> k p + shift (k above 0): a change of
+    // units and origin. Nothing is built again; every length scales by k.
+    ConvexShape Mapped(double k, Vec3 shift) const;
+
     Kind kind() const { return kind_; }
     // 0 a point, 1 a segment, 2 a flat polygon, 3 a solid.
     int dimension() const { return dimension_; }

@@ -46,20 +46,23 @@ bool SiteSolidCache::SameBits(const Key& a, const Key& b) {
 void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& frame,
                              CollisionState& s) {
     const std::int32_t n = std::max<std::int32_t>(1, objects.NextSiteObject);
-    const bool frameChanged =
-        !framed_ || frame.DrawingScale != frame_.DrawingScale ||
-        frame.ViewOriginX != frame_.ViewOriginX || frame.ViewOriginY != frame_.ViewOriginY ||
-        frame.ViewOriginZ != frame_.ViewOriginZ || frame.ObjectMargin != frame_.ObjectMargin;
+    // The solids are in the site frame: the view's scale and origin do not
+    // shape them, the object margin does.
+    const bool frameChanged = !framed_ || std::bit_cast<std::uint32_t>(frame.ObjectMargin) !=
+                                              std::bit_cast<std::uint32_t>(margin_);
+    const SolidFrame site{1.0, 0, 0, 0, frame.ObjectMargin};
     bool treeChanged = frameChanged || static_cast<std::int32_t>(entries_.size()) != n;
     if (frameChanged) {
         entries_.clear();
         keys_.clear();
+        built_.clear();
     }
-    if (frameChanged) built_.clear();
+    placed_.clear();
+    view_ = frame;
     entries_.resize(static_cast<std::size_t>(n));
     keys_.resize(static_cast<std::size_t>(n));
     built_.resize(static_cast<std::size_t>(n), 0);
-    std::vector<std::int32_t> always;
+    always_.clear();
     for (std::int32_t i = 1; i < n && static_cast<std::size_t>(i) < objects.SiteObjects.size();
          ++i) {
         const SiteObject& o = objects.at(i);
@@ -74,9 +77,9 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         Entry& e = entries_[static_cast<std::size_t>(i)];
         // NaN never equals itself, so an object with bad corners is checked
         // again each time; it is named only once.
-        if (!frameChanged && SameBits(keys_[static_cast<std::size_t>(i)], k) &&
-            static_cast<std::size_t>(i) < built_.size() && built_[static_cast<std::size_t>(i)]) {
-            if (o.Role == kRiggedLoadPart && e.hasSolid) always.push_back(i);
+        if (!frameChanged && built_[static_cast<std::size_t>(i)] &&
+            SameBits(keys_[static_cast<std::size_t>(i)], k)) {
+            if (o.Role == kRiggedLoadPart && e.hasSolid) always_.push_back(i);
             continue;
         }
         if (!(keys_[static_cast<std::size_t>(i)].role == kRiggedLoadPart &&
@@ -85,7 +88,7 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         keys_[static_cast<std::size_t>(i)] = k;
         built_[static_cast<std::size_t>(i)] = 1;
         e = Entry{};
-        const SolidBuild b = BuildSiteSolid(o, frame, e.shape, e.pivot);
+        const SolidBuild b = BuildSiteSolid(o, site, e.shape, e.pivot);
         e.hasSolid = b == SolidBuild::Built;
         if (b == SolidBuild::NotFinite) {
             if (s.NamedBadObjects.insert(i).second)
@@ -95,10 +98,9 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         } else {
             s.NamedBadObjects.erase(i);
         }
-        if (o.Role == kRiggedLoadPart && e.hasSolid) always.push_back(i);
+        if (o.Role == kRiggedLoadPart && e.hasSolid) always_.push_back(i);
     }
-    always_ = always;
-    frame_ = frame;
+    margin_ = frame.ObjectMargin;
     framed_ = true;
     if (!treeChanged) return;
     order_.clear();
@@ -109,6 +111,37 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     }
     nodes_.clear();
     if (!order_.empty()) Build(0, static_cast<std::int32_t>(order_.size()));
+}
+
+const SiteSolidCache::Entry& SiteSolidCache::entry(std::int32_t index) const {
+    const Entry& site = entries_[static_cast<std::size_t>(index)];
+    if (!site.hasSolid) return site;
+    auto [it, added] = placed_.try_emplace(index);
+    if (added) {
+        // Built as the view places it, from the fields the solid was made of.
+        const Key& k = keys_[static_cast<std::size_t>(index)];
+        SiteObject o;
+        o.TypeCode = k.type;
+        o.WedgeFlip = k.flip;
+        o.Role = k.role;
+        o.X1 = k.v[0];
+        o.Y1 = k.v[1];
+        o.Z1 = k.v[2];
+        o.X2 = k.v[3];
+        o.Y2 = k.v[4];
+        o.Z2 = k.v[5];
+        o.Angle = k.v[6];
+        o.Tilt = k.v[7];
+        o.X3 = k.x3[0];
+        o.Y3 = k.x3[1];
+        o.Z3 = k.x3[2];
+        o.X4 = k.x3[3];
+        o.Y4 = k.x3[4];
+        o.Z4 = k.x3[5];
+        Entry& e = it->second;
+        e.hasSolid = BuildSiteSolid(o, view_, e.shape, e.pivot) == SolidBuild::Built;
+    }
+    return it->second;
 }
 
 std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count) {
@@ -268,10 +301,6 @@ void Record(CollisionState& s, const MeasureInputs& in, const SiteObject& o, flo
     }
 }
 
-float ToFeet(double drawingDistance, double scale) {
-    return static_cast<float>(drawingDistance * scale);
-}
-
 Status Refuse(CollisionState& s, const std::string& why) {
     s.MeasureFailed = true;
     return AppError{errnum::InvalidCall, why};
@@ -286,8 +315,9 @@ float RoutedValue(const CollisionState& s, const MeasureInputs& in, const SiteOb
     return s.DistCraneToObject;
 }
 
-// The shared body: `measure` gives the distance (drawing units) and points
-// of the part against one solid. With the pre-filter, the objects near
+// The shared body: `measure` gives the distance (feet) and points of the
+// part against one solid, both in the site frame, in which lo..hi bound the
+// part. With the pre-filter, the objects near
 // enough to matter are measured nearest bound first, until the next bound
 // lies beyond both what it could lower and the collision distance; the
 // distances are then kept object by object in index order, exactly as
@@ -298,7 +328,7 @@ void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteOb
                         std::vector<std::int32_t>* colliding) {
     s.ClearanceRadius = 0.5f;
     s.SegmentMinimum = kNothingFound;
-    const double scale = in.view.DrawingScale;
+    const SiteFrame frame(in.view);
     const double collide = CollisionDistanceFor(in.CollisionClearance, s.ClearanceRadius);
     const std::int32_t last = std::min(objects.NextSiteObject, cache.size());
     struct Measured {
@@ -314,7 +344,7 @@ void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteOb
         // still lower.
         auto pass = [&](double reach) {
             measured.clear();
-            cache.Candidates(lo, hi, reach * (1 + 1e-6) / scale + 1e-6, ids);
+            cache.Candidates(lo, hi, reach * (1 + 1e-6) + 1e-6, ids);
             struct Near {
                 double bound; // feet
                 std::int32_t index;
@@ -322,9 +352,9 @@ void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteOb
             std::vector<Near> near;
             for (std::int32_t i : ids) {
                 if (i >= last) continue;
-                const auto& e = cache.entry(i);
+                const auto& e = cache.siteEntry(i);
                 if (!e.hasSolid || Skipped(s, in, objects.at(i))) continue;
-                near.push_back({BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()) * scale, i});
+                near.push_back({BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()), i});
             }
             std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
                 return a.bound != b.bound ? a.bound < b.bound : a.index < b.index;
@@ -344,8 +374,8 @@ void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteOb
                     // listed always, are still measured below.
                     if (n.bound > could * (1 + 1e-6) + 1e-6 && o.Role != kRiggedLoadPart) continue;
                 }
-                const ClosestPair c = measure(cache.entry(n.index).shape);
-                const float d = ToFeet(c.distance, scale);
+                const ClosestPair c = measure(cache.siteEntry(n.index).shape);
+                const float d = static_cast<float>(c.distance);
                 if (s.TestingLoad)
                     loadD = std::min(loadD, d);
                 else if (o.Role == kRiggedLoadPart)
@@ -374,15 +404,17 @@ void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteOb
         for (std::int32_t i : ids) {
             if (i >= last) break;
             if (Skipped(s, in, objects.at(i))) continue;
-            measured.push_back({i, measure(cache.entry(i).shape)});
+            measured.push_back({i, measure(cache.siteEntry(i).shape)});
         }
     }
     for (const Measured& m : measured) {
         const SiteObject& o = objects.at(m.index);
         s.ObjectMinimum = kNothingFound;
         s.MeasuredObject = m.index;
-        const float d = ToFeet(m.pair.distance, scale);
-        Record(s, in, o, d, m.pair.onFirst, m.pair.onSecond, cache.entry(m.index).pivot);
+        const float d = static_cast<float>(m.pair.distance);
+        const Point4& pivot = cache.siteEntry(m.index).pivot;
+        Record(s, in, o, d, frame.ToDrawing(m.pair.onFirst), frame.ToDrawing(m.pair.onSecond),
+               ToPoint(frame.ToDrawing(ToVec(pivot))));
         if (ClearanceFromDistance(s.ObjectMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
             DrawCollidingObject(in.target, o, in.view, in.CollidingObjectColor,
                                 std::max<std::int32_t>(1, in.CollidingObjectWidth),
@@ -407,7 +439,8 @@ Status MeasureSegmentToObjects(CollisionState& s, const MeasureInputs& in,
         if (s.CranePartSegments.size() <= k) s.CranePartSegments.resize(k + 1, {PartSegment{}});
         s.CranePartSegments[k].push_back({a, b});
     }
-    const Vec3 va = ToVec(a), vb = ToVec(b);
+    const SiteFrame frame(in.view);
+    const Vec3 va = frame.ToSite(ToVec(a)), vb = frame.ToSite(ToVec(b));
     const Vec3 lo{std::min(va.x, vb.x), std::min(va.y, vb.y), std::min(va.z, vb.z)};
     const Vec3 hi{std::max(va.x, vb.x), std::max(va.y, vb.y), std::max(va.z, vb.z)};
     MeasureAgainstSite(
@@ -429,9 +462,11 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
         return Refuse(s, "A crane part has points that are not numbers; its clearance "
                          "cannot be measured.");
     std::vector<std::int32_t> colliding;
+    const SiteFrame frame(in.view);
+    const ConvexShape part = solid.Mapped(frame.scale, Vec3{} - frame.scale * frame.origin);
     MeasureAgainstSite(
-        s, in, objects, cache, solid.lower(), solid.upper(),
-        [&](const ConvexShape& sh) { return MeasureShapes(solid, sh); }, &colliding);
+        s, in, objects, cache, part.lower(), part.upper(),
+        [&](const ConvexShape& sh) { return MeasureShapes(part, sh); }, &colliding);
     if (ClearanceFromDistance(s.SegmentMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
         s.SegmentCollided = true;
         if (!s.SuppressCollidingPartDraw) {
@@ -440,8 +475,9 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
             for (const PartSegment& e : outline) {
                 for (std::int32_t i : colliding) {
                     const ClosestPair c =
-                        MeasureSegmentToShape(ToVec(e.a), ToVec(e.b), cache.entry(i).shape);
-                    if (c.distance * in.view.DrawingScale <= collide) {
+                        MeasureSegmentToShape(frame.ToSite(ToVec(e.a)), frame.ToSite(ToVec(e.b)),
+                                              cache.siteEntry(i).shape);
+                    if (c.distance <= collide) {
                         near.push_back(&e);
                         break;
                     }
@@ -465,7 +501,9 @@ Status MeasureBallToObjects(CollisionState& s, const MeasureInputs& in,
     if (!FinitePoint(centre) || !std::isfinite(radius) || radius < 0)
         return Refuse(s, "A crane part has points that are not numbers; its clearance "
                          "cannot be measured.");
-    const Vec3 c = ToVec(centre);
+    const SiteFrame frame(in.view);
+    const Vec3 c = frame.ToSite(ToVec(centre));
+    radius *= frame.scale;
     const Vec3 lo{c.x - radius, c.y - radius, c.z - radius};
     const Vec3 hi{c.x + radius, c.y + radius, c.z + radius};
     MeasureAgainstSite(

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrano {
@@ -50,7 +51,29 @@ struct MeasureInputs {
 // with the program's view and collision values.
 MeasureInputs CurrentMeasureInputs(const Crane& measured, DrawingTarget* liftView);
 
-// The solids of the site objects with the bounds tree over them.
+// The change between a view's drawing units and the site frame the solids
+// are kept in: drawing units at scale 1 about the site's origin, which are
+// feet with the depth negated (x, y, -z).
+struct SiteFrame {
+    double scale = 1;
+    Vec3 origin;
+    explicit SiteFrame(const ViewState& v)
+        : scale(v.DrawingScale), origin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ} {}
+    Vec3 ToSite(Vec3 p) const {
+        return {(p.x - origin.x) * scale, (p.y - origin.y) * scale, (p.z - origin.z) * scale};
+    }
+    // As the drawing places a point: the site point over the scale, plus the
+    // view origin.
+    Vec3 ToDrawing(Vec3 p) const {
+        return {p.x / scale + origin.x, p.y / scale + origin.y, p.z / scale + origin.z};
+    }
+};
+
+// The solids of the site objects with the bounds tree over them, kept in the
+// site frame, so that a pan or zoom of the view builds nothing again: only an
+// object that changed (every field its solid is made from is compared, bit
+// for bit, at each Prepare) or a change of the object margin does. Cranes
+// measured in one check share it.
 class SiteSolidCache {
 public:
     struct Entry {
@@ -60,14 +83,19 @@ public:
     };
     // Builds again what changed since the last call. An object whose corners
     // are not numbers or out of range is left out and named once in s.Notices
-    // as not checked.
+    // as not checked. `frame` is the view the measurements to come are in:
+    // only its object margin shapes the solids.
     void Prepare(const SiteObjectsState& objects, const SolidFrame& frame, CollisionState& s);
-    const Entry& entry(std::int32_t index) const {
+    // Object `index`'s solid and pivot in the drawing units of the view last
+    // prepared with, built the first time they are asked for after a Prepare.
+    const Entry& entry(std::int32_t index) const;
+    // The same in the site frame.
+    const Entry& siteEntry(std::int32_t index) const {
         return entries_[static_cast<std::size_t>(index)];
     }
     std::int32_t size() const { return static_cast<std::int32_t>(entries_.size()); }
-    // Object indices, ascending, whose bounds lie within `reach` drawing
-    // units of the box lo..hi (rigged-load parts are always listed).
+    // Object indices, ascending, whose bounds lie within `reach` of the box
+    // lo..hi, all in the site frame (rigged-load parts are always listed).
     void Candidates(Vec3 lo, Vec3 hi, double reach, std::vector<std::int32_t>& out) const;
     // Every object index with a solid, ascending.
     void All(std::vector<std::int32_t>& out) const;
@@ -91,8 +119,10 @@ private:
     std::vector<std::int32_t> order_;  // indices in the tree
     std::vector<std::int32_t> always_; // rigged-load parts
     std::vector<Node> nodes_;
-    SolidFrame frame_{};
+    float margin_ = 0;
     bool framed_ = false;
+    SolidFrame view_{};
+    mutable std::unordered_map<std::int32_t, Entry> placed_;
 };
 
 // Measures the segment a-b (drawing units, site frame) against every site

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -74,6 +75,54 @@ TEST(CollisionSiteMeasure, CasesTheSweepsReadTooWide) {
         ASSERT_TRUE(s.Measure(c.x1, c.y1, c.z1, c.x2, c.y2, c.z2).ok());
         EXPECT_NEAR(s.state.DistCraneToObject, c.want, 1e-3);
         EXPECT_NEAR(s.state.SegmentMinimum, c.want, 1e-3);
+    }
+}
+
+// The solids outlive a pan or zoom; an object changed, added or removed
+// after one is measured as it now is, never as it was.
+TEST(CollisionSiteMeasure, SiteChangesAfterAPanAreMeasured) {
+    Site s;
+    s.Add(BoxObject(0, 0, 0, 16, 30, 10));
+    // A line 2 ft above the roof, in the site's feet.
+    auto measure = [&s] {
+        s.state.DistCraneToObject = kNothingFound;
+        return s.Measure(4, 32, 5, 12, 32, 5);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        float want;
+        float roof; // the height of the nearest point found, feet
+    };
+    const Step steps[] = {
+        {"as first drawn", [] {}, 2, 30},
+        {"panned",
+         [&s] {
+             s.in.view.ViewOriginX += 123;
+             s.in.view.ViewOriginY -= 40;
+         },
+         2, 30},
+        {"zoomed", [&s] { s.in.view.DrawingScale = 1.0 / 30.0; }, 2, 30},
+        {"the roof raised 1.5 ft", [&s] { s.objects.at(1).Y2 = 31.5f; }, 0.5f, 31.5f},
+        {"panned again, a box added under the line",
+         [&s] {
+             s.in.view.ViewOriginZ += 77;
+             s.Add(BoxObject(0, 0, 0, 16, 31.75, 10));
+         },
+         0.25f, 31.75f},
+        {"that box removed", [&s] { DeleteSiteObject(s.objects, 2); }, 0.5f, 31.5f},
+        // Its near edge 1 ft past the line's end, 0.5 ft below it.
+        {"narrowed away from the line", [&s] { s.objects.at(1).X1 = 13; }, 1.1180340f, 31.5f},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        st.change();
+        ASSERT_TRUE(measure().ok());
+        EXPECT_NEAR(s.state.DistCraneToObject, st.want, 1e-4);
+        // The point found on the object is in the drawing units of the view
+        // now shown.
+        EXPECT_NEAR(s.state.CraneObjectPointB.y,
+                    st.roof / s.in.view.DrawingScale + s.in.view.ViewOriginY, 1e-2);
     }
 }
 
