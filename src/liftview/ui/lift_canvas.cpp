@@ -13,6 +13,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace veltrano {
 
@@ -24,22 +25,39 @@ LiftCanvas::LiftCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 void LiftCanvas::Redraw() {
-    const QSize px = size().isEmpty() ? QSize(800, 654) : size();
-    const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
-    const bool gridOn = programValues().view.GridOn == 1;
-    if (background_.size() != px || backgroundGrid_ != gridOn || !(backgroundWindow_ == window)) {
-        background_ = BuildGridBackground(px, gridOn, window);
-        backgroundGrid_ = gridOn;
-        backgroundWindow_ = window;
+    if (drawing_) {
+        redrawAsked_ = true;
+        return;
     }
-    scene_ = QImage(px, QImage::Format_RGB32);
-    // Pixels per drawing unit of this canvas: the crane drawers turn their
-    // part sizes into pen widths with it (another window may have drawn with
-    // its own factor since the layout).
-    SetCanvasWidth(int(std::lround(DrawingWidthPixels(window, px.width()))));
-    const Status drawn =
-        DrawLiftCanvas(scene_, background_, CanvasOwner::LiftDisplay, window, zoomBox_.Picking());
-    (void)drawn; // a crane that cannot be posed leaves the site drawn without it
+    const QPointer<LiftCanvas> self(this);
+    do {
+        redrawAsked_ = false;
+        drawing_ = true;
+        const QSize px = size().isEmpty() ? QSize(800, 654) : size();
+        const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
+        const bool gridOn = programValues().view.GridOn == 1;
+        if (background_.size() != px || backgroundGrid_ != gridOn ||
+            !(backgroundWindow_ == window)) {
+            background_ = BuildGridBackground(px, gridOn, window);
+            backgroundGrid_ = gridOn;
+            backgroundWindow_ = window;
+        }
+        // Drawn into an image of its own: the events the drawing lets through
+        // may resize or close this canvas, and the picture under the painter
+        // must stay alive until the painter is done with it.
+        QImage picture(px, QImage::Format_RGB32);
+        const QImage background = background_;
+        // Pixels per drawing unit of this canvas: the crane drawers turn their
+        // part sizes into pen widths with it (another window may have drawn
+        // with its own factor since the layout).
+        SetCanvasWidth(int(std::lround(DrawingWidthPixels(window, px.width()))));
+        const Status drawn = DrawLiftCanvas(picture, background, CanvasOwner::LiftDisplay, window,
+                                            zoomBox_.Picking());
+        (void)drawn; // a crane that cannot be posed leaves the site drawn without it
+        if (!self) return;
+        drawing_ = false;
+        scene_ = std::move(picture);
+    } while (redrawAsked_);
     lineShown_ = false;
     update();
 }

@@ -65,6 +65,10 @@ private:
     bool backgroundGrid_ = true;
     CanvasWindow backgroundWindow_;
     QImage scene_;
+    // A drawing lets events through (its stop check); a redraw they ask for
+    // waits until the drawing under way has ended.
+    bool drawing_ = false;
+    bool redrawAsked_ = false;
     bool lineShown_ = false;
 };
 
