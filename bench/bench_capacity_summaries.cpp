@@ -3,8 +3,10 @@
 //   BM_ReadEveryChart          T_read: every chart file read once (warm OS cache)
 //   BM_BuildSummaries/N        every summary built anew, empty parse cache, N threads
 //   BM_EvaluateSummaries       the evaluation of the 1,000 listed summaries
-// The build is to stay within 3 x T_read on two threads, the evaluation under
-// 100 ms; both are printed after the run.
+// The build is to stay within 2.5 x T_read on two threads, the evaluation of
+// the 1,000 within 60 ms; both are printed after the run. The library is made
+// under TMPDIR: run with TMPDIR=/dev/shm, so that the disk's flushes and its
+// other users do not swamp what is measured.
 #include "bench_targets.h"
 #include "crane_library.h"
 #include "cranedata/parse_cache.h"
@@ -38,9 +40,13 @@ struct Library {
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".bin") charts.push_back(e.path());
     }
+    // The summaries beside the lists and those a build wrote in the user's
+    // cache, with the marker: the next build writes every one anew.
     void RemoveSummaries() const {
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".lwc") fs::remove(e.path());
+        std::error_code ec;
+        fs::remove_all(SummaryCacheFolder(dir), ec);
     }
     ~Library() {
         std::error_code ec;
@@ -109,7 +115,7 @@ void BM_EvaluateSummaries(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateSummaries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-VELTRANO_BENCH_RATIO("BM_BuildSummaries/2", "BM_ReadEveryChart", 3.0);
-VELTRANO_BENCH_LIMIT("BM_EvaluateSummaries", 100.0, "ms");
+VELTRANO_BENCH_RATIO("BM_BuildSummaries/2", "BM_ReadEveryChart", 2.5);
+VELTRANO_BENCH_LIMIT("BM_EvaluateSummaries", 60.0, "ms");
 
 } // namespace

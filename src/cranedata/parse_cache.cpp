@@ -63,6 +63,8 @@ Cache<CraneConfigFile> g_configs;
 Cache<ChartFile> g_charts;
 Cache<CraneConfigDimensions> g_configDimensions;
 Cache<std::string> g_bytes;
+// One cache for each kind of other value, by kind.
+std::unordered_map<std::string, Cache<CachedValue>> g_parsed;
 std::unordered_map<std::string, StampCheck> g_stampChecks;
 struct Counters {
     std::atomic<long long> fileReads{0}, hits{0};
@@ -177,6 +179,18 @@ Result<std::shared_ptr<const std::string>> CachedFileBytesAt(const fs::path& pat
                       });
 }
 
+Result<CachedValue> CachedParsedAt(const fs::path& path, std::string_view name,
+                                   std::string_view kind, ParseToCachedValue parse) {
+    Cache<CachedValue>* cache = nullptr;
+    {
+        std::lock_guard lock(g_mutex);
+        cache = &g_parsed[std::string(kind)];
+    }
+    auto kept = LookupPath(*cache, path, name, parse);
+    if (!kept) return kept.error();
+    return **kept;
+}
+
 std::array<long long, 4> CachedFileStampAt(const fs::path& path) {
     FileStamp stamp;
     if (!CheckedStamp(path, path.string(), stamp)) return {};
@@ -194,6 +208,8 @@ void ClearParseCaches() {
     g_charts.entries.clear();
     g_configDimensions.entries.clear();
     g_bytes.entries.clear();
+    for (auto& [kind, cache] : g_parsed)
+        cache.entries.clear();
     g_stampChecks.clear();
     g_stats.fileReads = 0;
     g_stats.hits = 0;

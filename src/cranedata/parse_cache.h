@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace veltrano {
@@ -35,6 +36,30 @@ CachedCraneConfigDimensionsAt(const std::filesystem::path& path, std::string_vie
 // same way. Safe to call from several threads at once.
 Result<std::shared_ptr<const std::string>> CachedFileBytesAt(const std::filesystem::path& path,
                                                              std::string_view name);
+
+// A value of any other kind parsed from a file already found, kept the same
+// way under `kind` (one name for each kind of value and parser): the
+// capacity summaries and the configuration headers the optimal-crane
+// evaluation reads on every search. Safe to call from several threads at once.
+using CachedValue = std::shared_ptr<const void>;
+using ParseToCachedValue = Result<CachedValue> (*)(std::string_view bytes, const std::string& name);
+Result<CachedValue> CachedParsedAt(const std::filesystem::path& path, std::string_view name,
+                                   std::string_view kind, ParseToCachedValue parse);
+
+// The same for `Parse`, a function from a file's bytes and name to a
+// Result<T>.
+template <class T, auto Parse>
+Result<std::shared_ptr<const T>> CachedParsedAt(const std::filesystem::path& path,
+                                                std::string_view name, std::string_view kind) {
+    auto kept = CachedParsedAt(
+        path, name, kind, [](std::string_view bytes, const std::string& n) -> Result<CachedValue> {
+            auto parsed = Parse(bytes, n);
+            if (!parsed) return parsed.error();
+            return CachedValue(std::make_shared<const T>(std::move(parsed).value()));
+        });
+    if (!kept) return kept.error();
+    return std::static_pointer_cast<const T>(*kept);
+}
 
 // What tells this state of a file from another (inode, size, modification and
 // change times), checked the way the caches check it; all zero for a file

@@ -2,6 +2,7 @@
 // range, the class filter and the settings read back.
 #include "finder_fixture.h"
 
+#include "cranedata/parse_cache.h"
 #include "wizard/finder/optimal_evaluation.h"
 
 #include <cmath>
@@ -180,6 +181,24 @@ TEST_F(FindTest, AnUnreadableSummaryIsPassedOverAndNamed) {
     EXPECT_TRUE(r.Optimal.empty());
     ASSERT_EQ(r.Unreadable.size(), 1u);
     EXPECT_EQ(r.Unreadable[0].File, "A.lwc");
+}
+
+TEST_F(FindTest, ARepeatReadsNothingUntilASummaryChanges) {
+    WriteCrane("A", "A crane", 221, {{20, 60000}});
+    const auto listed = ListCapacitySummaries(dataDir);
+    ASSERT_EQ(listed.size(), 1u);
+    const LwcCriteria c = Crit(0, 10, 30);
+    ASSERT_EQ(FindOptimalCranes(listed, dataDir.string(), 1, 50000, c).Optimal.size(), 1u);
+    const auto reads = ParseCacheCounters().fileReads;
+    ASSERT_EQ(FindOptimalCranes(listed, dataDir.string(), 1, 50000, c).Optimal.size(), 1u);
+    EXPECT_EQ(ParseCacheCounters().fileReads, reads);
+    // The summary saved anew with a smaller capacity: the load is no longer
+    // carried, and a summary that is not one is named again on each search.
+    ASSERT_TRUE(WriteFileAtomic(listed[0].Path, "20,40000,40000\r\n"));
+    EXPECT_TRUE(FindOptimalCranes(listed, dataDir.string(), 1, 50000, c).Optimal.empty());
+    ASSERT_TRUE(WriteFileAtomic(listed[0].Path, "20,xx,60000\r\n"));
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(FindOptimalCranes(listed, dataDir.string(), 1, 50000, c).Unreadable.size(), 1u);
 }
 
 TEST(OptimalEvaluation, SelectionKeepsTickedCranesOptimalFirst) {

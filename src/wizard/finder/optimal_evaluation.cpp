@@ -93,16 +93,18 @@ LwcRowVerdict EvaluateSummaryRows(const std::vector<SummaryRow>& rows, float loa
 }
 
 namespace {
-// The bytes of the configuration file in the data folder: its own spelling
-// first, else found without regard to case. Only a plain name is looked for.
-Result<std::shared_ptr<const std::string>> ConfigBytes(const std::filesystem::path& data,
-                                                       const std::string& name) {
+// The header of the configuration file in the data folder, read once while
+// the file is unchanged: its own spelling first, else found without regard
+// to case. Only a plain name is looked for.
+Result<std::shared_ptr<const CraneFileHeader>> ConfigHeader(const std::filesystem::path& data,
+                                                            const std::string& name) {
     if (!IsPlainDataFileName(name))
         return AppError{errnum::FileNotFound, name + " is not a plain file name."};
-    auto exact = CachedFileBytesAt(data / name, name);
+    constexpr const char* kKind = "configuration header";
+    auto exact = CachedParsedAt<CraneFileHeader, ParseCraneHeader>(data / name, name, kKind);
     if (exact) return exact;
     if (auto found = FindPathNoCase(data, name); found && *found != data / name)
-        return CachedFileBytesAt(*found, name);
+        return CachedParsedAt<CraneFileHeader, ParseCraneHeader>(*found, name, kKind);
     return exact;
 }
 } // namespace
@@ -137,12 +139,10 @@ FinderResult FindOptimalCranes(const std::vector<ListedSummary>& summaries,
         std::string title;
         std::int16_t type = 0;
         bool known = false;
-        if (auto bytes = ConfigBytes(data, s.ConfigFile)) {
-            if (auto header = ParseCraneHeader(**bytes, s.ConfigFile)) {
-                title = header->Title;
-                type = header->TypeCode;
-                known = true;
-            }
+        if (auto header = ConfigHeader(data, s.ConfigFile)) {
+            title = (*header)->Title;
+            type = (*header)->TypeCode;
+            known = true;
         }
         if (!known) {
             out.MissingConfigs.push_back(s.ConfigFile);
@@ -150,17 +150,14 @@ FinderResult FindOptimalCranes(const std::vector<ListedSummary>& summaries,
         }
         const bool lattice = IsLatticeType(type);
         if (craneClass == 1 ? lattice : !lattice) continue;
-        auto bytes = CachedFileBytesAt(s.Path, s.Name);
-        if (!bytes) {
-            out.Unreadable.push_back({s.Name, bytes.error().description});
-            continue;
-        }
-        auto rows = ParseCapacitySummary(**bytes, s.Name);
+        // Read and parsed once while the file is unchanged.
+        auto rows = CachedParsedAt<std::vector<SummaryRow>, ParseCapacitySummary>(
+            s.Path, s.Name, "capacity summary");
         if (!rows) {
             out.Unreadable.push_back({s.Name, rows.error().description});
             continue;
         }
-        const LwcRowVerdict v = EvaluateSummaryRows(*rows, load, criteria);
+        const LwcRowVerdict v = EvaluateSummaryRows(**rows, load, criteria);
         if (v.Verdict == LwcVerdict::NotListed) continue;
         LwcCraneEntry e{s.Path.string(), title.empty() ? s.Name : title, s.ConfigFile};
         (v.Verdict == LwcVerdict::Optimal ? out.Optimal : out.NonOptimal).push_back(std::move(e));
