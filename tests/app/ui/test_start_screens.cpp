@@ -9,6 +9,7 @@
 #include "settings/reg_api.h"
 #include "support/local_servers.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 #include "update/outside_programs.h"
 #include "update/update_check.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using namespace veltrano;
@@ -113,6 +115,49 @@ private slots:
                      .ToInt32()
                      .value_or(0),
                  2);
+    }
+
+    // The start screen as the start shows it: the disclaimer box holds
+    // twenty lines at a time where the screen has room, the buttons and the
+    // release notes under it, the whole window on the screen.
+    void theDisclaimerShowsAReadablePageOfText() {
+        ScreenFixture f;
+        frmBrindleSplash& s = BrindleSplash();
+        bool seen = false;
+        int lines = 0;
+        QRect box, agree, decline, check, notes, window, room;
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            if (QApplication::activeModalWidget() != &s) return;
+            timer->stop();
+            timer->deleteLater();
+            seen = true;
+            const QPlainTextEdit* t = s.txtDisclaimer;
+            lines = t->viewport()->height() / QFontMetrics(t->font()).lineSpacing();
+            box = t->geometry();
+            agree = s.cmdProductInfo[0]->geometry();
+            decline = s.cmdProductInfo[1]->geometry();
+            check = s.cmdCheckUpdates->geometry();
+            notes = s.txtReleaseNotes->geometry();
+            window = s.frameGeometry();
+            room = s.screen()->availableGeometry();
+            test::SaveScreen(s, "app", "start_screen_disclaimer.png");
+            s.cmdProductInfo[1]->click();
+        });
+        timer->start();
+        QCOMPARE(s.ShowModal(), 7);
+        QVERIFY(seen);
+        QVERIFY2(lines >= 19, qPrintable(QString::number(lines)));
+        QCOMPARE(s.txtDisclaimer->font().pointSize(), 8);
+        QVERIFY(agree.top() > box.bottom() && decline.top() > box.bottom());
+        QVERIFY(check.top() > box.bottom());
+        QVERIFY(notes.top() > decline.bottom());
+        QVERIFY(notes.bottom() < s.height());
+        // Centred over the main menu in the program; here its size is what
+        // counts.
+        QVERIFY2(window.width() <= room.width() && window.height() <= room.height(),
+                 qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
     }
 
     void manualCheckMakesTheTransferObjectAndStartsNothing() {
