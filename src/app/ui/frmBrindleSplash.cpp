@@ -151,19 +151,6 @@ void frmBrindleSplash::LayOut() {
     txtReleaseNotes->move(txtReleaseNotes->x(), TwY(4700) + x);
 }
 
-int frmBrindleSplash::ReadableDisclaimerExtra() const {
-    // Twenty lines of the disclaimer at a time where the screen has room for
-    // them, the whole window with its release notes still on the screen.
-    const QFontMetrics fm(txtDisclaimer->font());
-    const int frame = 2 * txtDisclaimer->frameWidth() + 8;
-    const int wanted = 20 * fm.lineSpacing() + frame - TwY(1485);
-    const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int room = sc ? sc->availableGeometry().height() : 768;
-    const int titleBar = 40;
-    const int spare = room - titleBar - TwY(4080 + 375 + 1500);
-    return std::clamp(wanted, 0, std::max(0, spare));
-}
-
 ProgressCaption frmBrindleSplash::CheckButtonCaption() {
     return {[this] { return cmdCheckUpdates->text().toStdString(); },
             [this](const std::string& s) {
@@ -197,7 +184,11 @@ void frmBrindleSplash::Form_Load() {
     QFont f = txtDisclaimer->font();
     f.setPointSize(8);
     txtDisclaimer->setFont(f);
-    extra_ = ReadableDisclaimerExtra();
+    // Twenty lines of the disclaimer at a time where the screen has room,
+    // the window with its release notes still on the screen.
+    extra_ = 0;
+    LayOut();
+    extra_ = ReadableTextGrowth(txtDisclaimer, TwY(4080 + 375 + 1500));
     LayOut();
     setFixedHeight(TwY(4080 + 375 + 465) + extra_);
     lblQRDXVersion->setVisible(true);

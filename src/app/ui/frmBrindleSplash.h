@@ -81,7 +81,6 @@ private:
     // The disclaimer box grown by extra_ pixels, and what lies under it
     // moved down with it.
     void LayOut();
-    int ReadableDisclaimerExtra() const;
     int extra_ = 0;
 };
 

@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <functional>
+
 using namespace veltrano;
 
 namespace {
@@ -117,47 +119,59 @@ private slots:
                  2);
     }
 
-    // The start screen as the start shows it: the disclaimer box holds
-    // twenty lines at a time where the screen has room, the buttons and the
-    // release notes under it, the whole window on the screen.
+    // Both start screens as the start shows them (the first start's and the
+    // later ones'): the disclaimer box holds twenty lines at a time where the
+    // screen has room, the buttons and the release notes under it, the whole
+    // window on the screen.
     void theDisclaimerShowsAReadablePageOfText() {
         ScreenFixture f;
-        frmBrindleSplash& s = BrindleSplash();
-        bool seen = false;
-        int lines = 0;
-        QRect box, agree, decline, check, notes, window, room;
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            if (QApplication::activeModalWidget() != &s) return;
-            timer->stop();
-            timer->deleteLater();
-            seen = true;
-            const QPlainTextEdit* t = s.txtDisclaimer;
-            lines = t->viewport()->height() / QFontMetrics(t->font()).lineSpacing();
-            box = t->geometry();
-            agree = s.cmdProductInfo[0]->geometry();
-            decline = s.cmdProductInfo[1]->geometry();
-            check = s.cmdCheckUpdates->geometry();
-            notes = s.txtReleaseNotes->geometry();
-            window = s.frameGeometry();
-            room = s.screen()->availableGeometry();
-            test::SaveScreen(s, "app", "start_screen_disclaimer.png");
-            s.cmdProductInfo[1]->click();
-        });
-        timer->start();
-        QCOMPARE(s.ShowModal(), 7);
-        QVERIFY(seen);
-        QVERIFY2(lines >= 19, qPrintable(QString::number(lines)));
-        QCOMPARE(s.txtDisclaimer->font().pointSize(), 8);
-        QVERIFY(agree.top() > box.bottom() && decline.top() > box.bottom());
-        QVERIFY(check.top() > box.bottom());
-        QVERIFY(notes.top() > decline.bottom());
-        QVERIFY(notes.bottom() < s.height());
-        // Centred over the main menu in the program; here its size is what
-        // counts.
-        QVERIFY2(window.width() <= room.width() && window.height() <= room.height(),
-                 qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
+        struct Case {
+            const char* file;
+            QDialog* window;
+            std::function<std::int32_t()> show;
+        };
+        const Case cases[] = {
+            {"start_screen_first_disclaimer.png", &KestrandSplash(),
+             [] { return KestrandSplash().ShowModal(); }},
+            {"start_screen_disclaimer.png", &BrindleSplash(),
+             [] { return BrindleSplash().ShowModal(); }},
+        };
+        for (const Case& c : cases) {
+            QDialog& s = *c.window;
+            bool seen = false;
+            int lines = 0;
+            QRect box, agree, decline, notes, window, room;
+            auto* timer = new QTimer;
+            timer->setInterval(5);
+            QObject::connect(timer, &QTimer::timeout, [&, timer] {
+                if (QApplication::activeModalWidget() != &s) return;
+                timer->stop();
+                timer->deleteLater();
+                seen = true;
+                const auto* t = s.findChild<QPlainTextEdit*>("txtDisclaimer");
+                lines = t->viewport()->height() / QFontMetrics(t->font()).lineSpacing();
+                box = t->geometry();
+                agree = s.findChild<QPushButton*>("cmdProductInfo_0")->geometry();
+                decline = s.findChild<QPushButton*>("cmdProductInfo_1")->geometry();
+                notes = s.findChild<QPlainTextEdit*>("txtReleaseNotes")->geometry();
+                window = s.frameGeometry();
+                room = s.screen()->availableGeometry();
+                test::SaveScreen(s, "app", c.file);
+                s.findChild<QPushButton*>("cmdProductInfo_1")->click();
+            });
+            timer->start();
+            QCOMPARE(c.show(), 7);
+            QVERIFY2(seen, c.file);
+            QVERIFY2(lines >= 19, qPrintable(QString::number(lines)));
+            QVERIFY(agree.top() > box.bottom() && decline.top() > box.bottom());
+            QVERIFY(notes.top() > decline.bottom());
+            QVERIFY(notes.bottom() < s.height());
+            // Centred over the main menu in the program; here its size is
+            // what counts.
+            QVERIFY2(window.width() <= room.width() && window.height() <= room.height(),
+                     qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
+        }
+        QCOMPARE(BrindleSplash().txtDisclaimer->font().pointSize(), 8);
     }
 
     void manualCheckMakesTheTransferObjectAndStartsNothing() {
