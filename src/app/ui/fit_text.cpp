@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -80,6 +83,18 @@ void FitToWidth(QLabel* label) {
         f.setPointSizeF(size);
     }
     label->setFont(f);
+}
+
+int ReadableTextGrowth(const QPlainTextEdit* box, int windowHeight) {
+    const QFontMetrics fm(box->font());
+    const int frame = 2 * box->frameWidth() + 8;
+    const int wanted = 20 * fm.lineSpacing() + frame - box->height();
+    const QWidget* window = box->window();
+    const QScreen* screen =
+        window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() : 768;
+    const int titleBar = 40;
+    return std::clamp(wanted, 0, std::max(0, room - titleBar - windowHeight));
 }
 
 } // namespace veltrano

@@ -4,6 +4,7 @@
 // rather than cut off.
 class QAbstractButton;
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 namespace veltrano {
@@ -14,5 +15,9 @@ void FitToWidth(QAbstractButton* button);
 // A one-line label fits its width; a wrapped one keeps its lines inside its
 // height.
 void FitToWidth(QLabel* label);
+// How many pixels a text box of a start screen grows by so that it shows
+// twenty lines at a time, as far as the screen has room for the window
+// (windowHeight, the window's height before the growth).
+int ReadableTextGrowth(const QPlainTextEdit* box, int windowHeight);
 
 } // namespace veltrano

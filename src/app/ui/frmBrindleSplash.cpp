@@ -23,13 +23,17 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -87,12 +91,11 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     Shape1->setGeometry(TwRect(105, 3555, 4260, 510));
     Shape1->setStyleSheet("QFrame#Shape1 { background: #8b0000; }");
 
-    const int tops[2] = {3570, 4080};
     const int heights[2] = {465, 375};
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
-        b->setGeometry(TwRect(120, tops[i], 4215, heights[i]));
+        b->resize(TwX(4215), TwY(heights[i]));
         b->setAutoDefault(i == 1);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdProductInfo_Click(i); });
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
@@ -130,7 +133,22 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     chkReleaseNotes->setVisible(false);
     connect(chkReleaseNotes, &QCheckBox::toggled, this, [this] { chkReleaseNotes_Click(); });
 
-    setFixedSize(TwX(8205), TwY(4080 + 375 + 465));
+    LayOut();
+    setFixedSize(TwX(8205), TwY(4080 + 375 + 465) + extra_);
+}
+
+void frmBrindleSplash::LayOut() {
+    const int x = extra_;
+    txtDisclaimer->setGeometry(TwX(90), TwY(1980), TwX(4245), TwY(1485) + x);
+    picBackground->setGeometry(TwX(4410), TwY(1980), TwX(3690), TwY(1485) + x);
+    Shape1->setGeometry(TwX(105), TwY(3555) + x, TwX(4260), TwY(510));
+    const int tops[2] = {3570, 4080};
+    for (int i = 0; i < 2; ++i)
+        cmdProductInfo[static_cast<std::size_t>(i)]->move(TwX(120), TwY(tops[i]) + x);
+    cmdCheckUpdates->move(cmdCheckUpdates->x(), TwY(4080) + x);
+    lblUpdatesAvailable->move(lblUpdatesAvailable->x(), TwY(3700) + x);
+    Line1->move(0, TwY(4545) + x);
+    txtReleaseNotes->move(txtReleaseNotes->x(), TwY(4700) + x);
 }
 
 ProgressCaption frmBrindleSplash::CheckButtonCaption() {
@@ -163,11 +181,20 @@ void frmBrindleSplash::Form_Load() {
     imgDunmere->setPixmap(DunmereBanner(imgDunmere->size()));
     ShowSplashTexts();
     cmdCheckUpdates->setVisible(true);
-    setFixedHeight(TwY(4080 + 375 + 465));
+    QFont f = txtDisclaimer->font();
+    f.setPointSize(8);
+    txtDisclaimer->setFont(f);
+    // Twenty lines of the disclaimer at a time where the screen has room,
+    // the window with its release notes still on the screen.
+    extra_ = 0;
+    LayOut();
+    extra_ = ReadableTextGrowth(txtDisclaimer, TwY(4080 + 375 + 1500));
+    LayOut();
+    setFixedHeight(TwY(4080 + 375 + 465) + extra_);
     lblQRDXVersion->setVisible(true);
     lblDataVersion->setVisible(true);
     showReleaseNotes_ = ReadReleaseNotesValues();
-    chkReleaseNotes->move(chkReleaseNotes->x(), TwY(5160));
+    chkReleaseNotes->move(chkReleaseNotes->x(), TwY(5160) + extra_);
     chkReleaseNotes->setVisible(false);
     showReleaseNotes_ = true;
     {
@@ -176,9 +203,6 @@ void frmBrindleSplash::Form_Load() {
     }
     chkReleaseNotes_Click();
     CenterOverCurrentForm(this);
-    QFont f = txtDisclaimer->font();
-    f.setPointSize(8);
-    txtDisclaimer->setFont(f);
     QFont b = cmdProductInfo[0]->font();
     b.setPointSize(9);
     b.setBold(true);
@@ -193,11 +217,11 @@ void frmBrindleSplash::chkReleaseNotes_Click() {
     const int buttonBottom = 4080 + 375;
     if (!chkReleaseNotes->isChecked()) {
         showReleaseNotes_ = false;
-        setFixedHeight(TwY(buttonBottom + 465));
+        setFixedHeight(TwY(buttonBottom + 465) + extra_);
         return;
     }
     showReleaseNotes_ = true;
-    setFixedHeight(TwY(buttonBottom + 1500));
+    setFixedHeight(TwY(buttonBottom + 1500) + extra_);
     txtReleaseNotes->setPlainText(Q(ReleaseNotesText()));
 }
 

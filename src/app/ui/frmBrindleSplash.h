@@ -78,6 +78,10 @@ private:
     std::string lastTransferError;
     void RestoreAfterCheck();
     ProgressCaption CheckButtonCaption();
+    // The disclaimer box grown by extra_ pixels, and what lies under it
+    // moved down with it.
+    void LayOut();
+    int extra_ = 0;
 };
 
 frmBrindleSplash& BrindleSplash();

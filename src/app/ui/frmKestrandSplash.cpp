@@ -109,6 +109,7 @@ void frmKestrandSplash::Form_Load() {
     SetTopMost(this, -1);
     Image2->setPixmap(KestrandLogo(QSize(TwX(4200), TwY(1020))));
     ShowSplashTexts();
+    GrowDisclaimer();
     CenterOverCurrentForm(this);
     showReleaseNotes_ = ReadReleaseNotesValues();
     showReleaseNotes_ = true;
@@ -119,6 +120,22 @@ void frmKestrandSplash::Form_Load() {
     chkReleaseNotes_Click();
     answer = 7;
     cmdProductInfo[1]->setFocus();
+}
+
+void frmKestrandSplash::GrowDisclaimer() {
+    // Twenty lines of the disclaimer at a time where the screen has room;
+    // what lies under the box moves down with it.
+    const int designBox = TwY(1485);
+    const int now = txtDisclaimer->height() - designBox;
+    txtDisclaimer->resize(txtDisclaimer->width(), designBox);
+    const int grow = ReadableTextGrowth(txtDisclaimer, TwY(7425));
+    txtDisclaimer->resize(txtDisclaimer->width(), designBox + grow);
+    const int delta = grow - now;
+    if (delta == 0) return;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != Image2 && w != txtDisclaimer && w->y() > txtDisclaimer->y())
+            w->move(w->x(), w->y() + delta);
+    setFixedSize(width(), TwY(7425) + grow);
 }
 
 void frmKestrandSplash::chkReleaseNotes_Click() {

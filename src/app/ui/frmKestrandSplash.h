@@ -42,6 +42,8 @@ private:
     void ShowSplashTexts();
     void chkReleaseNotes_Click();
     void AppendAcceptance();
+    // The disclaimer box at a readable height, the controls under it moved.
+    void GrowDisclaimer();
     // Whether the release notes are shown; saved as "Show Release Notes".
     bool showReleaseNotes_ = false;
 };

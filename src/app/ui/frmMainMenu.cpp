@@ -698,8 +698,9 @@ void frmMainMenu::MMmnuJobspec_Click() {
 }
 
 void frmMainMenu::MMmnuOptions_Click() {
-    // Ctrl as it is while the menu opens, whichever window saw it go down.
-    if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) CtrlHeld = true;
+    // Ctrl as it is while the menu opens: a press or release that another
+    // window saw (the menu itself, once open) counts as well.
+    CtrlHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
     MMmnuDefaultDir->setVisible(CtrlHeld);
     const auto& a = app();
     const int t = a.TwipsPerPixelX > 0 ? a.TwipsPerPixelX : 15;

@@ -9,6 +9,7 @@
 #include "settings/reg_api.h"
 #include "support/local_servers.h"
 #include "support/test_env.h"
+#include "support/ui/screens.h"
 #include "text/ui_text.h"
 #include "update/outside_programs.h"
 #include "update/update_check.h"
@@ -19,7 +20,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
+
+#include <functional>
 
 using namespace veltrano;
 
@@ -113,6 +117,61 @@ private slots:
                      .ToInt32()
                      .value_or(0),
                  2);
+    }
+
+    // Both start screens as the start shows them (the first start's and the
+    // later ones'): the disclaimer box holds twenty lines at a time where the
+    // screen has room, the buttons and the release notes under it, the whole
+    // window on the screen.
+    void theDisclaimerShowsAReadablePageOfText() {
+        ScreenFixture f;
+        struct Case {
+            const char* file;
+            QDialog* window;
+            std::function<std::int32_t()> show;
+        };
+        const Case cases[] = {
+            {"start_screen_first_disclaimer.png", &KestrandSplash(),
+             [] { return KestrandSplash().ShowModal(); }},
+            {"start_screen_disclaimer.png", &BrindleSplash(),
+             [] { return BrindleSplash().ShowModal(); }},
+        };
+        for (const Case& c : cases) {
+            QDialog& s = *c.window;
+            bool seen = false;
+            int lines = 0;
+            QRect box, agree, decline, notes, window, room;
+            auto* timer = new QTimer;
+            timer->setInterval(5);
+            QObject::connect(timer, &QTimer::timeout, [&, timer] {
+                if (QApplication::activeModalWidget() != &s) return;
+                timer->stop();
+                timer->deleteLater();
+                seen = true;
+                const auto* t = s.findChild<QPlainTextEdit*>("txtDisclaimer");
+                lines = t->viewport()->height() / QFontMetrics(t->font()).lineSpacing();
+                box = t->geometry();
+                agree = s.findChild<QPushButton*>("cmdProductInfo_0")->geometry();
+                decline = s.findChild<QPushButton*>("cmdProductInfo_1")->geometry();
+                notes = s.findChild<QPlainTextEdit*>("txtReleaseNotes")->geometry();
+                window = s.frameGeometry();
+                room = s.screen()->availableGeometry();
+                test::SaveScreen(s, "app", c.file);
+                s.findChild<QPushButton*>("cmdProductInfo_1")->click();
+            });
+            timer->start();
+            QCOMPARE(c.show(), 7);
+            QVERIFY2(seen, c.file);
+            QVERIFY2(lines >= 19, qPrintable(QString::number(lines)));
+            QVERIFY(agree.top() > box.bottom() && decline.top() > box.bottom());
+            QVERIFY(notes.top() > decline.bottom());
+            QVERIFY(notes.bottom() < s.height());
+            // Centred over the main menu in the program; here its size is
+            // what counts.
+            QVERIFY2(window.width() <= room.width() && window.height() <= room.height(),
+                     qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
+        }
+        QCOMPARE(BrindleSplash().txtDisclaimer->font().pointSize(), 8);
     }
 
     void manualCheckMakesTheTransferObjectAndStartsNothing() {
