@@ -4,10 +4,18 @@
 # own (build-asan/ unless VELTRANO_ASAN_DIR names another) and runs the whole
 # suite offscreen. Any report fails the test that made it; the end counts the
 # reports in the logs.
-#   scripts/sanitize.sh [--core[=AREA,...]] [ctest arguments...]
-# --core builds only the core and its GoogleTest program and runs those tests
-# (CTest label "core"), not the window tests; --core=geometry,charts only the
-# tests of those folders under tests/ (found by their test suite names).
+#   scripts/sanitize.sh [--core[=AREA,...] | --share=K/N] [ctest arguments...]
+# --core builds only the core and its GoogleTest program and runs those tests,
+# not the window tests; --core=geometry,charts only the tests of those folders
+# under tests/ (found by their test suite names).
+# --share=K/N runs every core test and share K of N of the others (the window
+# tests and the script tests, dealt out in their CTest order: the first to
+# share 1, the second to share 2, ...), and says which share it ran.
+# The core tests run as a few processes of the GoogleTest program, each a
+# shard of the tests (a sanitized process takes about half a second of
+# processor time to start and end, more than most core tests take: one process
+# a test would spend most of the run on that); a report stops its shard and
+# names the test it came from. The ctest arguments apply to the other tests.
 # VELTRANO_JOBS sets the parallel compile jobs (6 unless set),
 # VELTRANO_TEST_JOBS the tests run at once (three a compile job unless set:
 # the tests mostly wait); their temporary files go to a folder in memory when
@@ -22,13 +30,15 @@ build="${VELTRANO_ASAN_DIR:-$root/build-asan}"
 jobs="${VELTRANO_JOBS:-6}"
 test_jobs="${VELTRANO_TEST_JOBS:-$((3 * jobs))}"
 targets=()
-select=()
+core_only=false
+filter='*'
+share=
 case "${1:-}" in
 --core | --core=*)
     targets=(--target core_tests)
-    select=(-L '^core$')
+    core_only=true
     if [[ "$1" == --core=* ]]; then
-        # The suites the areas' files define; a parameterised test's CTest
+        # The suites the areas' files define; a parameterised test's full
         # name starts with its instantiation's prefix.
         suites=()
         IFS=, read -ra areas <<<"${1#--core=}"
@@ -43,8 +53,16 @@ case "${1:-}" in
                     sed -E 's/.*\(\s*//'
             )
         done
-        regex="$(printf '%s\n' "${suites[@]}" | sort -u | paste -sd '|')"
-        select+=(-R "^([A-Za-z0-9_]+/)?($regex)\\.")
+        filter="$(printf '%s\n' "${suites[@]}" | sort -u | sed -E 's/.*/&.*:*\/&.*/' | paste -sd ':')"
+    fi
+    shift
+    ;;
+--share=*)
+    share="${1#--share=}"
+    if ! [[ "$share" =~ ^([0-9]+)/([0-9]+)$ ]] || ((BASH_REMATCH[2] < 1 ||
+        BASH_REMATCH[1] < 1 || BASH_REMATCH[1] > BASH_REMATCH[2])); then
+        echo "--share wants K/N with 1 <= K <= N, not $share" >&2
+        exit 2
     fi
     shift
     ;;
@@ -78,11 +96,61 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 source "$root/scripts/test-tmpdir.sh"
 trap 'rm -rf "$test_tmpdir"' EXIT
-set +e
-TMPDIR="$test_tmpdir" ctest --test-dir "$build" --output-on-failure -j "$test_jobs" \
-    "${select[@]}" "$@" 2>&1 | tee "$logs/ctest.txt"
-status=${PIPESTATUS[0]}
-set -e
+status=0
+
+# The core tests, a shard a process (as many as tests run at once: some of
+# them wait on files and child processes too).
+shards="$test_jobs"
+start=$SECONDS
+for ((k = 0; k < shards; k++)); do
+    (cd "$build/tests" && TMPDIR="$test_tmpdir" VELTRANO_SOURCE_DIR="$root" \
+        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$k \
+        "$build/bin/core_tests" --gtest_filter="$filter" \
+        >"$logs/core-shard-$k.txt" 2>&1) &
+done
+core_passed=0
+core_failed=0
+wait
+for ((k = 0; k < shards; k++)); do
+    log="$logs/core-shard-$k.txt"
+    n=$(grep -oE '^\[  PASSED  \] [0-9]+' "$log" | grep -oE '[0-9]+$' || true)
+    core_passed=$((core_passed + ${n:-0}))
+    if ! grep -qE '^\[  PASSED  \] [0-9]+ tests?\.$' "$log" ||
+        grep -qE '^\[  FAILED  \]' "$log"; then
+        core_failed=$((core_failed + 1))
+        echo "core tests, shard $((k + 1)) of $shards: FAILED ($log)"
+        # The tests that failed, or the one a report stopped.
+        grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sort -u || true
+        grep -qE '^\[  PASSED  \]' "$log" ||
+            echo "stopped in: $(grep -E '^\[ RUN      \]' "$log" | tail -1)"
+        tail -30 "$log"
+    fi
+done
+echo "core tests: $core_passed passed, $core_failed of $shards shards failed, in $((SECONDS - start)) s"
+((core_failed == 0)) || status=1
+
+if ! $core_only; then
+    select=(-LE '^core$')
+    if [[ -n "$share" ]]; then
+        # CTest numbers the tests in its listing; -I runs the numbers given.
+        ctest --test-dir "$build" -LE '^core$' --show-only=json-v1 >"$logs/tests.json"
+        python3 - "$share" "$logs/tests.json" "$logs/share.txt" <<'PY'
+import json, sys
+k, n = map(int, sys.argv[1].split("/"))
+tests = json.load(open(sys.argv[2]))["tests"]
+chosen = [number for number in range(1, len(tests) + 1) if (number - 1) % n == k - 1]
+open(sys.argv[3], "w").write(",0,," + ",".join(map(str, chosen)) + "\n")
+print(f"window and script tests: share {k} of {n}, {len(chosen)} of {len(tests)}:")
+print(" ".join(tests[i - 1]["name"] for i in chosen))
+PY
+        select+=(-I "$logs/share.txt")
+    fi
+    set +e
+    TMPDIR="$test_tmpdir" ctest --test-dir "$build" --output-on-failure -j "$test_jobs" \
+        "${select[@]}" "$@" 2>&1 | tee "$logs/ctest.txt"
+    ((PIPESTATUS[0] == 0)) || status=1
+    set -e
+fi
 
 # Reports land in the log files or, from the undefined-behaviour checks,
 # on a test's own output.
@@ -96,10 +164,12 @@ for log in "$logs"/asan.* "$logs"/ubsan.*; do
         head -40 "$log"
     fi
 done
-inline=$(grep -cE "$pattern" "$logs/ctest.txt" || true)
+inline=$(cat "$logs"/core-shard-*.txt "$logs/ctest.txt" 2>/dev/null | grep -cE "$pattern" || true)
 reports=$((reports + inline))
-tests=$(grep -oE "tests passed, [0-9]+ tests failed out of [0-9]+" "$logs/ctest.txt" | tail -1)
-echo "tests: ${tests:-none run}"
+if ! $core_only; then
+    tests=$(grep -oE "tests passed, [0-9]+ tests failed out of [0-9]+" "$logs/ctest.txt" | tail -1)
+    echo "window and script tests: ${tests:-none run}"
+fi
 echo "sanitizer reports: $reports"
 if [ "$reports" -ne 0 ] && [ "$status" -eq 0 ]; then
     status=1

@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace veltrano {
 
@@ -151,7 +152,11 @@ void frmCraneConfig::BuildControls() {
     cmdLanguage->setText("?");
     cmdLanguage->move(-1000, 0);
 
-    matcher_.ProcessPendingEvents = [] { QApplication::processEvents(); };
+    // The window repaints in the middle of an evaluation; a click or key
+    // made meanwhile waits for its end.
+    matcher_.ProcessPendingEvents = [] {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     matcher_.ScrollItemIntoView = [this](int k, int item) {
         if (auto* it = lvw_[k]->item(item)) lvw_[k]->scrollToItem(it);
     };
@@ -338,8 +343,19 @@ void frmCraneConfig::Refresh() {
 }
 
 void frmCraneConfig::ItemClick(int k, int item) {
+    Match([this, k, item] { matcher_.ItemClick(k, item); });
+}
+
+void frmCraneConfig::Match(const std::function<void()>& pick) {
+    // A pick that reaches the window while the matcher is still evaluating
+    // the last one (through the events it lets through) waits for it to end:
+    // the matcher's lists are not changed under it.
+    if (matching_ > 0) {
+        QTimer::singleShot(0, this, [this, pick] { Match(pick); });
+        return;
+    }
     ++matching_;
-    matcher_.ItemClick(k, item);
+    pick();
     Refresh();
     if (--matching_ == 0 && deleteAfterMatching_) {
         deleteAfterMatching_ = false;
@@ -357,8 +373,7 @@ bool frmCraneConfig::event(QEvent* event) {
 
 void frmCraneConfig::chkSelected_Click(int k) {
     if (refreshing_) return;
-    matcher_.chkSelected_UserClick(k);
-    Refresh();
+    Match([this, k] { matcher_.chkSelected_UserClick(k); });
 }
 
 // ---- captions ----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -93,6 +94,8 @@ private:
     void HideJibOffsetList();
     void HideTowerLengthList();
     void SetListVisible(int k, bool visible);
+    // Runs a pick through the matcher and shows the outcome, one at a time.
+    void Match(const std::function<void()>& pick);
 
     ConfigurationMatcher matcher_;
     std::array<QListWidget*, 4> lvw_{};

@@ -48,7 +48,11 @@ LiftWizardStep::LiftWizardStep(WizardWindow id, QWidget* owner) : QDialog(owner)
     liftWizardState().ValueEntryIdle = true;
 }
 
-LiftWizardStep::~LiftWizardStep() = default;
+LiftWizardStep::~LiftWizardStep() {
+    // The step's last events (the focus leaving its field as it is hidden)
+    // come after this: an edit still open then ends without being taken.
+    floatingEntry->ValueEntered = nullptr;
+}
 
 std::function<void()>& LiftWizardStep::Beep() {
     static std::function<void()> beep = [] { QApplication::beep(); };

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -258,6 +259,41 @@ private slots:
         QVERIFY(picker);
         QCOMPARE(picker->SelectedGridRow, 1);
         QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_JIB60_15.bin"));
+    }
+
+    void aPickMadeWhileTheLastIsMatchedWaitsForIt() {
+        frmCraneConfig* w = OpenConfiguration();
+        QVERIFY(w);
+        const double f = prefs().LengthFactor;
+        const auto pickBoomAndJib = [&] {
+            test::ClickListItem(w->lvwBoomLength, RowOf(w->lvwBoomLength, float(180 * f)));
+            test::ClickListItem(w->lvwJibLength, RowOf(w->lvwJibLength, float(40 * f)));
+        };
+        const auto shown = [&] {
+            QStringList s;
+            for (int k = 0; k < 4; ++k)
+                s << w->lblSelected[k]->text() << QString::number(w->chkSelected[k]->isChecked());
+            return s << QString::number(w->Command1->isEnabled());
+        };
+        // Boom and jib taken back one after the other.
+        pickBoomAndJib();
+        w->chkSelected[0]->click();
+        w->chkSelected[1]->click();
+        const QStringList inTurn = shown();
+        // The matcher lets pending events run to repaint the lists: the jib
+        // taken back then comes while the boom's taking back is matched, and
+        // waits for it.
+        pickBoomAndJib();
+        QVERIFY(w->Command1->isEnabled());
+        bool jibUnticked = false;
+        QTimer::singleShot(0, w, [&] {
+            w->chkSelected[1]->click();
+            jibUnticked = true;
+        });
+        w->chkSelected[0]->click();
+        QVERIFY(jibUnticked);
+        QApplication::processEvents();
+        QCOMPARE(shown(), inTurn);
     }
 
     void closeBoxActsAsCancel() {

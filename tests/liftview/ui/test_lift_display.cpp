@@ -25,6 +25,7 @@
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "site/scene_order.h"
 #include "site/ui/frmMultipleCranes.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -36,11 +37,14 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 using namespace veltrano;
 
@@ -411,6 +415,41 @@ private slots:
         QVERIFY(!frmPanView::Current()->isVisible());
         QVERIFY(frmLiftDisplay::ShowAll());
         QVERIFY(o.w->isVisible() && frmPanView::Current()->isVisible());
+    }
+    void aRedrawAskedForWhileTheViewDrawsComesAfterIt() {
+        Opened o;
+        QVERIFY(o.w);
+        // A drawing long enough to look for a stop click, which handles the
+        // events that wait: one of them swings the boom and redraws, as a key
+        // on the view does.
+        SceneProgressPort& port = sceneProgressPort();
+        const auto prepare = port.Prepare;
+        const auto look = port.StopRequested;
+        port.Prepare = [&](CanvasOwner owner, std::int32_t total) {
+            prepare(owner, total);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        };
+        bool looking = false, redrawnWhileLooking = false;
+        port.StopRequested = [&](CanvasOwner owner) {
+            looking = true;
+            const bool stop = look(owner);
+            looking = false;
+            return stop;
+        };
+        QTimer::singleShot(0, o.w, [&] {
+            redrawnWhileLooking = looking;
+            pose().BoomAngle = 45;
+            o.w->Picture1->Redraw();
+        });
+        o.w->DrawScene();
+        port.Prepare = prepare;
+        port.StopRequested = look;
+        QVERIFY(redrawnWhileLooking);
+        const QImage shown = o.w->Picture1->Scene();
+        QVERIFY(CranePixels(shown) > 200);
+        // The picture is the later pose's, whole.
+        o.w->DrawScene();
+        QCOMPARE(shown, o.w->Picture1->Scene());
     }
 };
 

@@ -371,6 +371,29 @@ private slots:
         QCOMPARE(jobSpec().LoadElevation, 77.0f);
     }
 
+    void anEditOpenWhenTheJobSpecificationGoesEndsUntaken() {
+        frmJobSpec& js = OpenJobSpec();
+        js.cmdGoToCraneSpec_Click();
+        Current<frmLiftWizard1>()->cmdBuilding[0]->click();
+        Next();
+        Next();
+        QCOMPARE(Now(), WizardWindow::Step4);
+        const float elevation = jobSpec().LoadElevation;
+        LiftWizardStep* s = Current<LiftWizardStep>();
+        s->activateWindow();
+        QLineEdit* e = s->txtDimension[0];
+        e->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!liftWizardState().ValueEntryIdle);
+        e->selectAll();
+        QTest::keyClicks(e, "10");
+        // The window goes with its step; the focus leaves the field as the
+        // step is taken down.
+        frmJobSpec::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(liftWizardState().ValueEntryIdle);
+        QCOMPARE(jobSpec().LoadElevation, elevation);
+    }
+
     void step10ToTheCriteriaWindowAndBack() {
         frmJobSpec& js = OpenJobSpec();
         // From the job specification's menu the criteria window's Back leads
