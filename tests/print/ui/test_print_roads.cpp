@@ -52,6 +52,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -318,6 +319,15 @@ private slots:
         QVERIFY(p.text.contains("Crane:") && p.text.contains("Chart:"));
         CheckInTitleBlock(p, description);
         CheckCraneOnPage(p);
+        // The ground line under the crane, across the page.
+        const double ground = view().ViewOriginY;
+        QVERIFY2(std::any_of(p.drawn.begin(), p.drawn.end(),
+                             [&](const RecordedPrimitive& d) {
+                                 return d.kind == PrimitiveKind::Line && d.ys[0] == ground &&
+                                        d.ys[1] == ground && std::min(d.xs[0], d.xs[1]) <= p.x1 &&
+                                        std::max(d.xs[0], d.xs[1]) >= p.x2;
+                             }),
+                 "no ground line on the page");
         // The scale item tells the scale the page is drawn at.
         QVERIFY2(p.text.contains(QString("Scale: %1 (ft/in)").arg(p.scaleFeetPerInch, 0, 'f', 1)),
                  qPrintable(p.text));
