@@ -212,6 +212,31 @@ void print_border(DrawingTarget& t, const PageDrawing& page) {
     t.Box(30, 30, W - 30, 6510, 0, false);
 }
 
+void DrawPageGroundLine(DrawingTarget& t) {
+    const PrintedPage& st = t.printedPage;
+    if (st.PrintWindowActive != 1 || view().ViewMode != kElevationView) return;
+    // A site with a ground object of its own draws its ground itself.
+    const SiteObjectsState& site = siteObjects();
+    for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
+        if (site.at(i).Role == kGroundObject) return;
+    const LoadValues& l = programValues().load;
+    const bool unset = l.GroundColorR == 0 && l.GroundColorG == 0 && l.GroundColorB == 0;
+    // The lift view's ground line, a shade darker than the ground.
+    const auto shade = [](int c) { return std::clamp(c * 100 / 130, 0, 255); };
+    const Rgb colour = unset ? RgbColor(shade(150), shade(130), shade(100))
+                             : RgbColor(shade(l.GroundColorR & 255), shade(l.GroundColorG & 255),
+                                        shade(l.GroundColorB & 255));
+    const float width = t.DrawWidth;
+    const DrawStyle style = t.drawStyle;
+    t.DrawWidth = 2;
+    t.drawStyle = DrawStyle::Solid;
+    const double y = view().ViewOriginY;
+    t.Line(std::min(st.PrintWindowX1, st.PrintWindowX2), y,
+           std::max(st.PrintWindowX1, st.PrintWindowX2), y, colour);
+    t.DrawWidth = width;
+    t.drawStyle = style;
+}
+
 void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
     const PrintedPage& st = t.printedPage;
     SetWindow(t, st, page.Setup.PageWidthUnits);
@@ -227,6 +252,7 @@ void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
     if (page.SourceScale > 0) view().DrawingScale = page.SourceScale;
     DrawLiftScene(&t, true, 0);
     SetWindow(t, st, page.Setup.PageWidthUnits);
+    DrawPageGroundLine(t);
     DrawPageOverlays(t, page);
     print_border(t, page);
     view().DrawingScale = keep;

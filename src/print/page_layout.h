@@ -76,6 +76,10 @@ LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, doubl
 // shown, and the outrigger loads in plan.
 void DrawPageOverlays(DrawingTarget& target, const PageDrawing& page);
 
+// The ground line under site height 0 across an elevation's print window,
+// as the lift view draws it, while the site has no ground object of its own.
+void DrawPageGroundLine(DrawingTarget& target);
+
 // The margin, the title block and the frame, in page units.
 void print_border(DrawingTarget& target, const PageDrawing& page);
 

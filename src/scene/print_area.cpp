@@ -80,13 +80,26 @@ Status DrawPrintArea(DrawingTarget* target, int craneCount) {
         pageWidth = 9540.0f;
     }
 
-    const double W = (pageWidth - 60.0) * P / D;
+    double W = (pageWidth - 60.0) * P / D;
     // The page's units are square on paper (the page scale covers only the
     // part of a wide page they span), so the height needs no correction.
     (void)f;
-    const double H = 6480.0 * P / D;
-    const double left = (target->ScaleWidth - W) / 2.0;
-    const double bottom = (-target->ScaleHeight - H) / 2.0;
+    double H = 6480.0 * P / D;
+    double left = (target->ScaleWidth - W) / 2.0;
+    double bottom = (-target->ScaleHeight - H) / 2.0;
+    const bool placed = g_area.PagePlaced && target->kind() == TargetKind::Canvas &&
+                        target->owner() == CanvasOwner::LiftDisplay &&
+                        g_area.PageRight > g_area.PageLeft && g_area.PageTop > g_area.PageBottom;
+    if (placed) {
+        // The page's frame where the page will be printed: its print window
+        // less the 30-unit margin the page's frame keeps on every side.
+        const double pageHeight = g_area.PageTop - g_area.PageBottom;
+        const double margin = 30.0 * pageHeight / 6540.0;
+        left = g_area.PageLeft + margin;
+        bottom = g_area.PageBottom + margin;
+        W = g_area.PageRight - g_area.PageLeft - 2 * margin;
+        H = pageHeight - 2 * margin;
+    }
     const double right = left + W;
     const double T = bottom + H;
 

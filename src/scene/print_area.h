@@ -17,6 +17,11 @@ struct PrintAreaState {
     float PrintAreaTop = 0.0f;
     float PrintAreaLabelX = 0.0f, PrintAreaLabelY = 0.0f;
     float PrintAreaCornerX = 0.0f, PrintAreaCornerY = 0.0f;
+    // The page's print window on the lift view's canvas (canvas units, Y up),
+    // when the lift view has laid the page out as Print Entire Drawing will
+    // print it: the box on that canvas is then the page's frame there.
+    bool PagePlaced = false;
+    float PageLeft = 0.0f, PageBottom = 0.0f, PageRight = 0.0f, PageTop = 0.0f;
 };
 
 PrintAreaState& printArea();

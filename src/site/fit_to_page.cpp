@@ -218,6 +218,9 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
     ViewState& v = view();
     PreferencesState& pr = prefs();
     const PrintAreaState& pa = printArea();
+    // The fit works on the box at the printer scale in the canvas's middle;
+    // the lift view lays the page out again at its next drawing.
+    printArea().PagePlaced = false;
     const std::int16_t drawStyle = v.SiteDrawStyle;
     v.SiteDrawStyle = 1;
     if (target.owner() == CanvasOwner::LiftDisplay && !pr.ShowPrintArea) pr.ShowPrintArea = true;

@@ -3,17 +3,22 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/view_state.h"
 #include "liftview/view_navigation.h"
+#include "print/ui/frmPrintPreview.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "scene/primitives.h"
+#include "scene/print_area.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/site_objects.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace veltrano {
 
@@ -76,6 +81,25 @@ void DrawGroundBand(QPainter& p, QSize px, const CanvasWindow& window) {
     if (y >= 0) p.drawLine(QPointF(0, y), QPointF(px.width(), y));
 }
 
+namespace {
+
+// The lift view's print-area box shows the page Print Entire Drawing will
+// print: the page's print window, laid out before each drawing.
+void PlacePrintAreaAsPrinted(CanvasOwner owner, bool hidePrintArea) {
+    PrintAreaState& area = printArea();
+    area.PagePlaced = false;
+    if (owner != CanvasOwner::LiftDisplay || hidePrintArea || !prefs().ShowPrintArea) return;
+    const std::optional<PagePlacement> placed = EntireDrawingPlacement(view().DrawingScale);
+    if (!placed) return;
+    area.PagePlaced = true;
+    area.PageLeft = std::min(placed->x1, placed->x2);
+    area.PageRight = std::max(placed->x1, placed->x2);
+    area.PageBottom = std::min(placed->y1, placed->y2);
+    area.PageTop = std::max(placed->y1, placed->y2);
+}
+
+} // namespace
+
 Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwner owner,
                       const CanvasWindow& window, bool hidePrintArea) {
     QPainterTarget target(device, TargetKind::Canvas, owner);
@@ -90,6 +114,7 @@ Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwne
     DrawGroundBand(p, px, window);
     // The whole scene (site, crane, hook, hoist lines and load) over the grid
     // and ground already painted.
+    PlacePrintAreaAsPrinted(owner, hidePrintArea);
     DrawLiftScene(&target, false, -1);
     if (!craneModel().GeometryValid)
         return AppError{errnum::InvalidCall, "The current crane could not be posed"};

@@ -224,16 +224,34 @@ ExtentUse ExtentUseOfCaller() {
 
 } // namespace
 
+namespace {
+
+PagePlacement PlaceOnPage(const QPrinter& printer, const PageSetup& setup, double dsView,
+                          ExtentUse use) {
+    PagePlacementInput in = EntireDrawingInput(setup, dsView, use);
+    if (const auto page = PrinterPageOf(printer))
+        in.blocks = TitleBlockFootprint(printer.resolution(),
+                                        frmPrintPreview::PagePixels(*page, setup), setup);
+    return PlaceEntireDrawing(in);
+}
+
+} // namespace
+
+std::optional<PagePlacement> EntireDrawingPlacement(double dsView) {
+    const QPrinter& printer = CurrentPrinter();
+    const std::optional<PrinterPage> page = PrinterPageOf(printer);
+    if (!page || !(dsView > 0)) return std::nullopt;
+    const PageSetup setup = ComputePageSetup(*page, prefs().PrinterScale);
+    return PlaceOnPage(printer, setup, dsView, ExtentUseOfCaller());
+}
+
 PagePlacement frmPrintPreview::FrameEntireDrawing(const QPrinter& printer, const PageSetup& setup,
                                                   double dsView) {
     PrintedPage& st = page_;
     st.PageScaleFeetPerInch = 0;
-    PagePlacementInput in = EntireDrawingInput(setup, dsView, ExtentUseOfCaller());
-    if (const auto page = PrinterPageOf(printer))
-        in.blocks = TitleBlockFootprint(printer.resolution(), PagePixels(*page, setup), setup);
-    const PagePlacement placed = PlaceEntireDrawing(in);
+    const PagePlacement placed = PlaceOnPage(printer, setup, dsView, ExtentUseOfCaller());
     ApplyPlacement(st, placed);
-    if (placed.printerScale > in.printerScale * 1.0001)
+    if (placed.printerScale > prefs().PrinterScale * 1.0001)
         st.PageScaleFeetPerInch = static_cast<float>(placed.printerScale);
     return placed;
 }

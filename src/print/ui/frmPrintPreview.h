@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,11 @@ private:
 
 // What the title block covers on the page, in page units: its boxes and texts.
 std::vector<PlaceRect> TitleBlockFootprint(int dpi, QSize pixels, const PageSetup& setup);
+
+// The print window Print Entire Drawing frames the lift in on the current
+// printer's page, the drawing at the source scale dsView, called from the
+// lift view; none when the printer reports no page.
+std::optional<PagePlacement> EntireDrawingPlacement(double dsView);
 
 // The logo picture reader and painter of the pages.
 const LogoPort& PageLogoPort();

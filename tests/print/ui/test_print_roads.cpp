@@ -24,6 +24,7 @@
 #include "print/ui/app_printer.h"
 #include "print/ui/frmPrintPreview.h"
 #include "scene/cranes_on_site.h"
+#include "scene/print_area.h"
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
 #include "search/crane_search.h"
@@ -51,6 +52,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -317,6 +319,15 @@ private slots:
         QVERIFY(p.text.contains("Crane:") && p.text.contains("Chart:"));
         CheckInTitleBlock(p, description);
         CheckCraneOnPage(p);
+        // The ground line under the crane, across the page.
+        const double ground = view().ViewOriginY;
+        QVERIFY2(std::any_of(p.drawn.begin(), p.drawn.end(),
+                             [&](const RecordedPrimitive& d) {
+                                 return d.kind == PrimitiveKind::Line && d.ys[0] == ground &&
+                                        d.ys[1] == ground && std::min(d.xs[0], d.xs[1]) <= p.x1 &&
+                                        std::max(d.xs[0], d.xs[1]) >= p.x2;
+                             }),
+                 "no ground line on the page");
         // The scale item tells the scale the page is drawn at.
         QVERIFY2(p.text.contains(QString("Scale: %1 (ft/in)").arg(p.scaleFeetPerInch, 0, 'f', 1)),
                  qPrintable(p.text));
@@ -335,6 +346,60 @@ private slots:
             QCOMPARE(strip->Label1[1]->text(), QString("Jib Len (ft)"));
             QCOMPARE(strip->Label1[2]->text(), QString("Jib Off (°)"));
         }
+    }
+
+    // The dotted Print Area box of the lift view is the frame of the page
+    // Print Entire Drawing then prints: the page's print window less its
+    // 30-unit margin, in the canvas's units.
+    void thePrintAreaBoxIsThePrintedPage_data() {
+        QTest::addColumn<QString>("crane");
+        QTest::addColumn<QString>("boom");
+        QTest::addColumn<QString>("chart");
+        QTest::newRow("lattice crawler") << "LC150"
+                                         << "180"
+                                         << "LC150_MAIN.bin";
+        QTest::newRow("telescopic carrier") << "TC220"
+                                            << "132"
+                                            << "TC220_MAIN.bin";
+        QTest::newRow("tower crane") << "TC50"
+                                     << ""
+                                     << "TC50_JIB50.bin";
+    }
+    void thePrintAreaBoxIsThePrintedPage() {
+        QFETCH(QString, crane);
+        QFETCH(QString, boom);
+        QFETCH(QString, chart);
+        QtPrinterPort port;
+        SetPrinterPort(&port);
+        prefs().ShowPrintArea = true;
+        CraneRoad(crane, boom, chart);
+        if (QTest::currentTestFailed()) return SetPrinterPort(nullptr);
+        const QString pdf = QString::fromStdString((env->root() / "area.pdf").string());
+        ResetCurrentPrinterToPdf();
+        test::LetterLandscape(CurrentPrinter(), pdf);
+        frmLiftDisplay::Instance().RedrawLiftView();
+        const PrintAreaState box = printArea();
+        const PrintedSheet p = PrintPage(pdf, QString());
+        SetPrinterPort(nullptr);
+        QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
+        const double margin = 30.0 * (p.y1 - p.y2) / 6540;
+        const QString seen = QString("box %1..%2 x %3..%4, page frame %5..%6 x %7..%8")
+                                 .arg(box.g_PrintWindowLeft)
+                                 .arg(box.g_PrintWindowRight)
+                                 .arg(box.g_PrintWindowBottom)
+                                 .arg(box.PrintAreaTop)
+                                 .arg(p.x1 + margin)
+                                 .arg(p.x2 - margin)
+                                 .arg(p.y2 + margin)
+                                 .arg(p.y1 - margin);
+        const double near = 0.5; // canvas units
+        QVERIFY2(std::abs(box.g_PrintWindowLeft - (p.x1 + margin)) < near, qPrintable(seen));
+        QVERIFY2(std::abs(box.g_PrintWindowRight - (p.x2 - margin)) < near, qPrintable(seen));
+        QVERIFY2(std::abs(box.g_PrintWindowBottom - (p.y2 + margin)) < near, qPrintable(seen));
+        QVERIFY2(std::abs(box.PrintAreaTop - (p.y1 - margin)) < near, qPrintable(seen));
+        if (crane == "LC150")
+            QVERIFY(test::SaveScreen(frmLiftDisplay::Instance(), "print",
+                                     "lift_view_print_area_as_printed.png"));
     }
 
     void jobRoadPrintsTheResultsCrane() {
