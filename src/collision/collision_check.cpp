@@ -24,6 +24,7 @@
 
 #include <exception>
 #include <fstream>
+#include <memory>
 
 namespace veltrano {
 
@@ -148,14 +149,19 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Clearanc
         in.UsePrefilter = usePrefilter;
         return in;
     };
-    auto prepared = [inputs, &s, &cache](int crane) {
+    // The site is compared with its solids once a crane: after its selection
+    // (which runs the program's selection hooks), before its first step.
+    auto stale = std::make_shared<bool>(true);
+    auto prepared = [inputs, &s, &cache, stale](int crane) {
         MeasureInputs in = inputs(crane);
         SolidFrame f{in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
                      in.view.ViewOriginZ, in.CollisionObjectMargin};
-        cache.Prepare(siteObjects(), f, s);
+        if (*stale) cache.Prepare(siteObjects(), f, s);
+        *stale = false;
         return in;
     };
-    st.SelectCrane = [](int i) {
+    st.SelectCrane = [stale](int i) {
+        *stale = true;
         ::veltrano::SelectCrane(i);
         // The hoist point and the load's place are worked out when they are
         // drawn; the crane just selected may not be the one drawn last, so

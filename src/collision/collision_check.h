@@ -37,8 +37,9 @@ struct CollisionCheckSteps {
 };
 
 // The program's steps on the lift view's target, measuring in check.State
-// with the solids of check.Cache. `usePrefilter` false measures every
-// object (the results are the same).
+// with the solids of check.Cache, which are brought up to the site once a
+// crane: at the first step after its SelectCrane. `usePrefilter` false
+// measures every object (the results are the same).
 CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, ClearanceCheck& check,
                                                bool usePrefilter = true);
 

@@ -80,12 +80,46 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
         return static_cast<std::size_t>(k) >= c.Complete.size() ||
                c.Complete[static_cast<std::size_t>(k)];
     };
-    std::vector<std::vector<ConvexShape>> solids(static_cast<std::size_t>(n) + 1);
-    for (int k = 1; k <= n; ++k)
-        solids[static_cast<std::size_t>(k)] = CraneSolids(s, k);
+    // Each crane's solids: its parts and load as kept, its segments made
+    // solids once for all its pairs.
+    std::vector<std::vector<ConvexShape>> segments(static_cast<std::size_t>(n) + 1);
+    std::vector<std::vector<const ConvexShape*>> solids(static_cast<std::size_t>(n) + 1);
+    for (int k = 1; k <= n; ++k) {
+        const auto uk = static_cast<std::size_t>(k);
+        auto& own = segments[uk];
+        if (uk < s.CranePartSegments.size()) {
+            own.reserve(s.CranePartSegments[uk].size());
+            for (std::size_t m = 1; m < s.CranePartSegments[uk].size(); ++m)
+                own.push_back(ConvexShape::Segment(V(s.CranePartSegments[uk][m].a),
+                                                   V(s.CranePartSegments[uk][m].b)));
+        }
+        auto& all = solids[uk];
+        if (uk < s.CranePartSolids.size())
+            for (const ConvexShape& c : s.CranePartSolids[uk])
+                all.push_back(&c);
+        for (const ConvexShape& c : own)
+            all.push_back(&c);
+    }
     std::vector<Line> nearestLine(static_cast<std::size_t>(n) + 1);
     const double scale = in.view.DrawingScale;
     const float radius = 0.5f;
+    // Whether solids whose bounds lie `bound` feet apart could still lower
+    // or tie `best`, or collide.
+    const auto couldMatter = [&](double bound, float best) {
+        const float boundClearance =
+            ClearanceFromDistance(static_cast<float>(bound * (1 - 1e-6)), radius);
+        return !(boundClearance > best && boundClearance > in.CollisionClearance);
+    };
+    auto bounds = [](const std::vector<const ConvexShape*>& v, Vec3& lo, Vec3& hi) {
+        lo = {1e300, 1e300, 1e300};
+        hi = {-1e300, -1e300, -1e300};
+        for (const ConvexShape* c : v) {
+            lo = {std::min(lo.x, c->lower().x), std::min(lo.y, c->lower().y),
+                  std::min(lo.z, c->lower().z)};
+            hi = {std::max(hi.x, c->upper().x), std::max(hi.y, c->upper().y),
+                  std::max(hi.z, c->upper().z)};
+        }
+    };
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             float best = kNothingFound;
@@ -93,94 +127,69 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             const auto& si = solids[static_cast<std::size_t>(i)];
             const auto& sj = solids[static_cast<std::size_t>(j)];
             std::vector<char> hitI(si.size(), 0), hitJ(sj.size(), 0);
-            // The pairs nearest by their bounds first; a pair whose bounds
-            // lie farther apart than both the best clearance so far and the
-            // collision distance can neither lower nor tie the best nor
-            // collide, and neither can any pair after it. Ties go to the
+            // Every pair whose bounds lie near enough to lower or tie the
+            // best clearance, or to collide, is measured; ties go to the
             // first pair in (m, q) order, as measuring every pair in that
-            // order would give them.
-            struct Pair {
-                double bound; // feet
-                std::size_t m, q;
-            };
-            // First a reach: the distance of the pair nearest the other
-            // crane's bounds, or the collision distance if that is farther.
-            // A solid farther than it from the other crane's bounds is in no
-            // pair that can matter.
-            auto bounds = [](const std::vector<ConvexShape>& v, Vec3& lo, Vec3& hi) {
-                lo = {1e300, 1e300, 1e300};
-                hi = {-1e300, -1e300, -1e300};
-                for (const ConvexShape& c : v) {
-                    lo = {std::min(lo.x, c.lower().x), std::min(lo.y, c.lower().y),
-                          std::min(lo.z, c.lower().z)};
-                    hi = {std::max(hi.x, c.upper().x), std::max(hi.y, c.upper().y),
-                          std::max(hi.z, c.upper().z)};
-                }
-            };
+            // order would give them. A solid's gap to the other crane's
+            // bounds is at most its gap to any solid of it, so with both
+            // cranes' solids taken in order of that gap, the first solid too
+            // far ends the run.
             Vec3 loI, hiI, loJ, hiJ;
             bounds(si, loI, hiI);
             bounds(sj, loJ, hiJ);
-            std::vector<double> gapI(si.size()), gapJ(sj.size());
-            std::size_t nearI = 0, nearJ = 0;
-            for (std::size_t m = 0; m < si.size(); ++m) {
-                gapI[m] = BoundsGap(si[m].lower(), si[m].upper(), loJ, hiJ) * scale;
-                if (gapI[m] < gapI[nearI]) nearI = m;
-            }
-            for (std::size_t q = 0; q < sj.size(); ++q) {
-                gapJ[q] = BoundsGap(sj[q].lower(), sj[q].upper(), loI, hiI) * scale;
-                if (gapJ[q] < gapJ[nearJ]) nearJ = q;
-            }
-            double reach = 1e300;
-            if (!si.empty() && !sj.empty()) {
-                const double first = MeasureShapes(si[nearI], sj[nearJ]).distance * scale;
-                reach = std::max(first, CollisionDistanceFor(in.CollisionClearance, radius));
-                reach = reach * (1 + 1e-6) + 1e-6;
-            }
-            std::vector<Pair> pairs;
-            for (std::size_t m = 0; m < si.size(); ++m) {
-                if (gapI[m] > reach) continue;
-                for (std::size_t q = 0; q < sj.size(); ++q) {
-                    if (gapJ[q] > reach) continue;
-                    pairs.push_back(
-                        {BoundsGap(si[m].lower(), si[m].upper(), sj[q].lower(), sj[q].upper()) *
-                             scale,
-                         m, q});
-                }
-            }
-            // A heap, nearest on top: only the few pairs measured are taken
-            // off it in order.
-            const auto farther = [](const Pair& a, const Pair& b) {
-                if (a.bound != b.bound) return a.bound > b.bound;
-                return a.m != b.m ? a.m > b.m : a.q > b.q;
+            struct Near {
+                double gap; // feet
+                std::size_t index;
             };
-            std::make_heap(pairs.begin(), pairs.end(), farther);
+            std::vector<Near> nearI, nearJ;
+            nearI.reserve(si.size());
+            nearJ.reserve(sj.size());
+            for (std::size_t m = 0; m < si.size(); ++m)
+                nearI.push_back({BoundsGap(si[m]->lower(), si[m]->upper(), loJ, hiJ) * scale, m});
+            for (std::size_t q = 0; q < sj.size(); ++q)
+                nearJ.push_back({BoundsGap(sj[q]->lower(), sj[q]->upper(), loI, hiI) * scale, q});
+            const auto nearer = [](const Near& a, const Near& b) {
+                return a.gap != b.gap ? a.gap < b.gap : a.index < b.index;
+            };
+            std::sort(nearI.begin(), nearI.end(), nearer);
+            std::sort(nearJ.begin(), nearJ.end(), nearer);
             std::size_t bestM = 0, bestQ = 0;
-            while (!pairs.empty()) {
-                std::pop_heap(pairs.begin(), pairs.end(), farther);
-                const Pair pr = pairs.back();
-                pairs.pop_back();
-                const float boundClearance =
-                    ClearanceFromDistance(static_cast<float>(pr.bound * (1 - 1e-6)), radius);
-                if (boundClearance > best && boundClearance > in.CollisionClearance) break;
-                const ClosestPair p = MeasureShapes(si[pr.m], sj[pr.q]);
+            const auto measure = [&](std::size_t m, std::size_t q) {
+                const ClosestPair p = MeasureShapes(*si[m], *sj[q]);
                 const float d = static_cast<float>(p.distance * scale);
                 const float cl = ClearanceFromDistance(d, radius);
                 if (cl < best || (cl == best && best < kNothingFound &&
-                                  (pr.m < bestM || (pr.m == bestM && pr.q < bestQ)))) {
+                                  (m < bestM || (m == bestM && q < bestQ)))) {
                     best = cl;
-                    bestM = pr.m;
-                    bestQ = pr.q;
+                    bestM = m;
+                    bestQ = q;
                     line = {P(p.onFirst), P(p.onSecond)};
                 }
                 if (cl <= in.CollisionClearance) {
                     r.collided = true;
-                    hitI[pr.m] = hitJ[pr.q] = 1;
+                    hitI[m] = hitJ[q] = 1;
+                }
+            };
+            // The pair nearest the other crane first, for a small best early.
+            const bool seeded = !nearI.empty() && !nearJ.empty();
+            if (seeded) measure(nearI.front().index, nearJ.front().index);
+            for (const Near& a : nearI) {
+                if (!couldMatter(a.gap, best)) break;
+                const ConvexShape& sa = *si[a.index];
+                for (const Near& b : nearJ) {
+                    if (!couldMatter(b.gap, best)) break;
+                    if (seeded && a.index == nearI.front().index && b.index == nearJ.front().index)
+                        continue;
+                    const ConvexShape& sb = *sj[b.index];
+                    const double bound =
+                        BoundsGap(sa.lower(), sa.upper(), sb.lower(), sb.upper()) * scale;
+                    if (couldMatter(bound, best)) measure(a.index, b.index);
                 }
             }
             for (std::size_t m = 0; m < si.size(); ++m)
-                if (hitI[m]) DrawCollidingSolid(s, in, si[m]);
+                if (hitI[m]) DrawCollidingSolid(s, in, *si[m]);
             for (std::size_t q = 0; q < sj.size(); ++q)
-                if (hitJ[q]) DrawCollidingSolid(s, in, sj[q]);
+                if (hitJ[q]) DrawCollidingSolid(s, in, *sj[q]);
             // A crane measured only in part: what the pair reads may be wider
             // than it is, for both cranes of the pair.
             if (!complete(i) || !complete(j))

@@ -32,15 +32,15 @@ MeasureInputs CurrentMeasureInputs(const Crane& measured, DrawingTarget* liftVie
 
 // ---- the cache --------------------------------------------------------------
 
-bool SiteSolidCache::SameBits(const Key& a, const Key& b) {
-    if (a.type != b.type || a.flip != b.flip || a.role != b.role) return false;
-    for (int i = 0; i < 14; ++i)
-        if (std::bit_cast<std::uint32_t>(a.v[i]) != std::bit_cast<std::uint32_t>(b.v[i]))
-            return false;
-    for (int i = 0; i < 6; ++i)
-        if (std::bit_cast<std::uint32_t>(a.x3[i]) != std::bit_cast<std::uint32_t>(b.x3[i]))
-            return false;
-    return true;
+bool SiteSolidCache::Holds(const Key& k, const SiteObject& o) {
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    return k.type == o.TypeCode && k.flip == o.WedgeFlip && k.role == o.Role &&
+           same(k.v[0], o.X1) && same(k.v[1], o.Y1) && same(k.v[2], o.Z1) && same(k.v[3], o.X2) &&
+           same(k.v[4], o.Y2) && same(k.v[5], o.Z2) && same(k.v[6], o.Angle) &&
+           same(k.v[7], o.Tilt) && same(k.x3[0], o.X3) && same(k.x3[1], o.Y3) &&
+           same(k.x3[2], o.Z3) && same(k.x3[3], o.X4) && same(k.x3[4], o.Y4) && same(k.x3[5], o.Z4);
 }
 
 void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& frame,
@@ -66,6 +66,14 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     for (std::int32_t i = 1; i < n && static_cast<std::size_t>(i) < objects.SiteObjects.size();
          ++i) {
         const SiteObject& o = objects.at(i);
+        Entry& e = entries_[static_cast<std::size_t>(i)];
+        // NaN never equals itself, so an object with bad corners is checked
+        // again each time; it is named only once.
+        if (!frameChanged && built_[static_cast<std::size_t>(i)] &&
+            Holds(keys_[static_cast<std::size_t>(i)], o)) {
+            if (o.Role == kRiggedLoadPart && e.hasSolid) always_.push_back(i);
+            continue;
+        }
         Key k;
         k.type = o.TypeCode;
         k.flip = o.WedgeFlip;
@@ -74,14 +82,6 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         std::copy(std::begin(v), std::end(v), k.v);
         const float w[6] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
         std::copy(std::begin(w), std::end(w), k.x3);
-        Entry& e = entries_[static_cast<std::size_t>(i)];
-        // NaN never equals itself, so an object with bad corners is checked
-        // again each time; it is named only once.
-        if (!frameChanged && built_[static_cast<std::size_t>(i)] &&
-            SameBits(keys_[static_cast<std::size_t>(i)], k)) {
-            if (o.Role == kRiggedLoadPart && e.hasSolid) always_.push_back(i);
-            continue;
-        }
         if (!(keys_[static_cast<std::size_t>(i)].role == kRiggedLoadPart &&
               k.role == kRiggedLoadPart))
             treeChanged = true;
@@ -386,16 +386,18 @@ void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteOb
             }
             return std::max<double>(collide, s.TestingLoad ? loadD : crane);
         };
-        // Nearby objects first: when what they leave is well inside that
-        // reach, no object beyond it could lower anything, so the answer is
-        // the one the whole reach gives; otherwise the whole reach is taken.
-        constexpr double kFirstReachFeet = 200.0;
-        const double first = std::max(collide * 2 + 1, kFirstReachFeet);
+        // Nearby objects first, in reaches growing fourfold: once what they
+        // leave is well inside a reach, no object beyond it could lower or
+        // tie anything, so the answer is the one the whole reach gives;
+        // otherwise the next reach, and at last the whole one, is taken.
+        constexpr double kFirstReachFeet = 25.0;
+        double r = std::max(collide * 2 + 1, kFirstReachFeet);
         bool done = false;
-        if (!s.TrackRiggedPartDistance && reachFeet > first) {
-            const double left = pass(first);
-            done = left * (1 + 1e-6) + 1e-6 <= first * 0.5;
-        }
+        if (!s.TrackRiggedPartDistance)
+            for (; !done && r < reachFeet; r *= 4) {
+                const double left = pass(r);
+                done = left * (1 + 1e-6) + 1e-6 <= r * 0.5;
+            }
         if (!done) pass(reachFeet);
         std::sort(measured.begin(), measured.end(),
                   [](const Measured& a, const Measured& b) { return a.index < b.index; });

@@ -106,7 +106,8 @@ private:
         float v[14] = {};
         float x3[6] = {};
     };
-    static bool SameBits(const Key& a, const Key& b);
+    // Whether k holds o's fields as they are, bit for bit.
+    static bool Holds(const Key& k, const SiteObject& o);
     struct Node {
         Vec3 lo, hi;
         std::int32_t left = -1, right = -1; // children, or -1 for a leaf
