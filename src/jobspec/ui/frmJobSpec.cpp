@@ -83,6 +83,15 @@ void WrapToWidth(QPushButton* button, const QString& caption) {
         if (best > 0) text[best] = '\n';
     }
     button->setText(text);
+    // Two lines keep inside the button's height, in smaller type if need be.
+    if (!text.contains('\n')) return;
+    QFont f = button->font();
+    const QString plain = QString(text).remove('&');
+    while (f.pointSizeF() > 8.0 &&
+           QFontMetrics(f).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, plain).height() >
+               button->height() - 4)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    button->setFont(f);
 }
 
 } // namespace
