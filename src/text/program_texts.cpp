@@ -126,6 +126,8 @@ constexpr Row kRows[] = {
     {ProgramTextId::CadObjectsTitle,
      {"CAD Objects", "Objets CAO", "CAD-Objekte", "Objetos CAD", "Oggetti CAD", "Objetos CAD"}},
     {ProgramTextId::ObjectTypeFrame, {"Type", "Type", "Typ", "Tipo", "Tipo", "Tipo"}},
+    {ProgramTextId::ObjectTilt,
+     {"Tilt:", "Inclinaison :", "Neigung:", "Inclinación:", "Inclinazione:", "Inclinação:"}},
     {ProgramTextId::AddFolderAtTopLevel,
      {"Add New Folder at Top Level", "Ajouter un dossier au premier niveau",
       "Neuen Ordner auf oberster Ebene anlegen", "Añadir una carpeta en el nivel superior",

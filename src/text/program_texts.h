@@ -49,6 +49,7 @@ enum class ProgramTextId {
     // dialog.
     CadObjectsTitle,
     ObjectTypeFrame,
+    ObjectTilt,
     // The crane library's new-folder window.
     AddFolderAtTopLevel,
     AddSubfolderToFolder,

@@ -387,6 +387,7 @@ class TestEveryWindowText : public QObject {
         Visit(new frmSortingOptions(&job, [] {}));
         Visit(new frmProgress(&job));
         auto* options = new frmLwcOptions(&job);
+        options->PrepareToShow();
         Visit(options);
         FinderRun run;
         run.Criteria = {3, 120, 90, 30, 80};

@@ -183,6 +183,8 @@ frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_
 void frmDJObjectProperties::SetObjectDialogCaptions() {
     setWindowTitle(ToQ(UIText(530)));
     fraType->setTitle(ToQ(ProgramText(ProgramTextId::ObjectTypeFrame)));
+    lblTilt->setText(ToQ(ProgramText(ProgramTextId::ObjectTilt)));
+    lblTiltUnit->setText(ToQ(UIText(170)));
     picColor->setToolTip(ToQ(UIText(889)));
     cmdOK->setText(ToQ(UIText(161)));
     cmdCancel->setText(ToQ(UIText(162)));
