@@ -83,16 +83,25 @@ QMargins& lastFrame() {
 
 } // namespace
 
+int TitleBarWidth(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarRoom;
+}
+
 void FitTitle(QWidget* window) {
     if (!IsPlacedWindow(window) || window->windowTitle().isEmpty()) return;
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const int most = screen ? screen->availableGeometry().width() : window->width();
-    const int need = std::min(most, QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-                                            .horizontalAdvance(window->windowTitle()) +
-                                        kTitleBarRoom);
+    const int need = std::min(most, TitleBarWidth(window->windowTitle()));
     const int more = need - window->width();
     if (more <= 0) return;
-    if (window->maximumWidth() == window->minimumWidth())
+    if (QLayout* l = window->layout(); l && l->sizeConstraint() == QLayout::SetFixedSize) {
+        // A layout that fixes the window's size keeps its height; the width
+        // is the title's.
+        l->setSizeConstraint(QLayout::SetDefaultConstraint);
+        window->setFixedSize(need, window->height());
+    } else if (window->maximumWidth() == window->minimumWidth())
         window->setFixedWidth(need);
     else if (window->maximumWidth() >= need)
         window->resize(need, window->height());

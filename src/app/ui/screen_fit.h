@@ -6,6 +6,7 @@
 class QAbstractButton;
 class QApplication;
 class QLabel;
+class QString;
 class QWidget;
 
 namespace veltrano {
@@ -14,7 +15,10 @@ namespace veltrano {
 void KeepWindowsOnScreen(QApplication& app);
 // The room a window manager's title bar takes from a window's title: its
 // icon and its buttons.
-constexpr int kTitleBarRoom = 96;
+constexpr int kTitleBarRoom = 128;
+// The width a window needs for its title bar to show the whole title: the
+// title in bold type, as window managers draw it, and their icon and buttons.
+int TitleBarWidth(const QString& title);
 // Widens a window whose title the title bar would cut, as far as the screen
 // allows.
 void FitTitle(QWidget* window);

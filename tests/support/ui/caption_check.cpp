@@ -1,5 +1,7 @@
 #include "support/ui/caption_check.h"
 
+#include "app/ui/screen_fit.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -98,16 +100,11 @@ QStringList CaptionsThatDoNotFit(const std::vector<QWidget*>& windows) {
         if (!w) continue;
         // The title beside the title bar's icon and buttons.
         const QString title = w->windowTitle();
-        if (!title.isEmpty() && w->isVisible()) {
-            const int wide =
-                QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
-            if (wide + kTitleBarButtons > w->width())
-                cut << QString("%1/title: %2 (%3 + %4 > %5 px)")
-                           .arg(w->objectName(), title)
-                           .arg(wide)
-                           .arg(kTitleBarButtons)
-                           .arg(w->width());
-        }
+        if (!title.isEmpty() && w->isVisible() && TitleBarWidth(title) > w->width())
+            cut << QString("%1/title: %2 (%3 > %4 px)")
+                       .arg(w->objectName(), title)
+                       .arg(TitleBarWidth(title))
+                       .arg(w->width());
         for (QLabel* l : w->findChildren<QLabel*>()) {
             if (l->textFormat() == Qt::RichText || !l->pixmap().isNull()) continue;
             if (l->wordWrap())

@@ -11,10 +11,6 @@ class QWidget;
 
 namespace veltrano::test {
 
-// The room a window manager's title bar takes from a window's title: its
-// icon and its buttons.
-constexpr int kTitleBarButtons = 96; // as the program allows for it
-
 // Every caption of the windows with a line wider than its control, or a
 // wrapped label or a caption broken in lines taller than it, as
 // "window/control: text (why)": labels, push, check and option buttons,
