@@ -7,6 +7,9 @@
 #   scripts/screen_walk.sh :15 1920 docs/screens     (a 1920x1080 display)
 #   scripts/screen_walk.sh :25 1366 docs/screens     (a 1366x768 display)
 #
+# WALK_HOME names the home folder to start in (say one whose settings chose
+# German); without it the walk starts in a new, empty one.
+#
 # The display needs a window manager (openbox) so the frames are real. The
 # click positions below were read off the windows at each size; if a window
 # moves they have to be read again (xdotool getmouselocation helps).
@@ -67,7 +70,7 @@ TEXT_TOOL=34,162 TEXT_AT=400,250 DIM_X_TOOL=34,202 DIM_FROM=200,420 DIM_TO=450,4
 at() { click "${1%,*}" "${1#*,}" "${2:-1.5}"; }
 drag_from_to() { drag "${1%,*}" "${1#*,}" "${2%,*}" "${2#*,}"; }
 
-HOME_DIR=$(mktemp -d)
+HOME_DIR=${WALK_HOME:-$(mktemp -d)}
 DISPLAY=$D HOME=$HOME_DIR VELTRANO_SAMPLE_DATA=$DATA "$BIN" >"$OUT/walk.log" 2>&1 &
 APP=$!
 sleep 4

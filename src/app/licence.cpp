@@ -1,5 +1,7 @@
 #include "app/licence.h"
 
+#include "text/program_texts.h"
+
 #include <system_error>
 
 namespace veltrano {
@@ -14,9 +16,7 @@ std::string LicenceTextLocation(const std::filesystem::path& programFolder,
 }
 
 std::string LicenceNotice(const std::string& textLocation) {
-    return std::string("Copyright \u00a9 Kestrand Veltrano. Free software under the GNU General "
-                       "Public License, version 3 or later (") +
-           kLicenceName + "), without warranty. The licence text: " + textLocation;
+    return FillText(ProgramText(ProgramTextId::LicenceNotice), {kLicenceName, textLocation});
 }
 
 } // namespace veltrano

@@ -40,6 +40,57 @@ enum class ProgramTextId {
     EntryBelowZero,
     EntryMustBeAboveZero,
     EntryTooLarge,
+    // About, when no support number or address is set up; the licence
+    // notice: %1 the licence's short name, %2 where its text is.
+    NoSupportPhone,
+    NoSupportEmail,
+    LicenceNotice,
+    // The CAD window's object scale window and the site editor's object
+    // dialog.
+    CadObjectsTitle,
+    ObjectTypeFrame,
+    ObjectTilt,
+    // The crane library's new-folder window.
+    AddFolderAtTopLevel,
+    AddSubfolderToFolder,
+    FolderName,
+    // The duty-cycle calculator: its title, what the boxes are called in a
+    // message, its captions and its messages (%1 a box, %2 its entry).
+    CalcTitle,
+    CalcSourceAcross,
+    CalcSourceUp,
+    CalcTargetDown,
+    CalcTargetAcross,
+    CalcReeves,
+    CalcWinchSpeed,
+    CalcEffectiveWinchSpeed,
+    CalcSwingSpeed,
+    CalcBoomSpeed,
+    CalcBelowGround,
+    CalcAboveGround,
+    CalcHoursPerDay,
+    CalcDaysPerWeek,
+    CalcWeeksPerYear,
+    CalcOneCycle,
+    CalcPerDay,
+    CalcPerWeek,
+    CalcPerMonth,
+    CalcPerYear,
+    CalcCenterPin,
+    CalcSource,
+    CalcTarget,
+    CalcDistancesFromPin,
+    CalcInputs,
+    CalcCalculate,
+    CalcSpeeds,
+    CalcGroundDistances,
+    CalcOutputs,
+    CalcMinutes,
+    CalcAngle,
+    CalcEnterValue,
+    CalcNotANumber,
+    CalcOnThePin,
+    CalcNoRadii,
     Count
 };
 

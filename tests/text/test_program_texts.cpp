@@ -80,7 +80,10 @@ TEST(ProgramTexts, EveryTextHasItsWordingInEachLanguage) {
             SCOPED_TRACE(kLanguages[l]);
             const std::string& own = ProgramText(id, l);
             EXPECT_FALSE(own.empty());
-            EXPECT_NE(own, english) << "not translated";
+            // A few words French writes as English does.
+            const bool same = l == lang::French && (english == "Type" || english == "Source" ||
+                                                    english == "minutes" || english == "Angle");
+            if (!same) EXPECT_NE(own, english) << "not translated";
             EXPECT_EQ(Marks(own), Marks(english)) << own;
         }
     }

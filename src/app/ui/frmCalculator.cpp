@@ -3,6 +3,7 @@
 #include "app/duty_cycle.h"
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
+#include "text/program_texts.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -23,29 +24,27 @@ namespace veltrano {
 
 namespace {
 
-const char* kCaption = "Duty Cycle Productivity Caclulator";
+using Id = ProgramTextId;
+
+QString T(Id id) {
+    return QString::fromStdString(ProgramText(id));
+}
 
 // Client area of the design, in twips.
 constexpr int kClientWidthTwips = 8685;
 constexpr int kClientHeightTwips = 5580;
 
 // What a box is called in a message about it.
-const char* kCenterDistNames[4] = {
-    "the source's distance across from the Crane Center Pin",
-    "the source's distance up from the Crane Center Pin",
-    "the target's distance down from the Crane Center Pin",
-    "the target's distance across from the Crane Center Pin",
-};
-const char* kSpeedLabels[5] = {"Number of Reeves", "Winch Speed (mpm)",
-                               "Effective Winch Speed (mpm)", "Swing Speed (rpm)",
-                               "Boom Speed (mpm)"};
+const Id kCenterDistNames[4] = {Id::CalcSourceAcross, Id::CalcSourceUp, Id::CalcTargetDown,
+                                Id::CalcTargetAcross};
+const Id kSpeedLabels[5] = {Id::CalcReeves, Id::CalcWinchSpeed, Id::CalcEffectiveWinchSpeed,
+                            Id::CalcSwingSpeed, Id::CalcBoomSpeed};
 const char* kSpeedDefaults[5] = {"2", "10", "5", "5", "7"};
-const char* kGroundLabels[2] = {"Distance Below Ground (m)", "Distance Above Ground (m)"};
-const char* kInputLabels[3] = {"Working Hours / Day", "Working Days / Week",
-                               "Working Weeks / Year"};
+const Id kGroundLabels[2] = {Id::CalcBelowGround, Id::CalcAboveGround};
+const Id kInputLabels[3] = {Id::CalcHoursPerDay, Id::CalcDaysPerWeek, Id::CalcWeeksPerYear};
 const char* kInputDefaults[3] = {"7", "5", "50"};
-const char* kResultLabels[5] = {"One Complete Cycle", "Production Per Day", "Production Per Week",
-                                "Production Per Month", "Production Per Year"};
+const Id kResultLabels[5] = {Id::CalcOneCycle, Id::CalcPerDay, Id::CalcPerWeek, Id::CalcPerMonth,
+                             Id::CalcPerYear};
 
 // The fixed plan diagram: pin, source and target, their axes and dimension
 // lines. It does not follow the entered values.
@@ -89,9 +88,9 @@ protected:
         p.drawEllipse(target, 8, 8);
         p.setPen(Qt::black);
         p.drawText(QRect(pin.x() - 16, pin.y() + 9, 60, 30), Qt::AlignHCenter | Qt::TextWordWrap,
-                   "Crane Center Pin");
-        p.drawText(source.x() + 12, source.y() + 4, "Source");
-        p.drawText(target.x() + 12, target.y() + 4, "Target");
+                   T(Id::CalcCenterPin));
+        p.drawText(source.x() + 12, source.y() + 4, T(Id::CalcSource));
+        p.drawText(target.x() + 12, target.y() + 4, T(Id::CalcTarget));
     }
 };
 
@@ -114,7 +113,7 @@ char decimalPoint() {
 
 frmCalculator::frmCalculator(QWidget* owner) : QDialog(owner) {
     setObjectName("frmCalculator");
-    setWindowTitle(kCaption);
+    setWindowTitle(T(Id::CalcTitle));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowTitleHint);
     // The design's small dialog font, so that everything fits the design size.
@@ -131,12 +130,12 @@ frmCalculator::frmCalculator(QWidget* owner) : QDialog(owner) {
     columns->addLayout(left, 3);
     columns->addLayout(right, 2);
 
-    auto* distances = new QGroupBox("Distances From Crane Center Pin (m)", this);
+    auto* distances = new QGroupBox(T(Id::CalcDistancesFromPin), this);
     buildDiagram(distances);
     left->addWidget(distances);
 
     auto* inputsRow = new QHBoxLayout;
-    auto* inputs = new QGroupBox("Production Inputs", this);
+    auto* inputs = new QGroupBox(T(Id::CalcInputs), this);
     auto* inputsForm = new QFormLayout(inputs);
     inputsForm->setContentsMargins(4, 2, 4, 4);
     inputsForm->setHorizontalSpacing(4);
@@ -145,10 +144,10 @@ frmCalculator::frmCalculator(QWidget* owner) : QDialog(owner) {
         txtProductionInputs[i] = box(inputs, kInputDefaults[i], true);
         txtProductionInputs[i]->setObjectName(QString("txtProductionInputs_%1").arg(i));
         txtProductionInputs[i]->setFixedWidth(40);
-        inputsForm->addRow(kInputLabels[i], txtProductionInputs[i]);
+        inputsForm->addRow(T(kInputLabels[i]), txtProductionInputs[i]);
     }
     inputsRow->addWidget(inputs, 1);
-    cmdCaclulateResults = new QPushButton("&Calculate Results ->", this);
+    cmdCaclulateResults = new QPushButton(T(Id::CalcCalculate), this);
     cmdCaclulateResults->setObjectName("cmdCaclulateResults");
     cmdCaclulateResults->setDefault(true);
     cmdCaclulateResults->setAutoDefault(true);
@@ -159,30 +158,30 @@ frmCalculator::frmCalculator(QWidget* owner) : QDialog(owner) {
     lstResults->setObjectName("lstResults");
     left->addWidget(lstResults, 1);
 
-    auto* speeds = new QGroupBox("Speeds", this);
+    auto* speeds = new QGroupBox(T(Id::CalcSpeeds), this);
     auto* speedsForm = new QFormLayout(speeds);
     speedsForm->setContentsMargins(6, 2, 6, 4);
     speedsForm->setVerticalSpacing(2);
     for (int i = 0; i < 5; ++i) {
         txtSpeed[i] = box(speeds, kSpeedDefaults[i], i != 2);
         txtSpeed[i]->setObjectName(QString("txtSpeed_%1").arg(i));
-        speedsForm->addRow(kSpeedLabels[i], txtSpeed[i]);
+        speedsForm->addRow(T(kSpeedLabels[i]), txtSpeed[i]);
         connect(txtSpeed[i], &QLineEdit::textChanged, this, [this, i] { txtSpeed_Change(i); });
     }
     right->addWidget(speeds);
 
-    auto* ground = new QGroupBox("Distances Above and Below Ground", this);
+    auto* ground = new QGroupBox(T(Id::CalcGroundDistances), this);
     auto* groundForm = new QFormLayout(ground);
     groundForm->setContentsMargins(6, 2, 6, 4);
     groundForm->setVerticalSpacing(2);
     for (int i = 0; i < 2; ++i) {
         txtGroundDist[i] = box(ground, "10", true);
         txtGroundDist[i]->setObjectName(QString("txtGroundDist_%1").arg(i));
-        groundForm->addRow(kGroundLabels[i], txtGroundDist[i]);
+        groundForm->addRow(T(kGroundLabels[i]), txtGroundDist[i]);
     }
     right->addWidget(ground);
 
-    auto* outputs = new QGroupBox("Production Outputs", this);
+    auto* outputs = new QGroupBox(T(Id::CalcOutputs), this);
     auto* outputsForm = new QFormLayout(outputs);
     outputsForm->setContentsMargins(6, 2, 6, 4);
     outputsForm->setVerticalSpacing(2);
@@ -192,10 +191,10 @@ frmCalculator::frmCalculator(QWidget* owner) : QDialog(owner) {
         if (i == 0) {
             auto* row = new QHBoxLayout;
             row->addWidget(txtProductionResults[i]);
-            row->addWidget(new QLabel("minutes", outputs));
-            outputsForm->addRow(kResultLabels[i], row);
+            row->addWidget(new QLabel(T(Id::CalcMinutes), outputs));
+            outputsForm->addRow(T(kResultLabels[i]), row);
         } else {
-            outputsForm->addRow(kResultLabels[i], txtProductionResults[i]);
+            outputsForm->addRow(T(kResultLabels[i]), txtProductionResults[i]);
         }
     }
     right->addWidget(outputs);
@@ -203,7 +202,9 @@ frmCalculator::frmCalculator(QWidget* owner) : QDialog(owner) {
 
     connect(cmdCaclulateResults, &QPushButton::clicked, this,
             &frmCalculator::cmdCaclulateResults_Click);
-    setFixedSize(kClientWidthTwips / tx, kClientHeightTwips / ty);
+    // The design size, or wider where a language's captions need it.
+    setFixedSize(
+        QSize(kClientWidthTwips / tx, kClientHeightTwips / ty).expandedTo(minimumSizeHint()));
 }
 
 void frmCalculator::buildDiagram(QWidget* frame) {
@@ -250,7 +251,7 @@ void frmCalculator::buildDiagram(QWidget* frame) {
     txtAngle->setObjectName("txtAngle");
     txtAngle->setFixedWidth(44);
     place(txtAngle, src.x() + 6, pin.y() - boxH / 2);
-    auto* angleLabel = new QLabel("Angle", diagram);
+    auto* angleLabel = new QLabel(T(Id::CalcAngle), diagram);
     angleLabel->move(src.x() - 30, pin.y() - boxH / 2 + 3);
     // Tab through the entries in the order they are read.
     setTabOrder(txtCenterDist[0], txtCenterDist[1]);
@@ -304,7 +305,7 @@ void frmCalculator::txtSpeed_Change(int Index) {
 
 void frmCalculator::cmdCaclulateResults_Click() {
     auto warn = [this](const std::string& text) {
-        MsgBox(text, mb::OKOnly | mb::Exclamation, kCaption);
+        MsgBox(text, mb::OKOnly | mb::Exclamation, ProgramText(Id::CalcTitle));
     };
     struct Entry {
         const QLineEdit* box;
@@ -312,25 +313,23 @@ void frmCalculator::cmdCaclulateResults_Click() {
     };
     std::vector<Entry> entries;
     for (int i = 0; i < 4; ++i)
-        entries.push_back({txtCenterDist[i], kCenterDistNames[i]});
+        entries.push_back({txtCenterDist[i], ProgramText(kCenterDistNames[i])});
     for (int i = 0; i < 2; ++i)
-        entries.push_back({txtGroundDist[i], kGroundLabels[i]});
+        entries.push_back({txtGroundDist[i], ProgramText(kGroundLabels[i])});
     for (int i = 0; i < 5; ++i)
-        entries.push_back({txtSpeed[i], kSpeedLabels[i]});
+        entries.push_back({txtSpeed[i], ProgramText(kSpeedLabels[i])});
     for (int i = 0; i < 3; ++i)
-        entries.push_back({txtProductionInputs[i], kInputLabels[i]});
+        entries.push_back({txtProductionInputs[i], ProgramText(kInputLabels[i])});
     // Every entry is checked before anything on screen changes.
     for (const auto& e : entries)
         if (e.box->text().trimmed().isEmpty())
-            return warn("Please enter a value for " + e.name + ".");
+            return warn(FillText(ProgramText(Id::CalcEnterValue), {e.name}));
     for (const auto& e : entries)
         if (!valueOf(e.box))
-            return warn("The value for " + e.name + " is not a number: \"" +
-                        e.box->text().toStdString() + "\".");
+            return warn(
+                FillText(ProgramText(Id::CalcNotANumber), {e.name, e.box->text().toStdString()}));
     auto angle = ComputeCycle();
-    if (!angle)
-        return warn("The source and the target must not lie on the Crane Center Pin: each needs a "
-                    "distance from it.");
+    if (!angle) return warn(ProgramText(Id::CalcOnThePin));
     const QString angleText = format(*angle, 1, 1);
     // The times use the values as the boxes show them: the angle rounded to
     // one decimal, the radii as displayed.
@@ -345,7 +344,7 @@ void frmCalculator::cmdCaclulateResults_Click() {
     in.days = *valueOf(txtProductionInputs[1]);
     in.weeks = *valueOf(txtProductionInputs[2]);
     auto r0 = valueOf(txtLoadRadius[0]), r1 = valueOf(txtLoadRadius[1]);
-    if (!r0 || !r1) return warn("The load radii could not be worked out from the distances.");
+    if (!r0 || !r1) return warn(ProgramText(Id::CalcNoRadii));
     in.sourceRadius = *r0;
     in.targetRadius = *r1;
     CycleOutcome out = ComputeCycleResult(in);

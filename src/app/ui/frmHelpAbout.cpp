@@ -53,7 +53,7 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
     setObjectName("frmHelpAbout");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(TwX(4320), TwY(3105));
+    setFixedSize(TwX(4320), TwY(3525));
     UseCompactFont(this);
 
     picLogo = new QLabel(this);
@@ -73,20 +73,23 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     lblWebSite->setStyleSheet(kLinkStyle);
     lblWebSite->setCursor(Qt::PointingHandCursor);
     lblWebSite->installEventFilter(this);
-    lblInfo = Centred(this, "lblInfo", 960, 255);
-    lblInfo->setGeometry(TwX(120), TwY(960), TwX(4080), TwY(255));
-    lblEmail = Centred(this, "lblEmail", 1220);
-    lblEmail->setGeometry(TwX(120), TwY(1220), TwX(4080), TwY(255));
+    // The registration sentence takes two lines where the language needs
+    // them; what follows stands below it.
+    lblInfo = Centred(this, "lblInfo", 960, 450);
+    lblInfo->setGeometry(TwX(120), TwY(960), TwX(4080), TwY(450));
+    lblInfo->setWordWrap(true);
+    lblEmail = Centred(this, "lblEmail", 1415);
+    lblEmail->setGeometry(TwX(120), TwY(1415), TwX(4080), TwY(255));
     lblEmail->setStyleSheet(kLinkStyle);
     lblEmail->setCursor(Qt::PointingHandCursor);
     lblEmail->installEventFilter(this);
-    lblPhone = Centred(this, "lblPhone", 1480);
-    lblPhone->setGeometry(TwX(120), TwY(1480), TwX(4080), TwY(255));
-    lblRights = Centred(this, "lblRights", 1740);
+    lblPhone = Centred(this, "lblPhone", 1675);
+    lblPhone->setGeometry(TwX(120), TwY(1675), TwX(4080), TwY(255));
+    lblRights = Centred(this, "lblRights", 1935);
     lblRights->setVisible(false);
-    lblCopyright = Centred(this, "lblCopyright", 1740);
-    // Three lines: the copyright, the licence and where its text is.
-    lblCopyright->setGeometry(TwX(120), TwY(1740), TwX(4080), TwY(675));
+    lblCopyright = Centred(this, "lblCopyright", 1935);
+    // Up to four lines: the copyright, the licence and where its text is.
+    lblCopyright->setGeometry(TwX(120), TwY(1935), TwX(4080), TwY(900));
     QFont small = lblCopyright->font();
     small.setPointSize(std::max(6, small.pointSize() - 1));
     lblCopyright->setFont(small);
@@ -96,11 +99,11 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     Line2->setObjectName("Line2");
     Line2->setFrameShape(QFrame::HLine);
     Line2->setFrameShadow(QFrame::Sunken);
-    Line2->setGeometry(TwX(120), TwY(2460), TwX(4080), 2);
+    Line2->setGeometry(TwX(120), TwY(2880), TwX(4080), 2);
 
     cmdExit = new QPushButton(this);
     cmdExit->setObjectName("cmdExit");
-    cmdExit->setGeometry(TwRect(1620, 2580, 1080, 375));
+    cmdExit->setGeometry(TwRect(1620, 3000, 1080, 375));
     cmdExit->setDefault(true);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 
@@ -122,7 +125,7 @@ void frmHelpAbout::ShowAbout() {
     lblInfo->setText(Q(UIText(296)));
     cmdExit->setText(Q(UIText(303)));
     auto phone = SupportPhone();
-    lblPhone->setText(phone ? Q(phone.value()) : QString("(no support phone number set up)"));
+    lblPhone->setText(phone ? Q(phone.value()) : Q(ProgramText(ProgramTextId::NoSupportPhone)));
     lblCopyright->setWordWrap(true);
     lblCopyright->setText(Q(LicenceNotice(LicenceTextLocation(ProgramFolder()))));
     QString decimal = QLocale().decimalPoint();
@@ -133,7 +136,7 @@ void frmHelpAbout::ShowAbout() {
     picLogo->setToolTip(jump);
     lblWebSite->setToolTip(jump);
     auto email = SupportEmail();
-    lblEmail->setText(email ? Q(email.value()) : QString("(no support e-mail address set up)"));
+    lblEmail->setText(email ? Q(email.value()) : Q(ProgramText(ProgramTextId::NoSupportEmail)));
     lblEmail->setToolTip(email ? LinkToolTip(897, kSupportEmailAddress, email.value()) : QString());
     for (QLabel* l :
          {lblProduct, lblVersion, lblWebSite, lblInfo, lblEmail, lblPhone, lblCopyright})

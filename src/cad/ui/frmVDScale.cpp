@@ -7,6 +7,7 @@
 #include "geometry/view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -37,7 +38,7 @@ frmVDScale* frmVDScale::Current() {
 
 frmVDScale::frmVDScale(QWidget* owner) : QDialog(owner, Qt::Tool) {
     setObjectName("frmVDScale");
-    setWindowTitle("CAD Objects");
+    setWindowTitle(ToQ(ProgramText(ProgramTextId::CadObjectsTitle)));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont("Liberation Sans", 8));
     auto* grid = new QGridLayout(this);

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -47,6 +48,24 @@ constexpr int kWideClient = 8385;
 constexpr int kNarrowClient = 7755; // 517 pixels: the title cell's narrow width
 constexpr int kLowClient = 1110;
 constexpr int kTallClient = 1470;
+
+// The message line's height for one line, in twips.
+constexpr int kMessageHeight = 285;
+
+// The chart's description in the strip's type, in smaller type where it is
+// longer than the strip (it is shown whole on a click).
+void FitTitleType(QLabel* title) {
+    const QString style = "background:white; color:black; border:1px solid black; font-size:%1pt;";
+    for (double pt = 8.0;; pt -= 0.5) {
+        QFont f = title->font();
+        f.setPointSizeF(pt);
+        if (pt <= 6.0 ||
+            QFontMetrics(f).horizontalAdvance(title->text()) <= title->contentsRect().width() - 2) {
+            title->setStyleSheet(style.arg(pt));
+            return;
+        }
+    }
+}
 
 const char* kHeaderStyle =
     "background:rgb(0,0,128); color:white; border:1px solid black; font-size:7pt;";
@@ -174,9 +193,12 @@ void frmCapacity::BuildControls() {
     }
     Label2[3]->setCursor(Qt::PointingHandCursor);
     Label2[10]->setCursor(Qt::PointingHandCursor);
-    lblError = MakeLabel(client_, "lblError", TwRect(30, 1155, 8325, 285),
+    lblError = MakeLabel(client_, "lblError", TwRect(30, 1155, 8325, kMessageHeight),
                          "background:rgb(212,208,200); color:black; border:1px solid black;");
     lblError->hide();
+    // A message longer than the strip breaks into lines; the strip grows to
+    // hold them (SetHeight).
+    lblError->setWordWrap(true);
 
     chkLock = new QCheckBox(client_);
     chkLock->setObjectName("chkLock");
@@ -298,7 +320,8 @@ void frmCapacity::Place() {
 
 void frmCapacity::SetHeight(bool tall) {
     const int w = TwX(narrow_ ? kNarrowClient : kWideClient);
-    const int h = TwY(tall ? kTallClient : kLowClient);
+    const int more = tall ? std::max(0, lblError->height() - TwY(kMessageHeight)) : 0;
+    const int h = TwY(tall ? kTallClient : kLowClient) + more;
     client_->setFixedSize(w, h);
     lblError->setVisible(tall);
     // The window keeps the client's size plus its menu bar.
@@ -386,19 +409,29 @@ void frmCapacity::Paint(const CapacityStripView& v) {
         if (k != 10) Label2[k]->setToolTip(ToQ(v.ToolTips[k]));
     }
     SetPlainCaption(lblPercentage, v.Percentage);
+    bool taller = false;
     if (v.Tall) {
         SetPlainCaption(lblError, v.Message);
         const QString bg =
             v.MessageKind == StripMessage::Warning ? "rgb(255,255,0)" : "rgb(212,208,200)";
         lblError->setStyleSheet("background:" + bg +
                                 "; color:black; border:1px solid black; font-size:8pt;");
+        lblError->ensurePolished();
+        const int lines = QFontMetrics(lblError->font())
+                              .boundingRect(QRect(0, 0, lblError->width() - 4, 1 << 20),
+                                            Qt::AlignCenter | Qt::TextWordWrap, lblError->text())
+                              .height();
+        const int high = std::max(TwY(kMessageHeight), lines + 4);
+        taller = high != lblError->height();
+        lblError->resize(lblError->width(), high);
     }
+    FitTitleType(Label3);
     {
         QSignalBlocker block(chkConfirm);
         chkConfirm->setChecked(selectedCraneData().UseNextHigherBoomLength);
     }
     chkConfirm->setVisible(v.ShowNextHigherTick);
-    if (v.Tall == lblError->isHidden()) SetHeight(v.Tall);
+    if (v.Tall == lblError->isHidden() || taller) SetHeight(v.Tall);
     chkConfirm->raise();
 }
 

@@ -71,7 +71,7 @@ frmJobSpec*& instanceSlot() {
 
 // A caption too wide for its button goes on two lines, broken at the blank
 // nearest its middle.
-void WrapToWidth(QPushButton* button, const QString& caption) {
+void WrapToWidth(QPushButton* button, const QString& caption, bool keepHeight) {
     QString text = caption;
     const QFontMetrics m(button->font());
     if (m.horizontalAdvance(QString(text).remove('&')) > button->width() - 8) {
@@ -83,6 +83,16 @@ void WrapToWidth(QPushButton* button, const QString& caption) {
         if (best > 0) text[best] = '\n';
     }
     button->setText(text);
+    // Two lines keep inside the button's height, in smaller type if need be
+    // (the 640 design keeps its own sizes).
+    if (!keepHeight || !text.contains('\n')) return;
+    QFont f = button->font();
+    const QString plain = QString(text).remove('&');
+    while (f.pointSizeF() > 8.0 &&
+           QFontMetrics(f).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, plain).height() >
+               button->height() - 4)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    button->setFont(f);
 }
 
 } // namespace
@@ -691,8 +701,9 @@ void frmJobSpec::FitCaptions() {
     FitToWidth(Label5);
     FitToWidth(optCraneType[0]);
     FitToWidth(optCraneType[1]);
-    WrapToWidth(Command1, ToQ(UIText(413)));
-    WrapToWidth(cmdGoToCraneSpec, ToQ(UIText(1545)));
+    const bool keepHeight = GetDesignScreenWidth() != 640;
+    WrapToWidth(Command1, ToQ(UIText(413)), keepHeight);
+    WrapToWidth(cmdGoToCraneSpec, ToQ(UIText(1545)), keepHeight);
 }
 
 void frmJobSpec::SetOptionsMenuCaptions() {

@@ -2,6 +2,10 @@
 
 #include "library/crane_library_editing.h"
 #include "library/crane_library_session.h"
+#include "text/program_texts.h"
+#include "text/ui/text_widgets.h"
+#include "text/ui_text.h"
+#include "util/text_edit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,22 +18,22 @@ namespace veltrano {
 
 frmAddNewFolder::frmAddNewFolder(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAddNewFolder");
-    setWindowTitle("Add New Folder");
+    setWindowTitle(ToQ(StripAmpersand(UIText(1550))));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* grid = new QGridLayout(this);
-    optAddFolder[0] = new QRadioButton("Add New Folder at Top Level", this);
-    optAddFolder[1] = new QRadioButton("Add New Subfolder to an Existing Folder", this);
+    optAddFolder[0] = new QRadioButton(ToQ(ProgramText(ProgramTextId::AddFolderAtTopLevel)), this);
+    optAddFolder[1] = new QRadioButton(ToQ(ProgramText(ProgramTextId::AddSubfolderToFolder)), this);
     QFont bold = font();
     bold.setBold(true);
     optAddFolder[0]->setFont(bold);
     optAddFolder[1]->setFont(bold);
     optAddFolder[0]->setChecked(true);
     lstExistingFolders = new QListWidget(this);
-    auto* lblFolderName = new QLabel("Folder Name", this);
+    auto* lblFolderName = new QLabel(ToQ(ProgramText(ProgramTextId::FolderName)), this);
     txtNewFolderName = new QLineEdit(this);
-    cmdDone = new QPushButton("&Done", this);
+    cmdDone = new QPushButton(ToQ(UIText(1719)), this);
     cmdDone->setDefault(true);
-    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel = new QPushButton(ToQ(UIText(162)), this);
     grid->addWidget(optAddFolder[0], 0, 0, 1, 2);
     grid->addWidget(optAddFolder[1], 1, 0, 1, 2);
     grid->addWidget(lstExistingFolders, 2, 0, 1, 2);

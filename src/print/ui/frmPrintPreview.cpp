@@ -433,7 +433,7 @@ frmPrintOK::frmPrintOK(frmPrintPreview* preview) : QDialog(preview), preview_(pr
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel = new QPushButton(QString::fromStdString(UIText(162)), this);
     cmdCancel->setObjectName("cmdCancel");
     cmdPrintSetup = new QPushButton(this);
     cmdPrintSetup->setObjectName("cmdPrintSetup");

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <cmath>
@@ -39,6 +40,8 @@ void CColumnGrid::InitializeGridAndControls() {
     g.horizontalHeader()->show();
     g.horizontalHeader()->setHighlightSections(false);
     g.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // A heading longer than its column breaks into lines, as the cells do.
+    g.horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     g.verticalHeader()->hide();
     g.setWordWrap(true);
     g.setTextElideMode(Qt::ElideNone);
@@ -108,6 +111,7 @@ void CColumnGrid::SetColumnTitles(int LastCollumnIndex) {
          GridColumnTitles(columns_, LastCollumnIndex, prefs().MetricUnits != 0))
         titles << QString::fromStdString(t);
     ColumnGrid->setHorizontalHeaderLabels(titles);
+    KeepHeadingWords();
 }
 
 void CColumnGrid::FitUntouchedColumns() {
@@ -144,6 +148,7 @@ void CColumnGrid::FitUntouchedColumns() {
             const auto k = static_cast<std::size_t>(c);
             g.setColumnWidth(c, blank[k] ? want[k] : static_cast<int>(want[k] * f));
         }
+        KeepHeadingWords();
         return;
     }
     // Too little room: the narrow columns keep their width, the wide ones
@@ -166,12 +171,67 @@ void CColumnGrid::FitUntouchedColumns() {
     long wideTotal = 0;
     for (int c = 0; c < n; ++c)
         if (!fixed[static_cast<std::size_t>(c)]) wideTotal += want[static_cast<std::size_t>(c)];
+    std::vector<int> width(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        g.setColumnWidth(c, fixed[k] ? want[k]
-                                     : static_cast<int>(static_cast<double>(left) * want[k] /
-                                                        std::max<long>(1, wideTotal)));
+        width[k] = fixed[k] ? want[k]
+                            : static_cast<int>(static_cast<double>(left) * want[k] /
+                                               std::max<long>(1, wideTotal));
     }
+    for (int c = 0; c < n; ++c)
+        g.setColumnWidth(c, width[static_cast<std::size_t>(c)]);
+    KeepHeadingWords();
+}
+
+void CColumnGrid::KeepHeadingWords() {
+    if (!ColumnGrid) return;
+    QTableWidget& g = *ColumnGrid;
+    const int n = g.columnCount();
+    QHeaderView* header = g.horizontalHeader();
+    const QFontMetrics hm(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // No column that shows anything narrower than the longest word of its
+    // heading: it takes the pixels it lacks from the columns with room above
+    // theirs, in proportion to that room.
+    std::vector<int> least(static_cast<std::size_t>(n), 0), width(static_cast<std::size_t>(n));
+    long lacking = 0, spare = 0;
+    for (int c = 0; c < n; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        width[k] = g.columnWidth(c);
+        if (auto* h = g.horizontalHeaderItem(c); h && width[k] > 0)
+            for (const QString& word : h->text().split(' ', Qt::SkipEmptyParts))
+                least[k] = std::max(least[k], hm.horizontalAdvance(word) + 2 * margin + 2);
+        lacking += std::max(0, least[k] - width[k]);
+        spare += std::max(0, width[k] - least[k]);
+    }
+    if (lacking > 0 && spare > 0) {
+        const double f = std::min(1.0, static_cast<double>(lacking) / spare);
+        for (int c = 0; c < n; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            if (width[k] < least[k])
+                width[k] = least[k];
+            else
+                width[k] -= static_cast<int>(std::ceil((width[k] - least[k]) * f));
+            g.setColumnWidth(c, width[k]);
+        }
+    }
+    FitHeadingHeight();
+}
+
+void CColumnGrid::FitHeadingHeight() {
+    if (!ColumnGrid) return;
+    QTableWidget& g = *ColumnGrid;
+    QHeaderView* header = g.horizontalHeader();
+    const QFontMetrics hm(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int high = hm.height();
+    for (int c = 0; c < g.columnCount(); ++c)
+        if (auto* h = g.horizontalHeaderItem(c); h && g.columnWidth(c) > 2 * margin)
+            high =
+                std::max(high, hm.boundingRect(QRect(0, 0, g.columnWidth(c) - 2 * margin, 1 << 20),
+                                               Qt::AlignCenter | Qt::TextWordWrap, h->text())
+                                   .height());
+    header->setMinimumHeight(high + 2 * margin + 2);
 }
 
 void CColumnGrid::GridHighlight() {

@@ -47,6 +47,12 @@ public:
     // column as wide as its heading and its widest cell, the whole grid
     // wide; cells that still do not fit wrap onto the row's second line.
     void FitUntouchedColumns();
+    // Every column at least as wide as its heading's longest word, then the
+    // headings' row tall enough for their lines.
+    void KeepHeadingWords();
+    // The headings' row tall enough for the lines its widest-broken heading
+    // takes.
+    void FitHeadingHeight();
     // Selects the clicked part of the row, moves the width tools to the
     // current column and gives the scroll bar the focus; GridHighlight
     // leaves the focus where it is.

@@ -328,8 +328,7 @@ void frmResults::LayoutControls() {
     // heading down by its height.
     const int dy = lblIncomplete->text().isEmpty() ? 0 : 34;
     const ResultsLayout L =
-        LayOutResults(W, H - dy, GetDesignScreenWidth(), app().LargeFonts,
-                      std::max(1, static_cast<int>(std::lround(label7Height_))));
+        LayOutResults(W, H - dy, GetDesignScreenWidth(), app().LargeFonts, Label7Height());
     auto put = [dy](QWidget* w, const LayoutRect& r) {
         w->setGeometry(r.left, r.top + dy, r.width, r.height);
     };
@@ -552,6 +551,14 @@ void frmResults::SaveResultsGridSettings() {
     SaveColumnWidths(ResultsColumnGrid.Branch(), ResultsColumnGrid.WidthsTwips(),
                      app().MainWindowWidth);
     SaveResultRowHeight(programValues().search.ResultRowHeight == 1 ? 1 : 2);
+}
+
+// The description's height: the design's, and at its designed size never
+// less than the two lines the font takes.
+int frmResults::Label7Height() const {
+    const int designed = std::max(1, static_cast<int>(std::lround(label7Height_)));
+    if (label7Height_ < kLabel7DesignedHeight) return designed;
+    return std::max(designed, 2 * Label7->fontMetrics().height() + 2 * Label7->frameWidth() + 1);
 }
 
 void frmResults::RowHeight(int lines) {

@@ -118,6 +118,7 @@ private:
     QString previewNote_;
     bool wideLayout_ = true;
     double label7Height_ = kLabel7DesignedHeight; // halved and doubled without loss
+    int Label7Height() const;
 };
 
 } // namespace veltrano

@@ -34,6 +34,7 @@
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
+#include "support/ui/caption_check.h"
 #include "support/ui/print_pages.h"
 #include "text/ui_text.h"
 #include "util/program_version.h"
@@ -44,8 +45,6 @@
 #include <fstream>
 #include <functional>
 #include <QAction>
-#include <QCheckBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -54,8 +53,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QWindow>
@@ -235,71 +232,6 @@ QMap<QString, QSet<QChar>> RepeatedAccelerators(QMap<QString, QStringList>& text
             }
         }
     return repeats;
-}
-
-// Every caption of the open windows with a line wider than its control, or
-// a wrapped label whose lines are taller than it:
-// "window/control: text".
-QStringList CaptionsThatDoNotFit(const std::vector<QWidget*>& windows = OpenWindows()) {
-    QStringList cut;
-    auto check = [&](QWidget* c, QString text) {
-        if (!c->isVisibleTo(c->window()) || text.isEmpty()) return;
-        text.replace("&&", "\x01").remove('&').replace("\x01", "&");
-        // A check box or option button has what its mark leaves.
-        QRect place = c->contentsRect();
-        QStyleOptionButton box;
-        box.initFrom(c);
-        if (qobject_cast<QCheckBox*>(c))
-            place = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &box, c);
-        else if (qobject_cast<QRadioButton*>(c))
-            place = c->style()->subElementRect(QStyle::SE_RadioButtonContents, &box, c);
-        const int room = place.width();
-        int wide = 0; // the widest line
-        for (const QString& line : text.split('\n'))
-            wide = std::max(wide, QFontMetrics(c->font()).horizontalAdvance(line));
-        const QString at =
-            QString("%1/%2: %3").arg(c->window()->objectName(), c->objectName(), text);
-        const QString pt = QString(" %1pt").arg(c->font().pointSizeF());
-        if (wide > room) cut << at + QString(" (%1 > %2 px)").arg(wide).arg(room) + pt;
-        // Lines broken by the caption itself have to fit its height too.
-        if (text.contains('\n')) {
-            const int high =
-                QFontMetrics(c->font()).boundingRect(QRect(0, 0, room, 1 << 20), 0, text).height();
-            if (high > place.height())
-                cut << at + QString(" (%1 > %2 px high)").arg(high).arg(place.height()) + pt;
-        }
-    };
-    // A wrapped label has to hold all its lines.
-    auto checkWrapped = [&](QLabel* l) {
-        QString text = l->text();
-        if (!l->isVisibleTo(l->window()) || text.isEmpty()) return;
-        text.replace("&&", "\x01").remove('&').replace("\x01", "&");
-        const QRect room = l->contentsRect();
-        const int high = QFontMetrics(l->font())
-                             .boundingRect(QRect(0, 0, room.width(), 1 << 20),
-                                           int(l->alignment()) | Qt::TextWordWrap, text)
-                             .height();
-        if (high > room.height())
-            cut << QString("%1/%2: %3 (%4 > %5 px high)")
-                           .arg(l->window()->objectName(), l->objectName(), text)
-                           .arg(high)
-                           .arg(room.height()) +
-                       QString(" %1pt").arg(l->font().pointSizeF());
-    };
-    for (QWidget* w : windows) {
-        for (QLabel* l : w->findChildren<QLabel*>()) {
-            if (l->textFormat() == Qt::RichText) continue;
-            if (l->wordWrap())
-                checkWrapped(l);
-            else
-                check(l, l->text());
-        }
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-            if (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) ||
-                qobject_cast<QRadioButton*>(b))
-                check(b, b->text());
-    }
-    return cut;
 }
 
 } // namespace
@@ -496,7 +428,7 @@ private slots:
             for (QWidget* w : OpenWindows())
                 if (qobject_cast<QMainWindow*>(w)) w->resize(1366, 768);
             QApplication::processEvents();
-            for (const QString& c : CaptionsThatDoNotFit())
+            for (const QString& c : test::CaptionsThatDoNotFit(OpenWindows()))
                 cut << QString(kShippedLanguageFiles[language]) + " " + c;
             // The lift wizard's steps take their captions as they open.
             for (WizardWindow id :
@@ -508,7 +440,7 @@ private slots:
                 QVERIFY2(step, WizardWindowName(id));
                 step->show();
                 QApplication::processEvents();
-                for (const QString& c : CaptionsThatDoNotFit({step}))
+                for (const QString& c : test::CaptionsThatDoNotFit({step}))
                     cut << QString(kShippedLanguageFiles[language]) + " " + c;
                 step->close();
                 QApplication::processEvents();

@@ -33,6 +33,11 @@ void WalkCraneRoadFromLibrary(const CraneRoadChoice& c) {
     auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
     QVERIFY(library);
     QVERIFY(library->isVisible());
+    auto look = [&c] {
+        QApplication::processEvents();
+        if (c.atEachWindow) c.atEachWindow();
+    };
+    look();
     QTreeWidgetItem* node = nullptr;
     for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
         if ((*it)->text(0).contains(c.crane)) node = *it;
@@ -43,6 +48,7 @@ void WalkCraneRoadFromLibrary(const CraneRoadChoice& c) {
     library->Command1->click();
 
     if (frmTowerConfig* tower = frmTowerConfig::Loaded()) {
+        look();
         tower->cboNumSections[0]->setEditText(c.towerSections);
         QApplication::processEvents();
         tower->cmdOK->click();
@@ -50,6 +56,7 @@ void WalkCraneRoadFromLibrary(const CraneRoadChoice& c) {
         frmCraneConfig* config = frmCraneConfig::Loaded();
         QVERIFY(config);
         QCOMPARE(forms().CurrentForm, config);
+        look();
         ClickListItem(config->lvwBoomLength, RowOfText(config->lvwBoomLength, c.boom));
         ClickListItem(config->lvwJibLength, RowOfText(config->lvwJibLength, c.jib));
         if (!c.towerLength.isEmpty())
@@ -63,6 +70,7 @@ void WalkCraneRoadFromLibrary(const CraneRoadChoice& c) {
     frmSelectCharts* picker = frmSelectCharts::Loaded();
     QVERIFY(picker);
     QCOMPARE(forms().CurrentForm, picker);
+    look();
     // A configuration with several charts: the user picks one.
     for (int row = 0;
          row < picker->Grid1->rowCount() && picker->SelectedChartFile != c.chart.toStdString();
@@ -77,6 +85,7 @@ void WalkCraneRoadFromLibrary(const CraneRoadChoice& c) {
     QApplication::processEvents();
     QVERIFY(frmLiftDisplay::IsLoaded());
     QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), c.chart);
+    look();
 }
 
 void CloseRoadWindows() {

@@ -4,6 +4,8 @@
 // window), the chart in the chart picker, and the lift view it opens.
 #include <QString>
 
+#include <functional>
+
 namespace veltrano::test {
 
 struct CraneRoadChoice {
@@ -14,6 +16,9 @@ struct CraneRoadChoice {
     QString towerLength;         // the tower (mast) length's row text, when the type lists one
     QString jibOffset;           // the third column's row text (top jibs), when asked
     QString towerSections = "5"; // 20 ft mast sections of a tower crane
+    // Called as each window of the road comes up (the library, the
+    // configuration or tower window, the chart picker, the lift view).
+    std::function<void()> atEachWindow;
 };
 
 // Walks the road; the test fails (QVERIFY) where a window or row is missing.

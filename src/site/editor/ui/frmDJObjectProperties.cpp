@@ -5,6 +5,7 @@
 #include "site/editor/ui/editor_entry_boxes.h"
 #include "site/site_list_helpers.h"
 #include "site/ui/frmObjectImages.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 
@@ -181,6 +182,9 @@ frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_
 
 void frmDJObjectProperties::SetObjectDialogCaptions() {
     setWindowTitle(ToQ(UIText(530)));
+    fraType->setTitle(ToQ(ProgramText(ProgramTextId::ObjectTypeFrame)));
+    lblTilt->setText(ToQ(ProgramText(ProgramTextId::ObjectTilt)));
+    lblTiltUnit->setText(ToQ(UIText(170)));
     picColor->setToolTip(ToQ(UIText(889)));
     cmdOK->setText(ToQ(UIText(161)));
     cmdCancel->setText(ToQ(UIText(162)));

@@ -1,0 +1,516 @@
+// Every window of each road in each interface language on a 1366x768 laptop
+// screen (CTest runs this class on an offscreen screen of that size): the
+// crane road for a crawler and for a tower crane, the lift view and the
+// windows it opens, the job road with the lift wizard, the crane filter, the
+// optimal-crane finder and the results, the site editor and its dialogs, and
+// the main menu's own windows. No caption is wider than its control, no
+// title is cut by the title bar; in German and French no word of the English
+// texts is left outside the names and units a planner reads in every
+// language.
+#include "app/ui/forms.h"
+#include "app/ui/frmCalculator.h"
+#include "app/ui/frmHelpAbout.h"
+#include "app/ui/frmMainMenu.h"
+#include "app/ui/screen_fit.h"
+#include "cad/ui/frmVDScale.h"
+#include "charts/ui/frmCapacity.h"
+#include "charts/ui/frmLoadChart.h"
+#include "charts/ui/frmOutrigger.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "collision/ui/frmCollision.h"
+#include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
+#include "jobspec/job_spec.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "library/ui/frmAddNewFolder.h"
+#include "library/ui/frmCraneConfig.h"
+#include "library/ui/frmParams.h"
+#include "liftview/ui/frmCustomScale.h"
+#include "liftview/ui/frmInputIT.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/frmPanView.h"
+#include "loads/ui/frmAttachedJib.h"
+#include "loads/ui/frmLoadDimens.h"
+#include "loads/ui/frmRigging.h"
+#include "print/ui/frmInfoBoxSetup.h"
+#include "print/ui/frmPrintPreview.h"
+#include "project/lift_project.h"
+#include "search/search_state.h"
+#include "search/ui/frmLimitCranes.h"
+#include "search/ui/frmProgress.h"
+#include "search/ui/frmResults.h"
+#include "search/ui/frmSortingOptions.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "site/editor/ui/frmDJDimensionProperties.h"
+#include "site/editor/ui/frmDJObjectProperties.h"
+#include "site/editor/ui/frmDJPasteSpecial.h"
+#include "site/editor/ui/frmDJTextLabel.h"
+#include "site/editor/ui/frmDrawJobsite.h"
+#include "site/site_objects.h"
+#include "site/ui/frmLiftArc.h"
+#include "site/ui/frmRotateJobsite.h"
+#include "support/sample_library.h"
+#include "support/sample_lift.h"
+#include "support/test_env.h"
+#include "support/ui/caption_check.h"
+#include "support/ui/crane_road.h"
+#include "text/program_texts.h"
+#include "text/ui/frmTranslation.h"
+#include "text/ui_text.h"
+#include "tower/ui/frmTowerConfig.h"
+#include "wizard/finder/optimal_evaluation.h"
+#include "wizard/finder/summary_build.h"
+#include "wizard/ui/frmLwcOptions.h"
+#include "wizard/ui/frmLwcResults.h"
+#include "wizard/ui/lift_wizard_steps.h"
+#include "wizard/ui/wizard_windows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QScreen>
+#include <QSet>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kLanguageNames[] = {"English", "French",  "German",
+                                      "Spanish", "Italian", "BrazilianPortuguese"};
+
+// The words of a text, folded: runs of letters; a run with a digit in it
+// (a model, a size) is no word.
+QStringList WordsOf(const QString& text) {
+    QStringList words;
+    QString run;
+    bool digit = false;
+    auto end = [&] {
+        if (!digit && run.size() >= 3) words << run.toCaseFolded();
+        run.clear();
+        digit = false;
+    };
+    for (QChar c : text) {
+        if (c.isLetter())
+            run += c;
+        else if (c.isDigit() && !run.isEmpty())
+            digit = true, run += c;
+        else if (c.isDigit())
+            digit = true, run += c;
+        else
+            end();
+    }
+    end();
+    return words;
+}
+
+// Names and units a planner reads the same in every language: the program,
+// its maker and the sample crane maker, the test's owner, units, file kinds.
+const QSet<QString>& NamesAndUnits() {
+    static const QSet<QString> names = {
+        "veltrano", "kestrand", "brindle", "newvane", "newvanes", "acme",      "cranes", "test",
+        "sample",   "lbs",      "kips",    "psi",     "deg",      "dxf",       "pdf",    "jpg",
+        "bmp",      "png",      "job",     "spc",     "lng",      "cfg",       "bin",    "ini",
+        "pixels",   "gnu",      "general", "public",  "license",  "copyright", "later",
+    };
+    return names;
+}
+
+// Words the language writes as English does.
+bool SameInLanguage(int lng, const QString& word) {
+    static const QSet<QString> french = {"minutes", "surface", "source", "type", "angle"};
+    return lng == lang::French && french.contains(word);
+}
+
+// Controls that show the crane data's own words: the crane's and the
+// chart's descriptions as the data folder gives them, and the tower bases
+// it lists.
+const QSet<QString>& DataControls() {
+    static const QSet<QString> controls = {
+        "frmCraneConfig/label2",
+        "frmTowerConfig/lblCraneName",
+        "frmTowerConfig/cboBase",
+        "frmLiftDisplay/CraneDesc",
+        "frmCapacity/Label3",
+        "frmLoadChart/Label2",
+        "frmSelectCharts/Label3",
+        "frmResults/Label7",
+        "frmLwcResults/lblCraneDescription",
+    };
+    return controls;
+}
+
+} // namespace
+
+class TestEveryWindowText : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    int language = lang::English;
+    QSet<QString> cut;
+    QSet<QString> english;
+    QSet<QString> windows;
+    QSet<QString> englishWords; // the words of the English texts
+    QSet<QString> ownWords;     // the words of the language's own texts
+    QString road;               // the road being walked, for the pictures
+    QSet<QString> pictured;
+
+    // A window that waits for an answer is looked at and closed.
+    void WatchModalWindows(QTimer& timer) {
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->property("looked").toBool()) return;
+            w->setProperty("looked", true);
+            Look();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        timer.start();
+    }
+
+    static void Settle() {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    // What each shown window says now.
+    void Look() {
+        Settle();
+        QList<QPointer<QWidget>> shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+                w->objectName().isEmpty())
+                continue;
+            windows << w->objectName();
+            shown << w;
+            for (const QString& c : test::CaptionsThatDoNotFit({w}))
+                cut << c;
+            if (language != lang::German && language != lang::French) continue;
+            for (const test::ShownText& t : test::TextsShownBy(w))
+                if (!DataControls().contains(t.where))
+                    for (const QString& word : WordsOf(t.text))
+                        if (IsEnglish(word))
+                            english << QString("%1 \"%2\" in \"%3\"").arg(t.where, word, t.text);
+        }
+        for (const QPointer<QWidget>& w : shown)
+            Picture(w);
+    }
+
+    // With VELTRANO_TEXT_SHOTS set (a folder), each window's first look is
+    // saved there as <road>_<language>_<window>.png, frame and all: run on a
+    // real display under a window manager for the frames.
+    void Picture(QPointer<QWidget> w) {
+        const QString folder = qEnvironmentVariable("VELTRANO_TEXT_SHOTS");
+        if (folder.isEmpty() || !w) return;
+        const QString name =
+            QString("%1_%2_%3")
+                .arg(road, QString(kLanguageNames[language]).toLower(), w->objectName());
+        if (pictured.contains(name)) return;
+        pictured << name;
+        QTest::qWait(150);
+        if (!w || !w->isVisible()) return;
+        const QRect f = w->frameGeometry();
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, f.x(), f.y(), f.width(), f.height())
+            .save(folder + "/" + name + ".png");
+    }
+
+    bool IsEnglish(const QString& word) const {
+        return englishWords.contains(word) && !ownWords.contains(word) &&
+               !NamesAndUnits().contains(word) && !SameInLanguage(language, word);
+    }
+
+    // The words of the slots and tables in a language; with `differing`,
+    // only of the texts that are not the English ones.
+    static QSet<QString> Vocabulary(int lng, const std::vector<std::string>* differing) {
+        QSet<QString> words;
+        auto take = [&](const std::string& text, const std::string& inEnglish) {
+            if (differing && text == inEnglish) return;
+            for (const QString& w : WordsOf(QString::fromStdString(text)))
+                words << w;
+        };
+        for (int k = 1; k <= kTextSlotCount; ++k)
+            take(UIText(k), differing ? (*differing)[static_cast<std::size_t>(k)] : "");
+        for (int id = 0; id < int(ProgramTextId::Count); ++id)
+            take(ProgramText(ProgramTextId(id), lng),
+                 ProgramText(ProgramTextId(id), lang::English));
+        return words;
+    }
+
+    void UseLanguage(int lng) {
+        language = lng;
+        MainMenu().MMmnuLanguage_Click(lang::English);
+        std::vector<std::string> inEnglish(kTextSlotCount + 1);
+        for (int k = 1; k <= kTextSlotCount; ++k)
+            inEnglish[static_cast<std::size_t>(k)] = UIText(k);
+        englishWords = Vocabulary(lang::English, nullptr);
+        MainMenu().MMmnuLanguage_Click(lng);
+        ownWords = Vocabulary(lng, &inEnglish);
+    }
+
+    // Shows a window the road opens, looks at it and closes it.
+    void Visit(QWidget* w) {
+        QVERIFY(w);
+        QPointer<QWidget> held(w);
+        w->show();
+        Look();
+        if (held) held->close();
+        Settle();
+        if (held) delete held.data();
+    }
+
+    void CraneRoads() {
+        test::CraneRoadChoice crawler{
+            .crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"};
+        crawler.atEachWindow = [this] { Look(); };
+        road = "crane";
+        test::WalkCraneRoad(crawler);
+        if (QTest::currentTestFailed()) return;
+        LiftViewWindows();
+        if (QTest::currentTestFailed()) return;
+        test::CloseRoadWindows();
+        if (auto* t = frmTowerConfig::Loaded()) delete t;
+
+        test::CraneRoadChoice tower{.crane = "TC50", .boom = "", .chart = "TC50_JIB50.bin"};
+        tower.atEachWindow = [this] { Look(); };
+        road = "tower";
+        test::WalkCraneRoad(tower);
+        if (QTest::currentTestFailed()) return;
+        test::CloseRoadWindows();
+        if (auto* t = frmTowerConfig::Loaded()) delete t;
+    }
+
+    // The lift view and what its menus and buttons open.
+    void LiftViewWindows() {
+        road = "liftview";
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        Look();
+        lift.SSCommand1[2]->click(); // the value-adjust tool
+        Look();
+        frmInputIT::Unload();
+        frmCapacity::CloseIfShown();
+        QVERIFY(frmCollision::Show(&lift, liftProject()));
+        Look();
+        frmCollision::CloseIfShown();
+        frmLoadChart::Show(craneChoice().CurrentChartFile);
+        Look();
+        if (frmLoadChart* c = frmLoadChart::Current()) c->close();
+        frmOutrigger::Open(&lift, liftProject(), {});
+        Look();
+        frmOutrigger::CloseIfShown();
+        frmPanView::ShowFor(&lift, "frmLiftDisplay");
+        Look();
+        frmPanView::CloseIfShown();
+        frmCustomScale::ShowFor(&lift);
+        Look();
+        frmCustomScale::CloseIfShown();
+        frmVDScale::ShowFor(&lift);
+        Look();
+        if (frmVDScale* s = frmVDScale::Current()) s->close();
+        Visit(new frmRigging(liftProject(), &lift));
+        Visit(new frmLoadDimens(liftProject(), &lift));
+        Visit(new frmAttachedJib(&lift));
+        Visit(new frmInfoBoxSetup(&lift));
+        // The preview asks its confirmation as it comes up: the watch for
+        // windows that wait for an answer looks at it and closes it.
+        auto* preview = new frmPrintPreview(&lift);
+        preview->DrawPrintPreview();
+        preview->show();
+        Look();
+        delete preview;
+        Settle();
+        QVERIFY(frmLiftArc::Show(&lift, liftProject()));
+        Look();
+        frmLiftArc::Unload();
+        frmRotateJobsite::Show(&lift);
+        Look();
+        if (frmRotateJobsite* r = frmRotateJobsite::Open()) r->close();
+        EditorWindows();
+    }
+
+    // The site editor and its object dialogs.
+    void EditorWindows() {
+        road = "editor";
+        QVERIFY(frmDrawJobsite::Show(liftProject()));
+        Look();
+        SiteObject box;
+        box.TypeCode = sitetype::Box;
+        box.X2 = 10, box.Y2 = 5, box.Z2 = 4;
+        box.FontName = "Arial", box.FontSize = 12;
+        const std::int32_t b = AddSiteObject(box);
+        SiteObject label = box;
+        label.TypeCode = sitetype::TextLabel;
+        label.Text = "Pad";
+        const std::int32_t t = AddSiteObject(label);
+        SiteObject dim = box;
+        dim.TypeCode = sitetype::XDimensionElevation;
+        const std::int32_t d = AddSiteObject(dim);
+        Visit(new frmDJObjectProperties(siteObjects(), b, {}));
+        Visit(new frmDJTextLabel(
+            siteObjects(), t, [](const SiteObject&) { return std::pair<double, double>(1, 1); }));
+        Visit(new frmDJDimensionProperties(siteObjects(), d, {}));
+        Visit(new frmDJPasteSpecial(siteObjects()));
+        frmDrawJobsite::Unload();
+        Settle();
+    }
+
+    // Specify a Job: the job specification, the lift wizard's steps, the
+    // crane filter, the optimal-crane finder, the search and its results.
+    void JobRoad() {
+        road = "job";
+        MainMenu().show();
+        MainMenu().Command1->click();
+        Look();
+        QVERIFY(frmJobSpec::Exists());
+        frmJobSpec& job = frmJobSpec::Instance();
+        for (WizardWindow id : {WizardWindow::Step1, WizardWindow::Step2, WizardWindow::Step3,
+                                WizardWindow::Step3b, WizardWindow::Step4, WizardWindow::Step4b,
+                                WizardWindow::Step5, WizardWindow::Step6, WizardWindow::Step7,
+                                WizardWindow::Step8, WizardWindow::Step9, WizardWindow::Step10}) {
+            QDialog* step = OpenLiftWizardStep(id, &job);
+            QVERIFY2(step, WizardWindowName(id));
+            step->show();
+            Look();
+            step->close();
+            Settle();
+        }
+        Visit(new frmLimitCranes(&job));
+        Visit(new frmSortingOptions(&job, [] {}));
+        Visit(new frmProgress(&job));
+        auto* options = new frmLwcOptions(&job);
+        options->PrepareToShow();
+        Visit(options);
+        FinderRun run;
+        run.Criteria = {3, 120, 90, 30, 80};
+        run.LwcDataFolder = craneData().DataDir;
+        run.LwcSummaryNames = ListCapacitySummaries(craneData().DataDir);
+        run.Results =
+            FindOptimalCranes(run.LwcSummaryNames, craneData().DataDir, 2, 30000, run.Criteria);
+        auto* results = new frmLwcResults(&job, run);
+        results->PrepareToShow();
+        Visit(results);
+        test::SearchSampleCrawlerLift();
+        QVERIFY(!searchState().Results.Rows.empty());
+        QVERIFY(frmResults::Show());
+        frmResults::Loaded()->PickRow(0);
+        Look();
+        frmResults::Unload();
+        frmJobSpec::Unload();
+        Settle();
+    }
+
+    // The main menu's own windows.
+    void MainMenuWindows() {
+        road = "main";
+        frmMainMenu& m = MainMenu();
+        m.show();
+        Look();
+        frmHelpAbout* about = ShowHelpAbout(&m);
+        Look();
+        delete about;
+        Visit(new frmCalculator(&m));
+        Visit(new frmParams(&m));
+        Visit(new frmTranslation(&m));
+        Visit(new frmAddNewFolder(&m));
+    }
+
+private slots:
+    // The windows kept on the screen and their captions fitted, as the
+    // program's start does.
+    void initTestCase() { KeepWindowsOnScreen(*qApp); }
+
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        QVERIFY(test::UseSampleCraneLibrary(*env));
+        const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+        QVERIFY(src);
+        fs::create_directories(env->programDir() / "Language");
+        for (const auto& e : fs::directory_iterator(fs::path(src) / "resources" / "Language"))
+            fs::copy_file(e.path(), env->programDir() / "Language" / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        // The language files where the start-up names them.
+        texts().LanguageFilePaths = {
+            "\\Language\\English.lng", "\\Language\\Spanish.lng",
+            "\\Language\\French.lng",  "\\Language\\German.lng",
+            "\\Language\\Italian.lng", "\\Language\\BrazilianPortuguese.lng",
+            "\\Language\\Custom.lng"};
+        prefs().OwnerName = "ACME CRANES";
+        // The program's full-screen size on this screen, as its start works
+        // it out: the screen's width and the work area's height.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
+        app().MainWindowWidth =
+            static_cast<std::int16_t>(std::min(32767, screen->geometry().width() * 15));
+        app().MainWindowHeight =
+            static_cast<std::int16_t>(std::min(32767, screen->availableGeometry().height() * 15));
+        auto port = std::make_unique<ScriptedPrintFontPort>();
+        port->printerFont = FontSpec{"DejaVu Sans", 10, false, false};
+        port->screenFonts = {"Sans", "DejaVu Sans"};
+        setPrintFontPort(std::move(port));
+        cut.clear();
+        english.clear();
+        windows.clear();
+    }
+    void cleanup() {
+        test::CloseRoadWindows();
+        if (auto* t = frmTowerConfig::Loaded()) delete t;
+        setPrintFontPort(nullptr);
+        env.reset();
+    }
+
+    void everyWindowOfEachRoad_data() {
+        QTest::addColumn<int>("lng");
+        for (int l : {lang::German, lang::French, lang::Spanish, lang::Italian,
+                      lang::BrazilianPortuguese, lang::English})
+            QTest::newRow(kLanguageNames[l]) << l;
+    }
+    void everyWindowOfEachRoad() {
+        QFETCH(int, lng);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        if (screen.width() != 1366 || screen.height() != 768)
+            QSKIP("runs on a 1366x768 screen (the CTest's offscreen screen)");
+        UseLanguage(lng);
+        QTimer modal;
+        WatchModalWindows(modal);
+        MainMenuWindows();
+        if (QTest::currentTestFailed()) return;
+        CraneRoads();
+        if (QTest::currentTestFailed()) return;
+        JobRoad();
+        if (QTest::currentTestFailed()) return;
+        // The messages the roads showed.
+        if (lng == lang::German || lng == lang::French)
+            for (const auto& shown : env->dialogs().shown)
+                for (const QString& word : WordsOf(QString::fromStdString(shown.prompt)))
+                    if (IsEnglish(word))
+                        english << QString("message \"%1\" in \"%2\"")
+                                       .arg(word, QString::fromStdString(shown.prompt));
+        for (const char* expected :
+             {"frmMainMenu", "frmCraneSpec", "frmCraneConfig", "frmSelectCharts", "frmTowerConfig",
+              "frmLiftDisplay", "frmCapacity", "frmJobSpec", "frmResults", "frmDrawJobsite",
+              "frmLwcResults", "frmPrintPreview"})
+            QVERIFY2(windows.contains(expected), expected);
+        QStringList faults = cut.values() + english.values();
+        faults.sort();
+        for (const QString& f : faults)
+            qInfo().noquote() << kLanguageNames[lng] << f;
+        qInfo().noquote() << kLanguageNames[lng] << windows.size() << "windows";
+        QVERIFY2(
+            faults.isEmpty(),
+            qPrintable(
+                QString("%1 captions cut, %2 English words").arg(cut.size()).arg(english.size())));
+    }
+};
+
+QTEST_MAIN(TestEveryWindowText)
+#include "test_every_window_text.moc"
