@@ -14,6 +14,8 @@ foreach(page ${VELTRANO_HELP_PAGES})
     endforeach()
 endforeach()
 list(REMOVE_DUPLICATES VELTRANO_HELP_PICTURES)
+# A page that shows another picture changes what is copied and installed.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELTRANO_HELP_PAGES})
 
 set(help_copy_commands
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/docs/manual

@@ -47,11 +47,21 @@ std::string FirstItem(const std::string& text) {
 }
 } // namespace
 
+// What a start with no crane data folder yet used to store: the default
+// below an empty folder name, which names no real folder.
+const char* kWithoutDataFolder = "/PXJ_Outriggers/";
+
 std::string GetOutriggerDirectory() {
     CRegAPI& reg = AppRegistry();
     std::string dir = reg.QueryValue(kDefaultsKey, kValue).ToText();
-    if (!dir.empty()) return dir;
+    std::error_code ec;
+    if (!dir.empty() && !(dir == kWithoutDataFolder && !std::filesystem::is_directory(dir, ec)))
+        return dir;
+    dir.clear();
     const std::string& dataDir = craneData().DataDir;
+    // The first start asks for the crane data folder after this is first
+    // read; the default is settled once a folder is known.
+    if (dataDir.empty()) return dir;
     auto ini = dataDir.empty() ? std::nullopt : FindPathNoCase(dataDir, "outriggers_directory.ini");
     if (ini) {
         auto text = ReadTextFile(*ini);

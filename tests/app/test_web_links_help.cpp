@@ -156,6 +156,30 @@ TEST(HelpGuide, EveryPageTheGuideLinksOrShowsIsThere) {
     }
 }
 
+// Each page shows the windows it describes and names each picture's file
+// under its caption, so a reader (and whoever takes the pictures again)
+// knows which one is meant.
+TEST(HelpGuide, EveryPageShowsAndNamesItsPictures) {
+    const fs::path guide = SourceGuide();
+    ASSERT_FALSE(guide.empty());
+    const std::string prefix = "src=\"../../screens/";
+    for (const auto& entry : fs::directory_iterator(guide / "en")) {
+        if (entry.path().filename() == "index.html") continue;
+        const std::string html = ReadWhole(entry.path());
+        SCOPED_TRACE(entry.path().filename().string());
+        int pictures = 0;
+        for (auto at = html.find(prefix); at != std::string::npos; at = html.find(prefix, at + 1)) {
+            const auto start = at + prefix.size();
+            const std::string picture = html.substr(start, html.find('"', start) - start);
+            ++pictures;
+            EXPECT_NE(html.find("(docs/screens/" + picture + ")</span></figcaption>"),
+                      std::string::npos)
+                << picture;
+        }
+        EXPECT_GT(pictures, 0);
+    }
+}
+
 TEST_F(LinksFixture, HelpOpensTheGuidePageOfTheTopicInTheInterfaceLanguage) {
     env.writeProgramFile("help/en/index.html", "<h1 id=\"topic-1914\">Contents</h1>");
     env.writeProgramFile("help/en/lift-view.html", "<h1 id=\"topic-1928\">Lift view</h1>");

@@ -30,6 +30,19 @@ TEST_F(OutriggerFixture, FirstStartStoresTheDataFolderDefault) {
     EXPECT_EQ(Stored(), data.string() + "/PXJ_Outriggers/");
 }
 
+TEST_F(OutriggerFixture, NoDefaultIsStoredBeforeTheDataFolderIsKnown) {
+    // The first start reads the root before it asks for the crane data folder.
+    craneData().DataDir.clear();
+    EXPECT_EQ(GetOutriggerDirectory(), "");
+    EXPECT_EQ(Stored(), "");
+    craneData().DataDir = data.string();
+    EXPECT_EQ(GetOutriggerDirectory(), data.string() + "/PXJ_Outriggers/");
+    // A root stored by such a start before is settled again.
+    AppRegistry().SetKeyValue(kDefaults, "Outrigger Directory", "/PXJ_Outriggers/", 1);
+    EXPECT_EQ(GetOutriggerDirectory(), data.string() + "/PXJ_Outriggers/");
+    EXPECT_EQ(Stored(), data.string() + "/PXJ_Outriggers/");
+}
+
 TEST_F(OutriggerFixture, HandOverFileMovesIntoTheRegistryOnce) {
     env.writeFile(data / "Outriggers_Directory.ini", "\"" + root.string() + "/\"\r\n");
     EXPECT_EQ(GetOutriggerDirectory(), root.string() + "/");

@@ -25,4 +25,14 @@ for f in ./usr/bin/veltrano4 ./usr/bin/newvane ./usr/share/veltrano4/Language/En
          ./usr/share/applications/org.veltrano.veltrano4.desktop ./usr/share/veltrano4/help/en/index.html; do
     grep -q " $f\$" "$work/contents" || { echo "not in the package: $f"; exit 1; }
 done
+# Built with Debian's hardening: a stack guard and fortified libc calls (the
+# sanitizer and Debug builds go without fortifying), bound at start.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/veltrano4 >"$work/veltrano4"
+readelf --dyn-syms --wide "$work/veltrano4" >"$work/symbols"
+grep -q " __stack_chk_fail" "$work/symbols" || { echo "veltrano4 has no stack protector"; exit 1; }
+if ! grep -qE '^(VELTRANO_SANITIZE:BOOL=ON|CMAKE_BUILD_TYPE:STRING=Debug)$' "$build/CMakeCache.txt"; then
+    grep -qE " __[a-z0-9_]+_chk(@|$)" "$work/symbols" || { echo "veltrano4 calls no fortified function"; exit 1; }
+fi
+readelf --dynamic --wide "$work/veltrano4" | grep -qE "BIND_NOW|FLAGS.*\bNOW\b" ||
+    { echo "veltrano4 is not bound at start"; exit 1; }
 echo "built $(basename "$deb"): $(du -h "$deb" | cut -f1)"
