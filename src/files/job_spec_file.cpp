@@ -516,12 +516,11 @@ Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& targ
         return AppError{section.error().number,
                         FillText(ProgramText(ProgramTextId::DamagedJobSpecification),
                                  {path.string(), DamagedFileDetail(section.error())})};
-    const std::string where = "The job specification file \"" + path.string() + "\"";
     JobSpecification job = section->job;
     if (Status s = UpdateGrossLoadWeight(job, section->rigging); !s)
-        return AppError{s.error().number,
-                        where + ": the load and rigging weights add up to more than can be held. "
-                                "The job was left as it was."};
+        return AppError{
+            s.error().number,
+            FillText(ProgramText(ProgramTextId::JobSpecificationWeightsTooLarge), {path.string()})};
     // Taken whole only once every value has been read.
     target = job;
     rigging = section->rigging;

@@ -521,6 +521,88 @@ constexpr Row kRows[] = {
       "le cartelle lette prima del danno.\n\n%1",
       "O arquivo da biblioteca de guindastes (config.grp) não pôde ser lido por completo; são "
       "mostradas as pastas lidas antes do dano.\n\n%1"}},
+    {ProgramTextId::JobSpecificationWeightsTooLarge,
+     {"The job specification file \"%1\": the load and rigging weights add up to more than can "
+      "be held. The job was left as it was.",
+      "Fichier de spécification du levage « %1 » : la charge et les poids d'élingage dépassent "
+      "ce qui peut être enregistré. Le levage est resté tel quel.",
+      "Hubspezifikation „%1“: Last- und Anschlaggewichte ergeben zusammen mehr, als gespeichert "
+      "werden kann. Die Hubspezifikation blieb unverändert.",
+      "Archivo de especificación del izado «%1»: la carga y los pesos del aparejo suman más de "
+      "lo que se puede guardar. La especificación del izado quedó como estaba.",
+      "File della specifica di sollevamento «%1»: il carico e i pesi dell'imbracatura superano "
+      "ciò che si può memorizzare. La specifica di sollevamento è rimasta invariata.",
+      "Arquivo de especificação do içamento \"%1\": a carga e os pesos da amarração somam "
+      "mais do que pode ser guardado. A especificação do içamento ficou como estava."}},
+    {ProgramTextId::OwnerNameUnreadable,
+     {"The owner name could not be read from %1: %2",
+      "Le nom du propriétaire n'a pas pu être lu dans %1 : %2",
+      "Der Name des Eigentümers konnte nicht aus %1 gelesen werden: %2",
+      "No se pudo leer el nombre del propietario de %1: %2",
+      "Impossibile leggere il nome del proprietario da %1: %2",
+      "Não foi possível ler o nome do proprietário de %1: %2"}},
+    {ProgramTextId::OwnerNameMissing,
+     {"The owner name could not be read from %1: the file has no second line holding the name.",
+      "Le nom du propriétaire n'a pas pu être lu dans %1 : le fichier n'a pas de deuxième ligne "
+      "contenant le nom.",
+      "Der Name des Eigentümers konnte nicht aus %1 gelesen werden: Die Datei hat keine zweite "
+      "Zeile mit dem Namen.",
+      "No se pudo leer el nombre del propietario de %1: el archivo no tiene una segunda línea "
+      "con el nombre.",
+      "Impossibile leggere il nome del proprietario da %1: il file non ha una seconda riga con il "
+      "nome.",
+      "Não foi possível ler o nome do proprietário de %1: o arquivo não tem uma segunda linha com "
+      "o nome."}},
+    {ProgramTextId::CustomLanguageNoReference,
+     {"The custom language cannot be made: the reference language file \"%1\" cannot be read.",
+      "La langue personnalisée ne peut pas être créée : le fichier de la langue de référence "
+      "« %1 » ne peut pas être lu.",
+      "Die eigene Sprache kann nicht angelegt werden: Die Datei der Bezugssprache „%1“ kann nicht "
+      "gelesen werden.",
+      "No se puede crear el idioma personalizado: no se puede leer el archivo del idioma de "
+      "referencia «%1».",
+      "Impossibile creare la lingua personalizzata: il file della lingua di riferimento «%1» non "
+      "può essere letto.",
+      "Não é possível criar o idioma personalizado: o arquivo do idioma de referência \"%1\" não "
+      "pode ser lido."}},
+    {ProgramTextId::CustomLanguageNotSaved,
+     {"The custom language cannot be saved: %1",
+      "La langue personnalisée ne peut pas être enregistrée : %1",
+      "Die eigene Sprache kann nicht gespeichert werden: %1",
+      "No se puede guardar el idioma personalizado: %1",
+      "Impossibile salvare la lingua personalizzata: %1",
+      "Não é possível salvar o idioma personalizado: %1"}},
+    {ProgramTextId::CustomLanguageDamaged,
+     {"The custom language file \"%1\" cannot be read.\r\n\r\nReplace it with a copy of the %2 "
+      "texts? The damaged file is kept as \"%3\".",
+      "Le fichier de langue personnalisée « %1 » ne peut pas être lu.\r\n\r\nLe remplacer par "
+      "une copie des textes (%2) ? Le fichier endommagé est conservé sous « %3 ».",
+      "Die Datei der eigenen Sprache „%1“ kann nicht gelesen werden.\r\n\r\nSoll sie durch "
+      "eine Kopie der Texte (%2) ersetzt werden? Die beschädigte Datei wird als „%3“ "
+      "aufbewahrt.",
+      "No se puede leer el archivo del idioma personalizado «%1».\r\n\r\n¿Sustituirlo por una "
+      "copia de los textos (%2)? El archivo dañado se guarda como «%3».",
+      "Impossibile leggere il file della lingua personalizzata «%1».\r\n\r\nSostituirlo con "
+      "una copia dei testi (%2)? Il file danneggiato è conservato come «%3».",
+      "Não é possível ler o arquivo do idioma personalizado \"%1\".\r\n\r\nSubstituí-lo por "
+      "uma cópia dos textos (%2)? O arquivo danificado foi guardado como \"%3\"."}},
+    {ProgramTextId::CustomLanguageDamagedNoReference,
+     {"The custom language file \"%1\" cannot be read.\r\n\r\nReplace it with a copy of the "
+      "reference language's texts? The damaged file is kept as \"%3\".",
+      "Le fichier de langue personnalisée « %1 » ne peut pas être lu.\r\n\r\nLe remplacer par "
+      "une copie des textes de la langue de référence ? Le fichier endommagé est conservé sous "
+      "« %3 ».",
+      "Die Datei der eigenen Sprache „%1“ kann nicht gelesen werden.\r\n\r\nSoll sie durch "
+      "eine Kopie der Texte der Bezugssprache ersetzt werden? Die beschädigte Datei wird als "
+      "„%3“ aufbewahrt.",
+      "No se puede leer el archivo del idioma personalizado «%1».\r\n\r\n¿Sustituirlo por una "
+      "copia de los textos del idioma de referencia? El archivo dañado se guarda como «%3».",
+      "Impossibile leggere il file della lingua personalizzata «%1».\r\n\r\nSostituirlo con "
+      "una copia dei testi della lingua di riferimento? Il file danneggiato è conservato come "
+      "«%3».",
+      "Não é possível ler o arquivo do idioma personalizado \"%1\".\r\n\r\nSubstituí-lo por "
+      "uma cópia dos textos do idioma de referência? O arquivo danificado foi guardado como "
+      "\"%3\"."}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),

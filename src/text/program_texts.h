@@ -129,6 +129,18 @@ enum class ProgramTextId {
     DamagedFileNotCopied,
     // %1 the reader's account.
     CraneFoldersPartlyRead,
+    // A job specification whose weights overflow: %1 the file.
+    JobSpecificationWeightsTooLarge,
+    // user.txt: %1 the file, %2 the reason.
+    OwnerNameUnreadable,
+    OwnerNameMissing, // %1 the file
+    // The custom-language editor: %1 the file.
+    CustomLanguageNoReference,
+    CustomLanguageNotSaved, // %1 the reason
+    // %1 the file, %2 the reference language, %3 the name of the copy kept.
+    CustomLanguageDamaged,
+    // As above without a reference language: %1 the file, %3 the copy.
+    CustomLanguageDamagedNoReference,
     Count
 };
 
