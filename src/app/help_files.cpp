@@ -3,6 +3,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/outside_port.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include <cctype>
@@ -90,38 +91,59 @@ std::string HelpPageAndAnchor(int topic) {
     return std::string("index.html#topic-") + std::to_string(kHelpContents);
 }
 
+std::filesystem::path HelpGuidePage(const std::filesystem::path& programFolder,
+                                    std::int32_t uiLanguage, const std::string& page, bool* own) {
+    const std::filesystem::path help = programFolder / "help";
+    std::error_code ec;
+    const std::filesystem::path ownPage = help / GuideLanguageFolder(uiLanguage) / page;
+    const std::filesystem::path english = help / GuideLanguageFolder(lang::English) / page;
+    const bool inLanguage = std::filesystem::is_regular_file(ownPage, ec);
+    if (own) *own = inLanguage;
+    if (inLanguage) return ownPage;
+    if (std::filesystem::is_regular_file(english, ec)) return english;
+    return {};
+}
+
 std::string HelpGuideAddress(const std::filesystem::path& programFolder, std::int32_t uiLanguage,
-                             int topic) {
+                             int topic, bool* own) {
     const std::string pageAndAnchor = HelpPageAndAnchor(topic);
     const std::string page = pageAndAnchor.substr(0, pageAndAnchor.find('#'));
+    const std::filesystem::path found = HelpGuidePage(programFolder, uiLanguage, page, own);
+    if (found.empty()) return {};
     std::error_code ec;
-    std::filesystem::path file =
-        std::filesystem::absolute(HelpGuideFolder(programFolder, uiLanguage) / page, ec);
-    if (ec || !std::filesystem::is_regular_file(file, ec)) return {};
+    std::filesystem::path file = std::filesystem::absolute(found, ec);
+    if (ec) return {};
     return "file://" + EncodePath(file.lexically_normal().string()) +
            pageAndAnchor.substr(pageAndAnchor.find('#'));
 }
 
 void ShowHelpTopic(int topic) {
-    if (std::string address = HelpGuideAddress(ProgramFolder(), texts().UILanguage, topic);
+    TextState& t = texts();
+    bool own = false;
+    if (std::string address = HelpGuideAddress(ProgramFolder(), t.UILanguage, topic, &own);
         !address.empty()) {
+        if (!own && t.UILanguage != lang::English && t.EnglishGuideToldFor != t.UILanguage) {
+            MsgBox(ProgramText(ProgramTextId::GuideInEnglishOnly), mb::Information);
+            t.EnglishGuideToldFor = t.UILanguage;
+        }
         if (Status s = outsidePort().OpenUrl(address); !s)
-            MsgBox("The user's guide \"" + address +
-                       "\" cannot be opened: " + s.error().description,
+            MsgBox(FillText(ProgramText(ProgramTextId::GuideCannotBeOpened),
+                            {address, s.error().description}),
                    mb::Information);
         return;
     }
     std::filesystem::path file = SetHelpFile();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        MsgBox("The user's guide (" + (ProgramFolder() / "help").string() +
-                   ") and the help file \"" + file.string() + "\" cannot be found, so help topic " +
-                   std::to_string(topic) + " cannot be shown.",
-               mb::Information);
+        MsgBox(
+            FillText(ProgramText(ProgramTextId::GuideNotFound),
+                     {(ProgramFolder() / "help").string(), file.string(), std::to_string(topic)}),
+            mb::Information);
         return;
     }
     if (Status s = outsidePort().OpenFile(file.string()); !s)
-        MsgBox("The help file \"" + file.string() + "\" cannot be opened: " + s.error().description,
+        MsgBox(FillText(ProgramText(ProgramTextId::HelpFileCannotBeOpened),
+                        {file.string(), s.error().description}),
                mb::Information);
 }
 

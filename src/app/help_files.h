@@ -29,18 +29,26 @@ extern const HelpTopicPage kHelpTopicPages[13];
 // guide has no translation for), below `programFolder`.
 std::filesystem::path HelpGuideFolder(const std::filesystem::path& programFolder,
                                       std::int32_t uiLanguage);
+// A page of the guide: the language's own where it is shipped, else the
+// English one; `own` says which. Empty when neither is there.
+std::filesystem::path HelpGuidePage(const std::filesystem::path& programFolder,
+                                    std::int32_t uiLanguage, const std::string& page,
+                                    bool* own = nullptr);
 // The page and anchor of a topic ("lift-view.html#topic-1928"); a topic the
 // guide does not know opens the contents.
 std::string HelpPageAndAnchor(int topic);
-// A file address ("file:///...#topic-1928") for the topic in the guide
-// below `programFolder`, or empty when the guide's page is not there.
+// A file address ("file:///...#topic-1928") for the topic's page (as
+// HelpGuidePage picks it) below `programFolder`, or empty when the guide's
+// page is not there. `own` says whether the page is in the language.
 std::string HelpGuideAddress(const std::filesystem::path& programFolder, std::int32_t uiLanguage,
-                             int topic);
+                             int topic, bool* own = nullptr);
 
-// Opens the guide's page of the topic in the desktop's browser. Without the
-// guide, the help file of the language is opened with the desktop's viewer
-// when it is beside the program; when neither is there, or nothing can open
-// it, a message names what is missing.
+// Opens the guide's page of the topic in the desktop's browser. Where the
+// page is shipped only in English, the user of another language is told so
+// in that language, once per language in a program run. Without the guide,
+// the help file of the language is opened with the desktop's viewer when it
+// is beside the program; when neither is there, or nothing can open it, a
+// message names what is missing.
 void ShowHelpTopic(int topic);
 
 } // namespace veltrano

@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "update/downloads.h"
 #include "util/number_text.h"
@@ -18,21 +19,7 @@ std::int32_t ReadInt(const char* name) {
 } // namespace
 
 void SetAgreementText() {
-    SetPhraseVariable(
-        189,
-        "IMPORTANT - READ CAREFULLY BEFORE USING THIS PROGRAM.\r\n\r\n"
-        "Kestrand Veltrano is a planning aid for qualified lifting personnel. The lift plans, "
-        "capacities, clearances and outrigger loads it shows are computed from the crane data "
-        "supplied with the program and from the values you enter. They do not replace the crane "
-        "manufacturer's load charts, the operator's manual, the crane's rated capacity limiter or "
-        "the judgement of a competent person.\r\n\r\n"
-        "Before every lift the user must check the configuration, the load chart, the ground "
-        "conditions and every load and clearance against the manufacturer's information and the "
-        "conditions on site. The program's results depend on the accuracy of the data and of the "
-        "input, and no warranty is given that they are free of error.\r\n\r\n"
-        "By agreeing you accept that the responsibility for every lift rests with the user and "
-        "the lift supervisor, and that the makers of this program are not liable for any damage, "
-        "injury or loss arising from its use.");
+    SetPhraseVariable(kAgreementTextSlot, ProgramText(ProgramTextId::Disclaimer));
 }
 
 bool ReadReleaseNotesValues() {
@@ -63,9 +50,29 @@ void WriteReleaseNotesValues(bool showReleaseNotes) {
     reg.SetKeyValue(kDefaultsKey, "Release Notes Revision", std::int32_t{kReleaseNotesRevision}, 4);
 }
 
+std::string ReleaseNotesFileName(std::int32_t language) {
+    switch (language) {
+    case lang::French:
+        return "release_notes_French.txt";
+    case lang::German:
+        return "release_notes_German.txt";
+    case lang::Spanish:
+        return "release_notes_Spanish.txt";
+    case lang::Italian:
+        return "release_notes_Italian.txt";
+    case lang::BrazilianPortuguese:
+        return "release_notes_BrazilianPortuguese.txt";
+    default:
+        return "release_notes.txt";
+    }
+}
+
 std::string ReleaseNotesText() {
-    auto path = FindPathNoCase(ProgramFolder(), "release_notes.txt");
-    if (!path) return "No Current Release Notes";
+    // The notes in the interface language where they are shipped, else the
+    // English ones.
+    auto path = FindPathNoCase(ProgramFolder(), ReleaseNotesFileName(texts().UILanguage));
+    if (!path) path = FindPathNoCase(ProgramFolder(), "release_notes.txt");
+    if (!path) return ProgramText(ProgramTextId::NoReleaseNotes);
     auto text = ReadTextFile(*path);
     if (!text) return {};
     std::string out;

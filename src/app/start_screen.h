@@ -2,6 +2,7 @@
 // What the two start screens share besides their windows: the disclaimer
 // text, the release notes and their registry values, and the split of an
 // update description into its text and its address.
+#include <cstdint>
 #include <string>
 
 namespace veltrano {
@@ -18,8 +19,12 @@ void WriteReleaseNotesValues(bool showReleaseNotes);
 constexpr int kReleaseNotesVersion = 440;
 constexpr int kReleaseNotesRevision = 4400002;
 
-// The release notes beside the program, lines joined by CR LF; "No Current
-// Release Notes" when there is no file. A read failure keeps what was read.
+// The release notes file of a language, beside the program.
+std::string ReleaseNotesFileName(std::int32_t language);
+// The release notes beside the program in the interface language (the
+// English ones when that language has none), lines joined by CR LF; "No
+// Current Release Notes" in that language when there is no file. A read
+// failure keeps what was read.
 std::string ReleaseNotesText();
 
 // "http://" + the address after the first ">" + "/"; the default folder when

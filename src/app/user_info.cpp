@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "settings/log_file.h"
 #include "settings/preferences_state.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include <algorithm>
@@ -55,14 +56,13 @@ void readUserTxt() {
     if (!path) return;
     auto lines = ReadTextLines(*path);
     if (!lines) {
-        MsgBox("The owner name could not be read from " + path->string() + ": " +
-                   lines.error().description,
+        MsgBox(FillText(ProgramText(ProgramTextId::OwnerNameUnreadable),
+                        {path->string(), lines.error().description}),
                mb::OKOnly | mb::Exclamation);
         return;
     }
     if (lines->size() < 2) {
-        MsgBox("The owner name could not be read from " + path->string() +
-                   ": the file has no second line holding the name.",
+        MsgBox(FillText(ProgramText(ProgramTextId::OwnerNameMissing), {path->string()}),
                mb::OKOnly | mb::Exclamation);
         return;
     }

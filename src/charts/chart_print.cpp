@@ -5,6 +5,7 @@
 #include "settings/program_values.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 #include "util/wrapped_text.h"
 
 #include <algorithm>
@@ -136,10 +137,7 @@ std::string PrintDateToday() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900);
-    return text;
+    return FormatDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 } // namespace veltrano

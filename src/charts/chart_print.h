@@ -61,7 +61,7 @@ std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, int first, int la
 std::vector<PrintLine> OutriggerPrintLines(const OutriggerTable& table, int first, int last,
                                            const std::string& date, const PrintMeasure& measure);
 
-// Today's date as mm-dd-yyyy.
+// Today's date as the user writes dates (FormatDate).
 std::string PrintDateToday();
 
 } // namespace veltrano

@@ -31,6 +31,7 @@
 #include "settings/value_prompts.h"
 #include "site/new_job.h"
 #include "site/site_objects.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -316,9 +317,8 @@ Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,
                                        const RiggingState& baseRigging) {
     auto bytes = ReadFileBytes(path, kind == kProjectFile ? kProjectFileKind : kJobSiteFileKind);
     if (!bytes)
-        return AppError{bytes.error().number,
-                        "The file \"" + path.string() +
-                            "\" could not be read: " + bytes.error().description};
+        return AppError{bytes.error().number, FillText(ProgramText(ProgramTextId::FileNotReadable),
+                                                       {path.string(), bytes.error().description})};
     return ParseJobFile(*bytes, kind, path.string(), baseRigging);
 }
 

@@ -5,6 +5,7 @@
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
 #include "text/job_items.h"
+#include "text/program_texts.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -827,9 +828,9 @@ Result<JobDocument> ParseJobFile(std::string_view bytes, std::int16_t kind,
     in.countBytes(text.size());
     auto refuse = [&](const AppError& e) -> AppError {
         return AppError{e.number == 0 ? errnum::TypeMismatch : e.number,
-                        "The file \"" + fileName + "\" is not a " +
-                            (kind == kProjectFile ? "project" : "job site") +
-                            " this program can read: " + e.description + "."};
+                        FillText(ProgramText(kind == kProjectFile ? ProgramTextId::DamagedProject
+                                                                  : ProgramTextId::DamagedJobSite),
+                                 {fileName, DamagedFileDetail(e)})};
     };
     JobDocument doc;
     doc.Kind = kind == kProjectFile ? kProjectFile : kJobSiteFile;

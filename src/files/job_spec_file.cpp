@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 #include "settings/app_state.h"
 #include "text/job_items.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -485,24 +486,41 @@ Result<JobSpecSection> ParseJobSpecSection(const std::vector<std::string>& lines
     return out;
 }
 
+std::string DamagedFileDetail(const AppError& error) {
+    const std::string& d = error.description;
+    if (texts().UILanguage == lang::English) return d;
+    // The readers' accounts name the line as "line <n>".
+    for (std::size_t at = d.find("line "); at != std::string::npos; at = d.find("line ", at + 1)) {
+        std::size_t end = at + 5;
+        while (end < d.size() && d[end] >= '0' && d[end] <= '9')
+            ++end;
+        if (end == at + 5) continue;
+        const std::string line = d.substr(at + 5, end - at - 5);
+        return FillText(ProgramText(error.number == errnum::InputPastEnd
+                                        ? ProgramTextId::DamagedFileEndsDetail
+                                        : ProgramTextId::DamagedFileLineDetail),
+                        {line});
+    }
+    return ProgramText(ProgramTextId::DamagedFileContentsDetail);
+}
+
 Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& target,
                        RiggingState& rigging) {
-    const std::string where = "The job specification file \"" + path.string() + "\"";
     auto lines = ReadTextLines(path, kJobSpecFileKind);
     if (!lines)
-        return AppError{lines.error().number,
-                        where + " could not be read: " + lines.error().description};
+        return AppError{lines.error().number, FillText(ProgramText(ProgramTextId::FileNotReadable),
+                                                       {path.string(), lines.error().description})};
     std::size_t pos = 0;
     auto section = ParseJobSpecSection(*lines, pos, target, rigging);
     if (!section)
         return AppError{section.error().number,
-                        where + " is not a job specification this " + "program can read (" +
-                            section.error().description + "). The job was left as it was."};
+                        FillText(ProgramText(ProgramTextId::DamagedJobSpecification),
+                                 {path.string(), DamagedFileDetail(section.error())})};
     JobSpecification job = section->job;
     if (Status s = UpdateGrossLoadWeight(job, section->rigging); !s)
-        return AppError{s.error().number,
-                        where + ": the load and rigging weights add up to more than can be held. "
-                                "The job was left as it was."};
+        return AppError{
+            s.error().number,
+            FillText(ProgramText(ProgramTextId::JobSpecificationWeightsTooLarge), {path.string()})};
     // Taken whole only once every value has been read.
     target = job;
     rigging = section->rigging;

@@ -34,6 +34,11 @@ std::string JobSpecHeaderLabel(float programVersion);
 std::vector<std::string> JobSpecSectionLines(const JobSpecification& j, const RiggingState& r,
                                              float programVersion);
 
+// What is wrong with a file the job readers refused, as the user reads it:
+// in English the reader's own account ("line 12: the tilt should be a
+// number here, not ..."); in another language the line it stopped at.
+std::string DamagedFileDetail(const AppError& error);
+
 // Reads a section from lines[pos] on; on success pos is past it. Values the
 // section does not hold are taken from `base` and `baseRigging`. A section
 // that does not read as one gives an error naming the line and what was

@@ -4,6 +4,7 @@
 #include "cranedata/data_folder.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "text/program_texts.h"
 #include "text/unicode_text.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -206,25 +207,25 @@ Status LoadCraneGroups() {
     if (!path) return {}; // a data folder without user folders
     auto bytes = ReadFileBytes(*path, kCraneGroupFileKind);
     if (!bytes)
-        return AppError{bytes.error().number, "The crane library folders in " + path->string() +
-                                                  " cannot be read: " + bytes.error().description};
+        return AppError{bytes.error().number,
+                        FillText(ProgramText(ProgramTextId::CraneFoldersUnreadable),
+                                 {path->string(), bytes.error().description})};
     CraneGroupsContent content = ParseCraneGroups(DecodeText(*bytes));
     g_library.CraneLibrary = std::move(content.Objects);
     if (content.DamagedRecords == 0) return {};
 
-    std::string text = "The crane library folders file " + path->string() +
-                       " is damaged: " + std::to_string(content.DamagedRecords) +
-                       (content.DamagedRecords == 1 ? " entry" : " entries") +
-                       " could not be read (the first at line " +
-                       std::to_string(content.FirstDamagedLine) + ") and " +
-                       (content.DamagedRecords == 1 ? "is" : "are") + " left out of the library.";
+    std::string text = FillText(ProgramText(content.DamagedRecords == 1
+                                                ? ProgramTextId::CraneFoldersOneEntryDamaged
+                                                : ProgramTextId::CraneFoldersEntriesDamaged),
+                                {path->string(), std::to_string(content.DamagedRecords),
+                                 std::to_string(content.FirstDamagedLine)});
     const fs::path backup =
         MadeFileTarget(MadeFileKind::Kept, kBackupName).value_or(fs::path(kBackupName));
     if (Status st = WriteMadeFile(MadeFileKind::Kept, kBackupName, *bytes); st)
-        text += " The damaged file is kept as " + backup.string() + ".";
+        text += FillText(ProgramText(ProgramTextId::DamagedFileKeptAs), {backup.string()});
     else
-        text += " The damaged file could not be copied aside (" + st.error().description +
-                "); save nothing before you have repaired or copied it.";
+        text +=
+            FillText(ProgramText(ProgramTextId::DamagedFileNotCopied), {st.error().description});
     return AppError{errnum::InputPastEnd, text};
 }
 

@@ -14,6 +14,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/log_file.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -135,9 +136,8 @@ std::int16_t open_config() {
     } else if (buildObjects && ConfigGroupFileExists()) {
         Status st = LoadLibraryFromGroupsFile(model.CraneLibrary);
         if (!st)
-            MsgBox("The crane library file (config.grp) could not be read completely; the folders "
-                   "read before the damage are shown.\n\n" +
-                       st.error().description,
+            MsgBox(FillText(ProgramText(ProgramTextId::CraneFoldersPartlyRead),
+                            {st.error().description}),
                    mb::OKOnly | mb::Exclamation);
         buildObjects = false;
     }

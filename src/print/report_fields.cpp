@@ -89,9 +89,7 @@ ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& ite
     auto set = [&items](int n, std::string text) { items[n].text = std::move(text); };
 
     set(1, v.OwnerName);
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d-%02d-%04d", v.Month, v.Day, v.Year);
-    set(2, date);
+    set(2, FormatDate(v.Year, v.Month, v.Day));
 
     std::string cwt;
     const std::string area = ParseWorkingArea(v.WorkingArea);

@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "text/unicode_text.h"
 #include "util/number_text.h"
@@ -92,16 +93,17 @@ void TranslationEditor::ChooseReference(std::int32_t language) {
 bool TranslationEditor::copyReferenceOverCustom() {
     auto bytes = ReadFileBytes(ReferenceFile);
     if (!bytes || !ReferenceLoaded) {
-        MsgBox("The custom language cannot be made: the reference language file \"" +
-                   ReferenceFile.string() + "\" cannot be read.",
+        MsgBox(FillText(ProgramText(ProgramTextId::CustomLanguageNoReference),
+                        {ReferenceFile.string()}),
                mb::OKOnly | mb::Exclamation, UIText(1198));
         return false;
     }
     std::error_code ec;
     std::filesystem::create_directories(CustomFile.parent_path(), ec);
     if (Status s = WriteFileAtomic(CustomFile, bytes.value()); !s) {
-        MsgBox("The custom language cannot be saved: " + s.error().description,
-               mb::OKOnly | mb::Exclamation, UIText(1198));
+        MsgBox(
+            FillText(ProgramText(ProgramTextId::CustomLanguageNotSaved), {s.error().description}),
+            mb::OKOnly | mb::Exclamation, UIText(1198));
         return false;
     }
     return true;
@@ -136,14 +138,15 @@ void TranslationEditor::Open() {
         if (exists) {
             // A damaged custom language is the user's work: replace it only
             // when asked to, and keep it aside.
-            const int answer = MsgBox(
-                "The custom language file \"" + existing.string() +
-                    "\" cannot be read.\r\n\r\nReplace it with a copy of the " +
-                    (ReferenceLanguage >= 0 ? withoutAccessKey(languageName(ReferenceLanguage))
-                                            : std::string("reference language's")) +
-                    " texts? The damaged file is kept as \"" + existing.filename().string() +
-                    ".damaged\".",
-                mb::YesNo | mb::Exclamation | mb::DefaultButton2, UIText(1198));
+            const std::string kept = existing.filename().string() + ".damaged";
+            const int answer =
+                MsgBox(ReferenceLanguage >= 0
+                           ? FillText(ProgramText(ProgramTextId::CustomLanguageDamaged),
+                                      {existing.string(),
+                                       withoutAccessKey(languageName(ReferenceLanguage)), kept})
+                           : FillText(ProgramText(ProgramTextId::CustomLanguageDamagedNoReference),
+                                      {existing.string(), "", kept}),
+                       mb::YesNo | mb::Exclamation | mb::DefaultButton2, UIText(1198));
             if (answer != mb::Yes) return;
             std::filesystem::path aside = CustomFile;
             aside += ".damaged";
@@ -246,8 +249,9 @@ Status TranslationEditor::Save() {
     const std::int16_t count = static_cast<std::int16_t>(std::min<std::size_t>(written, 32767));
     Status s = WriteTranslationFile(CustomFile, CustomPhrases, count);
     if (!s) {
-        MsgBox("The custom language cannot be saved: " + s.error().description,
-               mb::OKOnly | mb::Exclamation, UIText(1198));
+        MsgBox(
+            FillText(ProgramText(ProgramTextId::CustomLanguageNotSaved), {s.error().description}),
+            mb::OKOnly | mb::Exclamation, UIText(1198));
         return s;
     }
     SaveEnabled = false;

@@ -91,6 +91,56 @@ enum class ProgramTextId {
     CalcNotANumber,
     CalcOnThePin,
     CalcNoRadii,
+    // The start screens' agreement text.
+    Disclaimer,
+    // The start screens when no release notes are shipped.
+    NoReleaseNotes,
+    // A job-site or project file that cannot be read: %1 the file, %2 what
+    // is wrong with it (one of the two details below, or the reader's own
+    // account in English).
+    DamagedJobSite,
+    DamagedProject,
+    // %1 the line number.
+    DamagedFileLineDetail,
+    DamagedFileEndsDetail,
+    DamagedFileContentsDetail,
+    // A job specification file that cannot be read: %1 the file, %2 the
+    // detail.
+    DamagedJobSpecification,
+    // A file that could not be opened or read at all: %1 the file, %2 the
+    // system's reason.
+    FileNotReadable,
+    // Help: the guide's page exists only in English.
+    GuideInEnglishOnly,
+    // %1 the address, %2 the reason.
+    GuideCannotBeOpened,
+    // %1 the guide's folder, %2 the help file, %3 the topic.
+    GuideNotFound,
+    // %1 the help file, %2 the reason.
+    HelpFileCannotBeOpened,
+    // The crane library's folders file: %1 the file, %2 the reason.
+    CraneFoldersUnreadable,
+    // %1 the file, %2 the count of entries left out, %3 the line of the
+    // first.
+    CraneFoldersOneEntryDamaged,
+    CraneFoldersEntriesDamaged,
+    // Appended to the two above: %1 the copy, or the reason none was made.
+    DamagedFileKeptAs,
+    DamagedFileNotCopied,
+    // %1 the reader's account.
+    CraneFoldersPartlyRead,
+    // A job specification whose weights overflow: %1 the file.
+    JobSpecificationWeightsTooLarge,
+    // user.txt: %1 the file, %2 the reason.
+    OwnerNameUnreadable,
+    OwnerNameMissing, // %1 the file
+    // The custom-language editor: %1 the file.
+    CustomLanguageNoReference,
+    CustomLanguageNotSaved, // %1 the reason
+    // %1 the file, %2 the reference language, %3 the name of the copy kept.
+    CustomLanguageDamaged,
+    // As above without a reference language: %1 the file, %3 the copy.
+    CustomLanguageDamagedNoReference,
     Count
 };
 

@@ -54,6 +54,9 @@ struct TextState {
     std::string InvalidOutriggerFolderMessage;
 
     std::int32_t UILanguage = lang::English;
+    // The language whose user was last told that the guide opens in
+    // English; -1 while nobody was.
+    std::int32_t EnglishGuideToldFor = -1;
     // Paths below the program folder of the English, Spanish, French, German,
     // Italian, Brazilian Portuguese and Custom language files, each beginning
     // with a backslash; empty until start-up sets them.

@@ -3,8 +3,10 @@
 #include "util/number_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -86,6 +88,55 @@ void SetNumberLocale(const NumberLocale& locale) {
 }
 void ResetNumberLocale() {
     localeSlot() = NumberLocale{};
+}
+
+std::string FormatDate(int year, int month, int day) {
+    return FormatDate(year, month, day, numberLocale());
+}
+
+std::string FormatDate(int year, int month, int day, const NumberLocale& locale) {
+    char d[8], m[8], y[8];
+    std::snprintf(d, sizeof d, "%02d", day);
+    std::snprintf(m, sizeof m, "%02d", month);
+    std::snprintf(y, sizeof y, "%04d", year);
+    const std::string& sep = locale.dateSeparator;
+    if (locale.dateOrder == "dmy") return d + sep + m + sep + y;
+    if (locale.dateOrder == "ymd") return y + sep + m + sep + d;
+    return std::string(m) + "-" + d + "-" + y;
+}
+
+void TakeDatePattern(std::string_view pattern, NumberLocale& locale) {
+    locale.dateOrder = "mdy";
+    locale.dateSeparator = "-";
+    std::string order;
+    std::string separator;
+    bool quoted = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted) continue;
+        const char field = c == 'd' ? 'd' : c == 'M' ? 'm' : c == 'y' ? 'y' : 0;
+        if (field) {
+            if (order.find(field) == std::string::npos) order += field;
+            continue;
+        }
+        // The first mark between two fields; a weekday or era makes the
+        // pattern no plain date.
+        if (std::isalpha(static_cast<unsigned char>(c))) return;
+        if (separator.empty() && !order.empty() && order.size() < 3) {
+            std::size_t j = i;
+            while (j < pattern.size() && !std::isalpha(static_cast<unsigned char>(pattern[j])))
+                ++j;
+            separator = std::string(pattern.substr(i, j - i));
+        }
+    }
+    if (order.size() != 3 || separator.empty() || order == "mdy") return;
+    if (order != "dmy" && order != "ymd") return;
+    locale.dateOrder = order;
+    locale.dateSeparator = separator;
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {

@@ -19,16 +19,31 @@
 
 namespace veltrano {
 
-// The user's decimal and group separators (UTF-8). The program sets them once
-// from the platform's locale; the default is "." and ",".
+// The user's decimal and group separators (UTF-8) and how the user writes a
+// date. The program sets them once from the platform's locale; the default is
+// "." and ",", and dates month first as mm-dd-yyyy.
 struct NumberLocale {
     std::string decimal = ".";
     std::string group = ",";
+    // The order of day, month and year ("dmy", "mdy" or "ymd") and the mark
+    // between them.
+    std::string dateOrder = "mdy";
+    std::string dateSeparator = "-";
 };
 
 const NumberLocale& numberLocale();
 void SetNumberLocale(const NumberLocale& locale);
 void ResetNumberLocale();
+
+// A date as the user writes it: two-digit day and month, four-digit year in
+// the locale's order and with its mark ("28.12.2026", "28/12/2026"). A locale
+// that writes the month first keeps the program's own form, "12-28-2026".
+std::string FormatDate(int year, int month, int day);
+std::string FormatDate(int year, int month, int day, const NumberLocale& locale);
+// The order and mark of a short date pattern as Qt and CLDR write it
+// ("dd.MM.yy", "d/M/yyyy", "y-MM-dd"); month-first and unreadable patterns
+// give the program's own form.
+void TakeDatePattern(std::string_view pattern, NumberLocale& locale);
 
 // `value` in `pattern` (e.g. "##0.0#", "###,###,##0.00") with the current
 // locale's separators.

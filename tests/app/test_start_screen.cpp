@@ -1,11 +1,15 @@
 #include "app/start_screen.h"
+#include "platform/text_file.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace veltrano;
+namespace fs = std::filesystem;
 
 namespace {
 const char* kDefaults = "Software\\Veltrano\\Defaults";
@@ -61,10 +65,49 @@ TEST(StartScreen, ReleaseNotesFile) {
     EXPECT_EQ(ReleaseNotesText(), "Line one\r\nLine two\r\n");
 }
 
-TEST(StartScreen, DisclaimerGoesToItsSlot) {
+// The notes of the interface language, else the English ones; the message
+// for none is in the language too.
+TEST(StartScreen, ReleaseNotesInTheInterfaceLanguage) {
+    test::TestEnv env;
+    texts().UILanguage = lang::German;
+    EXPECT_EQ(ReleaseNotesText(), "Keine aktuellen Versionshinweise");
+    env.writeProgramFile("release_notes.txt", "English");
+    EXPECT_EQ(ReleaseNotesText(), "English\r\n");
+    env.writeProgramFile("release_notes_German.txt", "Deutsch");
+    EXPECT_EQ(ReleaseNotesText(), "Deutsch\r\n");
+    texts().UILanguage = lang::French;
+    EXPECT_EQ(ReleaseNotesText(), "English\r\n");
+    texts().UILanguage = lang::English;
+}
+
+// The shipped notes: one file per language, each naming this version and
+// holding as many lines as the English notes.
+TEST(StartScreen, ShippedReleaseNotesOfEveryLanguage) {
+    const fs::path folder = test::SourceDir() / "resources";
+    auto english = ReadTextLines(folder / "release_notes.txt");
+    ASSERT_TRUE(english);
+    for (std::int32_t l = lang::French; l < lang::Count; ++l) {
+        SCOPED_TRACE(ReleaseNotesFileName(l));
+        auto own = ReadTextLines(folder / ReleaseNotesFileName(l));
+        ASSERT_TRUE(own);
+        ASSERT_EQ(own->size(), english->size());
+        EXPECT_EQ(own->front(), english->front());
+        EXPECT_NE(own->back(), english->back());
+    }
+}
+
+TEST(StartScreen, DisclaimerGoesToItsSlotInTheInterfaceLanguage) {
     test::TestEnv env;
     SetAgreementText();
     EXPECT_NE(UIText(189).find("lift"), std::string::npos);
+    texts().UILanguage = lang::German;
+    SetAgreementText();
+    EXPECT_EQ(UIText(189).rfind("WICHTIG - ", 0), 0u);
+    EXPECT_NE(UIText(189).find("Traglasttabellen des Kranherstellers"), std::string::npos);
+    texts().UILanguage = lang::French;
+    SetAgreementText();
+    EXPECT_EQ(UIText(189).rfind("IMPORTANT - LIRE", 0), 0u);
+    texts().UILanguage = lang::English;
 }
 
 TEST(StartScreen, DescriptionSplit) {

@@ -191,19 +191,36 @@ TEST_F(LinksFixture, HelpOpensTheGuidePageOfTheTopicInTheInterfaceLanguage) {
     EXPECT_EQ(port->requests[0].kind, "url");
     EXPECT_EQ(port->requests[0].target, english + "/lift-view.html#topic-1928");
 
-    // German has no translation yet: the English page opens.
+    EXPECT_TRUE(env.dialogs().shown.empty());
+
+    // German has no translation yet: the English page opens, and the user
+    // is told so in German, once.
     texts().UILanguage = 2;
     ShowHelpTopic(kHelpContents);
     ASSERT_EQ(port->requests.size(), 2u);
     EXPECT_EQ(port->requests[1].target, english + "/index.html#topic-1914");
+    ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_EQ(env.dialogs().shown[0].prompt,
+              "Das Benutzerhandbuch gibt es nur auf Englisch; die Seite wird auf Englisch "
+              "geöffnet.");
+    ShowHelpTopic(1928);
+    EXPECT_EQ(env.dialogs().shown.size(), 1u);
 
-    env.writeProgramFile("help/de/index.html", "<h1 id=\"topic-1914\">Inhalt</h1>");
+    // A page of the language opens in it; a page it lacks opens in English.
     env.writeProgramFile("help/de/lift-view.html", "<h1 id=\"topic-1928\">Hubansicht</h1>");
     ShowHelpTopic(1928);
-    ASSERT_EQ(port->requests.size(), 3u);
-    EXPECT_EQ(port->requests[2].target,
+    ASSERT_EQ(port->requests.size(), 4u);
+    EXPECT_EQ(port->requests[3].target,
               "file://" + (programFolder / "help" / "de").string() + "/lift-view.html#topic-1928");
-    EXPECT_TRUE(env.dialogs().shown.empty());
+    ShowHelpTopic(kHelpContents);
+    ASSERT_EQ(port->requests.size(), 5u);
+    EXPECT_EQ(port->requests[4].target, english + "/index.html#topic-1914");
+    // French is told anew, in French.
+    texts().UILanguage = 1;
+    ShowHelpTopic(kHelpContents);
+    ASSERT_EQ(env.dialogs().shown.size(), 2u);
+    EXPECT_EQ(env.dialogs().shown[1].prompt.rfind("Le guide de l'utilisateur n'existe qu'en", 0),
+              0u);
     texts().UILanguage = 0;
 }
 

@@ -158,7 +158,8 @@ TEST_F(ChartListTest, ChartPickerRowsOfTheConfiguration) {
     ListConfigurationCharts(charts);
     ASSERT_EQ(cd.ResultRowCount, 3);
     EXPECT_EQ(cd.ResultRows[1][0],
-              "LC150 Main Boom - 40'-300', 0 deg, Standard rigging, 360 Deg, 100% counterweight:");
+              "LC150 Main Boom - 40'-300' Main Boom, 0 deg, Standard rigging, 360 Deg, "
+              "100% counterweight:");
     EXPECT_EQ(cd.ResultRows[1][1], "LC150_MAIN.bin");
     EXPECT_EQ(cd.ResultRows[1][2], "LC150.cfg");
     craneChoice().CurrentCraneFile = "Nothing.cfg";

@@ -365,6 +365,37 @@ TEST(JobFileReader, DamageIsRefusedWithFileAndLine) {
     }
 }
 
+// In another language the refusal is in that language: the file, the kind
+// of fault and its line.
+TEST(JobFileReader, DamageIsRefusedInTheInterfaceLanguage) {
+    struct Case {
+        std::int32_t language;
+        std::int16_t kind;
+        std::string bytes;
+        const char* want;
+    };
+    const std::string word = file({"4.4", "1", "0,0,0,ten,5,3,0,0,0,1,#FALSE#"});
+    const std::string cut =
+        file({"4.4", "2", "0,0,0,1,1,1,0,0,0,1,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0"});
+    const Case cases[] = {
+        {lang::German, kJobSiteFile, word,
+         "Die Datei „damaged.prj“ ist keine Baustelle, die dieses Programm lesen kann: Zeile 3 "
+         "enthält nicht, was dort stehen muss."},
+        {lang::French, kJobSiteFile, cut,
+         "Le fichier « damaged.prj » n'est pas un chantier que ce programme peut lire : le fichier "
+         "s'arrête à la ligne 3, avant d'avoir été lu en entier."},
+        {lang::German, kProjectFile, file({"4.4", "\"LC150_MAIN.bin\"", "1", "0,0,0,ten"}),
+         "Die Datei „damaged.prj“ ist kein Projekt, das dieses Programm lesen kann: Zeile 3 "
+         "enthält nicht, was dort stehen muss."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        texts().UILanguage = c.language;
+        EXPECT_EQ(refusal(c.bytes, c.kind), c.want);
+    }
+    texts().UILanguage = lang::English;
+}
+
 // ---- round trips -----------------------------------------------------------------
 
 namespace {

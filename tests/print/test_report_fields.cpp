@@ -94,6 +94,19 @@ TEST_F(ReportFieldsTest, ExampleTexts) {
     }
 }
 
+// The page's date as the user's locale writes dates.
+TEST_F(ReportFieldsTest, TheDateFollowsTheLocale) {
+    ReportValues v = Rated(1000);
+    v.Month = 3, v.Day = 7, v.Year = 2004;
+    NumberLocale german{",", "."};
+    german.dateOrder = "dmy";
+    german.dateSeparator = ".";
+    SetNumberLocale(german);
+    EXPECT_EQ(Fill(v, 2), "07.03.2004");
+    ResetNumberLocale();
+    EXPECT_EQ(Fill(v, 2), "03-07-2004");
+}
+
 TEST_F(ReportFieldsTest, ViewNameOnlyForTheFirstCrane) {
     ReportValues v = Rated(1000);
     v.CraneDescription = "Demo 100 t";

@@ -130,15 +130,15 @@ TEST(ColumnGrid, EverySampleTypeFilesItsValuesUnderTheirHeadings) {
     };
     const std::string deg = "\xC2\xB0";
     const Case cases[] = {
-        // The model form keeps its own order; the sample's sixth item is its
-        // counterweight.
+        // The model form keeps its own order; the boom and jib keep their
+        // names, and the sample's sixth item is its counterweight.
         {126,
          "LC150_JIB40_05.bin",
          150,
          40,
          5,
-         {"LC150 Fixed Jib 40 ft, 5 deg offset ", "150'", "40'", "5 deg", "Standard rigging",
-          "360 Deg", "100% counterweight"}},
+         {"LC150 Fixed Jib 40 ft, 5 deg offset ", "150' Main Boom", "40' Fixed Jib", "5 deg",
+          "Standard rigging", "360 Deg", "100% counterweight"}},
         {127,
          "LC250M_MAIN_M100.bin",
          200,

@@ -1,6 +1,7 @@
 // The chart header files shipped with each translation: all seven load, and
 // a header in the load chart's layout comes out in the language's own words,
 // with the glossary's boom and counterweight terms.
+#include "sample_data.h"
 #include "support/test_env.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
@@ -60,7 +61,63 @@ std::string GlossaryTerm(const std::string& name, const std::string& english) {
     return {};
 }
 
+// Loads the shipped header files of one language into a test folder.
+void LoadShipped(test::TestEnv& env, const std::string& name, std::int32_t id) {
+    const fs::path folder = SourceDir() / "resources" / "Language";
+    for (int n = 0; n < 7; ++n) {
+        const std::string file = name + std::to_string(n) + ".hdr";
+        env.writeProgramFile("Language/" + file, ReadAll(folder / file));
+    }
+    texts().UILanguage = id;
+    LoadTranslationFiles();
+}
+
 } // namespace
+
+// The sample crawler's charts, as the chart list and the capacity strip show
+// them: every word of the header in the language, lengths and numbers as
+// they stand.
+TEST(ShippedChartHeaders, SampleChartHeadersTranslateWhole) {
+    ASSERT_FALSE(SourceDir().empty()) << "VELTRANO_SOURCE_DIR is not set";
+    const sample::SampleCrane crane = sample::LatticeCrawler126();
+    auto header = [&crane](const std::string& file) {
+        for (const sample::SampleChart& c : crane.Charts)
+            if (c.FileName == file) return c.Chart.WorkingArea;
+        return std::string();
+    };
+    struct Case {
+        const char* language;
+        std::int32_t id;
+        const char* chart;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"German", lang::German, "LC150_MAIN.bin",
+         "40'-300' Hauptausleger, 0 Grad, Standardrüstung, 360 Grad, 100 % Gegengewicht, "},
+        {"German", lang::German, "LC150_JIB40_05.bin",
+         "100'-250' Hauptausleger + 40' Feste Spitze, 5 Grad, Standardrüstung, 360 Grad, 100 % "
+         "Gegengewicht, "},
+        {"French", lang::French, "LC150_MAIN.bin",
+         "40'-300' Flèche principale, 0°, Équipement standard, 360°, 100% contrepoids, "},
+        {"French", lang::French, "LC150_JIB60_15.bin",
+         "100'-250' Flèche principale + 60' Fléchette fixe, 15°, Équipement standard, 360°, "
+         "100% contrepoids, "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.chart);
+        const std::string text = header(c.chart);
+        ASSERT_FALSE(text.empty());
+        test::TestEnv env;
+        LoadShipped(env, c.language, c.id);
+        auto translated = TranslateChartHeader(text, "check_capacity");
+        ASSERT_TRUE(translated.ok()) << translated.error().description;
+        EXPECT_EQ(*translated, c.want);
+        EXPECT_EQ(ChartHeaderToShow(text, "select_loadcharts"), c.want);
+        texts().UILanguage = lang::English;
+        EXPECT_EQ(ChartHeaderToShow(text, "select_loadcharts"), text);
+        ResetHeaderTranslationState();
+    }
+}
 
 TEST(ShippedChartHeaders, HeadersInTheLoadChartLayoutComeOutInTheLanguage) {
     ASSERT_FALSE(SourceDir().empty()) << "VELTRANO_SOURCE_DIR is not set";

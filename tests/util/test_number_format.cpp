@@ -96,6 +96,24 @@ TEST(NumberFormat, DecimalSeparator) {
     EXPECT_EQ(GetDecimalSeparator(), ".");
 }
 
+TEST(NumberFormat, DatesInTheLocalesOrder) {
+    struct Case {
+        const char* pattern;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"dd.MM.yy", "07.03.2004"},   {"dd/MM/yyyy", "07/03/2004"},  {"d/M/yy", "07/03/2004"},
+        {"yyyy-MM-dd", "2004-03-07"}, {"M/d/yy", "03-07-2004"},      {"", "03-07-2004"},
+        {"EEE d MMM", "03-07-2004"},  {"d 'de' MMMM", "03-07-2004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        NumberLocale l;
+        TakeDatePattern(c.pattern, l);
+        EXPECT_EQ(FormatDate(2004, 3, 7, l), c.want);
+    }
+}
+
 TEST(NumberFormat, ReadLocaleNumber) {
     struct Case {
         const char* text;

@@ -1,8 +1,8 @@
 #include "sample_data.h"
 
 #include "sample_crawler130.h"
-#include "sample_truck141.h"
 #include "sample_crawler131.h"
+#include "sample_truck141.h"
 
 #include "app/user_info.h"
 #include "cranedata/companion_files.h"
@@ -263,10 +263,11 @@ SampleCrane LatticeCrawler(const CrawlerClass& k) {
         sc.FileName = ChartName(model + "_MAIN");
         ChartFile& ch = sc.Chart;
         ch.Description = model + " Main Boom";
-        // The header as maker data writes it: boom lengths, then the items
-        // the chart lists split into columns, separated by ", ".
-        ch.WorkingArea = BoomRange(c.BoomLengths.Values) + ", 0 deg, Standard rigging, " +
-                         "360 Deg, 100% counterweight:";
+        // The header as maker data writes it: the boom (its lengths, then
+        // what it is), the offset, the rigging, the swing range and the
+        // counterweight, separated by ", ".
+        ch.WorkingArea = BoomRange(c.BoomLengths.Values) + " Main Boom, 0 deg, " +
+                         "Standard rigging, 360 Deg, 100% counterweight:";
         ch.ConfigFile = crane.ConfigFileName;
         ch.ConfigCode = FormatConfigurationCode(base);
         ch.HeelDistance = footForward;
@@ -287,9 +288,10 @@ SampleCrane LatticeCrawler(const CrawlerClass& k) {
         ChartFile& ch = sc.Chart;
         ch.Description = model + " Fixed Jib " + FormatShortest(j.Jib) + " ft, " +
                          FormatShortest(j.Offset) + " deg offset";
-        ch.WorkingArea = BoomRange(c.BoomLengths.Values) + "+" + FormatShortest(j.Jib) + "', " +
-                         FormatShortest(j.Offset) + " deg, Standard rigging, " +
-                         "360 Deg, 100% counterweight:";
+        // The booms the jib is rigged on, then the jib after a "+".
+        ch.WorkingArea = BoomRange(Steps(k.JibBoomFrom, k.JibBoomTo, 10)) + " Main Boom+" +
+                         FormatShortest(j.Jib) + "' Fixed Jib, " + FormatShortest(j.Offset) +
+                         " deg, Standard rigging, 360 Deg, 100% counterweight:";
         ch.ConfigFile = crane.ConfigFileName;
         ConfigurationValues code = base;
         code.J = j.Jib;

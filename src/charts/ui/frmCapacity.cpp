@@ -293,10 +293,11 @@ void frmCapacity::Load() {
     for (int k = 0; k <= 9; ++k)
         Label2[k]->clear();
     Label3->clear();
+    title_.clear();
     show();
     Place();
     RunCheck();
-    selectedCraneData().ChartDisplayName = FromQ(Label3->text());
+    selectedCraneData().ChartDisplayName = title_;
     if (liftView_ && liftView_->isVisible()) {
         liftView_->activateWindow();
         liftView_->setFocus();
@@ -402,7 +403,8 @@ void frmCapacity::RunCheck() {
 
 void frmCapacity::Paint(const CapacityStripView& v) {
     if (v.Held) return; // the held message stays as it is
-    SetPlainCaption(Label3, v.Title);
+    title_ = v.Title;
+    ShowTitle();
     for (int k = 0; k < kStripCells; ++k) {
         SetPlainCaption(Label2[k], v.Cells[k]);
         Label2[k]->setStyleSheet(ValueStyle(v.CellColours[k], v.WhiteText[k]));
@@ -456,8 +458,21 @@ bool frmCapacity::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
+void frmCapacity::ShowTitle() {
+    const QString whole = ToQ(title_);
+    const int room =
+        Label3->contentsRect().width() - 2 * Label3->margin() - std::max(0, Label3->indent());
+    const QFontMetrics metrics(Label3->font());
+    const QString shown = metrics.horizontalAdvance(whole) > room
+                              ? metrics.elidedText(whole, Qt::ElideRight, room)
+                              : whole;
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->setText(shown);
+    Label3->setToolTip(whole);
+}
+
 void frmCapacity::Label3_Click() {
-    MsgBox(FromQ(Label3->text()), mb::OKOnly, T(489));
+    MsgBox(title_, mb::OKOnly, T(489));
 }
 
 void frmCapacity::lblPercentage_Click() {

@@ -60,6 +60,11 @@ public:
     bool Narrow() const { return narrow_; }
     bool Tall() const;
 
+    // The chart's title as the check gave it; the strip shows it cut to its
+    // width with "…" where it is longer, and whole in its tool tip and on a
+    // click.
+    const std::string& Title() const { return title_; }
+
     QLabel* Label3 = nullptr;
     QLabel* lblPercentage = nullptr;
     std::array<QLabel*, 6> Label1{};
@@ -92,6 +97,8 @@ private:
     QWidget* client_ = nullptr;
     std::map<std::string, QAction*> items_;
     bool narrow_ = false;
+    std::string title_;
+    void ShowTitle();
 };
 
 } // namespace veltrano

@@ -9,7 +9,9 @@ NumberLocale NumberLocaleOf(const QLocale& locale) {
     QString group = locale.groupSeparator();
     if (decimal.isEmpty()) decimal = QStringLiteral(".");
     if (group == decimal) group.clear();
-    return NumberLocale{decimal.toStdString(), group.toStdString()};
+    NumberLocale out{decimal.toStdString(), group.toStdString()};
+    TakeDatePattern(locale.dateFormat(QLocale::ShortFormat).toStdString(), out);
+    return out;
 }
 
 void InstallQtNumberLocale() {

@@ -38,6 +38,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
@@ -294,7 +295,8 @@ private slots:
         }
         // Model, boom, offset and capacity of the first row, from its values.
         QVERIFY(!g.item(0, 0)->text().isEmpty());
-        QVERIFY(g.item(0, 1)->text().endsWith('\''));
+        QVERIFY2(g.item(0, 1)->text().contains(QRegularExpression("^\\d+(\\.\\d+)?'")),
+                 qPrintable(g.item(0, 1)->text()));
         QVERIFY(!g.item(0, g.columnCount() - 1)->text().isEmpty());
         // No cell cut: each fits its column on the row's lines.
         for (int r = 0; r < g.rowCount(); ++r)
