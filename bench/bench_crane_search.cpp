@@ -3,11 +3,17 @@
 //   BM_ReadEveryChart     T_read: every chart file read once (warm OS cache)
 //   BM_FirstSearch/N      the search with an empty parse cache on N threads
 //   BM_RepeatSearch/N     the same search again (parse cache warm)
-// The first search is to stay within 3 x T_read and under a second on two
-// threads; both are printed after the run.
+//   BM_ParseCacheMemory   the heap the parse cache holds after a search, per
+//                         configuration (counter "bytes_per_config")
+// On two threads the first search is to stay within 2 x T_read and under a
+// second, the repeat within 1.5 x T_read; the parse cache is to hold at most
+// 50 KB per configuration. All are printed after the run.
 // With VELTRANO_BENCH_LIBRARY set, the library is generated into that folder
 // when it holds none yet and kept, so that runs after the first skip writing
 // it (the same shape and seed always give the same files).
+// VELTRANO_BENCH_CONFIGURATIONS sets the number of configurations (1,000
+// unless set; the targets hold at 4,000 as well). A kept folder that holds
+// another number is not used.
 #include "bench_targets.h"
 #include "crane_library.h"
 #include "cranedata/list_files.h"
@@ -17,8 +23,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +49,12 @@ struct Library {
         }
         sample::LibraryShape shape;
         shape.Configurations = 1000;
+        if (const char* count = std::getenv("VELTRANO_BENCH_CONFIGURATIONS"); count && *count)
+            shape.Configurations = std::atoi(count);
+        if (shape.Configurations < 1) {
+            std::fprintf(stderr, "VELTRANO_BENCH_CONFIGURATIONS must be a count above 0.\n");
+            std::abort();
+        }
         if (!(kept && fs::exists(dir / "README.txt")) &&
             !sample::GenerateCraneLibrary(dir, shape, 11))
             std::abort();
@@ -49,6 +63,11 @@ struct Library {
         for (const auto& item : ParseConfigList(*text, "config.cfg")) {
             job.Cranes.push_back(item.ConfigFile);
             job.CraneList.push_back({item.ConfigFile, true, false, true});
+        }
+        if (job.Cranes.size() != static_cast<std::size_t>(shape.Configurations)) {
+            std::fprintf(stderr, "%s holds %zu configurations, not %d.\n", dir.c_str(),
+                         job.Cranes.size(), shape.Configurations);
+            std::abort();
         }
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".bin") charts.push_back(e.path());
@@ -127,7 +146,35 @@ BENCHMARK(BM_RepeatSearch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-VELTRANO_BENCH_RATIO("BM_FirstSearch/2", "BM_ReadEveryChart", 3.0);
+// What the parse cache keeps: the heap in use after a first search (its
+// result dropped) less the heap in use with the caches empty; blocks of the
+// heap and those mapped on their own alike.
+std::size_t HeapInUse() {
+    const struct mallinfo2 m = ::mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+void BM_ParseCacheMemory(benchmark::State& state) {
+    auto& lib = Lib();
+    SearchRunOptions opt;
+    opt.Threads = 2;
+    double perConfig = 0;
+    for (auto _ : state) {
+        ClearParseCaches();
+        ::malloc_trim(0);
+        const auto before = HeapInUse();
+        (void)RunCraneSearch(lib.job, opt);
+        const auto after = HeapInUse();
+        perConfig = (static_cast<double>(after) - static_cast<double>(before)) /
+                    static_cast<double>(lib.job.Cranes.size());
+    }
+    state.counters["bytes_per_config"] = perConfig;
+    state.counters["configs"] = static_cast<double>(lib.job.Cranes.size());
+}
+BENCHMARK(BM_ParseCacheMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+VELTRANO_BENCH_RATIO("BM_FirstSearch/2", "BM_ReadEveryChart", 2.0);
+VELTRANO_BENCH_RATIO("BM_RepeatSearch/2", "BM_ReadEveryChart", 1.5);
 VELTRANO_BENCH_LIMIT("BM_FirstSearch/2", 1.0, "s");
 
 } // namespace
