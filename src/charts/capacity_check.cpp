@@ -1,6 +1,7 @@
 #include "charts/capacity_check.h"
 
 #include "charts/chart_rating.h"
+#include "scene/crane_type_registry.h"
 
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/companion_loaders.h"
@@ -388,8 +389,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     }
 
     const std::int16_t type = choice.CraneTypeCode;
-    const bool luffing = IsLuffingJibType(type);
-    const bool luffingJib = luffing && type != 300;
+    const bool luffingJib = CraneTraitsOf(type).LuffingJib;
     const float jib = luffingJib ? choice.LuffingJibLength : choice.FixedJibLength;
     const float offset = luffingJib ? choice.LuffingOffset : choice.FixedJibOffset;
     const ConfigurationValues params = cd.ConfigurationParameters; // as suspended
@@ -441,7 +441,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     }
 
     ChartLiftMatch m = LiftMatchRules(type, params, chart.CodeLength > 0 ? &chartCode : nullptr);
-    const bool nextHigher = cd.UseNextHigherBoomLength || type == 300;
+    const bool nextHigher = cd.UseNextHigherBoomLength || CraneTraitsOf(type).Tower;
     m.target =
         TargetBoomLength(*parsed, crane, cd, nextHigher, params.i > 0 && cap.DataColumnValue >= 0);
     m.jib = jib;

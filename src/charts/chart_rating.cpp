@@ -1,6 +1,7 @@
 #include "charts/chart_rating.h"
 
 #include "cranedata/crane_types.h"
+#include "scene/crane_type_registry.h"
 #include "util/number_format.h"
 
 #include <limits>
@@ -205,7 +206,7 @@ float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,
     static const ConfigurationValues none{};
     return GoverningChartCapacity(chart,
                                   LiftMatchRules(type, chartCode ? *chartCode : none, chartCode),
-                                  type == 300, boom, jib, offset, boomAngle, radius);
+                                  CraneTraitsOf(type).Tower, boom, jib, offset, boomAngle, radius);
 }
 
 } // namespace veltrano

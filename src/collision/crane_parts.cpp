@@ -5,6 +5,7 @@
 #include "geometry/angles.h"
 #include "geometry/matrix4.h"
 #include "geometry/side_panels.h"
+#include "scene/crane_type_registry.h"
 #include "settings/program_values.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ CranePartInputs CurrentCranePartInputs() {
     c.LineWidthFactor = programValues().view.LineWidthFactor[0];
     c.HeadSectionAngle = selectedCraneData().ConfigurationParameters.f;
     const auto& dv = selectedCraneData().DimensionVector;
-    if (c.TypeCode == 139 && dv.size() > 81) c.PartOption = dv[81];
+    if (CraneTraitsOf(c.TypeCode).PartOptionFromEntry81 && dv.size() > 81) c.PartOption = dv[81];
     return c;
 }
 
@@ -312,53 +313,50 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
         r.reason = "The crane could not be posed, so its clearance was not checked.";
         return r;
     }
-    switch (crane.TypeCode) {
-    case 126:
+    switch (CraneTraitsOf(crane.TypeCode).PartTest) {
+    case PartTestRule::Lattice126:
         r = CheckLattice126Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 127:
+    case PartTestRule::Lattice127:
         r = CheckLattice127Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 128:
+    case PartTestRule::Lattice128:
         r = CheckLattice128Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 129:
+    case PartTestRule::Lattice129:
         r = CheckLattice129Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 130:
+    case PartTestRule::Lattice130:
         r = CheckLattice130Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 131:
+    case PartTestRule::Lattice131:
         r = CheckLattice131Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 136:
+    case PartTestRule::LatticeCarrier:
         r = CheckLatticeCarrierParts(s, in, load, objects, cache, model, crane);
         break;
-    case 139:
+    case PartTestRule::Lattice139:
         r = CheckLattice139Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 140:
+    case PartTestRule::Lattice140:
         r = CheckLattice140Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 141:
+    case PartTestRule::Lattice141:
         r = CheckLattice141Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 221:
-    case 226:
-    case 229:
+    case PartTestRule::Telescopic:
         r = CheckTelescopicParts(s, in, load, objects, cache, model, crane);
         break;
-    case 223:
+    case PartTestRule::Telescopic223:
         r = CheckTele223Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 224:
-    case 225:
+    case PartTestRule::Telescopic224:
         r = CheckTele224Parts(s, in, load, objects, cache, model, crane);
         break;
-    case 300:
+    case PartTestRule::Tower:
         r = CheckTowerParts(s, in, load, objects, cache, model, crane);
         break;
-    default:
+    case PartTestRule::None:
         r.answer = CheckAnswer::NotChecked;
         r.reason =
             "Clearances are not checked for crane type " + std::to_string(crane.TypeCode) + ".";

@@ -7,6 +7,7 @@
 
 #include "geometry/angles.h"
 #include "models/telescopic_carrier/frames224.h"
+#include "scene/crane_type_registry.h"
 
 #include <cmath>
 #include <string>
@@ -38,7 +39,7 @@ CheckResult CheckTele224Parts(CollisionState& s, const MeasureInputs& in,
     if (crane.FixedJibLength <= 0.0f && crane.LuffingJibLength <= 0.0f) return result;
 
     const double DS = in.view.DrawingScale;
-    const bool type225 = crane.TypeCode == 225;
+    const bool luffingJib = CraneTraitsOf(crane.TypeCode).LuffingJib;
     PartRunner run{s, in, load, objects, cache, {}};
     run.Test("CheckTeleJibAssemblyCollisions");
     const TelescopicCranePoints& g = model.Telescopic;
@@ -64,7 +65,7 @@ CheckResult CheckTele224Parts(CollisionState& s, const MeasureInputs& in,
             run.Part({F(1), F(2), F(3), F(4), A(1), A(2), A(3), A(4)});
         else if (e149 > 0.0)
             run.Part({F(3), F(4), F(1), F(2), A(1), A(2), A(1), A(2)});
-        else if (!type225)
+        else if (!luffingJib)
             run.Part({F(3), F(4), F(1), F(2), A(3), A(4), A(1), A(2)});
         else
             run.Part({F(1), F(2), F(3), F(4), A(3), A(4), A(3), A(4)});
@@ -101,17 +102,17 @@ CheckResult CheckTele224Parts(CollisionState& s, const MeasureInputs& in,
             const double e161 = Entry(model, DS, 161);
             const Point4* l1 = &A(3);
             const Point4* l2 = &A(4);
-            if (Is(e161, 2.0) && !type225) {
+            if (Is(e161, 2.0) && !luffingJib) {
                 l1 = &A(1);
                 l2 = &A(2);
-            } else if (Is(e161, 1.0) && !type225) {
+            } else if (Is(e161, 1.0) && !luffingJib) {
                 l1 = &B(1);
                 l2 = &B(2);
             }
             run.Part({*l1, *l2, *l1, *l2, R(4), R(2), R(3), R(1)});
         }
         // The boom-head strut, whenever its points are posed and it is drawn.
-        const bool headStrut = Entry(model, DS, 186) != 0.0 && (type225 || kind512);
+        const bool headStrut = Entry(model, DS, 186) != 0.0 && (luffingJib || kind512);
         const auto hs = HeadStrutPagePoints(model);
         auto U = [&](int k) -> const Point4& { return hs[static_cast<std::size_t>(k)]; };
         auto V = [&](int k) -> const Point4& { return hs[static_cast<std::size_t>(k + 4)]; };

@@ -2,6 +2,7 @@
 #include "collision/crane_parts_tele_steps.h"
 
 #include "geometry/angles.h"
+#include "scene/crane_type_registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +53,12 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
             run.Part(g.SectionBoxes[k].Page);
         }
     }
+    // A telescopic crawler with a luffing jib measures its jib assembly as
+    // its drawer draws it; the others their fixed jib.
+    const CraneTypeTraits& type = CraneTraitsOf(crane.TypeCode);
+    const bool crawlerLuffingJib = type.Crawler && type.LuffingJib;
     // The fixed jib: foot frame to middle frame, middle frame to head.
-    if (crane.TypeCode != 229 && crane.FixedJibLength > 0) {
+    if (!crawlerLuffingJib && crane.FixedJibLength > 0) {
         run.Test("CheckTeleFixedJibCollisions");
         const TestingFlagScope jib(s.TestingJibPart);
         const auto& F = g.JibFootPoints.Page;
@@ -62,11 +67,11 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
         run.Part({F[0], F[1], F[2], F[3], M[0], M[1], M[2], M[3]});
         run.Part({M[0], M[1], M[2], M[3], H[1], H[2], H[3], H[4]});
     }
-    // The luffing-jib assembly of the crawler type 229 as its drawer draws it:
+    // The luffing-jib assembly of the telescopic crawler as its drawer draws it:
     // the jib from its foot frame to its head frame with the lines to its
     // tip and to the adapter's pivot, the strut from its tip frame to its foot
     // frame with its apex and foot lines, and the strut's three stays.
-    if (crane.TypeCode == 229 && crane.LuffingJibLength != 0.0f) {
+    if (crawlerLuffingJib && crane.LuffingJibLength != 0.0f) {
         run.Test("CheckTeleJibAssemblyCollisions");
         const TestingFlagScope jib(s.TestingJibPart);
         const auto& F = g.JibFootPoints.Page;
@@ -94,8 +99,7 @@ CheckResult CheckTelescopicParts(CollisionState& s, const MeasureInputs& in,
         s.CollidingPartWidth = w35;
     }
     // The outriggers of a carrier standing on them, as their beams are drawn.
-    const bool carrier = crane.TypeCode == 221 || crane.TypeCode == 223 || crane.TypeCode == 224 ||
-                         crane.TypeCode == 225;
+    const bool carrier = type.Carrier;
     if (carrier && !model.OutriggersRetracted) {
         run.Test("CheckOutriggerCollisions");
         s.CollidingPartWidth = TelePartWidth(crane.LineWidthFactor, sd[55]);

@@ -13,6 +13,7 @@
 #include "library/chart_owners.h"
 #include "library/config_index_file.h"
 #include "platform/text_file.h"
+#include "scene/crane_type_registry.h"
 #include "settings/app_state.h"
 #include "settings/log_file.h"
 #include "settings/preferences_state.h"
@@ -216,7 +217,7 @@ void BuildWizardRecordsFromLengths() {
         plain(&extras);
     else if (L && !T && !X && J == 1)
         luffed(false, nullptr);
-    else if ((L && !T && !X && J >= 2) || type == 300)
+    else if ((L && !T && !X && J >= 2) || CraneTraitsOf(type).Tower)
         luffed(true, nullptr);
     else if (L && T && !X && J == 1)
         luffed(false, &towers);

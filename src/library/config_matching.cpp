@@ -5,6 +5,7 @@
 #include "cranedata/crane_types.h"
 #include "cranedata/wizard_records.h"
 #include "library/config_index_file.h"
+#include "scene/crane_type_registry.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "util/number_format.h"
@@ -132,7 +133,7 @@ void ConfigurationMatcher::StoreValue(int controlIndex, float v, Path path) {
     auto& cd = selectedCraneData();
     CraneChoice& choice = craneChoice();
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
-    const bool tower300 = choice.CraneTypeCode == 300;
+    const bool tower300 = CraneTraitsOf(choice.CraneTypeCode).Tower;
     switch (controlIndex) {
     case configlist::Boom:
         choice.BoomLength = ToFeet(v);

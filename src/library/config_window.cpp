@@ -13,6 +13,7 @@
 #include "library/config_index.h"
 #include "library/config_matching.h"
 #include "platform/text_file.h"
+#include "scene/crane_type_registry.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"
@@ -51,7 +52,7 @@ int ConfigKindOf(std::int16_t type, int jibCount) {
     if (T && !L && !X) return 2;
     if (X && !L && !T) return 3;
     if (L && !T && !X && jibCount == 1) return 4;
-    if ((L && !T && !X && jibCount > 1) || type == 300) return 5;
+    if ((L && !T && !X && jibCount > 1) || CraneTraitsOf(type).Tower) return 5;
     if (L && T && !X && jibCount == 1) return 6;
     if (L && T && !X && jibCount > 1) return 7;
     return 0;
@@ -127,7 +128,7 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
         craneChoice().BoomLength = craneChoice().FixedJibLength = craneChoice().FixedJibOffset = 0;
         craneChoice().LuffingJibLength = cd.MastLength = cd.TowerHeight = 0;
         craneChoice().LuffingOffset = 45;
-        if (craneChoice().CraneTypeCode == 300) craneChoice().FixedJibOffset = 90;
+        if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) craneChoice().FixedJibOffset = 90;
     }
     auto& units = prefs().UnitsChanged;
     const bool sameCrane = !w.RecordsCraneFile.empty() &&
@@ -225,42 +226,15 @@ Status CompleteConfigurationParameters() {
     };
     p.J = choice.FixedJibLength;
     p.X = 0;
-    switch (choice.CraneTypeCode) {
-    case 126:
-    case 128:
-    case 129:
-    case 131:
-        p.E = DV(4), p.F = choice.FixedJibOffset, p.N = DV(16);
-        break;
-    case 127:
-    case 130:
-        p.E = DV(4), p.F = choice.FixedJibOffset, p.W = DV(104), p.Y = DV(105), p.N = DV(16);
-        break;
-    case 136:
-    case 139:
-        p.B = DV(143), p.C = DV(153), p.D = DV(163), p.E = DV(173), p.F = choice.FixedJibOffset;
-        p.N = DV(16);
-        break;
-    case 140:
-    case 141:
-        p.B = DV(243), p.C = DV(253), p.D = DV(263), p.E = DV(273), p.F = choice.FixedJibOffset;
-        p.W = DV(104), p.Y = DV(105), p.N = DV(16);
-        break;
-    case 221:
-    case 224:
-        p.B = DV(43), p.C = DV(53), p.D = DV(63), p.E = DV(73), p.F = choice.FixedJibOffset;
-        break;
-    case 223:
-    case 225:
-        p.B = DV(43), p.C = DV(53), p.D = DV(63), p.E = DV(73);
-        break;
-    case 226:
-    case 229:
-        p.E = DV(4), p.F = choice.FixedJibOffset;
-        break;
-    default:
-        break;
+    const CraneTypeTraits& type = CraneTraitsOf(choice.CraneTypeCode);
+    if (type.Crawler) p.E = DV(4);
+    if (type.Carrier) {
+        const std::size_t b = static_cast<std::size_t>(type.CarrierBlock);
+        p.B = DV(b + 43), p.C = DV(b + 53), p.D = DV(b + 63), p.E = DV(b + 73);
     }
+    if (type.FixedJibOffsetParameter) p.F = choice.FixedJibOffset;
+    if (type.CounterweightRadiusParameters) p.W = DV(104), p.Y = DV(105);
+    if (type.JibStrutParameter) p.N = DV(16);
     if (!(choice.FixedJibLength > 0 || choice.LuffingJibLength > 0) ||
         !HasJibFile(choice.CurrentCraneFile))
         return {};
@@ -280,7 +254,7 @@ Status CompleteConfigurationParameters() {
             !in.readFloat(third, "adapter distance"))
             return in.error();
         if (!EqualAtDisplayPrecision(jib, key)) continue;
-        if (choice.CraneTypeCode == 225)
+        if (type.JibFileGivesK)
             p.K = second;
         else
             p.T = second;

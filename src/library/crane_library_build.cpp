@@ -13,6 +13,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "scene/crane_type_registry.h"
 #include "settings/log_file.h"
 #include "text/program_texts.h"
 #include "text/ui_text.h"
@@ -193,7 +194,7 @@ long long CraneTypeCacheReads() {
 }
 
 std::string CraneImageKey(std::int16_t typeCode) {
-    if (typeCode == 300) return "tower";
+    if (CraneTraitsOf(typeCode).Tower) return "tower";
     if (IsLatticeType(typeCode)) return "lattice";
     return "telescop";
 }

@@ -13,6 +13,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "util/number_text.h"
@@ -195,7 +196,7 @@ NextWindow CraneLibraryNext() {
             programValues().load.ShowBaseLoad = 1;
             programValues().load.LoadAttached = 1;
             PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions());
-            if (choice.CraneTypeCode == 300) p.TrolleyDistance = 15.0f;
+            if (CraneTraitsOf(choice.CraneTypeCode).Tower) p.TrolleyDistance = 15.0f;
         } else if (road.AddingCraneToSite) {
             // A crane added to a site laid out from the job specification
             // starts where the first stands: it is moved clear as well.
@@ -213,7 +214,7 @@ NextWindow CraneLibraryNext() {
     if (li < 1 || static_cast<std::size_t>(li) >= cd.CraneList.size() ||
         !cd.CraneList[static_cast<std::size_t>(li)].HasChartIndex)
         ResetConfigurationCode();
-    if (choice.CraneTypeCode == 300) {
+    if (CraneTraitsOf(choice.CraneTypeCode).Tower) {
         if (g_taken.TowerCraneTaken) g_taken.TowerCraneTaken();
         return NextWindow::TowerConfig;
     }

@@ -12,6 +12,7 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/tool_labels.h"
 #include "scene/adjust_tool_limits.h"
+#include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_state.h"
@@ -24,59 +25,46 @@ CraneTypeToolSetup ToolSetupForType(std::int16_t craneTypeCode, float luffingJib
     const bool luffingJibAngles = luffingJibAngleMax > 0;
     CraneTypeToolSetup s;
     s.Listed = true;
-    switch (craneTypeCode) {
-    // Lattice booms of a fixed length; a fixed jib is not stepped.
-    case 126:
-    case 127:
-    case 128:
-    case 136:
-    case 140:
+    switch (CraneTraitsOf(craneTypeCode).AdjustTool) {
+    case AdjustToolRule::LatticeFixedLength:
         s.BoomLengthAdjustable = 0;
         break;
-    // Lattice booms with a luffing jib.
-    case 129:
-    case 130:
-    case 131:
-    case 139:
-    case 141:
+    case AdjustToolRule::LatticeLuffingJib:
         s.BoomLengthAdjustable = 0;
         s.LuffingOffsetAdjustable = 1;
         break;
-    // Telescopic booms with a fixed jib: stepped as a luffing jib when the
-    // configuration gives it a range of angles.
-    case 221:
-    case 224:
+    case AdjustToolRule::TelescopicFixedJib:
+    case AdjustToolRule::TelescopicFixedJibAtZero:
         s.BoomLengthAdjustable = 1;
         s.TelescopicSetUp = true;
         if (luffingJibAngles) {
             s.LuffingOffsetAdjustable = 1;
             s.OffsetFromFixedJib = true;
             s.ClampLuffingJib = true;
-        } else if (craneTypeCode == 224) {
+        } else if (CraneTraitsOf(craneTypeCode).AdjustTool ==
+                   AdjustToolRule::TelescopicFixedJibAtZero) {
             s.LuffingOffsetAdjustable = 0;
             s.ZeroOffset = true;
         }
         break;
-    // Telescopic booms with a luffing jib.
-    case 223:
-    case 229:
+    case AdjustToolRule::TelescopicLuffingJib:
         s.BoomLengthAdjustable = 1;
         s.LuffingOffsetAdjustable = 1;
         s.TelescopicSetUp = true;
         break;
-    case 225:
+    case AdjustToolRule::TelescopicLuffingJibHeld:
         s.BoomLengthAdjustable = 1;
         s.LuffingOffsetAdjustable = 1;
         s.TelescopicSetUp = true;
         s.ClampLuffingJib = luffingJibAngles;
         break;
-    // The telescopic crawler: its fixed jib keeps its offset.
-    case 226:
+    case AdjustToolRule::TelescopicFixedJibKept:
         s.BoomLengthAdjustable = 1;
         s.TelescopicSetUp = true;
         break;
-    // Tower cranes and the older types keep what they have.
-    default:
+    // Tower cranes, the older types and codes without a type keep what they
+    // have.
+    case AdjustToolRule::NotListed:
         s.Listed = false;
         break;
     }

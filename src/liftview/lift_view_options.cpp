@@ -7,6 +7,7 @@
 #include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
@@ -96,11 +97,11 @@ bool HasEntry(const std::vector<float>& dimensions, int entry) {
 }
 
 bool TelescopicFamily(std::int16_t code) {
-    return IsTelescopicType(code) && code > 220;
+    return CraneTraitsOf(code).Telescopic;
 }
 
 bool LatticeFamily(std::int16_t code) {
-    return IsLatticeType(code) && code > 120;
+    return CraneTraitsOf(code).Lattice;
 }
 
 bool OffMainBoomEntry() {

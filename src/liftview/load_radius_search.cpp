@@ -59,7 +59,7 @@ class SearchRun {
 public:
     SearchRun(float wanted, RadiusSearchOutcome& out) : wanted_(wanted), out_(out) {
         const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
-        tower_ = craneChoice().CraneTypeCode == kTowerCraneTypeCode;
+        tower_ = CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
         luffing_ = cfg.L == 1 && cfg.X != 1;
         checkLuffing_ = luffing_ && cfg.U != 0;
         out_.varied = Varied();

@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "parts/carrier_quad.h"
 #include "parts/part_pen.h"
+#include "scene/crane_type_registry.h"
 
 #include <utility>
 
@@ -21,8 +22,8 @@ Status DrawCarrierFrame(const CraneTypeContext& c, DrawingTarget& t, std::int16_
         K[n + 1] = TransformToPage(m, model[n], c.Origin);
     }
     if (top[0].x == top[1].x && top[1].x == top[2].x && top[2].x == top[3].x) return Status{};
-    const bool carrierLattice = c.CraneTypeCode == 136 || c.CraneTypeCode == 139 ||
-                                c.CraneTypeCode == 140 || c.CraneTypeCode == 141;
+    const CraneTypeTraits& type = CraneTraitsOf(c.CraneTypeCode);
+    const bool carrierLattice = type.Carrier && type.Lattice;
     const Result<float> entry = ScaledEntry(c, carrierLattice ? 36 : 35);
     if (!entry) return entry.error();
     const float width = AtLeastOne(c.LineWidthFactor * *entry);

@@ -37,7 +37,9 @@ Result<CraneBaseExtent> CraneBaseExtents(std::int16_t type, std::int16_t baseKin
         return d[static_cast<std::size_t>(n)];
     };
     CraneBaseExtent e;
-    const bool crawler = (type >= 126 && type <= 131) || type == 226 || type == 229;
+    const CraneTypeTraits& traits = CraneTraitsOf(type);
+    const bool crawler = traits.Crawler;
+    const int b = traits.CarrierBlock;
     if (crawler && baseKind < 1) {
         e.Front = e.Rear = D(2) / 2.0f + D(3) + 2.0f;
         e.HalfWidth = D(5) + D(4) + 2.0f;
@@ -45,12 +47,9 @@ Result<CraneBaseExtent> CraneBaseExtents(std::int16_t type, std::int16_t baseKin
         e.Front = D(54);
         e.Rear = D(55);
         e.HalfWidth = 2.0f * D(56);
-    } else if (type == 136 || type == 139) {
-        e = {D(101) - D(102) + 2.0f, D(102) + 2.0f, D(143) + 2.0f};
-    } else if (type == 140 || type == 141) {
-        e = {D(201) - D(202) + 2.0f, D(202) + 2.0f, D(243) + 2.0f};
-    } else if (type == 221 || type == 223 || type == 224 || type == 225) {
-        e = {D(1) - D(2) + 2.0f, D(2) + 2.0f, D(43) + 2.0f};
+    } else if (traits.Carrier) {
+        // The carrier's block of entries: length, rear and half width.
+        e = {D(b + 1) - D(b + 2) + 2.0f, D(b + 2) + 2.0f, D(b + 43) + 2.0f};
     } else {
         e = {25.0f, 25.0f, 20.0f};
     }

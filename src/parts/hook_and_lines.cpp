@@ -7,6 +7,7 @@
 #include "parts/lattice_luffing_dims.h"
 #include "parts/part_pen.h"
 #include "parts/tower_hook.h"
+#include "scene/crane_type_registry.h"
 #include "scene/hoist_rules.h"
 #include "scene/primitives.h"
 
@@ -43,8 +44,7 @@ void DrawSheave(const CraneTypeContext& c, DrawingTarget& t, const Point4& centr
 
 Status DrawHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_t viewMode,
                         Rgb colour, const TipSidePoints* side) {
-    if (c.CraneTypeCode == kTowerCraneTypeCode)
-        return DrawTowerHookAndLines(c, t, viewMode, colour);
+    if (CraneTraitsOf(c.CraneTypeCode).Tower) return DrawTowerHookAndLines(c, t, viewMode, colour);
     if (!CranePosed(c)) return NotPosedError();
     const CraneModelState& m = *c.Model;
     const CraneLiftValues& lift = *c.Lift;
@@ -246,7 +246,7 @@ Result<HookPoints> HookAndLinesPoints(const CraneTypeContext& c) {
         DegToRad(c.Pose->CarrierAngle - static_cast<float>(c.JobsiteRotation) + c.Pose->SwingAngle);
     const double ux = std::cos(b), uz = -std::sin(b);
     HookPoints h;
-    if (c.CraneTypeCode == kTowerCraneTypeCode) {
+    if (CraneTraitsOf(c.CraneTypeCode).Tower) {
         // Falls 3 ft either side along the jib down to the block's middle, a
         // block 6 ft by 2 ft and two hook units high, the hook below it.
         const Point4& H = m.HoistPoint;

@@ -4,6 +4,7 @@
 #include "parts/lattice_dims.h"
 #include "parts/lattice_member.h"
 #include "parts/part_pen.h"
+#include "scene/crane_type_registry.h"
 #include "scene/lacing.h"
 #include "scene/primitives.h"
 
@@ -25,7 +26,7 @@ Status DrawLatticeBoom(const CraneTypeContext& c, DrawingTarget& t, const BoomTi
     const Rgb colour = c.LatticeCraneColor;
 
     bool pinHead = false;
-    if (c.CraneTypeCode == 129) {
+    if (CraneTraitsOf(c.CraneTypeCode).BoomHeadLacedByEntry103) {
         const std::vector<float>* d = c.DimensionVector;
         if (!d || d->size() <= 103)
             return AppError{9, "The crane's dimensions have no entry 103 for its boom head."};

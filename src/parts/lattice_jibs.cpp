@@ -2,6 +2,7 @@
 
 #include "parts/lattice_member.h"
 #include "parts/part_pen.h"
+#include "scene/crane_type_registry.h"
 #include "scene/primitives.h"
 
 #include <vector>
@@ -62,7 +63,7 @@ Status DrawLatticeJib(const CraneTypeContext& c, DrawingTarget& t) {
     const auto& C = p.C;
 
     std::vector<MemberLine> lines;
-    if (c.CraneTypeCode == 128) {
+    if (CraneTraitsOf(c.CraneTypeCode).FixedJibBracedFromBoomHead) {
         // Brackets from the boom head's corners down to the jib's foot pins,
         // and a true rectangle at the tip.
         const Point4 G1 = q.BoomHeadTopLeftPage, G2 = q.BoomHeadTopRightPage,
@@ -108,8 +109,7 @@ Status DrawLuffingJib(const CraneTypeContext& c, DrawingTarget& t) {
     const Point4 P1 = q.LuffingHeadJibTipPinLeftPage, P2 = q.LuffingHeadJibTipPinRightPage;
     p.T1 = p.T3 = P1;
     p.T2 = p.T4 = P2;
-    // Type 131 hinges this jib on the luffing jib's own tip pins.
-    const bool onLuffingTip = c.CraneTypeCode == 131;
+    const bool onLuffingTip = CraneTraitsOf(c.CraneTypeCode).LuffingHeadJibOnLuffingTip;
     p.F1 = onLuffingTip ? q.JibTipLeftPage : q.LuffingHeadJibFootPinLeftPage;
     p.F2 = onLuffingTip ? q.JibTipRightPage : q.LuffingHeadJibFootPinRightPage;
     const auto& C = p.C;

@@ -242,7 +242,7 @@ ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInc
     v.UseRiggingWeights = rigging.UseRiggingWeights;
     v.RiggingWeights = rigging.RiggingWeights;
     v.Capacity = RatePrintedCapacity(rigging);
-    if (choice.CraneTypeCode == kTowerCraneTypeCode) {
+    if (CraneTraitsOf(choice.CraneTypeCode).Tower) {
         // A tower's jib is the one its chart rates; the configuration keeps
         // it as the fixed jib, not as a luffing jib.
         const PrintedCapacity& c = v.Capacity;

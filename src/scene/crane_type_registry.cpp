@@ -15,11 +15,22 @@ namespace {
 // so that a lookup never allocates.
 constexpr std::size_t kMaxCraneTypes = 40;
 
+// Codes below this are found through a direct index (the areas read a type's
+// traits in their inner loops); others by a scan.
+constexpr std::size_t kIndexedCodes = 512;
+
 struct Registry {
     std::array<CraneTypeProcedures, kMaxCraneTypes> entries{};
     std::size_t count = 0;
+    std::array<std::uint8_t, kIndexedCodes> entryOfCode{}; // entry + 1, 0 = none
     bool builtInsRegistered = false;
 };
+
+void IndexEntry(Registry& r, std::size_t entry) {
+    const std::int16_t code = r.entries[entry].CraneTypeCode;
+    if (code >= 0 && static_cast<std::size_t>(code) < kIndexedCodes)
+        r.entryOfCode[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(entry + 1);
+}
 
 Registry& registry() {
     static Registry r;
@@ -50,7 +61,8 @@ bool RegisterCraneType(const CraneTypeProcedures& procedures) {
         }
     }
     if (r.count == r.entries.size()) return false;
-    r.entries[r.count++] = procedures;
+    r.entries[r.count] = procedures;
+    IndexEntry(r, r.count++);
     return true;
 }
 
@@ -60,9 +72,32 @@ const CraneTypeProcedures* FindCraneType(std::int16_t craneTypeCode) {
         r.builtInsRegistered = true;
         RegisterBuiltInCraneTypes();
     }
+    if (craneTypeCode >= 0 && static_cast<std::size_t>(craneTypeCode) < kIndexedCodes) {
+        const std::uint8_t e = r.entryOfCode[static_cast<std::size_t>(craneTypeCode)];
+        return e ? &r.entries[e - 1u] : nullptr;
+    }
     for (std::size_t i = 0; i < r.count; ++i)
         if (r.entries[i].CraneTypeCode == craneTypeCode) return &r.entries[i];
     return nullptr;
+}
+
+const CraneTypeTraits& CraneTraitsOf(std::int16_t craneTypeCode) {
+    static const CraneTypeTraits none{};
+    const CraneTypeProcedures* type = FindCraneType(craneTypeCode);
+    return type ? type->Traits : none;
+}
+
+float LatticeChordWidthOf(const CraneTypeTraits& traits, float factor, float entry35,
+                          float entry36) {
+    switch (traits.ChordWidth) {
+    case ChordWidthRule::TowerHalf:
+        return factor * entry36 / 2.0f;
+    case ChordWidthRule::LatticeThird:
+        return factor * entry36 / 3.0f;
+    case ChordWidthRule::FromOutlineWidth:
+        break;
+    }
+    return factor * entry35 / 1.25f / 3.0f;
 }
 
 Status ComputeCraneGeometry(CraneTypeContext& context) {
@@ -85,7 +120,7 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
     context.Model->Points.SidePanelsWritten = 0;
     Status status = type->KinematicsSetsUp ? Status{} : type->Setup(context);
     if (status.ok()) status = type->Kinematics(context);
-    if (context.CraneTypeCode == kTowerCraneTypeCode) scene().TowerModelActive = true;
+    if (type->Traits.Tower) scene().TowerModelActive = true;
     if (status.ok()) p.TipHeight = p.TipHeight + context.Lift->MattingThickness;
     return status;
 }

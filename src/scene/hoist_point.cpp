@@ -1,6 +1,7 @@
 #include "scene/hoist_point.h"
 
 #include "geometry/angles.h"
+#include "scene/crane_type_registry.h"
 #include "scene/hoist_rules.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ void SelectHoistPoint(CraneTypeContext& c, bool subtractRotation) {
     if (!c.Model || !c.Lift || !c.Pose) return;
     CraneModelState& m = *c.Model;
     const CraneLiftValues& lift = *c.Lift;
-    if (c.CraneTypeCode == 300) {
+    if (CraneTraitsOf(c.CraneTypeCode).Tower) {
         m.HoistSheaveOffset = m.HoistHeadSheaves.Radius2;
     } else if (HoistsOffMainBoomHead(c.CraneTypeCode, lift)) {
         m.HoistPoint = m.Sheaves.BoomHeadSheavePoints.Page[1];

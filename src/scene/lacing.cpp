@@ -17,11 +17,6 @@ namespace veltrano {
 
 namespace {
 
-bool IsLatticeCraneType(std::int16_t t) {
-    return (t >= 101 && t <= 113) || (t >= 126 && t <= 131) || t == 136 || (t >= 139 && t <= 141) ||
-           t == 300;
-}
-
 double Distance(const Point4& p, const Point4& q) {
     const double dx = static_cast<double>(q.x) - p.x;
     const double dy = static_cast<double>(q.y) - p.y;
@@ -111,15 +106,11 @@ Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb co
         if (cad) {
             width = AtLeastOne(DimensionAt(S, 35, true) / 1.25f * factor);
         } else {
-            const std::int16_t type = crane.CraneTypeCode;
-            float w;
-            if (type == 300)
-                w = factor * DimensionAt(S, 36, true) / 2.0f;
-            else if (IsLatticeCraneType(type))
-                w = factor * DimensionAt(S, 36, true) / 3.0f;
-            else
-                w = factor * DimensionAt(S, 35, true) / 1.25f / 3.0f;
-            width = AtLeastOne(w);
+            const CraneTypeTraits& type = CraneTraitsOf(crane.CraneTypeCode);
+            const bool outline = type.ChordWidth == ChordWidthRule::FromOutlineWidth;
+            width = AtLeastOne(LatticeChordWidthOf(type, factor,
+                                                   outline ? DimensionAt(S, 35, true) : 0.0f,
+                                                   outline ? 0.0f : DimensionAt(S, 36, true)));
         }
     } catch (const MissingDimension& e) {
         return MissingDimensionError(e, "DrawLatticeLacing");

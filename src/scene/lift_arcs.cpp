@@ -41,7 +41,7 @@ Point4 LiftArcCentre(const CranePose& crane, std::int16_t craneTypeCode) {
     // A tower slews about its mast axis, entry 6 along the carrier's x from
     // the crane position: its arcs, like its load radius, are about the axis.
     const CraneData& d = selectedCraneData();
-    if (craneTypeCode == kTowerCraneTypeCode && d.DimensionVector.size() > 6 &&
+    if (CraneTraitsOf(craneTypeCode).Tower && d.DimensionVector.size() > 6 &&
         d.DimensionVector[0] >= 6.0f && v.DrawingScale > 0) {
         const double offset = d.DimensionVector[6] / v.DrawingScale;
         c.x = static_cast<float>(c.x + CarrierCos(p) * offset);

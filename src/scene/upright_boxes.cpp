@@ -1,7 +1,7 @@
 #include "scene/upright_boxes.h"
 
-#include "cranedata/crane_types.h"
 #include "geometry/angles.h"
+#include "scene/crane_type_registry.h"
 #include "scene/lacing.h"
 
 #include <array>
@@ -14,14 +14,8 @@ constexpr Rgb kBlack = RgbColor(0, 0, 0);
 } // namespace
 
 float LatticeBoxChordWidth(const BoxLineValues& v) {
-    float w;
-    if (v.CraneTypeCode == 300)
-        w = v.LineWidthFactor * v.LatticeWidthEntry / 2.0f;
-    else if (IsLatticeType(v.CraneTypeCode))
-        w = v.LineWidthFactor * v.LatticeWidthEntry / 3.0f;
-    else
-        w = v.LineWidthFactor * v.TelescopicWidthEntry / 1.25f / 3.0f;
-    return AtLeastOne(w);
+    return AtLeastOne(LatticeChordWidthOf(CraneTraitsOf(v.CraneTypeCode), v.LineWidthFactor,
+                                          v.TelescopicWidthEntry, v.LatticeWidthEntry));
 }
 
 int HiddenBoxEdge(float angle) {

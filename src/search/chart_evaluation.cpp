@@ -1,6 +1,7 @@
 #include "search/chart_evaluation.h"
 
 #include "charts/chart_rating.h"
+#include "scene/crane_type_registry.h"
 
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_types.h"
@@ -379,7 +380,7 @@ ChartLiftMatch ListingRules(const PlannedChart& pc) {
 
 float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartLiftMatch& rules,
                      const ChartRow& row, const RowPose& pose) {
-    const bool tower = pc.Config && pc.Config->TypeCode == 300;
+    const bool tower = pc.Config && CraneTraitsOf(pc.Config->TypeCode).Tower;
     const float rated =
         GoverningChartCapacity(rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
                                static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
@@ -388,7 +389,7 @@ float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartL
 
 float ListedCapacity(const ChartFile& chart, std::span<const int> rows, const PlannedChart& pc,
                      const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose) {
-    const bool tower = pc.Config && pc.Config->TypeCode == 300;
+    const bool tower = pc.Config && CraneTraitsOf(pc.Config->TypeCode).Tower;
     const float rated = GoverningChartCapacity(
         chart, rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
         static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);

@@ -4,6 +4,7 @@
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "geometry/boom_tip_geometry.h"
+#include "scene/crane_type_registry.h"
 #include "search/search_sketch.h"
 #include "util/number_format.h"
 
@@ -28,7 +29,7 @@ Vec3f Along(const Vec3f& p, double length, double dx, double dy, double dz) {
 bool PosesOneJib(const ChartPoseValues& c, const ChartRow& row) {
     // Without a luffing jib the chart's own jib length is the very jib of
     // the row, not a second one on top of it.
-    const bool luffingJib = IsLuffingJibType(c.TypeCode) && c.TypeCode != 300;
+    const bool luffingJib = CraneTraitsOf(c.TypeCode).LuffingJib;
     return !luffingJib && c.J > 0 && (row.JibLength == c.J || ShownAlike(row.JibLength, c.J));
 }
 

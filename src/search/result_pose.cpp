@@ -271,8 +271,9 @@ void PoseCraneForResult(float& R) {
     const bool xIsOne = cd.ConfigurationParameters.X == 1;
     j.StepsLuffingJib = IsLuffingJibType(craneChoice().CraneTypeCode) && !xIsOne;
     j.OverhaulBall = (craneChoice().FixedJibLength != 0 || craneChoice().LuffingJibLength != 0) &&
-                     craneChoice().CraneTypeCode != 128 && !xIsOne && !HasExtendedDimensions();
-    j.MovesTrolley = craneChoice().CraneTypeCode == kTowerCraneTypeCode;
+                     !CraneTraitsOf(craneChoice().CraneTypeCode).HoistsFromLuffingJibHead &&
+                     !xIsOne && !HasExtendedDimensions();
+    j.MovesTrolley = CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
 
     auto apply = [&](const ResultPose& q) {
         ps.BoomAngle = q.BoomAngle;

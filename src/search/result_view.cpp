@@ -100,7 +100,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     // jib's, as the tower's pose and its capacity check read them: the jib
     // stands level out from the tower head and the trolley runs along it. No
     // outer jib section is fitted; the chart rates the jib alone.
-    const bool tower = craneChoice().CraneTypeCode == kTowerCraneTypeCode;
+    const bool tower = CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
     if (IsLuffingJibType(craneChoice().CraneTypeCode) && !tower) {
         craneChoice().LuffingJibLength = row.Values[3];
         craneChoice().FixedJibLength = code.J > 0 ? code.J : 0;

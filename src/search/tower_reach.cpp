@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "models/tower300/model300.h"
 #include "parts/tower_dims300.h"
+#include "scene/crane_type_registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ bool TowerReaches(const std::vector<float>& dimensions, float jibLength, float j
 
 PoseResult TowerReachChecked(std::int16_t typeCode, const std::vector<float>& dimensions,
                              float jibLength, const RowPose& pose, PoseResult posed) {
-    if (typeCode != kCraneType300 || posed != PoseResult::Posed) return posed;
+    if (!CraneTraitsOf(typeCode).Tower || posed != PoseResult::Posed) return posed;
     return TowerReaches(dimensions, jibLength, pose.JibOffset, pose.Radius)
                ? posed
                : PoseResult::BeyondReach;

@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "models/tower300/model300.h"
 #include "parts/tower_dims300.h"
+#include "scene/crane_type_registry.h"
 #include "search/tower_reach.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ PoseResult PoseSearchRow(const ChartPoseValues& chart, const std::vector<float>&
     const PoseResult posed =
         TowerReachChecked(chart.TypeCode, dimensions, listedJibLength, pose,
                           PoseChartRow(chart, job, row, pose, shortfall, cache));
-    if (chart.TypeCode == kCraneType300 && posed == PoseResult::Posed)
+    if (CraneTraitsOf(chart.TypeCode).Tower && posed == PoseResult::Posed)
         PoseTowerRow(dimensions, row.BoomLength, listedJibLength, job.MattingDistance, pose);
     return posed;
 }

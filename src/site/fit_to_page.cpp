@@ -9,6 +9,7 @@
 #include "geometry/view_state.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
@@ -116,7 +117,7 @@ DrawingExtents GetDrawingExtents(ExtentUse use) {
         const HookLoadState& load = SelectedCraneRecord().Load;
         const CraneData& d = selectedCraneData();
         float rear, front, side;
-        if (craneChoice().CraneTypeCode == 300) {
+        if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) {
             rear = Reach(use, 2);
             front = Reach(use, 1);
             side = Reach(use, 3);
@@ -196,7 +197,7 @@ CraneElevationExtent CurrentCraneElevationExtent(ExtentUse use) {
     const double hook = across(p.LoadRadius * std::cos(a) + p.CranePositionX,
                                p.LoadRadius * std::sin(a) + p.CranePositionZ);
     CraneElevationExtent e;
-    if (craneChoice().CraneTypeCode == 300) {
+    if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) {
         // A tower's jib and counter-jib by their reach; its head, cab and
         // counter-jib stand above the jib's tip height.
         e.left = std::min<double>(centre - Reach(use, 2), hook - kMarginFeet);

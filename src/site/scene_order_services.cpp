@@ -5,6 +5,7 @@
 #include "cranedata/crane_extent.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
@@ -39,7 +40,7 @@ SceneCrane CurrentSceneCrane(SceneState& cranes, int c, bool withExtents) {
     k.LoadRadius = p.LoadRadius;
     k.HookHeight = choice.HookHeight;
     k.CraneTypeCode = choice.CraneTypeCode;
-    if (withExtents && choice.CraneTypeCode != 300) {
+    if (withExtents && !CraneTraitsOf(choice.CraneTypeCode).Tower) {
         k.FrontExtent = Extent(1);
         k.SideExtent = Extent(2);
         k.RearExtent = Extent(3);

@@ -6,6 +6,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "scene/cad_sink.h"
+#include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
@@ -68,14 +69,8 @@ std::int16_t RoundHalfEven(float v) {
 std::int16_t LatticeChordWidth(const Crane& crane) {
     const std::vector<float>& d = crane.Model.state.ScaledDimensions;
     auto entry = [&](std::size_t k) { return k < d.size() ? d[k] : 0.0f; };
-    const std::int16_t type = crane.CraneTypeCode;
-    float width = 0;
-    if (type == 300)
-        width = entry(36) / 2;
-    else if (IsLatticeType(type))
-        width = entry(36) / 3;
-    else
-        width = entry(35) / 1.25f / 3;
+    const float width =
+        LatticeChordWidthOf(CraneTraitsOf(crane.CraneTypeCode), 1.0f, entry(35), entry(36));
     const float w = AtLeastOne(drawing().LineWidthFactor * width);
     if (!Finite(w) || w > kMaxOutlineWidth) return 1;
     return RoundHalfEven(w);

@@ -8,6 +8,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "platform/text_file.h"
+#include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/scene_state.h"
 #include "settings/length_format.h"
@@ -27,7 +28,7 @@ void Log(const std::string& line) {
 }
 
 bool IsTower() {
-    return craneChoice().CraneTypeCode == 300;
+    return CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

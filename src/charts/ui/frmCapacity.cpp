@@ -341,7 +341,7 @@ void frmCapacity::SetCapacityCaptions() {
     SetPlainCaption(Label4, T(504));
     SetPlainCaption(Label5, T(505));
     SetPlainCaption(Label1[5], T(1305));
-    if (craneChoice().CraneTypeCode == kTowerCraneTypeCode) {
+    if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) {
         // A tower's columns are its mast height, its jib and the jib's angle.
         std::string tower = TrimBlanks(T(metric ? 340 : 339)); // "Tower Height (ft):"
         if (!tower.empty() && tower.back() == ':') tower.pop_back();

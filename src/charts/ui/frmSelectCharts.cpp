@@ -214,7 +214,7 @@ void frmSelectCharts::FillChartGrid() {
     int highlight = -1;
     // The boom, jib and offset columns come from the chart's own rows; a
     // tower chart's boom column is the tower height it rates.
-    const bool tower = craneChoice().CraneTypeCode >= kTowerCraneTypeCode;
+    const bool tower = CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
     for (int k = 1; k <= cd.ResultRowCount; ++k) {
         GridLineInput in;
         in.FullLine = cd.ResultRows[k][0];

@@ -78,10 +78,20 @@ struct PlanWriter {
     }
 };
 
+TeleLatticeJibRule PlanOf(const TeleLatticeJibInputs& in) {
+    return CraneTraitsOf(static_cast<std::int16_t>(in.typeCode)).TeleLatticeJib;
+}
+
+bool ByJibKind(TeleLatticeJibRule rule) {
+    return rule == TeleLatticeJibRule::Telescopic224 || rule == TeleLatticeJibRule::Telescopic225;
+}
+
 // The foot pins of the strut: by entry 161 for type 223 and for type 224 on
 // a canvas, the root pair A4, A3 otherwise.
 std::pair<std::string, std::string> StrutPins(const TeleLatticeJibInputs& in) {
-    if (in.typeCode == 223 || (in.typeCode == 224 && !in.cad)) {
+    const TeleLatticeJibRule rule = PlanOf(in);
+    if (rule == TeleLatticeJibRule::Telescopic223 ||
+        (rule == TeleLatticeJibRule::Telescopic224 && !in.cad)) {
         if (in.entry161 == 1.0f) return {"B2", "B1"};
         if (in.entry161 == 2.0f) return {"A2", "A1"};
     }
@@ -98,8 +108,9 @@ bool Drawable(const Point4* p) {
 std::vector<JibStep> TeleLatticeJibPlan(const TeleLatticeJibInputs& in) {
     PlanWriter p;
     p.cad = in.cad;
-    const bool type223 = in.typeCode == 223;
-    const bool type22x = in.typeCode == 224 || in.typeCode == 225;
+    const TeleLatticeJibRule rule = PlanOf(in);
+    const bool type223 = rule == TeleLatticeJibRule::Telescopic223;
+    const bool type22x = ByJibKind(rule);
     const bool ropeKind = type22x && (in.jibKind == 511 || in.jibKind == 501);
     const bool canvasRopes = ropeKind && in.entry149 > 0.0f && in.entry148 != 0.0f;
     auto ropes = [&] {
@@ -157,7 +168,8 @@ std::vector<JibStep> TeleLatticeJibPlan(const TeleLatticeJibInputs& in) {
         p.Line("A4", "F2");
         p.Line("A3", "F3");
         p.Line("A4", "F4");
-        if (in.typeCode == 224 || in.typeCode == 221) {
+        if (rule == TeleLatticeJibRule::Telescopic224 ||
+            rule == TeleLatticeJibRule::Telescopic221) {
             p.Line("A1", "F1");
             p.Line("A2", "F2");
         }
@@ -311,7 +323,8 @@ Status DrawTeleLatticeJib(const CraneTypeContext& c, DrawingTarget& t, bool jibH
     in.cad = IsCadTarget(&t);
     in.heading = WrapAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle);
     in.tilt = c.Lift->Configuration.f;
-    const bool type22x = in.typeCode == 224 || in.typeCode == 225;
+    const TeleLatticeJibRule rule = PlanOf(in);
+    const bool type22x = ByJibKind(rule);
     const Result<float> s35 = ScaledEntry(c, 35);
     if (!s35) return s35.error();
     in.jibWidth = AtLeastOne(*s35 / 1.25f * c.LineWidthFactor);
@@ -333,7 +346,8 @@ Status DrawTeleLatticeJib(const CraneTypeContext& c, DrawingTarget& t, bool jibH
             in.entry186 = *v;
         }
     }
-    if (in.typeCode == 223 || (in.typeCode == 224 && !in.cad && in.jibKind == 512)) {
+    if (rule == TeleLatticeJibRule::Telescopic223 ||
+        (rule == TeleLatticeJibRule::Telescopic224 && !in.cad && in.jibKind == 512)) {
         const Result<float> v = entry(161);
         if (!v) return v.error();
         in.entry161 = *v;

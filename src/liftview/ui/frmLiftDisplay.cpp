@@ -858,7 +858,7 @@ void frmLiftDisplay::SSCommand1_Click(int i) {
         frmInputIT::ShowInterface(liftProject());
         return;
     case 3:
-        if (craneChoice().CraneTypeCode == kTowerCraneTypeCode)
+        if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower)
             frmInputIT::Unload();
         else
             frmInputIT::ShowInterface(liftProject());

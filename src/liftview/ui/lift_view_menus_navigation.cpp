@@ -124,7 +124,7 @@ void frmLiftDisplay::GotoCraneConfig() {
     if (craneChoice().CurrentChartFile.find(".bin") == std::string::npos && listFlag) return;
     if (craneChoice().CurrentCraneFile.empty()) return;
     if (lv.DisplayIdle != 1) return;
-    if (craneChoice().CraneTypeCode == kTowerCraneTypeCode) {
+    if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) {
         if (frmTowerConfig::Show()) UnloadLater();
         return;
     }

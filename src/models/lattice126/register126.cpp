@@ -5,6 +5,13 @@ namespace veltrano {
 void RegisterCraneType126() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType126;
+    p.Traits = {.Lattice = true,
+                .Crawler = true,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .AdjustTool = AdjustToolRule::LatticeFixedLength,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .PartTest = PartTestRule::Lattice126};
     p.Setup = &BuildModel126;
     p.Kinematics = &PoseModel126;
     p.KinematicsSetsUp = true;

@@ -14,6 +14,14 @@ std::string Warnings127(const CraneTypeContext& c) {
 void RegisterCraneType127() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType127;
+    p.Traits = {.Lattice = true,
+                .Crawler = true,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .AdjustTool = AdjustToolRule::LatticeFixedLength,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .CounterweightRadiusParameters = true,
+                .PartTest = PartTestRule::Lattice127};
     p.Setup = &BuildModel127;
     p.Kinematics = &PoseModel127;
     p.KinematicsSetsUp = true;

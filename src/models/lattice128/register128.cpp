@@ -14,6 +14,15 @@ std::string Warnings128(const CraneTypeContext& c) {
 void RegisterCraneType128() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType128;
+    p.Traits = {.Lattice = true,
+                .Crawler = true,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .FixedJibBracedFromBoomHead = true,
+                .HoistsFromLuffingJibHead = true,
+                .AdjustTool = AdjustToolRule::LatticeFixedLength,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .PartTest = PartTestRule::Lattice128};
     p.Setup = &BuildModel128;
     p.Kinematics = &PoseModel128;
     p.KinematicsSetsUp = true;

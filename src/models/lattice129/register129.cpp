@@ -5,6 +5,15 @@ namespace veltrano {
 void RegisterCraneType129() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType129;
+    p.Traits = {.Lattice = true,
+                .Crawler = true,
+                .LuffingJib = true,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .BoomHeadLacedByEntry103 = true,
+                .AdjustTool = AdjustToolRule::LatticeLuffingJib,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .PartTest = PartTestRule::Lattice129};
     p.Setup = &BuildModel129;
     p.Kinematics = &PoseModel129;
     p.KinematicsSetsUp = true;

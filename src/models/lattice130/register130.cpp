@@ -14,6 +14,15 @@ std::string Warnings130(const CraneTypeContext& c) {
 void RegisterCraneType130() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType130;
+    p.Traits = {.Lattice = true,
+                .Crawler = true,
+                .LuffingJib = true,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .AdjustTool = AdjustToolRule::LatticeLuffingJib,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .CounterweightRadiusParameters = true,
+                .PartTest = PartTestRule::Lattice130};
     p.Setup = &BuildModel130;
     p.Kinematics = &PoseModel130;
     p.KinematicsSetsUp = true;

@@ -14,6 +14,15 @@ std::string Warnings131(const CraneTypeContext& c) {
 void RegisterCraneType131() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType131;
+    p.Traits = {.Lattice = true,
+                .Crawler = true,
+                .LuffingJib = true,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .LuffingHeadJibOnLuffingTip = true,
+                .AdjustTool = AdjustToolRule::LatticeLuffingJib,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .PartTest = PartTestRule::Lattice131};
     p.Setup = &BuildModel131;
     p.Kinematics = &PoseModel131;
     p.KinematicsSetsUp = true;

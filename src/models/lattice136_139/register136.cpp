@@ -14,6 +14,14 @@ std::string Warnings136(const CraneTypeContext& c) {
 void RegisterCraneType136() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType136;
+    p.Traits = {.Lattice = true,
+                .Carrier = true,
+                .CarrierBlock = 100,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .AdjustTool = AdjustToolRule::LatticeFixedLength,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .PartTest = PartTestRule::LatticeCarrier};
     p.Setup = &BuildModel136;
     p.Kinematics = &PoseModel136;
     p.KinematicsSetsUp = true;

@@ -16,6 +16,16 @@ std::string Warnings139(const CraneTypeContext& c) {
 void RegisterCraneType139() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType139;
+    p.Traits = {.Lattice = true,
+                .Carrier = true,
+                .CarrierBlock = 100,
+                .LuffingJib = true,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .AdjustTool = AdjustToolRule::LatticeLuffingJib,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .PartTest = PartTestRule::Lattice139,
+                .PartOptionFromEntry81 = true};
     p.Setup = &BuildModel139;
     p.Kinematics = &PoseModel139;
     p.KinematicsSetsUp = true;

@@ -15,6 +15,15 @@ std::string Warnings140(const CraneTypeContext& c) {
 void RegisterCraneType140() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType140;
+    p.Traits = {.Lattice = true,
+                .Carrier = true,
+                .CarrierBlock = 200,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .AdjustTool = AdjustToolRule::LatticeFixedLength,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .CounterweightRadiusParameters = true,
+                .PartTest = PartTestRule::Lattice140};
     p.Setup = &BuildModel140;
     p.Kinematics = &PoseModel140;
     p.KinematicsSetsUp = true;

@@ -15,6 +15,16 @@ std::string Warnings141(const CraneTypeContext& c) {
 void RegisterCraneType141() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType141;
+    p.Traits = {.Lattice = true,
+                .Carrier = true,
+                .CarrierBlock = 200,
+                .LuffingJib = true,
+                .ChordWidth = ChordWidthRule::LatticeThird,
+                .AdjustTool = AdjustToolRule::LatticeLuffingJib,
+                .FixedJibOffsetParameter = true,
+                .JibStrutParameter = true,
+                .CounterweightRadiusParameters = true,
+                .PartTest = PartTestRule::Lattice141};
     p.Setup = &BuildModel141;
     p.Kinematics = &PoseModel141;
     p.KinematicsSetsUp = true;

@@ -5,6 +5,12 @@ namespace veltrano {
 void RegisterCraneType221() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType221;
+    p.Traits = {.Telescopic = true,
+                .Carrier = true,
+                .AdjustTool = AdjustToolRule::TelescopicFixedJib,
+                .FixedJibOffsetParameter = true,
+                .PartTest = PartTestRule::Telescopic,
+                .TeleLatticeJib = TeleLatticeJibRule::Telescopic221};
     p.Setup = &BuildModel221;
     p.Kinematics = &PoseModel221;
     p.KinematicsSetsUp = true;

@@ -5,6 +5,12 @@ namespace veltrano {
 void RegisterCraneType223() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType223;
+    p.Traits = {.Telescopic = true,
+                .Carrier = true,
+                .LuffingJib = true,
+                .AdjustTool = AdjustToolRule::TelescopicLuffingJib,
+                .PartTest = PartTestRule::Telescopic223,
+                .TeleLatticeJib = TeleLatticeJibRule::Telescopic223};
     p.Setup = &BuildModel223;
     p.Kinematics = &PoseModel223;
     p.KinematicsSetsUp = true;

@@ -5,12 +5,25 @@ namespace veltrano {
 void RegisterCraneTypes224And225() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType224;
+    p.Traits = {.Telescopic = true,
+                .Carrier = true,
+                .AdjustTool = AdjustToolRule::TelescopicFixedJibAtZero,
+                .FixedJibOffsetParameter = true,
+                .PartTest = PartTestRule::Telescopic224,
+                .TeleLatticeJib = TeleLatticeJibRule::Telescopic224};
     p.Setup = &BuildModel224;
     p.Kinematics = &PoseModel224;
     p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane224;
     RegisterCraneType(p);
     p.CraneTypeCode = kCraneType225;
+    p.Traits = {.Telescopic = true,
+                .Carrier = true,
+                .LuffingJib = true,
+                .AdjustTool = AdjustToolRule::TelescopicLuffingJibHeld,
+                .JibFileGivesK = true,
+                .PartTest = PartTestRule::Telescopic224,
+                .TeleLatticeJib = TeleLatticeJibRule::Telescopic225};
     p.Setup = &BuildModel225;
     p.Kinematics = &PoseModel225;
     p.KinematicsSetsUp = true;

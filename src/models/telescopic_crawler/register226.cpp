@@ -5,6 +5,11 @@ namespace veltrano {
 void RegisterCraneType226() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType226;
+    p.Traits = {.Telescopic = true,
+                .Crawler = true,
+                .AdjustTool = AdjustToolRule::TelescopicFixedJibKept,
+                .FixedJibOffsetParameter = true,
+                .PartTest = PartTestRule::Telescopic};
     p.Setup = &BuildModel226;
     p.Kinematics = &PoseModel226;
     p.KinematicsSetsUp = true;

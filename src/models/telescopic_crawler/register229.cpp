@@ -5,6 +5,12 @@ namespace veltrano {
 void RegisterCraneType229() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType229;
+    p.Traits = {.Telescopic = true,
+                .Crawler = true,
+                .LuffingJib = true,
+                .AdjustTool = AdjustToolRule::TelescopicLuffingJib,
+                .FixedJibOffsetParameter = true,
+                .PartTest = PartTestRule::Telescopic};
     p.Setup = &BuildModel229;
     p.Kinematics = &PoseModel229;
     p.KinematicsSetsUp = true;

@@ -24,6 +24,10 @@ std::string Warnings300(const CraneTypeContext& c) {
 void RegisterCraneType300() {
     CraneTypeProcedures p;
     p.CraneTypeCode = kCraneType300;
+    p.Traits = {.Lattice = true,
+                .Tower = true,
+                .ChordWidth = ChordWidthRule::TowerHalf,
+                .PartTest = PartTestRule::Tower};
     p.Setup = &BuildModel300;
     p.Kinematics = &PoseModel300;
     p.Draw = &DrawCrane300;

@@ -30,6 +30,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "project/lift_project.h"
+#include "scene/crane_type_registry.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "search/result_view.h"
@@ -653,7 +654,9 @@ void frmResults::view_crane(bool preview) {
     if (preview) {
         programValues().collision.CollisionCheckOn = false;
         editor().DrawTool = drawtool::Pointer;
-        if (craneChoice().CraneTypeCode > 200) SetWorkingBoomLength(craneChoice().BoomLength);
+        if (const CraneTypeTraits& type = CraneTraitsOf(craneChoice().CraneTypeCode);
+            type.Telescopic || type.Tower)
+            SetWorkingBoomLength(craneChoice().BoomLength);
         drawing().LineWidthFactor = static_cast<float>(Picture1->width()) / kPreviewUnitsWide;
         (void)FitPreviewToWindow([] {
             DrawLiftScene(nullptr);

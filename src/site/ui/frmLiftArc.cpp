@@ -206,7 +206,7 @@ void frmLiftArc::UpdateDisplay(bool refill) {
     // Only a tower crane has a jib reach; the current crane may have changed
     // since the last refresh.
     cmdSetAsMaxRadius->setEnabled(a != nullptr &&
-                                  project_->SelectedCrane().CraneTypeCode == kTowerCraneTypeCode);
+                                  CraneTraitsOf(project_->SelectedCrane().CraneTypeCode).Tower);
     if (!a) {
         for (QLabel* l : values_)
             l->clear();
@@ -283,7 +283,7 @@ void frmLiftArc::cmdSetAsMaxRadius_Click() {
     if (!a) return;
     // Only a tower crane has a jib reach: any other crane would get a radius
     // of 0 over the arc's own.
-    if (project_->SelectedCrane().CraneTypeCode != kTowerCraneTypeCode) {
+    if (!CraneTraitsOf(project_->SelectedCrane().CraneTypeCode).Tower) {
         MsgBox("Set as Max Radius needs a tower crane as the current crane; the arc is unchanged.",
                mb::Exclamation);
         UpdateDisplay(false);
