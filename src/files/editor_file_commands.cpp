@@ -86,8 +86,7 @@ FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging) {
         model.ClearSelection();
         editor().SelectedObject = 0;
         editor().HighlightedObject = 0;
-        editor().UndoAction = undokind::None;
-        editor().UndoEnabled = false;
+        model.EndUndoSteps();
         jobFiles().JobSiteModified = false;
     }
     model.RememberCeilingObject();
@@ -105,8 +104,7 @@ FileCommandResult EditorLoadProject(EditorModel& model, RiggingState& rigging) {
         model.ClearSelection();
         editor().SelectedObject = 0;
         editor().HighlightedObject = 0;
-        editor().UndoAction = undokind::None;
-        editor().UndoEnabled = false;
+        model.EndUndoSteps();
     }
     CraneChoice& choice = craneChoice();
     programValues().site.LastLiftCraneFile = choice.CurrentCraneFile;

@@ -15,6 +15,7 @@
 #include "loads/rigging_state.h"
 #include "project/project_changes.h"
 #include "scene/scene_state.h"
+#include "site/editor/site_undo.h"
 #include "site/site_objects.h"
 
 #include <cstddef>
@@ -33,6 +34,11 @@ struct LiftProject {
     // The lift view's last clearance check of these cranes: what the panel
     // shows, kept from one redraw to the next.
     ClearanceCheck Clearances;
+    // The site editor's undo steps on this site and the steps undone, which
+    // Redo makes again; a new or loaded job site starts with none. They
+    // change only with the site's objects, and are announced with them
+    // (ProjectPart::Site).
+    SiteUndoStack SiteUndo;
     // Who changes a part announces it here; the windows that show the
     // project listen. Kept across a reset of the document.
     ProjectChanges Changes;

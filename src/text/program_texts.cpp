@@ -603,6 +603,8 @@ constexpr Row kRows[] = {
       "Não é possível ler o arquivo do idioma personalizado \"%1\".\r\n\r\nSubstituí-lo por "
       "uma cópia dos textos do idioma de referência? O arquivo danificado foi guardado como "
       "\"%3\"."}},
+    {ProgramTextId::EditorRedo,
+     {"&Redo", "&Rétablir", "&Wiederherstellen", "&Rehacer", "&Ripeti", "&Refazer"}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),

@@ -141,6 +141,8 @@ enum class ProgramTextId {
     CustomLanguageDamaged,
     // As above without a reference language: %1 the file, %3 the copy.
     CustomLanguageDamagedNoReference,
+    // The site editor's Edit menu: the step undone last made again.
+    EditorRedo,
     Count
 };
 

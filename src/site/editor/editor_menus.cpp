@@ -9,6 +9,7 @@
 #include "site/job_files_state.h"
 #include "site/scene_order.h"
 #include "site/site_list_helpers.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -100,6 +101,7 @@ bool ExtrudeObjects(EditorModel& model) {
     const double feet = metric ? *value / 0.3048 : *value;
     if (ExtrudeSelectedLines(model.EditedSite(), feet) == 0) return false;
     RecordChange();
+    model.EndUndoSteps();
     if (model.siteChanged) model.siteChanged();
     if (model.redraw) model.redraw(EditorRedraw::Full);
     return true;
@@ -132,6 +134,7 @@ bool GroupObjects(EditorModel& model, bool group) {
     const bool changed = group ? GroupSelectedObjects(site) : UngroupSelectedObjects(site);
     if (!changed) return false;
     RecordChange();
+    model.EndUndoSteps();
     if (model.siteChanged) model.siteChanged();
     if (model.redraw) model.redraw(EditorRedraw::Quick);
     return true;
@@ -246,6 +249,7 @@ std::vector<std::pair<std::string, std::string>> EditorCaptions() {
         {"DJmnuPasteSpecial", UIText(44)},
         {"DJmnuDelete", UIText(45) + "\tCTRL + X"},
         {"DJmnuUndo", UIText(46) + "\tCTRL + Z"},
+        {"DJmnuRedo", ProgramText(ProgramTextId::EditorRedo) + "\tCTRL + Y"},
         {"DJmnuObjectProps", UIText(47)},
         {"DJmnuImportObject", UIText(1380)},
         {"DJmnuSaveObject", UIText(1381)},

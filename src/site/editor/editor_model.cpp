@@ -287,6 +287,7 @@ void EditorModel::CreateTextLabel() {
     e.UndoObjectIndex = index;
     e.UndoEnabled = true;
     e.DrawingInProgress = false;
+    RecordUndoStep();
     Redraw(EditorRedraw::Full);
 }
 
@@ -463,7 +464,11 @@ void EditorModel::KeyDown(int key, const EditorInput& in) {
         return;
     }
     if (!in.ctrl) return;
-    if (key == 90 && e.UndoEnabled) undo(e.UndoAction);
+    // Ctrl+Y and Ctrl+Shift+Z make the step undone last again.
+    if ((key == 89 || (key == 90 && in.shift)) && CanRedo())
+        redo();
+    else if (key == 90 && !in.shift && e.UndoEnabled)
+        undo(e.UndoAction);
     if (key == 67 && e.CopyEnabled) mtCopyObject();
     if (key == 86 && e.PasteEnabled) mtPasteObject();
     if (key == 88 && mtDeleteObject()) jobFiles().JobSiteModified = true;
@@ -1107,6 +1112,7 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
     e.UndoEnabled = true;
+    RecordUndoStep();
 }
 
 namespace {
@@ -1285,6 +1291,7 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
     e.UndoSiteObject = before;
     e.UndoSiteObject.Selected = 0;
     e.UndoEnabled = !group;
+    RecordUndoStep();
     e.DrawTool = drawtool::Pointer;
     if (group) mtReselectObject();
     (void)BackupJobsite(); // once, when the change is made
@@ -1316,6 +1323,7 @@ bool EditorModel::mtDeleteObject() {
     e.DrawingInProgress = false;
     DisableObjectItems();
     if (deleted) {
+        RecordUndoStep();
         (void)BackupJobsite();
         SiteChanged();
     }
@@ -1335,6 +1343,8 @@ void EditorModel::mtCopyObject() {
     }
     e.CopyEnabled = e.UndoEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;
     e.PasteEnabled = e.HaveCopiedObject;
+    // Copy ends the undo steps, as it always turned Undo off.
+    UndoSteps().Clear();
 }
 
 void EditorModel::mtPasteObject() {
@@ -1352,47 +1362,85 @@ void EditorModel::mtPasteObject() {
     e.UndoAction = undokind::Added;
     e.UndoObjectIndex = index;
     e.UndoEnabled = true;
+    RecordUndoStep();
     (void)BackupJobsite();
     SiteChanged();
     Redraw(EditorRedraw::Full);
 }
 
+namespace {
+
+SiteUndoRecord RecordOf(const EditorState& e) {
+    SiteUndoRecord r;
+    r.Action = e.UndoAction;
+    r.ObjectIndex = e.UndoObjectIndex;
+    r.Object = e.UndoSiteObject;
+    r.PasteCount = e.UndoPasteCount;
+    return r;
+}
+
+void ShowRecord(EditorState& e, const SiteUndoRecord& r) {
+    e.UndoAction = r.Action;
+    e.UndoObjectIndex = r.ObjectIndex;
+    e.UndoSiteObject = r.Object;
+    e.UndoPasteCount = r.PasteCount;
+}
+
+} // namespace
+
+void EditorModel::RecordUndoStep() {
+    const EditorState& e = editor();
+    if (e.UndoEnabled)
+        UndoSteps().Push(RecordOf(e), EditedSite());
+    else
+        UndoSteps().Clear();
+}
+
+void EditorModel::EndUndoSteps() {
+    EditorState& e = editor();
+    UndoSteps().Clear();
+    e.UndoAction = undokind::None;
+    e.UndoEnabled = false;
+}
+
 void EditorModel::undo(std::int16_t action) {
     EditorState& e = editor();
     SiteObjectsState& site = EditedSite();
+    SiteUndoStack& steps = UndoSteps();
+    SiteUndoRecord record = RecordOf(e);
+    record.Action = action;
     bool changed = false;
-    switch (action) {
-    case 1:
-    case 5:
-        changed = site.IsObjectIndex(e.UndoObjectIndex) &&
-                  static_cast<bool>(DeleteSiteObject(site, e.UndoObjectIndex));
-        break;
-    case 2:
-    case 6:
-        if (site.ObjectCount() < kMaxEditorObjects) {
-            (void)AddSiteObject(site, e.UndoSiteObject);
-            changed = true;
+    if (steps.CanUndo() && SameUndoRecord(steps.Top(), record)) {
+        changed = steps.Undo(site);
+    } else {
+        // A record the steps do not hold: taken back alone.
+        switch (action) {
+        case undokind::Added:
+        case 5:
+        case undokind::Deleted:
+        case 6:
+        case undokind::Changed:
+        case undokind::PasteBatch:
+            break;
+        default:
+            return;
         }
-        break;
-    case 4:
-        // The changed object goes and its former record comes back last.
-        if (site.IsObjectIndex(e.UndoObjectIndex) && DeleteSiteObject(site, e.UndoObjectIndex)) {
-            (void)AddSiteObject(site, e.UndoSiteObject);
-            changed = true;
-        }
-        break;
-    case undokind::PasteBatch:
-        // The batch goes; the object it was copied from never left.
-        if (e.UndoPasteCount >= 1 && e.UndoPasteCount <= site.ObjectCount()) {
-            for (std::int32_t n = 0; n < e.UndoPasteCount; ++n)
-                (void)DeleteSiteObject(site, site.NextSiteObject - 1);
-            changed = true;
-        }
-        break;
-    default:
-        return;
+        changed = ApplyUndoRecord(site, record);
+        steps.Clear();
     }
-    e.UndoEnabled = false;
+    AfterUndoOrRedo(changed);
+}
+
+void EditorModel::redo() {
+    if (!UndoSteps().CanRedo()) return;
+    AfterUndoOrRedo(UndoSteps().Redo(EditedSite()));
+}
+
+void EditorModel::AfterUndoOrRedo(bool changed) {
+    EditorState& e = editor();
+    const SiteUndoStack& steps = UndoSteps();
+    if (steps.CanUndo()) ShowRecord(e, steps.Top());
+    e.UndoEnabled = steps.CanUndo();
     e.DrawTool = drawtool::Pointer;
     ClearSelection();
     e.SelectedObject = 0;

@@ -3,7 +3,8 @@
 // release and click on the drawing box as a state machine over snapped and
 // raw points, the keys, the toolbox, zoom, the view switch with the ceiling
 // rule, the selection and the commits of drawn, moved and resized objects
-// with their one-level undo. It edits the site it is given, and reads the
+// with their undo. It edits the site it is given, keeps its undo steps in
+// the stack it is given (its own until then), and reads the
 // program-wide view and editor state; the window hands it events in drawing
 // units and paints what the model asks for.
 #include "scene/canvas_texts.h"
@@ -11,6 +12,7 @@
 #include "site/editor/editor_feedback.h"
 #include "site/editor/editor_geometry.h"
 #include "site/editor/editor_state.h"
+#include "site/editor/site_undo.h"
 #include "site/print_zoom_box.h"
 
 #include <functional>
@@ -52,12 +54,17 @@ public:
     // The site the editor edits, and another one to edit from now on.
     SiteObjectsState& EditedSite() const { return *site_; }
     void EditSite(SiteObjectsState& site) { site_ = &site; }
+    // The undo steps of the edited site, and the stack (its project's) to
+    // keep them in from now on, which must outlive the model.
+    SiteUndoStack& UndoSteps() const { return undo_ ? *undo_ : ownUndo_; }
+    void UseUndoSteps(SiteUndoStack& steps) { undo_ = &steps; }
 
     // Window hooks, all optional.
     std::function<void(EditorRedraw)> redraw;
     // The site's objects changed (drawn, moved, resized, deleted, pasted,
-    // undone) or its labels were shown: told once for each step that
-    // changed them, before the redraw the step asks for.
+    // undone, redone) or its labels were shown: told once for each step
+    // that changed them, before the redraw the step asks for. The undo
+    // steps change with the objects, and are told with them.
     std::function<void()> siteChanged;
     // Width and height of a text in the drawing box's font, drawing units.
     std::function<std::pair<double, double>(const std::string& text, const SiteObject& font)>
@@ -157,7 +164,18 @@ public:
     bool mtDeleteObject();
     void mtCopyObject();
     void mtPasteObject();
+    // Takes the last step back (the one-level undo record in the editor
+    // state, action its kind); the step below it, if any, is the next one
+    // Undo takes back.
     void undo(std::int16_t action);
+    // Makes the step undone last again; nothing when there is none.
+    void redo();
+    bool CanRedo() const { return UndoSteps().CanRedo(); }
+    // The undo record the editor state holds now is a step just made: it
+    // goes on the undo steps (with Undo off, the steps end).
+    void RecordUndoStep();
+    // No step to undo or redo: Undo and Redo off.
+    void EndUndoSteps();
     // Room for `count` more objects; otherwise says how many still fit.
     bool RoomForObjects(std::int32_t count) const;
 
@@ -178,6 +196,9 @@ public:
 
 private:
     void Redraw(EditorRedraw kind) const;
+    // After an Undo or Redo: the editor state's record is the next step to
+    // undo, the selection gone, the site marked changed and redrawn.
+    void AfterUndoOrRedo(bool changed);
     const SceneOrder& DrawnOrder() const;
     void SiteChanged() const;
     void Pointer(int shape) const;
@@ -205,6 +226,8 @@ private:
     };
 
     SiteObjectsState* site_;
+    SiteUndoStack* undo_ = nullptr; // the project's, once given
+    mutable SiteUndoStack ownUndo_;
     Press press_;
     int windowPixelWidth_ = 1280;
     PrintZoomBoxPick zoomBox_;

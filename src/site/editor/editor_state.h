@@ -1,6 +1,6 @@
 #pragma once
 // The job-site editor's state: the tool, the selection and its box, the drag
-// in progress as drawn, the one-level undo and the copy buffer. The editor
+// in progress as drawn, the undo record of the last step and the copy buffer. The editor
 // window and its model read and write it, the File commands and the search
 // results reset parts of it; it lives as long as the program. Where a press
 // started and what it holds are the model's own (EditorModel).
@@ -60,7 +60,9 @@ struct EditorState {
     double DrawStartX = 0, DrawStartY = 0;     // snapped press point of the band
     double DrawCurrentX = 0, DrawCurrentY = 0; // snapped pointer while dragging
     std::int16_t MouseButton = 0;
-    // The one-level undo. A change of several objects keeps each of them.
+    // The undo record: what the next Undo takes back (the top of the undo
+    // steps the editor keeps with the project). A change of several objects
+    // keeps each of them.
     std::int16_t UndoAction = undokind::None;
     std::int32_t UndoObjectIndex = 0;
     SiteObject UndoSiteObject;

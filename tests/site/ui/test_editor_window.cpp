@@ -1,8 +1,9 @@
 // The job-site editor window offscreen: drawing with the Box tool and its
 // live sizes, a text label by a press, selecting, resizing by a corner
-// handle, moving to the snapped drop, undo, Shift-click, the measuring line,
-// a refused print box, the delete keys and the hover outline of a group;
-// the drawing at one scale across and up on wide and narrow windows.
+// handle, moving to the snapped drop, undo, undo and redo of several steps,
+// Shift-click, the measuring line, a refused print box, the delete keys and
+// the hover outline of a group; the drawing at one scale across and up on
+// wide and narrow windows.
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "project/lift_project.h"
@@ -26,6 +27,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <array>
+#include <vector>
 
 using namespace veltrano;
 
@@ -151,6 +155,64 @@ private slots:
         QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(siteObjects().at(1).X1, 0.0f);
         QCOMPARE(siteObjects().at(1).X2, 25.0f);
+    }
+
+    void undoThreeStepsAndRedoTwo() {
+        AddSiteObject(Box(40, 0, 0, 50, 10, 10));
+        w->ApplyRedraw(EditorRedraw::Full);
+        auto objects = [] {
+            std::vector<std::array<float, 4>> r;
+            for (std::int32_t i = 1; i < siteObjects().NextSiteObject; ++i) {
+                const SiteObject& o = siteObjects().at(i);
+                r.push_back({o.X1, o.Y1, o.X2, o.Y2});
+            }
+            return r;
+        };
+        auto shown = [this] {
+            w->model.ClearSelection();
+            w->ApplyRedraw(EditorRedraw::Full);
+            return canvas()->Scene().copy();
+        };
+        const auto original = objects();
+        const QImage originalShown = shown();
+        QVERIFY(!w->Item("DJmnuUndo")->isEnabled());
+        QVERIFY(!w->Item("DJmnuRedo")->isEnabled());
+        // Draw a box, move it, draw another.
+        w->SSCommand1[0]->click();
+        Drag(At(0, 0), At(20, 10));
+        Release(At(20, 10));
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5));
+        Drag(At(10, 5), At(13.4, 7.2));
+        Release(At(13.4, 7.2));
+        const auto second = objects();
+        QCOMPARE(second.size(), std::size_t(2));
+        QCOMPARE(second[1][0], 3.0f);
+        const QImage secondShown = shown();
+        w->SSCommand1[0]->click();
+        Drag(At(60, 0), At(70, 20));
+        Release(At(70, 20));
+        const auto third = objects();
+        QCOMPARE(third.size(), std::size_t(3));
+
+        QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(objects(), second);
+        w->Item("DJmnuUndo")->trigger();
+        QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(objects(), original);
+        QVERIFY(!w->Item("DJmnuUndo")->isEnabled());
+        QVERIFY(w->Item("DJmnuRedo")->isEnabled());
+        QVERIFY(ChangedPixels(originalShown, shown()).isEmpty());
+
+        QTest::keyClick(canvas(), Qt::Key_Y, Qt::ControlModifier);
+        w->Item("DJmnuRedo")->trigger();
+        QCOMPARE(objects(), second);
+        QVERIFY(w->Item("DJmnuUndo")->isEnabled());
+        QVERIFY(w->Item("DJmnuRedo")->isEnabled());
+        QVERIFY(ChangedPixels(secondShown, shown()).isEmpty());
+        QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(objects(), third);
+        QVERIFY(!w->Item("DJmnuRedo")->isEnabled());
+        QCOMPARE(w->Item("DJmnuRedo")->text(), QString("&Redo\tCTRL + Y"));
     }
 
     void shiftClickAdds() {

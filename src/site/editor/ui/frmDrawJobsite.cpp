@@ -472,6 +472,10 @@ void frmDrawJobsite::SetProject(LiftProject& project) {
     project_ = &project;
     projectOrder_ = SceneOrder{}; // built by the next drawing
     model.EditSite(project.Site);
+    // The undo steps are the project's; a project newly shown starts with
+    // none, as the editor does.
+    model.UseUndoSteps(project.SiteUndo);
+    model.EndUndoSteps();
     signals_ = new ProjectSignals(project, this);
     // A site changed elsewhere (the 3-D view's import among them) is drawn
     // again in full; the editor's own announcement follows a step that
@@ -694,6 +698,7 @@ void frmDrawJobsite::RefreshReadouts() {
 void frmDrawJobsite::RefreshEditItems() {
     const EditorState& e = editor();
     if (QAction* a = Item("DJmnuUndo")) a->setEnabled(e.UndoEnabled);
+    if (QAction* a = Item("DJmnuRedo")) a->setEnabled(model.CanRedo());
     if (QAction* a = Item("DJmnuCopy")) a->setEnabled(e.CopyEnabled);
     if (QAction* a = Item("DJmnuDelete")) a->setEnabled(e.DeleteEnabled);
     if (QAction* a = Item("DJmnuPaste")) a->setEnabled(e.PasteEnabled);
@@ -784,7 +789,10 @@ void frmDrawJobsite::DJmnuPasteSpecial_Click() {
     if (!editor().HaveCopiedObject) return;
     frmDJPasteSpecial d(project_->Site, this);
     const bool made = d.exec() == QDialog::Accepted;
-    if (made) AnnounceSiteChange();
+    if (made) {
+        model.RecordUndoStep();
+        AnnounceSiteChange();
+    }
     mtClearScreen();
     ApplyRedraw(EditorRedraw::Full);
     if (made) (void)BackupJobsite(); // the batch in the backup
@@ -794,6 +802,12 @@ void frmDrawJobsite::DJmnuPasteSpecial_Click() {
 void frmDrawJobsite::DJmnuUndo_Click() {
     if (!editor().UndoEnabled) return;
     model.undo(editor().UndoAction);
+    RefreshEditItems();
+}
+
+void frmDrawJobsite::DJmnuRedo_Click() {
+    if (!model.CanRedo()) return;
+    model.redo();
     RefreshEditItems();
 }
 

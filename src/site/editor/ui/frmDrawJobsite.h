@@ -146,6 +146,7 @@ public:
     void ShowObjectDialog(std::int32_t index);
     void DJmnuPasteSpecial_Click();
     void DJmnuUndo_Click();
+    void DJmnuRedo_Click();
     void DJmnuDelete_Click();
     void DJmnuSelectObjects_Click();
     void DJmnuImportObject_Click();

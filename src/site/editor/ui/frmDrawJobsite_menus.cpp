@@ -76,15 +76,23 @@ void frmDrawJobsite::BuildMenus() {
          [] { (void)SaveFromEditor(true, false, liftProject().Rigging); });
     item(file, "DJmnuSaveProjectWithJobSpecs",
          [] { (void)SaveFromEditor(true, true, liftProject().Rigging); });
-    item(file, "DJmnuClearProject",
-         [this] { ApplyFileResult(EditorClearProject(liftProject().Rigging)); });
+    item(file, "DJmnuClearProject", [this] {
+        const FileCommandResult r = EditorClearProject(liftProject().Rigging);
+        // A new job site starts with no undo steps.
+        if (r.changed) model.EndUndoSteps();
+        ApplyFileResult(r);
+    });
     file->addSeparator();
     item(file, "DJmnuLoadJobsite",
          [this] { ApplyFileResult(EditorLoadJobSite(model, liftProject().Rigging)); });
     item(file, "DJmnuSaveJobsite",
          [] { (void)SaveFromEditor(false, false, liftProject().Rigging); });
-    item(file, "DJmnuClearJobsite",
-         [this] { ApplyFileResult(EditorClearJobSite(liftProject().Rigging)); });
+    item(file, "DJmnuClearJobsite", [this] {
+        const FileCommandResult r = EditorClearJobSite(liftProject().Rigging);
+        // A new job site starts with no undo steps.
+        if (r.changed) model.EndUndoSteps();
+        ApplyFileResult(r);
+    });
     file->addSeparator();
     item(file, "DJmnuImportFromSlingwise", [this] {
         ImportRiggedLoad(project_->Rigging);
@@ -133,6 +141,7 @@ void frmDrawJobsite::BuildMenus() {
     QMenu* edit = menu(nullptr, "DJmnuEdit");
     connect(edit, &QMenu::aboutToShow, this, [this] { EditMenuOpening(); });
     item(edit, "DJmnuUndo", [this] { DJmnuUndo_Click(); });
+    item(edit, "DJmnuRedo", [this] { DJmnuRedo_Click(); });
     edit->addSeparator();
     item(edit, "DJmnuDelete", [this] { DJmnuDelete_Click(); });
     item(edit, "DJmnuCopy", [this] {
@@ -266,6 +275,7 @@ void frmDrawJobsite::BuildMenus() {
     for (const char* off : {"DJmnuPasteSpecial", "DJmnuSaveObject"})
         Item(off)->setEnabled(false);
     Item("DJmnuUndo")->setEnabled(false);
+    Item("DJmnuRedo")->setEnabled(false);
 }
 
 void frmDrawJobsite::TranslateEditorCaptions() {
@@ -327,6 +337,7 @@ void frmDrawJobsite::DJmnuImportObject_Click() {
     frmObjectLibrary library(
         project_->Site, ObjectLibraryPath(),
         [this] {
+            model.RecordUndoStep();
             AnnounceSiteChange();
             ApplyRedraw(EditorRedraw::Full);
         },
@@ -343,6 +354,7 @@ void frmDrawJobsite::EditMenuOpening() {
     Item("DJmnuUngroupObjects")->setEnabled(r.ungroup);
     Item("DJmnuSaveObject")->setEnabled(r.saveObject);
     Item("DJmnuUndo")->setEnabled(editor().UndoEnabled);
+    Item("DJmnuRedo")->setEnabled(model.CanRedo());
     Item("DJmnuDelete")->setEnabled(editor().DeleteEnabled);
     Item("DJmnuPaste")->setEnabled(editor().PasteEnabled);
     Item("DJmnuPasteSpecial")->setEnabled(editor().PasteEnabled);
