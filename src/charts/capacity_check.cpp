@@ -118,9 +118,9 @@ CapacityStripView NotRated(const std::string& why) {
     return v;
 }
 
-// The chart could not be read: say so and clear what the strip showed, so
-// that no earlier rating stays on it. Nothing is held: the next redraw
-// tries again.
+// The chart could not be read: clear what the strip showed, so that no
+// earlier rating stays on it, and put the reason in the strip for whoever
+// shows it. Nothing is held: the next redraw tries again.
 void FailRead(CapacityStripView& v, const std::string& chartName, const std::string& detail) {
     v = CapacityStripView{};
     v.FailedRead = true;
@@ -130,7 +130,7 @@ void FailRead(CapacityStripView& v, const std::string& chartName, const std::str
     v.Tall = true;
     v.MessageKind = StripMessage::Error;
     v.Message = InvalidChartMessage(chartName);
-    ShowDataMessage(v.Message, detail);
+    v.MessageDetail = detail;
 }
 
 // The lift's inputs as they stand for the crane, its attached jib taken out.
@@ -632,7 +632,12 @@ const CapacityStripView& check_capacity(RiggingState& rigging) {
     if (RateInto(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging), v))
         v.Held = true;
     g_strip = std::move(v);
+    TellFailedRead(g_strip);
     return g_strip;
+}
+
+void TellFailedRead(const CapacityStripView& v) {
+    if (v.FailedRead) ShowDataMessage(v.Message, v.MessageDetail);
 }
 
 CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,

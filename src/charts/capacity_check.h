@@ -62,15 +62,21 @@ CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging);
 // or not. Writes the crane's capacity state (CapacityChartRow,
 // DataColumnLetter, LockedDataColumn normalised, CapacityCheckHeld and the
 // held rating), its CurrentCraneFile and, in the crane data handed in, its
-// place in the configuration list and the chart's parameters. While a
+// place in the configuration list and the chart's parameters. Shows
+// nothing: a chart that cannot be read comes back as a strip that says so
+// (FailedRead, Message and MessageDetail). While a
 // message is held and none of the lift's inputs changed, the rating is the
 // strip the message was shown with (Held set); a change of any input
 // releases the hold.
 CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
                                 const CapacityCheckInputs& inputs);
 // CheckCapacity of the selected crane and the job with the job's rigging
-// handed in, kept in capacityStrip().
+// handed in, kept in capacityStrip(); a chart that cannot be read is told
+// to the user (TellFailedRead).
 const CapacityStripView& check_capacity(RiggingState& rigging);
+// Tells the user, in a message box, why the strip's chart could not be
+// read; nothing for a strip that read its chart.
+void TellFailedRead(const CapacityStripView& v);
 const CapacityStripView& capacityStrip();
 void ResetCapacityStrip();
 

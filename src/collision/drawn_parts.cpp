@@ -170,11 +170,15 @@ void DrawCraneForClearanceCheck(CraneTypeContext& context, RecordingTarget& draw
     // it lies in the solids the part tests measure (the tapers at a boom's
     // or jib's ends, the lattice jibs, struts and frames), so it is drawn
     // here always.
-    bool& hide = prefs().HideLatticeLines;
-    const bool hidden = hide;
-    hide = false;
+    struct ShowLacing {
+        bool& hide;
+        const bool hidden = hide;
+        explicit ShowLacing(bool& h) : hide(h) { hide = false; }
+        ~ShowLacing() { hide = hidden; }
+        ShowLacing(const ShowLacing&) = delete;
+        ShowLacing& operator=(const ShowLacing&) = delete;
+    } shown(prefs().HideLatticeLines);
     (void)DrawCraneByType(context, drawing, false);
-    hide = hidden;
 }
 
 CheckResult CheckCranePartsAsDrawn(CollisionState& s, const MeasureInputs& in,

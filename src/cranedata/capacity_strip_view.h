@@ -26,6 +26,7 @@ struct CapacityStripView {
     std::array<bool, kStripCells> WhiteText{}; // else black
     std::array<std::string, kStripCells> ToolTips;
     std::string Message;
+    std::string MessageDetail; // why a chart could not be read (the reader's words)
     StripMessage MessageKind = StripMessage::None;
     int MessageCell = -1;   // the red cell of an error, 5..10; -1 none
     std::string Percentage; // "75%", "--%" or empty
@@ -41,7 +42,9 @@ struct CapacityStripView {
     float ChartCapacity = 0;         // the governing row's capacity, before deductions
     float RatedCapacity = 0;         // after the rigging deduction and limit
     bool Held = false;               // this call changed nothing: a message is held
-    bool FailedRead = false;         // the chart could not be read (message box shown)
+    // The chart could not be read: Message and MessageDetail say so, and
+    // whoever shows the strip tells the user (TellFailedRead).
+    bool FailedRead = false;
 
     bool operator==(const CapacityStripView&) const = default;
 };

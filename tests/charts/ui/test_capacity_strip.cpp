@@ -195,6 +195,30 @@ private slots:
         QCOMPARE(s.sounds->played.size(), played);
     }
 
+    void anUnreadableChartIsToldThroughTheStrip() {
+        StubLift s;
+        frmCapacity& w = s.Open();
+        s.Redraw();
+        QVERIFY(Green(w.Label2[9]));
+        const std::size_t before = s.env.dialogs().shown.size();
+        QVERIFY(WriteFileAtomic(std::filesystem::path(craneData().DataDir) / "TC100.bin",
+                                std::string("\x05\x00ab", 4))
+                    .ok());
+        s.Redraw();
+        const auto& shown = s.env.dialogs().shown;
+        QCOMPARE(shown.size(), before + 1);
+        const std::string& prompt = shown.back().prompt;
+        QCOMPARE(shown.back().kind, std::string("msgbox"));
+        QVERIFY(prompt.find("The Kestrand Veltrano data file TC100.bin is not valid") == 0);
+        // The reader's reason follows the message.
+        const std::string& detail = capacityStrip().MessageDetail;
+        QVERIFY(!detail.empty());
+        QVERIFY(prompt.size() > detail.size() &&
+                prompt.compare(prompt.size() - detail.size(), detail.size(), detail) == 0);
+        QVERIFY(w.lblError->text().contains("TC100.bin is not valid"));
+        QVERIFY(!Green(w.Label2[9]));
+    }
+
     void percentageCellAndMenu() {
         StubLift s;
         s.Lift(100, 15, 20000);

@@ -1,0 +1,33 @@
+#include "project/lift_capacity.h"
+
+#include "scene/crane_pose_inputs.h"
+
+#include <string>
+
+namespace veltrano {
+
+CapacityStripView CheckCapacity(const LiftContext& context) {
+    if (!context.Record || !context.Data || !context.Job || !context.Rigging ||
+        !context.Settings.Preferences || !context.Settings.Folder) {
+        CapacityStripView v;
+        v.Tall = true;
+        v.MessageKind = StripMessage::Error;
+        v.Message = "The lift is not rated: crane " + std::to_string(context.Index.Number) +
+                    " is not on the site.";
+        return v;
+    }
+    CapacityCheckInputs in;
+    in.Data = context.Data;
+    in.Folder = context.Settings.Folder;
+    in.Rigging = context.Rigging;
+    in.Preferences = context.Settings.Preferences;
+    in.PercentageDisplayMode = context.Settings.PercentageDisplayMode;
+    in.Pose = [sources = PoseSourcesOf(context)](Crane& crane) {
+        CraneLiftValues lift;
+        std::string warnings;
+        return PoseCrane(crane, sources, lift, &warnings);
+    };
+    return CheckCapacity(*context.Record, *context.Job, in);
+}
+
+} // namespace veltrano

@@ -1,0 +1,45 @@
+#include "project/lift_context.h"
+
+#include "cranedata/capacity_strip_window.h"
+#include "cranedata/crane_data_state.h"
+#include "scene/current_crane_geometry.h"
+
+namespace veltrano {
+
+LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings& settings) {
+    LiftContext c;
+    c.Index = crane;
+    c.Record = project.CraneAt(crane.Number);
+    c.Data = c.Record ? &c.Record->Data : nullptr;
+    c.Job = &project.Job;
+    c.Rigging = &project.Rigging;
+    c.Site = &project.Site;
+    c.Settings = settings;
+    return c;
+}
+
+CranePoseSources PoseSourcesOf(const LiftContext& context) {
+    CranePoseSources s;
+    s.Data = context.Data;
+    s.View = context.Settings.View;
+    s.Preferences = context.Settings.Preferences;
+    s.LiftView = context.Settings.LiftView;
+    s.PedestalHeight = context.Settings.PedestalHeight;
+    s.TipOffset = context.Settings.TipOffset;
+    return s;
+}
+
+LiftSettings ProgramLiftSettings() {
+    const CranePoseSources program = CurrentPoseSources();
+    LiftSettings s;
+    s.View = program.View;
+    s.Preferences = program.Preferences;
+    s.Folder = &craneData();
+    s.LiftView = program.LiftView;
+    s.PedestalHeight = program.PedestalHeight;
+    s.TipOffset = program.TipOffset;
+    s.PercentageDisplayMode = capacityStripWindow().PercentageDisplayMode;
+    return s;
+}
+
+} // namespace veltrano

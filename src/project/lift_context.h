@@ -1,0 +1,65 @@
+#pragma once
+// What the pose, the capacity check and the clearance read of one crane of
+// one project, gathered once from the document: the crane's record and the
+// crane data it owns, the job, the rigging and the site, with the view, the
+// preferences and the data folder the program works in handed in. A
+// computation given a context reads the crane through it and never selects
+// a crane or reaches for the program's accessors; the program builds the
+// settings part once (ProgramLiftSettings) and a context per crane.
+#include "project/lift_project.h"
+#include "scene/crane_pose_inputs.h"
+
+#include <cstdint>
+
+namespace veltrano {
+
+struct CraneDataState;
+struct PreferencesState;
+struct ViewState;
+
+// A crane of a project by its place on the site, 1-based.
+struct CraneIndex {
+    int Number = 0;
+};
+
+// What a crane is posed and rated with besides the project: the view it is
+// drawn in, the preferences (units, colours, configuration lists), the data
+// folder its charts are read from (the rating writes there the chart's
+// parameters and the configuration's place in the folder's list), the lift
+// view's values, the site's pedestal height, the hoist point's tip offset
+// and the strip's percentage mode. Every pointer must outlive the contexts
+// built with it.
+struct LiftSettings {
+    const ViewState* View = nullptr;
+    const PreferencesState* Preferences = nullptr;
+    CraneDataState* Folder = nullptr;
+    LiftViewPoseValues LiftView;
+    float PedestalHeight = 0.0f; // feet
+    float TipOffset = 0.0f;      // feet
+    std::int16_t PercentageDisplayMode = 0;
+};
+
+struct LiftContext {
+    CraneIndex Index;
+    Crane* Record = nullptr;   // the crane's record; null when the index names none
+    CraneData* Data = nullptr; // the crane data the record owns (&Record->Data)
+    const JobSpecification* Job = nullptr;
+    RiggingState* Rigging = nullptr; // the job's; a limit of 0 is written back as 100
+    const SiteObjectsState* Site = nullptr;
+    LiftSettings Settings;
+};
+
+// The context of crane `crane` of `project`: pointers into the project,
+// which must outlive it. The record and its data are null for an index that
+// names no crane of the project.
+LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings& settings);
+
+// The pose inputs of the context's crane: its own crane data and the
+// context's settings.
+CranePoseSources PoseSourcesOf(const LiftContext& context);
+
+// The program's settings: its view, preferences, data folder and lift-view
+// values. The one place a context reads the program's accessors.
+LiftSettings ProgramLiftSettings();
+
+} // namespace veltrano

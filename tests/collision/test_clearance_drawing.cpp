@@ -1,0 +1,64 @@
+// The crane the clearance check measures is drawn with all its lacing, and
+// drawing it leaves the user's "Show Lattice Lines" choice as it was, even
+// when the drawer fails half way.
+#include "collision/drawn_parts.h"
+#include "geometry/crane_model_state.h"
+#include "scene/cad_recording.h"
+#include "scene/crane_type_registry.h"
+#include "scene/lacing.h"
+#include "scene/recording_target.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace veltrano {
+namespace {
+
+constexpr std::int16_t kFailingType = 9901;
+std::size_t g_lacingDrawn = 0;
+
+Status NoStep(CraneTypeContext&) {
+    return Status{};
+}
+
+// Draws one lattice panel, then fails as a drawer that throws would.
+Status DrawPanelThenThrow(CraneTypeContext& c, DrawingTarget& t, bool) {
+    auto* recording = dynamic_cast<RecordingTarget*>(&t);
+    const std::size_t before = recording ? recording->cadDocument().entityCount() : 0;
+    (void)DrawPanelLacing(LacingCraneOf(c), &t, 0, {0, 0, 0, 0}, {1000, 0, 0, 0}, {0, 4, 0, 0},
+                          {1000, 4, 0, 0}, true);
+    g_lacingDrawn = recording ? recording->cadDocument().entityCount() - before : 0;
+    throw std::runtime_error("drawer failed");
+}
+
+TEST(ClearanceDrawing, AFailingDrawerLeavesTheLatticeChoiceAsItWas) {
+    test::TestEnv env;
+    ASSERT_TRUE(RegisterCraneType({kFailingType, NoStep, NoStep, DrawPanelThenThrow, nullptr}));
+    std::vector<float> dims(40, 1.0f);
+    CranePose pose;
+    CraneLiftValues lift;
+    CraneModelState model;
+    model.ScaledDimensions.assign(40, 1.0f);
+    CraneTypeContext c;
+    c.CraneTypeCode = kFailingType;
+    c.DimensionVector = &dims;
+    c.Pose = &pose;
+    c.Lift = &lift;
+    c.Model = &model;
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden);
+        prefs().HideLatticeLines = hidden;
+        g_lacingDrawn = 0;
+        RecordingTarget drawing(TargetKind::Cad);
+        EXPECT_THROW(DrawCraneForClearanceCheck(c, drawing), std::runtime_error);
+        EXPECT_GT(g_lacingDrawn, 0u); // measured with its lacing either way
+        EXPECT_EQ(prefs().HideLatticeLines, hidden);
+    }
+}
+
+} // namespace
+} // namespace veltrano
