@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Counts of the couplings the lift context and the crane-type registry are to
+# remove: accessor reads in core sources, files outside the crane models that
+# test a crane-type code, files naming a site-object kind, and std::function
+# hooks in core headers. Run from the project root (or name it).
+cd "${1:-.}"
+core_cpp() { find src -name '*.cpp' -not -path '*/ui/*' -not -path 'src/platform/qt/*'; }
+core_h() { find src -name '*.h' -not -path '*/ui/*' -not -path 'src/platform/qt/*'; }
+ACC='\b(scene|siteObjects|jobSpec|pose|craneModel|attachedJib|craneChoice|capacityState|selectedCraneData|SelectedCraneRecord)\(\)'
+echo "accessor reads in core .cpp: $(core_cpp | xargs grep -oE "$ACC" | wc -l) in $(core_cpp | xargs grep -lE "$ACC" | wc -l) of $(core_cpp | wc -l) files"
+echo "  craneChoice(): $(core_cpp | xargs grep -oE '\bcraneChoice\(\)' | wc -l)  selectedCraneData(): $(core_cpp | xargs grep -oE '\bselectedCraneData\(\)' | wc -l)"
+echo "files naming sitetype::: $(grep -rlE 'sitetype::' src | wc -l)"
+echo "std::function in core headers: $(core_h | xargs grep -o 'std::function' | wc -l) in $(core_h | xargs grep -l 'std::function' | wc -l) headers"
+CODES="([1-3][0-9][0-9])"
+TYPES="(10[1-9]|11[0-3]|12[6-9]|13[0169]|14[01]|20[1-4]|22[1-9]|300)"
+TYPEPAT="([Tt]ypeCode|[tT]ype|code)\s*(==|!=|<=|>=|<|>)\s*${CODES}\b|case\s+${TYPES}\s*:|kTowerCraneTypeCode|kCraneType[0-9]"
+echo "files outside src/models/ testing a crane-type code: $(grep -rlE "$TYPEPAT" src --include=*.cpp --include=*.h | grep -v "^src/models/" | grep -v src/cad/dxf_reader.cpp | wc -l)"
+grep -rlE "$TYPEPAT" src --include=*.cpp --include=*.h | grep -v '^src/models/' | grep -v src/cad/dxf_reader.cpp && echo "    (src/cad/dxf_reader.cpp: a DXF group code, not counted)"
