@@ -191,6 +191,16 @@ void AddGroundAndCylinder() {
 
 class TestFrmVD : public QObject {
     Q_OBJECT
+    // The lift view shown at 1280x800 with the scene drawn.
+    static bool ShowLiftViewDrawn() {
+        if (!frmLiftDisplay::ShowAll()) return false;
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        lift.resize(1280, 800);
+        QApplication::processEvents();
+        lift.DrawScene();
+        return true;
+    }
+
 private slots:
     void layoutsByMode() {
         struct Case {
@@ -761,11 +771,8 @@ private slots:
         QVERIFY(BuildRiggedLoad(liftProject().Rigging, false));
         SelectedCraneRecord().Load.RiggedLoadOn = true;
         SelectedCraneRecord().Load.ShowBaseLoad = true;
-        QVERIFY(frmLiftDisplay::ShowAll());
+        QVERIFY(ShowLiftViewDrawn());
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.resize(1280, 800);
-        QApplication::processEvents();
-        lift.DrawScene();
         lift.Item("LDmnu3DView")->trigger();
         QVERIFY(frmVD::IsLoaded());
         frmVD& w = *frmVD::Current();
@@ -798,11 +805,8 @@ private slots:
         if (QTest::currentTestFailed()) return;
         app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
         AddGroundAndCylinder();
-        QVERIFY(frmLiftDisplay::ShowAll());
+        QVERIFY(ShowLiftViewDrawn());
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.resize(1280, 800);
-        QApplication::processEvents();
-        lift.DrawScene();
         for (const char* item : {"LDmnu3DView", "LDmnuExportCadFile"}) {
             lift.Item(item)->trigger();
             QVERIFY2(frmVD::IsLoaded(), item);
@@ -865,11 +869,8 @@ private slots:
         if (QTest::currentTestFailed()) return;
         app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
         AddSmallSite();
-        QVERIFY(frmLiftDisplay::ShowAll());
+        QVERIFY(ShowLiftViewDrawn());
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.resize(1280, 800);
-        QApplication::processEvents();
-        lift.DrawScene();
         // From the plan: the 3-D view is drawn in elevation, the plan kept.
         lift.ChangeViewPlan();
         view().ViewMode = kPlanView;
