@@ -1,4 +1,5 @@
 #include "print/ui/frmPrintPreview.h"
+#include "cranedata/parse_cache.h"
 
 #include "geometry/view_state.h"
 #include "platform/dialog_port.h"
@@ -21,7 +22,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -50,30 +50,45 @@ bool UnsupportedLogo(const std::string& path) {
     return suffix == "wmf" || suffix == "emf" || suffix == "cur";
 }
 
+Result<QImage> DecodeLogo(std::string_view bytes, const std::string& name) {
+    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                    static_cast<int>(bytes.size()));
+    if (image.isNull())
+        return AppError{errnum::BadFileMode, "The logo " + name + " is not a picture."};
+    return image;
+}
+
+// The logo decoded once while its file is unchanged: the lift view lays the
+// title block out at every drawing, and the page draws it again.
+std::shared_ptr<const QImage> LogoImage(const std::string& path) {
+    const std::filesystem::path file(path);
+    auto kept = CachedParsedAt<QImage, DecodeLogo>(file, file.filename().string(), "logo picture");
+    return kept ? kept.value() : nullptr;
+}
+
 } // namespace
 
 const LogoPort& PageLogoPort() {
     static const LogoPort port{
         [](const std::string& path) -> std::optional<std::pair<double, double>> {
             if (UnsupportedLogo(path)) return std::nullopt;
-            QImageReader reader(Q(path));
-            const QImage image = reader.read();
-            if (image.isNull()) return std::nullopt;
-            const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
-            const double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * 0.0254 : 96.0;
-            return std::make_pair(image.width() / dpiX, image.height() / dpiY);
+            const std::shared_ptr<const QImage> image = LogoImage(path);
+            if (!image) return std::nullopt;
+            const double dpiX = image->dotsPerMeterX() > 0 ? image->dotsPerMeterX() * 0.0254 : 96.0;
+            const double dpiY = image->dotsPerMeterY() > 0 ? image->dotsPerMeterY() * 0.0254 : 96.0;
+            return std::make_pair(image->width() / dpiX, image->height() / dpiY);
         },
         [](DrawingTarget& target, const std::string& path, double left, double top, double width,
            double height) {
             auto* qt = dynamic_cast<QPainterTarget*>(&target);
             if (!qt) return;
-            const QImage image = QImageReader(Q(path)).read();
-            if (image.isNull()) return;
+            const std::shared_ptr<const QImage> image = LogoImage(path);
+            if (!image) return;
             const double x = target.ToPixelX(left);
             const double y = target.ToPixelY(top);
             const double w = width / std::abs(target.UnitsPerPixelX());
             const double h = height / std::abs(target.UnitsPerPixelY());
-            qt->painter().drawImage(QRectF(x, y, w, h), image);
+            qt->painter().drawImage(QRectF(x, y, w, h), *image);
         }};
     return port;
 }
