@@ -536,7 +536,7 @@ TEST_F(SearchFolder, BadChartsAreReportedByName) {
     Chart("good.bin", "A.cfg", "360 Deg", {{100, 40, 0, 0, 0, 9000, 1}});
     Chart("nocfg.bin", "Missing.cfg", "360 Deg", {{100, 40, 0, 0, 0, 9000, 1}});
     Chart("outside.bin", "../A.cfg", "360 Deg", {{100, 40, 0, 0, 0, 9000, 1}});
-    List("damaged.bin", std::string("\x05\x00Chart", 7));
+    List("damaged.bin", std::string("\x05\0Chart", 7));
     List("A.lst",
          "damaged.bin\r\nnocfg.bin\r\n../secret.bin\r\noutside.bin\r\ngone.bin\r\ngood.bin\r\n");
     const SearchOutcome o = Run(Job({"A.cfg"}));

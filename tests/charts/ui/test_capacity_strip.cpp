@@ -202,7 +202,7 @@ private slots:
         QVERIFY(Green(w.Label2[9]));
         const std::size_t before = s.env.dialogs().shown.size();
         QVERIFY(WriteFileAtomic(std::filesystem::path(craneData().DataDir) / "TC100.bin",
-                                std::string("\x05\x00ab", 4))
+                                std::string("\x05\0ab", 4))
                     .ok());
         s.Redraw();
         const auto& shown = s.env.dialogs().shown;
