@@ -2,6 +2,7 @@
 
 #include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
+#include "app/ui/window_geometry.h"
 #include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmCapacity.h"
@@ -135,6 +136,7 @@ void frmLiftDisplay::UnloadLater() {
     if (!g_window) return;
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
+    KeepWindowGeometry(*w);
     // The capacity strip and the clearance panel go with the lift view: the
     // quick buttons they hid come back in the next lift view.
     w->KeepQuickButtonsForNextView();
@@ -151,6 +153,7 @@ void frmLiftDisplay::Unload() {
     if (!g_window) return;
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
+    KeepWindowGeometry(*w);
     w->KeepQuickButtonsForNextView();
     frmCapacity::CloseIfShown();
     frmInputIT::Unload();
@@ -638,6 +641,9 @@ void frmLiftDisplay::StartUp() {
         std::max(640, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX)),
         std::max(480, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY)));
     resize(design);
+    // The size and place the user last gave the lift view win over the
+    // design size.
+    geometryRestored_ = RestoreWindowGeometry(*this);
     app().ErrorReported = false;
     lv.ConfirmJobSiteClear = 1;
     LoadValues& load = programValues().load;
@@ -669,7 +675,7 @@ void frmLiftDisplay::StartUp() {
 
 bool frmLiftDisplay::ShowAll() {
     frmLiftDisplay& w = Instance();
-    CenterOverCurrentForm(&w);
+    if (!w.geometryRestored_) CenterOverCurrentForm(&w);
     forms().CurrentForm = &w;
     // The crane shown decides what the value-adjust tool may step.
     SetUpAdjustTool(SelectedCraneRecord());
@@ -707,6 +713,7 @@ void frmLiftDisplay::HideAll() {
     frmOutrigger::HideIfShown();
     if (liftView().InputToolShown) frmInputIT::HideIfShown();
     if (frmMultipleCranes* bar = frmMultipleCranes::Shown()) bar->hide(); // stays shown
+    KeepWindowGeometry(*g_window);
     g_window->hide();
 }
 
@@ -721,6 +728,7 @@ void frmLiftDisplay::KeepQuickButtonsForNextView() {
 
 void frmLiftDisplay::closeEvent(QCloseEvent* e) {
     if (!closingByCode_) {
+        KeepWindowGeometry(*this);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "frmMainMenu") {
                 CenterOverCurrentForm(top);

@@ -216,6 +216,8 @@ private:
     std::map<std::string, int> captionSlots_;
     std::map<std::string, QMenu*> menus_;
     bool closingByCode_ = false;
+    // The geometry the user last gave the window was given back at start-up.
+    bool geometryRestored_ = false;
     bool ShowingAll = false;
 };
 
