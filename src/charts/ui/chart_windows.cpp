@@ -45,14 +45,6 @@ namespace veltrano {
 
 namespace {
 
-template <typename Handler>
-void Rewire(frmLiftDisplay& w, const std::string& item, Handler handler) {
-    QAction* a = w.Item(item);
-    if (!a) return;
-    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(a, &QAction::triggered, &w, handler);
-}
-
 // The boom tip and the hook of the current crane on the lift canvas, in
 // canvas units (Y up).
 std::array<QPointF, 2> TipAndHookOnCanvas() {
@@ -170,19 +162,6 @@ void ShowAnotherLoadChart(frmLiftDisplay& w) {
     }
     // No chart to offer: the road to the crane configuration.
     if (QAction* go = w.Item("LDmnuGotoCraneConfig")) go->trigger();
-}
-
-void ConnectChartWindows(frmLiftDisplay& w) {
-    Rewire(w, "LDmnuCurrentCapacityCurrent", [&w] { ShowCurrentCapacity(w); });
-    QObject::disconnect(w.cmdCheckCapacity, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(w.cmdCheckCapacity, &QPushButton::clicked, &w,
-                     [&w] { ShowCurrentCapacity(w); });
-    Rewire(w, "LDmnuOutriggers", [&w] { ShowOutriggerLoads(w); });
-    Rewire(w, "LDmnuLoadChart", [&w] { ShowAnotherLoadChart(w); });
-    Rewire(w, "LDmnuLoadChartCurrent", [] {
-        if (IsNonBinChart()) return;
-        OpenLoadChartViewer("frmLiftDisplay", craneChoice().CurrentChartFile);
-    });
 }
 
 void OpenLoadChartViewer(const std::string& caller, const std::string& chart) {

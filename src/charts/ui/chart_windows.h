@@ -7,10 +7,6 @@ namespace veltrano {
 
 class frmLiftDisplay;
 
-// Connects the lift view's View menu items and capacity button that open
-// these windows. Run once when the lift view is built.
-void ConnectChartWindows(frmLiftDisplay& liftView);
-
 // View > Current Capacity: capacity checking on, the strip shown over the
 // lift view and the quick-button strip out of its way.
 void ShowCurrentCapacity(frmLiftDisplay& liftView);

@@ -2,6 +2,7 @@
 
 #include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
+#include "app/ui/window_geometry.h"
 #include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmCapacity.h"
@@ -41,6 +42,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "settings/warning_sounds.h"
 #include "site/fit_to_page.h"
 #include "site/print_zoom_box.h"
 #include "site/ui/frmMultipleCranes.h"
@@ -134,6 +136,7 @@ void frmLiftDisplay::UnloadLater() {
     if (!g_window) return;
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
+    KeepWindowGeometry(*w);
     // The capacity strip and the clearance panel go with the lift view: the
     // quick buttons they hid come back in the next lift view.
     w->KeepQuickButtonsForNextView();
@@ -150,6 +153,7 @@ void frmLiftDisplay::Unload() {
     if (!g_window) return;
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
+    KeepWindowGeometry(*w);
     w->KeepQuickButtonsForNextView();
     frmCapacity::CloseIfShown();
     frmInputIT::Unload();
@@ -167,7 +171,6 @@ frmLiftDisplay::frmLiftDisplay() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
-    ConnectChartWindows(*this);
 }
 
 void frmLiftDisplay::BuildControls() {
@@ -284,26 +287,28 @@ void frmLiftDisplay::BuildControls() {
 
 // ---- menus --------------------------------------------------------------
 
-QMenu* frmLiftDisplay::AddMenu(QMenu* parent, const std::string& name, int slot) {
+QMenu* frmLiftDisplay::AddMenu(QMenu* parent, const char* name, int captionSlot) {
     QMenu* m = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
-    m->setObjectName(ToQ(name));
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
     menus_[name] = m;
-    items_[name] = m->menuAction();
-    slots_[name] = slot;
+    actions_[name] = m->menuAction();
+    captionSlots_[name] = captionSlot;
     return m;
 }
 
-QAction* frmLiftDisplay::AddItem(QMenu* menu, const std::string& name, int slot) {
-    QAction* a = menu->addAction(QString());
-    a->setObjectName(ToQ(name));
-    items_[name] = a;
-    slots_[name] = slot;
+QAction* frmLiftDisplay::AddAction(QMenu* menu, const char* name, int captionSlot) {
+    auto* a = new QAction(this);
+    a->setObjectName(name);
+    menu->addAction(a);
+    actions_[name] = a;
+    captionSlots_[name] = captionSlot;
     return a;
 }
 
 QAction* frmLiftDisplay::Item(const std::string& name) const {
-    auto it = items_.find(name);
-    return it == items_.end() ? nullptr : it->second;
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
 }
 
 QMenu* frmLiftDisplay::Menu(const std::string& name) const {
@@ -311,184 +316,219 @@ QMenu* frmLiftDisplay::Menu(const std::string& name) const {
     return it == menus_.end() ? nullptr : it->second;
 }
 
-void frmLiftDisplay::Rewire(const std::string& name, std::function<void()> handler) {
-    QAction* a = Item(name);
-    if (!a) return;
-    disconnect(a, &QAction::triggered, this, nullptr);
-    connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-}
-
 void frmLiftDisplay::BuildMenus() {
+    using W = frmLiftDisplay;
     QMenu* file = AddMenu(nullptr, "LDmnuFile", 17);
-    AddItem(file, "LDmnuLoadProject", 29);
-    AddItem(file, "LDmnuSaveProject", 30);
-    AddItem(file, "LDmnuSaveProjectWithJobSpecs", 1398);
-    AddItem(file, "LDmnuClearProject", 31);
+    AddAction(file, "LDmnuLoadProject", 29, &W::LoadProject);
+    AddAction(file, "LDmnuSaveProject", 30, &W::onSaveProject);
+    AddAction(file, "LDmnuSaveProjectWithJobSpecs", 1398, &W::onSaveProjectWithJobSpecs);
+    AddAction(file, "LDmnuClearProject", 31, &W::ClearProject);
     file->addSeparator();
-    AddItem(file, "LDmnuImportCadFile", 1698);
-    AddItem(file, "LDmnuLoadJobsite", 26);
-    AddItem(file, "LDmnuSaveJobsite", 27);
-    AddItem(file, "LDmnuExportCadFile", 1699);
-    AddItem(file, "LDmnuClearJobsite", 28);
+    AddAction(file, "LDmnuImportCadFile", 1698, &W::onImportCadFile);
+    AddAction(file, "LDmnuLoadJobsite", 26, &W::LoadJobsite);
+    AddAction(file, "LDmnuSaveJobsite", 27, &W::onSaveJobsite);
+    AddAction(file, "LDmnuExportCadFile", 1699, &W::onExportCadFile);
+    AddAction(file, "LDmnuClearJobsite", 28, &W::ClearJobsite);
     file->addSeparator();
-    AddItem(file, "LDmnuImportFromSlingwise", 1372);
-    AddItem(file, "LDmnuImportCadLoad", 1700);
+    AddAction(file, "LDmnuImportFromSlingwise", 1372, &W::onImportRiggedLoad);
+    AddAction(file, "LDmnuImportCadLoad", 1700, &W::onImportCadLoad);
     file->addSeparator();
-    AddItem(file, "LDmnuFitToPage", 1533);
-    AddItem(file, "LDmnuPrinterScale", 1231);
+    AddAction(file, "LDmnuFitToPage", 1533, &W::FitToPage);
+    AddAction(file, "LDmnuPrinterScale", 1231, &W::ShowCustomScale);
     QMenu* print = AddMenu(file, "LDmnuPrint", 19);
-    AddItem(print, "LDmnuPrintEntire", 23);
-    AddItem(print, "LDmnuPrintZoom", 24);
-    AddItem(print, "LDmnuPrintScreen", 20);
+    connect(print, &QMenu::aboutToShow, this, &W::PrintMenuOpening);
+    AddAction(print, "LDmnuPrintEntire", 23, &W::PrintEntireDrawing);
+    AddAction(print, "LDmnuPrintZoom", 24, &W::onPrintZoom);
+    AddAction(print, "LDmnuPrintScreen", 20, &W::PrintScreen);
     print->addSeparator();
-    AddItem(print, "LDmnuPrintArea", 1138)->setCheckable(true);
+    AddAction(print, "LDmnuPrintArea", 1138, &W::onPrintArea)->setCheckable(true);
     print->addSeparator();
-    AddItem(print, "LDmnuInfoBoxSetup", 89);
-    AddItem(print, "LDmnuPrintSetup", 25);
-    AddItem(print, "LDmnuFontSetup", 18);
+    AddAction(print, "LDmnuInfoBoxSetup", 89, &W::onInfoBoxSetup);
+    AddAction(print, "LDmnuPrintSetup", 25, &W::onPrintSetup);
+    AddAction(print, "LDmnuFontSetup", 18, &W::onFontSetup);
     file->addSeparator();
-    AddItem(file, "LDmnuExit", 33);
+    AddAction(file, "LDmnuExit", 33, &W::onExit);
 
     QMenu* edit = AddMenu(nullptr, "LDmnuEdit", 41);
-    AddItem(edit, "LDmnuBaseLoadProps", 90);
-    AddItem(edit, "LDmnuInfoBox", 89);
-    AddItem(edit, "LDmnuEditJobsite", 48);
+    AddAction(edit, "LDmnuBaseLoadProps", 90, &W::onBaseLoadProps);
+    AddAction(edit, "LDmnuInfoBox", 89, &W::onInfoBoxSetup);
+    AddAction(edit, "LDmnuEditJobsite", 48, &W::EditJobsite);
 
     QMenu* viewMenu = AddMenu(nullptr, "LDmnuView", 60);
-    AddItem(viewMenu, "LDmnu3DView", 1677);
+    connect(viewMenu, &QMenu::aboutToShow, this, &W::ViewMenuOpening);
+    // The 3-D, capacity and clearance buttons trigger the menu's actions.
+    QAction* view3D = AddAction(viewMenu, "LDmnu3DView", 1677, &W::onView3D);
+    connect(cmdView3D, &QPushButton::clicked, view3D, &QAction::trigger);
     viewMenu->addSeparator();
-    AddItem(viewMenu, "LDmnuCurrentCraneSpecs", 85);
-    AddItem(viewMenu, "LDmnuCurrentCapacityCurrent", 86);
-    AddItem(viewMenu, "LDmnuLoadChartCurrent", 127);
-    AddItem(viewMenu, "LDmnuLoadChart", 126);
+    AddAction(viewMenu, "LDmnuCurrentCraneSpecs", 85, &W::onCurrentCraneSpecs);
+    QAction* capacity =
+        AddAction(viewMenu, "LDmnuCurrentCapacityCurrent", 86, &W::onCurrentCapacity);
+    connect(cmdCheckCapacity, &QPushButton::clicked, capacity, &QAction::trigger);
+    AddAction(viewMenu, "LDmnuLoadChartCurrent", 127, &W::onLoadChartCurrent);
+    AddAction(viewMenu, "LDmnuLoadChart", 126, &W::onLoadChart);
     viewMenu->addSeparator();
-    AddItem(viewMenu, "LDmnuOutriggers", 125);
-    AddItem(viewMenu, "LDmnuSetOutriggerDirectory", 1655);
+    AddAction(viewMenu, "LDmnuOutriggers", 125, &W::onOutriggers);
+    AddAction(viewMenu, "LDmnuSetOutriggerDirectory", 1655, &W::onSetOutriggerDirectory);
     viewMenu->addSeparator();
-    AddItem(viewMenu, "LDmnuCollision", 1238);
+    QAction* collision = AddAction(viewMenu, "LDmnuCollision", 1238, &W::onCollision);
+    connect(cmdCheckCollision, &QPushButton::clicked, collision, &QAction::trigger);
     viewMenu->addSeparator();
-    AddItem(viewMenu, "LDmnuRotateJobSite", 1234);
-    AddItem(viewMenu, "LDmnuResetJobSite", 1236);
-    QAction* labels = AddItem(viewMenu, "LDmnuViewTextDuringRotation", 1235);
+    AddAction(viewMenu, "LDmnuRotateJobSite", 1234, &W::onRotateJobSite);
+    AddAction(viewMenu, "LDmnuResetJobSite", 1236, &W::onResetJobSite);
+    QAction* labels =
+        AddAction(viewMenu, "LDmnuViewTextDuringRotation", 1235, &W::onViewTextDuringRotation);
     labels->setCheckable(true);
     labels->setChecked(true);
 
     QMenu* go = AddMenu(nullptr, "LDmnuGoto", 34);
-    AddItem(go, "LDmnuGotoCraneConfig", 37);
-    AddItem(go, "LDmnuGotoCraneSpec", 36);
-    AddItem(go, "LDmnuGotoMain", 35);
-    AddItem(go, "LDmnuGotoJobSpec", 38);
-    AddItem(go, "LDmnuGotoResults", 1171);
+    AddAction(go, "LDmnuGotoCraneConfig", 37, &W::GotoCraneConfig);
+    AddAction(go, "LDmnuGotoCraneSpec", 36, &W::GotoCraneSpec);
+    AddAction(go, "LDmnuGotoMain", 35, &W::GotoMainMenu);
+    AddAction(go, "LDmnuGotoJobSpec", 38, &W::GotoJobSpec);
+    AddAction(go, "LDmnuGotoResults", 1171, &W::GotoResults);
 
     QMenu* opt = AddMenu(nullptr, "LDmnuOptions", 49);
-    AddItem(opt, "LDmnuMultiCrane", 1580);
-    AddItem(opt, "LDmnuLiftArcs", 1581);
+    connect(opt, &QMenu::aboutToShow, this, &W::OptionsMenuOpening);
+    AddAction(opt, "LDmnuMultiCrane", 1580, &W::onMultiCrane);
+    AddAction(opt, "LDmnuLiftArcs", 1581, &W::onLiftArcs);
     opt->addSeparator();
     QMenu* scale = AddMenu(opt, "LDmnuScale", 63);
-    for (int i = 1; i <= 4; ++i)
-        AddItem(scale, "LDmnuScale" + std::to_string(i), 71 + i)->setCheckable(true);
-    AddItem(scale, "LDmnuScaleCustom", 80)->setCheckable(true);
+    for (int i = 1; i <= 4; ++i) {
+        // Captioned by the unit system in TranslateCaptions.
+        const std::string name = "LDmnuScale" + std::to_string(i);
+        QAction* a = AddAction(scale, name.c_str(), 0, [this, i] { ZoomToScaleItem(i); });
+        a->setCheckable(true);
+    }
+    AddAction(scale, "LDmnuScaleCustom", 80, &W::onScaleCustom)->setCheckable(true);
     QMenu* ep = AddMenu(opt, "LDmnuElevOrPlan", 60);
-    AddItem(ep, "LDmnuViewElev", 62)->setCheckable(true);
-    AddItem(ep, "LDmnuViewPlan", 61)->setCheckable(true);
-    AddItem(opt, "LDmnuGrid", 92)->setCheckable(true);
+    AddAction(ep, "LDmnuViewElev", 62, &W::onViewElevation)->setCheckable(true);
+    AddAction(ep, "LDmnuViewPlan", 61, &W::onViewPlan)->setCheckable(true);
+    AddAction(opt, "LDmnuGrid", 92, &W::onGrid)->setCheckable(true);
     QMenu* origin = AddMenu(opt, "LDmnuOrigin", 148);
-    AddItem(origin, "LDmnuJobSite", 152)->setCheckable(true);
-    AddItem(origin, "LDmnuCrane", 151)->setCheckable(true);
+    AddAction(origin, "LDmnuJobSite", 152, &W::onOriginAtJobSite)->setCheckable(true);
+    AddAction(origin, "LDmnuCrane", 151, &W::onOriginAtCrane)->setCheckable(true);
     QMenu* base = AddMenu(opt, "LDmnuBaseLoad", 95);
-    AddItem(base, "LDmnuShowBaseLoad", 97);
-    AddItem(base, "LDmnuHideBaseLoad", 96);
+    AddAction(base, "LDmnuShowBaseLoad", 97, &W::onShowBaseLoad);
+    AddAction(base, "LDmnuHideBaseLoad", 96, &W::onHideBaseLoad);
     QMenu* size = AddMenu(opt, "MMmnuWindowSize", 129);
-    AddItem(size, "MMmnuWindowSizeFullScreen", 128);
-    AddItem(size, "MMmnuWindowSize640_480", 0);
-    AddItem(size, "MMmnuWindowSize800_600", 0);
-    AddItem(size, "MMmnuWindowSize1024_768", 0);
+    AddAction(size, "MMmnuWindowSizeFullScreen", 128, &W::onWindowSizeFullScreen);
+    AddAction(size, "MMmnuWindowSize640_480", 0, &W::onWindowSize640)->setText("640 x 480");
+    AddAction(size, "MMmnuWindowSize800_600", 0, &W::onWindowSize800)->setText("800 x 600");
+    AddAction(size, "MMmnuWindowSize1024_768", 0, &W::onWindowSize1024)->setText("1024 x 768");
     QMenu* adv = AddMenu(opt, "LDmnuAdvanced", 982);
+    connect(adv, &QMenu::aboutToShow, this, &W::AdvancedMenuOpening);
     QMenu* hook = AddMenu(adv, "LDmnuChangeHookType", 983);
-    AddItem(hook, "LDmnuChangeHookTypeBall", 984)->setCheckable(true);
-    AddItem(hook, "LDmnuChangeHookTypeBlock", 985)->setCheckable(true);
-    AddItem(adv, "LDmnuChangeHookSize", 986);
-    AddItem(adv, "LDmnuChangeCraneColor", 132);
-    AddItem(adv, "LDmnuChangeGroundColor", 1303);
+    AddAction(hook, "LDmnuChangeHookTypeBall", 984, &W::onHookBall)->setCheckable(true);
+    AddAction(hook, "LDmnuChangeHookTypeBlock", 985, &W::onHookBlock)->setCheckable(true);
+    AddAction(adv, "LDmnuChangeHookSize", 986, &W::onHookSize);
+    AddAction(adv, "LDmnuChangeCraneColor", 132, &W::LDmnuChangeCraneColor_Click);
+    AddAction(adv, "LDmnuChangeGroundColor", 1303, &W::onGroundColor);
     QMenu* tips = AddMenu(adv, "LDmnuTipDims", 98);
-    AddItem(tips, "LDmnuTipOffset", 87);
-    AddItem(tips, "LDmnuSheaveRadius", 88);
+    AddAction(tips, "LDmnuTipOffset", 87, &W::onTipOffset);
+    AddAction(tips, "LDmnuSheaveRadius", 88, &W::onSheaveRadius);
     QMenu* res = AddMenu(adv, "LDmnuInputRes", 99);
-    AddItem(res, "LDmnuXRes", 100);
-    AddItem(res, "LDmnuZRes", 101);
-    AddItem(res, "LDmnuSwingRes", 103);
-    AddItem(res, "LDmnuBoomAngRes", 102);
-    AddItem(res, "LDmnuLuffOffsetRes", 104);
-    AddItem(res, "LDmnuHookRes", 105);
-    AddItem(res, "LDmnuBoomLenRes", 131);
+    static constexpr struct {
+        const char* name;
+        int captionSlot;
+    } kResolutions[] = {{"LDmnuXRes", 100},          {"LDmnuZRes", 101},
+                        {"LDmnuSwingRes", 103},      {"LDmnuBoomAngRes", 102},
+                        {"LDmnuLuffOffsetRes", 104}, {"LDmnuHookRes", 105},
+                        {"LDmnuBoomLenRes", 131}};
+    for (int i = 0; i < 7; ++i)
+        AddAction(res, kResolutions[i].name, kResolutions[i].captionSlot,
+                  [this, i] { AskResolution(i); });
     QMenu* sounds = AddMenu(adv, "LDmnuSounds", 1250);
-    AddItem(sounds, "LDmnuSoundsEnabled", 1251)->setCheckable(true);
-    AddItem(sounds, "LDmnuSoundCollision", 1252);
-    AddItem(sounds, "LDmnuSoundCapacity", 1253);
-    AddItem(sounds, "LDmnuSoundLoadRadius", 1254);
-    AddItem(adv, "LDmnuPrintMultiplier", 0);
-    AddItem(adv, "LDmnuDrawCraneAtBoomTip", 1170)->setCheckable(true);
-    AddItem(adv, "LDmnuDisableFitToPage", 1532);
-    AddItem(adv, "LDmnuDisableAutoSetLoadRadius", 1582);
+    AddAction(sounds, "LDmnuSoundsEnabled", 1251, &W::onSoundsEnabled)->setCheckable(true);
+    connect(sounds, &QMenu::aboutToShow, this,
+            [this] { Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn); });
+    AddAction(sounds, "LDmnuSoundCollision", 1252, &W::onSoundCollision);
+    AddAction(sounds, "LDmnuSoundCapacity", 1253, &W::onSoundCapacity);
+    AddAction(sounds, "LDmnuSoundLoadRadius", 1254, &W::onSoundLoadRadius);
+    AddAction(adv, "LDmnuPrintMultiplier", 0, &W::onPrintMultiplier);
+    AddAction(adv, "LDmnuDrawCraneAtBoomTip", 1170, &W::onDrawCraneAtBoomTip)->setCheckable(true);
+    AddAction(adv, "LDmnuDisableFitToPage", 1532, &W::onDisableFitToPage)->setCheckable(true);
+    AddAction(adv, "LDmnuDisableAutoSetLoadRadius", 1582, &W::onDisableAutoSetLoadRadius)
+        ->setCheckable(true);
     opt->addSeparator();
-    AddItem(opt, "LDmnuMattingDistance", 0);
-    AddItem(opt, "LDmnuMattingVisible", 0);
-    AddItem(opt, "LDmnuMattingIsLattice", 1579)->setEnabled(false);
+    AddAction(opt, "LDmnuMattingDistance", 0, &W::onMattingDistance);
+    AddAction(opt, "LDmnuMattingVisible", 0, &W::onMattingVisible)->setCheckable(true);
+    QAction* lattice = AddAction(opt, "LDmnuMattingIsLattice", 1579, &W::onMattingIsLattice);
+    lattice->setCheckable(true);
+    lattice->setEnabled(false);
     opt->addSeparator();
-    AddItem(opt, "LDmnuConfigParams", 1263)->setVisible(false);
-    AddItem(opt, "LDmnuAttachedJib", 1368);
-    AddItem(opt, "LDmnuShowLatticeLines", 1314);
-    AddItem(opt, "LDmnuSetLoadRadius", 1373);
+    AddAction(opt, "LDmnuConfigParams", 1263, &W::onConfigParams)->setVisible(false);
+    AddAction(opt, "LDmnuAttachedJib", 1368, &W::onAttachedJib);
+    AddAction(opt, "LDmnuShowLatticeLines", 1314, &W::onShowLatticeLines)->setCheckable(true);
+    AddAction(opt, "LDmnuSetLoadRadius", 1373, &W::onSetLoadRadius);
 
     QMenu* help = AddMenu(nullptr, "LDmnuHelp", 81);
-    AddItem(help, "LDmnuHelpContents", 110);
-    AddItem(help, "LDmnuHelpOnLine", 114);
-    AddItem(help, "LDmnuHelpFAQ", 1657);
+    AddAction(help, "LDmnuHelpContents", 110, &W::onHelpContents);
+    AddAction(help, "LDmnuHelpOnLine", 114, &W::onHelpOnLine);
+    AddAction(help, "LDmnuHelpFAQ", 1657, &W::onHelpFAQ);
 
-    // The items whose actions this window carries itself.
-    auto rewire = [this](const std::string& name, auto handler) {
-        QAction* a = Item(name);
-        disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, handler);
-    };
-    rewire("LDmnuViewElev", [this] {
-        ChangeViewElevation();
-        RedrawLiftView();
-    });
-    rewire("LDmnuViewPlan", [this] {
-        ChangeViewPlan();
-        RedrawLiftView();
-    });
-    for (int i = 1; i <= 4; ++i)
-        rewire("LDmnuScale" + std::to_string(i), [this, i] { ZoomToScaleItem(i); });
-    rewire("LDmnuScaleCustom", [this] {
-        UpdateScaleChecks();
-        ShowCustomScale();
-    });
-    rewire("LDmnuPrinterScale", [this] { ShowCustomScale(); });
-    rewire("LDmnuGrid", [this] {
-        auto& g = programValues().view.GridOn;
-        g = g == 1 ? 0 : 1;
-        Item("LDmnuGrid")->setChecked(g == 1);
-        RedrawLiftView();
-    });
-    rewire("LDmnuPrintArea", [this] {
-        prefs().ShowPrintArea = !prefs().ShowPrintArea;
-        Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
-        RedrawLiftView();
-    });
-    rewire("LDmnuPrintZoom", [this] {
-        // A PDF can always be printed, as for the entire drawing.
-        (void)PromptForPrintZoomBox(true);
-        Picture1->StartZoomBoxPick();
-        RedrawLiftView();
-    });
-    rewire("LDmnuSetLoadRadius", [] { SetLoadRadiusFromDialog(); });
-    rewire("LDmnuConfigParams", [this] { frmParams::ShowFor(this); });
-    WireFileMenu();
-    WireNavigationMenus();
-    WireViewMenu();
-    WireOptionsMenu();
+    Item("LDmnuDrawCraneAtBoomTip")->setChecked(liftViewOptions().CraneAtBoomTip != 0);
+}
+
+// ---- the actions this file carries --------------------------------------
+
+void frmLiftDisplay::onViewElevation() {
+    ChangeViewElevation();
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onViewPlan() {
+    ChangeViewPlan();
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onScaleCustom() {
+    UpdateScaleChecks();
+    ShowCustomScale();
+}
+
+void frmLiftDisplay::onGrid() {
+    auto& g = programValues().view.GridOn;
+    g = g == 1 ? 0 : 1;
+    Item("LDmnuGrid")->setChecked(g == 1);
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onPrintArea() {
+    prefs().ShowPrintArea = !prefs().ShowPrintArea;
+    Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onPrintZoom() {
+    // A PDF can always be printed, as for the entire drawing.
+    (void)PromptForPrintZoomBox(true);
+    Picture1->StartZoomBoxPick();
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onSetLoadRadius() {
+    SetLoadRadiusFromDialog();
+}
+
+void frmLiftDisplay::onConfigParams() {
+    frmParams::ShowFor(this);
+}
+
+void frmLiftDisplay::onCurrentCapacity() {
+    ShowCurrentCapacity(*this);
+}
+
+void frmLiftDisplay::onOutriggers() {
+    ShowOutriggerLoads(*this);
+}
+
+void frmLiftDisplay::onLoadChart() {
+    ShowAnotherLoadChart(*this);
+}
+
+void frmLiftDisplay::onLoadChartCurrent() {
+    if (IsNonBinChart()) return;
+    OpenLoadChartViewer("frmLiftDisplay", craneChoice().CurrentChartFile);
 }
 
 void frmLiftDisplay::TranslateCaptions() {
@@ -498,17 +538,14 @@ void frmLiftDisplay::TranslateCaptions() {
     imgUp->setToolTip(Q(934));
     imgDown->setToolTip(Q(935));
     cmdView3D->setText(Q(1679));
-    for (const auto& [name, slot] : slots_)
-        if (slot > 0) items_[name]->setText(Q(slot));
+    for (const auto& [name, slot] : captionSlots_)
+        if (slot > 0) actions_[name]->setText(Q(slot));
     for (int i = 1; i <= 4; ++i)
         Item("LDmnuScale" + std::to_string(i))->setText(Q(metric ? 75 + i : 71 + i));
     const BaseCaptions base = BaseMenuCaptions();
     Item("LDmnuMattingDistance")->setText(ToQ(base.height));
     Item("LDmnuMattingVisible")->setText(ToQ(base.visible));
     Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
-    Item("MMmnuWindowSize640_480")->setText("640 x 480");
-    Item("MMmnuWindowSize800_600")->setText("800 x 600");
-    Item("MMmnuWindowSize1024_768")->setText("1024 x 768");
     QFont panel = Label5->font();
     panel.setFamily(texts().UILanguage == 3 ? "Arial" : "MS Sans Serif");
     Label5->setFont(panel);
@@ -604,6 +641,9 @@ void frmLiftDisplay::StartUp() {
         std::max(640, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX)),
         std::max(480, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY)));
     resize(design);
+    // The size and place the user last gave the lift view win over the
+    // design size.
+    geometryRestored_ = RestoreWindowGeometry(*this);
     app().ErrorReported = false;
     lv.ConfirmJobSiteClear = 1;
     LoadValues& load = programValues().load;
@@ -635,7 +675,7 @@ void frmLiftDisplay::StartUp() {
 
 bool frmLiftDisplay::ShowAll() {
     frmLiftDisplay& w = Instance();
-    CenterOverCurrentForm(&w);
+    if (!w.geometryRestored_) CenterOverCurrentForm(&w);
     forms().CurrentForm = &w;
     // The crane shown decides what the value-adjust tool may step.
     SetUpAdjustTool(SelectedCraneRecord());
@@ -673,6 +713,7 @@ void frmLiftDisplay::HideAll() {
     frmOutrigger::HideIfShown();
     if (liftView().InputToolShown) frmInputIT::HideIfShown();
     if (frmMultipleCranes* bar = frmMultipleCranes::Shown()) bar->hide(); // stays shown
+    KeepWindowGeometry(*g_window);
     g_window->hide();
 }
 
@@ -687,6 +728,7 @@ void frmLiftDisplay::KeepQuickButtonsForNextView() {
 
 void frmLiftDisplay::closeEvent(QCloseEvent* e) {
     if (!closingByCode_) {
+        KeepWindowGeometry(*this);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "frmMainMenu") {
                 CenterOverCurrentForm(top);

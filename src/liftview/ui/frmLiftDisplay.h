@@ -4,15 +4,14 @@
 // and switches the view, the tip-height, load-radius and pointer readouts,
 // and the menus that lead to the rest of the program. Hand-over into it goes
 // through program-wide values; whatever first touches it loads it.
+#include <QAction>
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 
-class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -108,12 +107,6 @@ private:
     void UpdateScaleChecks();
     void ZoomToScaleItem(int item);
     void ShowCustomScale();
-    // Connects a menu item to its handler in place of the one it had.
-    void Rewire(const std::string& name, std::function<void()> handler);
-    void WireFileMenu();
-    void WireNavigationMenus();
-    void WireViewMenu();
-    void WireOptionsMenu();
     void PrintMenuOpening();
     void ViewMenuOpening();
     void OptionsMenuOpening();
@@ -135,12 +128,96 @@ private:
     void SetWindowSize(std::int32_t widthTwips, std::int32_t heightTwips, bool centre);
     void PointerAt(double x, double y);
 
-    QAction* AddItem(QMenu* menu, const std::string& name, int slot);
-    QMenu* AddMenu(QMenu* parent, const std::string& name, int slot);
-    std::map<std::string, QAction*> items_;
-    std::map<std::string, int> slots_;
+private Q_SLOTS:
+    // File menu and its Print submenu.
+    void onSaveProject();
+    void onSaveProjectWithJobSpecs();
+    void onImportCadFile();
+    void onSaveJobsite();
+    void onExportCadFile();
+    void onImportRiggedLoad();
+    void onImportCadLoad();
+    void onPrintZoom();
+    void onPrintArea();
+    void onInfoBoxSetup();
+    void onPrintSetup();
+    void onFontSetup();
+    void onExit();
+    // Edit menu.
+    void onBaseLoadProps();
+    // View menu; the 3-D, capacity and collision actions are also the
+    // buttons' actions.
+    void onView3D();
+    void onCurrentCraneSpecs();
+    void onCurrentCapacity();
+    void onLoadChartCurrent();
+    void onLoadChart();
+    void onOutriggers();
+    void onSetOutriggerDirectory();
+    void onCollision();
+    void onRotateJobSite();
+    void onResetJobSite();
+    void onViewTextDuringRotation();
+    // Options menu and its submenus.
+    void onMultiCrane();
+    void onLiftArcs();
+    void onScaleCustom();
+    void onViewElevation();
+    void onViewPlan();
+    void onGrid();
+    void onOriginAtJobSite();
+    void onOriginAtCrane();
+    void onShowBaseLoad();
+    void onHideBaseLoad();
+    void onWindowSizeFullScreen();
+    void onWindowSize640();
+    void onWindowSize800();
+    void onWindowSize1024();
+    void onHookBall();
+    void onHookBlock();
+    void onHookSize();
+    void onGroundColor();
+    void onTipOffset();
+    void onSheaveRadius();
+    void onSoundsEnabled();
+    void onSoundCollision();
+    void onSoundCapacity();
+    void onSoundLoadRadius();
+    void onPrintMultiplier();
+    void onDrawCraneAtBoomTip(bool checked);
+    void onDisableFitToPage();
+    void onDisableAutoSetLoadRadius();
+    void onMattingDistance();
+    void onMattingVisible();
+    void onMattingIsLattice();
+    void onConfigParams();
+    void onAttachedJib();
+    void onShowLatticeLines();
+    void onSetLoadRadius();
+    // Help menu.
+    void onHelpContents();
+    void onHelpOnLine();
+    void onHelpFAQ();
+
+private:
+    void SetHookType(std::int16_t block);
+    void AskResolution(int item);
+    // A named action of a menu, captioned from the language tables by
+    // `captionSlot` (0: captioned by the window itself).
+    QAction* AddAction(QMenu* menu, const char* name, int captionSlot);
+    template <typename Slot>
+    QAction* AddAction(QMenu* menu, const char* name, int captionSlot, Slot slot) {
+        QAction* a = AddAction(menu, name, captionSlot);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    }
+    QMenu* AddMenu(QMenu* parent, const char* name, int captionSlot);
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, int> captionSlots_;
     std::map<std::string, QMenu*> menus_;
     bool closingByCode_ = false;
+    // The geometry the user last gave the window was given back at start-up.
+    bool geometryRestored_ = false;
     bool ShowingAll = false;
 };
 

@@ -50,61 +50,62 @@
 
 namespace veltrano {
 
-void frmLiftDisplay::WireFileMenu() {
-    Rewire("LDmnuLoadProject", [this] { LoadProject(); });
-    Rewire("LDmnuSaveProject", [this] {
-        SaveFromLiftView(true, false, liftProject().Rigging);
-        RedrawLiftView();
-    });
-    Rewire("LDmnuSaveProjectWithJobSpecs", [this] {
-        SaveFromLiftView(true, true, liftProject().Rigging);
-        RedrawLiftView();
-    });
-    Rewire("LDmnuClearProject", [this] { ClearProject(); });
-    Rewire("LDmnuImportCadFile", [this] {
-        cadState().CadMode = 2;
-        frmVD::ShowForImport(this, liftProject());
-    });
-    Rewire("LDmnuLoadJobsite", [this] { LoadJobsite(); });
-    Rewire("LDmnuSaveJobsite", [this] {
-        SaveFromLiftView(false, false, liftProject().Rigging);
-        RedrawLiftView();
-    });
-    Rewire("LDmnuExportCadFile", [this] {
-        // The scene goes to the CAD window in elevation whatever the lift
-        // view shows; the lift view keeps its own view.
-        cadState().CadMode = 1;
-        frmVD::DrawLiftScene(liftProject());
-    });
-    Rewire("LDmnuClearJobsite", [this] { ClearJobsite(); });
-    Rewire("LDmnuImportFromSlingwise", [this] {
-        ImportRiggedLoad(liftProject().Rigging);
-        DrawScene();
-    });
-    Rewire("LDmnuImportCadLoad", [this] {
-        cadState().CadMode = 4;
-        frmVD::ShowForImport(this, liftProject());
-    });
-    Rewire("LDmnuFitToPage", [this] { FitToPage(); });
-    Rewire("LDmnuExit", [] { ExitProgram(true); });
+void frmLiftDisplay::onSaveProject() {
+    SaveFromLiftView(true, false, liftProject().Rigging);
+    RedrawLiftView();
+}
 
-    connect(Menu("LDmnuPrint"), &QMenu::aboutToShow, this, [this] { PrintMenuOpening(); });
-    Rewire("LDmnuPrintEntire", [this] { PrintEntireDrawing(); });
-    Rewire("LDmnuPrintScreen", [this] { PrintScreen(); });
-    Rewire("LDmnuInfoBoxSetup", [this] {
-        frmInfoBoxSetup::ShowModal();
-        RedrawLiftView();
-    });
-    Rewire("LDmnuPrintSetup", [this] {
-        ShowPrinterDialog();
-        RedrawLiftView();
-        Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
-        RedrawLiftView();
-    });
-    Rewire("LDmnuFontSetup", [this] {
-        (void)ChoosePrintFont(printFontPort());
-        RedrawLiftView();
-    });
+void frmLiftDisplay::onSaveProjectWithJobSpecs() {
+    SaveFromLiftView(true, true, liftProject().Rigging);
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onImportCadFile() {
+    cadState().CadMode = 2;
+    frmVD::ShowForImport(this, liftProject());
+}
+
+void frmLiftDisplay::onSaveJobsite() {
+    SaveFromLiftView(false, false, liftProject().Rigging);
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onExportCadFile() {
+    // The scene goes to the CAD window in elevation whatever the lift view
+    // shows; the lift view keeps its own view.
+    cadState().CadMode = 1;
+    frmVD::DrawLiftScene(liftProject());
+}
+
+void frmLiftDisplay::onImportRiggedLoad() {
+    ImportRiggedLoad(liftProject().Rigging);
+    DrawScene();
+}
+
+void frmLiftDisplay::onImportCadLoad() {
+    cadState().CadMode = 4;
+    frmVD::ShowForImport(this, liftProject());
+}
+
+void frmLiftDisplay::onExit() {
+    ExitProgram(true);
+}
+
+void frmLiftDisplay::onInfoBoxSetup() {
+    frmInfoBoxSetup::ShowModal();
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onPrintSetup() {
+    ShowPrinterDialog();
+    RedrawLiftView();
+    Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onFontSetup() {
+    (void)ChoosePrintFont(printFontPort());
+    RedrawLiftView();
 }
 
 void frmLiftDisplay::ClearJobsite() {

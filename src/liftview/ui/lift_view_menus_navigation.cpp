@@ -61,30 +61,23 @@ struct BusyPointer {
 
 } // namespace
 
-void frmLiftDisplay::WireNavigationMenus() {
-    Rewire("LDmnuGotoCraneConfig", [this] { GotoCraneConfig(); });
-    Rewire("LDmnuGotoCraneSpec", [this] { GotoCraneSpec(); });
-    Rewire("LDmnuGotoMain", [this] { GotoMainMenu(); });
-    Rewire("LDmnuGotoJobSpec", [this] { GotoJobSpec(); });
-    Rewire("LDmnuGotoResults", [this] { GotoResults(); });
-    Rewire("LDmnuBaseLoadProps", [this] {
-        frmLoadDimens::ShowModal(liftProject(), this, [this] { RedrawLiftView(); });
-        RedrawLiftView();
-    });
-    Rewire("LDmnuInfoBox", [this] {
-        frmInfoBoxSetup::ShowModal();
-        RedrawLiftView();
-    });
-    Rewire("LDmnuEditJobsite", [this] { EditJobsite(); });
-    Rewire("LDmnuHelpContents", [] {
-        BusyPointer busy;
-        ShowHelpTopic(kHelpContents);
-    });
-    Rewire("LDmnuHelpOnLine", [] {
-        BusyPointer busy;
-        ShowHelpTopic(kHelpWithLiftDisplay);
-    });
-    Rewire("LDmnuHelpFAQ", [] { OpenWebFAQ(); });
+void frmLiftDisplay::onBaseLoadProps() {
+    frmLoadDimens::ShowModal(liftProject(), this, [this] { RedrawLiftView(); });
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onHelpContents() {
+    BusyPointer busy;
+    ShowHelpTopic(kHelpContents);
+}
+
+void frmLiftDisplay::onHelpOnLine() {
+    BusyPointer busy;
+    ShowHelpTopic(kHelpWithLiftDisplay);
+}
+
+void frmLiftDisplay::onHelpFAQ() {
+    OpenWebFAQ();
 }
 
 void frmLiftDisplay::LeaveFor(QWidget* next) {
@@ -171,45 +164,48 @@ void frmLiftDisplay::EditJobsite() {
 
 // ---- View menu
 
-void frmLiftDisplay::WireViewMenu() {
-    connect(Menu("LDmnuView"), &QMenu::aboutToShow, this, [this] { ViewMenuOpening(); });
-    Rewire("LDmnu3DView", [] {
-        cadState().CadMode = 3;
-        frmVD::DrawLiftScene(liftProject());
-    });
-    disconnect(cmdView3D, &QPushButton::clicked, this, nullptr);
-    connect(cmdView3D, &QPushButton::clicked, this, [this] { Item("LDmnu3DView")->trigger(); });
-    Rewire("LDmnuCurrentCraneSpecs", [this] {
-        MsgBox(CurrentCraneSpecsMessage(), mb::OKOnly, UIText(345));
-        RedrawLiftView();
-    });
-    Rewire("LDmnuSetOutriggerDirectory", [] { BrowseOutriggerDirectory(); });
-    Rewire("LDmnuCollision", [this] {
-        if (!frmCollision::Show(this, liftProject())) return;
-        picCapacity->hide();
-        liftView().QuickButtonState = 56;
-        Picture1->setFocus();
-    });
-    disconnect(cmdCheckCollision, &QPushButton::clicked, this, nullptr);
-    connect(cmdCheckCollision, &QPushButton::clicked, this,
-            [this] { Item("LDmnuCollision")->trigger(); });
-    Rewire("LDmnuRotateJobSite", [this] { frmRotateJobsite::Show(this); });
-    Rewire("LDmnuResetJobSite", [this] {
-        view().JobsiteRotation = 0;
-        RedrawLiftView();
-        Picture1->update();
-    });
-    Rewire("LDmnuViewTextDuringRotation", [this] {
-        bool& shown = siteObjects().ShowTextLabels;
-        shown = !shown;
-        DrawScene();
-        Item("LDmnuViewTextDuringRotation")->setChecked(shown);
-    });
-    Rewire("LDmnuMultiCrane", [this] {
-        // Opening the bar always marks the current crane.
-        scene().HighlightCurrentCrane = true;
-        frmMultipleCranes::PrepareToShow(this);
-    });
+void frmLiftDisplay::onView3D() {
+    cadState().CadMode = 3;
+    frmVD::DrawLiftScene(liftProject());
+}
+
+void frmLiftDisplay::onCurrentCraneSpecs() {
+    MsgBox(CurrentCraneSpecsMessage(), mb::OKOnly, UIText(345));
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onSetOutriggerDirectory() {
+    BrowseOutriggerDirectory();
+}
+
+void frmLiftDisplay::onCollision() {
+    if (!frmCollision::Show(this, liftProject())) return;
+    picCapacity->hide();
+    liftView().QuickButtonState = 56;
+    Picture1->setFocus();
+}
+
+void frmLiftDisplay::onRotateJobSite() {
+    frmRotateJobsite::Show(this);
+}
+
+void frmLiftDisplay::onResetJobSite() {
+    view().JobsiteRotation = 0;
+    RedrawLiftView();
+    Picture1->update();
+}
+
+void frmLiftDisplay::onViewTextDuringRotation() {
+    bool& shown = siteObjects().ShowTextLabels;
+    shown = !shown;
+    DrawScene();
+    Item("LDmnuViewTextDuringRotation")->setChecked(shown);
+}
+
+void frmLiftDisplay::onMultiCrane() {
+    // Opening the bar always marks the current crane.
+    scene().HighlightCurrentCrane = true;
+    frmMultipleCranes::PrepareToShow(this);
 }
 
 void frmLiftDisplay::ViewMenuOpening() {

@@ -32,6 +32,8 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <iterator>
+
 namespace veltrano {
 
 namespace {
@@ -43,149 +45,170 @@ int ScreenWidthPixels() {
 
 } // namespace
 
-void frmLiftDisplay::WireOptionsMenu() {
-    connect(Menu("LDmnuOptions"), &QMenu::aboutToShow, this, [this] { OptionsMenuOpening(); });
-    connect(Menu("LDmnuAdvanced"), &QMenu::aboutToShow, this, [this] { AdvancedMenuOpening(); });
-    connect(Menu("LDmnuSounds"), &QMenu::aboutToShow, this,
-            [this] { Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn); });
+void frmLiftDisplay::onLiftArcs() {
+    frmLiftArc::Show(this, liftProject());
+}
 
-    Rewire("LDmnuLiftArcs", [this] { frmLiftArc::Show(this, liftProject()); });
-    Rewire("LDmnuAttachedJib",
-           [this] { frmAttachedJib::ShowModal(this, [this] { RedrawLiftView(); }); });
+void frmLiftDisplay::onAttachedJib() {
+    frmAttachedJib::ShowModal(this, [this] { RedrawLiftView(); });
+}
 
-    Rewire("LDmnuJobSite", [this] {
-        std::int16_t& on = programValues().view.OriginAtJobSite;
-        on = on == 1 ? 0 : 1;
-        Item("LDmnuJobSite")->setChecked(on == 1);
-        RedrawLiftView();
-    });
-    Rewire("LDmnuCrane", [this] {
-        std::int16_t& on = sceneWindowFlags().OriginAtCrane;
-        on = on == 1 ? 0 : 1;
-        Item("LDmnuCrane")->setChecked(on == 1);
-        RedrawLiftView();
-    });
-    Rewire("LDmnuShowBaseLoad", [this] {
-        programValues().load.ShowBaseLoad = 1;
-        RedrawLiftView();
-    });
-    Rewire("LDmnuHideBaseLoad", [this] {
-        programValues().load.ShowBaseLoad = 0;
-        RedrawLiftView();
-    });
+void frmLiftDisplay::onOriginAtJobSite() {
+    std::int16_t& on = programValues().view.OriginAtJobSite;
+    on = on == 1 ? 0 : 1;
+    Item("LDmnuJobSite")->setChecked(on == 1);
+    RedrawLiftView();
+}
 
-    Rewire("MMmnuWindowSize640_480",
-           [this] { SetWindowSize(640 * app().TwipsPerPixelX, 480 * app().TwipsPerPixelY, true); });
-    Rewire("MMmnuWindowSize800_600",
-           [this] { SetWindowSize(800 * app().TwipsPerPixelX, 600 * app().TwipsPerPixelY, true); });
-    Rewire("MMmnuWindowSize1024_768", [this] {
-        SetWindowSize(1024 * app().TwipsPerPixelX, 768 * app().TwipsPerPixelY, true);
-    });
-    Rewire("MMmnuWindowSizeFullScreen", [this] {
-        SetWindowSize(ScreenWidthPixels() * app().TwipsPerPixelX,
-                      static_cast<std::int32_t>(GetWorkAreaHeight()), false);
-    });
+void frmLiftDisplay::onOriginAtCrane() {
+    std::int16_t& on = sceneWindowFlags().OriginAtCrane;
+    on = on == 1 ? 0 : 1;
+    Item("LDmnuCrane")->setChecked(on == 1);
+    RedrawLiftView();
+}
 
-    auto hookType = [this](std::int16_t block) {
-        craneChoice().HookBlock = block;
-        Item("LDmnuChangeHookTypeBall")->setChecked(block == 0);
-        Item("LDmnuChangeHookTypeBlock")->setChecked(block != 0);
-        StoreCraneState(scene().CurrentCrane);
-        DrawScene();
+void frmLiftDisplay::onShowBaseLoad() {
+    programValues().load.ShowBaseLoad = 1;
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onHideBaseLoad() {
+    programValues().load.ShowBaseLoad = 0;
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onWindowSize640() {
+    SetWindowSize(640 * app().TwipsPerPixelX, 480 * app().TwipsPerPixelY, true);
+}
+
+void frmLiftDisplay::onWindowSize800() {
+    SetWindowSize(800 * app().TwipsPerPixelX, 600 * app().TwipsPerPixelY, true);
+}
+
+void frmLiftDisplay::onWindowSize1024() {
+    SetWindowSize(1024 * app().TwipsPerPixelX, 768 * app().TwipsPerPixelY, true);
+}
+
+void frmLiftDisplay::onWindowSizeFullScreen() {
+    SetWindowSize(ScreenWidthPixels() * app().TwipsPerPixelX,
+                  static_cast<std::int32_t>(GetWorkAreaHeight()), false);
+}
+
+void frmLiftDisplay::SetHookType(std::int16_t block) {
+    craneChoice().HookBlock = block;
+    Item("LDmnuChangeHookTypeBall")->setChecked(block == 0);
+    Item("LDmnuChangeHookTypeBlock")->setChecked(block != 0);
+    StoreCraneState(scene().CurrentCrane);
+    DrawScene();
+}
+
+void frmLiftDisplay::onHookBall() {
+    SetHookType(0);
+}
+
+void frmLiftDisplay::onHookBlock() {
+    SetHookType(-1);
+}
+
+void frmLiftDisplay::onHookSize() {
+    AskHookSize();
+    DrawScene();
+}
+
+void frmLiftDisplay::onGroundColor() {
+    ChooseDefaultGroundColour();
+    ApplyDefaultGroundColour();
+    DrawScene();
+}
+
+void frmLiftDisplay::onTipOffset() {
+    AskTipOffset();
+    RedrawLiftView();
+}
+
+void frmLiftDisplay::onSheaveRadius() {
+    AskSheaveRadius();
+    RedrawLiftView();
+}
+
+// `item` indexes the Input Resolution submenu's items in their order.
+void frmLiftDisplay::AskResolution(int item) {
+    static constexpr ResolutionItem kItems[] = {
+        ResolutionItem::XPosition,  ResolutionItem::ZPosition,     ResolutionItem::SwingAngle,
+        ResolutionItem::BoomAngle,  ResolutionItem::LuffingOffset, ResolutionItem::HookHeight,
+        ResolutionItem::BoomLength,
     };
-    Rewire("LDmnuChangeHookTypeBall", [hookType] { hookType(0); });
-    Rewire("LDmnuChangeHookTypeBlock", [hookType] { hookType(-1); });
-    Rewire("LDmnuChangeHookSize", [this] {
-        AskHookSize();
-        DrawScene();
-    });
-    Rewire("LDmnuChangeCraneColor", [this] { LDmnuChangeCraneColor_Click(); });
-    Rewire("LDmnuChangeGroundColor", [this] {
-        ChooseDefaultGroundColour();
-        ApplyDefaultGroundColour();
-        DrawScene();
-    });
-    Rewire("LDmnuTipOffset", [this] {
-        AskTipOffset();
-        RedrawLiftView();
-    });
-    Rewire("LDmnuSheaveRadius", [this] {
-        AskSheaveRadius();
-        RedrawLiftView();
-    });
-    const std::pair<const char*, ResolutionItem> resolutions[] = {
-        {"LDmnuXRes", ResolutionItem::XPosition},
-        {"LDmnuZRes", ResolutionItem::ZPosition},
-        {"LDmnuSwingRes", ResolutionItem::SwingAngle},
-        {"LDmnuBoomAngRes", ResolutionItem::BoomAngle},
-        {"LDmnuLuffOffsetRes", ResolutionItem::LuffingOffset},
-        {"LDmnuHookRes", ResolutionItem::HookHeight},
-        {"LDmnuBoomLenRes", ResolutionItem::BoomLength},
-    };
-    for (const auto& [name, item] : resolutions)
-        Rewire(name, [this, item = item] {
-            AskInputResolution(item);
-            // The shown tool's bars and labels follow the new step.
-            if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
-            RedrawLiftView();
-        });
+    if (item < 0 || item >= static_cast<int>(std::size(kItems))) return;
+    AskInputResolution(kItems[item]);
+    // The shown tool's bars and labels follow the new step.
+    if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
+    RedrawLiftView();
+}
 
-    Rewire("LDmnuSoundsEnabled", [this] {
-        ToggleWarningSounds();
-        Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
-    });
-    Rewire("LDmnuSoundCollision", [] { ChooseSoundFile(WarningSound::Collision); });
-    Rewire("LDmnuSoundCapacity", [] { ChooseSoundFile(WarningSound::Capacity); });
-    Rewire("LDmnuSoundLoadRadius", [] { ChooseSoundFile(WarningSound::LoadRadius); });
-    Rewire("LDmnuPrintMultiplier", [this] {
-        if (AskPrintMultiplier(CurrentPrinterName()))
-            Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
-    });
-    Item("LDmnuDrawCraneAtBoomTip")->setChecked(liftViewOptions().CraneAtBoomTip != 0);
-    Rewire("LDmnuDrawCraneAtBoomTip", [this] {
-        QAction* a = Item("LDmnuDrawCraneAtBoomTip");
-        // The check mark has already moved with the click.
-        liftViewOptions().CraneAtBoomTip = a->isChecked() ? -1 : 0;
-        DrawScene();
-    });
-    Item("LDmnuDisableFitToPage")->setCheckable(true);
-    Item("LDmnuDisableAutoSetLoadRadius")->setCheckable(true);
-    Rewire("LDmnuDisableFitToPage", [this] {
-        std::int32_t& v = prefs().AutoFitToPage;
-        v = v == 1 ? 2 : 1;
-        Item("LDmnuDisableFitToPage")->setChecked(v != 1);
-    });
-    Rewire("LDmnuDisableAutoSetLoadRadius", [this] {
-        std::int32_t& v = prefs().AutoSetLoadRadius;
-        v = v == 1 ? 2 : 1;
-        Item("LDmnuDisableAutoSetLoadRadius")->setChecked(v != 1);
-    });
+void frmLiftDisplay::onSoundsEnabled() {
+    ToggleWarningSounds();
+    Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
+}
 
-    Rewire("LDmnuMattingDistance", [this] {
-        AskBaseHeight();
-        Item("LDmnuMattingDistance")->setText(ToQ(BaseMenuCaptions().height));
-        DrawScene();
-    });
-    Item("LDmnuMattingVisible")->setCheckable(true);
-    Item("LDmnuMattingIsLattice")->setCheckable(true);
-    Item("LDmnuShowLatticeLines")->setCheckable(true);
-    Rewire("LDmnuMattingVisible", [this] {
-        bool& v = programValues().view.MattingVisible;
-        v = !v;
-        Item("LDmnuMattingVisible")->setChecked(v);
-        DrawScene();
-    });
-    Rewire("LDmnuMattingIsLattice", [this] {
-        bool& v = programValues().view.MattingIsLattice;
-        v = !v;
-        Item("LDmnuMattingIsLattice")->setChecked(v);
-        DrawScene();
-    });
-    Rewire("LDmnuShowLatticeLines", [this] {
-        ToggleLatticeLines();
-        Item("LDmnuShowLatticeLines")->setChecked(!prefs().HideLatticeLines);
-        DrawScene();
-    });
+void frmLiftDisplay::onSoundCollision() {
+    ChooseSoundFile(WarningSound::Collision);
+}
+
+void frmLiftDisplay::onSoundCapacity() {
+    ChooseSoundFile(WarningSound::Capacity);
+}
+
+void frmLiftDisplay::onSoundLoadRadius() {
+    ChooseSoundFile(WarningSound::LoadRadius);
+}
+
+void frmLiftDisplay::onPrintMultiplier() {
+    if (AskPrintMultiplier(CurrentPrinterName()))
+        Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
+}
+
+void frmLiftDisplay::onDrawCraneAtBoomTip(bool checked) {
+    // The check mark has already moved with the click.
+    liftViewOptions().CraneAtBoomTip = checked ? -1 : 0;
+    DrawScene();
+}
+
+void frmLiftDisplay::onDisableFitToPage() {
+    std::int32_t& v = prefs().AutoFitToPage;
+    v = v == 1 ? 2 : 1;
+    Item("LDmnuDisableFitToPage")->setChecked(v != 1);
+}
+
+void frmLiftDisplay::onDisableAutoSetLoadRadius() {
+    std::int32_t& v = prefs().AutoSetLoadRadius;
+    v = v == 1 ? 2 : 1;
+    Item("LDmnuDisableAutoSetLoadRadius")->setChecked(v != 1);
+}
+
+void frmLiftDisplay::onMattingDistance() {
+    AskBaseHeight();
+    Item("LDmnuMattingDistance")->setText(ToQ(BaseMenuCaptions().height));
+    DrawScene();
+}
+
+void frmLiftDisplay::onMattingVisible() {
+    bool& v = programValues().view.MattingVisible;
+    v = !v;
+    Item("LDmnuMattingVisible")->setChecked(v);
+    DrawScene();
+}
+
+void frmLiftDisplay::onMattingIsLattice() {
+    bool& v = programValues().view.MattingIsLattice;
+    v = !v;
+    Item("LDmnuMattingIsLattice")->setChecked(v);
+    DrawScene();
+}
+
+void frmLiftDisplay::onShowLatticeLines() {
+    ToggleLatticeLines();
+    Item("LDmnuShowLatticeLines")->setChecked(!prefs().HideLatticeLines);
+    DrawScene();
 }
 
 void frmLiftDisplay::LDmnuChangeCraneColor_Click() {
