@@ -1,9 +1,9 @@
 #include "jobspec/ui/frmJobSpec.h"
 
-#include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
+#include "app/ui/window_place.h"
 #include "files/job_files.h"
 #include "files/job_spec_file.h"
 #include "jobspec/crane_class.h"
@@ -34,6 +34,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace veltrano {
 
@@ -69,12 +72,13 @@ frmJobSpec*& instanceSlot() {
     return w;
 }
 
-// A caption too wide for its button goes on two lines, broken at the blank
-// nearest its middle.
-void WrapToWidth(QPushButton* button, const QString& caption, bool keepHeight) {
+// A caption wider than the button's design width (185 pixels) goes on two
+// lines, broken at the blank nearest its middle; the layout makes the
+// button as tall as its lines.
+void WrapToWidth(QPushButton* button, const QString& caption) {
     QString text = caption;
     const QFontMetrics m(button->font());
-    if (m.horizontalAdvance(QString(text).remove('&')) > button->width() - 8) {
+    if (m.horizontalAdvance(QString(text).remove('&')) > 185 - 8) {
         int best = -1;
         for (int k = 0; k < text.size(); ++k)
             if (text[k] == ' ' &&
@@ -83,16 +87,6 @@ void WrapToWidth(QPushButton* button, const QString& caption, bool keepHeight) {
         if (best > 0) text[best] = '\n';
     }
     button->setText(text);
-    // Two lines keep inside the button's height, in smaller type if need be
-    // (the 640 design keeps its own sizes).
-    if (!keepHeight || !text.contains('\n')) return;
-    QFont f = button->font();
-    const QString plain = QString(text).remove('&');
-    while (f.pointSizeF() > 8.0 &&
-           QFontMetrics(f).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, plain).height() >
-               button->height() - 4)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    button->setFont(f);
 }
 
 } // namespace
@@ -202,8 +196,7 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     connect(signals_, &ProjectSignals::changed, this, [this](ProjectPart part) {
         if (part == ProjectPart::Job) RedrawSketch();
     });
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
-                   ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     BuildControls();
     UseEventAwareMenuBar(this);
     menuRecaption_ = std::make_unique<MenuRecaption>(this, [this] { SetJobSpecMenuCaptions(); });
@@ -341,15 +334,20 @@ void frmJobSpec::BuildControls() {
     picSelect->setFrameShadow(QFrame::Raised);
     picSelect->setLineWidth(2);
     picSelect->setStyleSheet("QFrame#picSelect { background: rgb(255,255,160); }");
-    picSelect->resize(109, 26);
     picSelect->hide();
     txtSelectInput = new QLineEdit(picSelect);
     txtSelectInput->setObjectName("txtSelectInput");
-    txtSelectInput->setGeometry(3, 4, 60, 17);
     txtSelectInput->hide();
     cmdSelectOk = new QPushButton("&Ok", picSelect);
     cmdSelectOk->setObjectName("cmdSelectOk");
-    cmdSelectOk->setGeometry(67, 3, 39, 20);
+    // The box being edited lies over the panel's left part (the room kept
+    // here), the Ok button to its right.
+    auto* panel = new QHBoxLayout(picSelect);
+    panel->setContentsMargins(3, 3, 3, 3);
+    panel->setSpacing(4);
+    selectRoom_ = new QSpacerItem(60, 17, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    panel->addItem(selectRoom_);
+    panel->addWidget(cmdSelectOk);
     cmdSelectOk->setStyleSheet("background: rgb(212,208,200);");
     connect(cmdSelectOk, &QPushButton::clicked, this, &frmJobSpec::cmdSelectOk_Click);
 
@@ -431,8 +429,11 @@ void frmJobSpec::BuildControls() {
     cmdLanguage = new LanguageKeyButton(c, [this] { SetJobSpecCaptions(); });
 }
 
-// The window's layout in pixels for the design width: the boom clearance in
-// the top bar at 640, a thirteenth input row at every other width.
+// The window's layout for the design width: the input column on the left
+// (its captions as wide as their longest text), the sketch in the rest; the
+// boom clearance in the top bar and the two buttons side by side at 640, a
+// thirteenth input row and the buttons one over the other at every other
+// width. The window keeps the design size unless its captions need more.
 void frmJobSpec::ApplyLayout() {
     const auto& a = app();
     const int W = GetDesignScreenWidth();
@@ -444,87 +445,104 @@ void frmJobSpec::ApplyLayout() {
         outerH = W * 3 / 4;
     }
     // The title bar and the menu bar come off the design window's height.
-    const int innerW = outerW, innerH = outerH - 40;
-    centralWidget()->setFixedSize(innerW, innerH);
-    adjustSize();
-    const bool large = a.LargeFonts;
+    const QSize design(outerW, outerH - 40);
+    const bool topBarClearance = W == 640;
+    QWidget* c = centralWidget();
 
-    Picture1->setGeometry(222, 27, innerW - 236, innerH - 44);
-    for (int r = 0; r < 12; ++r) {
+    // The boxes as wide as the longest number they show, 60 pixels at least.
+    const int boxWidth =
+        std::max(60, QFontMetrics(txtObstruct[0]->font()).horizontalAdvance("00,000.00") + 8);
+    for (QLineEdit* t : txtObstruct)
+        t->setFixedWidth(boxWidth);
+    auto* inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(2);
+    inputs->setVerticalSpacing(3);
+    inputs->setColumnMinimumWidth(0, 127);
+    inputs->setColumnMinimumWidth(1, 60);
+    int row = 0;
+    inputs->addWidget(Label6, row++, 0, 1, 2);
+    for (int r = 0; r < 12; ++r, ++row) {
         const int i = kRowOrder[r];
-        const int top = 27 + 22 * r;
-        Label1[i]->setGeometry(10, top, 127, 17);
-        txtObstruct[i]->setGeometry(145, top, 60, 17);
-        chkShowDim[i]->setGeometry(207, top + 2, 13, 13);
+        inputs->addWidget(Label1[i], row, 0);
+        inputs->addWidget(txtObstruct[i], row, 1);
+        inputs->addWidget(chkShowDim[i], row, 2);
     }
-    Label6->setGeometry(10, 5, 195, 17);
-    Label7->setGeometry(10, 308, 195, 17);
-    for (int k = 0; k < 3; ++k) {
-        Label3[k]->setGeometry(10, 330 + 22 * k, 127, 17);
-        Label4[k]->setGeometry(145, 330 + 22 * k, 60, 17);
+    if (!topBarClearance) {
+        inputs->addWidget(Label1[13], row, 0);
+        inputs->addWidget(txtObstruct[12], row++, 1);
     }
-    optCraneType[0]->setGeometry(20, 291, 93, 13);
-    optCraneType[1]->setGeometry(117, 291, 89, 13);
-    // The design places of the view indicator and its caption.
-    QRect label5(328, 5, 81, 17), label12(0, 5, 105, 17), label13(0, 5, 105, 17);
-    QRect box12(0, 5, 60, 17);
-    int d = 0;
-    if (W == 640) {
-        label13.moveLeft(Picture1->x());
-        box12.moveLeft(label13.left() + label13.width() + 3);
-        label12.moveLeft(label5.left() + label5.width() + 27);
-        label12.setWidth(label12.width() - 5);
-        label5.moveLeft(label12.left() + label12.width() + 3);
-        if (large) {
-            label12.moveLeft(425);
-            label12.setWidth(label12.width() - 25);
-            label5.moveLeft(label12.left() + label12.width() + 3);
-            label5.setWidth(label5.width() - 10);
-            optCraneType[0]->move(optCraneType[0]->x() - 15, optCraneType[0]->y());
-            optCraneType[1]->move(optCraneType[1]->x() - 25, optCraneType[1]->y());
-        }
-    } else {
-        label12.moveLeft(W == 800 ? 395 : 505);
-        label5.moveLeft(label12.left() + label12.width() + 3);
-        label13 = Label1[8]->geometry().translated(0, 22);
-        box12 = QRect(txtObstruct[8]->x(), label13.top(), txtObstruct[8]->width(), 17);
-        d = 32;
-    }
-    Label1[12]->setGeometry(label12);
-    Label1[13]->setGeometry(label13);
-    txtObstruct[12]->setGeometry(box12);
-    Label5->setGeometry(label5);
-    if (d > 0) {
-        Label7->move(Label7->x(), Label7->y() + d);
-        for (int k = 0; k < 3; ++k) {
-            Label3[k]->move(Label3[k]->x(), Label3[k]->y() + d);
-            Label4[k]->move(Label4[k]->x(), Label4[k]->y() + d);
-        }
-        for (auto* o : optCraneType)
-            o->move(o->x(), o->y() + d - 5);
-    }
-    chkUseActualSetupDist->setGeometry(Label1[9]->x() + Label1[9]->width() - 13 - 2,
-                                       Label1[9]->y() + 2, 13, 13);
-    chkUseActualSetupDist->raise();
-    // The caption keeps clear of the box drawn over its right end.
+    // The exact set-up distance box sits at the right end of its caption.
+    auto* setup = new QHBoxLayout(Label1[9]);
+    setup->setContentsMargins(0, 0, 2, 0);
+    setup->addStretch(1);
+    setup->addWidget(chkUseActualSetupDist, 0, Qt::AlignVCenter);
     Label1[9]->setContentsMargins(0, 0, 13 + 2, 0);
 
-    QRect cmd(15, d == 0 ? 396 : 406 + d, 185, 33);
-    if (W == 640 && large) cmd = QRect(cmd.left(), cmd.top() - 2, cmd.width(), 31);
-    if (W == 640) {
-        cmd = QRect(cmd.left() - 5, cmd.top(), cmd.width() / 2 + 2, cmd.height());
-        Command1->setGeometry(cmd);
-        cmdGoToCraneSpec->setGeometry(cmd.left() + cmd.width() + 5, cmd.top(), cmd.width(),
-                                      cmd.height());
-    } else {
-        Command1->setGeometry(cmd);
-        cmdGoToCraneSpec->setGeometry(cmd.left(), cmd.top() + cmd.height() + 2, cmd.width(),
-                                      cmd.height());
+    auto* classes = new QHBoxLayout;
+    classes->setContentsMargins(10, 2, 0, 2);
+    classes->addWidget(optCraneType[0]);
+    classes->addWidget(optCraneType[1]);
+    classes->addStretch(1);
+    inputs->addLayout(classes, row++, 0, 1, 3);
+    inputs->addWidget(Label7, row++, 0, 1, 2);
+    for (int k = 0; k < 3; ++k, ++row) {
+        inputs->addWidget(Label3[k], row, 0);
+        inputs->addWidget(Label4[k], row, 1);
     }
+    for (QPushButton* b : {Command1, cmdGoToCraneSpec}) {
+        b->setMinimumHeight(33);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QBoxLayout* buttons = topBarClearance ? static_cast<QBoxLayout*>(new QHBoxLayout)
+                                          : static_cast<QBoxLayout*>(new QVBoxLayout);
+    buttons->setContentsMargins(topBarClearance ? 0 : 5, 6, 5, 0);
+    buttons->setSpacing(topBarClearance ? 5 : 2);
+    buttons->addWidget(Command1);
+    buttons->addWidget(cmdGoToCraneSpec);
+    inputs->addLayout(buttons, row++, 0, 1, 3);
+    inputs->setRowStretch(row, 1);
+
+    // The top bar over the sketch: the view it shows, and at 640 the boom
+    // clearance.
+    auto* topBar = new QHBoxLayout;
+    topBar->setSpacing(3);
+    if (topBarClearance) {
+        // The 640 design has no room for a longer caption beside the view:
+        // it breaks into lines in its designed width.
+        Label1[13]->setWordWrap(true);
+        Label1[13]->setFixedWidth(105);
+        topBar->addWidget(Label1[13]);
+        topBar->addWidget(txtObstruct[12]);
+    }
+    topBar->addStretch(1);
+    topBar->addWidget(Label1[12]);
+    topBar->addWidget(Label5);
+    topBar->addStretch(1);
+    // The view's name keeps its width as it changes.
+    Label5->setMinimumWidth(81);
+    auto* sketch = new QVBoxLayout;
+    sketch->setSpacing(5);
+    sketch->addLayout(topBar);
+    Picture1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Picture1->setMinimumSize(150, 150);
+    sketch->addWidget(Picture1, 1);
+
+    auto* outer = new QHBoxLayout(c);
+    outer->setContentsMargins(10, 5, 14, 17);
+    outer->setSpacing(2);
+    outer->addLayout(inputs);
+    outer->addLayout(sketch, 1);
+
     SetWizardButtonFont();
     cmdGoToCraneSpec->setVisible(true);
-    if (W == 640 && large) Picture1->move(Picture1->x(), Picture1->y() + 100 * innerH / 6600);
     FitCaptions();
+    // The design size, or the one the user gave the window; never less than
+    // the captions of the language need. The controls take their places at
+    // once, also in a window not shown yet.
+    resize(design.width(), design.height() + menuBar()->sizeHint().height());
+    RestoreWindowPlace(this);
+    layout()->activate();
+    c->layout()->activate();
 }
 
 void frmJobSpec::SetTicks() {
@@ -685,25 +703,10 @@ void frmJobSpec::SetWizardButtonFont() {
 }
 
 void frmJobSpec::FitCaptions() {
-    // Captions the desktop's font draws wider than their place are drawn a
-    // little smaller, never cut off.
-    for (QLabel* l : Label1) {
-        l->setFont(centralWidget()->font());
-        FitToWidth(l);
-    }
-    for (QLabel* l : Label3) {
-        l->setFont(centralWidget()->font());
-        FitToWidth(l);
-    }
-    for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(optCraneType[0]),
-                       static_cast<QWidget*>(optCraneType[1])})
-        w->setFont(centralWidget()->font());
-    FitToWidth(Label5);
-    FitToWidth(optCraneType[0]);
-    FitToWidth(optCraneType[1]);
-    const bool keepHeight = GetDesignScreenWidth() != 640;
-    WrapToWidth(Command1, ToQ(UIText(413)), keepHeight);
-    WrapToWidth(cmdGoToCraneSpec, ToQ(UIText(1545)), keepHeight);
+    // The layout gives each caption its room; only the buttons' captions
+    // break into lines.
+    WrapToWidth(Command1, ToQ(UIText(413)));
+    WrapToWidth(cmdGoToCraneSpec, ToQ(UIText(1545)));
 }
 
 void frmJobSpec::SetOptionsMenuCaptions() {
@@ -772,11 +775,7 @@ void frmJobSpec::RefreshJobSpecInputs() {
 }
 
 void frmJobSpec::ApplyLoadDimensionTexts(const LoadDimensionTexts& t) {
-    if (!t.label.empty()) {
-        SetPlainCaption(Label1[7], t.label);
-        Label1[7]->setFont(centralWidget()->font());
-        FitToWidth(Label1[7]);
-    }
+    if (!t.label.empty()) SetPlainCaption(Label1[7], t.label);
     if (!t.toolTip.empty()) txtObstruct[7]->setToolTip(ToQ(t.toolTip));
     QSignalBlocker block(txtObstruct[7]);
     txtObstruct[7]->setText(ToQ(t.text));
@@ -838,6 +837,7 @@ void frmJobSpec::SaveSettings() {
 void frmJobSpec::closeEvent(QCloseEvent* event) {
     cmdSelectOk_Click();
     SaveSettings();
+    SaveWindowPlace(this);
     event->accept();
     if (!closingByCode_) {
         auto& menu = MainMenu();

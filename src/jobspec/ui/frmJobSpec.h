@@ -26,6 +26,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QSpacerItem;
 
 namespace veltrano {
 
@@ -188,6 +189,8 @@ private:
     void BuildControls();
     void BuildMenus();
     void ApplyLayout();
+    // The room the edited box takes in the selection panel.
+    QSpacerItem* selectRoom_ = nullptr;
     void SetWizardButtonFont();
     void FitCaptions();
     void SetTicks();

@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -194,6 +195,10 @@ void frmJobSpec::txtObstruct_GotFocus(int index) {
         picSelect->hide();
     } else {
         QLineEdit* box = txtObstruct[index];
+        selectRoom_->changeSize(box->width() + 1, box->height(), QSizePolicy::Fixed,
+                                QSizePolicy::Fixed);
+        picSelect->layout()->invalidate();
+        picSelect->adjustSize();
         picSelect->move(box->x() - 3, box->y() - 4);
         picSelect->show();
         picSelect->raise();

@@ -430,40 +430,52 @@ private slots:
     }
 
     void eachDesignWidthHasItsLayout() {
-        struct Case {
-            int width;
-            QRect command1, wizard, boomClearance, currentView;
-            int optionTop, outputsTop;
-        };
-        const Case cases[] = {
-            {640, QRect(10, 396, 94, 33), QRect(109, 396, 94, 33), QRect(330, 5, 60, 17),
-             QRect(436, 5, 100, 17), 291, 308},
-            {800, QRect(15, 438, 185, 33), QRect(15, 473, 185, 33), QRect(145, 291, 60, 17),
-             QRect(395, 5, 105, 17), 318, 340},
-            {1024, QRect(15, 438, 185, 33), QRect(15, 473, 185, 33), QRect(145, 291, 60, 17),
-             QRect(505, 5, 105, 17), 318, 340},
-        };
-        for (const auto& c : cases) {
+        for (const int width : {640, 800, 1024}) {
             test::TestEnv env;
             ReferenceJob();
-            DesignWidth(c.width);
+            DesignWidth(width);
             frmJobSpec w(liftProject());
-            const QString at = QString::number(c.width);
-            QVERIFY2(w.Command1->geometry() == c.command1, qPrintable(at));
-            QVERIFY2(w.cmdGoToCraneSpec->geometry() == c.wizard, qPrintable(at));
-            QVERIFY2(w.txtObstruct[12]->geometry() == c.boomClearance, qPrintable(at));
-            QVERIFY2(w.Label1[12]->geometry() == c.currentView, qPrintable(at));
-            QCOMPARE(w.optCraneType[0]->y(), c.optionTop);
-            QCOMPARE(w.Label7->y(), c.outputsTop);
-            QCOMPARE(w.cmdGoToCraneSpec->font().bold(), c.width == 640);
-            QCOMPARE(w.cmdGoToCraneSpec->font().pointSize(), c.width == 640 ? 11 : 14);
-            QCOMPARE(w.centralWidget()->width(), c.width);
+            const QString at = QString::number(width);
+            const QRect command1 = w.Command1->geometry(), wizard = w.cmdGoToCraneSpec->geometry();
+            const QRect clearance = w.txtObstruct[12]->geometry();
+            const QRect view = w.Label1[12]->geometry(), sketch = w.Picture1->geometry();
+            const QRect lastRow = w.txtObstruct[8]->geometry();
+            // The view caption in the bar over the sketch, before its value.
+            QVERIFY2(view.bottom() < sketch.top() && view.left() > sketch.left(), qPrintable(at));
+            QVERIFY2(view.right() < w.Label5->x() && view.top() == w.Label5->y(), qPrintable(at));
+            if (width == 640) {
+                // The two buttons side by side, the boom clearance in the top
+                // bar over the sketch's left end.
+                QVERIFY2(wizard.top() == command1.top() && wizard.left() > command1.right(),
+                         qPrintable(at));
+                QVERIFY2(clearance.bottom() < sketch.top() && clearance.left() < view.left(),
+                         qPrintable(at));
+                QVERIFY2(w.Label1[13]->geometry().right() < clearance.left(), qPrintable(at));
+            } else {
+                // One button over the other, the boom clearance a thirteenth
+                // input row.
+                QVERIFY2(wizard.left() == command1.left() && wizard.top() > command1.bottom(),
+                         qPrintable(at));
+                QVERIFY2(clearance.left() == lastRow.left() && clearance.top() > lastRow.bottom(),
+                         qPrintable(at));
+                QVERIFY2(w.Label1[13]->y() == clearance.y(), qPrintable(at));
+            }
+            // The crane class options under the inputs, the outputs under
+            // them, the buttons last.
+            QVERIFY2(w.optCraneType[0]->y() >
+                         std::max(lastRow.bottom(), width == 640 ? 0 : clearance.bottom()),
+                     qPrintable(at));
+            QVERIFY2(w.Label7->y() > w.optCraneType[0]->geometry().bottom(), qPrintable(at));
+            QVERIFY2(command1.top() > w.Label4[2]->geometry().bottom(), qPrintable(at));
+            QCOMPARE(w.cmdGoToCraneSpec->font().bold(), width == 640);
+            QCOMPARE(w.cmdGoToCraneSpec->font().pointSize(), width == 640 ? 11 : 14);
+            QCOMPARE(w.centralWidget()->width(), width);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QApplication::processEvents();
             const auto dir = test::ScreensDir() / "jobspec";
             std::filesystem::create_directories(dir);
-            const auto file = dir / ("frmJobSpec_" + std::to_string(c.width) + ".png");
+            const auto file = dir / ("frmJobSpec_" + std::to_string(width) + ".png");
             QVERIFY(w.grab().save(QString::fromStdString(file.string())));
         }
     }

@@ -3,6 +3,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
+#include "app/ui/window_place.h"
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
@@ -35,9 +36,12 @@
 #include "site/ui/frmRotateJobsite.h"
 #include "text/ui_text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -381,8 +385,9 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
     auto* central = new QWidget(this);
     setCentralWidget(central);
     Picture1 = new EditorCanvas(this, central);
-    BuildToolbox(central);
     BuildMenus();
+    BuildToolbox(central);
+    BuildLayout(central);
 
     SetProject(project);
     EditorModel& m = model;
@@ -462,6 +467,8 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
     editor().PasteEnabled = editor().PropertiesEnabled = false;
     const int wTw = app().MainWindowWidth, hTw = app().MainWindowHeight;
     resize(wTw > 0 ? std::max(800, wTw / 15) : 1280, hTw > 0 ? std::max(600, hTw / 15) : 860);
+    // The place and size the user left the editor at, when there is one.
+    RestoreWindowPlace(this);
     RefreshEditItems();
 }
 
@@ -520,25 +527,58 @@ void frmDrawJobsite::BuildToolbox(QWidget* side) {
     for (QLabel* l : {Label5, Label6}) {
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet("QLabel { color: white; background: #000080; font-weight: bold; }");
+        l->setMinimumSize(90, 20);
     }
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15}) {
+    // Each tool is an action of its own; the two view buttons share the
+    // View menu's items, so the menu and the button are one command.
+    struct Tool {
+        int index;
+        const char* action;
+    };
+    const Tool tools[] = {{editortool::Box, "DJtoolBox"},
+                          {editortool::XCylinder, "DJtoolXCylinder"},
+                          {editortool::YCylinder, "DJtoolYCylinder"},
+                          {editortool::ZCylinder, "DJtoolZCylinder"},
+                          {editortool::Text, "DJtoolText"},
+                          {editortool::Line, "DJtoolLine"},
+                          {editortool::XDimension, "DJtoolXDimension"},
+                          {editortool::YDimension, "DJtoolYDimension"},
+                          {editortool::ZDimension, "DJtoolZDimension"},
+                          {editortool::Pan, "DJtoolPan"},
+                          {editortool::ZoomIn, "DJtoolZoomIn"},
+                          {editortool::ZoomOut, "DJtoolZoomOut"},
+                          {editortool::ViewIsPlan, "DJmnuElevation"},
+                          {editortool::ViewIsElevation, "DJmnuPlan"}};
+    for (const Tool& t : tools) {
+        const int i = t.index;
+        QAction* a = Item(t.action);
+        if (!a) {
+            a = new QAction(this);
+            a->setObjectName(t.action);
+            items_[t.action] = a;
+            connect(a, &QAction::triggered, this, [this, i] { SSCommand1_Click(i); });
+        }
+        a->setIcon(EditorToolPicture(i));
+        a->setIconVisibleInMenu(false);
         auto* b = new QToolButton(side);
         b->setObjectName(QString("SSCommand1_%1").arg(i));
-        b->setIcon(EditorToolPicture(i));
+        b->setDefaultAction(a);
         b->setIconSize(QSize(30, 30));
         b->setFixedSize(40, 40);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, [this, i] { SSCommand1_Click(i); });
         SSCommand1[static_cast<std::size_t>(i)] = b;
     }
     for (int i = 0; i < 3; ++i) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString("DJactDrawStyle_%1").arg(i));
+        a->setCheckable(true);
+        a->setIcon(DrawStylePicture(i));
+        connect(a, &QAction::triggered, this, [this, i] { chkViewMode_Click(i); });
         auto* b = new QToolButton(side);
         b->setObjectName(QString("chkViewMode_%1").arg(i));
-        b->setCheckable(true);
-        b->setIcon(DrawStylePicture(i));
+        b->setDefaultAction(a);
         b->setFixedSize(23, 22);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, [this, i] { chkViewMode_Click(i); });
         chkViewMode[static_cast<std::size_t>(i)] = b;
     }
     for (int i : {7, 8}) {
@@ -547,32 +587,62 @@ void frmDrawJobsite::BuildToolbox(QWidget* side) {
         Label0[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
         Label0[static_cast<std::size_t>(i)]->setStyleSheet(
             "QLabel { color: white; background: #000080; }");
+        Label0[static_cast<std::size_t>(i)]->setMinimumSize(90, 16);
         Label1[static_cast<std::size_t>(i)] = new QLabel(side);
         Label1[static_cast<std::size_t>(i)]->setObjectName(QString("Label1_%1").arg(i));
         Label1[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
         Label1[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Panel);
         Label1[static_cast<std::size_t>(i)]->setFrameShadow(QFrame::Sunken);
+        Label1[static_cast<std::size_t>(i)]->setMinimumSize(90, 18);
         Label1[static_cast<std::size_t>(i)]->setText("0.00");
     }
 }
 
-void frmDrawJobsite::LayoutControls() {
-    QWidget* c = centralWidget();
-    const int w = c->width(), h = c->height();
-    Picture1->setGeometry(105, 5, std::max(10, w - 110), std::max(10, h - 10));
-    Label5->setGeometry(8, 0, 90, 20);
-    const int tops[] = {24, 64, 104, 144, 184, 224};
+// The toolbox column on the left, as wide as its widest caption (90 pixels
+// at least), and the drawing box in the rest of the window.
+void frmDrawJobsite::BuildLayout(QWidget* central) {
+    auto* outer = new QHBoxLayout(central);
+    outer->setContentsMargins(8, 0, 5, 5);
+    outer->setSpacing(7);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(Label5);
+    column->addSpacing(4);
+    // Two buttons a row; 7 and 8, and 14 and 15, share a place, and the
+    // view switch shows one of each pair.
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
     const int at[16][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3},
                            {1, 3}, {1, 4}, {0, 5}, {1, 5}, {0, 0}, {0, 0}, {0, 4}, {0, 4}};
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15})
-        SSCommand1[static_cast<std::size_t>(i)]->move(at[i][0] ? 54 : 14, tops[at[i][1]]);
-    for (int i = 0; i < 3; ++i)
-        chkViewMode[static_cast<std::size_t>(i)]->move(16 + i * 24, 270);
-    Label6->setGeometry(8, 300, 90, 20);
-    Label0[7]->setGeometry(8, 322, 90, 16);
-    Label1[7]->setGeometry(8, 338, 90, 18);
-    Label0[8]->setGeometry(8, 358, 90, 16);
-    Label1[8]->setGeometry(8, 374, 90, 18);
+        grid->addWidget(SSCommand1[static_cast<std::size_t>(i)], at[i][1], at[i][0]);
+    column->addLayout(grid);
+    column->setAlignment(grid, Qt::AlignHCenter);
+    column->addSpacing(6);
+    auto* styles = new QHBoxLayout;
+    styles->setSpacing(1);
+    for (QToolButton* b : chkViewMode)
+        styles->addWidget(b);
+    column->addLayout(styles);
+    column->setAlignment(styles, Qt::AlignHCenter);
+    column->addSpacing(8);
+    column->addWidget(Label6);
+    column->addSpacing(2);
+    column->addWidget(Label0[7]);
+    column->addWidget(Label1[7]);
+    column->addSpacing(2);
+    column->addWidget(Label0[8]);
+    column->addWidget(Label1[8]);
+    column->addStretch(1);
+    outer->addLayout(column);
+
+    auto* drawing = new QVBoxLayout;
+    drawing->setContentsMargins(0, 5, 0, 0);
+    Picture1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Picture1->setMinimumSize(100, 100);
+    drawing->addWidget(Picture1);
+    outer->addLayout(drawing, 1);
 }
 
 int frmDrawJobsite::FeedbackWindowWidth() const {
@@ -603,7 +673,7 @@ void frmDrawJobsite::SetViewModeCheckBox() {
     UpdatingViewModeBoxes = true;
     const int style = view().SiteDrawStyle;
     for (int i = 0; i < 3; ++i)
-        chkViewMode[static_cast<std::size_t>(i)]->setChecked(i == style);
+        chkViewMode[static_cast<std::size_t>(i)]->defaultAction()->setChecked(i == style);
     UpdatingViewModeBoxes = false;
 }
 
@@ -869,7 +939,6 @@ void frmDrawJobsite::closeEvent(QCloseEvent* e) {
 
 void frmDrawJobsite::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    LayoutControls();
     model.SetWindowPixelWidth(FeedbackWindowWidth());
     SetViewModeCheckBox();
     ApplyRedraw(EditorRedraw::Quick);
@@ -877,8 +946,12 @@ void frmDrawJobsite::showEvent(QShowEvent* e) {
 
 void frmDrawJobsite::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    LayoutControls();
     model.SetWindowPixelWidth(FeedbackWindowWidth());
+}
+
+void frmDrawJobsite::hideEvent(QHideEvent* e) {
+    SaveWindowPlace(this);
+    QMainWindow::hideEvent(e);
 }
 
 // A language switch from another window re-captions this one at once.

@@ -166,6 +166,7 @@ protected:
     void closeEvent(QCloseEvent*) override;
     void showEvent(QShowEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
@@ -176,7 +177,7 @@ private:
     void SetProject(LiftProject& project);
     void BuildToolbox(QWidget* side);
     void BuildMenus();
-    void LayoutControls();
+    void BuildLayout(QWidget* central);
     void PlayTurn(const std::vector<std::int16_t>& steps);
     void Leave(QWidget* next);
     QAction* AddItem(QMenu* menu, const std::string& name, const QString& text);

@@ -31,6 +31,7 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -292,8 +293,9 @@ void frmDrawJobsite::TranslateEditorCaptions() {
             setWindowTitle(Q(text));
         } else if (name.rfind("SSCommand1_", 0) == 0) {
             const int i = std::stoi(name.substr(11));
-            if (SSCommand1[static_cast<std::size_t>(i)])
-                SSCommand1[static_cast<std::size_t>(i)]->setToolTip(Q(text));
+            // The tip is the button's action's, which the button shows.
+            if (QToolButton* b = SSCommand1[static_cast<std::size_t>(i)])
+                b->defaultAction()->setToolTip(Q(text));
         } else if (name == "Label0_7") {
             Label0[7]->setText(Q(text));
         } else if (name == "Label0_8") {
