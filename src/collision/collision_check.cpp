@@ -218,10 +218,29 @@ bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check) {
     return CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView, check), check);
 }
 
+CranesMeasured CranesMeasuredOf(const SceneState& cranes) {
+    CranesMeasured m;
+    m.Count = std::max<int>(1, cranes.CraneCount);
+    m.Current = cranes.CurrentCrane;
+    m.Lines.assign(cranes.CranesOnSite.size(), true);
+    m.Texts.assign(cranes.CranesOnSite.size(), true);
+    for (std::size_t k = 1; k < cranes.CranesOnSite.size(); ++k) {
+        m.Lines[k] = cranes.CranesOnSite[k].ShowClearanceLines;
+        m.Texts[k] = cranes.CranesOnSite[k].ShowClearanceText;
+    }
+    return m;
+}
+
 ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionCheckSteps& st,
                                    const CollisionValues& c, bool metric, CollisionState& s,
                                    const CraneMeasuredStep& craneMeasured) {
-    const int n = std::max<int>(1, cranes.CraneCount);
+    return MeasureClearances(CranesMeasuredOf(cranes), st, c, metric, s, craneMeasured);
+}
+
+ClearanceResults MeasureClearances(const CranesMeasured& cranes, const CollisionCheckSteps& st,
+                                   const CollisionValues& c, bool metric, CollisionState& s,
+                                   const CraneMeasuredStep& craneMeasured) {
+    const int n = std::max<int>(1, cranes.Count);
     s.ClearanceLines = ClearanceLineList{};
     s.CranePartSegments.assign(static_cast<std::size_t>(n) + 1, {PartSegment{}});
     s.CranePartSolids.assign(static_cast<std::size_t>(n) + 1, {});
@@ -234,6 +253,10 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
     for (int i = 1; i <= n; ++i) {
         try {
             if (st.SelectCrane) st.SelectCrane(i);
+        } catch (...) {
+        }
+        try {
+            if (st.BeginCrane) st.BeginCrane(i);
         } catch (...) {
         }
         s.TestedCraneIndex = static_cast<std::int16_t>(i);
@@ -267,7 +290,7 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
         NoteAnswer(res.Notes, i, n, r.HoistLines, "Hoist lines");
     }
     try {
-        if (st.SelectCrane) st.SelectCrane(cranes.CurrentCrane);
+        if (st.SelectCrane) st.SelectCrane(cranes.Current);
     } catch (...) {
     }
 
@@ -278,10 +301,8 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
         cc.Complete.assign(static_cast<std::size_t>(n) + 1, true);
         for (int k = 1; k <= n; ++k) {
             const auto uk = static_cast<std::size_t>(k);
-            if (uk < cranes.CranesOnSite.size()) {
-                cc.Flags[uk] = {cranes.CranesOnSite[uk].ShowClearanceLines,
-                                cranes.CranesOnSite[uk].ShowClearanceText};
-            }
+            if (uk < cranes.Lines.size() && uk < cranes.Texts.size())
+                cc.Flags[uk] = {cranes.Lines[uk], cranes.Texts[uk]};
             auto measured = [](CheckAnswer a) {
                 return a == CheckAnswer::Clear || a == CheckAnswer::Collided;
             };
@@ -291,7 +312,7 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
         cc.LinesToAllCranes = c.LinesToAllCranesOn;
         cc.LineColour = c.CraneCraneLineColor;
         cc.Metric = metric;
-        MeasureInputs in = st.Inputs ? st.Inputs(cranes.CurrentCrane) : MeasureInputs{};
+        MeasureInputs in = st.Inputs ? st.Inputs(cranes.Current) : MeasureInputs{};
         try {
             const CraneToCraneResult r = CheckCraneToCrane(s, in, cc);
             collided = collided || r.collided;
@@ -312,37 +333,35 @@ ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionChec
     return res;
 }
 
-bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
-                     ClearanceCheck& check) {
-    const CollisionValues& c = programValues().collision;
-    if (!c.CollisionCheckOn) return false;
-    CollisionState& s = check.State;
+CraneMeasuredStep ClearanceLinesStep(const CranesMeasured& cranes, const CollisionValues& colours,
+                                     bool metric) {
     // Each crane's line switches are its record's: read them for each crane
     // as it is measured.
-    const SceneState& cranes = scene();
-    const CraneMeasuredStep drawLines = [&cranes](int crane, CollisionState& state,
-                                                  const MeasureInputs& in) {
+    return [cranes, colours, metric](int crane, CollisionState& state, const MeasureInputs& in) {
         const auto k = static_cast<std::size_t>(crane);
-        if (crane < 1 || k >= cranes.CranesOnSite.size()) return;
-        const Crane& record = cranes.CranesOnSite[k];
-        if (!record.ShowClearanceLines) return;
-        const CollisionValues& now = programValues().collision;
+        if (crane < 1 || k >= cranes.Lines.size() || k >= cranes.Texts.size()) return;
+        if (!cranes.Lines[k]) return;
         ClearanceLineStyle style;
-        style.showText = record.ShowClearanceText;
-        style.metric = prefs().MetricUnits != 0;
-        style.craneObject = now.CraneObjectLineColor;
-        style.loadObject = now.LoadObjectLineColor;
-        style.boomLoad = now.BoomLoadLineColor;
+        style.showText = cranes.Texts[k];
+        style.metric = metric;
+        style.craneObject = colours.CraneObjectLineColor;
+        style.loadObject = colours.LoadObjectLineColor;
+        style.boomLoad = colours.BoomLoadLineColor;
         DrawCraneClearanceLines(state, in, style);
     };
-    ClearanceResults& res = check.Results;
-    // Object notices are named once by the measurement; the panel keeps
-    // showing them until the site changes.
-    std::vector<std::string> notes = std::move(res.ObjectNotes);
-    res = ClearanceResults{};
-    res = MeasureClearances(scene(), st, c, prefs().MetricUnits != 0, s, drawLines);
-    if (liftView) liftView->DrawWidth = 1;
+}
 
+std::vector<std::string> TakeObjectNotes(ClearanceCheck& check) {
+    std::vector<std::string> notes = std::move(check.Results.ObjectNotes);
+    check.Results = ClearanceResults{};
+    return notes;
+}
+
+void KeepClearanceResults(ClearanceResults results, std::vector<std::string> notes,
+                          const CollisionCheckSteps& st, ClearanceCheck& check) {
+    CollisionState& s = check.State;
+    ClearanceResults& res = check.Results;
+    res = std::move(results);
     for (std::string& m : s.Notices)
         notes.push_back(std::move(m));
     s.Notices.clear();
@@ -353,6 +372,21 @@ bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
     res.ObjectNotes = std::move(notes);
 
     if (res.Collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
+}
+
+bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
+                     ClearanceCheck& check) {
+    const CollisionValues& c = programValues().collision;
+    if (!c.CollisionCheckOn) return false;
+    const CranesMeasured cranes = CranesMeasuredOf(scene());
+    const bool metric = prefs().MetricUnits != 0;
+    // Object notices are named once by the measurement; the panel keeps
+    // showing them until the site changes.
+    std::vector<std::string> notes = TakeObjectNotes(check);
+    ClearanceResults res = MeasureClearances(cranes, st, c, metric, check.State,
+                                             ClearanceLinesStep(cranes, c, metric));
+    if (liftView) liftView->DrawWidth = 1;
+    KeepClearanceResults(std::move(res), std::move(notes), st, check);
     return true;
 }
 

@@ -26,6 +26,9 @@ namespace veltrano {
 // crane values; tests put their own in. A step left empty is skipped.
 struct CollisionCheckSteps {
     std::function<void(int crane)> SelectCrane;
+    // Called next, first of crane `crane`'s own steps: the steps built from
+    // lift contexts pose the crane here, selecting none.
+    std::function<void(int crane)> BeginCrane;
     std::function<void()> SlewCentre;
     std::function<CheckResult(int crane)> CraneParts;
     std::function<CheckResult(int crane)> HoistLines;
@@ -60,6 +63,39 @@ using CraneMeasuredStep =
 ClearanceResults MeasureClearances(const SceneState& cranes, const CollisionCheckSteps& steps,
                                    const CollisionValues& settings, bool metric, CollisionState& s,
                                    const CraneMeasuredStep& craneMeasured = {});
+
+// The cranes a measurement goes through: how many (one at least), the
+// current one (the crane-to-crane lines are drawn with its inputs) and each
+// crane's clearance-line switches (1-based; a crane without an entry draws
+// lines and labels).
+struct CranesMeasured {
+    int Count = 1;
+    int Current = 1;
+    std::vector<bool> Lines, Texts;
+};
+CranesMeasured CranesMeasuredOf(const SceneState& cranes);
+
+// The same for the cranes `cranes`.
+ClearanceResults MeasureClearances(const CranesMeasured& cranes, const CollisionCheckSteps& steps,
+                                   const CollisionValues& settings, bool metric, CollisionState& s,
+                                   const CraneMeasuredStep& craneMeasured = {});
+
+// Before a measurement in `check`: its results emptied, and the object notes
+// named since the site last changed handed back (the panel keeps showing
+// them until the site changes).
+std::vector<std::string> TakeObjectNotes(ClearanceCheck& check);
+// After it: the results kept in `check` as the redraw's check keeps them,
+// with those notes and the ones the measurement named added to their notes;
+// the warning sounded through steps.PlaySound when anything collides or
+// could not be checked.
+void KeepClearanceResults(ClearanceResults results, std::vector<std::string> objectNotes,
+                          const CollisionCheckSteps& steps, ClearanceCheck& check);
+
+// Draws and records crane `crane`'s clearance lines after it is measured, as
+// the redraw's check does, when its record's switch is on: a step for
+// MeasureClearances.
+CraneMeasuredStep ClearanceLinesStep(const CranesMeasured& cranes, const CollisionValues& colours,
+                                     bool metric);
 
 // The whole check of a redraw on the program's values: nothing when checking
 // is off (false); else the open project's cranes measured in check.State,

@@ -83,8 +83,11 @@ std::array<float, 3> SlewCentreOf(float cranePositionX, float cranePositionY, fl
 }
 
 void ComputeSlewCentre(CollisionState& s) {
-    const CranePose& p = pose();
-    s.SlewCentre = SlewCentreOf(p.CranePositionX, p.CranePositionY, p.CranePositionZ, view());
+    ComputeSlewCentre(s, pose(), view());
+}
+
+void ComputeSlewCentre(CollisionState& s, const CranePose& p, const ViewState& v) {
+    s.SlewCentre = SlewCentreOf(p.CranePositionX, p.CranePositionY, p.CranePositionZ, v);
 }
 
 } // namespace veltrano

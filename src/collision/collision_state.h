@@ -26,6 +26,7 @@ namespace veltrano {
 
 inline constexpr float kNothingFound = 9999.0f;
 
+struct CranePose;
 struct PartRecordLog;
 
 // One segment a crane part was measured as (drawing units, site frame).
@@ -145,5 +146,7 @@ std::array<float, 3> SlewCentreOf(float cranePositionX, float cranePositionY, fl
                                   const ViewState& v);
 // Writes the SlewCentre of `s` from the current crane's position and the view.
 void ComputeSlewCentre(CollisionState& s);
+// The same for the crane posed `pose` in the view `view`.
+void ComputeSlewCentre(CollisionState& s, const CranePose& pose, const ViewState& view);
 
 } // namespace veltrano

@@ -15,13 +15,19 @@
 namespace veltrano {
 
 CranePartInputs CurrentCranePartInputs() {
+    return CranePartInputsOf(craneChoice(), selectedCraneData(),
+                             programValues().view.LineWidthFactor[0]);
+}
+
+CranePartInputs CranePartInputsOf(const CraneChoice& choice, const CraneData& data,
+                                  float lineWidthFactor) {
     CranePartInputs c;
-    c.TypeCode = craneChoice().CraneTypeCode;
-    c.FixedJibLength = craneChoice().FixedJibLength;
-    c.LuffingJibLength = craneChoice().LuffingJibLength;
-    c.LineWidthFactor = programValues().view.LineWidthFactor[0];
-    c.HeadSectionAngle = selectedCraneData().ConfigurationParameters.f;
-    const auto& dv = selectedCraneData().DimensionVector;
+    c.TypeCode = choice.CraneTypeCode;
+    c.FixedJibLength = choice.FixedJibLength;
+    c.LuffingJibLength = choice.LuffingJibLength;
+    c.LineWidthFactor = lineWidthFactor;
+    c.HeadSectionAngle = data.ConfigurationParameters.f;
+    const auto& dv = data.DimensionVector;
     if (CraneTraitsOf(c.TypeCode).PartOptionFromEntry81 && dv.size() > 81) c.PartOption = dv[81];
     return c;
 }

@@ -13,6 +13,9 @@
 
 namespace veltrano {
 
+struct CraneChoice;
+struct CraneData;
+
 struct CranePartInputs {
     std::int16_t TypeCode = 0;
     float FixedJibLength = 0;   // feet; 0 means no fixed jib
@@ -26,6 +29,10 @@ struct CranePartInputs {
 };
 
 CranePartInputs CurrentCranePartInputs();
+// The same for a crane of its choice of files `choice`, with the crane data
+// `data` they give, drawn at the line-width factor `lineWidthFactor`.
+CranePartInputs CranePartInputsOf(const CraneChoice& choice, const CraneData& data,
+                                  float lineWidthFactor);
 
 // True when the scaled dimensions end before `entry`; `failure` is then the
 // failed answer "Dimension entry <entry> lies beyond the crane's <count>

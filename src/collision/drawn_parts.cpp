@@ -1,7 +1,6 @@
 #include "collision/drawn_parts.h"
 
 #include "collision/crane_parts.h"
-#include "settings/preferences_state.h"
 
 #include <algorithm>
 #include <array>
@@ -169,15 +168,9 @@ void DrawCraneForClearanceCheck(CraneTypeContext& context, RecordingTarget& draw
     // The lacing is there whether the view shows it or not, and not all of
     // it lies in the solids the part tests measure (the tapers at a boom's
     // or jib's ends, the lattice jibs, struts and frames), so it is drawn
-    // here always.
-    struct ShowLacing {
-        bool& hide;
-        const bool hidden = hide;
-        explicit ShowLacing(bool& h) : hide(h) { hide = false; }
-        ~ShowLacing() { hide = hidden; }
-        ShowLacing(const ShowLacing&) = delete;
-        ShowLacing& operator=(const ShowLacing&) = delete;
-    } shown(prefs().HideLatticeLines);
+    // here always: the drawing's own target asks for it, and the user's
+    // choice is neither read nor changed.
+    drawing.drawAllLacing = true;
     (void)DrawCraneByType(context, drawing, false);
 }
 

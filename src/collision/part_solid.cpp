@@ -48,6 +48,10 @@ void CheckResult::Merge(const CheckResult& o) {
 }
 
 PartLoadInputs CurrentPartLoadInputs(const Crane& measured) {
+    return PartLoadInputsOf(measured, view());
+}
+
+PartLoadInputs PartLoadInputsOf(const Crane& measured, const ViewState& view) {
     const HookLoadState& l = measured.Load;
     const CranePose& p = measured;
     PartLoadInputs in;
@@ -64,7 +68,7 @@ PartLoadInputs CurrentPartLoadInputs(const Crane& measured) {
     in.load.height = t.at(2, 2);
     in.load.depth = t.at(3, 2);
     // The heading DrawLoad turns the box by.
-    const float r = static_cast<float>(view().JobsiteRotation);
+    const float r = static_cast<float>(view.JobsiteRotation);
     float h;
     if (l.LoadAttached != 1)
         h = l.DetachedLoadHeading - r;

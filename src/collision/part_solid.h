@@ -62,6 +62,8 @@ struct PartLoadInputs {
 
 // The load of `measured` as the lift view draws it, turned with its pose.
 PartLoadInputs CurrentPartLoadInputs(const Crane& measured);
+// The same in the view `view` (the job-site rotation the load is turned by).
+PartLoadInputs PartLoadInputsOf(const Crane& measured, const ViewState& view);
 
 // The load's solid in the site frame (drawing units); false (and nothing
 // built) when a size is 0, negative or not a number.

@@ -13,12 +13,17 @@
 namespace veltrano {
 
 MeasureInputs CurrentMeasureInputs(const Crane& measured, DrawingTarget* liftView) {
+    return MeasureInputsOf(measured, view(), programValues().collision, scene().CraneCount,
+                           liftView);
+}
+
+MeasureInputs MeasureInputsOf(const Crane& measured, const ViewState& view,
+                              const CollisionValues& c, int craneCount, DrawingTarget* liftView) {
     MeasureInputs in;
-    const auto& c = programValues().collision;
-    in.view = view();
+    in.view = view;
     in.CollisionClearance = c.CollisionClearance;
     in.CollisionObjectMargin = c.CollisionObjectMargin;
-    in.CraneCount = scene().CraneCount;
+    in.CraneCount = static_cast<std::int16_t>(craneCount);
     in.RiggedLoadOn = measured.Load.RiggedLoadOn;
     in.ShowBaseLoad = measured.Load.ShowBaseLoad;
     in.LoadAttached = measured.Load.LoadAttached;

@@ -16,6 +16,7 @@
 #include "collision/site_solids.h"
 #include "geometry/view_state.h"
 #include "scene/drawing_target.h"
+#include "settings/program_values.h"
 #include "site/site_objects.h"
 #include "util/app_error.h"
 
@@ -50,6 +51,11 @@ struct MeasureInputs {
 // The inputs of measuring `measured` (its load flags and Boom / Jib Only)
 // with the program's view and collision values.
 MeasureInputs CurrentMeasureInputs(const Crane& measured, DrawingTarget* liftView);
+// The same from the values handed in: the view the crane is drawn in, the
+// collision values and the number of cranes on its site.
+MeasureInputs MeasureInputsOf(const Crane& measured, const ViewState& view,
+                              const CollisionValues& collision, int craneCount,
+                              DrawingTarget* liftView);
 
 // The change between a view's drawing units and the site frame the solids
 // are kept in: drawing units at scale 1 about the site's origin, which are

@@ -15,7 +15,15 @@ LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings
     c.Rigging = &project.Rigging;
     c.Site = &project.Site;
     c.Settings = settings;
+    if (c.Record)
+        c.Settings.PedestalHeight = crane.Number == project.Cranes.SelectedCrane
+                                        ? project.Job.PedestalHeight
+                                        : c.Record->PedestalHeight;
     return c;
+}
+
+CraneTypeContext CraneTypeContextOf(const LiftContext& context, CraneLiftValues& lift) {
+    return CraneTypeContextOf(*context.Record, PoseSourcesOf(context), lift);
 }
 
 CranePoseSources PoseSourcesOf(const LiftContext& context) {

@@ -51,12 +51,19 @@ struct LiftContext {
 
 // The context of crane `crane` of `project`: pointers into the project,
 // which must outlive it. The record and its data are null for an index that
-// names no crane of the project.
+// names no crane of the project. The crane stands on its own pedestal: the
+// job's for the project's selected crane (the job holds the selected
+// crane's), its record's for any other; the settings' height is not read.
 LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings& settings);
 
 // The pose inputs of the context's crane: its own crane data and the
 // context's settings.
 CranePoseSources PoseSourcesOf(const LiftContext& context);
+
+// The crane-type context of the context's crane (CraneTypeContextOf its
+// record, posed with PoseSourcesOf(context)); `lift` receives the lift
+// values and must outlive it. The context must name a crane.
+CraneTypeContext CraneTypeContextOf(const LiftContext& context, CraneLiftValues& lift);
 
 // The program's settings: its view, preferences, data folder and lift-view
 // values. The one place a context reads the program's accessors.

@@ -49,6 +49,29 @@ void SetDown(DrawingTarget* liftView, Crane& crane) {
 
 } // namespace
 
+void HangLoad(Crane& crane, const ViewState& v) {
+    HookLoadState& l = crane.Load;
+    if (!l.ShowBaseLoad) return;
+    const double s = v.DrawingScale;
+    LoadTable& t = l.ShapeTable();
+    if (l.LoadAttached == 1) {
+        const Point4& h = crane.Model.state.HoistLinePoint;
+        t.X() = static_cast<float>((h.x - v.ViewOriginX) * s);
+        t.CentreHeight() = crane.HookHeight - t.Height() / 2;
+        t.Z() = static_cast<float>((h.z - v.ViewOriginZ) * s);
+    }
+    double x = t.X(), y = t.CentreHeight(), z = t.Z();
+    if (l.LoadAttached != 1) {
+        const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
+        const double x0 = x, z0 = z;
+        x = x0 * std::cos(r) - z0 * std::sin(r);
+        z = z0 * std::cos(r) + x0 * std::sin(r);
+    }
+    l.LoadPointX = static_cast<float>(x / s + v.ViewOriginX);
+    l.LoadPointY = static_cast<float>(y / s + v.ViewOriginY);
+    l.LoadPointZ = static_cast<float>(z / s + v.ViewOriginZ);
+}
+
 Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bool place,
                 bool& drawn, DrawingTarget* liftView) {
     return DrawLoad(target, SelectedCraneRecord(), printLike, w, place, drawn, liftView);
@@ -69,25 +92,8 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
     const ViewState& v = view();
     const double s = v.DrawingScale;
     LoadTable& t = l.ShapeTable();
-    if (l.LoadAttached == 1) {
-        const Point4& h = crane.Model.state.HoistLinePoint;
-        t.X() = static_cast<float>((h.x - v.ViewOriginX) * s);
-        t.CentreHeight() = crane.HookHeight - t.Height() / 2;
-        t.Z() = static_cast<float>((h.z - v.ViewOriginZ) * s);
-    }
-    double x = t.X(), y = t.CentreHeight(), z = t.Z();
-    if (l.LoadAttached != 1) {
-        const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
-        const double x0 = x, z0 = z;
-        x = x0 * std::cos(r) - z0 * std::sin(r);
-        z = z0 * std::cos(r) + x0 * std::sin(r);
-    }
-    const float px = static_cast<float>(x / s + v.ViewOriginX);
-    const float py = static_cast<float>(y / s + v.ViewOriginY);
-    const float pz = static_cast<float>(z / s + v.ViewOriginZ);
-    l.LoadPointX = px;
-    l.LoadPointY = py;
-    l.LoadPointZ = pz;
+    HangLoad(crane, v);
+    const float px = l.LoadPointX, py = l.LoadPointY, pz = l.LoadPointZ;
     if (!target) return Status{};
 
     const bool cylinder = l.LoadShapeKind == kCylinderLoad;

@@ -13,6 +13,12 @@
 namespace veltrano {
 
 struct Crane;
+struct ViewState;
+
+// Hangs the load of `crane`, posed, on its hook in the view `view`, or keeps
+// it where it was set down: its site point (LoadPointX/Y/Z) is set as the
+// drawing of it sets it. Nothing while the load display is off.
+void HangLoad(Crane& crane, const ViewState& view);
 
 // Draws the load of `crane`, posed, on its hook or where it was set down;
 // `drawn` becomes true whenever the load display is on. With `place` set

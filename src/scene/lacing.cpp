@@ -8,6 +8,7 @@
 #include "scene/crane_type_registry.h"
 #include "scene/drawing_state.h"
 #include "scene/primitives.h"
+#include "scene/recording_target.h"
 #include "settings/preferences_state.h"
 
 #include <algorithm>
@@ -61,15 +62,20 @@ int LacingDiagonalCount(double length, double width, double drawingScale) {
     return static_cast<int>(2.0 * n);
 }
 
+bool LacingHidden(const DrawingTarget* target) {
+    const auto* recording = dynamic_cast<const RecordingTarget*>(target);
+    return !(recording && recording->drawAllLacing) && prefs().HideLatticeLines;
+}
+
 Status DrawPanelLacing(DrawingTarget* target, Rgb colour, const Point4& a, const Point4& b,
                        const Point4& c, const Point4& d, bool chordsAB) {
-    if (prefs().HideLatticeLines) return Status{};
+    if (LacingHidden(target)) return Status{};
     return DrawLatticeLacing(CurrentLacingCrane(), target, colour, a, b, c, d, chordsAB);
 }
 
 Status DrawPanelLacing(const LacingCrane& crane, DrawingTarget* target, Rgb colour, const Point4& a,
                        const Point4& b, const Point4& c, const Point4& d, bool chordsAB) {
-    if (prefs().HideLatticeLines) return Status{};
+    if (LacingHidden(target)) return Status{};
     return DrawLatticeLacing(crane, target, colour, a, b, c, d, chordsAB);
 }
 
@@ -83,7 +89,7 @@ Status DrawPanelLacingSingles(DrawingTarget* target, Rgb colour, float x1, float
 Status DrawPanelLacingSingles(const LacingCrane& crane, DrawingTarget* target, Rgb colour, float x1,
                               float y1, float z1, float x2, float y2, float z2, float x3, float y3,
                               float z3, float x4, float y4, float z4, bool chordsAB) {
-    if (prefs().HideLatticeLines) return Status{};
+    if (LacingHidden(target)) return Status{};
     return DrawPanelLacing(crane, target, colour, {x1, y1, z1, 0}, {x2, y2, z2, 0}, {x3, y3, z3, 0},
                            {x4, y4, z4, 0}, chordsAB);
 }
@@ -96,7 +102,7 @@ Status DrawLatticeLacing(DrawingTarget* target, Rgb colour, const Point4& a, con
 Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb colour,
                          const Point4& a, const Point4& b, const Point4& c, const Point4& d,
                          bool chordsAB) {
-    if (prefs().HideLatticeLines || !target) return Status{};
+    if (!target || LacingHidden(target)) return Status{};
     const bool cad = IsCadTarget(target);
     const float factor = crane.LineWidthFactor;
     const std::vector<float> none;

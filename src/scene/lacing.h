@@ -32,6 +32,11 @@ LacingCrane LacingCraneOf(const CraneTypeContext& c);
 // whose larger end width is `width` units, at the drawing scale.
 int LacingDiagonalCount(double length, double width, double drawingScale);
 
+// Whether lacing drawn on `target` is left out: while "Show Lattice Lines"
+// is off, unless the target draws all lacing (RecordingTarget::drawAllLacing,
+// which leaves the choice unread).
+bool LacingHidden(const DrawingTarget* target);
+
 // Panel A, B, C, D: with chordsAB the chords run A-B and C-D, otherwise A-C and
 // B-D. Draws nothing while lacing is hidden (the
 // "Show Lattice Lines" option off). Without a crane the width follows the

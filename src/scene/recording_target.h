@@ -45,6 +45,11 @@ public:
     double TwipsPerPixelX() const override { return twips_; }
     double TwipsPerPixelY() const override { return twips_; }
 
+    // Draws the lattice lacing whatever the user's "Show Lattice Lines"
+    // choice: the clearance check's drawing of a crane, which measures all of
+    // it, sets it on its own target and changes no preference.
+    bool drawAllLacing = false;
+
     // Forgets what was drawn and counts the clear.
     void Cls() override;
     void Line(double x1, double y1, double x2, double y2, Rgb colour) override;

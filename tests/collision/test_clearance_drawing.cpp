@@ -1,6 +1,6 @@
 // The crane the clearance check measures is drawn with all its lacing, and
-// drawing it leaves the user's "Show Lattice Lines" choice as it was, even
-// when the drawer fails half way.
+// drawing it never changes the user's "Show Lattice Lines" choice, not even
+// while the drawer runs, nor when it fails half way.
 #include "collision/drawn_parts.h"
 #include "geometry/crane_model_state.h"
 #include "scene/cad_recording.h"
@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::int16_t kFailingType = 9901;
 std::size_t g_lacingDrawn = 0;
+bool g_choiceWhileDrawing = false;
 
 Status NoStep(CraneTypeContext&) {
     return Status{};
@@ -28,6 +29,7 @@ Status NoStep(CraneTypeContext&) {
 // Draws one lattice panel, then fails as a drawer that throws would.
 Status DrawPanelThenThrow(CraneTypeContext& c, DrawingTarget& t, bool) {
     auto* recording = dynamic_cast<RecordingTarget*>(&t);
+    g_choiceWhileDrawing = prefs().HideLatticeLines;
     const std::size_t before = recording ? recording->cadDocument().entityCount() : 0;
     (void)DrawPanelLacing(LacingCraneOf(c), &t, 0, {0, 0, 0, 0}, {1000, 0, 0, 0}, {0, 4, 0, 0},
                           {1000, 4, 0, 0}, true);
@@ -53,10 +55,16 @@ TEST(ClearanceDrawing, AFailingDrawerLeavesTheLatticeChoiceAsItWas) {
         SCOPED_TRACE(hidden);
         prefs().HideLatticeLines = hidden;
         g_lacingDrawn = 0;
+        g_choiceWhileDrawing = !hidden;
         RecordingTarget drawing(TargetKind::Cad);
         EXPECT_THROW(DrawCraneForClearanceCheck(c, drawing), std::runtime_error);
         EXPECT_GT(g_lacingDrawn, 0u); // measured with its lacing either way
+        EXPECT_EQ(g_choiceWhileDrawing, hidden);
         EXPECT_EQ(prefs().HideLatticeLines, hidden);
+        // A target of the view's keeps to the choice.
+        RecordingTarget view(TargetKind::Cad);
+        EXPECT_EQ(LacingHidden(&view), hidden);
+        EXPECT_FALSE(LacingHidden(&drawing));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "models/tower300/tower_pen.h"
 
 #include "scene/lacing.h"
-#include "settings/preferences_state.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -235,7 +234,7 @@ Status DrawMastPlatformSide(CraneTypeContext& c, DrawingTarget& t, bool printLik
 
 Status DrawMastLadderIfShown(CraneTypeContext& c, DrawingTarget& t, Rgb colour,
                              const std::array<Point4, 8>& corners) {
-    if (prefs().HideLatticeLines) return Status{};
+    if (LacingHidden(&t)) return Status{};
     return DrawMastLadder(c, t, colour, corners);
 }
 
