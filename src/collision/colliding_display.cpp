@@ -4,6 +4,7 @@
 #include "geometry/angles.h"
 #include "geometry/matrix4.h"
 #include "site/single_object_outline.h"
+#include "site/site_object_kinds.h"
 
 #include <cmath>
 
@@ -38,17 +39,20 @@ void DrawCollidingObject(DrawingTarget* target, const SiteObject& o, const ViewS
                          std::int32_t width, float margin) {
     if (!target) return;
     const std::int16_t type = o.TypeCode;
+    const SiteObjectKind& kind = KindOf(type);
     const float saved = target->DrawWidth;
     target->DrawWidth = static_cast<float>(width);
-    if (type == sitetype::Box || type == sitetype::XCylinder || type == sitetype::YCylinder ||
-        type == sitetype::Surface) {
+    if (kind.Outline != SiteOutlineForm::None) {
         DrawSiteObjectOutline(target, o, v, colour);
         target->DrawWidth = saved;
         return;
     }
-    const bool lineType = type >= 6 && type <= 9;
-    if (!(lineType || type == sitetype::ZCylinder || type == sitetype::Wedge ||
-          type == sitetype::Pyramid)) {
+    // The rest are drawn from their solid: an end-on cylinder, a line, a
+    // wedge or a pyramid.
+    const SiteSolidForm solid = kind.Solid;
+    const bool lineType = solid == SiteSolidForm::Segment;
+    if (!(lineType || solid == SiteSolidForm::Cylinder || solid == SiteSolidForm::Wedge ||
+          solid == SiteSolidForm::Pyramid)) {
         target->DrawWidth = saved;
         return;
     }
@@ -68,7 +72,7 @@ void DrawCollidingObject(DrawingTarget* target, const SiteObject& o, const ViewS
     const float theta = WrapAngle360(static_cast<float>(v.JobsiteRotation) + o.Angle);
     const bool elevation = v.ViewMode == kElevationView;
 
-    if (type == sitetype::ZCylinder) {
+    if (solid == SiteSolidForm::Cylinder) {
         if (!elevation) {
             const Point4 r1 = out.Place(X1, Y1, Z1), r2 = out.Place(X2, Y1, Z1),
                          r3 = out.Place(X2, Y1, Z2), r4 = out.Place(X1, Y1, Z2);
@@ -114,9 +118,10 @@ void DrawCollidingObject(DrawingTarget* target, const SiteObject& o, const ViewS
         }
     } else if (lineType) {
         float ax = X1, ay = Y1, az = Z1, bx = X2, by = Y2, bz = Z2;
-        if (type == 7) std::swap(az, bz);
-        if (type == 8) std::swap(ay, by);
-        if (type == 9) std::swap(ax, bx);
+        const int variant = LineVariant(type);
+        if (variant == 1) std::swap(az, bz);
+        if (variant == 2) std::swap(ay, by);
+        if (variant == 3) std::swap(ax, bx);
         const double w = std::nearbyint(AtLeastOne(static_cast<float>(o.OutlineWidth / 32.0 / s)));
         if (w > target->DrawWidth) target->DrawWidth = static_cast<float>(w);
         out.Line(out.Place(ax, ay, az), out.Place(bx, by, bz));
@@ -128,11 +133,11 @@ void DrawCollidingObject(DrawingTarget* target, const SiteObject& o, const ViewS
             out.Line(p2, p3);
             out.Line(p3, p4);
             out.Line(p4, p1);
-            if (type == sitetype::Pyramid) {
+            if (solid == SiteSolidForm::Pyramid) {
                 out.Line(p1, p3);
                 out.Line(p2, p4);
             }
-        } else if (type == sitetype::Wedge) {
+        } else if (solid == SiteSolidForm::Wedge) {
             const Point4 p5 = out.Place(X1, Y2, Z1), p6 = out.Place(X2, Y2, Z1),
                          p7 = out.Place(X2, Y2, Z2), p8 = out.Place(X1, Y2, Z2);
             const bool flip = o.WedgeFlip == 1;

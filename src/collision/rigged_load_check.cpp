@@ -2,6 +2,7 @@
 
 #include "collision/colliding_display.h"
 #include "collision/site_solids.h"
+#include "site/site_object_kinds.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +15,11 @@ namespace {
 
 constexpr std::int32_t kCollidingPartLineWidth = 2;
 
+// A rigged-load part is measured as a box, a cylinder or a line.
 bool Measured(std::int16_t type) {
-    return type == sitetype::Box || type == sitetype::XCylinder || type == sitetype::YCylinder ||
-           type == sitetype::ZCylinder || (type >= 6 && type <= 9);
+    const SiteSolidForm solid = KindOf(type).Solid;
+    return solid == SiteSolidForm::Box || solid == SiteSolidForm::Cylinder ||
+           solid == SiteSolidForm::Segment;
 }
 
 Point4 P(Vec3 v) {
@@ -44,12 +47,12 @@ void NameRiggedPartsWithoutCrane(CollisionState& s, const SiteObjectsState& obje
 void DrawCollidingRiggedPart(DrawingTarget* t, const SiteObject& o, const ViewState& v,
                              Rgb colour) {
     if (!t) return;
-    const std::int16_t type = o.TypeCode;
-    if (type == sitetype::XCylinder || type == sitetype::YCylinder || type == sitetype::ZCylinder) {
+    const SiteSolidForm solid = KindOf(o.TypeCode).Solid;
+    if (solid == SiteSolidForm::Cylinder) {
         DrawCollidingObject(t, o, v, colour, kCollidingPartLineWidth, 0);
         return;
     }
-    if (type != sitetype::Box) return;
+    if (solid != SiteSolidForm::Box) return;
     const SolidFrame f{v.DrawingScale, v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ, 0};
     // Placed as the site drawer places the part: tilted and turned about its
     // first top corner, then turned with the site into the lift view.

@@ -1,6 +1,7 @@
 #include "collision/site_solids.h"
 
 #include "geometry/angles.h"
+#include "site/site_object_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +29,7 @@ Vec3 TurnInElevation(Vec3 p, double degrees, Vec3 c) {
 }
 
 bool HasSiteSolid(std::int16_t t) {
-    return t == sitetype::Box || t == sitetype::XCylinder || t == sitetype::YCylinder ||
-           t == sitetype::ZCylinder || (t >= 6 && t <= 9) || t == sitetype::Wedge ||
-           t == sitetype::Pyramid || t == sitetype::Surface;
+    return KindOf(t).Solid != SiteSolidForm::None;
 }
 
 namespace {
@@ -43,11 +42,12 @@ bool Finite(float v) {
 
 SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape& solid,
                           Point4& pivot) {
-    const std::int16_t t = o.TypeCode;
-    if (!HasSiteSolid(t)) return SolidBuild::NoSolid;
+    const SiteObjectKind& kind = KindOf(o.TypeCode);
+    const SiteSolidForm form = kind.Solid;
+    if (form == SiteSolidForm::None) return SolidBuild::NoSolid;
     bool finite = Finite(o.X1) && Finite(o.Y1) && Finite(o.Z1) && Finite(o.X2) && Finite(o.Y2) &&
                   Finite(o.Z2) && Finite(o.Angle) && Finite(o.Tilt);
-    if (t == sitetype::Surface)
+    if (kind.FourCorners)
         finite = finite && Finite(o.X3) && Finite(o.Y3) && Finite(o.Z3) && Finite(o.X4) &&
                  Finite(o.Y4) && Finite(o.Z4);
     if (!finite || !(f.DrawingScale > 0) || !std::isfinite(f.DrawingScale))
@@ -59,9 +59,8 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
                    static_cast<float>(first.z), 0.0f};
     const double x1 = o.X1, x2 = o.X2, y1 = o.Y1, y2 = o.Y2, z1 = o.Z1, z2 = o.Z2;
 
-    if (t == sitetype::Box || t == sitetype::XCylinder || t == sitetype::YCylinder ||
-        t == sitetype::ZCylinder) {
-        const double m = t == sitetype::Box ? 0.0 : std::max(0.0f, f.ObjectMargin);
+    if (form == SiteSolidForm::Box || form == SiteSolidForm::Cylinder) {
+        const double m = form == SiteSolidForm::Box ? 0.0 : std::max(0.0f, f.ObjectMargin);
         const double lx = std::min(x1, x2) - m, hx = std::max(x1, x2) + m;
         const double ly = std::min(y1, y2) - m, hy = std::max(y1, y2) + m;
         const double lz = std::min(z1, z2) - m, hz = std::max(z1, z2) + m;
@@ -72,7 +71,7 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
         };
         pivot =
             Point4{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z), 0.0f};
-        if (t == sitetype::Box) {
+        if (form == SiteSolidForm::Box) {
             std::vector<Vec3> pts;
             for (double x : {lx, hx})
                 for (double y : {ly, hy})
@@ -95,13 +94,13 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
         // the disc of a type 4 seen in elevation, as high as it is wide.
         Vec3 a, b, axis, across;
         double ru, rv;
-        if (t == sitetype::XCylinder) {
+        if (kind.Axis == SiteAxis::X) {
             a = place(lx, my, mz);
             b = place(hx, my, mz);
             axis = ux;
             across = uy;
             ru = rv = std::max(halfY, halfZ);
-        } else if (t == sitetype::YCylinder) {
+        } else if (kind.Axis == SiteAxis::Y) {
             a = place(mx, ly, mz);
             b = place(mx, hy, mz);
             axis = uy;
@@ -118,18 +117,18 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
         solid = ConvexShape::EllipticCylinder(a, b, ru, rv, across, axis);
         return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
     }
-    if (t >= 6 && t <= 9) {
+    if (form == SiteSolidForm::Segment) {
         Vec3 p, q;
-        switch (t) {
-        case 6:
+        switch (LineVariant(o.TypeCode)) {
+        case 0:
             p = PagePoint(x1, y1, z1, f);
             q = PagePoint(x2, y2, z2, f);
             break;
-        case 7:
+        case 1:
             p = PagePoint(x2, y2, z1, f);
             q = PagePoint(x1, y1, z2, f);
             break;
-        case 8:
+        case 2:
             p = PagePoint(x1, y2, z1, f);
             q = PagePoint(x2, y1, z2, f);
             break;
@@ -142,10 +141,10 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
                                      TurnAboutVertical(q, angle, first));
         return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
     }
-    if (t == sitetype::Wedge || t == sitetype::Pyramid) {
+    if (form == SiteSolidForm::Wedge || form == SiteSolidForm::Pyramid) {
         std::vector<Vec3> pts{PagePoint(x1, y1, z1, f), PagePoint(x2, y1, z1, f),
                               PagePoint(x2, y1, z2, f), PagePoint(x1, y1, z2, f)};
-        if (t == sitetype::Wedge) {
+        if (form == SiteSolidForm::Wedge) {
             const double xh = o.WedgeFlip == 1 ? x2 : x1;
             pts.push_back(PagePoint(xh, y2, z1, f));
             pts.push_back(PagePoint(xh, y2, z2, f));

@@ -8,8 +8,10 @@
 #include "scene/cranes_on_site.h"
 #include "settings/app_state.h"
 #include "settings/program_values.h"
+#include "site/site_object_kinds.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace veltrano {
 
@@ -78,35 +80,12 @@ const char* kSectionNames[10] = {"line",       "box",       "X cylinder", "Y cyl
                                  "Z cylinder", "dimension", "text label", "pyramid",
                                  "wedge",      "surface"};
 
-// The section (0 to 9) of a type code; -1 for a code no section holds. Lines
-// of the codes beyond 9 go to the line section.
+static_assert(std::size(kSectionNames) == kSiteFileSections);
+
+// The section (0 to 9) of a type code, as its kind names it; -1 for a code no
+// section holds. Lines of the codes beyond 9 go to the line section.
 int sectionOf(std::int16_t code) {
-    if (code >= sitetype::FirstLine && code <= sitetype::LastLine) return 0;
-    switch (code) {
-    case sitetype::Box:
-        return 1;
-    case sitetype::XCylinder:
-        return 2;
-    case sitetype::YCylinder:
-        return 3;
-    case sitetype::ZCylinder:
-        return 4;
-    case sitetype::XDimensionElevation:
-    case sitetype::XDimensionPlan:
-    case sitetype::ZDimension:
-    case sitetype::YDimension:
-        return 5;
-    case sitetype::TextLabel:
-        return 6;
-    case sitetype::Pyramid:
-        return 7;
-    case sitetype::Wedge:
-        return 8;
-    case sitetype::Surface:
-        return 9;
-    default:
-        return -1;
-    }
+    return static_cast<int>(KindOf(code).FileSection);
 }
 
 void flags(JobTextWriter& w, const SiteObject& o) {
@@ -187,12 +166,13 @@ void cylinderRecord(JobTextWriter& w, const SiteObject& o) {
     // The start of the axis, the radius and the length along the axis, in
     // single precision.
     float x = o.X1, y = o.Y1, z = o.Z1, r = 0.0f, length = 0.0f;
-    if (o.TypeCode == sitetype::XCylinder) {
+    const SiteAxis axis = KindOf(o.TypeCode).Axis;
+    if (axis == SiteAxis::X) {
         r = (o.Y2 - o.Y1) / 2.0f;
         y = o.Y1 + r;
         z = o.Z1 + r;
         length = o.X2 - o.X1;
-    } else if (o.TypeCode == sitetype::YCylinder) {
+    } else if (axis == SiteAxis::Y) {
         r = (o.X2 - o.X1) / 2.0f;
         x = o.X1 + r;
         z = o.Z1 + r;
@@ -218,17 +198,11 @@ void cylinderRecord(JobTextWriter& w, const SiteObject& o) {
     w.end();
 }
 
+// The dimension's kind item, 1 to 4, as its kind names it (4, a Z
+// dimension, for a kind that names none).
 std::int16_t dimensionKind(std::int16_t code) {
-    switch (code) {
-    case sitetype::XDimensionElevation:
-        return 1;
-    case sitetype::XDimensionPlan:
-        return 2;
-    case sitetype::YDimension:
-        return 3;
-    default:
-        return 4; // Z dimension
-    }
+    const int variant = KindOf(code).FileVariant;
+    return static_cast<std::int16_t>(variant >= 1 && variant <= 4 ? variant : 4);
 }
 
 void fontItems(JobTextWriter& w, const SiteObject& o) {
@@ -509,7 +483,10 @@ void WriteSiteObjectSections(JobTextWriter& w, const std::vector<SiteObject>& ob
                                             std::to_string(o.TypeCode) + ")");
             continue;
         }
-        if (section == 0 && o.TypeCode > sitetype::FirstLine + 3) ++result.linesSimplified;
+        // A line beyond the first group is written as the line of the first
+        // group with its slopes.
+        if (section == 0 && o.TypeCode != LineTypeCode(0, LineVariant(o.TypeCode)))
+            ++result.linesSimplified;
         sections[static_cast<std::size_t>(section)].push_back(&o);
     }
     for (int s = 0; s < 10; ++s) {
@@ -521,7 +498,7 @@ void WriteSiteObjectSections(JobTextWriter& w, const std::vector<SiteObject>& ob
             w.setContext(std::string(kSectionNames[s]) + " " + std::to_string(++n));
             switch (s) {
             case 0:
-                lineRecord(w, *o, (o->TypeCode - sitetype::FirstLine) % 4);
+                lineRecord(w, *o, LineVariant(o->TypeCode));
                 break;
             case 1:
                 boxRecord(w, *o);

@@ -30,6 +30,7 @@
 #include "settings/reg_api.h"
 #include "settings/value_prompts.h"
 #include "site/new_job.h"
+#include "site/site_object_kinds.h"
 #include "site/site_objects.h"
 #include "text/program_texts.h"
 #include "text/ui_text.h"
@@ -262,7 +263,7 @@ void askForMissingPictures() {
     std::vector<std::string> asked;
     for (std::int32_t i = 1; i < list.NextSiteObject; ++i) {
         SiteObject& o = list.at(i);
-        if (o.TypeCode != sitetype::Box) continue;
+        if (!KindOf(o.TypeCode).SidePictures) continue;
         for (std::string* name : {&o.ImageFileRight, &o.ImageFileFront, &o.ImageFileLeft,
                                   &o.ImageFileRear, &o.ImageFileTop}) {
             const std::string trimmed = TrimBlanks(*name);
@@ -273,7 +274,7 @@ void askForMissingPictures() {
             if (chosen.empty()) continue;
             for (std::int32_t k = 1; k < list.NextSiteObject; ++k) {
                 SiteObject& b = list.at(k);
-                if (b.TypeCode != sitetype::Box) continue;
+                if (!KindOf(b.TypeCode).SidePictures) continue;
                 for (std::string* side : {&b.ImageFileRight, &b.ImageFileFront, &b.ImageFileLeft,
                                           &b.ImageFileRear, &b.ImageFileTop})
                     if (TrimBlanks(*side) == trimmed) *side = chosen;

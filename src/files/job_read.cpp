@@ -4,6 +4,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
+#include "site/site_object_kinds.h"
 #include "text/job_items.h"
 #include "text/program_texts.h"
 #include "util/number_text.h"
@@ -291,6 +292,35 @@ Status readSix(ItemReader& in, float (&v)[6], const char* what) {
     return {};
 }
 
+// The type codes the records of each section are read as, from the kinds
+// table: the kind the file keeps in the section (a dimension's by its kind
+// item, 1 to 4; any other number reads as 1).
+struct SectionKinds {
+    std::int16_t box = 0, textLabel = 0, pyramid = 0, wedge = 0, surface = 0;
+    std::int16_t cylinders[3] = {};
+    std::int16_t dimensions[5] = {};
+
+    std::int16_t dimension(std::int16_t kind) const {
+        return kind >= 1 && kind <= 4 ? dimensions[kind] : dimensions[1];
+    }
+};
+
+SectionKinds SectionKindsOfTable() {
+    using S = SiteFileSection;
+    SectionKinds k;
+    k.box = KindInFileSection(S::Box);
+    k.textLabel = KindInFileSection(S::TextLabel);
+    k.pyramid = KindInFileSection(S::Pyramid);
+    k.wedge = KindInFileSection(S::Wedge);
+    k.surface = KindInFileSection(S::Surface);
+    k.cylinders[0] = KindInFileSection(S::XCylinder);
+    k.cylinders[1] = KindInFileSection(S::YCylinder);
+    k.cylinders[2] = KindInFileSection(S::ZCylinder);
+    for (int n = 1; n <= 4; ++n)
+        k.dimensions[n] = KindInFileSection(S::Dimension, n);
+    return k;
+}
+
 Status readLine(ItemReader& in, float version, SiteObject& o) {
     const int n = itemsFor(kLineGates, version);
     float u[6];
@@ -311,8 +341,7 @@ Status readLine(ItemReader& in, float version, SiteObject& o) {
     const float d = (u[3] - u[0]) + 0.0001f;
     const bool risesInElevation = (u[4] - u[1]) / d > 0.0f;
     const bool risesInPlan = (u[5] - u[2]) / d > 0.0f;
-    o.TypeCode = static_cast<std::int16_t>(sitetype::FirstLine + (risesInPlan ? 0 : 1) +
-                                           (risesInElevation ? 0 : 2));
+    o.TypeCode = LineTypeCode(0, (risesInPlan ? 0 : 1) + (risesInElevation ? 0 : 2));
     o.X1 = std::min(u[0], u[3]);
     o.X2 = std::max(u[0], u[3]);
     o.Y1 = std::min(u[1], u[4]);
@@ -322,7 +351,7 @@ Status readLine(ItemReader& in, float version, SiteObject& o) {
     return {};
 }
 
-Status readBox(ItemReader& in, float version, SiteObject& o) {
+Status readBox(ItemReader& in, float version, std::int16_t type, SiteObject& o) {
     const int n = itemsFor(kBoxGates, version);
     float u[6];
     READ(readSix(in, u, "a corner of a box"));
@@ -344,7 +373,7 @@ Status readBox(ItemReader& in, float version, SiteObject& o) {
     }
     if (n >= 31) READ(readGroup(in, o));
     if (n >= 32) READ(in.integer(o.DashedOrLattice, "the lattice flag"));
-    o.TypeCode = sitetype::Box;
+    o.TypeCode = type;
     o.X1 = u[0];
     o.Y1 = u[1];
     o.Z1 = u[2];
@@ -373,9 +402,10 @@ Status readCylinder(ItemReader& in, float version, std::int16_t type, SiteObject
     if (n >= 18) READ(in.single(o.Tilt, "the tilt"));
     if (n >= 20) READ(readGroup(in, o));
     o.TypeCode = type;
-    if (type == sitetype::XCylinder) {
+    const SiteAxis axis = KindOf(type).Axis;
+    if (axis == SiteAxis::X) {
         o.X1 = x, o.X2 = x + length, o.Y1 = y - r, o.Y2 = y + r, o.Z1 = z - r, o.Z2 = z + r;
-    } else if (type == sitetype::YCylinder) {
+    } else if (axis == SiteAxis::Y) {
         o.X1 = x - r, o.X2 = x + r, o.Y1 = y, o.Y2 = y + length, o.Z1 = z - r, o.Z2 = z + r;
     } else {
         o.X1 = x - r, o.X2 = x + r, o.Y1 = y - r, o.Y2 = y + r, o.Z1 = z, o.Z2 = z + length;
@@ -393,7 +423,7 @@ Status readFont(ItemReader& in, SiteObject& o) {
     return {};
 }
 
-Status readDimension(ItemReader& in, float version, SiteObject& o) {
+Status readDimension(ItemReader& in, float version, const SectionKinds& kinds, SiteObject& o) {
     const int n = itemsFor(kDimensionGates, version);
     READ(in.single(o.X1, "a dimension's end point"));
     READ(in.single(o.Y1, "a dimension's end point"));
@@ -422,25 +452,12 @@ Status readDimension(ItemReader& in, float version, SiteObject& o) {
         READ(in.single(o.Angle, "the angle"));
     }
     if (n >= 31) READ(readGroup(in, o));
-    switch (kind) {
-    case 2:
-        o.TypeCode = sitetype::XDimensionPlan;
-        break;
-    case 3:
-        o.TypeCode = sitetype::YDimension;
-        break;
-    case 4:
-        o.TypeCode = sitetype::ZDimension;
-        break;
-    default:
-        o.TypeCode = sitetype::XDimensionElevation;
-        break;
-    }
+    o.TypeCode = kinds.dimension(kind);
     orderCorners(o);
     return {};
 }
 
-Status readTextLabel(ItemReader& in, float version, SiteObject& o) {
+Status readTextLabel(ItemReader& in, float version, std::int16_t type, SiteObject& o) {
     const int n = itemsFor(kTextLabelGates, version);
     READ(in.single(o.X1, "a text label's corner"));
     READ(in.single(o.Y1, "a text label's corner"));
@@ -461,7 +478,7 @@ Status readTextLabel(ItemReader& in, float version, SiteObject& o) {
     }
     if (n >= 22) READ(in.single(o.Tilt, "the text angle"));
     if (n >= 24) READ(readGroup(in, o));
-    o.TypeCode = sitetype::TextLabel;
+    o.TypeCode = type;
     orderCorners(o);
     return {};
 }
@@ -485,7 +502,7 @@ Status readSolid(ItemReader& in, float version, std::int16_t type, SiteObject& o
     return {};
 }
 
-Status readSurface(ItemReader& in, float version, SiteObject& o) {
+Status readSurface(ItemReader& in, float version, std::int16_t type, SiteObject& o) {
     const int n = itemsFor(kSurfaceGates, version);
     for (float* f :
          {&o.X1, &o.Y1, &o.Z1, &o.X2, &o.Y2, &o.Z2, &o.X3, &o.Y3, &o.Z3, &o.X4, &o.Y4, &o.Z4})
@@ -497,7 +514,7 @@ Status readSurface(ItemReader& in, float version, SiteObject& o) {
     READ(in.single(o.Angle, "the angle"));
     READ(in.single(o.Tilt, "the tilt"));
     if (n >= 27) READ(readGroup(in, o));
-    o.TypeCode = sitetype::Surface; // the corners stay as read
+    o.TypeCode = type; // the corners stay as read
     return {};
 }
 
@@ -870,38 +887,39 @@ Result<JobDocument> ParseJobFile(std::string_view bytes, std::int16_t kind,
                                    " objects, more than the rest of the file holds"));
 
     auto& objects = doc.Objects;
+    const SectionKinds kinds = SectionKindsOfTable();
     auto body = [&]() -> Status {
         READ(readSection(
             in, objects, 9, "line", [&](SiteObject& o) { return readLine(in, version, o); },
             &lineCount));
         READ(readSection(in, objects, 9, "box",
-                         [&](SiteObject& o) { return readBox(in, version, o); }));
-        const std::int16_t cylinderTypes[3] = {sitetype::XCylinder, sitetype::YCylinder,
-                                               sitetype::ZCylinder};
-        for (std::int16_t type : cylinderTypes)
+                         [&](SiteObject& o) { return readBox(in, version, kinds.box, o); }));
+        for (std::int16_t type : kinds.cylinders)
             READ(readSection(in, objects, 8, "cylinder",
                              [&](SiteObject& o) { return readCylinder(in, version, type, o); }));
         if (version >= kDimensions)
             READ(readSection(in, objects, 17, "dimension",
-                             [&](SiteObject& o) { return readDimension(in, version, o); }));
+                             [&](SiteObject& o) { return readDimension(in, version, kinds, o); }));
         if (in.atEnd()) {
             if (version >= kViewItems)
                 return in.fail("the file ends where the text labels should follow");
             return {};
         }
-        READ(readSection(in, objects, 10, "text label",
-                         [&](SiteObject& o) { return readTextLabel(in, version, o); }));
+        READ(readSection(in, objects, 10, "text label", [&](SiteObject& o) {
+            return readTextLabel(in, version, kinds.textLabel, o);
+        }));
         if (version >= kSolids) {
             READ(readSection(in, objects, 18, "pyramid", [&](SiteObject& o) {
-                return readSolid(in, version, sitetype::Pyramid, o);
+                return readSolid(in, version, kinds.pyramid, o);
             }));
             READ(readSection(in, objects, 18, "wedge", [&](SiteObject& o) {
-                return readSolid(in, version, sitetype::Wedge, o);
+                return readSolid(in, version, kinds.wedge, o);
             }));
         }
         if (version > kMarker)
-            READ(readSection(in, objects, 25, "surface",
-                             [&](SiteObject& o) { return readSurface(in, version, o); }));
+            READ(readSection(in, objects, 25, "surface", [&](SiteObject& o) {
+                return readSurface(in, version, kinds.surface, o);
+            }));
         return {};
     };
     if (Status s = body(); !s) return refuse(s.error());

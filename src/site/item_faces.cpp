@@ -2,6 +2,7 @@
 
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
+#include "site/site_object_kinds.h"
 
 #include <cmath>
 
@@ -40,7 +41,8 @@ FaceView FaceViewOf(const ViewState& v) {
 
 ItemFace BuildItemFaces(const SiteObject& o, int faceNumber, ItemTurn turn,
                         float craneBoxCentreOffset, const FaceView& v) {
-    const bool surface = o.TypeCode == sitetype::Surface;
+    const SiteObjectKind& kind = KindOf(o.TypeCode);
+    const bool surface = kind.FourCorners;
     // Bottom corners in feet with the world Z turned to the depth's sense.
     std::array<Point4, 5> C{};
     if (surface) {
@@ -71,11 +73,11 @@ ItemFace BuildItemFaces(const SiteObject& o, int faceNumber, ItemTurn turn,
     const auto top = static_cast<float>(o.Y2 / v.DrawingScale + v.ViewOriginY);
     for (int k = 1; k <= 4; ++k)
         T[k].y = top;
-    if (o.TypeCode == sitetype::Pyramid) {
+    if (kind.Top == SiteTopForm::Apex) {
         const Point4 apex{(T[1].x + T[2].x + T[3].x + T[4].x) / 4, T[1].y,
                           (T[1].z + T[2].z + T[3].z + T[4].z) / 4, 0};
         T[1] = T[2] = T[3] = T[4] = apex;
-    } else if (o.TypeCode == sitetype::Wedge) {
+    } else if (kind.Top == SiteTopForm::Ridge) {
         if (o.WedgeFlip == 1) {
             T[1] = T[4];
             T[2] = T[3];

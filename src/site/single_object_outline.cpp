@@ -1,6 +1,7 @@
 #include "site/single_object_outline.h"
 
 #include "geometry/matrix4.h"
+#include "site/site_object_kinds.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ std::array<Point4, 8> PreparedBoxCorners(const SiteObject& o, const ViewState& v
         c[static_cast<std::size_t>(k)] = {fx[k], py2, fz[k], 0};
         c[static_cast<std::size_t>(k + 4)] = {fx[k], py1, fz[k], 0};
     }
-    if (o.TypeCode == sitetype::Surface) {
+    if (KindOf(o.TypeCode).FourCorners) {
         auto page = [&](float x, float y, float z) {
             return Point4{static_cast<float>(x / s + v.ViewOriginX),
                           static_cast<float>(y / s + v.ViewOriginY),
@@ -53,7 +54,8 @@ void DrawSiteObjectOutline(DrawingTarget* target, const SiteObject& o, const Vie
             target->Line(a.x, a.z, b.x, b.z, colour);
     };
     const auto c = PreparedBoxCorners(o, v);
-    if (o.TypeCode == sitetype::Box) {
+    const SiteObjectKind& kind = KindOf(o.TypeCode);
+    if (kind.Outline == SiteOutlineForm::BoxEdges) {
         for (int k = 0; k < 4; ++k) {
             line(c[static_cast<std::size_t>(k)], c[static_cast<std::size_t>((k + 1) % 4)]);
             line(c[static_cast<std::size_t>(k + 4)], c[static_cast<std::size_t>((k + 1) % 4 + 4)]);
@@ -61,12 +63,12 @@ void DrawSiteObjectOutline(DrawingTarget* target, const SiteObject& o, const Vie
         }
         return;
     }
-    if (o.TypeCode == sitetype::Surface) {
+    if (kind.Outline == SiteOutlineForm::CornerRing) {
         for (int k = 0; k < 4; ++k)
             line(c[static_cast<std::size_t>(k)], c[static_cast<std::size_t>((k + 1) % 4)]);
         return;
     }
-    if (o.TypeCode != sitetype::XCylinder && o.TypeCode != sitetype::YCylinder) return;
+    if (kind.Outline != SiteOutlineForm::CylinderSide) return;
     // The side view: the two end centres, the radius across the axis.
     auto mean = [&](int a, int b, int d, int e) {
         const Point4 &p = c[static_cast<std::size_t>(a)], &q = c[static_cast<std::size_t>(b)],
@@ -76,7 +78,7 @@ void DrawSiteObjectOutline(DrawingTarget* target, const SiteObject& o, const Vie
     };
     Point4 e1, e2;
     const Point4 *P, *Q;
-    if (o.TypeCode == sitetype::XCylinder) {
+    if (kind.Axis == SiteAxis::X) {
         e1 = mean(0, 3, 4, 7);
         e2 = mean(1, 2, 5, 6);
         P = &c[0];

@@ -7,6 +7,7 @@
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
 #include "scene/scene_state.h"
+#include "site/site_object_kinds.h"
 #include "site/site_objects.h"
 #include "util/app_error.h"
 
@@ -52,11 +53,13 @@ struct PreparedObject {
     std::array<Point4, 4> top{};                                // T1 .. T4
     std::array<Point4, 4> bottom{};                             // B1 .. B4
     float cylinderRadius = 0;                                   // feet
+    const SiteObjectKind* kind = nullptr;                       // the object's kind
 };
 
 // Prepares the corners of `o` (sine and cosine of each turn worked out once).
 // False when a value is not finite: the object is not drawn.
-bool PrepareSiteObject(const SiteObject& o, const ViewState& v, PreparedObject& p);
+bool PrepareSiteObject(const SiteObject& o, const SiteObjectKind& kind, const ViewState& v,
+                       PreparedObject& p);
 
 // The kinds. Each returns the first failure it met; what failed is undrawn.
 Status DrawBoxObject(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o);

@@ -45,7 +45,9 @@ bool FinitePoint(const Point4& p) {
 
 } // namespace
 
-bool PrepareSiteObject(const SiteObject& o, const ViewState& v, PreparedObject& p) {
+bool PrepareSiteObject(const SiteObject& o, const SiteObjectKind& kind, const ViewState& v,
+                       PreparedObject& p) {
+    p.kind = &kind;
     const double scale = v.DrawingScale;
     auto px = [&](float x) { return static_cast<float>(x / scale + v.ViewOriginX); };
     auto py = [&](float y) { return static_cast<float>(y / scale + v.ViewOriginY); };
@@ -56,7 +58,7 @@ bool PrepareSiteObject(const SiteObject& o, const ViewState& v, PreparedObject& 
     p.pz1 = pz(o.Z1), p.pz2 = pz(o.Z2);
 
     auto& fc = p.footprint;
-    if (o.TypeCode == sitetype::Surface) {
+    if (kind.FourCorners) {
         fc[0] = Point4{px(o.X1), 0, pz(o.Z1), 0};
         fc[1] = Point4{px(o.X2), 0, pz(o.Z2), 0};
         fc[2] = Point4{px(o.X3), 0, pz(o.Z3), 0};
@@ -73,7 +75,7 @@ bool PrepareSiteObject(const SiteObject& o, const ViewState& v, PreparedObject& 
         p.top[k].y = p.py2;
         p.bottom[k].y = p.py1;
     }
-    if (o.TypeCode == sitetype::Surface) {
+    if (kind.FourCorners) {
         p.top[0].y = py(o.Y1);
         p.top[1].y = py(o.Y2);
         p.top[2].y = py(o.Y3);
@@ -103,9 +105,9 @@ bool PrepareSiteObject(const SiteObject& o, const ViewState& v, PreparedObject& 
         site.Vertical(fc[k], origin);
     }
 
-    if (o.TypeCode == sitetype::XCylinder || o.TypeCode == sitetype::YCylinder)
+    if (kind.Draw == SiteDrawForm::Cylinder && kind.Axis != SiteAxis::Z)
         p.cylinderRadius = static_cast<float>(std::fabs(p.pz2 - p.pz1) / 2 * scale);
-    else if (o.TypeCode == sitetype::ZCylinder)
+    else if (kind.Draw == SiteDrawForm::Cylinder)
         p.cylinderRadius = static_cast<float>(std::fabs(p.px2 - p.px1) / 2 * scale);
 
     const float flat[] = {p.px1, p.px2, p.py1, p.py2, p.pz1, p.pz2, p.cylinderRadius};

@@ -41,12 +41,12 @@ Status CylinderOnCad(const SiteDrawContext& c, const PreparedObject& p, const Si
     const auto& T = p.top;
     const auto& B = p.bottom;
     Point4 a, b;
-    switch (o.TypeCode) {
-    case sitetype::XCylinder:
+    switch (p.kind->Axis) {
+    case SiteAxis::X:
         a = Mean(T[0], T[3], B[0], B[3]);
         b = Mean(T[1], T[2], B[1], B[2]);
         break;
-    case sitetype::YCylinder:
+    case SiteAxis::Y:
         a = Mean(T[0], T[1], T[2], T[3]);
         b = Mean(B[0], B[1], B[2], B[3]);
         break;
@@ -65,7 +65,7 @@ Status CylinderSide(const SiteDrawContext& c, const PreparedObject& p, const Sit
     const auto& B = p.bottom;
     const bool elev = Elevation(c);
     auto v = [&](const Point4& q) { return elev ? q.y : q.z; };
-    const bool alongX = o.TypeCode == sitetype::XCylinder;
+    const bool alongX = p.kind->Axis == SiteAxis::X;
     const Point4 e1 = alongX ? Mean(T[0], T[3], B[0], B[3]) : Mean(B[0], B[1], B[2], B[3]);
     const Point4 e2 = alongX ? Mean(T[1], T[2], B[1], B[2]) : Mean(T[0], T[1], T[2], T[3]);
     const Point4& P = T[0];
@@ -124,7 +124,7 @@ Status CylinderSide(const SiteDrawContext& c, const PreparedObject& p, const Sit
 
 Status DrawCylinderObject(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {
     if (c.isCad) return Elevation(c) ? CylinderOnCad(c, p, o) : Status{};
-    if (o.TypeCode != sitetype::ZCylinder) return CylinderSide(c, p, o);
+    if (p.kind->Axis != SiteAxis::Z) return CylinderSide(c, p, o);
     const auto& F = p.footprint;
     if (Elevation(c)) {
         c.target->ForeColor = o.Selected ? kSelectionColor : 0;
@@ -142,7 +142,7 @@ Status DrawCylinderObject(const SiteDrawContext& c, const PreparedObject& p, con
 
 Status DrawLineObject(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {
     const auto& F = p.footprint;
-    const int variant = o.TypeCode - sitetype::FirstLine; // 0 .. 3
+    const int variant = LineVariant(o.TypeCode); // 0 .. 3
     if (c.isCad) {
         if (!Elevation(c)) return Status{};
         auto at = [&](int k, float y) { return Point4{F[k].x, y, F[k].z, 0}; };

@@ -89,10 +89,10 @@ Status DrawDimensionObject(const SiteDrawContext& c, const PreparedObject& p, co
     if (!LabelsShown(c, o)) return Status{};
     DrawingTarget* t = c.target;
     const bool fontOk = SetTextFont(c, o);
-    const std::int16_t type = o.TypeCode;
-    const bool horizontal =
-        type == sitetype::XDimensionElevation || type == sitetype::XDimensionPlan;
-    const bool onY = type == sitetype::XDimensionElevation || type == sitetype::YDimension;
+    const SiteObjectKind& kind = *p.kind;
+    const bool horizontal = kind.Axis == SiteAxis::X;
+    // Drawn in elevation, the dimension spans heights; in plan, depths.
+    const bool onY = kind.DrawnIn == SiteKindViews::ElevationOnly;
     const double U1 = p.px1, U2 = p.px2;
     const double V1 = onY ? p.py1 : p.pz1;
     const double V2 = onY ? p.py2 : p.pz2;
@@ -129,8 +129,9 @@ Status DrawDimensionObject(const SiteDrawContext& c, const PreparedObject& p, co
     } else {
         t->Line(U1, V1, U2, V1, col);
         t->Line(U1, V2, U2, V2, col);
-        const double S = type == sitetype::ZDimension ? V1 : V2;
-        const double E = type == sitetype::ZDimension ? V2 : V1;
+        const bool alongZ = kind.Axis == SiteAxis::Z;
+        const double S = alongZ ? V1 : V2;
+        const double E = alongZ ? V2 : V1;
         const double g = o.TextTopOrGapWidth, left = o.GapWidthOrTextLeft;
         const double Uc = U1 + o.CenterLine / 100.0 * (U2 - U1);
         const double Vgs = S - o.GapStart / 100.0 * (S - E);

@@ -17,6 +17,7 @@
 #include "settings/print_font.h"
 #include "site/scene_order.h"
 #include "site/site_draw_parts.h"
+#include "site/site_object_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,12 +35,12 @@ bool Finite(float v) {
 }
 
 // The record can be drawn at all: a known kind, finite values, sane widths.
-bool Drawable(const SiteObject& o) {
-    if (o.TypeCode < sitetype::Box || o.TypeCode > sitetype::Surface) return false;
+bool Drawable(const SiteObject& o, const SiteObjectKind& kind) {
+    if (!kind.Known()) return false;
     const float values[] = {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.Angle, o.Tilt, o.ArrowLength};
     for (float v : values)
         if (!Finite(v)) return false;
-    if (o.TypeCode == sitetype::Surface) {
+    if (kind.FourCorners) {
         const float more[] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
         for (float v : more)
             if (!Finite(v)) return false;
@@ -146,21 +147,32 @@ bool RiggedPartShown(const SceneState& cranes, const HookLoadState& load, const 
     return cranes.CranesOnSite[static_cast<std::size_t>(o.OwnerCrane)].Load.RiggedLoadOn;
 }
 
-Status DrawKind(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {
+Status DrawKind(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o,
+                const SiteObjectKind& kind) {
     const bool elevation = c.view.ViewMode == kElevationView;
-    const std::int16_t t = o.TypeCode;
-    if (t == sitetype::Box) return DrawBoxObject(c, p, o);
-    if (IsCylinderType(t)) return DrawCylinderObject(c, p, o);
-    if (t == sitetype::TextLabel) return DrawTextLabelObject(c, p, o);
-    if (t >= sitetype::FirstLine && t <= sitetype::FirstLine + 3) return DrawLineObject(c, p, o);
-    if (t == sitetype::XDimensionElevation || t == sitetype::YDimension)
-        return elevation ? DrawDimensionObject(c, p, o) : Status{};
-    if (t == sitetype::XDimensionPlan || t == sitetype::ZDimension)
-        return elevation ? Status{} : DrawDimensionObject(c, p, o);
-    if (t == sitetype::Wedge) return DrawWedgeObject(c, p, o);
-    if (t == sitetype::Pyramid) return DrawPyramidObject(c, p, o);
-    if (t == sitetype::Surface) return DrawSurfaceObject(c, p, o);
-    return Status{}; // lines 10 to 25 and unknown kinds: nothing
+    if (kind.DrawnIn == SiteKindViews::ElevationOnly && !elevation) return Status{};
+    if (kind.DrawnIn == SiteKindViews::PlanOnly && elevation) return Status{};
+    switch (kind.Draw) {
+    case SiteDrawForm::Box:
+        return DrawBoxObject(c, p, o);
+    case SiteDrawForm::Cylinder:
+        return DrawCylinderObject(c, p, o);
+    case SiteDrawForm::TextLabel:
+        return DrawTextLabelObject(c, p, o);
+    case SiteDrawForm::Line:
+        return DrawLineObject(c, p, o);
+    case SiteDrawForm::Dimension:
+        return DrawDimensionObject(c, p, o);
+    case SiteDrawForm::Wedge:
+        return DrawWedgeObject(c, p, o);
+    case SiteDrawForm::Pyramid:
+        return DrawPyramidObject(c, p, o);
+    case SiteDrawForm::Surface:
+        return DrawSurfaceObject(c, p, o);
+    case SiteDrawForm::None:
+        break;
+    }
+    return Status{}; // lines 10 to 25: nothing
 }
 
 // One object of the stretch; false when it was skipped.
@@ -168,10 +180,11 @@ bool DrawOneObject(const SiteDrawContext& c, std::int32_t index) {
     const SiteObjectsState& site = *c.site;
     if (!site.IsObjectIndex(index)) return false;
     const SiteObject& o = site.at(index);
-    if (!Drawable(o)) return false;
+    const SiteObjectKind& kind = KindOf(o.TypeCode);
+    if (!Drawable(o, kind)) return false;
     PreparedObject p;
     p.index = index;
-    if (!PrepareSiteObject(o, c.view, p)) return false;
+    if (!PrepareSiteObject(o, kind, c.view, p)) return false;
     p.color = ColourOf(o, c.view.SiteDrawStyle);
     DrawingTarget* t = c.target;
     Rgb savedFore = 0;
@@ -180,7 +193,7 @@ bool DrawOneObject(const SiteDrawContext& c, std::int32_t index) {
         savedFore = t->ForeColor;
         t->ForeColor = p.color;
     }
-    (void)DrawKind(c, p, o);
+    (void)DrawKind(c, p, o, kind);
     if (!c.isCad) t->ForeColor = savedFore;
     if (g_report) ++g_report->objectsDrawn;
     return true;

@@ -6,6 +6,7 @@
 // everywhere: drawing orders, the editor, undo and the job files hold indices.
 #include "geometry/view_state.h"
 #include "scene/picture.h"
+#include "site/site_object_kinds.h"
 #include "util/app_error.h"
 
 #include <cstdint>

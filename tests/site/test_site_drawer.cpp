@@ -81,7 +81,7 @@ TEST_F(SiteDrawerFixture, BoxCornersTurnByTheirAngleThenByTheSite) {
     SiteObject b = BoxAt(0, 0, 0, 10, 5, 20);
     b.Angle = 30;
     PreparedObject p;
-    ASSERT_TRUE(PrepareSiteObject(b, view(), p));
+    ASSERT_TRUE(PrepareSiteObject(b, KindOf(b.TypeCode), view(), p));
     // Page: x = x / 0.1 + 4000, z = -z / 0.1 + 3000. Corner 3 (10, 20) lies
     // (100, -200) from corner 1; turned 30 about it, then 90 about the origin.
     const double a = 30 * M_PI / 180;
@@ -225,7 +225,7 @@ TEST_F(SiteDrawerFixture, BoxFacesFollowTheViewedAngle) {
         b.Tilt = tilt;
         AddSiteObject(b);
         PreparedObject p;
-        PrepareSiteObject(b, view(), p);
+        PrepareSiteObject(b, KindOf(b.TypeCode), view(), p);
         Draw();
         const RecordedPrimitive f = Fills().front();
         const double y = canvas.ToPixelY(p.top[0].y);

@@ -1,0 +1,154 @@
+#include "site/site_object_kinds.h"
+
+#include "site/site_objects.h"
+
+#include <array>
+#include <cstddef>
+
+namespace veltrano {
+
+namespace {
+
+using Draw = SiteDrawForm;
+using Solid = SiteSolidForm;
+using Outline = SiteOutlineForm;
+using Section = SiteFileSection;
+
+SiteObjectKind Kind(std::int16_t code, const char* name, Draw draw, Solid solid, Outline outline,
+                    Section section, int picture) {
+    SiteObjectKind k;
+    k.TypeCode = code;
+    k.Name = name;
+    k.Draw = draw;
+    k.Solid = solid;
+    k.Outline = outline;
+    k.FileSection = section;
+    k.EditorPicture = static_cast<std::int8_t>(picture);
+    return k;
+}
+
+SiteObjectKind Cylinder(std::int16_t code, const char* name, SiteAxis axis, Section section) {
+    SiteObjectKind k =
+        Kind(code, name, Draw::Cylinder, Solid::Cylinder,
+             axis == SiteAxis::Z ? Outline::None : Outline::CylinderSide, section, code);
+    k.Axis = axis;
+    return k;
+}
+
+SiteObjectKind Dimension(std::int16_t code, const char* name, SiteAxis axis, SiteKindViews views,
+                         int fileKind) {
+    SiteObjectKind k =
+        Kind(code, name, Draw::Dimension, Solid::None, Outline::None, Section::Dimension, 0);
+    k.Axis = axis;
+    k.DrawnIn = views;
+    k.FileVariant = static_cast<std::int8_t>(fileKind);
+    k.Caption = SiteCaption::Dimension;
+    return k;
+}
+
+using Table = std::array<SiteObjectKind, kSiteKindCodes>;
+
+Table BuiltInKinds() {
+    Table t{};
+    auto put = [&](const SiteObjectKind& k) { t[static_cast<std::size_t>(k.TypeCode)] = k; };
+    SiteObjectKind box =
+        Kind(sitetype::Box, "box", Draw::Box, Solid::Box, Outline::BoxEdges, Section::Box, 1);
+    box.SidePictures = true;
+    put(box);
+    put(Cylinder(sitetype::XCylinder, "X cylinder", SiteAxis::X, Section::XCylinder));
+    put(Cylinder(sitetype::YCylinder, "Y cylinder", SiteAxis::Y, Section::YCylinder));
+    put(Cylinder(sitetype::ZCylinder, "Z cylinder", SiteAxis::Z, Section::ZCylinder));
+    SiteObjectKind label = Kind(sitetype::TextLabel, "text label", Draw::TextLabel, Solid::None,
+                                Outline::None, Section::TextLabel, 0);
+    label.Caption = SiteCaption::Label;
+    put(label);
+    // Straight lines: the first group is drawn and measured as a segment, the
+    // later groups are kept and written only.
+    for (std::int16_t code = sitetype::FirstLine; code <= sitetype::LastLine; ++code) {
+        const bool first = code <= sitetype::FirstLine + 3;
+        put(Kind(code, "line", first ? Draw::Line : Draw::None,
+                 first ? Solid::Segment : Solid::None, Outline::None, Section::Line, 6));
+    }
+    put(Dimension(sitetype::XDimensionElevation, "X dimension", SiteAxis::X,
+                  SiteKindViews::ElevationOnly, 1));
+    put(Dimension(sitetype::XDimensionPlan, "X dimension", SiteAxis::X, SiteKindViews::PlanOnly,
+                  2));
+    put(Dimension(sitetype::ZDimension, "Z dimension", SiteAxis::Z, SiteKindViews::PlanOnly, 4));
+    put(Dimension(sitetype::YDimension, "Y dimension", SiteAxis::Y, SiteKindViews::ElevationOnly,
+                  3));
+    SiteObjectKind wedge =
+        Kind(sitetype::Wedge, "wedge", Draw::Wedge, Solid::Wedge, Outline::None, Section::Wedge, 7);
+    wedge.Top = SiteTopForm::Ridge;
+    put(wedge);
+    SiteObjectKind pyramid = Kind(sitetype::Pyramid, "pyramid", Draw::Pyramid, Solid::Pyramid,
+                                  Outline::None, Section::Pyramid, 8);
+    pyramid.Top = SiteTopForm::Apex;
+    put(pyramid);
+    SiteObjectKind surface = Kind(sitetype::Surface, "surface", Draw::Surface, Solid::Surface,
+                                  Outline::CornerRing, Section::Surface, 9);
+    surface.FourCorners = true;
+    put(surface);
+    return t;
+}
+
+Table& table() {
+    static Table t = BuiltInKinds();
+    return t;
+}
+
+const SiteObjectKind kNoKind{};
+
+bool Indexed(std::int16_t code) {
+    return code >= 1 && code < kSiteKindCodes;
+}
+
+} // namespace
+
+const SiteObjectKind& KindOf(std::int16_t typeCode) {
+    if (!Indexed(typeCode)) return kNoKind;
+    return table()[static_cast<std::size_t>(typeCode)];
+}
+
+bool RegisterSiteObjectKind(const SiteObjectKind& kind) {
+    if (!Indexed(kind.TypeCode) || kind.TypeCode == sitetype::NoObject) return false;
+    table()[static_cast<std::size_t>(kind.TypeCode)] = kind;
+    return true;
+}
+
+void UnregisterSiteObjectKind(std::int16_t typeCode) {
+    if (Indexed(typeCode)) table()[static_cast<std::size_t>(typeCode)] = SiteObjectKind{};
+}
+
+void RestoreBuiltInSiteObjectKinds() {
+    table() = BuiltInKinds();
+}
+
+std::int16_t KindInFileSection(SiteFileSection section, int variant) {
+    if (section == SiteFileSection::None) return 0;
+    for (std::int16_t code = 1; code < kSiteKindCodes; ++code) {
+        const SiteObjectKind& k = table()[static_cast<std::size_t>(code)];
+        if (k.Known() && k.FileSection == section && k.FileVariant == variant) return code;
+    }
+    return 0;
+}
+
+bool DrawnInView(const SiteObjectKind& kind, bool elevation) {
+    if (kind.DrawnIn == SiteKindViews::ElevationOnly) return elevation;
+    if (kind.DrawnIn == SiteKindViews::PlanOnly) return !elevation;
+    return true;
+}
+
+bool SeenEndOn(const SiteObjectKind& kind, bool elevation) {
+    return kind.Draw == SiteDrawForm::Cylinder &&
+           kind.Axis == (elevation ? SiteAxis::Z : SiteAxis::Y);
+}
+
+bool IsTextLabel(const SiteObject& object) {
+    return KindOf(object.TypeCode).Caption == SiteCaption::Label;
+}
+
+bool DrawsTextLabels(std::int16_t tool) {
+    return KindOf(tool).Caption == SiteCaption::Label;
+}
+
+} // namespace veltrano
