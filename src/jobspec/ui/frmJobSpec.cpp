@@ -2,8 +2,8 @@
 
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
+#include "app/ui/window_geometry.h"
 #include "app/ui/window_layout.h"
-#include "app/ui/window_place.h"
 #include "files/job_files.h"
 #include "files/job_spec_file.h"
 #include "jobspec/crane_class.h"
@@ -540,7 +540,7 @@ void frmJobSpec::ApplyLayout() {
     // the captions of the language need. The controls take their places at
     // once, also in a window not shown yet.
     resize(design.width(), design.height() + menuBar()->sizeHint().height());
-    RestoreWindowPlace(this);
+    RestoreWindowGeometry(*this);
     layout()->activate();
     c->layout()->activate();
 }
@@ -837,7 +837,7 @@ void frmJobSpec::SaveSettings() {
 void frmJobSpec::closeEvent(QCloseEvent* event) {
     cmdSelectOk_Click();
     SaveSettings();
-    SaveWindowPlace(this);
+    KeepWindowGeometry(*this);
     event->accept();
     if (!closingByCode_) {
         auto& menu = MainMenu();

@@ -2,8 +2,8 @@
 
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
+#include "app/ui/window_geometry.h"
 #include "app/ui/window_layout.h"
-#include "app/ui/window_place.h"
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
@@ -375,6 +375,8 @@ void frmDrawJobsite::Unload() {
     frmDrawJobsite* w = g_editor;
     g_editor = nullptr;
     w->leaving_ = true;
+    // The size and place the user left the editor at, for its next opening.
+    KeepWindowGeometry(*w);
     w->hide();
     w->deleteLater();
 }
@@ -468,7 +470,7 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
     const int wTw = app().MainWindowWidth, hTw = app().MainWindowHeight;
     resize(wTw > 0 ? std::max(800, wTw / 15) : 1280, hTw > 0 ? std::max(600, hTw / 15) : 860);
     // The place and size the user left the editor at, when there is one.
-    RestoreWindowPlace(this);
+    RestoreWindowGeometry(*this);
     RefreshEditItems();
 }
 
@@ -947,11 +949,6 @@ void frmDrawJobsite::showEvent(QShowEvent* e) {
 void frmDrawJobsite::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     model.SetWindowPixelWidth(FeedbackWindowWidth());
-}
-
-void frmDrawJobsite::hideEvent(QHideEvent* e) {
-    SaveWindowPlace(this);
-    QMainWindow::hideEvent(e);
 }
 
 // A language switch from another window re-captions this one at once.
