@@ -39,13 +39,13 @@ void ThreeCranes() {
             "crane " + std::to_string(i);
 }
 
-struct ViewValues {
+struct MainViewValues {
     double scale;
     std::int16_t mode;
     float x, z, lineWidth;
-    bool operator==(const ViewValues&) const = default;
+    bool operator==(const MainViewValues&) const = default;
 };
-ViewValues MainView() {
+MainViewValues MainView() {
     return {view().DrawingScale, view().ViewMode, view().ViewOriginX, view().ViewOriginZ,
             drawing().LineWidthFactor};
 }
@@ -120,7 +120,7 @@ private slots:
         view().ViewOriginX = 1234;
         view().ViewOriginZ = 567;
         drawing().LineWidthFactor = 0.7f;
-        const ViewValues before = MainView();
+        const MainViewValues before = MainView();
         frmRotateJobsite::Show(nullptr);
         frmRotateJobsite* w = frmRotateJobsite::Open();
         for (int k = 0; k < 3; ++k)
