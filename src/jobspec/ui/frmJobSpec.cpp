@@ -703,8 +703,17 @@ void frmJobSpec::SetWizardButtonFont() {
 }
 
 void frmJobSpec::FitCaptions() {
-    // The layout gives each caption its room; only the buttons' captions
-    // break into lines.
+    // The captions keep the window's small type after a language switch
+    // (which sets the program's type on every label); the layout gives each
+    // its room, and only the buttons' captions break into lines.
+    const QFont small = centralWidget()->font();
+    for (QLabel* l : Label1)
+        l->setFont(small);
+    for (QLabel* l : Label3)
+        l->setFont(small);
+    for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(optCraneType[0]),
+                       static_cast<QWidget*>(optCraneType[1])})
+        w->setFont(small);
     WrapToWidth(Command1, ToQ(UIText(413)));
     WrapToWidth(cmdGoToCraneSpec, ToQ(UIText(1545)));
 }

@@ -57,11 +57,14 @@ private slots:
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
         // The lift wizard is not offered at the first opening.
         AppRegistry().SetKeyValue(kJobSpecDefaultsKey, "ShowLiftWizard", std::int32_t(1), 4);
-        test::UseLanguage(lng);
+        test::UseLanguage(lang::English);
         test::SetUpReferenceJob({20.0f}, {30.0f}, 50.0);
         if (metric) test::UseMetric();
         frmJobSpec w(liftProject());
         test::ShowOn(&w, screen);
+        // The language switched while the window is open, as a user does it.
+        test::UseLanguage(lng);
+        QApplication::processEvents();
         const QStringList faults =
             test::LayoutFaults(&w, size, [&w](const QWidget* c) { return c == w.picSelect; });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

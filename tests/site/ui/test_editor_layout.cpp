@@ -57,10 +57,13 @@ private slots:
         QFETCH(QSize, size);
         QScreen* screen = test::UseScreen(size);
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
-        test::UseLanguage(lng);
+        test::UseLanguage(lang::English);
         QVERIFY(frmDrawJobsite::Show(liftProject()));
         frmDrawJobsite* w = frmDrawJobsite::Instance();
         test::ShowOn(w, screen);
+        // The language switched while the window is open, as a user does it.
+        test::UseLanguage(lng);
+        QApplication::processEvents();
         for (bool plan : {false, true}) {
             if (plan)
                 w->model.SetPlanView();
