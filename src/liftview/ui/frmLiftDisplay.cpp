@@ -350,8 +350,10 @@ void frmLiftDisplay::BuildControls() {
     drawing->addLayout(bottom);
 
     auto* whole = new QHBoxLayout(central);
-    whole->setContentsMargins(m, 2, m, m);
-    whole->setSpacing(m);
+    // The canvas starts where the tools' design column ends (98 pixels in),
+    // as long as no caption widens the column.
+    whole->setContentsMargins(m - 2, 2, m, m);
+    whole->setSpacing(m - 1);
     whole->addLayout(tools);
     whole->addLayout(drawing, 1);
     Picture1->setMinimumSize(80, 60);
