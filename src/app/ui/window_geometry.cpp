@@ -3,7 +3,11 @@
 #include "platform/settings_store.h"
 
 #include <QByteArray>
+#include <QEvent>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <string>
 
@@ -11,12 +15,58 @@ namespace veltrano {
 
 void KeepWindowGeometry(const QWidget& window) {
     const std::string name = window.objectName().toStdString();
-    if (name.empty() || !window.isVisible()) return;
+    if (name.empty() || !window.windowHandle()) return;
     const QByteArray bytes = window.saveGeometry();
     StoredValue value{regtype::Binary, std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
     SettingsStore& store = settingsStore();
     store.CreateKey(Hive::CurrentUser, kWindowGeometryKey);
     (void)store.Write(Hive::CurrentUser, kWindowGeometryKey, name, value);
+}
+
+namespace {
+
+// Watches one window: a move or a resize restarts the timer, whose end keeps
+// the geometry once for a run of changes (a drag of the frame makes many).
+class GeometryKeeper : public QObject {
+public:
+    explicit GeometryKeeper(QWidget& window) : QObject(&window), window_(window) {
+        timer_.setSingleShot(true);
+        timer_.setInterval(500);
+        connect(&timer_, &QTimer::timeout, this, [this] { KeepWindowGeometry(window_); });
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != &window_) return false;
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (window_.isVisible()) timer_.start();
+            break;
+        case QEvent::Hide:
+        case QEvent::Close:
+            timer_.stop();
+            KeepWindowGeometry(window_);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QTimer timer_;
+};
+
+} // namespace
+
+void KeepWindowGeometryAsChanged(QWidget& window) {
+    // One keeper a window.
+    if (window.property("veltranoGeometryKept").toBool()) return;
+    window.setProperty("veltranoGeometryKept", true);
+    new GeometryKeeper(window);
 }
 
 bool RestoreWindowGeometry(QWidget& window) {

@@ -8,9 +8,13 @@ namespace veltrano {
 // The key below which the geometries are kept, one binary value a window.
 inline constexpr const char* kWindowGeometryKey = "Software\\Veltrano\\WindowGeometry";
 
-// Keeps the window's present geometry (maximised state included). A hidden
-// window, or one without an object name, keeps nothing.
+// Keeps the window's present geometry (maximised state included). A window
+// never shown, or one without an object name, keeps nothing.
 void KeepWindowGeometry(const QWidget& window);
+// From now on the window's geometry is kept as the user changes it (a short
+// while after a move or a resize ends), and when it is hidden or closed, so
+// that the program's end loses none of it.
+void KeepWindowGeometryAsChanged(QWidget& window);
 // Gives the window the geometry kept for it, moved onto a present screen
 // when the screen it was on is gone; false when none is kept or the kept
 // bytes are not a geometry (the window is left as it was).

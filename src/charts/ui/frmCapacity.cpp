@@ -26,9 +26,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -43,29 +45,17 @@ namespace {
 
 QPointer<frmCapacity> g_strip;
 
-// Design sizes, twips.
-constexpr int kWideClient = 8385;
-constexpr int kNarrowClient = 7755; // 517 pixels: the title cell's narrow width
-constexpr int kLowClient = 1110;
-constexpr int kTallClient = 1470;
+// Design sizes, twips: the strip's columns take at least these widths and
+// its cells these heights; a longer caption widens its column.
+constexpr int kRowTitleWidth = 1275;  // the row titles and the percentage
+constexpr int kCellWidth = 1275;      // the five value columns
+constexpr int kColumnCellWidth = 600; // the data column's cell
+constexpr int kTitleHeight = 255;
+constexpr int kHeaderHeight = 225;
+constexpr int kCellHeight = 255;
 
 // The message line's height for one line, in twips.
 constexpr int kMessageHeight = 285;
-
-// The chart's description in the strip's type, in smaller type where it is
-// longer than the strip (it is shown whole on a click).
-void FitTitleType(QLabel* title) {
-    const QString style = "background:white; color:black; border:1px solid black; font-size:%1pt;";
-    for (double pt = 8.0;; pt -= 0.5) {
-        QFont f = title->font();
-        f.setPointSizeF(pt);
-        if (pt <= 6.0 ||
-            QFontMetrics(f).horizontalAdvance(title->text()) <= title->contentsRect().width() - 2) {
-            title->setStyleSheet(style.arg(pt));
-            return;
-        }
-    }
-}
 
 const char* kHeaderStyle =
     "background:rgb(0,0,128); color:white; border:1px solid black; font-size:7pt;";
@@ -91,10 +81,10 @@ QString ValueStyle(StripColour c, bool whiteText) {
            "; border:1px solid black; font-size:8pt;";
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& r, const char* style) {
+QLabel* MakeLabel(QWidget* parent, const QString& name, int minHeightTwips, const char* style) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setGeometry(r);
+    l->setMinimumHeight(TwY(minHeightTwips));
     l->setAlignment(Qt::AlignCenter);
     l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(style);
@@ -160,11 +150,25 @@ void frmCapacity::BuildControls() {
     client_->setStyleSheet("#frmCapacityClient { background:rgb(192,192,192); }");
     setCentralWidget(client_);
 
-    Label3 = MakeLabel(client_, "Label3", TwRect(-15, 15, 8370, 255),
+    // The chart's title over the whole strip, then the column headings with
+    // the percentage before them and the lock tick after them, the two rows
+    // of the crane's and the chart's values with their titles and the data
+    // column's cell, and the message line with the next-higher-boom tick.
+    auto* grid = new QGridLayout(client_);
+    grid->setContentsMargins(TwX(15), TwY(15), TwX(30), TwY(15));
+    grid->setHorizontalSpacing(TwX(15));
+    grid->setVerticalSpacing(TwY(15));
+
+    Label3 = MakeLabel(client_, "Label3", kTitleHeight,
                        "background:white; color:black; border:1px solid black; font-size:8pt;");
+    // The title never widens the strip: it is cut with "…" to the strip's
+    // width (ShowTitle) and shown whole in its tool tip and on a click.
+    Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Label3->installEventFilter(this);
-    lblPercentage = MakeLabel(client_, "lblPercentage", TwRect(60, 300, 1155, 195),
-                              "background:transparent; color:black;");
+    grid->addWidget(Label3, 0, 0, 1, 7);
+
+    lblPercentage =
+        MakeLabel(client_, "lblPercentage", 195, "background:transparent; color:black;");
     QFont bold = lblPercentage->font();
     bold.setFamily("MS Sans Serif");
     bold.setPointSizeF(8.25);
@@ -172,19 +176,30 @@ void frmCapacity::BuildControls() {
     lblPercentage->setFont(bold);
     lblPercentage->installEventFilter(this);
     lblPercentage->setCursor(Qt::PointingHandCursor);
-    for (int k = 0; k < 5; ++k)
-        Label1[k] = MakeLabel(client_, QString("Label1_%1").arg(k),
-                              TwRect(1290 + 1290 * k, 300, 1260, 225), kHeaderStyle);
-    Label1[5] = MakeLabel(client_, "Label1_5", TwRect(7755, 540, 600, 225), kHeaderStyle);
-    Label4 = MakeLabel(client_, "Label4", TwRect(0, 540, 1275, 225), kHeaderStyle);
-    Label5 = MakeLabel(client_, "Label5", TwRect(0, 810, 1275, 225), kHeaderStyle);
+    grid->addWidget(lblPercentage, 1, 0);
     for (int k = 0; k < 5; ++k) {
-        Label2[k] = MakeLabel(client_, QString("Label2_%1").arg(k),
-                              TwRect(1290 + 1290 * k, 540, 1275, 255), "");
-        Label2[k + 5] = MakeLabel(client_, QString("Label2_%1").arg(k + 5),
-                                  TwRect(1290 + 1290 * k, 810, 1275, 255), "");
+        Label1[k] = MakeLabel(client_, QString("Label1_%1").arg(k), kHeaderHeight, kHeaderStyle);
+        grid->addWidget(Label1[k], 1, 1 + k);
     }
-    Label2[10] = MakeLabel(client_, "Label2_10", TwRect(7740, 810, 615, 255), "");
+    chkLock = new QCheckBox(client_);
+    chkLock->setObjectName("chkLock");
+    connect(chkLock, &QCheckBox::clicked, this, [this] { chkLock_Click(); });
+    grid->addWidget(chkLock, 1, 6, Qt::AlignCenter);
+
+    Label4 = MakeLabel(client_, "Label4", kHeaderHeight, kHeaderStyle);
+    Label5 = MakeLabel(client_, "Label5", kHeaderHeight, kHeaderStyle);
+    grid->addWidget(Label4, 2, 0);
+    grid->addWidget(Label5, 3, 0);
+    for (int k = 0; k < 5; ++k) {
+        Label2[k] = MakeLabel(client_, QString("Label2_%1").arg(k), kCellHeight, "");
+        Label2[k + 5] = MakeLabel(client_, QString("Label2_%1").arg(k + 5), kCellHeight, "");
+        grid->addWidget(Label2[k], 2, 1 + k);
+        grid->addWidget(Label2[k + 5], 3, 1 + k);
+    }
+    Label1[5] = MakeLabel(client_, "Label1_5", kHeaderHeight, kHeaderStyle);
+    Label2[10] = MakeLabel(client_, "Label2_10", kCellHeight, "");
+    grid->addWidget(Label1[5], 2, 6);
+    grid->addWidget(Label2[10], 3, 6);
     for (int k = 0; k < kStripCells; ++k) {
         MarkNoToolTip(Label2[k]);
         Label2[k]->installEventFilter(this);
@@ -193,28 +208,39 @@ void frmCapacity::BuildControls() {
     }
     Label2[3]->setCursor(Qt::PointingHandCursor);
     Label2[10]->setCursor(Qt::PointingHandCursor);
-    lblError = MakeLabel(client_, "lblError", TwRect(30, 1155, 8325, kMessageHeight),
+
+    lblError = MakeLabel(client_, "lblError", kMessageHeight,
                          "background:rgb(212,208,200); color:black; border:1px solid black;");
     lblError->hide();
     // A message longer than the strip breaks into lines; the strip grows to
-    // hold them (SetHeight).
+    // hold them (Paint). It never widens the strip.
     lblError->setWordWrap(true);
-
-    chkLock = new QCheckBox(client_);
-    chkLock->setObjectName("chkLock");
-    chkLock->setGeometry(TwRect(7980, 300, 195, 195));
-    connect(chkLock, &QCheckBox::clicked, this, [this] { chkLock_Click(); });
+    lblError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
     chkConfirm = new QCheckBox(client_);
     chkConfirm->setObjectName("chkConfirm");
-    chkConfirm->setGeometry(TwRect(4980, 1200, 2655, 195));
     chkConfirm->setStyleSheet("background:rgb(212,208,200);");
     chkConfirm->hide();
     connect(chkConfirm, &QCheckBox::clicked, this, [this] { chkConfirm_Click(); });
+    auto* message = new QHBoxLayout;
+    message->setSpacing(TwX(60));
+    message->addWidget(lblError, 1);
+    message->addWidget(chkConfirm);
+    grid->addLayout(message, 4, 0, 1, 7);
 
+    grid->setColumnMinimumWidth(0, TwX(kRowTitleWidth));
+    for (int k = 1; k <= 5; ++k) {
+        grid->setColumnMinimumWidth(k, TwX(kCellWidth));
+        grid->setColumnStretch(k, 1);
+    }
+    grid->setColumnMinimumWidth(6, TwX(kColumnCellWidth));
+    grid->setRowStretch(5, 1);
+
+    // The language key works by its shortcut alone; it stays out of sight.
     cmdLanguage = new LanguageKeyButton(client_, [this] { SetCapacityCaptions(); });
     cmdLanguage->setObjectName("cmdLanguage");
     cmdLanguage->setText("?");
-    cmdLanguage->setGeometry(TwRect(60, 60, 255, 255));
+    cmdLanguage->setFixedSize(TwX(255), TwY(255));
+    cmdLanguage->move(TwX(-1000), 0);
 }
 
 QAction* frmCapacity::AddItem(QMenu* menu, const std::string& name) {
@@ -277,14 +303,13 @@ void frmCapacity::BuildMenus() {
 }
 
 void frmCapacity::Load() {
-    cmdLanguage->move(TwX(-1000), cmdLanguage->y());
     narrow_ = !StripShowsColumnCell();
+    // Without the data column's cell its heading and its lock go too.
     Label1[5]->setVisible(!narrow_);
     Label2[10]->setVisible(!narrow_);
-    if (narrow_) {
-        Label3->resize(517, Label3->height());
-        lblError->resize(513, lblError->height());
-    }
+    chkLock->setVisible(!narrow_);
+    if (auto* grid = qobject_cast<QGridLayout*>(client_->layout()))
+        grid->setColumnMinimumWidth(6, narrow_ ? 0 : TwX(kColumnCellWidth));
     SetHeight(false);
     Place();
     SetCapacityCaptions();
@@ -320,13 +345,10 @@ void frmCapacity::Place() {
 }
 
 void frmCapacity::SetHeight(bool tall) {
-    const int w = TwX(narrow_ ? kNarrowClient : kWideClient);
-    const int more = tall ? std::max(0, lblError->height() - TwY(kMessageHeight)) : 0;
-    const int h = TwY(tall ? kTallClient : kLowClient) + more;
-    client_->setFixedSize(w, h);
     lblError->setVisible(tall);
-    // The window keeps the client's size plus its menu bar.
+    // The window takes the size its layout asks for, menu bar included.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client_->layout()->activate();
     layout()->activate();
 }
 
@@ -419,15 +441,16 @@ void frmCapacity::Paint(const CapacityStripView& v) {
         lblError->setStyleSheet("background:" + bg +
                                 "; color:black; border:1px solid black; font-size:8pt;");
         lblError->ensurePolished();
+        chkConfirm->setVisible(v.ShowNextHigherTick);
+        client_->layout()->activate();
         const int lines = QFontMetrics(lblError->font())
                               .boundingRect(QRect(0, 0, lblError->width() - 4, 1 << 20),
                                             Qt::AlignCenter | Qt::TextWordWrap, lblError->text())
                               .height();
         const int high = std::max(TwY(kMessageHeight), lines + 4);
-        taller = high != lblError->height();
-        lblError->resize(lblError->width(), high);
+        taller = high != lblError->minimumHeight();
+        lblError->setMinimumHeight(high);
     }
-    FitTitleType(Label3);
     {
         QSignalBlocker block(chkConfirm);
         chkConfirm->setChecked(selectedCraneData().UseNextHigherBoomLength);
@@ -440,6 +463,8 @@ void frmCapacity::Paint(const CapacityStripView& v) {
 // ---- clicks ---------------------------------------------------------------
 
 bool frmCapacity::eventFilter(QObject* watched, QEvent* e) {
+    // The title is cut again to the width the layout gave it.
+    if (watched == Label3 && e->type() == QEvent::Resize) ShowTitle();
     if (e->type() == QEvent::MouseButtonRelease) {
         if (watched == Label3) {
             Label3_Click();

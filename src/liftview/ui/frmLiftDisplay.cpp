@@ -1,6 +1,5 @@
 #include "liftview/ui/frmLiftDisplay.h"
 
-#include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/window_geometry.h"
 #include "app/ui/window_layout.h"
@@ -52,16 +51,20 @@
 #include "util/text_edit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 
 namespace veltrano {
@@ -84,19 +87,6 @@ QLabel* TitleLabel(QWidget* parent, const char* name) {
     l->setAlignment(Qt::AlignCenter);
     SetTitleStyle(l, 8);
     return l;
-}
-
-// A panel title the 8-point size draws wider than its place is drawn a little
-// smaller, down to 6 points, never cut off.
-void FitTitle(QLabel* l) {
-    const double room = l->width() - 4.0;
-    QFont f = l->font();
-    double points = 8.0;
-    for (;; points -= 0.5) {
-        f.setPointSizeF(points);
-        if (points <= 6.0 || QFontMetricsF(f).horizontalAdvance(l->text()) <= room) break;
-    }
-    SetTitleStyle(l, points);
 }
 
 QLabel* ValueLabel(QWidget* parent, const char* name) {
@@ -212,27 +202,33 @@ void frmLiftDisplay::BuildControls() {
 
     PicViewMode = new QFrame(central);
     PicViewMode->setObjectName("PicViewMode");
+    auto* modeRow = new QHBoxLayout(PicViewMode);
+    modeRow->setContentsMargins(0, 0, 0, 0);
+    modeRow->setSpacing(0);
     for (int i = 0; i < 3; ++i) {
         auto* c = new QToolButton(PicViewMode);
         c->setObjectName(QString("chkViewMode_%1").arg(i));
         c->setCheckable(true);
         c->setIcon(DrawStylePicture(i));
-        c->setGeometry(i * 22, 0, 22, 20);
+        c->setFixedSize(22, 20);
         connect(c, &QToolButton::clicked, this, [this, i] { chkViewMode_Click(i); });
         chkViewMode[i] = c;
+        modeRow->addWidget(c);
     }
+    modeRow->addSpacing(4);
     auto* picDrawProgress = new SceneProgressBar(PicViewMode);
-    picDrawProgress->setGeometry(70, 3, 100, 14);
+    picDrawProgress->setFixedSize(100, 14);
+    modeRow->addWidget(picDrawProgress);
 
     for (int i = 5; i <= 8; ++i) {
         Label0[i] = TitleLabel(central, ("Label0_" + std::to_string(i)).c_str());
-        // The readout titles take their size from the font, so that a long
-        // one can be drawn smaller to fit.
         Label0[i]->setStyleSheet(kPanelStyle + " border:1px solid #0d1d38;");
         QFont titleFont = Label0[i]->font();
         titleFont.setPointSizeF(8.0);
         Label0[i]->setFont(titleFont);
+        Label0[i]->setMinimumHeight(18);
         Label1[i] = ValueLabel(central, ("Label1_" + std::to_string(i)).c_str());
+        Label1[i]->setMinimumHeight(24);
     }
     Label1[6]->setCursor(Qt::PointingHandCursor);
     Label1[6]->installEventFilter(this);
@@ -241,6 +237,9 @@ void frmLiftDisplay::BuildControls() {
     CraneDesc->setObjectName("CraneDesc");
     CraneDesc->setAlignment(Qt::AlignCenter);
     CraneDesc->setStyleSheet("background:white; border:1px solid #6a7890; font-size:9pt;");
+    // A long chart name never widens the window; it is shown whole on a click.
+    CraneDesc->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    CraneDesc->setFixedHeight(24);
     MarkNoToolTip(CraneDesc);
     CraneDesc->installEventFilter(this);
 
@@ -254,9 +253,19 @@ void frmLiftDisplay::BuildControls() {
     imgDown = new QToolButton(picCapacity);
     imgDown->setObjectName("imgDown");
     imgDown->setArrowType(Qt::DownArrow);
+    imgDown->setFixedSize(16, 18);
+    auto* quickRow = new QHBoxLayout(picCapacity);
+    quickRow->setContentsMargins(3, 2, 3, 2);
+    quickRow->setSpacing(2);
+    for (QPushButton* b : {cmdCheckCollision, cmdCheckCapacity}) {
+        b->setMinimumSize(117, 20);
+        quickRow->addWidget(b);
+    }
+    quickRow->addWidget(imgDown);
     imgUp = new QToolButton(central);
     imgUp->setObjectName("imgUp");
     imgUp->setArrowType(Qt::UpArrow);
+    imgUp->setFixedSize(12, 24);
     imgUp->hide();
     connect(imgDown, &QToolButton::clicked, this, [this] {
         picCapacity->hide();
@@ -275,14 +284,96 @@ void frmLiftDisplay::BuildControls() {
 
     cmdView3D = new QPushButton(central);
     cmdView3D->setObjectName("cmdView3D");
+    cmdView3D->setMinimumHeight(30);
 
+    // Out of sight, reached with Tab (it places itself).
     cmdLanguage = new LanguageKeyButton(central, [this] {
         TranslateCaptions();
         DrawScene();
     });
     cmdLanguage->setObjectName("cmdLanguage");
     cmdLanguage->setText("?");
-    cmdLanguage->setGeometry(-1000, 0, 17, 17);
+
+    // The tools on the left: the inputs' toolbar in two columns, the 3-D
+    // button and the four readouts; a longer title widens the column.
+    constexpr int m = 6;
+    constexpr int btn = 40;
+    auto* tools = new QVBoxLayout;
+    tools->setSpacing(m);
+    tools->addWidget(Label5);
+    auto* toolbar = new QGridLayout;
+    toolbar->setSpacing(m);
+    static constexpr int kOrder[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 14};
+    int slot = 0;
+    for (int idx : kOrder) {
+        const int row = slot / 2, col = slot % 2;
+        // The load's set-down and pick-up share a place, as do the two view
+        // switches and the boom length with the trolley radius: one shows.
+        for (int shared : {idx, idx == 12 ? 13 : idx == 14 ? 15 : idx == 4 ? 7 : -1}) {
+            if (shared < 0) continue;
+            SSCommand1[shared]->setFixedSize(btn, btn);
+            toolbar->addWidget(SSCommand1[shared], row, col);
+        }
+        ++slot;
+    }
+    tools->addLayout(toolbar);
+    tools->addWidget(cmdView3D);
+    tools->addSpacing(m);
+    tools->addWidget(Label6);
+    for (int i = 5; i <= 8; ++i) {
+        auto* readout = new QVBoxLayout;
+        readout->setSpacing(0);
+        readout->addWidget(Label0[i]);
+        readout->addWidget(Label1[i]);
+        tools->addLayout(readout);
+    }
+    tools->addStretch(1);
+    for (QLabel* l : {Label5, Label6})
+        l->setMinimumHeight(20);
+
+    // The canvas takes the room right of the tools, with the draw styles and
+    // the quick buttons over it and the chart line under it.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(m);
+    top->addWidget(PicViewMode, 0, Qt::AlignVCenter);
+    top->addStretch(1);
+    top->addWidget(picCapacity, 0, Qt::AlignVCenter);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(0);
+    bottom->addWidget(CraneDesc, 1);
+    bottom->addWidget(imgUp);
+    auto* drawing = new QVBoxLayout;
+    drawing->setSpacing(2);
+    drawing->addLayout(top);
+    drawing->addWidget(Picture1, 1);
+    drawing->addSpacing(m - 2);
+    drawing->addLayout(bottom);
+
+    auto* whole = new QHBoxLayout(central);
+    // The canvas starts where the tools' design column ends (98 pixels in),
+    // as long as no caption widens the column.
+    whole->setContentsMargins(m - 2, 2, m, m);
+    whole->setSpacing(m - 1);
+    whole->addLayout(tools);
+    whole->addLayout(drawing, 1);
+    Picture1->setMinimumSize(80, 60);
+    // The drawing window follows the canvas's proportions (LiftCanvas::Window)
+    // before the canvas draws at its new size.
+    Picture1->installEventFilter(this);
+
+    // Tab order: the toolbar, the 3-D button, the readouts' load radius, the
+    // draw styles and the quick buttons.
+    QWidget* previous = nullptr;
+    for (int idx : kOrder) {
+        if (previous) setTabOrder(previous, SSCommand1[idx]);
+        previous = SSCommand1[idx];
+    }
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{cmdView3D, chkViewMode[0], chkViewMode[1], chkViewMode[2],
+                                         cmdCheckCollision, cmdCheckCapacity, imgDown, imgUp}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 // ---- menus --------------------------------------------------------------
@@ -560,31 +651,14 @@ void frmLiftDisplay::TranslateCaptions() {
     SetPlainCaption(Label0[5], UIText(metric ? 316 : 315));
     SetPlainCaption(Label0[6], UIText(metric ? 406 : 405));
     SetPlainCaption(Label0[7], UIText(metric ? 320 : 319));
-    for (int i = 5; i <= 7; ++i)
-        FitToWidth(Label0[i]);
     if (view().ViewMode == kElevationView) {
         SetPlainCaption(Label0[8], UIText(metric ? 322 : 321));
-        FitToWidth(Label0[8]);
         setWindowTitle(Q(313) + ToQ(prefs().OwnerName));
     } else {
         SetPlainCaption(Label0[8], UIText(metric ? 324 : 323));
-        FitToWidth(Label0[8]);
         setWindowTitle(Q(314) + ToQ(prefs().OwnerName));
     }
     SetLabelToolTips(this);
-    FitCaptions();
-}
-
-// Captions the font draws wider than their place are drawn a little smaller,
-// never cut off.
-void frmLiftDisplay::FitCaptions() {
-    const QFont panel = centralWidget()->font();
-    for (int i = 5; i <= 8; ++i)
-        FitTitle(Label0[i]);
-    for (QPushButton* b : {cmdCheckCollision, cmdCheckCapacity}) {
-        b->setFont(panel);
-        FitToWidth(b);
-    }
 }
 
 // A language switch from another window re-captions this one at once.
@@ -644,6 +718,7 @@ void frmLiftDisplay::StartUp() {
     // The size and place the user last gave the lift view win over the
     // design size.
     geometryRestored_ = RestoreWindowGeometry(*this);
+    KeepWindowGeometryAsChanged(*this);
     app().ErrorReported = false;
     lv.ConfirmJobSiteClear = 1;
     LoadValues& load = programValues().load;
@@ -793,7 +868,6 @@ void frmLiftDisplay::PointerAt(double x, double y) {
 void frmLiftDisplay::ChangeViewElevation() {
     const bool metric = prefs().MetricUnits != 0;
     SetPlainCaption(Label0[8], UIText(metric ? 322 : 321));
-    FitToWidth(Label0[8]);
     view().ViewMode = kElevationView;
     Item("LDmnuViewElev")->setChecked(true);
     Item("LDmnuViewPlan")->setChecked(false);
@@ -805,7 +879,6 @@ void frmLiftDisplay::ChangeViewElevation() {
 void frmLiftDisplay::ChangeViewPlan() {
     const bool metric = prefs().MetricUnits != 0;
     SetPlainCaption(Label0[8], UIText(metric ? 324 : 323));
-    FitToWidth(Label0[8]);
     view().ViewMode = kPlanView;
     Item("LDmnuViewElev")->setChecked(false);
     Item("LDmnuViewPlan")->setChecked(true);
@@ -935,6 +1008,14 @@ void frmLiftDisplay::chkViewMode_Click(int i) {
 }
 
 bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Picture1 && e->type() == QEvent::Resize) {
+        // The drawing window widens to the canvas's proportions, so the
+        // drawing keeps its scale and centre and is neither stretched nor cut.
+        const QSize size = static_cast<QResizeEvent*>(e)->size();
+        const int cw = std::max(size.width(), 1), ch = std::max(size.height(), 1);
+        SetCanvasWidth(int(std::lround(DrawingWidthPixels(CanvasWindowFor(cw, ch), cw))));
+        return false;
+    }
     if (watched == Label1[6] && e->type() == QEvent::MouseButtonRelease) {
         SetLoadRadiusFromDialog();
         return true;
@@ -981,57 +1062,8 @@ void frmLiftDisplay::resizeEvent(QResizeEvent* e) {
 }
 
 void frmLiftDisplay::LayoutControls() {
-    QWidget* c = centralWidget();
-    const int W = c->width(), H = c->height();
-    const int m = 6;
-    const int btn = 40;
-    const int panelW = 2 * btn + 3 * m;
-    // Inputs: the toolbar in two columns.
-    Label5->setGeometry(m, m, panelW - 2 * m, 20);
-    int y = m + 24;
-    int slot = 0;
-    static constexpr int kOrder[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 14};
-    for (int idx : kOrder) {
-        const int col = slot % 2, row = slot / 2;
-        const QRect r(m + col * (btn + m), y + row * (btn + m), btn, btn);
-        SSCommand1[idx]->setGeometry(r);
-        if (idx == 12) SSCommand1[13]->setGeometry(r);
-        if (idx == 14) SSCommand1[15]->setGeometry(r);
-        if (idx == 4) SSCommand1[7]->setGeometry(r);
-        ++slot;
-    }
-    y += ((slot + 1) / 2) * (btn + m) + m;
-    cmdView3D->setGeometry(m, y, panelW - 2 * m, 30);
-    y += 30 + 2 * m;
-    // Outputs: the four readouts.
-    Label6->setGeometry(m, y, panelW - 2 * m, 20);
-    y += 24;
-    for (int i = 5; i <= 8; ++i) {
-        Label0[i]->setGeometry(m, y, panelW - 2 * m, 18);
-        Label1[i]->setGeometry(m, y + 18, panelW - 2 * m, 24);
-        // "Load Radius (m)" and the like: smaller type rather than cut ends.
-        FitToWidth(Label0[i]);
-        y += 48;
-    }
-    // The canvas takes the room right of the tools; its drawing window widens
-    // to the canvas's proportions (LiftCanvas::Window), so the drawing keeps
-    // its scale and centre and is neither stretched nor cut.
-    const int left = panelW;
-    const int top = 28;
-    const int descH = 24;
-    const int cw = std::max(W - left - m, 80);
-    const int ch = std::max(H - top - descH - 2 * m, 60);
-    Picture1->setGeometry(left, top, cw, ch);
-    SetCanvasWidth(int(std::lround(DrawingWidthPixels(CanvasWindowFor(cw, ch), cw))));
-    PicViewMode->setGeometry(left, 4, 174, 20);
-    picCapacity->setGeometry(left + cw - 262, 2, 262, 24);
-    cmdCheckCollision->setGeometry(3, 2, 119, 20);
-    cmdCheckCapacity->setGeometry(124, 2, 117, 20);
-    imgDown->setGeometry(243, 3, 16, 18);
-    const bool stripHidden = picCapacity->isHidden();
-    CraneDesc->setGeometry(left, top + ch + m, cw - (stripHidden ? 12 : 0), descH);
-    imgUp->setGeometry(left + cw - 12, top + ch + m, 12, descH);
-    FitCaptions();
+    // The layout places the controls; the chart line and readouts follow.
+    centralWidget()->layout()->activate();
     ShowChartLine();
     const double f = prefs().LengthFactor;
     SetPlainCaption(Label1[5], FormatNumber(pose().TipHeight * f, "##0.0#"));

@@ -47,7 +47,6 @@ public:
     void chkViewMode_Click(int index);
     void SetViewModeCheckBox();
     void TranslateCaptions();
-    void FitCaptions();
     // DisplayIdle bracket around one full drawing of the canvas.
     void RedrawLiftView();
     // One full drawing of the canvas, the tip-height and load-radius readouts

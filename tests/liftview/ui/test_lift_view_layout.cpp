@@ -1,4 +1,8 @@
-// The size and place the user gives the lift view come back with it.
+// The lift view laid out by its layouts in each interface language, at the
+// full-screen size of a 1366x768 laptop and of a 1920x1080 screen: no caption
+// wider than its control, no control outside the window, no two controls
+// over each other; the drawing canvas takes the room the tools leave. The
+// size and place the user gives the window come back with it.
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_geometry.h"
 #include "liftview/ui/frmLiftDisplay.h"
@@ -9,38 +13,26 @@
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
+#include "support/ui/layout_check.h"
 #include "text/ui_text.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 using namespace veltrano;
-namespace fs = std::filesystem;
 
 namespace {
+
+const char* const kLanguageNames[] = {"English", "French",  "German",
+                                      "Spanish", "Italian", "BrazilianPortuguese"};
 
 void Settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-}
-
-// The program's language files where the start-up names them.
-void UseLanguageFiles(const test::TestEnv& env) {
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    QVERIFY(src);
-    fs::create_directories(env.programDir() / "Language");
-    for (const auto& e : fs::directory_iterator(fs::path(src) / "resources" / "Language"))
-        fs::copy_file(e.path(), env.programDir() / "Language" / e.path().filename(),
-                      fs::copy_options::overwrite_existing);
-    texts().LanguageFilePaths = {"\\Language\\English.lng", "\\Language\\Spanish.lng",
-                                 "\\Language\\French.lng",  "\\Language\\German.lng",
-                                 "\\Language\\Italian.lng", "\\Language\\BrazilianPortuguese.lng",
-                                 "\\Language\\Custom.lng"};
 }
 
 } // namespace
@@ -50,7 +42,7 @@ class TestLiftViewLayout : public QObject {
     std::unique_ptr<test::TestEnv> env;
 
     void OpenLiftView(int lng) {
-        MainMenu().MMmnuLanguage_Click(lng);
+        test::UseLanguage(lng);
         test::WalkCraneRoad(
             {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
     }
@@ -60,8 +52,7 @@ private slots:
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
         QVERIFY(test::UseSampleCraneLibrary(*env));
-        UseLanguageFiles(*env);
-        prefs().OwnerName = "ACME CRANES";
+        test::UseLanguageFiles(*env);
         app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
         app().MainWindowWidth = 1024 * 15;
         app().MainWindowHeight = 700 * 15;
@@ -69,6 +60,44 @@ private slots:
     void cleanup() {
         test::CloseRoadWindows();
         env.reset();
+    }
+
+    void fitsInEachLanguageAtBothSizes_data() {
+        QTest::addColumn<int>("lng");
+        QTest::addColumn<QSize>("size");
+        for (int l : test::kLayoutLanguages)
+            for (QSize s : {test::kLaptopScreen, test::kWideScreen})
+                QTest::newRow(qPrintable(
+                    QString("%1 %2x%3").arg(kLanguageNames[l]).arg(s.width()).arg(s.height())))
+                    << l << s;
+    }
+    void fitsInEachLanguageAtBothSizes() {
+        QFETCH(int, lng);
+        QFETCH(QSize, size);
+        QScreen* screen = test::UseScreen(size);
+        if (!screen) QSKIP("no offscreen screen of this size");
+        OpenLiftView(lng);
+        if (QTest::currentTestFailed()) return;
+        frmLiftDisplay& w = frmLiftDisplay::Instance();
+        // Full screen on that screen: the frame fills its work area.
+        w.setScreen(screen);
+        const QRect frame = w.frameGeometry(), inner = w.geometry();
+        w.setGeometry(screen->availableGeometry().adjusted(
+            inner.left() - frame.left(), inner.top() - frame.top(), inner.right() - frame.right(),
+            inner.bottom() - frame.bottom()));
+        Settle();
+        QVERIFY(w.isVisible());
+        const QStringList faults = test::LayoutFaults(&w, size);
+        for (const QString& f : faults)
+            qInfo().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        // The canvas takes what the tools leave: most of the window.
+        const QWidget* canvas = w.Picture1;
+        QVERIFY2(canvas->width() > w.width() * 3 / 4 && canvas->height() > w.height() * 3 / 4,
+                 qPrintable(QString("canvas %1x%2").arg(canvas->width()).arg(canvas->height())));
+        // A longer readout title widens the tools' column, never its type.
+        for (int i = 5; i <= 8; ++i)
+            QCOMPARE(w.Label0[i]->font().pointSizeF(), 8.0);
     }
 
     void theUsersSizeAndPlaceComeBack() {

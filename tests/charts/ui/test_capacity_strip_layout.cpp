@@ -1,0 +1,117 @@
+// The capacity strip laid out by its layout in each interface language, over
+// the lift view at the full-screen size of a 1366x768 laptop and of a
+// 1920x1080 screen, low and with its message line and next-higher-boom tick:
+// no caption wider than its cell, no control outside the strip, no two
+// controls over each other, and the strip inside the lift view.
+#include "app/ui/frmMainMenu.h"
+#include "charts/ui/frmCapacity.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "support/sample_library.h"
+#include "support/test_env.h"
+#include "support/ui/crane_road.h"
+#include "support/ui/layout_check.h"
+#include "text/ui_text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using namespace veltrano;
+
+namespace {
+
+const char* const kLanguageNames[] = {"English", "French",  "German",
+                                      "Spanish", "Italian", "BrazilianPortuguese"};
+
+void Settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace
+
+class TestCapacityStripLayout : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+
+    void Check(frmCapacity& strip, const QWidget& lift, QSize screen, const QString& at) {
+        Settle();
+        const QStringList faults = test::LayoutFaults(&strip, screen);
+        QVERIFY2(faults.isEmpty(), qPrintable(at + faults.join("; ")));
+        QVERIFY2(lift.frameGeometry().contains(strip.frameGeometry()),
+                 qPrintable(at + "the strip reaches out of the lift view"));
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        QVERIFY(test::UseSampleCraneLibrary(*env));
+        test::UseLanguageFiles(*env);
+    }
+    void cleanup() {
+        test::CloseRoadWindows();
+        env.reset();
+    }
+
+    void fitsInEachLanguageAtBothSizes_data() {
+        QTest::addColumn<int>("lng");
+        QTest::addColumn<QSize>("size");
+        for (int l : test::kLayoutLanguages)
+            for (QSize s : {test::kLaptopScreen, test::kWideScreen})
+                QTest::newRow(qPrintable(
+                    QString("%1 %2x%3").arg(kLanguageNames[l]).arg(s.width()).arg(s.height())))
+                    << l << s;
+    }
+    void fitsInEachLanguageAtBothSizes() {
+        QFETCH(int, lng);
+        QFETCH(QSize, size);
+        QScreen* screen = test::UseScreen(size);
+        if (!screen) QSKIP("no offscreen screen of this size");
+        test::UseLanguage(lng);
+        test::WalkCraneRoad(
+            {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
+        if (QTest::currentTestFailed()) return;
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        // Full screen on that screen: the frame fills its work area.
+        lift.setScreen(screen);
+        const QRect frame = lift.frameGeometry(), inner = lift.geometry();
+        lift.setGeometry(screen->availableGeometry().adjusted(
+            inner.left() - frame.left(), inner.top() - frame.top(), inner.right() - frame.right(),
+            inner.bottom() - frame.bottom()));
+        Settle();
+        lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        Settle();
+        frmCapacity* strip = frmCapacity::Current();
+        QVERIFY(strip && strip->isVisible());
+        {
+            const QString at = "low: ";
+            Check(*strip, lift, size, at);
+            if (QTest::currentTestFailed()) return;
+
+            // The message line with the tick beside it; a long message breaks
+            // into lines and the strip grows to hold them.
+            CapacityStripView v;
+            v.Title = "LC150  180 ft main boom  360 deg  crawlers extended";
+            v.Tall = true;
+            v.ShowNextHigherTick = true;
+            v.MessageKind = StripMessage::Warning;
+            v.Message = UIText(929);
+            const int lowHeight = strip->height();
+            strip->Paint(v);
+            Settle();
+            QVERIFY(strip->lblError->isVisible() && strip->chkConfirm->isVisible());
+            QVERIFY(strip->height() > lowHeight);
+            Check(*strip, lift, size, "with its message: ");
+        }
+    }
+};
+
+QTEST_MAIN(TestCapacityStripLayout)
+#include "test_capacity_strip_layout.moc"
