@@ -49,7 +49,7 @@ double SnapViewCoordinate(double c, double origin, const ViewState& view,
 std::int16_t mtGetLineShape(std::int16_t oldShape, bool newSlope, std::int16_t viewMode) {
     if ((oldShape >= 1 && oldShape <= 4) || IsDimensionType(oldShape)) return oldShape;
     if (!IsLineShape(oldShape)) return 0;
-    const int variant = (oldShape - sitetype::FirstLine) % 4;
+    const int variant = LineVariant(oldShape);
     if (viewMode == kElevationView) {
         const bool falls = (variant & sitetype::kOtherElevationDiagonal) != 0;
         if (!falls) return newSlope ? oldShape : static_cast<std::int16_t>(oldShape + 2);

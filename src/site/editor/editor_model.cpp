@@ -1055,8 +1055,11 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     const bool plain = IsTextOrDimensionType(tool);
     o.Angle = plain ? 0.0f : WrapAngle180(-static_cast<float>(v.JobsiteRotation));
     o.MadeAtRotation = v.JobsiteRotation;
-    const bool line = tool >= sitetype::FirstLine && tool <= 9;
-    const double third = tool == sitetype::XCylinder ? height : width;
+    const SiteObjectKind& kind = KindOf(tool);
+    const bool line = kind.Solid == SiteSolidForm::Segment;
+    // A lying cylinder is as deep as it is high; the rest as deep as wide.
+    const double third =
+        kind.Draw == SiteDrawForm::Cylinder && kind.Axis == SiteAxis::X ? height : width;
     if (elevation) {
         o.Y1 = static_cast<float>(bottom);
         o.Y2 = static_cast<float>(bottom + height);
