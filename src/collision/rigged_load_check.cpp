@@ -212,7 +212,7 @@ CheckResult CheckRiggedLoadCollisions(CollisionState& s, const MeasureInputs& in
             r.Merge(bad);
             continue;
         }
-        const bool line = o.TypeCode >= 6 && o.TypeCode <= 9;
+        const bool line = KindOf(o.TypeCode).Solid == SiteSolidForm::Segment;
         s.RiggedPartDistance = 99999.0f;
         s.SegmentCollided = false;
         Status st;

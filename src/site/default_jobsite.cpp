@@ -56,13 +56,13 @@ std::int32_t AddDimensionObject(SiteObjectsState& site, std::int16_t typeCode, f
     o.Role = role;
     o.OutlineWidth = 1;
     o.CenterLine = 50;
-    const bool alongX =
-        typeCode == sitetype::XDimensionElevation || typeCode == sitetype::XDimensionPlan;
+    const SiteAxis axis = KindOf(typeCode).Axis;
+    const bool alongX = axis == SiteAxis::X;
     o.GapWidthOrTextLeft = alongX ? 1 : 0;
     o.TextTopOrGapWidth = alongX ? 0 : 1;
     float length = x2 - x1;
-    if (typeCode == sitetype::YDimension) length = y2 - y1;
-    if (typeCode == sitetype::ZDimension) length = z2 - z1;
+    if (axis == SiteAxis::Y) length = y2 - y1;
+    if (axis == SiteAxis::Z) length = z2 - z1;
     o.GapStart = DefaultGapStart(length);
     return AddSiteObject(site, o);
 }

@@ -15,8 +15,6 @@ namespace veltrano {
 
 namespace {
 
-constexpr std::int16_t kHighestTypeCode = sitetype::Surface;
-
 bool IsGroupName(const std::string& entryName, const std::string& name) {
     return entryName == kLibraryGroupPrefix + name;
 }
@@ -281,7 +279,7 @@ Result<SiteObject> ParseLibraryRecord(const std::string& line) {
          {&o.X1, &o.X2, &o.Y1, &o.Y2, &o.Z1, &o.Z2, &o.X3, &o.X4, &o.Y3, &o.Y4, &o.Z3, &o.Z4})
         TAKE(in.single(*v, "a corner"));
     TAKE(in.integer(o.GroupNumber, "the group number"));
-    if (o.TypeCode < 1 || o.TypeCode > kHighestTypeCode)
+    if (!KindOf(o.TypeCode).Known())
         return AppError{errnum::TypeMismatch,
                         "the type code " + std::to_string(o.TypeCode) + " is not a site object's"};
     return o;

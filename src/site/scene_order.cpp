@@ -244,7 +244,7 @@ void SceneOrderBuilder::PrepareFacts() {
         ItemFacts& f = facts_[static_cast<std::size_t>(i)];
         f.text = IsTextOrDimensionType(o.TypeCode);
         f.angleZero = o.Angle == 0;
-        if (o.TypeCode == sitetype::Surface) {
+        if (KindOf(o.TypeCode).FourCorners) {
             f.low = Smallest({o.Y1, o.Y2, o.Y3, o.Y4});
             f.high = Largest({o.Y1, o.Y2, o.Y3, o.Y4});
             f.nearZ = Largest({o.Z1, o.Z2, o.Z3, o.Z4});
@@ -478,7 +478,7 @@ void SceneOrderBuilder::BuildQuickSceneOrder() {
     std::vector<float> key(static_cast<std::size_t>(n) + 1, 0.0f);
     for (std::int32_t i = 1; i <= n; ++i) {
         const SiteObject& o = Item(i);
-        const bool s = o.TypeCode == sitetype::Surface;
+        const bool s = KindOf(o.TypeCode).FourCorners;
         // The key grows toward the back of the view; corners stored either
         // way round give the same key.
         float k = 0;
@@ -651,9 +651,10 @@ void SceneOrderBuilder::BuildPlanOrder() {
         for (std::int32_t i = 1; i < nso_; ++i) {
             const SiteObject& o = Item(i);
             float v = o.Y2;
-            if (o.TypeCode == sitetype::Wedge || o.TypeCode == sitetype::Pyramid)
+            const SiteObjectKind& kind = KindOf(o.TypeCode);
+            if (kind.Top != SiteTopForm::Flat)
                 v = o.Y1 + 0.1f;
-            else if (o.TypeCode == sitetype::Surface)
+            else if (kind.FourCorners)
                 v = Largest({o.Y1, o.Y2, o.Y3, o.Y4});
             h[static_cast<std::size_t>(i)] =
                 std::isnan(v) ? std::numeric_limits<float>::infinity() : v;

@@ -107,16 +107,16 @@ bool HasRiggedLoadParts(const SiteObjectsState& list) {
 }
 
 bool IsCylinderType(std::int16_t typeCode) {
-    return typeCode >= sitetype::XCylinder && typeCode <= sitetype::ZCylinder;
+    return KindOf(typeCode).Draw == SiteDrawForm::Cylinder;
 }
 bool IsLineType(std::int16_t typeCode) {
-    return typeCode >= sitetype::FirstLine && typeCode <= sitetype::LastLine;
+    return KindOf(typeCode).FileSection == SiteFileSection::Line;
 }
 bool IsDimensionType(std::int16_t typeCode) {
-    return typeCode >= sitetype::XDimensionElevation && typeCode <= sitetype::YDimension;
+    return KindOf(typeCode).Caption == SiteCaption::Dimension;
 }
 bool IsTextOrDimensionType(std::int16_t typeCode) {
-    return typeCode == sitetype::TextLabel || IsDimensionType(typeCode);
+    return KindOf(typeCode).Caption != SiteCaption::None;
 }
 std::int16_t LineTypeCode(int group, int variant) {
     return static_cast<std::int16_t>(sitetype::FirstLine + 4 * group + (variant & 3));

@@ -153,12 +153,8 @@ std::optional<std::int16_t> WholeSetting(double value) {
 // ---- Object properties
 
 int TypeOptionOf(std::int16_t typeCode) {
-    if (typeCode >= 1 && typeCode <= 4) return typeCode;
-    if (IsLineType(typeCode)) return 6;
-    if (typeCode == sitetype::Wedge) return 7;
-    if (typeCode == sitetype::Pyramid) return 8;
-    if (typeCode == sitetype::Surface) return 9;
-    return 1;
+    const int picture = KindOf(typeCode).EditorPicture;
+    return picture > 0 ? picture : 1;
 }
 
 std::int16_t TypeOfOption(int option, std::int16_t savedLineShape) {
@@ -189,8 +185,9 @@ void FillObjectDialog(const SiteObject& o, ObjectDialogState& d) {
     d.DialogRed = o.Red, d.DialogGreen = o.Green, d.DialogBlue = o.Blue;
     d.OutlineWidth = o.OutlineWidth;
     d.OutlineText = std::to_string(o.OutlineWidth);
-    d.Dashed = o.TypeCode == sitetype::Wedge ? o.WedgeFlip == 1 : o.DashedOrLattice == 1;
-    d.Lattice = o.TypeCode == sitetype::Box && o.DashedOrLattice == 1;
+    const SiteObjectKind& kind = KindOf(o.TypeCode);
+    d.Dashed = kind.Top == SiteTopForm::Ridge ? o.WedgeFlip == 1 : o.DashedOrLattice == 1;
+    d.Lattice = kind.Draw == SiteDrawForm::Box && o.DashedOrLattice == 1;
     d.TransparentPlan = o.TransparentPlan != 0;
     d.TransparentElevation = o.TransparentElevation != 0;
     d.IgnoreCrane = o.IgnoreCollisionsWithCrane != 0;
@@ -306,7 +303,8 @@ void WriteObjectFromDialog(const ObjectDialogState& d, SiteObject& o, std::int16
     o.Angle = F(d.angle);
     o.Tilt = F(d.tilt);
     o.TypeCode = TypeOfOption(d.TypeOption, d.SavedLineShape);
-    if (o.TypeCode == sitetype::Surface) {
+    const SiteObjectKind& kind = KindOf(o.TypeCode);
+    if (kind.FourCorners) {
         const auto& c = d.corners;
         o.X1 = F(c[0]), o.Y1 = F(c[1]), o.Z1 = F(c[2]);
         o.X2 = F(c[3]), o.Y2 = F(c[4]), o.Z2 = F(c[5]);
@@ -315,18 +313,19 @@ void WriteObjectFromDialog(const ObjectDialogState& d, SiteObject& o, std::int16
     }
     o.OutlineWidth = OutlineToWrite(d.OutlineText, d.OutlineWidth);
     // Cylinders keep a round cross-section.
-    if (o.TypeCode == sitetype::XCylinder) {
+    const bool cylinder = kind.Draw == SiteDrawForm::Cylinder;
+    if (cylinder && kind.Axis == SiteAxis::X) {
         if (viewMode == kElevationView)
             o.Z2 = o.Z1 + std::fabs(o.Y2 - o.Y1);
         else
             o.Y2 = o.Y1 + std::fabs(o.Z2 - o.Z1);
-    } else if (o.TypeCode == sitetype::YCylinder) {
+    } else if (cylinder && kind.Axis == SiteAxis::Y) {
         const float w = std::fabs(o.X2 - o.X1);
         if (std::fabs(Z1o - d.back) >= std::fabs(Z2o - d.front))
             o.Z2 = o.Z1 + w;
         else
             o.Z1 = o.Z2 - w;
-    } else if (o.TypeCode == sitetype::ZCylinder) {
+    } else if (cylinder && kind.Axis == SiteAxis::Z) {
         const float w = std::fabs(o.X2 - o.X1);
         if (std::fabs(Y1o - d.bottom) >= std::fabs(Y2o - d.top))
             o.Y2 = o.Y1 + w;
@@ -335,11 +334,11 @@ void WriteObjectFromDialog(const ObjectDialogState& d, SiteObject& o, std::int16
     }
     o.TransparentPlan = d.TransparentPlan ? -1 : 0;
     o.TransparentElevation = d.TransparentElevation ? -1 : 0;
-    if (o.TypeCode == sitetype::Wedge)
+    if (kind.Top == SiteTopForm::Ridge)
         o.WedgeFlip = d.Dashed ? 1 : 0;
     else
         o.DashedOrLattice = d.Dashed ? 1 : 0;
-    if (o.TypeCode == sitetype::Box) o.DashedOrLattice = d.Lattice ? 1 : 0;
+    if (kind.Draw == SiteDrawForm::Box) o.DashedOrLattice = d.Lattice ? 1 : 0;
     o.IgnoreCollisionsWithCrane = d.IgnoreCrane ? -1 : 0;
     o.IgnoreCollisionsWithLoad = d.IgnoreLoad ? -1 : 0;
 }
@@ -363,18 +362,18 @@ void FillDimensionDialog(const SiteObject& o, DimensionDialogState& d) {
 
 std::string FormatActualLength(const DimensionDialogState& d, bool metric) {
     double length = 0;
-    switch (d.Type) {
-    case sitetype::XDimensionElevation:
-    case sitetype::XDimensionPlan:
+    if (!IsDimensionType(d.Type)) return {};
+    switch (KindOf(d.Type).Axis) {
+    case SiteAxis::X:
         length = d.right - d.left;
         break;
-    case sitetype::ZDimension:
+    case SiteAxis::Z:
         length = d.front - d.back;
         break;
-    case sitetype::YDimension:
+    case SiteAxis::Y:
         length = d.top - d.bottom;
         break;
-    default:
+    case SiteAxis::None:
         return {};
     }
     if (!metric) return FormatNumber(length, "#0.00");
@@ -483,7 +482,7 @@ EntryResult EnterDimensionValue(DimensionDialogState& d, int box, const std::str
 }
 
 bool DimensionBoxShown(int box, std::int16_t type) {
-    const bool plan = type == sitetype::XDimensionPlan || type == sitetype::ZDimension;
+    const bool plan = KindOf(type).DrawnIn == SiteKindViews::PlanOnly;
     if (box == dimbox::Height || box == dimbox::Bottom) return !plan;
     if (box == dimbox::Depth || box == dimbox::Back) return plan;
     return true;
@@ -677,15 +676,15 @@ PasteBatchResult MakePasteCopies(const PasteSpecialState& d, SiteObjectsState& s
                 const float dx = F(i * d.Spacings[0]), dy = F(j * d.Spacings[1]),
                             dz = F(k * d.Spacings[2]);
                 c.X1 += dx, c.X2 += dx, c.Y1 += dy, c.Y2 += dy, c.Z1 += dz, c.Z2 += dz;
-                if (c.TypeCode == sitetype::Surface) {
+                const SiteObjectKind& kind = KindOf(c.TypeCode);
+                const bool dimension = kind.Caption == SiteCaption::Dimension;
+                if (kind.FourCorners) {
                     c.X3 += dx, c.X4 += dx, c.Y3 += dy, c.Y4 += dy, c.Z3 += dz, c.Z4 += dz;
-                } else if (c.TypeCode == sitetype::XDimensionElevation ||
-                           c.TypeCode == sitetype::YDimension) {
+                } else if (dimension && kind.DrawnIn == SiteKindViews::ElevationOnly) {
                     c.Z1 = c.Z2 = 1001;
-                } else if (c.TypeCode == sitetype::XDimensionPlan ||
-                           c.TypeCode == sitetype::ZDimension) {
+                } else if (dimension && kind.DrawnIn == SiteKindViews::PlanOnly) {
                     c.Y1 = c.Y2 = 1001;
-                } else if (c.TypeCode == sitetype::TextLabel) {
+                } else if (kind.Caption == SiteCaption::Label) {
                     // A label stays on the plane that marks its view.
                     if (from.Z1 == kViewLabelPlane && from.Z2 == kViewLabelPlane)
                         c.Z1 = c.Z2 = kViewLabelPlane;

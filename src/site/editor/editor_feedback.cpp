@@ -123,8 +123,7 @@ DragFeedback ShowDrawingDimensions(const EditorState& e, int windowPixels, const
     const bool elevation = view.ViewMode == kElevationView;
     double W = s * (e.DrawCurrentX - e.DrawStartX);
     double H = s * (e.DrawCurrentY - e.DrawStartY);
-    const bool endOn = (e.DrawTool == sitetype::ZCylinder && elevation) ||
-                       (e.DrawTool == sitetype::YCylinder && !elevation);
+    const bool endOn = SeenEndOn(KindOf(e.DrawTool), elevation);
     if (endOn) {
         if (std::fabs(H) <= std::fabs(W))
             H = e.DrawCurrentY < e.DrawStartY ? -std::fabs(W) : std::fabs(W);

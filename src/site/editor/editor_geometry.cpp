@@ -13,7 +13,7 @@ namespace {
 constexpr double kFeetPerMetre = 1.0 / 0.3048;
 
 bool IsLineShape(std::int16_t t) {
-    return t >= sitetype::FirstLine && t <= sitetype::LastLine;
+    return IsLineType(t);
 }
 
 bool IsLineWithTolerance(std::int16_t t) {
@@ -49,7 +49,7 @@ double SnapViewCoordinate(double c, double origin, const ViewState& view,
 std::int16_t mtGetLineShape(std::int16_t oldShape, bool newSlope, std::int16_t viewMode) {
     if ((oldShape >= 1 && oldShape <= 4) || IsDimensionType(oldShape)) return oldShape;
     if (!IsLineShape(oldShape)) return 0;
-    const int variant = (oldShape - sitetype::FirstLine) % 4;
+    const int variant = LineVariant(oldShape);
     if (viewMode == kElevationView) {
         const bool falls = (variant & sitetype::kOtherElevationDiagonal) != 0;
         if (!falls) return newSlope ? oldShape : static_cast<std::int16_t>(oldShape + 2);
@@ -84,18 +84,19 @@ std::array<Point4, 4> ViewCorners(const SiteObject& o, const ViewState& view, bo
     double y1 = o.Y1, y2 = o.Y2, z1 = o.Z1, z2 = o.Z2;
     double y3 = o.Y3, y4 = o.Y4;
     if (widenCylinders) {
-        if (elevation && o.TypeCode == sitetype::ZCylinder) {
+        const SiteObjectKind& kind = KindOf(o.TypeCode);
+        if (elevation && SeenEndOn(kind, elevation)) {
             const double d = std::fabs(y1 - y2) * s;
             y1 -= d;
             y2 += d;
-        } else if (!elevation && o.TypeCode == sitetype::YCylinder) {
+        } else if (SeenEndOn(kind, elevation)) {
             const double d = std::fabs(z1 - z2) * s;
             z1 -= d;
             z2 += d;
         }
     }
     std::array<Point4, 4> p{};
-    const bool surface = o.TypeCode == sitetype::Surface;
+    const bool surface = KindOf(o.TypeCode).FourCorners;
     const double px[4] = {o.X1, surface ? o.X2 : o.X2, surface ? o.X3 : o.X2,
                           surface ? o.X4 : o.X1};
     const double pz[4] = {z1, surface ? z2 : z1, surface ? o.Z3 : z2, surface ? o.Z4 : z2};
@@ -120,7 +121,7 @@ std::array<Point4, 4> ViewCorners(const SiteObject& o, const ViewState& view, bo
             p[i].y = static_cast<float>(heights[i] / s + view.ViewOriginY);
         }
     }
-    if (o.TypeCode == sitetype::TextLabel) {
+    if (IsTextLabel(o)) {
         for (int i = 1; i < 4; ++i) {
             if (elevation)
                 RotatePointInElevation(p[i], o.Tilt, p[0]);
@@ -137,7 +138,7 @@ std::array<Point4, 4> GetObjectOutline(const SiteObject& o, const ViewState& vie
 
 double GetViewExtent(const SiteObject& o, int extent, bool feet, const ViewState& view) {
     const auto p = ViewCorners(o, view, false, feet);
-    const bool extremes = o.TypeCode == sitetype::TextLabel || o.TypeCode == sitetype::Surface;
+    const bool extremes = IsTextLabel(o) || KindOf(o.TypeCode).FourCorners;
     auto lo = [&](float Point4::*m) { return std::min({p[0].*m, p[1].*m, p[2].*m, p[3].*m}); };
     auto hi = [&](float Point4::*m) { return std::max({p[0].*m, p[1].*m, p[2].*m, p[3].*m}); };
     switch (extent) {
@@ -164,7 +165,7 @@ bool EditorShowsObject(const SiteObject& o, const ViewState& view,
     if (!IsTextOrDimensionType(o.TypeCode)) return true;
     if (!options.ShowTextLabels) return false;
     if (!ShownAtSiteRotation(o, view.JobsiteRotation)) return false;
-    if (o.TypeCode == sitetype::TextLabel) {
+    if (IsTextLabel(o)) {
         // A label belongs to the view it was made in.
         if (view.ViewMode == kElevationView)
             return o.Z1 == kViewLabelPlane && o.Z2 == kViewLabelPlane;
@@ -256,7 +257,7 @@ void MoveSelectedObjects(SiteObjectsState& site, double dx, double dy, double dz
         SiteObject& o = site.at(i);
         if (!o.Selected) continue;
         bool moveY = true, moveZ = true;
-        if (o.TypeCode == sitetype::TextLabel) {
+        if (IsTextLabel(o)) {
             if (o.Z1 == kViewLabelPlane && o.Z2 == kViewLabelPlane) moveZ = false;
             if (o.Y1 == kViewLabelPlane && o.Y2 == kViewLabelPlane) moveY = false;
         }
@@ -276,7 +277,7 @@ OutlinePath OutlineShape(const SiteObject& o, const ViewState& view) {
         return path;
     }
     path.closed = true;
-    if (!elevation && o.TypeCode != sitetype::TextLabel) {
+    if (!elevation && !IsTextLabel(o)) {
         for (const Point4& q : p)
             path.points.emplace_back(q.x, q.z);
         return path;

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kDefaultsKey = "Software\\Veltrano\\Defaults";
 
 bool IsLine(std::int16_t t) {
-    return t >= sitetype::FirstLine && t <= sitetype::LastLine;
+    return IsLineType(t);
 }
 
 // A change the menus make: the job site is modified and backed up, and the

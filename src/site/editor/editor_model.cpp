@@ -209,7 +209,7 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
         if (openCustomScale) openCustomScale();
         return;
     }
-    if (e.DrawTool == sitetype::TextLabel && in.button == 1) {
+    if (DrawsTextLabels(e.DrawTool) && in.button == 1) {
         CreateTextLabel();
         return;
     }
@@ -577,12 +577,12 @@ void EditorModel::SetSelectionBox() {
         if (IsDimensionType(o.TypeCode)) {
             e.SelectionLeft = o.X1 / s + v.ViewOriginX, e.SelectionRight = o.X2 / s + v.ViewOriginX;
             e.SelectionBottom = ext(6), e.SelectionTop = ext(5);
-        } else if (o.TypeCode == sitetype::ZCylinder) {
+        } else if (SeenEndOn(KindOf(o.TypeCode), true)) {
             const double d = std::fabs(o.Y1 - o.Y2);
             e.SelectionLeft = ext(1), e.SelectionRight = ext(2);
             e.SelectionBottom = o.Y1 / s + v.ViewOriginY - d;
             e.SelectionTop = o.Y2 / s + v.ViewOriginY + d;
-        } else if (o.TypeCode == sitetype::TextLabel) {
+        } else if (IsTextLabel(o)) {
             e.SelectionLeft = ext(1), e.SelectionRight = ext(2);
             e.SelectionBottom = ext(5), e.SelectionTop = ext(6);
         } else {
@@ -615,7 +615,7 @@ bool EditorModel::SizePointsShown() const {
     if (e.DrawTool != drawtool::Selected || !EditedSite().IsObjectIndex(e.SelectedObject))
         return false;
     if (EditedSite().SelectedCount >= 2) return false;
-    return EditedSite().at(e.SelectedObject).TypeCode != sitetype::TextLabel;
+    return !IsTextLabel(EditedSite().at(e.SelectedObject));
 }
 
 std::int16_t EditorModel::mtResizePointClick(double x, double y) const {
@@ -633,14 +633,14 @@ std::int16_t EditorModel::mtResizePointClick(double x, double y) const {
             break;
         }
     }
-    if (o.TypeCode == sitetype::Surface) return 9; // a surface is only ever moved
+    if (KindOf(o.TypeCode).FourCorners) return 9; // a surface is only ever moved
     if (hit > 0) return hit;
     // Inside the frame of the squares: a move.
     const EditorRect& q1 = e.SizePoints[0];
     const EditorRect& q5 = e.SizePoints[4];
     const double left = std::min(q1.left, q5.left), right = std::max(q1.right, q5.right);
     const bool inX = left < e.CursorX && e.CursorX < right;
-    const bool outer = view().ViewMode == kElevationView && o.TypeCode != sitetype::TextLabel;
+    const bool outer = view().ViewMode == kElevationView && !IsTextLabel(o);
     double lo = 0, hi = 0;
     if (outer) {
         lo = std::min(q1.bottom, q5.bottom), hi = std::max(q1.top, q5.top);
@@ -851,10 +851,9 @@ std::optional<EditorRect> EditorModel::RubberBand(bool* circle) const {
         return r;
     }
     if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress) {
-        if (e.DrawTool == sitetype::TextLabel) return std::nullopt;
+        if (DrawsTextLabels(e.DrawTool)) return std::nullopt;
         const double x = e.DrawCurrentX, y = e.DrawCurrentY;
-        const bool endOn = (e.DrawTool == sitetype::YCylinder && !elevation) ||
-                           (e.DrawTool == sitetype::ZCylinder && elevation);
+        const bool endOn = SeenEndOn(KindOf(e.DrawTool), elevation);
         if (endOn) {
             if (circle) *circle = true;
             const double side =
@@ -899,7 +898,7 @@ DragFeedback EditorModel::Feedback() const {
         return measureText ? measureText(t, font)
                            : std::pair<double, double>(t.size() * 60.0, 110.0);
     };
-    if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress && e.DrawTool != sitetype::TextLabel)
+    if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress && !DrawsTextLabels(e.DrawTool))
         return ShowDrawingDimensions(e, windowPixelWidth_, view(), Metric(), measure);
     if (e.DrawTool == drawtool::Selected && e.MovingSelection && e.ActiveSizePoint > 0 &&
         EditedSite().IsObjectIndex(e.SelectedObject))
@@ -956,14 +955,15 @@ void LayoutDimensionLine(SiteObject& o, double s,
                          const std::function<TextExtent(const std::string&)>& captionExtent) {
     const std::int16_t type = o.TypeCode;
     if (!IsDimensionType(type) || !(s > 0)) return;
-    const bool measuresX =
-        type == sitetype::XDimensionElevation || type == sitetype::XDimensionPlan;
-    float& a1 = type == sitetype::ZDimension ? o.Z1 : (type == sitetype::YDimension ? o.Y1 : o.X1);
-    float& a2 = type == sitetype::ZDimension ? o.Z2 : (type == sitetype::YDimension ? o.Y2 : o.X2);
-    const bool sideIsX = type == sitetype::ZDimension || type == sitetype::YDimension;
-    float& b1 = sideIsX ? o.X1 : (type == sitetype::XDimensionElevation ? o.Y1 : o.Z1);
-    float& b2 = sideIsX ? o.X2 : (type == sitetype::XDimensionElevation ? o.Y2 : o.Z2);
-    if (type == sitetype::XDimensionElevation || type == sitetype::YDimension)
+    const SiteObjectKind& kind = KindOf(type);
+    const bool measuresX = kind.Axis == SiteAxis::X;
+    const bool inElevation = kind.DrawnIn == SiteKindViews::ElevationOnly;
+    float& a1 = kind.Axis == SiteAxis::Z ? o.Z1 : (kind.Axis == SiteAxis::Y ? o.Y1 : o.X1);
+    float& a2 = kind.Axis == SiteAxis::Z ? o.Z2 : (kind.Axis == SiteAxis::Y ? o.Y2 : o.X2);
+    const bool sideIsX = !measuresX;
+    float& b1 = sideIsX ? o.X1 : (inElevation ? o.Y1 : o.Z1);
+    float& b2 = sideIsX ? o.X2 : (inElevation ? o.Y2 : o.Z2);
+    if (inElevation)
         o.Z1 = o.Z2 = 1001;
     else
         o.Y1 = o.Y2 = 1001;
@@ -990,11 +990,11 @@ float DimensionArrowLength(const SiteObject& o, double s, double arrowUnits,
                            const std::function<TextExtent(const std::string&)>& captionExtent) {
     const std::int16_t type = o.TypeCode;
     if (!IsDimensionType(type) || !(s > 0) || !(arrowUnits > 0)) return 0;
-    const bool measuresX =
-        type == sitetype::XDimensionElevation || type == sitetype::XDimensionPlan;
-    const double length = type == sitetype::ZDimension   ? o.Z2 - o.Z1
-                          : type == sitetype::YDimension ? o.Y2 - o.Y1
-                                                         : o.X2 - o.X1;
+    const SiteAxis axis = KindOf(type).Axis;
+    const bool measuresX = axis == SiteAxis::X;
+    const double length = axis == SiteAxis::Z   ? o.Z2 - o.Z1
+                          : axis == SiteAxis::Y ? o.Y2 - o.Y1
+                                                : o.X2 - o.X1;
     const TextExtent caption =
         captionExtent ? captionExtent(o.Text) : StandInCaptionExtent(o, o.Text);
     const double T = measuresX ? caption.width : caption.height;
@@ -1020,7 +1020,7 @@ bool EditorModel::RoomForObjects(std::int32_t count) const {
 
 void EditorModel::mtMouseMoveDraw(double x, double y) {
     EditorState& e = editor();
-    if (e.DrawTool == sitetype::TextLabel) return;
+    if (DrawsTextLabels(e.DrawTool)) return;
     e.DrawCurrentX = x, e.DrawCurrentY = y;
     Redraw(EditorRedraw::Overlay);
 }
@@ -1028,7 +1028,7 @@ void EditorModel::mtMouseMoveDraw(double x, double y) {
 void EditorModel::mtMouseMoveResize(double x, double y) {
     EditorState& e = editor();
     if (EditedSite().IsObjectIndex(e.SelectedObject) &&
-        EditedSite().at(e.SelectedObject).TypeCode == sitetype::TextLabel)
+        IsTextLabel(EditedSite().at(e.SelectedObject)))
         e.ActiveSizePoint = 9; // a label is only ever moved
     e.DrawCurrentX = x, e.DrawCurrentY = y;
     Redraw(EditorRedraw::Overlay);
@@ -1055,8 +1055,11 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     const bool plain = IsTextOrDimensionType(tool);
     o.Angle = plain ? 0.0f : WrapAngle180(-static_cast<float>(v.JobsiteRotation));
     o.MadeAtRotation = v.JobsiteRotation;
-    const bool line = tool >= sitetype::FirstLine && tool <= 9;
-    const double third = tool == sitetype::XCylinder ? height : width;
+    const SiteObjectKind& kind = KindOf(tool);
+    const bool line = kind.Solid == SiteSolidForm::Segment;
+    // A lying cylinder is as deep as it is high; the rest as deep as wide.
+    const double third =
+        kind.Draw == SiteDrawForm::Cylinder && kind.Axis == SiteAxis::X ? height : width;
     if (elevation) {
         o.Y1 = static_cast<float>(bottom);
         o.Y2 = static_cast<float>(bottom + height);
@@ -1074,13 +1077,13 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
         LayoutDimensionLine(o, s, [&](const std::string& t) {
             return measureCaption ? measureCaption(t, o) : StandInCaptionExtent(o, t);
         });
-        const bool measuresX =
-            tool == sitetype::XDimensionElevation || tool == sitetype::XDimensionPlan;
+        const SiteAxis axis = KindOf(tool).Axis;
+        const bool measuresX = axis == SiteAxis::X;
         const bool right = x >= press_.MouseDownX, up = y >= press_.MouseDownY;
         bool quarter = false;
         if (measuresX) quarter = (!right && newSlope) || (right && !newSlope);
-        if (tool == sitetype::YDimension) quarter = (!up && newSlope) || (up && !newSlope);
-        if (tool == sitetype::ZDimension)
+        if (axis == SiteAxis::Y) quarter = (!up && newSlope) || (up && !newSlope);
+        if (axis == SiteAxis::Z)
             quarter = (x < press_.MouseDownX && !newSlope) || (x <= press_.MouseDownX && newSlope);
         o.CenterLine = quarter ? 25 : 75;
         o.GapWidthOrTextLeft = measuresX ? 1 : 0;
@@ -1181,7 +1184,7 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
                 rX = dX * std::cos(a) + dZ * std::sin(a);
                 rZ = -dX * std::sin(a) + dZ * std::cos(a);
             }
-            if (o.TypeCode == sitetype::TextLabel) {
+            if (IsTextLabel(o)) {
                 // A label keeps the plane that marks its view.
                 o.X1 = static_cast<float>(o.X1 + rX), o.X2 = static_cast<float>(o.X2 + rX);
                 if (elevation)
@@ -1189,7 +1192,7 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
                 else
                     o.Z1 = static_cast<float>(o.Z1 + rZ), o.Z2 = static_cast<float>(o.Z2 + rZ);
             } else {
-                ShiftCorners(o, rX, dY, rZ, o.TypeCode == sitetype::Surface);
+                ShiftCorners(o, rX, dY, rZ, KindOf(o.TypeCode).FourCorners);
             }
         }
     } else {
@@ -1199,7 +1202,7 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
         double offY = 0;
         if (!elevation)
             offY = (v.ViewOriginZ - o.Z1 / s) - GetViewExtent(o, 3, false, v);
-        else if (o.TypeCode == sitetype::TextLabel)
+        else if (IsTextLabel(o))
             offY = (o.Y1 / s + v.ViewOriginY) - GetViewExtent(o, 5, false, v);
         const double xlo = band->left + offX, xhi = band->right + offX;
         const double ylo = band->bottom + offY, yhi = band->top + offY;
@@ -1273,10 +1276,8 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
             o.X1 = nx, o.Z1 = nz;
         }
         // A dimension line of this view laid out for its new length.
-        const bool ownView = elevation ? (o.TypeCode == sitetype::XDimensionElevation ||
-                                          o.TypeCode == sitetype::YDimension)
-                                       : (o.TypeCode == sitetype::XDimensionPlan ||
-                                          o.TypeCode == sitetype::ZDimension);
+        const bool ownView = KindOf(o.TypeCode).Caption == SiteCaption::Dimension &&
+                             DrawnInView(KindOf(o.TypeCode), elevation);
         if (ownView)
             LayoutDimensionLine(o, s, [&](const std::string& t) {
                 return measureCaption ? measureCaption(t, o) : StandInCaptionExtent(o, t);
@@ -1352,7 +1353,7 @@ void EditorModel::mtPasteObject() {
     if (!e.HaveCopiedObject) return;
     if (!RoomForObjects(1)) return;
     SiteObject o = e.CopiedSiteObject;
-    if (o.TypeCode != sitetype::Surface) {
+    if (!KindOf(o.TypeCode).FourCorners) {
         const float w = o.X2 - o.X1;
         o.X1 += w, o.X2 += w;
     }

@@ -143,8 +143,7 @@ void frmDJDimensionProperties::SetDimensionDialogCaptions() {
     static const int labels[] = {1362, 532, 533, 1363, 1364, 536, 1052, 1053, 1054, 1055};
     for (int i = 0; i < 10; ++i)
         Label1[static_cast<std::size_t>(i)]->setText(ToQ(UIText(labels[i]) + ":"));
-    const bool horizontal =
-        state.Type == sitetype::XDimensionElevation || state.Type == sitetype::XDimensionPlan;
+    const bool horizontal = KindOf(state.Type).Axis == SiteAxis::X;
     Label1[10]->setText(ToQ(UIText(horizontal ? 1056 : 1057) + ":"));
     Label1[12]->setText(ToQ(UIText(horizontal ? 1058 : 1056) + ":"));
     Label1[13]->setText(ToQ(UIText(1157)));

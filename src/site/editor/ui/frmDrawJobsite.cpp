@@ -834,7 +834,7 @@ void frmDrawJobsite::ShowObjectDialog(std::int32_t index) {
     };
     const std::int16_t type = site.at(index).TypeCode;
     int result = QDialog::Rejected;
-    if (type == sitetype::TextLabel) {
+    if (KindOf(type).Caption == SiteCaption::Label) {
         frmDJTextLabel d(
             site, index,
             [this](const SiteObject& o) {
