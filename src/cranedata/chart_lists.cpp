@@ -25,9 +25,9 @@ bool CurrentUsesChartIndex() {
 }
 
 // A configuration that works from a chart index needs a chart file chosen.
-bool RefuseWithoutChart() {
+bool RefuseWithoutChart(DataReport& report) {
     if (IsNonBinChart() && CurrentUsesChartIndex()) {
-        ShowDataMessage(SlotText(1147, "No chart selected"));
+        report.Add(SlotText(1147, "No chart selected"));
         return true;
     }
     return false;
@@ -48,23 +48,29 @@ float StepIn(const std::vector<float>& list, float current, int direction) {
 
 } // namespace
 
-bool ChartHasAngleList() {
-    if (RefuseWithoutChart()) return false;
-    LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
-    return selectedCraneData().ChartBoomAngles.size() > 2;
+Reported<bool> ChartHasAngleListReported() {
+    Reported<bool> out;
+    if (RefuseWithoutChart(out.Report)) return out;
+    out.Report.Append(
+        LoadChartFileReported(craneChoice().CurrentChartFile, ChartOrientation::Unturned));
+    out.Value = selectedCraneData().ChartBoomAngles.size() > 2;
+    return out;
 }
 
-bool ChartHasBoomLengthList() {
-    if (RefuseWithoutChart()) return false;
+Reported<bool> ChartHasBoomLengthListReported() {
+    Reported<bool> out;
+    if (RefuseWithoutChart(out.Report)) return out;
     auto& cd = selectedCraneData();
-    LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
-    if (cd.ChartBoomLengths.size() > 2) return true;
-    if (craneChoice().FixedJibLength > 0 && programValues().load.LoadAttached == 0) {
+    out.Report.Append(
+        LoadChartFileReported(craneChoice().CurrentChartFile, ChartOrientation::Unturned));
+    if (cd.ChartBoomLengths.size() > 2) {
+        out.Value = true;
+    } else if (craneChoice().FixedJibLength > 0 && programValues().load.LoadAttached == 0) {
         // The configuration's list stands in; its element 0 holds the count.
         cd.ChartBoomLengths = cd.BoomLengthList;
-        return true;
+        out.Value = true;
     }
-    return false;
+    return out;
 }
 
 bool IsChartBoomLength(float boomLength) {
@@ -79,29 +85,36 @@ float StepBoomAngle(int direction) {
     return StepBoomAngle(pose(), direction);
 }
 
-float StepBoomAngle(const CranePose& from, int direction) {
-    if (RefuseWithoutChart()) return 0;
-    LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
+Reported<float> StepBoomAngleReported(const CranePose& from, int direction) {
+    Reported<float> out;
+    if (RefuseWithoutChart(out.Report)) return out;
+    out.Report.Append(
+        LoadChartFileReported(craneChoice().CurrentChartFile, ChartOrientation::Unturned));
     // Read after the chart is loaded, which may turn the selected crane.
-    return StepIn(selectedCraneData().ChartBoomAngles, from.BoomAngle, direction);
+    out.Value = StepIn(selectedCraneData().ChartBoomAngles, from.BoomAngle, direction);
+    return out;
 }
 
 float StepBoomLength(int direction) {
     return StepBoomLength(craneChoice(), direction);
 }
 
-float StepBoomLength(const CraneChoice& from, int direction) {
-    if (RefuseWithoutChart()) return 0;
+Reported<float> StepBoomLengthReported(const CraneChoice& from, int direction) {
+    Reported<float> out;
+    if (RefuseWithoutChart(out.Report)) return out;
     auto& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
     if (HasCcgFile(choice.CurrentCraneFile) && !CurrentUsesChartIndex())
         LoadListsFromConfiguration(choice.CurrentCraneFile);
     else
-        LoadChartFile(choice.CurrentChartFile, ChartOrientation::Unturned);
-    return StepIn(cd.ChartBoomLengths, from.BoomLength, direction);
+        out.Report.Append(
+            LoadChartFileReported(choice.CurrentChartFile, ChartOrientation::Unturned));
+    out.Value = StepIn(cd.ChartBoomLengths, from.BoomLength, direction);
+    return out;
 }
 
-void ListConfigurationCharts(const std::vector<std::string>& charts) {
+DataReport ListConfigurationChartsReported(const std::vector<std::string>& charts) {
+    DataReport report;
     auto& cd = craneData();
     cd.ResultRows.assign(1, {});
     cd.ResultRowCount = 0;
@@ -112,17 +125,17 @@ void ListConfigurationCharts(const std::vector<std::string>& charts) {
         Result<ChartHeader> header =
             bytes ? ParseChartHeader(*bytes, name) : Result<ChartHeader>(bytes.error());
         if (!header) {
-            ShowDataMessage(SlotText(329, "One of the crane configuration files") +
-                                SlotText(328, " is not valid; chart selection may not be possible "
-                                              "without this file.  Please make sure that the file "
-                                              "exists in the current Kestrand Veltrano directory, "
-                                              "and try to start Kestrand Veltrano again.  If this "
-                                              "error persists, you may need to reinstall "
-                                              "the Kestrand Veltrano package.  "
-                                              "Please call Veltrano technical support at "
-                                              "1-(800) 555-0197 x7731 for assistance."),
-                            header.error().description);
-            return;
+            report.Add(SlotText(329, "One of the crane configuration files") +
+                           SlotText(328, " is not valid; chart selection may not be possible "
+                                         "without this file.  Please make sure that the file "
+                                         "exists in the current Kestrand Veltrano directory, "
+                                         "and try to start Kestrand Veltrano again.  If this "
+                                         "error persists, you may need to reinstall "
+                                         "the Kestrand Veltrano package.  "
+                                         "Please call Veltrano technical support at "
+                                         "1-(800) 555-0197 x7731 for assistance."),
+                       header.error().description);
+            return report;
         }
         if (!EqualsNoCase(header->ConfigFile, craneChoice().CurrentCraneFile)) continue;
         const std::string area =
@@ -130,6 +143,7 @@ void ListConfigurationCharts(const std::vector<std::string>& charts) {
         cd.ResultRows.push_back({header->Description + " - " + area, name, header->ConfigFile});
         ++cd.ResultRowCount;
     }
+    return report;
 }
 
 } // namespace veltrano

@@ -32,15 +32,17 @@ void SortFromOne(std::vector<float>& list) {
 }
 } // namespace
 
-void LoadChartFile(const std::string& name, bool keepOrientation) {
-    LoadChartFile(name, keepOrientation ? ChartOrientation::Keep : ChartOrientation::Unturned);
+DataReport LoadChartFileReported(const std::string& name, bool keepOrientation) {
+    return LoadChartFileReported(name, keepOrientation ? ChartOrientation::Keep
+                                                       : ChartOrientation::Unturned);
 }
 
 void ForgetLoadedChart() {
     selectedCraneData().LoadedChartName.clear();
 }
 
-void LoadChartFile(const std::string& name, ChartOrientation orientation) {
+DataReport LoadChartFileReported(const std::string& name, ChartOrientation orientation) {
+    DataReport report;
     auto& cd = craneData();
     auto& own = selectedCraneData();
     auto& p = pose();
@@ -51,10 +53,10 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
             k >= 0 && k < static_cast<int>(list.size()) && list[k].UsesChartIndex;
         if (!usesIndex) {
             LoadListsFromConfiguration(craneChoice().CurrentCraneFile);
-            return;
+            return report;
         }
     }
-    if (name == own.LoadedChartName) return;
+    if (name == own.LoadedChartName) return report;
 
     std::vector<float> lengths{0.0f}, angles{0.0f};
     float smallestAngle = 100, largestAngle = -10;
@@ -63,15 +65,15 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
     own.ChartBoomAngles = angles;
     own.PreviousChartName = previous;
     own.LoadedChartName = name;
-    if (!DataFilePresent(name)) return;
+    if (!DataFilePresent(name)) return report;
 
     auto parsed = CachedChart(name);
     if (!parsed) {
         // A chart that cannot be read is not the loaded one: the next call
         // tries again, and nothing evaluates rows that were never read.
         own.LoadedChartName.clear();
-        ShowDataMessage(UnreadableConfigFileMessage(name), parsed.error().description);
-        return;
+        report.Add(UnreadableConfigFileMessage(name), parsed.error().description);
+        return report;
     }
     const ChartFile& chart = **parsed;
     own.WorkingArea = chart.WorkingArea;
@@ -82,20 +84,20 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
     if (chart.CodeLength > 0) {
         if (Status st = ParseConfigurationCode(chart.ConfigCode, params); !st) {
             own.LoadedChartName.clear();
-            ShowDataMessage(UnreadableConfigFileMessage(name), st.error().description);
-            return;
+            report.Add(UnreadableConfigFileMessage(name), st.error().description);
+            return report;
         }
         NoteConfigurationSource(true);
         ClampLuffingJibAngle();
         StoreDimension104(params.W);
         StoreDimension105(params.Y);
         StoreDimension16(params.N);
-        StoreCornerValues(true);
+        report.Append(StoreCornerValuesReported(true));
         if (params.E > 0)
             StoreDimension4(params.E);
         else
-            (void)LoadCraneFile();
-        OrientCraneForChart(orientation);
+            report.Append(LoadCraneFileReported().Report);
+        report.Append(OrientCraneForChart(orientation));
         if (params.J > 0) {
             craneChoice().FixedJibLength = params.J;
             craneChoice().FixedJibOffset = params.F;
@@ -116,7 +118,7 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
         if (angleChart) {
             if (row.BoomAngle == 0 && !wrongAngleShown) {
                 // Once per chart: a damaged chart must not bury the user in boxes.
-                ShowDataMessage(WrongBoomAngleMessage());
+                report.Add(WrongBoomAngleMessage());
                 wrongAngleShown = true;
             }
             AppendDistinct(angles, row.BoomAngle);
@@ -136,29 +138,37 @@ void LoadChartFile(const std::string& name, ChartOrientation orientation) {
         craneChoice().BoomAngleMax = largestAngle;
     if (p.BoomAngle > craneChoice().BoomAngleMax) p.BoomAngle = craneChoice().BoomAngleMax;
     if (p.BoomAngle < craneChoice().BoomAngleMin) p.BoomAngle = craneChoice().BoomAngleMin;
+    return report;
 }
 
-std::string ReadChartTitle(const std::string& name) {
+Reported<std::string> ReadChartTitleReported(const std::string& name) {
+    Reported<std::string> out;
     auto& cd = selectedCraneData();
     if (name.empty()) {
         cd.WorkingArea.clear();
-        return craneChoice().CurrentCraneDescription;
+        out.Value = craneChoice().CurrentCraneDescription;
+        return out;
     }
-    if (!DataFilePresent(name)) return craneChoice().CurrentCraneDescription;
+    if (!DataFilePresent(name)) {
+        out.Value = craneChoice().CurrentCraneDescription;
+        return out;
+    }
     auto bytes = ReadDataFileBytes(name);
     Result<ChartHeader> header =
         bytes ? ParseChartHeader(*bytes, name) : Result<ChartHeader>(bytes.error());
     if (!header) {
-        ShowDataMessage(UnreadableConfigFileMessage(name), header.error().description);
-        return craneChoice().CurrentCraneDescription;
+        out.Report.Add(UnreadableConfigFileMessage(name), header.error().description);
+        out.Value = craneChoice().CurrentCraneDescription;
+        return out;
     }
     cd.WorkingArea = header->WorkingArea;
     if (header->CodeLength > 0) {
         Status st = ParseConfigurationCode(header->ConfigCode, cd.ConfigurationParameters);
         NoteConfigurationSource(true);
-        if (!st) ShowDataMessage(UnreadableConfigFileMessage(name), st.error().description);
+        if (!st) out.Report.Add(UnreadableConfigFileMessage(name), st.error().description);
     }
-    return TranslatedChartHeader(header->Description + " - " + header->WorkingArea);
+    out.Value = TranslatedChartHeader(header->Description + " - " + header->WorkingArea);
+    return out;
 }
 
 namespace {
@@ -169,23 +179,25 @@ Result<ChartHeader> ReadHeader(const std::string& name) {
 }
 } // namespace
 
-std::string ReadChartConfigName(const std::string& name) {
+Reported<std::string> ReadChartConfigNameReported(const std::string& name) {
+    Reported<std::string> out;
     auto header = ReadHeader(name);
-    if (!header) {
-        ShowDataMessage(UnreadableConfigFileMessage(name), header.error().description);
-        return {};
-    }
-    return header->ConfigFile;
+    if (!header)
+        out.Report.Add(UnreadableConfigFileMessage(name), header.error().description);
+    else
+        out.Value = header->ConfigFile;
+    return out;
 }
 
-std::string ReadChartConfigCode() {
+Reported<std::string> ReadChartConfigCodeReported() {
+    Reported<std::string> out;
     const std::string name = craneChoice().CurrentChartFile;
     auto header = ReadHeader(name);
-    if (!header) {
-        ShowDataMessage(InvalidCraneFileMessage(name), header.error().description);
-        return {};
-    }
-    return header->CodeLength > 0 ? header->ConfigCode : std::string();
+    if (!header)
+        out.Report.Add(InvalidCraneFileMessage(name), header.error().description);
+    else if (header->CodeLength > 0)
+        out.Value = header->ConfigCode;
+    return out;
 }
 
 void ListDataFiles(const std::string& pattern) {

@@ -1,6 +1,7 @@
 #pragma once
 // Making a load chart the selected one, and the chart header readers.
 #include "cranedata/chart_orientation.h"
+#include "cranedata/data_messages.h"
 
 #include <string>
 #include <vector>
@@ -12,21 +13,30 @@ namespace veltrano {
 // the jib it names and the boom-angle limits; turns the carrier as
 // `orientation` says (OrientCraneForChart). A chart of the name last
 // loaded is not read again. A missing chart reads nothing and says nothing;
-// a damaged one is reported and leaves the lists as they were.
-void LoadChartFile(const std::string& chartFile, ChartOrientation orientation);
+// a damaged one is reported in the messages returned (with those of the
+// configuration file read for it) and leaves the lists as they were. Shows
+// nothing.
+DataReport LoadChartFileReported(const std::string& chartFile, ChartOrientation orientation);
 // The same with the crane kept as it stands (true) or not turned (false).
+DataReport LoadChartFileReported(const std::string& chartFile, bool keepOrientation);
+// The commands: the read, and its messages told to the user.
+void LoadChartFile(const std::string& chartFile, ChartOrientation orientation);
 void LoadChartFile(const std::string& chartFile, bool keepOrientation);
 // Forgets the chart last loaded, so that the next LoadChartFile reads it.
 void ForgetLoadedChart();
 
 // Description, " - " and working area, translated; sets WorkingArea and
-// parses the chart's code into ConfigurationParameters.
-std::string ReadChartTitle(const std::string& chartFile);
+// parses the chart's code into ConfigurationParameters. A damaged header or
+// code is reported.
+Reported<std::string> ReadChartTitleReported(const std::string& chartFile);
+std::string ReadChartTitle(const std::string& chartFile); // told
 // The configuration file a chart belongs to; empty with a message when missing.
-std::string ReadChartConfigName(const std::string& chartFile);
+Reported<std::string> ReadChartConfigNameReported(const std::string& chartFile);
+std::string ReadChartConfigName(const std::string& chartFile); // told
 // The configuration code of CurrentChartFile; empty when it has none, and
 // empty with a message when the chart is missing.
-std::string ReadChartConfigCode();
+Reported<std::string> ReadChartConfigCodeReported();
+std::string ReadChartConfigCode(); // told
 // Fills DataFileList with the names of DataDir matching the pattern; the
 // last element is empty.
 void ListDataFiles(const std::string& pattern);

@@ -137,7 +137,9 @@ ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQue
     return out;
 }
 
-float ChartCapacity(bool deductOnly, RiggingState& rigging) {
+Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
+    Reported<float> out;
+    out.Value = -1;
     auto& cd = craneData();
     auto& own = selectedCraneData();
     auto& cap = capacityState();
@@ -167,21 +169,20 @@ float ChartCapacity(bool deductOnly, RiggingState& rigging) {
     float best = 0;
     if (!DataFilePresent(name)) {
         if (CurrentUsesChartIndex()) {
-            ShowDataMessage(InvalidChartMessage(name),
-                            "The chart is not in the crane data folder.");
-            return -1;
+            out.Report.Add(InvalidChartMessage(name), "The chart is not in the crane data folder.");
+            return out;
         }
     } else {
         auto chart = CachedChart(name);
         if (!chart) {
-            ShowDataMessage(InvalidChartMessage(name), chart.error().description);
-            return -1;
+            out.Report.Add(InvalidChartMessage(name), chart.error().description);
+            return out;
         }
         const ChartFile& c = **chart;
         if (c.CodeLength > 0) {
             if (Status st = ParseConfigurationCode(c.ConfigCode, cd.ChartParameters); !st) {
-                ShowDataMessage(InvalidChartMessage(name), st.error().description);
-                return -1;
+                out.Report.Add(InvalidChartMessage(name), st.error().description);
+                return out;
             }
         }
         const auto& params = own.ConfigurationParameters;
@@ -194,8 +195,8 @@ float ChartCapacity(bool deductOnly, RiggingState& rigging) {
         own.ChartHeelHeight = HeelHeightFor(c.HeelHeight, base >= 1, base == 2);
         ChartCapacityResult r = FindChartCapacity(c, q);
         if (r.TooManyColumns) {
-            ShowDataMessage(InvalidChartMessage(name), TooManyColumnsText());
-            return -1;
+            out.Report.Add(InvalidChartMessage(name), TooManyColumnsText());
+            return out;
         }
         // No matching row leaves no row of an earlier lift (or crane) behind.
         own.MatchedChartRow = {};
@@ -205,31 +206,37 @@ float ChartCapacity(bool deductOnly, RiggingState& rigging) {
                                    r.Row.JibOffset};
         }
     }
-    return ApplyRiggingDeduction(best, deductOnly, rigging, attachedJib().AttachedJibOn);
+    out.Value = ApplyRiggingDeduction(best, deductOnly, rigging, attachedJib().AttachedJibOn);
+    return out;
 }
 
-float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,
-                        float jibLength, float jibOffset) {
+Reported<float> LowestChartRadiusReported(const std::string& chartFile, float boomLength,
+                                          float boomAngle, float jibLength, float jibOffset) {
+    Reported<float> out;
+    out.Value = -1;
     auto& cd = selectedCraneData();
     if (!DataFilePresent(chartFile)) {
-        ShowDataMessage(InvalidChartMessage(chartFile),
-                        "The chart is not in the crane data folder.");
-        return -1;
+        out.Report.Add(InvalidChartMessage(chartFile),
+                       "The chart is not in the crane data folder.");
+        return out;
     }
     auto chart = CachedChart(chartFile);
     if (!chart) {
-        ShowDataMessage(InvalidChartMessage(chartFile), chart.error().description);
-        return -1;
+        out.Report.Add(InvalidChartMessage(chartFile), chart.error().description);
+        return out;
     }
     const ChartFile& c = **chart;
     std::string title;
-    const std::int16_t chartType = ReadCraneTitleAndType(c.ConfigFile, title);
+    Reported<std::int16_t> typeRead = ReadCraneTitleAndTypeReported(c.ConfigFile, title);
+    out.Report.Append(std::move(typeRead.Report));
+    const std::int16_t chartType = typeRead.Value;
     const bool luffing = IsLuffingJibType(chartType);
     const auto& p = cd.ConfigurationParameters;
     const bool angleRule = luffing && p.X != 1 && p.U < 1;
     const float target = RatedBoomLength(c, boomLength, cd.UseNextHigherBoomLength);
     float lowest = 1000;
-    if (target == 0) return lowest;
+    out.Value = lowest;
+    if (target == 0) return out;
     for (const ChartRow& r : c.Rows) {
         if (angleRule && !(r.BoomAngle == 0 || ShownAlike(r.BoomAngle, boomAngle))) continue;
         if (!ShownAlike(r.BoomLength, target)) continue;
@@ -237,10 +244,12 @@ float LowestChartRadius(const std::string& chartFile, float boomLength, float bo
         if (!(r.BoomAngle == 0 || ShownAlike(r.JibOffset, jibOffset) || luffing)) continue;
         if (r.Radius < lowest) lowest = r.Radius;
     }
-    return lowest;
+    out.Value = lowest;
+    return out;
 }
 
-void ChooseDataColumn(bool applyToLift) {
+Reported<bool> ChooseDataColumnReported() {
+    Reported<bool> out;
     auto& cd = selectedCraneData();
     auto& cap = capacityState();
     int lockedColumn = LockedColumnNumber(cap.LockedDataColumn);
@@ -256,14 +265,13 @@ void ChooseDataColumn(bool applyToLift) {
     const std::string name = craneChoice().CurrentChartFile;
     if (!DataFilePresent(name)) {
         if (!HasCcgFile(craneChoice().CurrentCraneFile))
-            ShowDataMessage(InvalidChartMessage(name),
-                            "The chart is not in the crane data folder.");
-        return;
+            out.Report.Add(InvalidChartMessage(name), "The chart is not in the crane data folder.");
+        return out;
     }
     auto chart = CachedChart(name);
     if (!chart) {
-        ShowDataMessage(InvalidChartMessage(name), chart.error().description);
-        return;
+        out.Report.Add(InvalidChartMessage(name), chart.error().description);
+        return out;
     }
     const ChartFile& c = **chart;
     craneChoice().CurrentCraneFile = c.ConfigFile;
@@ -293,11 +301,11 @@ void ChooseDataColumn(bool applyToLift) {
         if (!candidate(r) || r.Radius != firstRadius) continue;
         ++count;
         if (count > kMaxDataColumns) {
-            ShowDataMessage(InvalidChartMessage(name),
-                            "It lists more than " + std::to_string(kMaxDataColumns) +
-                                " data columns for boom " + FormatShortest(r.BoomLength) +
-                                " ft at radius " + FormatShortest(r.Radius) +
-                                " ft; only columns a to g can be chosen.");
+            out.Report.Add(InvalidChartMessage(name),
+                           "It lists more than " + std::to_string(kMaxDataColumns) +
+                               " data columns for boom " + FormatShortest(r.BoomLength) +
+                               " ft at radius " + FormatShortest(r.Radius) +
+                               " ft; only columns a to g can be chosen.");
             break;
         }
         const auto row = static_cast<std::int16_t>(k);
@@ -319,10 +327,13 @@ void ChooseDataColumn(bool applyToLift) {
             cap.CapacityChartRow = row;
         }
     }
-    if (applyToLift) {
-        SetWorkingBoomLength(craneChoice().BoomLength);
-        if (PosesByWorkingBoomLength(type)) (void)RefreshCraneGeometry();
-    }
+    out.Value = true;
+    return out;
+}
+
+void MakeChartBoomLengthWorking() {
+    SetWorkingBoomLength(craneChoice().BoomLength);
+    if (PosesByWorkingBoomLength(craneChoice().CraneTypeCode)) (void)RefreshCraneGeometry();
 }
 
 void ChooseDataColumnIfCapFile(bool force) {
@@ -365,10 +376,11 @@ int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& wo
     return 0;
 }
 
-void OrientCraneForChart(ChartOrientation orientation) {
+DataReport OrientCraneForChart(ChartOrientation orientation) {
+    DataReport report;
     auto& p = pose();
     int code = 0;
-    if (orientation == ChartOrientation::Keep) return;
+    if (orientation == ChartOrientation::Keep) return report;
     if (orientation == ChartOrientation::ToWorkingArea) {
         code = GetWorkingArea();
     } else {
@@ -382,7 +394,7 @@ void OrientCraneForChart(ChartOrientation orientation) {
                                   ? ExtentUse::WorkingDirection
                                   : ExtentUse::Plain;
         std::string file = craneChoice().CurrentCraneFile;
-        (void)ComputeCraneExtent(use, file, room, mode, baseExtent, false);
+        (void)ComputeCraneExtent(use, file, room, mode, baseExtent, false, report);
         code = mode;
     }
     switch (code) {
@@ -403,6 +415,7 @@ void OrientCraneForChart(ChartOrientation orientation) {
     default:
         break;
     }
+    return report;
 }
 
 void SetCraneGeometryRefresher(std::function<Status()> refresher) {

@@ -11,6 +11,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_orientation.h"
 #include "cranedata/config_code.h"
+#include "cranedata/data_messages.h"
 #include "util/app_error.h"
 #include "util/number_format.h"
 
@@ -73,16 +74,26 @@ struct RiggingState;
 
 // Capacity of the current lift from CurrentChartFile, with the deduction of
 // the rigging handed in (and the selected crane's attached jib) applied; -1
-// after the invalid-data-file message; 0 (less the deduction) when no row
+// with the invalid-data-file message; 0 (less the deduction) when no row
 // qualifies or when a configuration without a chart index has no chart.
-float ChartCapacity(bool deductOnly, RiggingState& rigging);
+// Shows no message (a pedestal chart may still ask for the pedestal height).
+Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging);
+float ChartCapacity(bool deductOnly, RiggingState& rigging); // told
 // Smallest radius of the chart's rows for the boom and jib; 1000 when none
-// matches; -1 after the invalid-data-file message.
+// matches; -1 with the invalid-data-file message. Shows nothing.
+Reported<float> LowestChartRadiusReported(const std::string& chartFile, float boomLength,
+                                          float boomAngle, float jibLength, float jibOffset);
 float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,
-                        float jibLength, float jibOffset);
+                        float jibLength, float jibOffset); // told
 // Chooses CapacityChartRow (and DataColumnLetter while the column is free)
-// for the current lift; with applyToLift also makes the boom length the
-// working one.
+// for the current lift; false when the chart is missing or cannot be read.
+// A damaged chart is reported; no message is shown.
+Reported<bool> ChooseDataColumnReported();
+// Makes the boom length the working one (and poses the crane again when its
+// type poses by it).
+void MakeChartBoomLengthWorking();
+// The command: chooses the column, tells what the read reported and, with
+// applyToLift and a chart read, makes the boom length the working one.
 void ChooseDataColumn(bool applyToLift);
 // ChooseDataColumn(false) when the configuration has a ".cap" marker file:
 // always with force, otherwise once after DataColumnRecheckPending was set.
@@ -100,8 +111,9 @@ int GetWorkingArea();
 // The same from a code and a working-area text: the code's R when set, else
 // 1 over the front or end, 2 over the rear, 3 the side, 4 side and rear, 0 none.
 int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& workingArea);
-// Turns the carrier and swing for the chart just loaded as `orientation` says.
-void OrientCraneForChart(ChartOrientation orientation);
+// Turns the carrier and swing for the chart just loaded as `orientation` says;
+// returns what reading the configuration for it reports, and shows nothing.
+[[nodiscard]] DataReport OrientCraneForChart(ChartOrientation orientation);
 
 // Poses the current crane so that LoadRadius is current; set by the scene
 // (nothing is posed while it is not set). The answer is the pose's: a crane

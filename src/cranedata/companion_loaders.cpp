@@ -141,14 +141,17 @@ float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue, 
     return upper.BoomLength;
 }
 
-void LoadBoomComponentLists(const std::string& componentFile) {
+DataReport LoadBoomComponentListsReported(const std::string& componentFile) {
+    DataReport report;
     auto& cd = selectedCraneData();
-    if (componentFile == cd.LastComponentFile && cd.LoadedChartName == cd.PreviousChartName) return;
+    if (componentFile == cd.LastComponentFile && cd.LoadedChartName == cd.PreviousChartName)
+        return report;
     cd.BoomComponents.assign(1, BoomComponent{});
     cd.LastComponentFile = componentFile;
     cd.PreviousChartName = cd.LoadedChartName;
     auto fail = [&](const AppError& e) {
-        ShowDataMessage(UnreadableConfigFileMessage(componentFile), e.description);
+        report.Add(UnreadableConfigFileMessage(componentFile), e.description);
+        return report;
     };
     if (auto path = DataFilePath(componentFile)) {
         auto text = ReadTextFile(*path, kCraneDataFileKind);
@@ -167,6 +170,7 @@ void LoadBoomComponentLists(const std::string& componentFile) {
         cd.BoomLocations = std::move(records);
         if (!st) return fail(st.error());
     }
+    return report;
 }
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #pragma once
 // A configuration's companion files: their names, presence tests and the
 // loaders that fill the current-crane values from them.
+#include "cranedata/data_messages.h"
 #include "util/app_error.h"
 
 #include <cstdint>
@@ -39,7 +40,9 @@ float LoadTelescopingIndex();
 // configuration, which it writes.
 float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue, CraneData& data);
 // Rebuilds BoomComponents and BoomLocations, unless neither the file name
-// nor the loaded chart changed since the last call.
-void LoadBoomComponentLists(const std::string& componentFile);
+// nor the loaded chart changed since the last call. A file that cannot be
+// read is reported in what it returns; nothing is shown.
+[[nodiscard]] DataReport LoadBoomComponentListsReported(const std::string& componentFile);
+void LoadBoomComponentLists(const std::string& componentFile); // told
 
 } // namespace veltrano

@@ -27,28 +27,37 @@ void AddWizardRecord(float b, float g, float o, float t, const std::string& char
         {ShownValue(b), ShownValue(g), ShownValue(o), ShownValue(t), chart});
 }
 
-int MatchChartToWizardRecords(const std::string& chartFile, const std::string& configFile) {
-    if (!DataFilePresent(chartFile)) return -1;
+Reported<int> MatchChartToWizardRecordsReported(const std::string& chartFile,
+                                                const std::string& configFile) {
+    Reported<int> out;
+    out.Value = 1;
+    if (!DataFilePresent(chartFile)) {
+        out.Value = -1;
+        return out;
+    }
     auto& cd = craneData();
     auto& own = selectedCraneData();
     auto& w = craneChoice().Configurations;
     auto chart = CachedChart(chartFile);
     if (!chart) {
-        ShowDataMessage(SlotText(183, "Error number ") + std::to_string(chart.error().number) +
-                            SlotText(184, " has occurred.  Please contact Kestrand Veltrano "
-                                          "technical support at 1-(800) 555-0197 x7731 for help."),
-                        chart.error().description);
-        return 1;
+        out.Report.Add(SlotText(183, "Error number ") + std::to_string(chart.error().number) +
+                           SlotText(184, " has occurred.  Please contact Kestrand Veltrano "
+                                         "technical support at 1-(800) 555-0197 x7731 for help."),
+                       chart.error().description);
+        return out;
     }
     const ChartFile& c = **chart;
-    if (ToLowerAscii(c.ConfigFile) != ToLowerAscii(configFile)) return 0;
+    if (ToLowerAscii(c.ConfigFile) != ToLowerAscii(configFile)) {
+        out.Value = 0;
+        return out;
+    }
     float j = 0, t = 0;
     if (c.CodeLength > 0) {
         if (Status st = ParseConfigurationCode(c.ConfigCode, cd.ChartParameters); !st) {
-            ShowDataMessage(SlotText(183, "Error number ") + std::to_string(st.error().number) +
-                                SlotText(184, " has occurred."),
-                            st.error().description);
-            return 1;
+            out.Report.Add(SlotText(183, "Error number ") + std::to_string(st.error().number) +
+                               SlotText(184, " has occurred."),
+                           st.error().description);
+            return out;
         }
         j = cd.ChartParameters.J > 0 ? cd.ChartParameters.J : 0;
         t = w.WizardHasTowerColumn ? cd.ChartParameters.M : 0;
@@ -87,20 +96,23 @@ int MatchChartToWizardRecords(const std::string& chartFile, const std::string& c
             AddWizardRecord(b, g, o, t, chartFile);
         }
     }
-    return 1;
+    return out;
 }
 
-void FindChartsForConfiguration() {
+DataReport FindChartsForConfigurationReported() {
+    DataReport report;
     auto& cd = selectedCraneData();
     if (craneChoice().CurrentCraneFile.empty()) {
-        ShowDataMessage(SlotText(1141, "No crane configuration selected"));
-        return;
+        report.Add(SlotText(1141, "No crane configuration selected"));
+        return report;
     }
     ListDataFiles("*.bin");
     craneChoice().Configurations.WizardRecords.assign(1, WizardRecord{});
     const auto files = cd.DataFileList;
     for (const auto& name : files)
-        (void)MatchChartToWizardRecords(name, craneChoice().CurrentCraneFile);
+        report.Append(
+            MatchChartToWizardRecordsReported(name, craneChoice().CurrentCraneFile).Report);
+    return report;
 }
 
 } // namespace veltrano

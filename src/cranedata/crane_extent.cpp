@@ -267,7 +267,7 @@ std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, in
 }
 
 float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
-                         float& baseExtent, bool useMode) {
+                         float& baseExtent, bool useMode, DataReport& report) {
     CraneChoice& choice = craneChoice();
     if (use != ExtentUse::DrawingOrder) {
         if (use != ExtentUse::SiteDrawing || choice.CraneTypeCode != 300) mode = 0;
@@ -277,7 +277,7 @@ float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, st
     if (configFile != site.EvaluatedCraneFile) {
         choice.CurrentCraneFile = configFile;
         FindCurrentCraneIndex();
-        (void)LoadCraneFile();
+        report.Append(LoadCraneFileReported().Report);
     }
     const CraneExtents x = ComputeExtentValues();
     const auto& R = x.R;

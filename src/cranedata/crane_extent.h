@@ -3,6 +3,7 @@
 // base reaches toward the load, working over the front, the rear or the side;
 // and the test of a configuration against the job's rear obstruction.
 #include "cranedata/config_code.h"
+#include "cranedata/data_messages.h"
 
 #include <cstdint>
 #include <string>
@@ -82,7 +83,11 @@ enum class ExtentUse {
 };
 
 // Makes configFile current unless the search evaluated it last, then returns
-// the value `use` asks for.
+// the value `use` asks for. What reading the configuration reports goes into
+// `report`; nothing is shown.
+float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
+                         float& baseExtent, bool useMode, DataReport& report);
+// The same, with what the read reports told to the user.
 float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
                          float& baseExtent, bool useMode);
 

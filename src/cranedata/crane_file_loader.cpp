@@ -152,7 +152,9 @@ void ResetConfigurationLists() {
         list->assign(1, 0.0f);
 }
 
-Status LoadCraneFile() {
+Reported<Status> LoadCraneFileReported() {
+    Reported<Status> out;
+    DataReport& report = out.Report;
     const std::string file = craneChoice().CurrentCraneFile;
     if (!file.empty()) {
         ForgetAnotherConfiguration(file);
@@ -161,21 +163,24 @@ Status LoadCraneFile() {
     auto& cd = selectedCraneData();
     if (Status aux = LoadAuxPictures(); !aux) {
         ClearCurrentConfiguration();
-        ShowDataMessage(InvalidCraneFileMessage(file), aux.error().description);
-        return aux;
+        report.Add(InvalidCraneFileMessage(file), aux.error().description);
+        out.Value = aux;
+        return out;
     }
     craneChoice().BoomAngleMin = 0;
     if (craneChoice().BoomAngleMax == 0) craneChoice().BoomAngleMax = 84;
 
     if (file.empty()) {
         ClearCurrentConfiguration();
-        return AppError{errnum::FileNotFound, "No crane configuration is chosen."};
+        out.Value = AppError{errnum::FileNotFound, "No crane configuration is chosen."};
+        return out;
     }
     auto parsed = CachedCraneConfig(file);
     if (!parsed) {
         ClearCurrentConfiguration();
-        ShowDataMessage(InvalidCraneFileMessage(file), parsed.error().description);
-        return parsed.error();
+        report.Add(InvalidCraneFileMessage(file), parsed.error().description);
+        out.Value = parsed.error();
+        return out;
     }
     const CraneConfigFile& c = **parsed;
     ResetConfigurationLists();
@@ -184,15 +189,17 @@ Status LoadCraneFile() {
     cd.CraneSubtitle = TrimBlanks(c.Subtitle).empty() ? "Standard" : c.Subtitle;
     if (!c.KnownType) {
         ClearCurrentConfiguration();
-        ShowDataMessage(OutdatedCraneFileMessage(file, c.TypeCode));
-        return AppError{errnum::InvalidCall, "The configuration file " + file +
-                                                 " has the unknown crane type " +
-                                                 std::to_string(c.TypeCode) + "."};
+        report.Add(OutdatedCraneFileMessage(file, c.TypeCode));
+        out.Value = AppError{errnum::InvalidCall, "The configuration file " + file +
+                                                      " has the unknown crane type " +
+                                                      std::to_string(c.TypeCode) + "."};
+        return out;
     }
     if (Status applied = ApplyConfiguration(c, file, Source::Binary); !applied) {
         ClearCurrentConfiguration();
-        ShowDataMessage(InvalidCraneFileMessage(file), applied.error().description);
-        return applied;
+        report.Add(InvalidCraneFileMessage(file), applied.error().description);
+        out.Value = applied;
+        return out;
     }
     cd.CraneFileFound = true;
     if (craneChoice().HookRadiusOverride > 0) {
@@ -201,30 +208,40 @@ Status LoadCraneFile() {
             cd.DimensionVector[entry] = craneChoice().HookRadiusOverride;
     }
     if (g_loadedHook) g_loadedHook();
-    return {};
+    return out;
 }
 
 void SetCraneFileLoadedHook(std::function<void()> hook) {
     g_loadedHook = std::move(hook);
 }
 
-Status ReadCraneAscFile() {
+Reported<Status> ReadCraneAscFileReported() {
+    Reported<Status> out;
     CraneChoice& choice = craneChoice();
     const std::string name = TextBefore(choice.CurrentCraneFile, ".cfg") + ".asc";
     auto path = DataFilePath(name);
-    if (!path) return {};
+    if (!path) return out;
     auto text = ReadTextFile(*path, kCraneDataFileKind);
-    if (!text) return text.error();
+    if (!text) {
+        out.Value = text.error();
+        return out;
+    }
     auto parsed = ParseCraneAsc(std::move(text).value(), name);
-    if (!parsed) return parsed.error();
+    if (!parsed) {
+        out.Value = parsed.error();
+        return out;
+    }
     ResetConfigurationLists();
     choice.CraneTypeCode = parsed->TypeCode;
     if (!parsed->KnownType) {
-        ShowDataMessage(OutdatedCraneFileMessage(name, parsed->TypeCode));
-        return AppError{errnum::InvalidCall, "The file " + name + " has the unknown crane type " +
-                                                 std::to_string(parsed->TypeCode) + "."};
+        out.Report.Add(OutdatedCraneFileMessage(name, parsed->TypeCode));
+        out.Value =
+            AppError{errnum::InvalidCall, "The file " + name + " has the unknown crane type " +
+                                              std::to_string(parsed->TypeCode) + "."};
+        return out;
     }
-    return ApplyConfiguration(*parsed, name, Source::Text);
+    out.Value = ApplyConfiguration(*parsed, name, Source::Text);
+    return out;
 }
 
 std::int16_t ReadCraneFileType(const std::string& configFile) {
@@ -235,27 +252,30 @@ std::int16_t ReadCraneFileType(const std::string& configFile) {
 }
 
 namespace {
-Result<CraneFileHeader> ReadHeaderOrTell(const std::string& configFile) {
+Result<CraneFileHeader> ReadHeaderReported(const std::string& configFile, DataReport& report) {
     auto bytes = ReadDataFileBytes(configFile);
     Result<CraneFileHeader> header =
         bytes ? ParseCraneHeader(*bytes, configFile) : Result<CraneFileHeader>(bytes.error());
-    if (!header)
-        ShowDataMessage(UnreadableConfigFileMessage(configFile), header.error().description);
+    if (!header) report.Add(UnreadableConfigFileMessage(configFile), header.error().description);
     return header;
 }
 } // namespace
 
-std::int16_t ReadCraneTitleAndType(const std::string& configFile, std::string& title) {
-    auto header = ReadHeaderOrTell(configFile);
-    if (!header) return 0;
+Reported<std::int16_t> ReadCraneTitleAndTypeReported(const std::string& configFile,
+                                                     std::string& title) {
+    Reported<std::int16_t> out;
+    auto header = ReadHeaderReported(configFile, out.Report);
+    if (!header) return out;
     title = header->Title;
-    return header->TypeCode;
+    out.Value = header->TypeCode;
+    return out;
 }
 
-std::string ReadCraneTitle(const std::string& configFile) {
-    auto header = ReadHeaderOrTell(configFile);
-    if (!header) return {};
-    return header->Title + header->Subtitle;
+Reported<std::string> ReadCraneTitleReported(const std::string& configFile) {
+    Reported<std::string> out;
+    auto header = ReadHeaderReported(configFile, out.Report);
+    if (header) out.Value = header->Title + header->Subtitle;
+    return out;
 }
 
 } // namespace veltrano

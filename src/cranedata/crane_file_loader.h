@@ -1,6 +1,7 @@
 #pragma once
 // Making a configuration file the source of the current-crane values, and the
 // small header readers of the crane library, search and chart code.
+#include "cranedata/data_messages.h"
 #include "util/app_error.h"
 
 #include <cstdint>
@@ -10,13 +11,19 @@
 namespace veltrano {
 
 // Reads DataDir/CurrentCraneFile into the current-crane values. A missing,
-// unreadable or outdated file is reported (through the dialog port) and leaves
+// unreadable or outdated file is reported in the returned messages and leaves
 // no configuration in force: the lists and dimensions are empty, the type code
 // 0 and CraneFileFound false, so no search can evaluate a crane that is not
 // there. An empty CurrentCraneFile clears the values without a message.
+// Shows nothing.
+Reported<Status> LoadCraneFileReported();
+// The command: LoadCraneFileReported, and its messages told to the user.
 Status LoadCraneFile();
 // Developer mode: replaces the lists, type code and dimensions from the text
-// form (".asc") of the current configuration when it exists.
+// form (".asc") of the current configuration when it exists; an outdated
+// file is reported.
+Reported<Status> ReadCraneAscFileReported();
+// The command: ReadCraneAscFileReported, and its message told.
 Status ReadCraneAscFile();
 // Runs after LoadCraneFile has made a configuration current, for the
 // companion files an area reads with it (the tower's sections and base).
@@ -26,9 +33,12 @@ void SetCraneFileLoadedHook(std::function<void()> hook);
 std::int16_t ReadCraneFileType(const std::string& configFile);
 // The type code, and the title through `title`; 0 with a message when the
 // file is missing or unreadable.
-std::int16_t ReadCraneTitleAndType(const std::string& configFile, std::string& title);
+Reported<std::int16_t> ReadCraneTitleAndTypeReported(const std::string& configFile,
+                                                     std::string& title);
+std::int16_t ReadCraneTitleAndType(const std::string& configFile, std::string& title); // told
 // Title immediately followed by subtitle; empty with a message when missing.
-std::string ReadCraneTitle(const std::string& configFile);
+Reported<std::string> ReadCraneTitleReported(const std::string& configFile);
+std::string ReadCraneTitle(const std::string& configFile); // told
 
 // Part of the loader shared with the text form: resets the lists and the
 // dimension vector to one element each.

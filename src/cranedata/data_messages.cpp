@@ -64,6 +64,11 @@ void ShowDataMessage(const std::string& text, const std::string& detail) {
     MsgBox(prompt, mb::OKOnly + mb::Exclamation);
 }
 
+void TellDataReport(const DataReport& report) {
+    for (const DataMessage& m : report.Messages)
+        ShowDataMessage(m.Text, m.Detail);
+}
+
 std::string InvalidChartMessage(const std::string& name) {
     return SlotText(510, "The Kestrand Veltrano data file ") + name +
            SlotText(511, " is not valid; capacity checking might not be possible without a valid "

@@ -1,8 +1,12 @@
 #pragma once
-// The messages the crane data readers show, built from the interface text
-// slots around a file name. Shown through the dialog port; a search that
-// evaluates many configurations can hold them back (PromptsSuppressed).
+// The messages the crane data readers report, built from the interface text
+// slots around a file name. A reader returns them in a DataReport and shows
+// nothing; the command that asked for the read tells the user through the
+// dialog port (TellDataReport). A search that evaluates many configurations
+// can hold them back (PromptsSuppressed).
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace veltrano {
 
@@ -49,5 +53,41 @@ private:
 // Shows a message (exclamation icon, OK) unless prompts are suppressed. The
 // detail (what exactly could not be read) is appended on its own line.
 void ShowDataMessage(const std::string& text, const std::string& detail = {});
+
+// One message a reader found, with the reader's own account of the fault.
+struct DataMessage {
+    std::string Text;
+    std::string Detail;
+};
+
+// The messages of one read, in the order the reader found them.
+struct DataReport {
+    std::vector<DataMessage> Messages;
+
+    void Add(std::string text, std::string detail = {}) {
+        Messages.push_back({std::move(text), std::move(detail)});
+    }
+    // The messages of a read this one made, after those found so far.
+    void Append(DataReport&& inner) {
+        for (auto& m : inner.Messages)
+            Messages.push_back(std::move(m));
+        inner.Messages.clear();
+    }
+    bool Empty() const { return Messages.empty(); }
+};
+
+// What a reader gives back and the messages it found on the way.
+template <class T> struct Reported {
+    T Value{};
+    DataReport Report;
+};
+
+// Shows each message of the report in its order, as ShowDataMessage does.
+void TellDataReport(const DataReport& report);
+// Shows the report's messages and hands back the reader's value.
+template <class T> T Told(Reported<T>&& read) {
+    TellDataReport(read.Report);
+    return std::move(read.Value);
+}
 
 } // namespace veltrano

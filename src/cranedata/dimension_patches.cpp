@@ -61,7 +61,8 @@ void StoreDimension105(float value) {
     if (value > 0 && IsSuperliftType(craneChoice().CraneTypeCode)) Put(105, value);
 }
 
-void StoreCornerValues(bool reload) {
+DataReport StoreCornerValuesReported(bool reload) {
+    DataReport report;
     const auto& p = selectedCraneData().ConfigurationParameters;
     const float s1 = p.B + p.C + p.D + p.E;
     const float s2 = p.b + p.c + p.d + p.e;
@@ -74,8 +75,8 @@ void StoreCornerValues(bool reload) {
             Put(block + 73, p.E);
         }
     } else if (!(s2 > 0)) {
-        if (reload) (void)LoadCraneFile();
-        return;
+        if (reload) report.Append(LoadCraneFileReported().Report);
+        return report;
     }
     if (s2 > 0 && block >= 0) {
         if (p.b != 0) Put(block + 42, p.b);
@@ -83,6 +84,7 @@ void StoreCornerValues(bool reload) {
         if (p.d != 0) Put(block + 62, p.d);
         if (p.e != 0) Put(block + 72, p.e);
     }
+    return report;
 }
 
 bool HasExtendedDimensions(std::int16_t craneTypeCode, const std::vector<float>& dimensionVector) {

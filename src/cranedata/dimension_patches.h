@@ -2,6 +2,8 @@
 // Values of the configuration code that override entries of the current
 // crane's dimension vector before its model is built: crawler extension,
 // jib backstay length, superlift radii and the outrigger corner values.
+#include "cranedata/data_messages.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -16,8 +18,10 @@ void StoreDimension104(float value);
 void StoreDimension105(float value);
 // The outrigger extensions B..E and angles b..e into the carrier block of the
 // carrier types; with all eight at 0 and `reload` set the configuration file
-// is read again, which restores every patched entry.
-void StoreCornerValues(bool reload);
+// is read again, which restores every patched entry; what that read reports
+// is returned, and nothing is shown.
+[[nodiscard]] DataReport StoreCornerValuesReported(bool reload);
+void StoreCornerValues(bool reload); // told
 // True for a type 127 or 130 with 175 or 189 entries, or a type 129 with 114.
 bool HasExtendedDimensions();
 // The same rule for any crane: its type code and its dimension vector

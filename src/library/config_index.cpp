@@ -130,7 +130,8 @@ bool GetWizardFile() {
     return true;
 }
 
-Status PrintWizardFile() {
+Reported<Status> PrintWizardFileReported() {
+    Reported<Status> out;
     auto& w = craneChoice().Configurations;
     CraneChoice& choice = craneChoice();
     const std::string name = WizardFileName();
@@ -164,8 +165,9 @@ Status PrintWizardFile() {
         w.WizardRecords[i] = InDisplayUnits(w.WizardRecords[i], layout, w.JibOffsetIsLength);
 
     if (app().NoErrorTrapping && !name.empty()) WriteDeveloperDump(name);
-    if (!written) ShowDataMessage(InvalidCraneFileMessage(shownPath), written.error().description);
-    return written;
+    if (!written) out.Report.Add(InvalidCraneFileMessage(shownPath), written.error().description);
+    out.Value = written;
+    return out;
 }
 
 void BuildWizardRecordsFromLengths() {
@@ -263,42 +265,61 @@ bool WizardIndexAgreesWithCharts() {
     return true;
 }
 
-void ReadOrRebuildWizardFile() {
+DataReport ReadOrRebuildWizardFileReported() {
+    DataReport report;
     if (craneChoice().CurrentCraneFile.empty()) {
-        FindChartsForConfiguration(); // says that no configuration is chosen
-        return;
+        // Reports that no configuration is chosen.
+        report.Append(FindChartsForConfigurationReported());
+        return report;
     }
     const bool read = GetWizardFile();
-    if (read && WizardIndexAgreesWithCharts()) return;
+    if (read && WizardIndexAgreesWithCharts()) return report;
     if (read)
         WriteLogLine("Configuration index " + WizardFileName() +
                      " rebuilt: the charts of the configuration have changed.");
-    FindChartsForConfiguration();
-    (void)PrintWizardFile(); // reported to the user by the writer
+    report.Append(FindChartsForConfigurationReported());
+    report.Append(PrintWizardFileReported().Report);
+    return report;
 }
 
-Status BuildAllWizards() {
+Reported<Status> BuildAllWizardsReported() {
+    Reported<Status> out;
     std::string listName = ConfigListFileName(texts().UILanguage);
     auto path = DataFilePath(listName);
     if (!path) {
         listName = "config.cfg";
         path = DataFilePath(listName);
     }
-    if (!path)
-        return AppError{errnum::FileNotFound,
-                        "The crane data folder holds no configuration list (config.cfg)."};
+    if (!path) {
+        out.Value = AppError{errnum::FileNotFound,
+                             "The crane data folder holds no configuration list (config.cfg)."};
+        return out;
+    }
     auto text = ReadTextFile(*path, kCraneDataFileKind);
-    if (!text) return text.error();
+    if (!text) {
+        out.Value = text.error();
+        return out;
+    }
     for (const ConfigListItem& item : ParseConfigList(std::move(text).value(), listName)) {
         craneChoice().CurrentCraneFile = item.ConfigFile;
         // Each crane's own kind decides the columns of its index.
-        if (Status loaded = LoadCraneFile(); !loaded) return loaded;
+        Reported<Status> loaded = LoadCraneFileReported();
+        out.Report.Append(std::move(loaded.Report));
+        if (!loaded.Value) {
+            out.Value = loaded.Value;
+            return out;
+        }
         SetWizardColumnFlags();
         if (GetWizardFile() && WizardIndexAgreesWithCharts()) continue;
-        FindChartsForConfiguration();
-        if (Status st = PrintWizardFile(); !st) return st;
+        out.Report.Append(FindChartsForConfigurationReported());
+        Reported<Status> written = PrintWizardFileReported();
+        out.Report.Append(std::move(written.Report));
+        if (!written.Value) {
+            out.Value = written.Value;
+            return out;
+        }
     }
-    return {};
+    return out;
 }
 
 } // namespace veltrano

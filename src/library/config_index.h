@@ -3,6 +3,7 @@
 // writing it from the records the chart scan found, building records from
 // the configuration's length lists, and deciding when an index no longer
 // agrees with the charts of the data folder and must be built again.
+#include "cranedata/data_messages.h"
 #include "util/app_error.h"
 
 #include <string>
@@ -30,7 +31,9 @@ bool GetWizardFile();
 // and sets MinBoomLength / MaxBoomLength. The records in memory are then in
 // display units, whether or not the write succeeded. A failure is reported
 // with the invalid-configuration message naming the index and returned.
-Status PrintWizardFile();
+// Shows nothing.
+Reported<Status> PrintWizardFileReported();
+Status PrintWizardFile(); // told
 
 // Replaces WizardRecords with the cross product of the current
 // configuration's length lists (display units, no chart names).
@@ -48,13 +51,17 @@ bool WizardIndexAgreesWithCharts();
 
 // The records of the current crane from its index; when the index is
 // missing, unreadable, or no longer agrees with the charts present, the
-// charts are scanned again and the index written anew.
-void ReadOrRebuildWizardFile();
+// charts are scanned again and the index written anew. What the scan and the
+// write report is returned; nothing is shown.
+[[nodiscard]] DataReport ReadOrRebuildWizardFileReported();
+void ReadOrRebuildWizardFile(); // told
 
 // Developer operation: for every configuration of the crane list of the
 // interface language (else "config.cfg"), loads the configuration, sets its
 // column flags and reads or rebuilds its index. Ends at the first error;
-// CurrentCraneFile is left at the last crane handled.
-Status BuildAllWizards();
+// CurrentCraneFile is left at the last crane handled. The messages of the
+// reads and writes come back with the outcome.
+Reported<Status> BuildAllWizardsReported();
+Status BuildAllWizards(); // told
 
 } // namespace veltrano

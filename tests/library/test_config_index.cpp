@@ -393,3 +393,25 @@ TEST_F(ConfigIndexTest, BuildAllWizardsGivesEachCraneItsOwnColumns) {
     fs::remove(dataDir / "config.cfg");
     EXPECT_FALSE(BuildAllWizards());
 }
+
+TEST_F(ConfigIndexTest, TheIndexReadersReportWithoutShowing) {
+    OpenSample();
+    SetAtomicWriteHook(veltrano::test::FailEveryAtomicWrite);
+    craneChoice().Configurations.WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
+    const Reported<Status> written = PrintWizardFileReported();
+    SetAtomicWriteHook(nullptr);
+    EXPECT_FALSE(written.Value);
+    ASSERT_EQ(written.Report.Messages.size(), 1u);
+    EXPECT_NE(written.Report.Messages[0].Text.find("LC150.wzd"), std::string::npos);
+    EXPECT_EQ(MessagesShown(), 0);
+
+    // With no configuration chosen the rebuild says so, once, when told.
+    craneChoice().CurrentCraneFile = "";
+    const DataReport none = ReadOrRebuildWizardFileReported();
+    ASSERT_EQ(none.Messages.size(), 1u);
+    EXPECT_EQ(none.Messages[0].Text, "No crane configuration selected");
+    EXPECT_EQ(MessagesShown(), 0);
+    ReadOrRebuildWizardFile();
+    ASSERT_EQ(MessagesShown(), 1);
+    EXPECT_EQ(LastMessage(), "No crane configuration selected");
+}
