@@ -78,5 +78,25 @@ TEST_F(LiftContexts, TwoProjectsRatedSideBySideEachFromItsContext) {
     EXPECT_EQ(none.MessageKind, StripMessage::Error);
 }
 
+// Each crane stands on its own pedestal: the job holds the selected crane's,
+// a record the others'; the program's one height is not handed to them all.
+TEST(LiftContextPedestal, EachCraneStandsOnItsOwnPedestal) {
+    LiftProject p;
+    p.Cranes.CraneCount = 2;
+    p.Cranes.CranesOnSite.resize(3);
+    p.Cranes.CranesOnSite[1].PedestalHeight = 12;
+    p.Cranes.CranesOnSite[2].PedestalHeight = 3; // as crane 2 was last stored
+    p.Job.PedestalHeight = 7;                    // crane 2's now
+    p.Cranes.SelectedCrane = 2;
+    LiftSettings program;
+    program.PedestalHeight = 40;
+    EXPECT_EQ(ContextOf(p, CraneIndex{1}, program).Settings.PedestalHeight, 12);
+    EXPECT_EQ(ContextOf(p, CraneIndex{2}, program).Settings.PedestalHeight, 7);
+    EXPECT_EQ(PoseSourcesOf(ContextOf(p, CraneIndex{1}, program)).PedestalHeight, 12);
+    p.Cranes.SelectedCrane = 1;
+    EXPECT_EQ(ContextOf(p, CraneIndex{1}, program).Settings.PedestalHeight, 7);
+    EXPECT_EQ(ContextOf(p, CraneIndex{2}, program).Settings.PedestalHeight, 3);
+}
+
 } // namespace
 } // namespace veltrano
