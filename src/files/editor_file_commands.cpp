@@ -58,6 +58,8 @@ void ResetProject() {
     FindCurrentCraneIndex();
     c.ChartDisplayName.clear();
     c.WorkingArea.clear();
+    // A cleared project is a new job: it prints at the user's preferred scale.
+    scene().PrinterScale = 0;
 }
 
 } // namespace

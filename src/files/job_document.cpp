@@ -6,6 +6,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/program_values.h"
 #include "site/site_object_kinds.h"
@@ -42,7 +43,7 @@ JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs,
         p.ViewOriginX = v.ViewOriginX;
         p.ViewOriginY = v.ViewOriginY;
         p.ViewOriginZ = v.ViewOriginZ;
-        p.PrinterScale = prefs().PrinterScale;
+        p.PrinterScale = PrinterScaleOf(s, prefs());
         p.BaseDistance = PackBaseDistance(p.current.PedestalHeight, p.current.MattingDistance,
                                           programValues().view.MattingVisible);
         const CranePoseValues& steps = programValues().pose;

@@ -151,7 +151,10 @@ void commitProject(const JobDocument& doc, RiggingState& r) {
     v.ViewOriginX = p.ViewOriginX;
     v.ViewOriginY = p.ViewOriginY;
     v.ViewOriginZ = p.ViewOriginZ;
-    if (p.PrinterScale != 0.0f) prefs().PrinterScale = p.PrinterScale;
+    // The job's own printer scale, kept with the job: the user's preferred
+    // scale is theirs, not the file's. A file without one (0) prints at the
+    // preferred scale.
+    s.PrinterScale = p.PrinterScale > 0.0f ? p.PrinterScale : 0.0f;
     if (g_mattingReceiver) g_mattingReceiver(p.current.CranePositionY);
     programValues().view.MattingVisible = !(p.BaseDistance < 0.0f);
 

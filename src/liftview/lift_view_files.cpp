@@ -6,6 +6,7 @@
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
+#include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "site/site_objects.h"
 #include "text/ui_text.h"
@@ -67,6 +68,8 @@ ClearOutcome ClearProject(const RiggingState& rigging) {
     d.WorkingArea.clear();
     craneChoice().CurrentChartFile.clear();
     programValues().CurrentCraneDescription.clear();
+    // A cleared project is a new job: it prints at the user's preferred scale.
+    scene().PrinterScale = 0;
     return ClearOutcome::Cleared;
 }
 

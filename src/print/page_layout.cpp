@@ -204,8 +204,6 @@ void print_border(DrawingTarget& t, const PageDrawing& page) {
             ProgramTitleBlockSource program(*page.Rigging, t.printedPage.PageScaleFeetPerInch);
             (void)PrintNewInfobox(t, layout, program, page.Logo);
         }
-    } else if (p.TitleMode >= 0 && !p.ShowInfoBox && page.Rigging) {
-        FillReportFields(*page.Rigging, t.printedPage.PageScaleFeetPerInch);
     }
     t.DrawWidth = 1;
     t.drawStyle = DrawStyle::Solid;
@@ -263,7 +261,7 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
     in.pageWidthUnits = setup.PageWidthUnits;
     in.pageScale = setup.PageScale;
     in.sourceScale = dsView;
-    in.printerScale = prefs().PrinterScale;
+    in.printerScale = PrinterScaleOf(scene(), prefs());
     const ViewState& v = view();
     if (!(dsView > 0) || scene().CraneCount < 1) return in;
     // The extents are measured at the source canvas's scale, on the pose of

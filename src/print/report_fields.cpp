@@ -161,27 +161,26 @@ ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& ite
     return marks;
 }
 
-namespace {
-
-PrintedCapacity RatePrintedCapacity(RiggingState& r) {
+PrintedCapacity RatePrintedCapacity(const CapacityStripView& strip, const Crane& crane,
+                                    const CraneDataState& folder, const JobSpecification& job,
+                                    const RiggingState& rigging) {
     PrintedCapacity out;
-    auto& cd = craneData();
+    // A copy: the deduction writes a limit of 0 back as 100.
+    RiggingState r = rigging;
     // The strip's own rating of the lift: paper rates as the strip does.
-    const CapacityStripView& strip = check_capacity(r);
     out.ChartCapacity = strip.ChartCapacity;
     out.Capacity = strip.RatedCapacity;
-    out.DeductedOnly =
-        ApplyRiggingDeduction(strip.ChartCapacity, true, r, attachedJib().AttachedJibOn);
+    out.DeductedOnly = ApplyRiggingDeduction(strip.ChartCapacity, true, r, crane.AttachedJibOn);
     out.LimitInForce = r.UseRiggingWeights ? (r.RiggingWeights[rigging::SafetyFactor] == 0
                                                   ? 100.0f
                                                   : r.RiggingWeights[rigging::SafetyFactor])
                                            : 100.0f;
-    const int index = cd.CurrentCraneListIndex;
-    const bool noChartList = HasCcgFile(craneChoice().CurrentCraneFile) && index > 0 &&
-                             index < static_cast<int>(cd.CraneList.size()) &&
-                             !cd.CraneList[index].HasChartIndex;
+    const int index = folder.CurrentCraneListIndex;
+    const bool noChartList = HasCcgFile(crane.CurrentCraneFile) && index > 0 &&
+                             index < static_cast<int>(folder.CraneList.size()) &&
+                             !folder.CraneList[index].HasChartIndex;
     out.ChartValuesBlank = noChartList;
-    const std::string problem = RiggingValuesProblem(jobSpec(), r, attachedJib().AttachedJibOn);
+    const std::string problem = RiggingValuesProblem(job, r, crane.AttachedJibOn);
     if (strip.FailedRead) {
         out.Reason = strip.Message.empty() ? "the load chart cannot be read" : strip.Message;
     } else if (!problem.empty()) {
@@ -197,7 +196,7 @@ PrintedCapacity RatePrintedCapacity(RiggingState& r) {
         out.Rated = true;
         out.HasRow = true;
         // The governing row as the strip rated it.
-        auto chart = CachedChart(craneChoice().CurrentChartFile);
+        auto chart = CachedChart(crane.CurrentChartFile);
         if (chart && strip.ChartRow < static_cast<int>((*chart)->Rows.size())) {
             const ChartRow& row = (*chart)->Rows[strip.ChartRow];
             out.Row = {row.Radius, row.BoomLength, row.BoomAngle, row.JibLength, row.JibOffset};
@@ -208,13 +207,12 @@ PrintedCapacity RatePrintedCapacity(RiggingState& r) {
     return out;
 }
 
-} // namespace
-
-ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch) {
+ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
+                                  const JobSpecification& job, const RiggingState& rigging,
+                                  const PrintedCapacity& rating, const ReportSettings& settings) {
     ReportValues v;
-    const auto& p = prefs();
-    const auto& cd = selectedCraneData();
-    const CraneChoice& choice = craneChoice();
+    static const PreferencesState kNoPreferences;
+    const PreferencesState& p = settings.Preferences ? *settings.Preferences : kNoPreferences;
     v.OwnerName = p.OwnerName;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -222,47 +220,61 @@ ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInc
     v.Month = local.tm_mon + 1;
     v.Day = local.tm_mday;
     v.Year = local.tm_year + 1900;
-    v.CraneDescription = choice.CurrentCraneDescription;
-    v.ViewMode = view().ViewMode;
-    v.CraneCount = scene().CraneCount;
-    v.CurrentCrane = scene().CurrentCrane;
+    v.CraneDescription = crane.CurrentCraneDescription;
+    v.ViewMode = settings.ViewMode;
+    v.CraneCount = cranes.CraneCount;
+    v.CurrentCrane = cranes.CurrentCrane;
     // The scale the page is printed at, which an entire drawing may have had
-    // to enlarge to hold the whole lift.
-    v.PrinterScale = pageScaleFeetPerInch > 0 ? pageScaleFeetPerInch : p.PrinterScale;
+    // to enlarge to hold the whole lift; else the job's printer scale.
+    v.PrinterScale = settings.PageScaleFeetPerInch > 0 ? settings.PageScaleFeetPerInch
+                                                       : PrinterScaleOf(cranes, p);
     v.Metric = p.MetricUnits != 0;
     v.LengthFactor = p.LengthFactor;
-    v.LuffingType = IsLuffingJibType(choice.CraneTypeCode);
-    v.BoomLength = choice.BoomLength;
-    v.FixedJibLength = choice.FixedJibLength;
-    v.FixedJibOffset = choice.FixedJibOffset;
-    v.LuffingJibLength = choice.LuffingJibLength;
-    v.LuffingOffset = choice.LuffingOffset;
-    v.HookHeight = choice.HookHeight;
-    v.LoadWeight = jobSpec().LoadWeight;
+    v.LuffingType = IsLuffingJibType(crane.CraneTypeCode);
+    v.BoomLength = crane.BoomLength;
+    v.FixedJibLength = crane.FixedJibLength;
+    v.FixedJibOffset = crane.FixedJibOffset;
+    v.LuffingJibLength = crane.LuffingJibLength;
+    v.LuffingOffset = crane.LuffingOffset;
+    v.HookHeight = crane.HookHeight;
+    v.LoadWeight = job.LoadWeight;
     v.UseRiggingWeights = rigging.UseRiggingWeights;
     v.RiggingWeights = rigging.RiggingWeights;
-    v.Capacity = RatePrintedCapacity(rigging);
-    if (CraneTraitsOf(choice.CraneTypeCode).Tower) {
+    v.Capacity = rating;
+    if (CraneTraitsOf(crane.CraneTypeCode).Tower) {
         // A tower's jib is the one its chart rates; the configuration keeps
         // it as the fixed jib, not as a luffing jib.
         const PrintedCapacity& c = v.Capacity;
         const bool chartRow = c.Rated && c.HasRow && !c.ChartValuesBlank;
-        v.LuffingJibLength = chartRow                      ? c.Row[3]
-                             : choice.LuffingJibLength > 0 ? choice.LuffingJibLength
-                                                           : choice.FixedJibLength;
-        v.LuffingOffset = chartRow ? c.Row[4] : choice.LuffingOffset;
+        v.LuffingJibLength = chartRow                     ? c.Row[3]
+                             : crane.LuffingJibLength > 0 ? crane.LuffingJibLength
+                                                          : crane.FixedJibLength;
+        v.LuffingOffset = chartRow ? c.Row[4] : crane.LuffingOffset;
     }
-    // The rating poses the crane: read the pose and the chart's text after it.
-    v.WorkingArea = cd.WorkingArea;
-    v.LoadRadius = pose().LoadRadius;
-    v.TipHeight = pose().TipHeight;
-    v.GrossLoadWeight = jobSpec().GrossLoadWeight;
+    // The rating posed the crane: its pose and its chart's text are read
+    // after it.
+    v.WorkingArea = crane.Data.WorkingArea;
+    v.LoadRadius = crane.LoadRadius;
+    v.TipHeight = crane.TipHeight;
+    v.GrossLoadWeight = job.GrossLoadWeight;
     return v;
 }
 
-ReportMarks FillReportFields(RiggingState& rigging, float pageScaleFeetPerInch) {
-    return FillReportFieldsFrom(GatherReportValues(rigging, pageScaleFeetPerInch),
-                                prefs().TitleBlockItems);
+ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch) {
+    const CapacityStripView& strip = check_capacity(rigging);
+    const Crane& crane = SelectedCraneRecord();
+    const PrintedCapacity rating =
+        RatePrintedCapacity(strip, crane, craneData(), jobSpec(), rigging);
+    return GatherReportValuesOf(scene(), crane, jobSpec(), rigging, rating,
+                                ReportSettings{&prefs(), view().ViewMode, pageScaleFeetPerInch});
+}
+
+TitleBlockItemTable FilledTitleBlockItems(const TitleBlockItemTable& items,
+                                          const ReportValues& values, ReportMarks* marks) {
+    TitleBlockItemTable filled = items;
+    const ReportMarks made = FillReportFieldsFrom(values, filled);
+    if (marks) *marks = made;
+    return filled;
 }
 
 } // namespace veltrano

@@ -1,7 +1,9 @@
 #pragma once
-// The title block's report fields: items 1 to 20 of prefs().TitleBlockItems
-// rebuilt from the current crane, its load, the rigging values and the page
-// scale, with the two marks the footnotes explain.
+// The title block's report fields: the texts of items 1 to 20 of a title
+// block's items rebuilt from a crane of a job, its load, the rigging values
+// and the page scale, with the two marks the footnotes explain. The page's
+// copy of the items is filled; the user's own title block items (their
+// preferences) are never written.
 #include "settings/preferences_state.h"
 
 #include <array>
@@ -9,7 +11,12 @@
 
 namespace veltrano {
 
+struct CapacityStripView;
+struct Crane;
+struct CraneDataState;
+struct JobSpecification;
 struct RiggingState;
+struct SceneState;
 
 // The capacity printed on paper, rated exactly as the capacity strip rates
 // the lift. A lift the strip cannot rate prints no number.
@@ -28,8 +35,8 @@ struct PrintedCapacity {
     bool ChartValuesBlank = false;
 };
 
-// Everything the fill reads, gathered from the program-wide state by
-// GatherReportValues (or set by a test).
+// Everything the fill reads, gathered from a job's crane by
+// GatherReportValuesOf (or set by a test).
 struct ReportValues {
     std::string OwnerName;
     int Month = 1, Day = 1, Year = 2000;
@@ -60,16 +67,42 @@ using TitleBlockItemTable = std::array<TitleBlockItem, kTitleBlockItemCount + 1>
 // items 21 to 30 are left as they are.
 ReportMarks FillReportFieldsFrom(const ReportValues& values, TitleBlockItemTable& items);
 
-// The values of the current crane (CurrentCrane, already selected), rated
-// as the capacity strip rates it. pageScaleFeetPerInch is the scale the page
-// is printed at when an entire drawing had to enlarge the printer scale to
-// hold the whole lift; 0 shows the printer scale. The rigging lines and the
-// rating are the job's `rigging`.
+// What a page reads besides the job: the user's preferences (the owner,
+// the units and the preferred printer scale), the view's mode and the scale
+// the page is printed at when an entire drawing had to enlarge the printer
+// scale to hold the whole lift (0: the job's printer scale).
+struct ReportSettings {
+    const PreferencesState* Preferences = nullptr;
+    int ViewMode = 1;
+    float PageScaleFeetPerInch = 0;
+};
+
+// The capacity paper prints for `crane`, from the strip the capacity check
+// rated it with: the crane's choice and attached jib, the configuration
+// list of the data folder the check read (`folder`), the job's load and the
+// rigging.
+PrintedCapacity RatePrintedCapacity(const CapacityStripView& strip, const Crane& crane,
+                                    const CraneDataState& folder, const JobSpecification& job,
+                                    const RiggingState& rigging);
+
+// The values of `crane`, one of `cranes` (a job's cranes, whose printer
+// scale the page shows unless the settings give the page's own), read from
+// the crane's record as `rating` left it posed, with the job's load and the
+// rigging. Reads nothing else and writes nothing.
+ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
+                                  const JobSpecification& job, const RiggingState& rigging,
+                                  const PrintedCapacity& rating, const ReportSettings& settings);
+
+// The values of the open project's selected crane, rated as the capacity
+// strip rates it (check_capacity). pageScaleFeetPerInch as in
+// ReportSettings. The rigging lines and the rating are the job's `rigging`.
 ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch = 0);
 
-// Fills prefs().TitleBlockItems for the current crane; returns the marks of
-// the fill.
-ReportMarks FillReportFields(RiggingState& rigging, float pageScaleFeetPerInch = 0);
+// `items` (a title block's shown flags, order and own texts) with the texts
+// of items 1 to 20 filled from the values; `marks`, when given, gets the
+// marks of the fill.
+TitleBlockItemTable FilledTitleBlockItems(const TitleBlockItemTable& items,
+                                          const ReportValues& values, ReportMarks* marks = nullptr);
 
 // Number texts of the page. Capacities are cut toward zero at the digits
 // shown, so paper never rates a lift higher than its chart; load weights and

@@ -1,5 +1,6 @@
 #include "print/title_block.h"
 
+#include "charts/capacity_check.h"
 #include "cranedata/crane_data_state.h"
 #include "print/page_text.h"
 #include "scene/cranes_on_site.h"
@@ -127,9 +128,10 @@ CraneBlock ProgramTitleBlockSource::Block(int i) {
     scene().CurrentCrane = static_cast<std::int16_t>(i);
     SelectCrane(i);
     CraneBlock b;
+    // The page's own copy of the user's items is filled: their preferences
+    // keep what they set.
     const ReportValues values = GatherReportValues(rigging_, pageScaleFeetPerInch_);
-    b.Marks = FillReportFieldsFrom(values, prefs().TitleBlockItems);
-    b.Items = prefs().TitleBlockItems;
+    b.Items = FilledTitleBlockItems(prefs().TitleBlockItems, values, &b.Marks);
     b.Capacity = values.Capacity;
     b.ChartName = selectedCraneData().ChartDisplayName;
     return b;
@@ -139,7 +141,8 @@ void ProgramTitleBlockSource::Restore(int i) {
     if (IsValidCraneIndex(scene().CurrentCrane)) StoreCraneState(scene().CurrentCrane);
     scene().CurrentCrane = static_cast<std::int16_t>(i);
     SelectCrane(i);
-    FillReportFields(rigging_, pageScaleFeetPerInch_);
+    // The capacity strip shows the current crane's rating again.
+    (void)check_capacity(rigging_);
 }
 
 TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,

@@ -64,13 +64,13 @@ public:
     virtual int CurrentCrane() = 0;
     // Makes crane i current and fills the report fields for it.
     virtual CraneBlock Block(int i) = 0;
-    // Makes crane i current again after the blocks and refills its fields.
+    // Makes crane i current again after the blocks.
     virtual void Restore(int i) = 0;
 };
 
-// The cranes on the site: SelectCrane and FillReportFields for each, with
-// the job's `rigging`, at the scale the page is printed at (0: the printer
-// scale).
+// The cranes on the site: SelectCrane and GatherReportValues for each, with
+// the job's `rigging`, at the scale the page is printed at (0: the job's
+// printer scale).
 class ProgramTitleBlockSource : public TitleBlockSource {
 public:
     explicit ProgramTitleBlockSource(RiggingState& rigging, float pageScaleFeetPerInch = 0)
@@ -111,7 +111,7 @@ struct TitleBlockPlaces {
 
 // Draws every crane's block on the target, whose coordinate window is the
 // page's (0, 6540)-(PageWidth, 0). The crane current on entry is current
-// again afterwards, with its own item texts.
+// again afterwards.
 TitleBlockPlaces PrintNewInfobox(DrawingTarget& target, const TitleBlockLayout& layout,
                                  TitleBlockSource& source, const LogoPort* logo = nullptr);
 

@@ -1,5 +1,6 @@
 #include "scene/print_page.h"
 
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ Result<double> CalculateLiftDisplayScale() {
     // The inches the page units cover: all of the printable width, or the
     // part of it a limited page uses, so that a unit is as tall as it is wide.
     const double widthInches = page->widthTwips / 1440.0 * UsedWidthFractionFor(*page);
-    return static_cast<double>(prefs().PrinterScale) * widthInches / pageWidthUnits;
+    return static_cast<double>(PrinterScaleOf(scene(), prefs())) * widthInches / pageWidthUnits;
 }
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #include "scene/scene_state.h"
 
 #include "geometry/selected_crane.h"
+#include "settings/preferences_state.h"
 #include "util/unfilled_slot.h"
 
 namespace veltrano {
@@ -41,6 +42,10 @@ SceneState& scene() {
 }
 void ResetSceneState() {
     scene() = SceneState{};
+}
+
+float PrinterScaleOf(const SceneState& cranes, const PreferencesState& preferences) {
+    return cranes.PrinterScale > 0 ? cranes.PrinterScale : preferences.PrinterScale;
 }
 
 Crane& SelectedRecordOf(SceneState& s) {

@@ -29,6 +29,8 @@
 
 namespace veltrano {
 
+struct PreferencesState;
+
 // Values of a crane that no other area holds: part of its record.
 struct CurrentCraneExtras {
     float TowerHeight = 0, MastLength = 0;
@@ -127,7 +129,16 @@ struct SceneState {
     // The crane file and warnings last told after a pose ("file|text"): the
     // same warnings of the same crane are not told again.
     std::string CraneWarningsTold;
+    // The job's printer scale, feet of the lift per inch of paper, as its
+    // project file stores it: the page of this job is printed at it. 0 while
+    // the job has none of its own (a new job, or a file that stores none):
+    // the user's preferred scale applies (PrinterScaleOf).
+    float PrinterScale = 0.0f;
 };
+
+// The printer scale the cranes' job prints at: its own, else the user's
+// preferred scale.
+float PrinterScaleOf(const SceneState& cranes, const PreferencesState& preferences);
 
 // The cranes of the open lift project (project/lift_project.h), which the
 // project installs here as the program starts; they also give the selected

@@ -17,6 +17,7 @@ struct TitleBlockItem {
     std::string shown;
     std::string text;
     std::string order;
+    bool operator==(const TitleBlockItem&) const = default;
 };
 
 constexpr int kTitleBlockItemCount = 30;

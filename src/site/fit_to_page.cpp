@@ -242,7 +242,10 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
     float h = e.top - e.bottom, w = e.right - e.left;
     if (windowHeight > 0 && windowWidth > 0 && h > 0 && w > 0) {
         const float rv = windowHeight / h, rh = windowWidth / w;
-        pr.PrinterScale = pr.PrinterScale / (rv < rh ? rv : rh);
+        // The fit is this job's: its scale goes to the job, and the user's
+        // preferred scale stays theirs.
+        SceneState& cranes = scene();
+        cranes.PrinterScale = PrinterScaleOf(cranes, pr) / (rv < rh ? rv : rh);
     }
 
     DrawLiftScene(&target, false, 0, 1);
@@ -293,7 +296,7 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
         report += "   g_PrintWindowRight - g_PrintWindowLeft: " +
                   General(pa.g_PrintWindowRight - pa.g_PrintWindowLeft) + "\r\n";
         report += "   JobsiteWidth: " + General(e.right - e.left) + "\r\n";
-        report += "\r\n   printer_scale: " + General(pr.PrinterScale) + "\r\n";
+        report += "\r\n   printer_scale: " + General(PrinterScaleOf(scene(), pr)) + "\r\n";
         report += "\r\nFit To Page Diagnostics Complete\r\n";
         (void)WriteFileAtomic(FitDiagnosticsPath(), report);
     }

@@ -674,6 +674,47 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
     }
 }
 
+// A project's printer scale is the job's: the file's scale comes back into
+// the project, the user's preferred scale is left as it was, and a job
+// without a scale of its own prints, and is saved, at the preferred one.
+TEST(JobFileReader, AProjectsPrinterScaleIsTheJobsNotTheUsers) {
+    test::TestEnv env;
+    fillProgram(3);
+    prefs().PrinterScale = 10;
+    scene().PrinterScale = 25;
+    auto load = [&](const std::string& bytes) {
+        const fs::path path = env.writeUserFile("scale.prj", bytes);
+        ResetSceneState();
+        ClearSiteObjects();
+        auto doc = ReadJobFileForLoad(path, kProjectFile, liftProject().Rigging);
+        ASSERT_TRUE(doc.ok()) << doc.error().description;
+        CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
+    };
+    const std::string bytes = programBytes();
+    JobDocument back = parse(bytes, kProjectFile);
+    ASSERT_TRUE(back.Project);
+    EXPECT_EQ(back.Project->PrinterScale, 25.0f);
+
+    prefs().PrinterScale = 12;
+    load(bytes);
+    EXPECT_EQ(scene().PrinterScale, 25.0f);
+    EXPECT_EQ(PrinterScaleOf(scene(), prefs()), 25.0f);
+    EXPECT_EQ(prefs().PrinterScale, 12.0f);
+
+    // A file that stores no scale (0): the preferred scale applies.
+    back.Project->PrinterScale = 0;
+    back.JobSpecLines =
+        JobSpecSectionLines(back.ReadJobSpec->job, back.ReadJobSpec->rigging, app().ProgramVersion);
+    load(WriteJobDocument(back)->bytes);
+    EXPECT_EQ(scene().PrinterScale, 0.0f);
+    EXPECT_EQ(PrinterScaleOf(scene(), prefs()), 12.0f);
+    EXPECT_EQ(prefs().PrinterScale, 12.0f);
+    // Saved so, it stores the scale it prints at, as the format always had it.
+    JobDocument saved = parse(programBytes(), kProjectFile);
+    ASSERT_TRUE(saved.Project);
+    EXPECT_EQ(saved.Project->PrinterScale, 12.0f);
+}
+
 // A project is saved from, read on and committed into the rigging handed in,
 // a second project's here: its weights and, with the job specification, its
 // rigged load travel through the file, and the open project's rigging is

@@ -338,9 +338,11 @@ TEST_F(LiftViewOptions, ClearProjectYesClearsWithoutASecondQuestion) {
     AddSiteObject(SiteObject{});
     jobFiles().JobSiteModified = true;
     jobFiles().ProjectModified = true;
+    liftProject().Cranes.PrinterScale = 25; // the loaded job's own
     d.answerButton(mb::Yes);
     EXPECT_EQ(ClearProject(liftProject().Rigging), ClearOutcome::Cleared);
     EXPECT_EQ(d.shown.size(), 1u);
+    EXPECT_EQ(liftProject().Cranes.PrinterScale, 0.0f); // the preferred scale again
     EXPECT_EQ(choice.CraneTypeCode, 0);
     EXPECT_EQ(choice.CurrentCraneFile, "LC150.cfg");
     EXPECT_TRUE(choice.CurrentChartFile.empty());

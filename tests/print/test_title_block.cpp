@@ -52,7 +52,7 @@ public:
     }
 };
 
-CraneBlock Crane(const std::string& description, float capacity = 12345) {
+CraneBlock BlockOf(const std::string& description, float capacity = 12345) {
     CraneBlock b;
     const char* texts[] = {"",
                            "VELTRANO LIFTING",
@@ -98,7 +98,7 @@ TEST(TitleBlock, OneCraneTableListAndProductBox) {
     SetLabelsToEnglish();
     Page page;
     FakeSource source;
-    source.blocks = {Crane("Elevation View: Demo 100 t")};
+    source.blocks = {BlockOf("Elevation View: Demo 100 t")};
     const TitleBlockPlaces at = PrintNewInfobox(page, Layout(), source);
     const double U = 0.75 * 6540 / 8.0;
     EXPECT_NEAR(at.ProductLeft, kWidth - 30 - 3 * U, 1e-6);
@@ -127,7 +127,7 @@ TEST(TitleBlock, FourCranesListTheTableItems) {
     FakeSource source;
     // A few items each, so four lists fit the page (longer ones: below).
     for (int i = 0; i < 4; ++i) {
-        CraneBlock b = Crane("Crane " + std::to_string(i + 1));
+        CraneBlock b = BlockOf("Crane " + std::to_string(i + 1));
         for (int k = 1; k <= 30; ++k)
             b.Items[k].shown = (k == 1 || k == 4 || k == 7 || k == 13) ? "1" : "0";
         source.blocks.push_back(b);
@@ -148,7 +148,7 @@ TEST(TitleBlock, NotRatedAndFootnotes) {
     SetLabelsToEnglish();
     Page page;
     FakeSource source;
-    CraneBlock b = Crane("Demo");
+    CraneBlock b = BlockOf("Demo");
     b.Capacity.Rated = false;
     b.Capacity.Reason = "no chart row matches the lift";
     b.Capacity.HasRow = false;
@@ -168,7 +168,7 @@ TEST(TitleBlock, MissingLogoLeavesTheHundredUnitBox) {
     SetLabelsToEnglish();
     Page page;
     FakeSource source;
-    source.blocks = {Crane("Demo")};
+    source.blocks = {BlockOf("Demo")};
     TitleBlockLayout l = Layout();
     l.PrintLogo = true;
     l.LogoFilename = "/nowhere/logo.wmf";
@@ -222,7 +222,7 @@ namespace {
 FakeSource LongLists(int cranes, int words) {
     FakeSource source;
     for (int c = 0; c < cranes; ++c) {
-        CraneBlock b = Crane("Crane " + std::to_string(c + 1));
+        CraneBlock b = BlockOf("Crane " + std::to_string(c + 1));
         for (int i = 1; i <= 30; ++i) {
             b.Items[i].shown = "1";
             if (b.Items[i].text.empty()) {

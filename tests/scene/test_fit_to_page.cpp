@@ -167,7 +167,10 @@ TEST_F(ExtentsTest, FitToPagePutsTheSceneInThePrintWindowAndThePageOnTheCanvas) 
     FitToPage(target, false);
     SetPrinterPort(nullptr);
     EXPECT_TRUE(prefs().ShowPrintArea);
-    EXPECT_NE(prefs().PrinterScale, printerScaleBefore);
+    // The fitted scale is the job's; the user's preferred scale is theirs.
+    EXPECT_GT(scene().PrinterScale, 0.0f);
+    EXPECT_NE(PrinterScaleOf(scene(), prefs()), printerScaleBefore);
+    EXPECT_EQ(prefs().PrinterScale, printerScaleBefore);
     const PrintAreaState& pa = printArea();
     const DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing);
     const float boxWidth = pa.g_PrintWindowRight - pa.g_PrintWindowLeft;

@@ -7,6 +7,7 @@
 #include "print/page_layout.h"
 #include "print/ui/frmPrintPreview.h"
 #include "print/unattended_print.h"
+#include "project/lift_project.h"
 #include "scene/print_page.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -109,7 +110,7 @@ int RunUnattendedPrint(frmMainMenu& menu) {
     frmPrintPreview preview(source);
     const auto page = PrinterPageOf(printer);
     if (!page) return Fail(unattended::PrintFailed, "The printer reports no paper to print on.");
-    const PageSetup setup = ComputePageSetup(*page, prefs().PrinterScale);
+    const PageSetup setup = ComputePageSetup(*page, PrinterScaleOf(liftProject().Cranes, prefs()));
     (void)preview.FrameEntireDrawing(printer, setup, view().DrawingScale);
     const Status printed = preview.PrintPageOn(printer);
     if (!printed)

@@ -6,6 +6,7 @@
 #include "liftview/ui/view_panning.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/entry_messages.h"
@@ -149,15 +150,31 @@ void frmCustomScale::TranslateCaptions() {
     ShowValues();
 }
 
+namespace {
+
+// The printer scale the open job prints at.
+float JobPrinterScale() {
+    return PrinterScaleOf(liftProject().Cranes, prefs());
+}
+
+// A scale the user sets here is the job's, and the scale they prefer for
+// the jobs that have none of their own, as it always was.
+void SetJobPrinterScale(float feetPerInch) {
+    liftProject().Cranes.PrinterScale = feetPerInch;
+    prefs().PrinterScale = feetPerInch;
+}
+
+} // namespace
+
 void frmCustomScale::ShowValues() {
     const double grid = GridCellInDisplayUnits(view().DrawingScale, Metric());
     if (Metric()) {
         SetPlainCaption(Label1[1], UIText(663));
         SetPlainCaption(Label1[2], UIText(665));
         SetPlainCaption(Label2[2],
-                        FormatNumber(prefs().PrinterScale * prefs().LengthFactor / 2.54, "##0.0"));
+                        FormatNumber(JobPrinterScale() * prefs().LengthFactor / 2.54, "##0.0"));
     } else {
-        SetPlainCaption(Label2[2], FormatNumber(prefs().PrinterScale, "##0.0"));
+        SetPlainCaption(Label2[2], FormatNumber(JobPrinterScale(), "##0.0"));
     }
     SetPlainCaption(Label2[1], FormatNumber(grid, "##0.0#"));
 }
@@ -193,9 +210,9 @@ void frmCustomScale::cmdScreenPlus_Click() {
 }
 
 void frmCustomScale::cmdPrinterMinus_Click() {
-    const float next = prefs().PrinterScale - 1.0f;
+    const float next = JobPrinterScale() - 1.0f;
     if (!(next > 0.5f)) return;
-    prefs().PrinterScale = next;
+    SetJobPrinterScale(next);
     prefs().ShowPrintArea = true;
     chkShowPrintArea->setChecked(true);
     ShowValues();
@@ -203,9 +220,9 @@ void frmCustomScale::cmdPrinterMinus_Click() {
 }
 
 void frmCustomScale::cmdPrinterPlus_Click() {
-    const float next = prefs().PrinterScale + 1.0f;
+    const float next = JobPrinterScale() + 1.0f;
     if (!(next < 70.5f)) return;
-    prefs().PrinterScale = next;
+    SetJobPrinterScale(next);
     prefs().ShowPrintArea = true;
     chkShowPrintArea->setChecked(true);
     ShowValues();
@@ -238,8 +255,8 @@ void frmCustomScale::Label2_Click(int index) {
                 TranslateCaptions();
             }
         } else if (*value >= 1.0) {
-            prefs().PrinterScale =
-                static_cast<float>(metric ? *value * 2.54 / prefs().LengthFactor : *value);
+            SetJobPrinterScale(
+                static_cast<float>(metric ? *value * 2.54 / prefs().LengthFactor : *value));
             MoveTicksToCustom();
             TranslateCaptions();
         }

@@ -166,7 +166,7 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     SetInfoboxCaptions();
     IBMnuOptionsTextOnly->setChecked(prefs().TitleMode == 1);
     IBMnuOptionsTextWithBorder->setChecked(prefs().TitleMode == 0);
-    FillReportFields(liftProject().Rigging);
+    values_ = GatherReportValues(liftProject().Rigging);
     RedrawInfoboxPreview();
     busy_ = true;
     FillInfoboxList();
@@ -214,13 +214,19 @@ void frmInfoBoxSetup::ShowOptionBoxes() {
     busy_ = false;
 }
 
+TitleBlockItemTable frmInfoBoxSetup::ShownItems() const {
+    return FilledTitleBlockItems(prefs().TitleBlockItems, values_);
+}
+
 void frmInfoBoxSetup::FillInfoboxList() {
     const bool wasBusy = busy_;
     busy_ = true;
     const int keep = lstInfo->currentRow();
     lstInfo->clear();
-    for (const InfoboxListEntry& e :
-         InfoboxListEntries(prefs().TitleBlockItems, prefs().ShowInfoBoxAsList)) {
+    // The order is repaired in the user's items, which the moves edit.
+    RepairTitleBlockOrder(prefs().TitleBlockItems);
+    TitleBlockItemTable shown = ShownItems();
+    for (const InfoboxListEntry& e : InfoboxListEntries(shown, prefs().ShowInfoBoxAsList)) {
         auto* item = new QListWidgetItem(Q(e.text), lstInfo);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(e.ticked ? Qt::Checked : Qt::Unchecked);
@@ -270,8 +276,7 @@ void frmInfoBoxSetup::cmdEdit_Click() {
         busy_ = true;
         const int item = ItemAtEntry(prefs().TitleBlockItems, entry);
         if (QListWidgetItem* row = lstInfo->item(entry))
-            row->setText(
-                Q(InfoboxEntryText(prefs().TitleBlockItems, item, prefs().ShowInfoBoxAsList)));
+            row->setText(Q(InfoboxEntryText(ShownItems(), item, prefs().ShowInfoBoxAsList)));
         busy_ = false;
     }
     RedrawInfoboxPreview();
@@ -280,7 +285,7 @@ void frmInfoBoxSetup::cmdEdit_Click() {
 void frmInfoBoxSetup::cmdLoadDefaults_Click() {
     LoadTitleBlockDefaults();
     ShowOptionBoxes();
-    FillReportFields(liftProject().Rigging);
+    values_ = GatherReportValues(liftProject().Rigging);
     RedrawInfoboxPreview();
     busy_ = true;
     FillInfoboxList();

@@ -2,6 +2,8 @@
 // The title block (info box) editor: the thirty items in display order with
 // their ticks, moves and edits, the print options, the title mode, the logo,
 // the registry defaults and a preview of the block as the page prints it.
+#include "print/report_fields.h"
+
 #include <QDialog>
 
 class QAction;
@@ -75,7 +77,13 @@ private:
     void EntryTicked(QListWidgetItem* item);
     void PlaceSheet();
     void SetTitleMode(int mode);
+    // The items as the page fills them for the current crane; the user's
+    // own items are edited, never filled.
+    TitleBlockItemTable ShownItems() const;
 
+    // The current crane's report values, gathered when the window opens and
+    // when it loads the defaults.
+    ReportValues values_;
     bool busy_ = false;
     bool loading_ = false;
     bool returningFromMessage_ = false;

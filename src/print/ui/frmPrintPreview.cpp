@@ -256,7 +256,7 @@ std::optional<PagePlacement> EntireDrawingPlacement(double dsView) {
     const QPrinter& printer = CurrentPrinter();
     const std::optional<PrinterPage> page = PrinterPageOf(printer);
     if (!page || !(dsView > 0)) return std::nullopt;
-    const PageSetup setup = ComputePageSetup(*page, prefs().PrinterScale);
+    const PageSetup setup = ComputePageSetup(*page, PrinterScaleOf(liftProject().Cranes, prefs()));
     return PlaceOnPage(printer, setup, dsView, ExtentUseOfCaller());
 }
 
@@ -266,7 +266,7 @@ PagePlacement frmPrintPreview::FrameEntireDrawing(const QPrinter& printer, const
     st.PageScaleFeetPerInch = 0;
     const PagePlacement placed = PlaceOnPage(printer, setup, dsView, ExtentUseOfCaller());
     ApplyPlacement(st, placed);
-    if (placed.printerScale > prefs().PrinterScale * 1.0001)
+    if (placed.printerScale > PrinterScaleOf(liftProject().Cranes, prefs()) * 1.0001)
         st.PageScaleFeetPerInch = static_cast<float>(placed.printerScale);
     return placed;
 }
@@ -296,7 +296,7 @@ void frmPrintPreview::DrawPrintPreview() {
     if (!page) return;
     // The source canvas's scale; the page draws the drawing at it.
     sourceScale_ = view().DrawingScale;
-    setup_ = ComputePageSetup(*page, prefs().PrinterScale);
+    setup_ = ComputePageSetup(*page, PrinterScaleOf(liftProject().Cranes, prefs()));
     page_.PageWidthUnits = setup_.PageWidthUnits;
     if (!zoomBox_) FrameEntireDrawing(printer, setup_, sourceScale_);
 
@@ -337,7 +337,7 @@ void frmPrintPreview::DrawPrintPreview() {
 Status frmPrintPreview::PrintPageOn(QPrinter& printer) {
     const std::optional<PrinterPage> page = PrinterPageOf(printer);
     if (!page) return AppError{482, "The printer reports no printable area."};
-    PageSetup setup = ComputePageSetup(*page, prefs().PrinterScale);
+    PageSetup setup = ComputePageSetup(*page, PrinterScaleOf(liftProject().Cranes, prefs()));
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
@@ -389,7 +389,8 @@ void frmPrintPreview::PrintSetup() {
     if (!dialog.ShowPrinter(this)) return; // cancelled: nothing changes
     if (zoomBox_ && before > 0) {
         if (auto page = PrinterPageOf(CurrentPrinter())) {
-            const PageSetup next = ComputePageSetup(*page, prefs().PrinterScale);
+            const PageSetup next =
+                ComputePageSetup(*page, PrinterScaleOf(liftProject().Cranes, prefs()));
             ReshapePrintWindow(page_, PageProportion(next));
         }
     }

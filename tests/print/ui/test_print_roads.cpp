@@ -23,6 +23,7 @@
 #include "platform/qt/qt_printer_port.h"
 #include "print/ui/app_printer.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/print_area.h"
 #include "scene/print_page.h"
@@ -87,8 +88,9 @@ PrintedSheet PrintPage(const QString& pdf, const QString& picture) {
     preview.recordPage = &out.drawn;
     preview.DrawPrintPreview();
     const veltrano::PrintedPage& st = preview.PageView();
-    out.scaleFeetPerInch =
-        st.PageScaleFeetPerInch > 0 ? st.PageScaleFeetPerInch : prefs().PrinterScale;
+    out.scaleFeetPerInch = st.PageScaleFeetPerInch > 0
+                               ? st.PageScaleFeetPerInch
+                               : PrinterScaleOf(liftProject().Cranes, prefs());
     out.x1 = std::min(st.PrintWindowX1, st.PrintWindowX2);
     out.x2 = std::max(st.PrintWindowX1, st.PrintWindowX2);
     out.y2 = std::min(st.PrintWindowY1, st.PrintWindowY2);
@@ -436,6 +438,30 @@ private slots:
         QVERIFY(p.text.contains("20,000"));
         CheckInTitleBlock(p, description);
         CheckCraneOnPage(p);
+    }
+
+    // The page prints at the job's own printer scale and fills its own copy
+    // of the title block: the user's items and preferred scale are left as
+    // they were.
+    void aPagePrintsAtTheJobsScaleAndKeepsThePreferences() {
+        CraneRoad("LC150", "180", "LC150_MAIN.bin");
+        if (QTest::currentTestFailed()) return;
+        prefs().PrinterScale = 30;
+        prefs().TitleBlockItems[2].text = "the user's own date text";
+        const PreferencesState before = prefs();
+        for (const float scale : {40.0f, 60.0f}) {
+            liftProject().Cranes.PrinterScale = scale;
+            const QString pdf = QString::fromStdString((env->root() / "scale.pdf").string());
+            const PrintedSheet p = PrintPage(pdf, QString());
+            QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
+            QCOMPARE(p.scaleFeetPerInch, static_cast<double>(scale));
+            QVERIFY2(p.text.contains(QString("Scale: %1.0 (ft/in)").arg(scale)),
+                     qPrintable(p.text));
+            QVERIFY(p.text.contains("VELTRANO TEST"));
+            QVERIFY(prefs().TitleBlockItems == before.TitleBlockItems);
+            QCOMPARE(prefs().PrinterScale, 30.0f);
+            QCOMPARE(prefs().OwnerName, before.OwnerName);
+        }
     }
 
     void twoCraneSiteFillsEachCranesBand() {

@@ -1,0 +1,51 @@
+#include "project/project_report.h"
+
+#include "charts/capacity_check.h"
+#include "cranedata/crane_data_state.h"
+#include "project/lift_capacity.h"
+
+#include <algorithm>
+
+namespace veltrano {
+
+ReportValues GatherReportValues(const LiftProject& project, const Crane& crane,
+                                const PrintedCapacity& rating, const ReportSettings& settings) {
+    return GatherReportValuesOf(project.Cranes, crane, project.Job, project.Rigging, rating,
+                                settings);
+}
+
+ReportValues GatherRatedReportValues(LiftProject& project, CraneIndex crane,
+                                     const LiftSettings& lift, const ReportSettings& settings) {
+    const LiftContext context = ContextOf(project, crane, lift);
+    const CapacityStripView strip = CheckCapacity(context);
+    if (!context.Record || !lift.Folder) {
+        ReportValues v;
+        v.Capacity.Reason = strip.Message;
+        return v;
+    }
+    const PrintedCapacity rating =
+        RatePrintedCapacity(strip, *context.Record, *lift.Folder, project.Job, project.Rigging);
+    return GatherReportValues(project, *context.Record, rating, settings);
+}
+
+int ProjectTitleBlockSource::CraneCount() {
+    return std::max<int>(1, project_.Cranes.CraneCount);
+}
+
+int ProjectTitleBlockSource::CurrentCrane() {
+    return project_.Cranes.CurrentCrane;
+}
+
+CraneBlock ProjectTitleBlockSource::Block(int i) {
+    CraneBlock b;
+    const ReportValues values = GatherRatedReportValues(project_, CraneIndex{i}, lift_, settings_);
+    static const TitleBlockItemTable kNoItems{};
+    const TitleBlockItemTable& items =
+        settings_.Preferences ? settings_.Preferences->TitleBlockItems : kNoItems;
+    b.Items = FilledTitleBlockItems(items, values, &b.Marks);
+    b.Capacity = values.Capacity;
+    if (const Crane* crane = project_.CraneAt(i)) b.ChartName = crane->Data.ChartDisplayName;
+    return b;
+}
+
+} // namespace veltrano
