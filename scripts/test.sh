@@ -2,9 +2,9 @@
 # Installs what is missing, builds, and runs every test (windows offscreen).
 #   scripts/test.sh [--ci] [cmake options...]
 # --ci makes CI's build (-DVELTRANO_CI_BUILD=ON): no debug information,
-# which CI reads none of, and the test programs at -O1; a cold build takes
-# about 60 % of the processor time of the usual one. Each phase's time
-# is printed.
+# which CI reads none of, and the test programs at -O1, their files compiled
+# in groups (cmake/UnityTests.cmake); a cold build takes about half the
+# processor time of the usual one. Each phase's time is printed.
 # VELTRANO_TEST_JOBS sets how many tests run at once: three a core unless
 # set, since most tests spend their time waiting (on child processes, timers,
 # the print queue), not computing. Their temporary files go to a folder in

@@ -21,7 +21,7 @@ bool RegisterUiTest(const char* className, UiTestRun run);
 #undef QTEST_MAIN
 #define QTEST_MAIN(TestObject)                                                                     \
     namespace {                                                                                    \
-    const bool veltranoUiTestRegistered =                                                          \
+    const bool veltranoUiTestRegistered_##TestObject =                                             \
         ::veltrano::test::RegisterUiTest(#TestObject, [](int argc, char** argv) {                  \
             QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                     \
             TestObject tc;                                                                         \
