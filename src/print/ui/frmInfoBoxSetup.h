@@ -27,6 +27,7 @@ public:
     void FillInfoboxList();
     void RedrawInfoboxPreview();
     void SetInfoboxCaptions();
+    void PlaceButtons();
 
     void cmdUp_Click();
     void cmdDown_Click();
