@@ -6,6 +6,13 @@
 #
 #   scripts/screen_walk.sh :15 1920 docs/screens     (a 1920x1080 display)
 #   scripts/screen_walk.sh :25 1366 docs/screens     (a 1366x768 display)
+#   scripts/screen_walk.sh :25 1366 docs/screens de  (in German, de_DE.UTF-8)
+#
+# The fourth argument (en, fr, de, es, it, pt) picks the interface language
+# from Options > Language with the keyboard, as a new user would (a new home
+# starts in English), and runs the program in that language's locale. Each
+# step waits for the window it opens to become the active one, whatever its
+# title says in that language.
 #
 # WALK_HOME names the home folder to start in (say one whose settings chose
 # German); without it the walk starts in a new, empty one.
@@ -17,6 +24,16 @@ set -u
 D=${1:?display}
 SIZE=${2:?1920 or 1366}
 OUT=${3:?output folder}
+WALK_LANG=${4:-en}
+case "$WALK_LANG" in
+en) LANG_ITEM=0 LOCALE=en_US.UTF-8 ;;
+fr) LANG_ITEM=1 LOCALE=fr_FR.UTF-8 ;;
+de) LANG_ITEM=2 LOCALE=de_DE.UTF-8 ;;
+es) LANG_ITEM=3 LOCALE=es_ES.UTF-8 ;;
+it) LANG_ITEM=4 LOCALE=it_IT.UTF-8 ;;
+pt) LANG_ITEM=5 LOCALE=pt_BR.UTF-8 ;;
+*) echo "language: en, fr, de, es, it or pt" >&2; exit 2 ;;
+esac
 BIN=${VELTRANO_BIN:-$(dirname "$0")/../build/bin/veltrano4}
 DATA=${VELTRANO_SAMPLE_DATA:-$(dirname "$0")/../build/sample-data}
 mkdir -p "$OUT"
@@ -24,7 +41,21 @@ mkdir -p "$OUT"
 # shot <area> <step>
 shot() {
     mkdir -p "$OUT/$1"
-    DISPLAY=$D import -window root "$OUT/$1/xvfb_${SIZE}_$2.png"
+    local suffix=""
+    [ "$WALK_LANG" = en ] || suffix="_$WALK_LANG"
+    DISPLAY=$D import -window root "$OUT/$1/xvfb_${SIZE}_$2$suffix.png"
+}
+# Waits (up to $1 seconds, 10 by default) until another window than the one
+# active before the step is active, then a moment for it to draw.
+ACTIVE=""
+mark() { ACTIVE=$(DISPLAY=$D xdotool getactivewindow 2>/dev/null); }
+wait_window() {
+    local i
+    for ((i = 0; i < ${1:-10} * 4; i++)); do
+        [ "$(DISPLAY=$D xdotool getactivewindow 2>/dev/null)" != "$ACTIVE" ] && break
+        sleep 0.25
+    done
+    sleep 1
 }
 click() {
     DISPLAY=$D xdotool mousemove "$1" "$2"
@@ -71,33 +102,41 @@ at() { click "${1%,*}" "${1#*,}" "${2:-1.5}"; }
 drag_from_to() { drag "${1%,*}" "${1#*,}" "${2%,*}" "${2#*,}"; }
 
 HOME_DIR=${WALK_HOME:-$(mktemp -d)}
-DISPLAY=$D HOME=$HOME_DIR VELTRANO_SAMPLE_DATA=$DATA "$BIN" >"$OUT/walk.log" 2>&1 &
+DISPLAY=$D HOME=$HOME_DIR LANG=$LOCALE LC_ALL=$LOCALE VELTRANO_SAMPLE_DATA=$DATA "$BIN" \
+    >"$OUT/walk.log" 2>&1 &
 APP=$!
 sleep 4
-at "$AGREE"; at "$AGREE" 2
+mark; at "$AGREE"; wait_window; at "$AGREE" 2
+# Options > Language > the language, by the keyboard: the menu's place does
+# not change with the language, its captions do.
+if [ "$LANG_ITEM" != 0 ]; then
+    key alt+o; key Down; key Right
+    for ((n = 0; n < LANG_ITEM; n++)); do key Down; done
+    key Return; sleep 1
+fi
 shot app main_menu
 
 # The crane road: library, tower configuration, charts, lift view.
-at "$CRANE" 3; shot library crane_library
-at "$TC50"; at "$CONFIGURE" 3; shot tower tower_config
+mark; at "$CRANE"; wait_window; shot library crane_library
+at "$TC50"; mark; at "$CONFIGURE"; wait_window; shot tower tower_config
 at "$COMBO" 1; shot tower tower_height_combo_open
 at "$HEIGHT5"; at "$COMBO" 1; shot tower tower_height_combo_reopened
 key Escape
-at "$CONTINUE" 3; shot charts chart_picker
-at "$CHART"; at "$DISPLAY_CRANE" 4; shot liftview lift_view_tower
+mark; at "$CONTINUE"; wait_window; shot charts chart_picker
+at "$CHART"; mark; at "$DISPLAY_CRANE"; wait_window; sleep 2; shot liftview lift_view_tower
 at "$CAPACITY" 2; at "$TOOL" 2; shot liftview lift_view_capacity_and_tool
 key alt+F4; sleep 2; shot app main_menu_after_lift_view
 
 # The job road: the wizard's first page closed, the search filter, results.
-at "$JOB" 3; shot jobspec job_spec_wizard
+mark; at "$JOB"; wait_window; sleep 1; shot jobspec job_spec_wizard
 at "$WIZ_CLOSE" 2; shot jobspec job_spec
-at "$LATTICE"; at "$BEGIN" 3; shot search search_filter
-at "$FILTER"; at "$FILTER_GO" 8; shot search results
+at "$LATTICE"; mark; at "$BEGIN"; wait_window; shot search search_filter
+at "$FILTER"; mark; at "$FILTER_GO"; wait_window 20; sleep 2; shot search results
 at "$RESULT" 3; shot search results_picked
-at "$VIEW_CRANE" 4; shot liftview lift_view_from_results
+mark; at "$VIEW_CRANE"; wait_window; sleep 2; shot liftview lift_view_from_results
 
 # The 3-D view of the lift.
-at "$VIEW3D" 8; shot cad cad_view
+mark; at "$VIEW3D"; wait_window 20; sleep 3; shot cad cad_view
 at "$DONE3D" 3
 
 # The site editor from the job's lift view: a box drawn and moved, a text
@@ -106,7 +145,8 @@ at "$EDIT_MENU" 1; at "$JOB_SITE" 4; shot editor editor_from_job
 at "$BOX_TOOL" 1; drag_from_to "$BOX_FROM" "$BOX_TO"; shot editor editor_box_added
 drag_from_to "$BOX_MIDDLE" "$BOX_MOVED"; shot editor editor_box_moved
 at "$TEXT_TOOL" 1; at "$TEXT_AT" 2; shot editor editor_text_label_box
-DISPLAY=$D xdotool type --delay 50 "Crane pad"; key Return; shot editor editor_text_label
+DISPLAY=$D xdotool type --delay 50 "Crane pad"
+key Return; shot editor editor_text_label
 at "$DIM_X_TOOL" 1; drag_from_to "$DIM_FROM" "$DIM_TO"; shot editor editor_dimension_caption_box
 key Return; shot editor editor_dimension
 at "$FILE_MENU" 1; at "$SAVE_SITE" 3; shot editor editor_save_dialog

@@ -1,5 +1,7 @@
 #include "app/duty_cycle.h"
 
+#include "text/program_texts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -57,17 +59,19 @@ std::optional<double> EffectiveWinchSpeed(double reeves, double winchSpeed) {
     return winchSpeed * (1.0 / reeves);
 }
 
-CycleOutcome ComputeCycleResult(const CycleInputs& in) {
-    auto fail = [](std::string text) { return CycleOutcome{std::nullopt, std::move(text)}; };
-    if (!(in.swingSpeed > 0)) return fail("Swing Speed (rpm) must be greater than zero.");
-    if (!(in.effectiveWinch > 0))
-        return fail("Effective Winch Speed (mpm) must be greater than zero: check the Number of "
-                    "Reeves and the Winch Speed.");
-    if (!(in.boomSpeed > 0)) return fail("Boom Speed (mpm) must be greater than zero.");
-    if (in.depth < 0) return fail("Distance Below Ground (m) must not be negative.");
-    if (in.height < 0) return fail("Distance Above Ground (m) must not be negative.");
-    if (in.hours < 0 || in.days < 0 || in.weeks < 0)
-        return fail("Working hours, days and weeks must not be negative.");
+CycleOutcome ComputeCycleResult(const CycleInputs& in, std::int32_t language) {
+    auto text = [language](ProgramTextId id) { return ProgramText(id, language); };
+    auto fail = [](std::string message) { return CycleOutcome{std::nullopt, std::move(message)}; };
+    auto named = [&](ProgramTextId message, ProgramTextId entry) {
+        return fail(FillText(text(message), {text(entry)}));
+    };
+    using Id = ProgramTextId;
+    if (!(in.swingSpeed > 0)) return named(Id::CalcMustBeAboveZero, Id::CalcSwingSpeed);
+    if (!(in.effectiveWinch > 0)) return fail(text(Id::CalcHookSpeedNotAboveZero));
+    if (!(in.boomSpeed > 0)) return named(Id::CalcMustBeAboveZero, Id::CalcBoomSpeed);
+    if (in.depth < 0) return named(Id::CalcMustNotBeNegative, Id::CalcBelowGround);
+    if (in.height < 0) return named(Id::CalcMustNotBeNegative, Id::CalcAboveGround);
+    if (in.hours < 0 || in.days < 0 || in.weeks < 0) return fail(text(Id::CalcCalendarNegative));
     CycleResult r;
     r.swing = (in.angle / 360.0) / in.swingSpeed;
     r.dig = in.depth / in.effectiveWinch;
@@ -77,9 +81,7 @@ CycleOutcome ComputeCycleResult(const CycleInputs& in) {
     // release, raise, boom back, swing back.
     r.cycle =
         r.hook + r.dig + r.dig + r.hook + r.swing + r.boom + r.hook + r.hook + r.boom + r.swing;
-    if (!(r.cycle > 0))
-        return fail("One complete cycle takes no time with these entries, so no production can be "
-                    "worked out.");
+    if (!(r.cycle > 0)) return fail(text(Id::CalcCycleTakesNoTime));
     const double perHour = 60.0 / r.cycle;
     r.perDay = in.hours * perHour;
     r.perWeek = in.days * in.hours * perHour;
@@ -110,27 +112,33 @@ std::string FormatDecimals(double value, int minDecimals, int maxDecimals, char 
     return negative ? "-" + text : text;
 }
 
-std::vector<std::string> CycleStepLines(const CycleResult& r, char decimalPoint) {
-    auto m = [&](double v) { return FormatDecimals(v, 1, 2, decimalPoint) + " minutes"; };
-    const std::string S = m(r.swing), D = m(r.dig), H = m(r.hook), B = m(r.boom);
+std::vector<std::string> CycleStepLines(const CycleResult& r, char decimalPoint,
+                                        std::int32_t language) {
+    using Id = ProgramTextId;
+    const std::string& minutes = ProgramText(Id::CalcMinutes, language);
+    auto m = [&](double v) { return FormatDecimals(v, 1, 2, decimalPoint) + " " + minutes; };
+    const std::string S = m(r.swing), D = m(r.dig), H = m(r.hook), B = m(r.boom), none = m(0);
+    auto line = [&](Id id, const std::string& time) {
+        return FillText(ProgramText(id, language), {time});
+    };
     return {
-        "Time to swing = \t\t\t" + S,
-        "Time to dig = \t\t\t" + D,
-        "Time to raise or lower hook = \t\t" + H,
-        "Time to boom up or down = \t\t" + B,
+        line(Id::CalcTimeToSwing, S),
+        line(Id::CalcTimeToDig, D),
+        line(Id::CalcTimeToHook, H),
+        line(Id::CalcTimeToBoom, B),
         " ",
-        "Lowering Hook to Ground: \t\t\t" + H,
-        "Lowering Hook to Dig Point: \t\t\t" + D,
-        "Raising Hook from Dig Point: \t\t\t" + D,
-        "Raising Hook from Ground: \t\t\t" + H,
-        "Swinging from Source to Target: \t\t" + S,
-        "Booming from Source Radius to Target Radius: \t" + B,
-        "Lowering Hook to Ground: \t\t\t" + H,
-        "Releasing Load: \t\t\t\t0.0 minutes",
-        "Raising Hook from Ground: \t\t\t" + H,
-        "Booming from Target Radius to Source Radius: \t" + B,
-        "Swinging from Target to Source: \t\t" + S,
-        "Ready to repeat...",
+        line(Id::CalcLowerToGround, H),
+        line(Id::CalcLowerToDigPoint, D),
+        line(Id::CalcRaiseFromDigPoint, D),
+        line(Id::CalcRaiseFromGround, H),
+        line(Id::CalcSwingToTarget, S),
+        line(Id::CalcBoomToTarget, B),
+        line(Id::CalcLowerToGround, H),
+        line(Id::CalcReleaseLoad, none),
+        line(Id::CalcRaiseFromGround, H),
+        line(Id::CalcBoomToSource, B),
+        line(Id::CalcSwingToSource, S),
+        ProgramText(Id::CalcReadyToRepeat, language),
     };
 }
 

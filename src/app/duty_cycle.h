@@ -2,6 +2,7 @@
 // The duty-cycle calculator's arithmetic: the swing angle between a source
 // and a target around the crane's centre pin, the time of each motion of a
 // clamshell cycle, and the cycles per day, week, month and year.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,13 +61,16 @@ struct CycleOutcome {
     std::optional<CycleResult> result;
     std::string error;
 };
-CycleOutcome ComputeCycleResult(const CycleInputs& in);
+// The error text is in `language` (lang::English .. BrazilianPortuguese).
+CycleOutcome ComputeCycleResult(const CycleInputs& in, std::int32_t language = 0);
 
 // Fixed decimals with halves rounded away from zero: "##0.0#" is
 // FormatDecimals(v, 1, 2), "##0.0" FormatDecimals(v, 1, 1).
 std::string FormatDecimals(double value, int minDecimals, int maxDecimals, char decimalPoint = '.');
 
-// The seventeen lines of the step list.
-std::vector<std::string> CycleStepLines(const CycleResult& r, char decimalPoint = '.');
+// The seventeen lines of the step list in `language`: each motion's name, a
+// tab, and its time.
+std::vector<std::string> CycleStepLines(const CycleResult& r, char decimalPoint = '.',
+                                        std::int32_t language = 0);
 
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #include "text/program_texts.h"
 
 #include "text/ui_text.h"
+#include "util/number_text.h"
 
 #include <array>
 #include <vector>
@@ -605,6 +606,151 @@ constexpr Row kRows[] = {
       "\"%3\"."}},
     {ProgramTextId::EditorRedo,
      {"&Redo", "&Rétablir", "&Wiederherstellen", "&Rehacer", "&Ripeti", "&Refazer"}},
+    {ProgramTextId::CalcTimeToSwing,
+     {"Time to swing = \t\t\t%1", "Temps d'orientation = \t%1", "Zeit zum Schwenken = \t%1",
+      "Tiempo de giro = \t%1", "Tempo di rotazione = \t%1", "Tempo de giro = \t%1"}},
+    {ProgramTextId::CalcTimeToDig,
+     {"Time to dig = \t\t\t%1", "Temps de creusement = \t%1", "Zeit zum Graben = \t%1",
+      "Tiempo de excavación = \t%1", "Tempo di scavo = \t%1", "Tempo de escavação = \t%1"}},
+    {ProgramTextId::CalcTimeToHook,
+     {"Time to raise or lower hook = \t\t%1", "Temps de levage ou de descente du crochet = \t%1",
+      "Zeit zum Heben oder Senken des Hakens = \t%1", "Tiempo de subir o bajar el gancho = \t%1",
+      "Tempo per alzare o abbassare il gancio = \t%1",
+      "Tempo para subir ou descer o gancho = \t%1"}},
+    {ProgramTextId::CalcTimeToBoom,
+     {"Time to boom up or down = \t\t%1", "Temps de relevage ou d'abaissement de la flèche = \t%1",
+      "Zeit zum Auf- oder Abwippen des Auslegers = \t%1", "Tiempo de subir o bajar la pluma = \t%1",
+      "Tempo per alzare o abbassare il braccio = \t%1",
+      "Tempo para subir ou descer a lança = \t%1"}},
+    {ProgramTextId::CalcLowerToGround,
+     {"Lowering Hook to Ground: \t\t\t%1", "Descente du crochet au sol : \t%1",
+      "Haken auf Gelände absenken: \t%1", "Bajar el gancho al suelo: \t%1",
+      "Discesa del gancio a terra: \t%1", "Descer o gancho até o solo: \t%1"}},
+    {ProgramTextId::CalcLowerToDigPoint,
+     {"Lowering Hook to Dig Point: \t\t\t%1", "Descente du crochet au point de creusement : \t%1",
+      "Haken zur Grabstelle absenken: \t%1", "Bajar el gancho al punto de excavación: \t%1",
+      "Discesa del gancio al punto di scavo: \t%1",
+      "Descer o gancho até o ponto de escavação: \t%1"}},
+    {ProgramTextId::CalcRaiseFromDigPoint,
+     {"Raising Hook from Dig Point: \t\t\t%1",
+      "Levage du crochet depuis le point de creusement : \t%1",
+      "Haken aus der Grabstelle heben: \t%1", "Subir el gancho desde el punto de excavación: \t%1",
+      "Salita del gancio dal punto di scavo: \t%1", "Subir o gancho do ponto de escavação: \t%1"}},
+    {ProgramTextId::CalcRaiseFromGround,
+     {"Raising Hook from Ground: \t\t\t%1", "Levage du crochet depuis le sol : \t%1",
+      "Haken vom Gelände heben: \t%1", "Subir el gancho desde el suelo: \t%1",
+      "Salita del gancio da terra: \t%1", "Subir o gancho do solo: \t%1"}},
+    {ProgramTextId::CalcSwingToTarget,
+     {"Swinging from Source to Target: \t\t%1", "Orientation de la source vers la cible : \t%1",
+      "Schwenken von der Aufnahme zur Ablage: \t%1", "Girar del origen al destino: \t%1",
+      "Rotazione dall'origine alla destinazione: \t%1", "Girar da origem ao destino: \t%1"}},
+    {ProgramTextId::CalcBoomToTarget,
+     {"Booming from Source Radius to Target Radius: \t%1",
+      "Variation de portée de la source à la cible : \t%1",
+      "Wippen von der Aufnahme- zur Ablageausladung: \t%1",
+      "Mover la pluma del radio de origen al de destino: \t%1",
+      "Braccio dal raggio d'origine a quello di destinazione: \t%1",
+      "Mover a lança do raio de origem ao de destino: \t%1"}},
+    {ProgramTextId::CalcReleaseLoad,
+     {"Releasing Load: \t\t\t\t%1", "Dépose de la charge : \t%1", "Last absetzen: \t%1",
+      "Soltar la carga: \t%1", "Rilascio del carico: \t%1", "Soltar a carga: \t%1"}},
+    {ProgramTextId::CalcBoomToSource,
+     {"Booming from Target Radius to Source Radius: \t%1",
+      "Variation de portée de la cible à la source : \t%1",
+      "Wippen von der Ablage- zur Aufnahmeausladung: \t%1",
+      "Mover la pluma del radio de destino al de origen: \t%1",
+      "Braccio dal raggio di destinazione a quello d'origine: \t%1",
+      "Mover a lança do raio de destino ao de origem: \t%1"}},
+    {ProgramTextId::CalcSwingToSource,
+     {"Swinging from Target to Source: \t\t%1", "Orientation de la cible vers la source : \t%1",
+      "Schwenken von der Ablage zur Aufnahme: \t%1", "Girar del destino al origen: \t%1",
+      "Rotazione dalla destinazione all'origine: \t%1", "Girar do destino à origem: \t%1"}},
+    {ProgramTextId::CalcReadyToRepeat,
+     {"Ready to repeat...", "Prêt à recommencer...", "Bereit zur Wiederholung...",
+      "Listo para repetir...", "Pronto a ripetere...", "Pronto para repetir..."}},
+    {ProgramTextId::CalcMustBeAboveZero,
+     {"%1 must be greater than zero.", "La valeur « %1 » doit être supérieure à zéro.",
+      "Der Wert „%1“ muss größer als null sein.", "El valor «%1» debe ser mayor que cero.",
+      "Il valore «%1» deve essere maggiore di zero.", "O valor \"%1\" deve ser maior que zero."}},
+    {ProgramTextId::CalcHookSpeedNotAboveZero,
+     {"Effective Winch Speed (mpm) must be greater than zero: check the Number of Reeves and the "
+      "Winch Speed.",
+      "La valeur « Vitesse effective du treuil (mpm) » doit être supérieure à zéro : vérifiez le "
+      "nombre de brins et la vitesse du treuil.",
+      "Der Wert „Wirksame Windengeschwindigkeit (mpm)“ muss größer als null sein: Prüfen Sie die "
+      "Anzahl der Seilstränge und die Windengeschwindigkeit.",
+      "El valor «Velocidad efectiva del cabrestante (mpm)» debe ser mayor que cero: compruebe el "
+      "número de ramales y la velocidad del cabrestante.",
+      "Il valore «Velocità effettiva dell'argano (mpm)» deve essere maggiore di zero: controllare "
+      "il numero di tiri e la velocità dell'argano.",
+      "O valor \"Velocidade efetiva do guincho (mpm)\" deve ser maior que zero: verifique o número "
+      "de pernas e a velocidade do guincho."}},
+    {ProgramTextId::CalcMustNotBeNegative,
+     {"%1 must not be negative.", "La valeur « %1 » ne doit pas être négative.",
+      "Der Wert „%1“ darf nicht negativ sein.", "El valor «%1» no debe ser negativo.",
+      "Il valore «%1» non deve essere negativo.", "O valor \"%1\" não deve ser negativo."}},
+    {ProgramTextId::CalcCalendarNegative,
+     {"Working hours, days and weeks must not be negative.",
+      "Les heures, jours et semaines de travail ne doivent pas être négatifs.",
+      "Arbeitsstunden, Arbeitstage und Arbeitswochen dürfen nicht negativ sein.",
+      "Las horas, los días y las semanas de trabajo no deben ser negativos.",
+      "Le ore, i giorni e le settimane di lavoro non devono essere negativi.",
+      "As horas, os dias e as semanas de trabalho não devem ser negativos."}},
+    {ProgramTextId::CalcCycleTakesNoTime,
+     {"One complete cycle takes no time with these entries, so no production can be worked out.",
+      "Avec ces valeurs, un cycle complet ne prend aucun temps : aucune production ne peut être "
+      "calculée.",
+      "Mit diesen Eingaben dauert ein ganzes Arbeitsspiel keine Zeit, daher lässt sich keine "
+      "Leistung ermitteln.",
+      "Con estos valores un ciclo completo no dura nada, así que no se puede calcular la "
+      "producción.",
+      "Con questi valori un ciclo completo non richiede tempo, quindi non si può calcolare la "
+      "produzione.",
+      "Com estes valores um ciclo completo não leva tempo, portanto a produção não pode ser "
+      "calculada."}},
+    {ProgramTextId::LogoTagline,
+     {"Lift planning for mobile and tower cranes",
+      "Planification de levage pour grues mobiles et grues à tour",
+      "Hubplanung für Mobil- und Turmdrehkrane",
+      "Planificación de izados para grúas móviles y grúas torre",
+      "Pianificazione dei sollevamenti per gru mobili e gru a torre",
+      "Planejamento de içamentos para guindastes móveis e gruas de torre"}},
+    {ProgramTextId::BannerTagline,
+     {"Kestrand Veltrano lift planner", "Kestrand Veltrano, planification de levage",
+      "Kestrand Veltrano Hubplanung", "Kestrand Veltrano, planificación de izados",
+      "Kestrand Veltrano, pianificazione dei sollevamenti",
+      "Kestrand Veltrano, planejamento de içamentos"}},
+    {ProgramTextId::NoMastSections,
+     {"You must select tower mast sections to continue!",
+      "Choisissez des éléments de mât de la tour pour continuer !",
+      "Bitte wählen Sie Mastschüsse für den Turm, um fortzufahren!",
+      "Debe elegir tramos de mástil de la torre para continuar.",
+      "Scegliere gli elementi dell'albero della torre per continuare.",
+      "Escolha as seções do mastro da torre para continuar."}},
+    {ProgramTextId::FilesJobSites,
+     {"Job Sites", "Chantiers", "Baustellen", "Obras", "Cantieri", "Canteiros de obra"}},
+    {ProgramTextId::FilesProject,
+     {"Project", "Projet", "Projekt", "Proyecto", "Progetto", "Projeto"}},
+    {ProgramTextId::FilesJobSpecs,
+     {"Job Specs", "Spécifications de levage", "Hubspezifikationen", "Especificaciones de izado",
+      "Specifiche di sollevamento", "Especificações de içamento"}},
+    {ProgramTextId::FilesPngPictures,
+     {"PNG Pictures", "Images PNG", "PNG-Bilder", "Imágenes PNG", "Immagini PNG", "Imagens PNG"}},
+    {ProgramTextId::FilesWav,
+     {"WAV Files", "Fichiers WAV", "WAV-Dateien", "Archivos WAV", "File WAV", "Arquivos WAV"}},
+    {ProgramTextId::FilesCad,
+     {"CAD Files", "Fichiers CAO", "CAD-Dateien", "Archivos CAD", "File CAD", "Arquivos CAD"}},
+    {ProgramTextId::FilesAll,
+     {"All Files", "Tous les fichiers", "Alle Dateien", "Todos los archivos", "Tutti i file",
+      "Todos os arquivos"}},
+    {ProgramTextId::FilesPictures,
+     {"Pictures", "Images", "Bilder", "Imágenes", "Immagini", "Imagens"}},
+    {ProgramTextId::FilesPdf,
+     {"PDF files", "Fichiers PDF", "PDF-Dateien", "Archivos PDF", "File PDF", "Arquivos PDF"}},
+    {ProgramTextId::FilesRiggingExports,
+     {"Rigging project exports", "Exports de projets d'élingage", "Exporte von Anschlagprojekten",
+      "Exportaciones de proyectos de aparejo", "Esportazioni di progetti di imbracatura",
+      "Exportações de projetos de amarração"}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),
@@ -634,6 +780,18 @@ const std::string& ProgramText(ProgramTextId id, std::int32_t language) {
     if (n >= table().size()) return empty;
     if (language < 0 || language >= lang::Count) language = lang::English;
     return table()[n][static_cast<std::size_t>(language)];
+}
+
+std::string FileKindName(std::string_view english) {
+    static constexpr ProgramTextId kKinds[] = {
+        ProgramTextId::FilesJobSites, ProgramTextId::FilesProject,
+        ProgramTextId::FilesJobSpecs, ProgramTextId::FilesPngPictures,
+        ProgramTextId::FilesWav,      ProgramTextId::FilesCad,
+        ProgramTextId::FilesAll,      ProgramTextId::FilesPictures,
+        ProgramTextId::FilesPdf,      ProgramTextId::FilesRiggingExports};
+    for (ProgramTextId id : kKinds)
+        if (EqualsNoCase(ProgramText(id, lang::English), english)) return ProgramText(id);
+    return std::string(english);
 }
 
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> args) {

@@ -143,12 +143,56 @@ enum class ProgramTextId {
     CustomLanguageDamagedNoReference,
     // The site editor's Edit menu: the step undone last made again.
     EditorRedo,
+    // The duty-cycle calculator's step list: %1 the time with its unit
+    // (the minutes text), or the repeat line alone.
+    CalcTimeToSwing,
+    CalcTimeToDig,
+    CalcTimeToHook,
+    CalcTimeToBoom,
+    CalcLowerToGround,
+    CalcLowerToDigPoint,
+    CalcRaiseFromDigPoint,
+    CalcRaiseFromGround,
+    CalcSwingToTarget,
+    CalcBoomToTarget,
+    CalcReleaseLoad,
+    CalcBoomToSource,
+    CalcSwingToSource,
+    CalcReadyToRepeat,
+    // The calculator's refusals: %1 the caption of the entry.
+    CalcMustBeAboveZero,
+    CalcHookSpeedNotAboveZero,
+    CalcMustNotBeNegative,
+    CalcCalendarNegative,
+    CalcCycleTakesNoTime,
+    // The line under the maker's name in the main menu's logo.
+    LogoTagline,
+    // The repeated start screen's banner.
+    BannerTagline,
+    // The tower crane window's Continue without mast sections.
+    NoMastSections,
+    // The kinds of file the open and save windows offer.
+    FilesJobSites,
+    FilesProject,
+    FilesJobSpecs,
+    FilesPngPictures,
+    FilesWav,
+    FilesCad,
+    FilesAll,
+    FilesPictures,
+    FilesPdf,
+    FilesRiggingExports,
     Count
 };
 
 // The text in the interface language (English for a language outside 0..5).
 const std::string& ProgramText(ProgramTextId id);
 const std::string& ProgramText(ProgramTextId id, std::int32_t language);
+
+// A kind of file as the program's file windows name it in English ("Job
+// Sites", "All Files"), in the interface language; a name it does not know
+// comes back as it is.
+std::string FileKindName(std::string_view english);
 
 // The text with %1 .. %9 replaced by the arguments in order; a mark without
 // an argument stays as it is.

@@ -9,6 +9,7 @@
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "tower/tower_files.h"
 #include "util/number_format.h"
@@ -106,7 +107,8 @@ bool ChooseTowerJib(int item) {
 Status ContinueTowerConfiguration() {
     CraneData& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
-    if (!(choice.BoomLength > 0.0f)) return AppError{errnum::InvalidCall, kNoMastSectionsMessage};
+    if (!(choice.BoomLength > 0.0f))
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::NoMastSections)};
     if (HasCcgFile(choice.CurrentCraneFile)) {
         cd.ConfigurationParameters.J = choice.FixedJibLength;
         cd.ConfigurationParameters.X = 0;

@@ -50,6 +50,7 @@ bool ChooseTowerJib(int item);
 // configuration's charts for the picker.
 Status ContinueTowerConfiguration();
 
+// The message in English; the user reads it in the interface language.
 inline constexpr const char* kNoMastSectionsMessage =
     "You must select tower mast sections to continue!";
 

@@ -1,6 +1,7 @@
 // The duty-cycle arithmetic: swing angles in every quadrant pair, radii,
 // cycle times and production, shown as the window shows them.
 #include "app/duty_cycle.h"
+#include "text/ui_text.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,47 @@ TEST(DutyCycle, FormatsRoundHalvesAwayFromZero) {
     EXPECT_EQ(FormatDecimals(-0.001, 1, 2), "0.0");
     EXPECT_EQ(FormatDecimals(1234.5, 1, 2), "1234.5");
     EXPECT_EQ(FormatDecimals(7.0, 1, 2), "7.0");
+}
+
+TEST(DutyCycle, StepsAndRefusalsSpeakTheInterfaceLanguage) {
+    const CycleInputs good{90.0, 5, 10, 10, 5, 7.07, 7.07, 7, 7, 5, 50};
+    CycleInputs still = good;
+    still.swingSpeed = 0;
+    const CycleResult r = *ComputeCycleResult(good).result;
+    struct Case {
+        std::int32_t language;
+        char point;
+        const char* swing;
+        const char* release;
+        const char* repeat;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {lang::English, '.', "Time to swing = \t\t\t0.05 minutes",
+         "Releasing Load: \t\t\t\t0.0 minutes", "Ready to repeat...",
+         "Swing Speed (rpm) must be greater than zero."},
+        {lang::German, ',', "Zeit zum Schwenken = \t0,05 Minuten", "Last absetzen: \t0,0 Minuten",
+         "Bereit zur Wiederholung...",
+         "Der Wert „Schwenkgeschwindigkeit (rpm)“ muss größer als null sein."},
+        {lang::French, ',', "Temps d'orientation = \t0,05 minutes",
+         "Dépose de la charge : \t0,0 minutes", "Prêt à recommencer...",
+         "La valeur « Vitesse d'orientation (rpm) » doit être supérieure à zéro."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto lines = CycleStepLines(r, c.point, c.language);
+        ASSERT_EQ(lines.size(), 17u);
+        EXPECT_EQ(lines[0], c.swing);
+        EXPECT_EQ(lines[12], c.release);
+        EXPECT_EQ(lines[16], c.repeat);
+        EXPECT_EQ(ComputeCycleResult(still, c.language).error, c.refusal);
+    }
+    // Every motion has its own line in each language, none left in English.
+    for (std::int32_t l = lang::French; l < lang::Count; ++l) {
+        SCOPED_TRACE(l);
+        const auto english = CycleStepLines(r, '.', lang::English);
+        const auto lines = CycleStepLines(r, '.', l);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (i != 4) EXPECT_NE(lines[i], english[i]) << i;
+    }
 }

@@ -45,19 +45,53 @@ void UseCompactFont(QWidget* window) {
     window->setFont(f);
 }
 
-void FitToWidth(QAbstractButton* button) {
-    if (!button) return;
-    // A check box or option button draws its caption beside its mark.
+namespace {
+// The width a button draws its caption in: a check box or option button's
+// beside its mark.
+double CaptionRoom(const QAbstractButton* button) {
     const QStyle* style = button->style();
     double room = button->width() - 12.0;
-    if (qobject_cast<QCheckBox*>(button))
+    if (qobject_cast<const QCheckBox*>(button))
         room = button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) -
                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) - 2.0;
-    else if (qobject_cast<QRadioButton*>(button))
+    else if (qobject_cast<const QRadioButton*>(button))
         room = button->width() -
                style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) -
                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) - 2.0;
-    Fit(button, room);
+    return room;
+}
+} // namespace
+
+void FitToWidth(QAbstractButton* button) {
+    if (!button) return;
+    Fit(button, CaptionRoom(button));
+}
+
+bool BreakInTwoLines(QAbstractButton* button) {
+    if (!button) return false;
+    const QString one = button->text().replace('\n', ' ');
+    const double room = CaptionRoom(button);
+    const QFontMetricsF metrics(button->font());
+    auto wide = [&](const QString& text) {
+        return metrics.horizontalAdvance(QString(text).remove('&'));
+    };
+    if (wide(one) <= room) {
+        button->setText(one);
+        return true;
+    }
+    if (2 * metrics.lineSpacing() > button->height()) return false;
+    int best = -1;
+    double bestWide = room + 1;
+    for (int i = one.indexOf(' '); i > 0; i = one.indexOf(' ', i + 1)) {
+        const double w = std::max(wide(one.left(i)), wide(one.mid(i + 1)));
+        if (w < bestWide) {
+            best = i;
+            bestWide = w;
+        }
+    }
+    if (best < 0 || bestWide > room) return false;
+    button->setText(one.left(best) + '\n' + one.mid(best + 1));
+    return true;
 }
 
 void FitToWidth(QLabel* label) {

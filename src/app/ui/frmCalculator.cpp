@@ -4,9 +4,11 @@
 #include "platform/dialog_port.h"
 #include "settings/app_state.h"
 #include "text/program_texts.h"
+#include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,6 +109,32 @@ QLineEdit* box(QWidget* parent, const char* text, bool editable) {
 char decimalPoint() {
     const QString point = QLocale::system().decimalPoint();
     return point.size() == 1 && point[0].unicode() < 128 ? point[0].toLatin1() : '.';
+}
+
+// The list draws a tab up to the next multiple of its tab stop: every time
+// starts in the first stop clear of the longest name, in any language.
+QStringList AlignedAtTab(const std::vector<std::string>& lines, const QFontMetrics& metrics) {
+    constexpr int kTabStop = 80; // the text layout's default
+    QStringList names, times;
+    int widest = 0;
+    for (const std::string& line : lines) {
+        const QString text = QString::fromStdString(line);
+        const int tab = text.indexOf('\t');
+        names << (tab < 0 ? text : text.left(tab));
+        times << (tab < 0 ? QString() : text.mid(tab).remove('\t'));
+        if (tab >= 0) widest = std::max(widest, metrics.horizontalAdvance(names.back()));
+    }
+    const int column = (widest / kTabStop + 1) * kTabStop;
+    QStringList out;
+    for (int i = 0; i < names.size(); ++i) {
+        if (times[i].isEmpty()) {
+            out << names[i];
+            continue;
+        }
+        const int reached = metrics.horizontalAdvance(names[i]) / kTabStop * kTabStop;
+        out << names[i] + QString((column - reached) / kTabStop, '\t') + times[i];
+    }
+    return out;
 }
 
 } // namespace
@@ -347,13 +375,20 @@ void frmCalculator::cmdCaclulateResults_Click() {
     if (!r0 || !r1) return warn(ProgramText(Id::CalcNoRadii));
     in.sourceRadius = *r0;
     in.targetRadius = *r1;
-    CycleOutcome out = ComputeCycleResult(in);
+    CycleOutcome out = ComputeCycleResult(in, texts().UILanguage);
     if (!out.result) return warn(out.error);
 
     txtAngle->setText(angleText);
     lstResults->clear();
-    for (const std::string& line : CycleStepLines(*out.result, decimalPoint()))
-        lstResults->addItem(QString::fromStdString(line));
+    // The English lines carry their own tabs; another language's times are
+    // lined up after its longest name.
+    const std::vector<std::string> steps =
+        CycleStepLines(*out.result, decimalPoint(), texts().UILanguage);
+    if (texts().UILanguage == lang::English)
+        for (const std::string& line : steps)
+            lstResults->addItem(QString::fromStdString(line));
+    else
+        lstResults->addItems(AlignedAtTab(steps, lstResults->fontMetrics()));
     const CycleResult& r = *out.result;
     const double values[5] = {r.cycle, r.perDay, r.perWeek, r.perMonth, r.perYear};
     for (int i = 0; i < 5; ++i)

@@ -319,11 +319,14 @@ void frmMainMenu::BuildMenus() {
 void frmMainMenu::Form_Load() {
     cmdLanguage->move(-TwX(1000), 0);
     imgKestrandLogo->setVisible(app().EditionCode == 200);
+    imgKestrandLogo->setPixmap(KestrandLogo(imgKestrandLogo->size()));
     MMmnuDontUseData->setVisible(false);
 }
 
 void frmMainMenu::TranslateCaptions() {
     setWindowTitle(Q(MainMenuCaption(prefs().OwnerName)));
+    // The logo's line under the name is in the interface language.
+    imgKestrandLogo->setPixmap(KestrandLogo(imgKestrandLogo->size()));
     MMmnuFile->setTitle(Q(UIText(17)));
     MMmnuLoadJobsite->setText(Q(UIText(26)));
     MMmnuLoadProject->setText(Q(UIText(29)));

@@ -1,5 +1,7 @@
 #include "app/ui/logo_art.h"
 
+#include "text/program_texts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -88,12 +90,12 @@ QPixmap KestrandLogo(QSize size) {
                "VELTRANO");
     p.setPen(QPen(kSteel, std::max(1.0, h * 0.01)));
     p.drawLine(QPointF(textLeft, h * 0.70), QPointF(w * 0.98, h * 0.70));
-    QFont tag = FittedFont(QFont("DejaVu Sans"), std::max(8, int(h * 0.075)),
-                           "Lift planning for mobile and tower cranes", room);
+    const QString tagline = QString::fromStdString(ProgramText(ProgramTextId::LogoTagline));
+    QFont tag = FittedFont(QFont("DejaVu Sans"), std::max(8, int(h * 0.075)), tagline, room);
     p.setFont(tag);
     p.setPen(kSteel);
     p.drawText(QRectF(textLeft, h * 0.72, w - textLeft, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter,
-               "Lift planning for mobile and tower cranes");
+               tagline);
     return pm;
 }
 
@@ -128,7 +130,7 @@ QPixmap DunmereBanner(QSize size) {
     sub.setPixelSize(int(h * 0.12));
     p.setFont(sub);
     p.drawText(QRectF(w * 0.03 + h * 1.35, h * 0.48, w, h * 0.22), Qt::AlignLeft | Qt::AlignVCenter,
-               "Kestrand Veltrano lift planner");
+               QString::fromStdString(ProgramText(ProgramTextId::BannerTagline)));
     return pm;
 }
 

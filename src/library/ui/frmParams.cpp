@@ -113,7 +113,20 @@ void frmParams::FillCraneParams(const ConfigurationValues& record) {
     cmbLiftOffMainBoom->setVisible(sheet_.rows.combo);
 
     layout_ = LayOutParamRows(sheet_.rows);
-    const int labelLeft = TwX(420), labelWidth = TwX(2715), boxLeft = TwX(3150),
+    PlaceRows();
+}
+
+void frmParams::PlaceRows() {
+    // The labels are as wide as their longest caption needs, the boxes and
+    // the window wider by as much: a language's captions show at full size.
+    int widest = 0;
+    for (int i = 0; i <= kParamComboLabel; ++i) {
+        const QLabel* l = lblParam[static_cast<std::size_t>(i)];
+        if (layout_.top[static_cast<std::size_t>(i)] >= 0)
+            widest = std::max(widest, l->fontMetrics().horizontalAdvance(l->text()) + 8);
+    }
+    const int more = std::max(0, widest - TwX(2715));
+    const int labelLeft = TwX(420), labelWidth = TwX(2715) + more, boxLeft = TwX(3150) + more,
               boxWidth = TwX(825), rowHeight = TwY(285);
     for (int i = 0; i <= kParamComboLabel; ++i) {
         const int top = layout_.top[static_cast<std::size_t>(i)];
@@ -125,10 +138,10 @@ void frmParams::FillCraneParams(const ConfigurationValues& record) {
             txtParam[static_cast<std::size_t>(i)]->setGeometry(boxLeft, top, boxWidth, rowHeight);
     }
     const int bw = TwX(1125), bh = TwY(375);
-    cmdCancel->setGeometry(TwX(420), layout_.buttonsTop, bw, bh);
-    cmdApply->setGeometry(TwX(1650), layout_.buttonsTop, bw, bh);
-    cmdOK->setGeometry(TwX(2880), layout_.buttonsTop, bw, bh);
-    setFixedSize(TwX(kWidthTwips), TwY(layout_.heightTwips) - kFrameAllowancePx);
+    cmdCancel->setGeometry(TwX(420) + more / 2, layout_.buttonsTop, bw, bh);
+    cmdApply->setGeometry(TwX(1650) + more / 2, layout_.buttonsTop, bw, bh);
+    cmdOK->setGeometry(TwX(2880) + more / 2, layout_.buttonsTop, bw, bh);
+    setFixedSize(TwX(kWidthTwips) + more, TwY(layout_.heightTwips) - kFrameAllowancePx);
 }
 
 void frmParams::SetParamsCaptions() {
@@ -144,12 +157,15 @@ void frmParams::SetParamsCaptions() {
         const std::string caption = UIText(ParamCaptionSlot(r, type));
         SetPlainCaption(l, r.unit == ParamUnit::Degrees ? caption + " (\u00b0)" : caption + unit);
         l->setToolTip(ToQ(UIText(ParamToolTipSlot(r, type))));
-        FitToWidth(l);
     }
     SetPlainCaption(lblParam[kParamComboLabel], UIText(1277));
     lblParam[kParamComboLabel]->setToolTip(Q(1291));
     cmbLiftOffMainBoom->setItemText(0, Q(1293));
     cmbLiftOffMainBoom->setItemText(1, Q(1292));
+    PlaceRows();
+    // Smaller type only where the screen leaves no room at all.
+    for (QLabel* l : lblParam)
+        FitToWidth(l);
 }
 
 ParamEntries frmParams::Entries() const {

@@ -28,6 +28,8 @@ public:
     // Writes the rows back; true when every changed row was taken.
     bool StoreCraneParams();
     void SetParamsCaptions();
+    // Places the rows, labels as wide as their captions need.
+    void PlaceRows();
 
     void cmdApply_Click();
     void cmdOK_Click();

@@ -1,5 +1,6 @@
 #include "liftview/ui/frmCustomScale.h"
 
+#include "app/ui/fit_text.h"
 #include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
@@ -139,6 +140,8 @@ void frmCustomScale::TranslateCaptions() {
     setWindowTitle(ToQ(UIText(660)));
     Command1->setText(ToQ(UIText(661)));
     chkShowPrintArea->setText(ToQ(StripAmpersand(UIText(1138))));
+    // The arrows leave no room beside the box: a long caption takes two lines.
+    BreakInTwoLines(chkShowPrintArea);
     SetPlainCaption(Label1[1], UIText(Metric() ? 663 : 662));
     SetPlainCaption(Label1[2], UIText(Metric() ? 665 : 664));
     Label2[1]->setToolTip(ToQ(UIText(678)));

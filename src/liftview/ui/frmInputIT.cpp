@@ -418,11 +418,21 @@ void frmInputIT::SetUpQuantity(int q) {
         if (!lv.CarrierMode) ShowWorkingAreaRestriction();
         settingBarsItself_ = false;
         lv.InputBarsActive = 1;
-        if (texts().UILanguage == lang::BrazilianPortuguese) {
-            SetWindowTwips(1900, heightTwips_);
-            VScroll1->move(Px(1415), VScroll1->y());
-            arrow_up_sm->move(Px(1415), arrow_up_sm->y());
-            arrow_dn_sm->move(Px(1415), arrow_dn_sm->y());
+        {
+            // The scroll bar stands clear of the box's caption, the window
+            // wider by as much as it moves.
+            int barLeft = texts().UILanguage == lang::BrazilianPortuguese ? 1415 : 1200;
+            const int captionRight = chkSnap->x() + chkSnap->sizeHint().width() + Px(60);
+            while (Px(barLeft) < captionRight)
+                barLeft += 15;
+            if (barLeft != 1200) {
+                SetWindowTwips(std::max(texts().UILanguage == lang::BrazilianPortuguese ? 1900 : 0,
+                                        1680 + barLeft - 1200),
+                               heightTwips_);
+                VScroll1->move(Px(barLeft), VScroll1->y());
+                arrow_up_sm->move(Px(barLeft), arrow_up_sm->y());
+                arrow_dn_sm->move(Px(barLeft), arrow_dn_sm->y());
+            }
         }
         break;
     case kQuantityBoomAngle: {

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_dialog_port.h"
 
+#include "text/program_texts.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -33,12 +35,13 @@ QString QtFileFilter(const std::string& filter) {
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = QString(parts[i + 1]).replace(';', ' ').trimmed();
-        const QString name = parts[i].trimmed();
+        QString name = parts[i].trimmed();
         const QString tail = "(" + patterns + ")";
         if (name.endsWith(tail) || name.endsWith("(" + parts[i + 1].trimmed() + ")"))
-            out << name.left(name.lastIndexOf('(')).trimmed() + " " + tail;
-        else
-            out << name + " " + tail;
+            name = name.left(name.lastIndexOf('(')).trimmed();
+        // The kind of file in the interface language.
+        name = QString::fromStdString(FileKindName(name.toStdString()));
+        out << (name.isEmpty() ? tail : name + " " + tail);
     }
     return out.join(";;");
 }

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace veltrano {
 
 namespace {
@@ -199,6 +201,38 @@ void frmInfoBoxSetup::SetInfoboxCaptions() {
     cmdLoadDefaults->setText(Q(UIText(1111)));
     cmdDone->setText(Q(UIText(159)));
     Label1->setText(Q(UIText(645)));
+    PlaceButtons();
+}
+
+// The row of buttons at the foot: each at least as wide as its caption needs
+// at full size, the window wider where the row needs it.
+void frmInfoBoxSetup::PlaceButtons() {
+    const double f = FontFactor();
+    const int top = MenuHeight();
+    struct Design {
+        QPushButton* button;
+        int width;
+    };
+    const Design row[] = {{cmdChooseLogo, 150},
+                          {chkPreview, 100},
+                          {cmdSaveDefaults, 110},
+                          {cmdLoadDefaults, 110},
+                          {cmdDone, 88}};
+    const int gap = int(6 * f), margin = int(9 * f);
+    int x = margin;
+    for (const Design& d : row) {
+        QString caption = d.button->text();
+        caption.remove('&');
+        const int w =
+            std::max(int(d.width * f), d.button->fontMetrics().horizontalAdvance(caption) + 16);
+        d.button->setGeometry(x, top + int(358 * f), w, int(28 * f));
+        x += w + gap;
+    }
+    const int wide = std::max(int(600 * f), x - gap + margin);
+    if (wide != width()) {
+        setFixedSize(wide, height());
+        menuBar->setGeometry(0, 0, wide, top);
+    }
 }
 
 void frmInfoBoxSetup::ShowOptionBoxes() {

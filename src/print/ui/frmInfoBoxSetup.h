@@ -29,6 +29,7 @@ public:
     void FillInfoboxList();
     void RedrawInfoboxPreview();
     void SetInfoboxCaptions();
+    void PlaceButtons();
 
     void cmdUp_Click();
     void cmdDown_Click();

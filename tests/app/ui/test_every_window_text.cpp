@@ -67,8 +67,10 @@
 #include "wizard/ui/lift_wizard_steps.h"
 #include "wizard/ui/wizard_windows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
@@ -154,6 +156,7 @@ class TestEveryWindowText : public QObject {
     int language = lang::English;
     QSet<QString> cut;
     QSet<QString> english;
+    QSet<QString> smaller; // captions drawn in smaller type than their window's
     QSet<QString> windows;
     QSet<QString> englishWords; // the words of the English texts
     QSet<QString> ownWords;     // the words of the language's own texts
@@ -193,6 +196,8 @@ class TestEveryWindowText : public QObject {
             shown << w;
             for (const QString& c : test::CaptionsThatDoNotFit({w}))
                 cut << c;
+            for (const QString& c : SmallerType(w))
+                smaller << c;
             if (language != lang::German && language != lang::French) continue;
             for (const test::ShownText& t : test::TextsShownBy(w))
                 if (!DataControls().contains(t.where))
@@ -221,6 +226,27 @@ class TestEveryWindowText : public QObject {
         QGuiApplication::primaryScreen()
             ->grabWindow(0, f.x(), f.y(), f.width(), f.height())
             .save(folder + "/" + name + ".png");
+    }
+
+    // Captions whose type was made smaller than their parent's to fit.
+    static QStringList SmallerType(QWidget* w) {
+        QStringList found;
+        auto look = [&](QWidget* c, const QString& text) {
+            if (!c->isVisibleTo(w) || text.isEmpty() || !c->parentWidget()) return;
+            if (!c->testAttribute(Qt::WA_SetFont)) return;
+            const double own = c->font().pointSizeF(),
+                         around = c->parentWidget()->font().pointSizeF();
+            if (own > 0 && around > 0 && own < around - 0.01)
+                found << QString("%1/%2: %3 (%4 pt in %5 pt)")
+                             .arg(w->objectName(), c->objectName(), text)
+                             .arg(own)
+                             .arg(around);
+        };
+        for (QLabel* l : w->findChildren<QLabel*>())
+            look(l, l->text());
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            look(b, b->text());
+        return found;
     }
 
     bool IsEnglish(const QString& word) const {
@@ -459,6 +485,7 @@ private slots:
         setPrintFontPort(std::move(port));
         cut.clear();
         english.clear();
+        smaller.clear();
         windows.clear();
     }
     void cleanup() {
@@ -504,6 +531,10 @@ private slots:
         faults.sort();
         for (const QString& f : faults)
             qInfo().noquote() << kLanguageNames[lng] << f;
+        QStringList small = smaller.values();
+        small.sort();
+        for (const QString& f : small)
+            qInfo().noquote() << kLanguageNames[lng] << "smaller type:" << f;
         qInfo().noquote() << kLanguageNames[lng] << windows.size() << "windows";
         QVERIFY2(
             faults.isEmpty(),

@@ -78,6 +78,29 @@ private slots:
         QCOMPARE(QtFileFilter("Pictures (*.bmp;*.png)|*.bmp;*.png"),
                  QString("Pictures (*.bmp *.png)"));
     }
+
+    // The kinds of file are named in the interface language; a kind the
+    // program does not know keeps its name.
+    void aFilterSpeaksTheInterfaceLanguage() {
+        struct Case {
+            std::int32_t language;
+            const char* filter;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {lang::German, "Job Sites (*.job)|*.job", "Baustellen (*.job)"},
+            {lang::French, "Job Sites (*.job)|*.job", "Chantiers (*.job)"},
+            {lang::German, "CAD Files (*.dxf)|*.dxf|All Files (*.*)|*.*",
+             "CAD-Dateien (*.dxf);;Alle Dateien (*.*)"},
+            {lang::French, "PDF files|*.pdf", "Fichiers PDF (*.pdf)"},
+            {lang::German, "Text files|*.txt", "Text files (*.txt)"},
+        };
+        for (const Case& c : cases) {
+            texts().UILanguage = c.language;
+            QCOMPARE(QtFileFilter(c.filter), QString::fromUtf8(c.shown));
+        }
+        texts().UILanguage = lang::English;
+    }
 };
 
 QTEST_MAIN(TestQtTranslations)

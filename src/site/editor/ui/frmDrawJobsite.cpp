@@ -35,6 +35,7 @@
 #include "site/site_list_helpers.h"
 #include "site/ui/frmRotateJobsite.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include <QAction>
 #include <QApplication>
@@ -596,7 +597,9 @@ void frmDrawJobsite::BuildToolbox(QWidget* side) {
         Label1[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Panel);
         Label1[static_cast<std::size_t>(i)]->setFrameShadow(QFrame::Sunken);
         Label1[static_cast<std::size_t>(i)]->setMinimumSize(90, 18);
-        Label1[static_cast<std::size_t>(i)]->setText("0.00");
+        // As the readouts write a position, in the locale's form.
+        Label1[static_cast<std::size_t>(i)]->setText(
+            QString::fromStdString(FormatNumber(0.0, "##0.00")));
     }
 }
 
