@@ -96,18 +96,18 @@ Table& table() {
     return t;
 }
 
-const SiteObjectKind kNoKind{};
-
 bool Indexed(std::int16_t code) {
     return code >= 1 && code < kSiteKindCodes;
 }
 
 } // namespace
 
-const SiteObjectKind& KindOf(std::int16_t typeCode) {
-    if (!Indexed(typeCode)) return kNoKind;
-    return table()[static_cast<std::size_t>(typeCode)];
+namespace site_kinds_detail {
+const SiteObjectKind kNoKind{};
+const SiteObjectKind* KindTable() {
+    return table().data();
 }
+} // namespace site_kinds_detail
 
 bool RegisterSiteObjectKind(const SiteObjectKind& kind) {
     if (!Indexed(kind.TypeCode) || kind.TypeCode == sitetype::NoObject) return false;

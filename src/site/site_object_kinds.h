@@ -90,10 +90,22 @@ struct SiteObjectKind {
 // Type codes found through the table run from 1 to this, less one.
 inline constexpr std::int16_t kSiteKindCodes = 256;
 
+namespace site_kinds_detail {
+// The table by type code, built with the built-in kinds on the first call,
+// and the descriptor of no kind.
+const SiteObjectKind* KindTable();
+extern const SiteObjectKind kNoKind;
+} // namespace site_kinds_detail
+
 // The kind of a type code; a descriptor with TypeCode 0 (nothing drawn,
 // measured or written) for a code no kind has. The built-in kinds are
-// registered on the first call.
-const SiteObjectKind& KindOf(std::int16_t typeCode);
+// registered on the first call. Inline: the drawer and the depth order look
+// kinds up in their inner loops.
+inline const SiteObjectKind& KindOf(std::int16_t typeCode) {
+    static const SiteObjectKind* const table = site_kinds_detail::KindTable();
+    if (typeCode < 1 || typeCode >= kSiteKindCodes) return site_kinds_detail::kNoKind;
+    return table[typeCode];
+}
 // Adds or replaces the kind of a type code; false for a code outside 1 to
 // kSiteKindCodes - 1 or the spare record's NoObject.
 bool RegisterSiteObjectKind(const SiteObjectKind& kind);
