@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the core's layer libraries link in layer order: no symbol that
 # a layer library needs is defined only in a later layer's library
-# (docs/architecture.md, "Keeping to the layers"). The include check keeps the
+# (docs/architecture-details.md, "Keeping to the layers"). The include check keeps the
 # header order; this keeps the link order, which an accessor declared low and
 # defined high would break without any include pointing up.
 #
