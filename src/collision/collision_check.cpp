@@ -196,14 +196,7 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Clearanc
         if (crane == 1)
             NameRiggedPartsWithoutCrane(s, siteObjects(), std::max<int>(1, in.CraneCount));
         const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), cache);
-        // The load hangs with the crane: the other cranes are measured against it.
-        ConvexShape solid;
-        if (in.CraneCount > 1 && load.shown && !load.rigged &&
-            BuildLoadSolid(load.load, in.view, solid)) {
-            const auto k = static_cast<std::size_t>(crane);
-            if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-            s.CranePartSolids[k].push_back(solid);
-        }
+        KeepLoadWithCrane(s, in, load, crane);
         return r;
     };
     st.PlaySound = [] {

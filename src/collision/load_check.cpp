@@ -38,4 +38,15 @@ CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
     return r;
 }
 
+void KeepLoadWithCrane(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,
+                       int crane) {
+    ConvexShape solid;
+    if (in.CraneCount <= 1 || !load.shown || load.rigged ||
+        !BuildLoadSolid(load.load, in.view, solid))
+        return;
+    const auto k = static_cast<std::size_t>(crane);
+    if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+    s.CranePartSolids[k].push_back(solid);
+}
+
 } // namespace veltrano

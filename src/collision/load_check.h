@@ -15,4 +15,10 @@ CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
                                 const PartLoadInputs& load, const SiteObjectsState& objects,
                                 SiteSolidCache& cache);
 
+// Keeps the plain load that hangs from crane `crane` among that crane's part
+// solids, so the other cranes are measured against it; nothing with one
+// crane, a hidden load or a rigged one.
+void KeepLoadWithCrane(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,
+                       int crane);
+
 } // namespace veltrano

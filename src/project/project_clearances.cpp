@@ -139,14 +139,7 @@ CollisionCheckSteps ContextCollisionCheckSteps(std::span<const LiftContext> cran
         const PartLoadInputs load = PartLoadInputsOf(*c.Record, in.view);
         if (crane == 1) NameRiggedPartsWithoutCrane(s, *c.Site, std::max<int>(1, in.CraneCount));
         const CheckResult r = CheckLoadCollisions(s, in, load, *c.Site, cache);
-        // The load hangs with the crane: the other cranes are measured against it.
-        ConvexShape solid;
-        if (in.CraneCount > 1 && load.shown && !load.rigged &&
-            BuildLoadSolid(load.load, in.view, solid)) {
-            const auto k = static_cast<std::size_t>(crane);
-            if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-            s.CranePartSolids[k].push_back(solid);
-        }
+        KeepLoadWithCrane(s, in, load, crane);
         return r;
     };
     return st;
