@@ -106,6 +106,11 @@ private slots:
             const int lowHeight = strip->height();
             strip->Paint(v);
             Settle();
+            // A redraw the lift view still had waiting (a slow machine) rates
+            // the crane again and paints its own strip over this one: paint
+            // it once more and let only the layouts run.
+            strip->Paint(v);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QVERIFY(strip->lblError->isVisible() && strip->chkConfirm->isVisible());
             QVERIFY(strip->height() > lowHeight);
             Check(*strip, lift, size, "with its message: ");
