@@ -1,5 +1,6 @@
 #include "jobspec/ui/frmJobspec2.h"
 
+#include "app/ui/screen_fit.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/obstruction_list.h"
 #include "platform/dialog_port.h"
@@ -9,14 +10,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace veltrano {
@@ -82,17 +87,11 @@ frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode
     const auto captions = ObstructionListCaptionsFor(mode_);
     setWindowTitle(Q(captions.caption));
 
-    // 1875 x 2985 twips; the two lists side by side read as one list of
-    // three columns: label, value, unit.
-    const bool large = app().LargeFonts;
-    const int width = large ? int(125 / 0.85) : 125;
-    setFixedSize(width, 199);
+    // The two lists side by side, in one frame, read as one list of three
+    // columns: label, value, unit. Done below them; the window is as large
+    // as its contents and fixed.
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
-    const int labelWidth = large ? int(48 / 0.8) : 48;
-    const int valueWidth = large ? int(77 / 0.8) : 77;
-    frame->setGeometry(2, 4, labelWidth + valueWidth + 2, 157);
-
     auto makeList = [frame](const char* name, int columns) {
         auto* l = new QTreeWidget(frame);
         l->setObjectName(name);
@@ -106,11 +105,11 @@ frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode
     };
     lvwObstruct = makeList("lvwObstruct", 1);
     lvwValue = makeList("lvwValue", 2);
-    lvwObstruct->setGeometry(1, 1, labelWidth, 155);
-    lvwValue->setGeometry(1 + labelWidth, 1, valueWidth, 155);
-    lvwObstruct->setColumnWidth(0, labelWidth - 2);
-    lvwValue->setColumnWidth(0, (valueWidth - 3) / 2 + 8);
-    lvwValue->setColumnWidth(1, (valueWidth - 3) / 2 - 8);
+    auto* lists = new QHBoxLayout(frame);
+    lists->setContentsMargins(1, 1, 1, 1);
+    lists->setSpacing(0);
+    lists->addWidget(lvwObstruct);
+    lists->addWidget(lvwValue);
     lvwObstruct->setToolTip(Q(captions.labelToolTip));
     lvwValue->setToolTip(Q(captions.valueToolTip));
     lvwObstruct->setFocusPolicy(Qt::StrongFocus);
@@ -128,23 +127,33 @@ frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode
 
     cmdDone = new QPushButton(Q(UIText(159)), this);
     cmdDone->setObjectName("cmdDone");
-    cmdDone->setGeometry(28, 168, 68, 25);
     cmdDone->setDefault(true);
+    cmdDone->setMinimumSize(68, 25);
     connect(cmdDone, &QPushButton::clicked, this, &frmJobspec2::cmdDone_Click);
 
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 4, 2, 6);
+    column->setSpacing(7);
+    column->addWidget(frame, 1);
+    column->addWidget(cmdDone, 0, Qt::AlignHCenter);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The keyboard list is no part of the layout: it stays out of sight left
+    // of the window. It comes first in the tab order; on a large-font screen
+    // it is hidden, and Done takes the first focus.
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
-    List1->setGeometry(136, 16, 217, 147);
+    List1->resize(217, 147);
+    List1->move(-List1->width() - 16, 16);
     connect(List1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { List1_Click(List1->row(item) + 1); });
-    // The keyboard list comes first in the tab order; on a large-font screen
-    // the wider window would show it, so it is hidden there.
     setTabOrder(List1, cmdDone);
     setTabOrder(cmdDone, lvwObstruct);
     setTabOrder(lvwObstruct, lvwValue);
-    if (large) List1->hide();
+    if (app().LargeFonts) List1->hide();
 
     FillLists();
+    SizeColumns();
     if (owner) {
         const QPoint at = owner->geometry().topLeft();
         move(at.x() + 222, at.y() + 60);
@@ -152,6 +161,35 @@ frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode
 }
 
 frmJobspec2::~frmJobspec2() = default;
+
+void frmJobspec2::SizeColumns() {
+    // Each column as wide as its widest text, and never narrower than the
+    // window's design gives it: 48 pixels of labels, 77 of value and unit.
+    const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
+    auto widest = [pad](QTreeWidget* list, int column) {
+        const QFontMetrics fm(list->font());
+        int w = 0;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            w = std::max(w, fm.horizontalAdvance(list->topLevelItem(i)->text(column)));
+        return w + pad;
+    };
+    const QFontMetrics fm(lvwValue->font());
+    // A value being typed may be longer than any shown: room for "9999.99".
+    const int value = std::max({widest(lvwValue, 0), fm.horizontalAdvance("9999.99") + pad, 45});
+    int unit = std::max(widest(lvwValue, 1), 24);
+    const int label = std::max(widest(lvwObstruct, 0), 46);
+    // A title longer than the lists widens the unit column, so the title
+    // bar shows it whole.
+    const int lists = label + 2 + value + unit + 3 + 2 + 4;
+    unit += std::max(0, TitleBarWidth(windowTitle()) - lists);
+    lvwObstruct->setColumnWidth(0, label);
+    lvwValue->setColumnWidth(0, value);
+    lvwValue->setColumnWidth(1, unit);
+    // Room for ten rows before the lists scroll.
+    const int rows = 10 * std::max(lvwValue->sizeHintForRow(0), fm.height() + 4) + 4;
+    lvwObstruct->setFixedSize(label + 2, std::max(rows, 155));
+    lvwValue->setFixedSize(value + unit + 3, std::max(rows, 155));
+}
 
 void frmJobspec2::FillLists() {
     lvwObstruct->clear();

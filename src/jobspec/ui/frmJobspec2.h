@@ -34,8 +34,8 @@ public:
     QTreeWidget* lvwObstruct = nullptr; // the labels
     QTreeWidget* lvwValue = nullptr;    // the values and their units, edited in place
     QPushButton* cmdDone = nullptr;
-    // The keyboard list: one line an obstruction, out of sight beyond the
-    // window's right edge; it holds the first focus, and a line chosen in it
+    // The keyboard list: one line an obstruction, out of sight beside the
+    // window; it holds the first focus, and a line chosen in it
     // asks for that obstruction's value.
     QListWidget* List1 = nullptr;
 
@@ -59,6 +59,7 @@ protected:
 
 private:
     void FillLists();
+    void SizeColumns();
     void StartEdit(QTreeWidgetItem* item);
     // After an entry was stored: the job announced when it changed, the
     // sketch redrawn when it did not.
