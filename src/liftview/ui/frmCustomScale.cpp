@@ -1,6 +1,6 @@
 #include "liftview/ui/frmCustomScale.h"
 
-#include "app/ui/fit_text.h"
+#include "app/ui/screen_fit.h"
 #include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
@@ -19,8 +19,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QToolButton>
 
 namespace veltrano {
@@ -31,11 +34,6 @@ frmCustomScale* g_dialog = nullptr;
 
 bool Metric() {
     return prefs().MetricUnits != 0;
-}
-
-// Twips of the window's design to pixels.
-QRect Tw(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
 std::string Trim(const std::string& s) {
@@ -49,38 +47,37 @@ std::string Trim(const std::string& s) {
 frmCustomScale::frmCustomScale(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmCustomScale");
-    setFixedSize(4245 / 15, 1320 / 15 + 6);
     const QString title = "background:#1f3a68; color:white; padding-left:3px;";
     for (int i = 1; i <= 2; ++i) {
         Label1[i] = new QLabel(this);
         Label1[i]->setObjectName(QString("Label1_%1").arg(i));
         Label1[i]->setStyleSheet(title);
+        Label1[i]->setFixedHeight(17);
         Label2[i] = new QLabel(this);
         Label2[i]->setObjectName(QString("Label2_%1").arg(i));
         Label2[i]->setAlignment(Qt::AlignCenter);
         Label2[i]->setStyleSheet("background:white; border:1px solid #6a7890;");
         Label2[i]->setCursor(Qt::PointingHandCursor);
+        Label2[i]->setFixedHeight(17);
+        Label2[i]->setMinimumWidth(47);
         MarkNoToolTip(Label2[i]);
         Label2[i]->installEventFilter(this);
     }
-    Label1[1]->setGeometry(Tw(45, 75, 2805, 255));
-    Label2[1]->setGeometry(Tw(2880, 60, 705, 255));
-    Label1[2]->setGeometry(Tw(45, 420, 2805, 255));
-    Label2[2]->setGeometry(Tw(2880, 420, 705, 255));
-    auto button = [this](const char* name, const char* text, QRect r) {
+    auto button = [this](const char* name, const char* text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
-        b->setGeometry(r);
+        b->setFixedSize(17, 17);
         return b;
     };
-    cmdScreenMinus = button("cmdScreenMinus", "-", Tw(3645, 75, 255, 255));
-    cmdScreenPlus = button("cmdScreenPlus", "+", Tw(3915, 75, 255, 255));
-    cmdPrinterMinus = button("cmdPrinterMinus", "-", Tw(3645, 420, 255, 255));
-    cmdPrinterPlus = button("cmdPrinterPlus", "+", Tw(3915, 420, 255, 255));
-    Command1 = button("Command1", "", Tw(3270, 810, 900, 435));
+    cmdScreenMinus = button("cmdScreenMinus", "-");
+    cmdScreenPlus = button("cmdScreenPlus", "+");
+    cmdPrinterMinus = button("cmdPrinterMinus", "-");
+    cmdPrinterPlus = button("cmdPrinterPlus", "+");
+    Command1 = new QPushButton(this);
+    Command1->setObjectName("Command1");
+    Command1->setMinimumSize(60, 29);
     chkShowPrintArea = new QCheckBox(this);
     chkShowPrintArea->setObjectName("chkShowPrintArea");
-    chkShowPrintArea->setGeometry(Tw(150, 750, 1965, 525));
     connect(cmdScreenMinus, &QPushButton::clicked, this, &frmCustomScale::cmdScreenMinus_Click);
     connect(cmdScreenPlus, &QPushButton::clicked, this, &frmCustomScale::cmdScreenPlus_Click);
     connect(cmdPrinterMinus, &QPushButton::clicked, this, &frmCustomScale::cmdPrinterMinus_Click);
@@ -90,17 +87,53 @@ frmCustomScale::frmCustomScale(QWidget* owner)
         prefs().ShowPrintArea = on;
         RedrawCaller();
     });
-    auto arrow = [this](const char* name, Qt::ArrowType type, QRect r, void (*shift)(float)) {
-        auto* b = new QToolButton(this);
+    // The pan arrows as a cross of four small buttons.
+    auto* pad = new QWidget(this);
+    pad->setObjectName("arrowPad");
+    auto* cross = new QGridLayout(pad);
+    cross->setContentsMargins(0, 0, 0, 0);
+    cross->setSpacing(0);
+    auto arrow = [this, pad, cross](const char* name, Qt::ArrowType type, int row, int column,
+                                    void (*shift)(float)) {
+        auto* b = new QToolButton(pad);
         b->setObjectName(name);
         b->setArrowType(type);
-        b->setGeometry(r);
+        b->setFixedSize(13, 13);
+        cross->addWidget(b, row, column);
         connect(b, &QToolButton::clicked, this, [shift] { shift(100.0f); });
     };
-    arrow("arrow_up_sm", Qt::UpArrow, Tw(2475, 720, 195, 195), ShiftViewDown);
-    arrow("arrow_lt_sm", Qt::LeftArrow, Tw(2280, 900, 195, 195), ShiftViewRight);
-    arrow("arrow_rt_sm", Qt::RightArrow, Tw(2670, 900, 195, 195), ShiftViewLeft);
-    arrow("arrow_dn_sm", Qt::DownArrow, Tw(2475, 1080, 195, 195), ShiftViewUp);
+    arrow("arrow_up_sm", Qt::UpArrow, 0, 1, ShiftViewDown);
+    arrow("arrow_lt_sm", Qt::LeftArrow, 1, 0, ShiftViewRight);
+    arrow("arrow_rt_sm", Qt::RightArrow, 1, 2, ShiftViewLeft);
+    arrow("arrow_dn_sm", Qt::DownArrow, 2, 1, ShiftViewUp);
+
+    // The screen scale and the printer scale, each a caption, its value and
+    // its - and + buttons; below them the print-area tick, the pan arrows
+    // and the close button. The window is as large as its contents.
+    auto* grid = grid_ = new QGridLayout(this);
+    grid->setContentsMargins(3, 4, 4, 5);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(Label1[1], 0, 0);
+    grid->addWidget(Label2[1], 0, 1);
+    grid->addWidget(cmdScreenMinus, 0, 2);
+    grid->addWidget(cmdScreenPlus, 0, 3);
+    grid->addWidget(Label1[2], 1, 0);
+    grid->addWidget(Label2[2], 1, 1);
+    grid->addWidget(cmdPrinterMinus, 1, 2);
+    grid->addWidget(cmdPrinterPlus, 1, 3);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(8);
+    bottom->addWidget(chkShowPrintArea, 1);
+    bottom->addWidget(pad, 0, Qt::AlignVCenter);
+    bottom->addSpacing(18);
+    bottom->addWidget(Command1, 0, Qt::AlignVCenter);
+    grid->addLayout(bottom, 2, 0, 1, 4);
+    grid->setColumnMinimumWidth(0, 187);
+    grid->setColumnStretch(0, 1);
+    titleRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid->addItem(titleRoom_, 3, 0, 1, 4);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     TranslateCaptions();
     liftView().CustomScaleShown = true;
     {
@@ -138,10 +171,12 @@ void frmCustomScale::UpdateLabels() {
 
 void frmCustomScale::TranslateCaptions() {
     setWindowTitle(ToQ(UIText(660)));
+    const QMargins m = grid_->contentsMargins();
+    titleRoom_->changeSize(TitleBarWidth(windowTitle()) - m.left() - m.right(), 0,
+                           QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid_->invalidate();
     Command1->setText(ToQ(UIText(661)));
     chkShowPrintArea->setText(ToQ(StripAmpersand(UIText(1138))));
-    // The arrows leave no room beside the box: a long caption takes two lines.
-    BreakInTwoLines(chkShowPrintArea);
     SetPlainCaption(Label1[1], UIText(Metric() ? 663 : 662));
     SetPlainCaption(Label1[2], UIText(Metric() ? 665 : 664));
     Label2[1]->setToolTip(ToQ(UIText(678)));

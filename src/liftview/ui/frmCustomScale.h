@@ -9,7 +9,9 @@
 
 class QCheckBox;
 class QLabel;
+class QGridLayout;
 class QPushButton;
+class QSpacerItem;
 
 namespace veltrano {
 
@@ -47,6 +49,9 @@ private:
     void ShowValues();
     void RedrawCaller();
     void MoveTicksToCustom();
+    QGridLayout* grid_ = nullptr;
+    // A row of no height as wide as the title bar needs for the title.
+    QSpacerItem* titleRoom_ = nullptr;
 };
 
 } // namespace veltrano
