@@ -24,20 +24,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace veltrano {
 
 namespace {
 
 frmTestPackage* g_window = nullptr;
-
-constexpr int kShortHeight = 1515, kTallHeight = 4095;
 
 std::string Plain(float v) {
     return FormatNumber(v, "0.####");
@@ -62,20 +62,42 @@ frmTestPackage::frmTestPackage() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOn
     setObjectName("frmTestPackage");
     setWindowTitle("Test Package");
     setAttribute(Qt::WA_DeleteOnClose);
-    cmdPass = new QPushButton("Pass", this);
-    cmdPass->setGeometry(TwRect(150, 120, 1455, 555));
+    // The three verdict buttons in a row, the step under test, and the
+    // notes with their Ok, shown only while a note is written.
+    auto verdict = [this](const char* name, const char* text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setMinimumSize(TwX(1455), TwY(555));
+        return b;
+    };
+    cmdPass = verdict("cmdPass", "Pass");
     cmdPass->setDefault(true);
-    cmdFail = new QPushButton("Fail", this);
-    cmdFail->setGeometry(TwRect(1740, 120, 1455, 555));
-    cmdNotes = new QPushButton("Notes", this);
-    cmdNotes->setGeometry(TwRect(3330, 120, 1455, 555));
+    cmdFail = verdict("cmdFail", "Fail");
+    cmdNotes = verdict("cmdNotes", "Notes");
     lblStatus = new QLabel(this);
-    lblStatus->setGeometry(TwRect(150, 750, 4605, 285));
+    lblStatus->setObjectName("lblStatus");
     lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setMinimumSize(TwX(4605), TwY(285));
     txtNotes = new QPlainTextEdit(this);
-    txtNotes->setGeometry(TwRect(150, 1230, 4605, 1935));
+    txtNotes->setObjectName("txtNotes");
+    txtNotes->setMinimumSize(TwX(4605), TwY(1935));
     cmdOk = new QPushButton("Ok", this);
-    cmdOk->setGeometry(TwRect(4020, 3270, 765, 345));
+    cmdOk->setObjectName("cmdOk");
+    cmdOk->setMinimumSize(TwX(765), TwY(345));
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(TwX(135));
+    buttons->addWidget(cmdPass);
+    buttons->addWidget(cmdFail);
+    buttons->addWidget(cmdNotes);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(TwX(150), TwY(120), TwX(150), TwY(120));
+    column->setSpacing(TwY(105));
+    column->addLayout(buttons);
+    column->addWidget(lblStatus);
+    column->addWidget(txtNotes);
+    column->addWidget(cmdOk, 0, Qt::AlignRight);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    ShowNotes(false);
     tmrTimer = new QTimer(this);
     tmrTimer->setInterval(1000);
     connect(cmdPass, &QPushButton::clicked, this, [this] { cmdPass_Click(); });
@@ -84,7 +106,14 @@ frmTestPackage::frmTestPackage() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOn
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(tmrTimer, &QTimer::timeout, this, [this] { tmrTimer_Timer(); });
     connect(this, &QObject::destroyed, [] { g_window = nullptr; });
-    setFixedSize(TwX(5025), TwY(kShortHeight));
+}
+
+void frmTestPackage::ShowNotes(bool shown) {
+    txtNotes->setVisible(shown);
+    cmdOk->setVisible(shown);
+    cmdOk->setDefault(shown);
+    cmdPass->setDefault(!shown);
+    layout()->activate();
 }
 
 void frmTestPackage::Start() {
@@ -118,7 +147,7 @@ void frmTestPackage::ShowOver(QWidget* window, bool tall) {
     // Kept on top of the window under test rather than owned by it: the
     // windows of the crane road are unloaded while the run goes on.
     const QPoint origin = window ? window->pos() : QPoint();
-    setFixedSize(TwX(5025), TwY(tall ? kTallHeight : kShortHeight));
+    ShowNotes(tall);
     move(origin + QPoint(TwX(100), TwY(100)));
     show();
     raise();
@@ -395,17 +424,13 @@ void frmTestPackage::cmdFail_Click() {
 }
 
 void frmTestPackage::cmdNotes_Click() {
-    setFixedSize(TwX(5025), TwY(kTallHeight));
+    ShowNotes(true);
     txtNotes->setFocus();
-    cmdOk->setDefault(true);
-    cmdPass->setDefault(false);
     Log(PackageTestVerdictLine("NOTE", CurrentTestNumber, FromQ(lblStatus->text())));
 }
 
 void frmTestPackage::cmdOk_Click() {
-    setFixedSize(TwX(5025), TwY(kShortHeight));
-    cmdOk->setDefault(false);
-    cmdPass->setDefault(true);
+    ShowNotes(false);
     Log((CurrentTestNumber == 0 ? std::string() : std::string(6, ' ')) +
         FromQ(txtNotes->toPlainText()));
     RunPackageTestStep();

@@ -55,6 +55,8 @@ private:
     frmTestPackage();
     void RunStep(int step);
     void ShowOver(QWidget* window, bool tall = false);
+    // The notes and their Ok shown or hidden; the window as high as what shows.
+    void ShowNotes(bool shown);
     void Log(const std::string& line);
     // A step that cannot be taken: logged as a failure with the reason; the
     // next verdict goes on with the end of this crane.
