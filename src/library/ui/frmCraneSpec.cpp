@@ -27,6 +27,8 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +37,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -207,6 +210,39 @@ frmCraneSpec::frmCraneSpec(QWidget* returnTo) : returnTo_(returnTo) {
     cmdRenameFolder = new QPushButton(fmOrganize);
     cmdRemoveFolder = new QPushButton(fmOrganize);
     chkAlwaysExpand = new QCheckBox(fmOrganize);
+    // A column centred in the window: the library's heading, the tree, the
+    // chosen crane's two lines, and below them Next and Main Menu, a third
+    // and two thirds across. The column is 500 pixels wide unless a caption
+    // needs more; the tree takes most of the height.
+    for (QLabel* l : {Label1, Label2, Label3})
+        l->setMinimumHeight(17);
+    Tree1->setMinimumSize(500, 200);
+    for (QPushButton* b : {Command1, Command2})
+        b->setMinimumSize(126, 33);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(Label1);
+    column->addWidget(Tree1, 1);
+    column->addSpacing(10);
+    column->addWidget(Label2);
+    column->addWidget(Label3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    buttons->addStretch(1);
+    buttons->addWidget(Command2);
+    buttons->addStretch(1);
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(10, 25, 10, 0);
+    grid->setVerticalSpacing(0);
+    grid->addLayout(column, 0, 1);
+    grid->setRowStretch(0, 20);
+    grid->setRowStretch(1, 4);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->setRowStretch(3, 3);
+    grid->setRowMinimumHeight(3, 20);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
     BuildMenus();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -355,7 +391,6 @@ void frmCraneSpec::Load() {
     searchState().SearchResultsAvailable = false;
     SetCraneLibraryCaptions();
     cranspec_next_menu->setEnabled(false);
-    // A column 500 pixels wide, centred, as the window was designed.
     // The window takes the design window's size (at least the 800 x 560 it
     // was drawn for), as the other main windows do.
     const int menuH = menuBar()->sizeHint().height();
@@ -364,16 +399,6 @@ void frmCraneSpec::Load() {
         std::max(560, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY) - menuH);
     resize(W, H + menuH);
     CenterOverCurrentForm(this);
-    const int L = W / 2 - 250;
-    Label1->setGeometry(L, 25, 500, 17);
-    Tree1->setGeometry(L, 42, 500, static_cast<int>(H * 0.55));
-    int label2Top = static_cast<int>(H * 0.5 + 80);
-    const int treeBottom = Tree1->geometry().bottom();
-    if (treeBottom > label2Top) label2Top += treeBottom - label2Top + 10;
-    Label2->setGeometry(L, label2Top, 500, 17);
-    Label3->setGeometry(L, label2Top + 17, 500, 17);
-    Command1->setGeometry(W / 3 - 63, static_cast<int>(H * 0.85), 126, 33);
-    Command2->setGeometry(2 * W / 3 - 63, static_cast<int>(H * 0.85), 126, 33);
     Command1->setEnabled(false);
     Command2->setEnabled(true);
 
