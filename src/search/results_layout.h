@@ -1,37 +1,35 @@
 #pragma once
-// Where the results window's controls go, in pixels, for its inner size:
-// the wide layout from a design screen 1024 pixels wide, the narrow one
-// below, each with normal or large fonts.
-#include <array>
+// How the results window arranges its controls: the wide arrangement of a
+// design screen 1024 pixels wide or more, the narrow one below it, each with
+// normal or large fonts. The window's layouts give the pixels; this says
+// what goes where and how large the preview and its buttons are drawn.
 
 namespace veltrano {
 
-struct LayoutRect {
-    int left = 0, top = 0, width = 0, height = 0;
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
-    bool operator==(const LayoutRect&) const = default;
+struct ResultsArrangement {
+    // A design screen 1024 pixels wide or more.
+    bool Wide = true;
+    // The preview's size against its designed 199 x 167 pixels.
+    double PreviewScale = 1.0;
+    // The pan and zoom buttons' size against their designed one.
+    double PadScale = 1.0;
+    // The four buttons: at the window's foot under the values and the
+    // description (wide), or under the description and the preview,
+    // across the window's middle (narrow).
+    bool ButtonsAtFoot = true;
+    // Between the two columns of values (pixels).
+    int ValueColumnGap = 8;
 };
 
-struct ResultsLayout {
-    bool wide = true;
-    LayoutRect Label2, lblTopDescr0, Grid1, Picture1;
-    std::array<LayoutRect, 6> label3{}, Label4{};
-    LayoutRect Label6, Label7;
-    LayoutRect arrow_up_sm, arrow_dn_sm, arrow_lt_sm, arrow_rt_sm;
-    LayoutRect cmdScreenMinus, cmdScreenPlus;
-    LayoutRect lblCurView1, lblCurView2;
-    LayoutRect Command1, Command2, Command3, Command4;
-};
+ResultsArrangement ArrangeResults(int designScreenWidth, bool largeFonts);
 
-// label7Height: the description's height as it stands (the narrow layout's
-// row-height choice halves and doubles it).
-ResultsLayout LayOutResults(int innerWidth, int innerHeight, int designScreenWidth, bool largeFonts,
-                            int label7Height);
+// The description's height after a row-height choice of `lines` (1 or 2):
+// the narrow arrangement halves it for one line and doubles it for two; the
+// wide one keeps it.
+double DescriptionHeightAfterRowChoice(double height, int lines, bool wide);
 
-// The inner height of the window the wide layout was drawn for, pixels;
-// a taller window grows the grid and the preview.
-inline constexpr int kDesignInnerHeight = 700;
+// The preview's designed size in pixels; the drawing keeps these proportions.
+inline constexpr int kPreviewDesignedWidth = 199, kPreviewDesignedHeight = 167;
 
 // The description's designed height in pixels.
 inline constexpr int kLabel7DesignedHeight = 29;

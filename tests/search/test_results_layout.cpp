@@ -1,4 +1,6 @@
-// The results window's layouts on a 1024 x 708 inner area and a narrow one.
+// The results window's arrangement: wide from a design screen 1024 pixels
+// wide, narrow below it, with normal or large fonts; and the description's
+// height under the row-height choice.
 #include "search/results_layout.h"
 
 #include <gtest/gtest.h>
@@ -6,66 +8,50 @@
 namespace veltrano {
 namespace {
 
-TEST(ResultsLayout, WideFromA1024DesignScreen) {
-    const ResultsLayout L = LayOutResults(1010, 700, 1024, false, kLabel7DesignedHeight);
-    EXPECT_TRUE(L.wide);
-    EXPECT_EQ(L.Grid1, (LayoutRect{8, 44, 996, 350}));
-    // X = (1010 - 634) / 2 = 188; the preview half as large again.
-    EXPECT_EQ(L.Picture1, (LayoutRect{646, 424, 299, 251}));
-    EXPECT_EQ(L.label3[0].top, 424);
-    EXPECT_EQ(L.Label4[0].top, 440); // over the heading's lower border
-    EXPECT_EQ(L.label3[1].top, 460);
-    EXPECT_EQ(L.label3[3].left, 153);
-    EXPECT_EQ(L.Label6, (LayoutRect{8, 559, 616, 17}));
-    EXPECT_EQ(L.Label7.top, 575);
-    EXPECT_EQ(L.arrow_up_sm, (LayoutRect{571, 424, 17, 17}));
-    EXPECT_EQ(L.arrow_rt_sm.left, 588);
-    EXPECT_EQ(L.cmdScreenPlus.top, L.cmdScreenMinus.top);
-    EXPECT_EQ(L.lblCurView2.top, L.lblCurView1.bottom());
-    EXPECT_EQ(L.Command1.top, 700 - 33 - 20);
-    EXPECT_EQ(L.Command2.left, 646 - 330 - 235);
-    // Nothing of the value columns runs under the preview's controls.
-    EXPECT_LT(L.label3[5].right(), L.arrow_lt_sm.left);
-    EXPECT_LT(L.Label7.right(), L.Picture1.left);
-}
-
-TEST(ResultsLayout, ATallerWindowGrowsTheGridAndThePreviewInsideIt) {
-    // A 1920 x 1080 screen: the window's inner area.
-    const int W = 1906, H = 1000;
-    const ResultsLayout L = LayOutResults(W, H, 1920, false, kLabel7DesignedHeight);
-    EXPECT_EQ(L.Grid1.height, 500); // 350 x 1000 / 700
-    EXPECT_EQ(L.Picture1.top, L.Grid1.bottom() + 30);
-    EXPECT_GT(L.Picture1.width, 299 * 3 / 2);
-    EXPECT_LE(L.Picture1.right(), W - 8);
-    EXPECT_LE(L.Picture1.bottom(), H - 8);
-    // The drawing keeps its proportions (299 x 251).
-    EXPECT_NEAR(static_cast<double>(L.Picture1.width) / L.Picture1.height, 299.0 / 251, 0.01);
-    EXPECT_LE(L.Command1.bottom(), H);
-    EXPECT_LT(L.Label7.right(), L.Picture1.left);
-}
-
-TEST(ResultsLayout, NarrowBelowIt) {
-    for (const int designWidth : {1023, 800}) {
-        SCOPED_TRACE(designWidth);
-        const ResultsLayout L = LayOutResults(780, 540, designWidth, false, 58);
-        EXPECT_FALSE(L.wide);
-        EXPECT_EQ(L.Grid1.height, 540 - 280);
-        EXPECT_EQ(L.Picture1, (LayoutRect{574, 324, 199, 167}));
-        EXPECT_EQ(L.label3[3].left, 148);
-        EXPECT_EQ(L.Label6.width, 574 - 16);
-        EXPECT_EQ(L.Label7.height, 58);
-        EXPECT_EQ(L.Command1.top, L.Label7.bottom() + 10);
-        EXPECT_EQ(L.Command2.left, 390 - 235);
+TEST(ResultsLayout, WideFrom1024NarrowBelowWithTheSizesOfEachCase) {
+    struct Case {
+        int designWidth;
+        bool largeFonts;
+        bool wide;
+        double preview, pad;
+        int valueGap;
+    };
+    const Case cases[] = {
+        {1024, false, true, 1.5, 1.0, 8}, {1920, false, true, 1.5, 1.0, 8},
+        {1024, true, true, 1.0, 0.8, 8},  {1023, false, false, 1.0, 1.0, 3},
+        {800, false, false, 1.0, 1.0, 3}, {800, true, false, 0.8, 0.8, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.designWidth << (c.largeFonts ? " large" : " normal"));
+        const ResultsArrangement a = ArrangeResults(c.designWidth, c.largeFonts);
+        EXPECT_EQ(a.Wide, c.wide);
+        // Wide: the buttons at the window's foot; narrow: under the
+        // description, across the middle.
+        EXPECT_EQ(a.ButtonsAtFoot, c.wide);
+        EXPECT_DOUBLE_EQ(a.PreviewScale, c.preview);
+        EXPECT_DOUBLE_EQ(a.PadScale, c.pad);
+        EXPECT_EQ(a.ValueColumnGap, c.valueGap);
     }
+    // The wide preview with normal fonts: 199 x 167 half as large again.
+    const ResultsArrangement wide = ArrangeResults(1024, false);
+    EXPECT_NEAR(kPreviewDesignedWidth * wide.PreviewScale, 299, 0.5);
+    EXPECT_NEAR(kPreviewDesignedHeight * wide.PreviewScale, 251, 0.5);
 }
 
-TEST(ResultsLayout, LargeFontsShrinkThePanButtons) {
-    const ResultsLayout L = LayOutResults(1010, 700, 1024, true, kLabel7DesignedHeight);
-    EXPECT_EQ(L.Grid1.height, 340);
-    EXPECT_EQ(L.Picture1.width, 199);
-    EXPECT_EQ(L.arrow_up_sm.width, 14);
-    EXPECT_EQ(L.cmdScreenMinus.width, 17);
-    EXPECT_EQ(L.lblCurView1.top, L.cmdScreenMinus.bottom() + 5);
+TEST(ResultsLayout, OnlyTheNarrowArrangementHalvesAndDoublesTheDescription) {
+    const double d = kLabel7DesignedHeight;
+    // Narrow: loaded at its designed height whatever the stored row height;
+    // one line halves it, two lines double it, so 1 then 2 is back to the
+    // designed height, and 2 from the designed height is twice it.
+    const double one = DescriptionHeightAfterRowChoice(d, 1, false);
+    EXPECT_DOUBLE_EQ(one, 14.5);
+    EXPECT_DOUBLE_EQ(DescriptionHeightAfterRowChoice(one, 2, false), d);
+    EXPECT_DOUBLE_EQ(DescriptionHeightAfterRowChoice(d, 2, false), 58);
+    // Wide: the description keeps its height.
+    for (const int lines : {1, 2}) {
+        SCOPED_TRACE(lines);
+        EXPECT_DOUBLE_EQ(DescriptionHeightAfterRowChoice(d, lines, true), d);
+    }
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,6 +33,44 @@ int ToTw(int px) {
 }
 
 } // namespace
+
+QWidget* CColumnGrid::MakeToolBar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    // As wide as the grid above it, whatever the tools under its last column need.
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    lead_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    row->addSpacerItem(lead_);
+    // The scroll bar, and over its middle the button with the picture behind it.
+    auto* cell = new QGridLayout;
+    cell->setContentsMargins(0, 0, 0, 0);
+    cell->setSpacing(0);
+    buttonCell_ = new QGridLayout;
+    buttonCell_->setSpacing(0);
+    for (QWidget* w :
+         {static_cast<QWidget*>(scrColumn.data()), static_cast<QWidget*>(picColumn.data()),
+          static_cast<QWidget*>(cmdColumn.data())})
+        if (w) w->setParent(bar);
+    if (scrColumn) {
+        scrColumn->setFixedHeight(std::max(17, scrColumn->sizeHint().height()));
+        cell->addWidget(scrColumn, 0, 0);
+    }
+    // The button and the picture take the scroll bar's height, less a pixel
+    // above and below.
+    for (QWidget* w :
+         {static_cast<QWidget*>(picColumn.data()), static_cast<QWidget*>(cmdColumn.data())})
+        if (w) w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    if (picColumn) buttonCell_->addWidget(picColumn, 0, 0);
+    if (cmdColumn) buttonCell_->addWidget(cmdColumn, 0, 0);
+    cell->addLayout(buttonCell_, 0, 0);
+    row->addLayout(cell);
+    row->addStretch(1);
+    if (cmdColumn) cmdColumn->raise();
+    bar_ = bar;
+    return bar;
+}
 
 void CColumnGrid::InitializeGridAndControls() {
     if (!ColumnGrid) return;
@@ -261,15 +301,27 @@ void CColumnGrid::ResizeButton() {
     // The grid lines are one pixel wide.
     const SpinnerPlace sp = PlaceSpinner(gridLeft, ToTw(g.width()), ToTw(g.showGrid() ? 1 : 0),
                                          before, col, ToTw(g.columnWidth(col)));
-    const int top = g.y() + g.height() + 1;
-    const int h = std::max(17, scrColumn->sizeHint().height());
-    scrColumn->setGeometry(ToPx(sp.Left), top, ToPx(sp.Width), h);
     for (QWidget* w :
-         {static_cast<QWidget*>(cmdColumn.data()), static_cast<QWidget*>(picColumn.data())}) {
-        if (!w) continue;
-        w->setVisible(sp.ShowButton);
-        if (sp.ShowButton)
-            w->setGeometry(ToPx(sp.ButtonLeft), top + 1, ToPx(sp.ButtonWidth), h - 2);
+         {static_cast<QWidget*>(cmdColumn.data()), static_cast<QWidget*>(picColumn.data())})
+        if (w) w->setVisible(sp.ShowButton);
+    if (bar_ && lead_ && buttonCell_) {
+        // The bar starts at the grid's left.
+        lead_->changeSize(std::max(0, ToPx(sp.Left) - g.x()), 0, QSizePolicy::Fixed,
+                          QSizePolicy::Minimum);
+        scrColumn->setFixedWidth(ToPx(sp.Width));
+        const int buttonLeft = ToPx(sp.ButtonLeft) - ToPx(sp.Left);
+        const int buttonRight = ToPx(sp.Left + sp.Width) - ToPx(sp.ButtonLeft + sp.ButtonWidth);
+        buttonCell_->setContentsMargins(std::max(0, buttonLeft), 1, std::max(0, buttonRight), 1);
+        bar_->layout()->invalidate();
+        bar_->layout()->activate();
+    } else {
+        const int top = g.y() + g.height() + 1;
+        const int h = std::max(17, scrColumn->sizeHint().height());
+        scrColumn->setGeometry(ToPx(sp.Left), top, ToPx(sp.Width), h);
+        for (QWidget* w :
+             {static_cast<QWidget*>(cmdColumn.data()), static_cast<QWidget*>(picColumn.data())})
+            if (w && sp.ShowButton)
+                w->setGeometry(ToPx(sp.ButtonLeft), top + 1, ToPx(sp.ButtonWidth), h - 2);
     }
     if (cmdColumn && sp.ShowButton) cmdColumn->raise();
     scrColumn->show();

@@ -11,6 +11,8 @@
 #include <vector>
 
 class QFrame;
+class QGridLayout;
+class QSpacerItem;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
@@ -27,6 +29,11 @@ public:
     QPointer<QPushButton> cmdColumn;
     QPointer<QFrame> picColumn;
     bool FromJobSpec = false;
+
+    // A bar under the grid for the width tools (set before it is made), as
+    // wide as the grid and at its left: ResizeButton lays them out in it.
+    // Without one the tools are placed over the owning window.
+    QWidget* MakeToolBar(QWidget* parent);
 
     // Column count, stored widths, columns 4 (and 7 for the results)
     // centred, the width tools under the grid at its first column.
@@ -70,6 +77,9 @@ public:
 
 private:
     bool ResettingSpinner = false;
+    QPointer<QWidget> bar_;
+    QSpacerItem* lead_ = nullptr;       // from the bar's left to the scroll bar
+    QGridLayout* buttonCell_ = nullptr; // the button and picture over the scroll bar
     bool untouchedWidths_ = false;
     int columns_ = 8;
 };

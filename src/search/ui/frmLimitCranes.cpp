@@ -15,6 +15,7 @@
 #include "util/text_edit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -96,10 +97,7 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
     lblIgnored = new QLabel(this);
     lblIgnored->setObjectName("lblIgnored");
 
-    lblMsg->move(TwX(60), TwY(120));
-    PlaceBelowList();
-    for (int k = 0; k < 9; ++k)
-        chkIgnore[static_cast<std::size_t>(k)]->setGeometry(TwRect(900, kIgnoreTops[k], 3795, 240));
+    ArrangeControls();
 
     connect(cmdSelectAll, &QPushButton::clicked, this, [this] { cmdSelectAll_Click(); });
     connect(chkAdvanced, &QPushButton::clicked, this, [this] { chkAdvanced_Click(); });
@@ -171,14 +169,77 @@ void frmLimitCranes::open_config() {
     if (listing.ListFailed) MsgBox(UIText(205), mb::OKOnly, app().AppTitle);
 }
 
+// The prompt, the link under it at the right, the list, a separator, the
+// three buttons, a separator and the Ignore section. The list and the
+// section follow the window's width; the window's height is fixed by what
+// it shows.
+void frmLimitCranes::ArrangeControls() {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, TwY(120), 0, TwY(60));
+    page->setSpacing(0);
+    auto* prompt = new QHBoxLayout;
+    prompt->setContentsMargins(TwX(60), 0, TwX(120), 0);
+    prompt->addWidget(lblMsg);
+    prompt->addStretch(1);
+    page->addLayout(prompt);
+    auto* link = new QVBoxLayout;
+    link->setSpacing(TwY(15));
+    link->addWidget(lblMsg2);
+    Line2->setFixedHeight(1);
+    link->addWidget(Line2);
+    auto* linkRow = new QHBoxLayout;
+    linkRow->setContentsMargins(TwX(120), 0, TwX(120), 0);
+    linkRow->addStretch(1);
+    linkRow->addLayout(link);
+    page->addLayout(linkRow);
+    page->addSpacing(TwY(120));
+    auto* list = new QHBoxLayout;
+    list->setContentsMargins(TwX(120), 0, TwX(255), 0);
+    list->addWidget(lstDoCrane);
+    page->addLayout(list);
+    auto separator = [&](int dark, int light) {
+        page->addSpacing(TwY(105));
+        for (int k : {dark, light}) {
+            Line1[static_cast<std::size_t>(k)]->setFixedHeight(1);
+            page->addWidget(Line1[static_cast<std::size_t>(k)]);
+        }
+        page->addSpacing(TwY(90));
+    };
+    separator(0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(TwX(90), 0, TwX(135), 0);
+    buttons->setSpacing(TwX(105));
+    for (QPushButton* b : {cmdSelectAll, chkAdvanced, cmdContinue}) {
+        b->setMinimumSize(TwX(1515), TwY(495));
+        buttons->addWidget(b);
+        if (b != cmdContinue) buttons->addStretch(1);
+    }
+    page->addLayout(buttons);
+    auto* note = new QHBoxLayout;
+    note->setContentsMargins(TwX(120), TwY(60), TwX(120), 0);
+    note->addWidget(lblIgnored);
+    page->addLayout(note);
+    separator(2, 3);
+    // The Ignore boxes in their groups, with the design's wider gaps
+    // between them.
+    auto* boxes = new QVBoxLayout(fmIgnore);
+    boxes->setContentsMargins(TwX(780), TwY(300) - TwY(240), TwX(180), TwY(120));
+    boxes->setSpacing(0);
+    for (int k = 0; k < 9; ++k) {
+        if (k > 0) boxes->addSpacing(std::max(0, TwY(kIgnoreTops[k] - kIgnoreTops[k - 1] - 240)));
+        chkIgnore[static_cast<std::size_t>(k)]->setMinimumHeight(TwY(240));
+        boxes->addWidget(chkIgnore[static_cast<std::size_t>(k)]);
+    }
+    auto* section = new QHBoxLayout;
+    section->setContentsMargins(TwX(120), 0, TwX(255), 0);
+    section->addWidget(fmIgnore);
+    page->addLayout(section);
+    page->addStretch(1);
+    PlaceBelowList();
+}
+
 void frmLimitCranes::PlaceBelowList() {
-    const int x = listExtra_;
-    // The widths follow the window (resizeEvent).
-    lstDoCrane->setGeometry(TwX(120), TwY(680), TwX(4755), TwY(kListHeight) + x);
-    cmdSelectAll->setGeometry(TwX(90), TwY(2540) + x, TwX(1515), TwY(495));
-    chkAdvanced->setGeometry(TwX(1710), TwY(2540) + x, TwX(1515), TwY(495));
-    cmdContinue->setGeometry(TwX(3360), TwY(2540) + x, TwX(1515), TwY(495));
-    fmIgnore->setGeometry(TwX(120), TwY(3260) + x, TwX(4755), TwY(2970));
+    lstDoCrane->setFixedHeight(TwY(kListHeight) + listExtra_);
 }
 
 void frmLimitCranes::FitToContents() {
@@ -211,7 +272,6 @@ void frmLimitCranes::FitToContents() {
     resize(w, height());
     PlaceBelowList();
     SetHeight();
-    resizeEvent(nullptr);
 }
 
 void frmLimitCranes::SetLimitCranesCaptions() {
@@ -227,50 +287,28 @@ void frmLimitCranes::SetLimitCranesCaptions() {
     for (int k = 0; k < 9; ++k)
         chkIgnore[static_cast<std::size_t>(k)]->setText(Q(UIText(1323 + k)));
     UpdateIgnoredNote();
-    resizeEvent(nullptr);
 }
 
 void frmLimitCranes::SetHeight() {
-    const int h =
-        TwY(chkAdvanced->isChecked() ? kFilterAdvancedHeight : kFilterCompactHeight) + listExtra_;
-    setMinimumSize(TwX(kFilterMinWidth), h);
+    fmIgnore->setVisible(chkAdvanced->isChecked());
+    const int n = IgnoredKindCount(programValues().search.IgnoreChartFlags);
+    // Flags stay in force while the section is closed: the note says so.
+    lblIgnored->setVisible(!chkAdvanced->isChecked() && n > 0);
+    layout()->activate();
+    const int designed =
+        TwY(chkAdvanced->isChecked() ? kFilterAdvancedHeight : kFilterCompactHeight) +
+        (lblIgnored->isVisibleTo(this) ? TwY(260) : 0) + listExtra_;
+    const int h = std::max(designed, layout()->totalMinimumSize().height());
+    setMinimumSize(std::max(TwX(kFilterMinWidth), layout()->totalMinimumSize().width()), h);
     setMaximumSize(QWIDGETSIZE_MAX, h);
-    resize(std::max(width(), TwX(kFilterMinWidth)), h);
-}
-
-void frmLimitCranes::resizeEvent(QResizeEvent* event) {
-    if (event) QDialog::resizeEvent(event);
-    const int w = width();
-    cmdContinue->move(w - TwX(1770), cmdContinue->y());
-    lstDoCrane->resize(w - TwX(375), lstDoCrane->height());
-    const int gapLeft = cmdSelectAll->x() + cmdSelectAll->width();
-    chkAdvanced->move(gapLeft + (cmdContinue->x() - gapLeft - chkAdvanced->width()) / 2,
-                      chkAdvanced->y());
-    const int lineTops[4] = {2420, 2435, 3185, 3200};
-    for (int k = 0; k < 4; ++k)
-        Line1[static_cast<std::size_t>(k)]->setGeometry(0, TwY(lineTops[k]) + listExtra_, w, 1);
-    fmIgnore->resize(w - TwX(375), fmIgnore->height());
-    for (auto* box : chkIgnore)
-        box->resize(fmIgnore->width() - TwX(960), box->height());
-    // The link stays in the top right corner.
-    lblMsg2->move(w - TwX(120) - lblMsg2->width(), TwY(320));
-    Line2->setGeometry(lblMsg2->x(), TwY(530), lblMsg2->width(), 1);
-    lblIgnored->setGeometry(TwX(120), TwY(3240) + listExtra_, w - TwX(240), TwY(220));
+    resize(std::max(width(), minimumWidth()), h);
 }
 
 void frmLimitCranes::UpdateIgnoredNote() {
-    // Flags stay in force while the section is closed: say so.
     const int n = IgnoredKindCount(programValues().search.IgnoreChartFlags);
-    lblIgnored->setVisible(!chkAdvanced->isChecked() && n > 0);
     lblIgnored->setText(n == 1 ? QString("1 kind of load chart is ignored (Advanced).")
                                : QString("%1 kinds of load chart are ignored (Advanced).").arg(n));
-    if (!chkAdvanced->isChecked() && n > 0) {
-        // Room for the note below the buttons.
-        const int h = TwY(kFilterCompactHeight + 260) + listExtra_;
-        setMinimumHeight(h);
-        setMaximumHeight(h);
-        resize(width(), h);
-    }
+    SetHeight();
 }
 
 std::vector<bool> frmLimitCranes::Ticks() const {

@@ -58,13 +58,13 @@ public:
     void lblMsg2_Click();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
+    void ArrangeControls();
     void SetHeight();
     // The list's height and the controls under it, moved down by listExtra_.
     void PlaceBelowList();

@@ -11,6 +11,7 @@
 #include "text/language_keys.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -107,15 +109,44 @@ frmProgress::frmProgress(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Fra
     cmdLanguage->setObjectName("cmdLanguage");
     cmdLanguage->installEventFilter(this);
 
-    lblProgress->move(TwX(300), TwY(90));
-    lblCount->move(TwX(3900), TwY(90));
-    Picture1->setGeometry(TwRect(90, 450, 4245, 315));
-    cmdCancel->setGeometry(TwRect(1665, 870, 1095, 345));
-    picDraw->setGeometry(TwRect(120, 1380, 4215, 3315));
-    chkStopOnGoodResults->setGeometry(TwRect(120, 4710, 2955, 435));
-    cmdContinue->setGeometry(TwRect(3240, 4770, 1095, 345));
-    resize(TwX(4455), TwY(5145));
-
+    // The message with the count at its right, the bar, Cancel under it,
+    // the sketch and, at the foot, the stop tick and Continue, with the
+    // design's gaps. The window has its designed size, wider where a
+    // language's captions need it.
+    page_ = new QVBoxLayout(this);
+    page_->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(TwX(120));
+    top->addSpacing(TwX(210));
+    top->addWidget(lblProgress);
+    top->addStretch(1);
+    top->addWidget(lblCount);
+    page_->addLayout(top);
+    // Each part with the gap above it; a hidden part takes its gap with it.
+    auto part = [this](QWidget* w, int gap, Qt::Alignment align) {
+        auto* above = new QSpacerItem(0, gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        gaps_.push_back({w, above, gap});
+        page_->addSpacerItem(above);
+        page_->addWidget(w, 0, align);
+    };
+    Picture1->setMinimumSize(TwX(4245), TwY(315));
+    part(Picture1, TwY(105), {});
+    for (QPushButton* b : {cmdCancel, cmdContinue}) {
+        b->setMinimumWidth(TwX(1095));
+        b->setFixedHeight(TwY(345));
+    }
+    part(cmdCancel, TwY(105), Qt::AlignHCenter);
+    // The sketch is drawn at its designed size.
+    picDraw->setFixedSize(TwX(4215), TwY(3315));
+    part(picDraw, TwY(165), Qt::AlignRight);
+    auto* foot = new QHBoxLayout;
+    chkStopOnGoodResults->setMinimumHeight(TwY(435));
+    foot->addWidget(chkStopOnGoodResults);
+    foot->addStretch(1);
+    foot->addWidget(cmdContinue);
+    page_->addLayout(foot);
+    page_->addStretch(1);
+    page_->setContentsMargins(TwX(90), TwY(90), TwX(120), 0);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         if (OnCancel) OnCancel();
     });
@@ -146,10 +177,11 @@ void frmProgress::Form_Load() {
         picDraw->hide();
         chkStopOnGoodResults->hide();
         cmdContinue->hide();
+        // Only the message, with equal margins, 500 twips high.
         lblProgress->adjustSize();
-        const int h = TwY(500);
-        lblProgress->move(lblProgress->x(), (h - lblProgress->height()) / 2);
-        setFixedSize(2 * lblProgress->x() + lblProgress->width(), h);
+        const int v = std::max(0, (TwY(500) - lblProgress->sizeHint().height()) / 2);
+        page_->setContentsMargins(TwX(90), v, TwX(300), 0);
+        FitToLayout(TwY(500));
         return;
     }
     lblCount->show();
@@ -159,10 +191,22 @@ void frmProgress::Form_Load() {
         picDraw->hide();
         chkStopOnGoodResults->hide();
         cmdContinue->hide();
-        setFixedSize(TwX(4455), TwY(1365));
-    } else {
-        setFixedSize(TwX(4455), TwY(5145));
     }
+    FitToLayout(TwY(Graphical ? 5145 : 1365));
+}
+
+// The designed height and the width the captions need, the designed width
+// at least (the message form: as wide as its message with its margins).
+void frmProgress::FitToLayout(int designedHeight) {
+    for (const Gap& g : gaps_)
+        g.above->changeSize(0, g.part->isHidden() ? 0 : g.height, QSizePolicy::Minimum,
+                            QSizePolicy::Fixed);
+    page_->invalidate();
+    page_->activate();
+    const QSize least = page_->totalMinimumSize();
+    const bool message = lblCount->isHidden() && Picture1->isHidden();
+    setFixedSize(message ? least.width() : std::max(TwX(4455), least.width()),
+                 std::max(designedHeight, least.height()));
 }
 
 void frmProgress::SetProgressCaptions() {

@@ -9,10 +9,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
 
 namespace veltrano {
 
@@ -88,8 +91,17 @@ protected:
 
 private:
     void Form_Load();
+    void FitToLayout(int designedHeight);
     ProgressModel model_;
     bool loaded_ = false;
+    QVBoxLayout* page_ = nullptr;
+    // The gap above each part of the window, none while the part is hidden.
+    struct Gap {
+        QWidget* part;
+        QSpacerItem* above;
+        int height;
+    };
+    std::vector<Gap> gaps_;
 };
 
 // Shows "Optimizing Search Libraries, please wait..." while the crane index

@@ -4,8 +4,6 @@
 #include "cranedata/crane_choice.h"
 #include "search/ui/frmResults.h"
 
-#include "app/ui/fit_text.h"
-
 #include "app/help_files.h"
 #include "app/program_exit.h"
 #include "app/ui/forms.h"
@@ -47,16 +45,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -134,6 +134,7 @@ frmResults::frmResults() {
     lblIncomplete->setObjectName("lblIncomplete");
     lblIncomplete->setStyleSheet("color: #b00000;");
     lblIncomplete->setWordWrap(true);
+    lblIncomplete->hide();
     lblTopDescr0 = Heading(c, "lblTopDescr0");
     lblTopDescr0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Grid1 = new QTableWidget(c);
@@ -283,6 +284,9 @@ frmResults::frmResults() {
     ResultsColumnGrid.cmdColumn = cmdColumn;
     ResultsColumnGrid.picColumn = picColumn;
     ResultsColumnGrid.FromJobSpec = true;
+    previewTimer_.setSingleShot(true);
+    previewTimer_.setInterval(150);
+    connect(&previewTimer_, &QTimer::timeout, this, [this] { DrawPreview(); });
     Form_Load();
 }
 
@@ -307,10 +311,12 @@ void frmResults::Form_Load() {
     programValues().search.ResultRowHeight = static_cast<std::int16_t>(LoadResultRowHeight());
     const int w = std::max(800, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX));
     const int h = std::max(600, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY));
+    ArrangeControls();
     resize(w, h);
-    if (layout()) layout()->activate();
-    LayoutControls();
+    // The grid at its size before its columns are laid out.
     SetResultsCaptions();
+    layout()->activate();
+    centralWidget()->layout()->activate();
     ResultsColumnGrid.InitializeGridAndControls();
     filling_ = true;
     EnablePicked(false);
@@ -321,49 +327,164 @@ void frmResults::Form_Load() {
         QTimer::singleShot(0, this, [] { MsgBox(UIText(990), mb::Information, UIText(991)); });
 }
 
-void frmResults::LayoutControls() {
+// The controls in the window's layouts, as the design screen arranges them:
+// the heading, the capacity header and the grid with its width tools under
+// it across the window; under them the picked row's values in two columns
+// of three, the pan and zoom pad, the description and the preview at the
+// right. The four buttons sit at the window's foot under the values on a
+// wide screen and across the middle under the preview on a narrow one.
+void frmResults::ArrangeControls() {
     QWidget* c = centralWidget();
-    const int W = c->width() > 0 ? c->width() : width();
-    const int H = c->height() > 0 ? c->height() : height() - menuBar()->sizeHint().height();
-    // The incomplete-list line, when shown, pushes everything under the
-    // heading down by its height.
-    const int dy = lblIncomplete->text().isEmpty() ? 0 : 34;
-    const ResultsLayout L =
-        LayOutResults(W, H - dy, GetDesignScreenWidth(), app().LargeFonts, Label7Height());
-    auto put = [dy](QWidget* w, const LayoutRect& r) {
-        w->setGeometry(r.left, r.top + dy, r.width, r.height);
-    };
-    Label2->setGeometry(L.Label2.left, L.Label2.top, L.Label2.width, L.Label2.height);
-    lblIncomplete->setGeometry(8, L.Label2.bottom() + 2, W - 14, dy ? dy - 4 : 0);
-    put(lblTopDescr0, L.lblTopDescr0);
-    lblTipHeight->move(L.lblTopDescr0.left + 4, L.lblTopDescr0.top + dy + 1);
-    put(Grid1, L.Grid1);
-    ResultsColumnGrid.ResizeButton();
-    for (std::size_t k = 0; k < 6; ++k) {
-        put(label3[k], L.label3[k]);
-        put(Label4[k], L.Label4[k]);
+    if (c->layout()) return;
+    const ResultsArrangement a = ArrangeResults(GetDesignScreenWidth(), app().LargeFonts);
+    wideLayout_ = a.Wide;
+    const int gap = a.Wide ? (app().LargeFonts ? 20 : 30) : (app().LargeFonts ? 23 : 20);
+
+    auto* page = new QVBoxLayout(c);
+    page->setContentsMargins(8, 4, 6, a.Wide ? 20 : 8);
+    page->setSpacing(0);
+    page->addWidget(Label2);
+    page->addSpacing(4);
+    page->addWidget(lblIncomplete);
+    page->addSpacing(4);
+    page->addWidget(lblTopDescr0);
+    // The tip-height note sits on the capacity header's left end.
+    auto* tipRow = new QHBoxLayout(lblTopDescr0);
+    tipRow->setContentsMargins(4, 0, 0, 0);
+    tipRow->addWidget(lblTipHeight);
+    tipRow->addStretch(1);
+    page->addWidget(Grid1, 3);
+    page->addSpacing(1);
+    page->addWidget(ResultsColumnGrid.MakeToolBar(c));
+    page->addSpacing(gap);
+
+    // The picked row's values: headings over values, two columns of three.
+    auto* values = new QGridLayout;
+    values->setHorizontalSpacing(a.ValueColumnGap);
+    values->setVerticalSpacing(0);
+    for (int k = 0; k < 6; ++k) {
+        const int col = k / 3, row = (k % 3) * 3;
+        values->addWidget(label3[static_cast<std::size_t>(k)], row, col);
+        values->addWidget(Label4[static_cast<std::size_t>(k)], row + 1, col);
+        if (k % 3 < 2) values->setRowMinimumHeight(row + 2, 3);
     }
-    put(Label6, L.Label6);
-    put(Label7, L.Label7);
-    put(Picture1, L.Picture1);
-    put(arrow_up_sm, L.arrow_up_sm);
-    put(arrow_dn_sm, L.arrow_dn_sm);
-    put(arrow_lt_sm, L.arrow_lt_sm);
-    put(arrow_rt_sm, L.arrow_rt_sm);
-    put(cmdScreenMinus, L.cmdScreenMinus);
-    put(cmdScreenPlus, L.cmdScreenPlus);
-    put(lblCurView1, L.lblCurView1);
-    put(lblCurView2, L.lblCurView2);
-    put(Command1, L.Command1);
-    put(Command2, L.Command2);
-    put(Command3, L.Command3);
-    put(Command4, L.Command4);
-    wideLayout_ = L.wide;
+    for (int col = 0; col < 2; ++col)
+        values->setColumnMinimumWidth(col, 137);
+
+    // Pan arrows round the middle of a three by three square, the zoom
+    // buttons under them, then the view's name.
+    const int arrowSide = static_cast<int>(std::lround(17 * a.PadScale));
+    const int zoomSide = static_cast<int>(std::lround(21 * a.PadScale));
+    for (QToolButton* b : {arrow_up_sm, arrow_dn_sm, arrow_lt_sm, arrow_rt_sm})
+        b->setFixedSize(arrowSide, arrowSide);
+    for (QPushButton* b : {cmdScreenMinus, cmdScreenPlus})
+        b->setFixedSize(zoomSide, zoomSide);
+    auto* arrows = new QGridLayout;
+    arrows->setSpacing(0);
+    arrows->addWidget(arrow_up_sm, 0, 1);
+    arrows->addWidget(arrow_lt_sm, 1, 0);
+    arrows->addWidget(arrow_rt_sm, 1, 2);
+    arrows->addWidget(arrow_dn_sm, 2, 1);
+    arrows->setRowMinimumHeight(1, 15);
+    auto* zoom = new QHBoxLayout;
+    zoom->setSpacing(9);
+    zoom->addStretch(1);
+    zoom->addWidget(cmdScreenMinus);
+    zoom->addWidget(cmdScreenPlus);
+    zoom->addStretch(1);
+    auto* pad = new QVBoxLayout;
+    pad->setSpacing(0);
+    pad->addLayout(arrows);
+    pad->setAlignment(arrows, Qt::AlignHCenter);
+    pad->addSpacing(3);
+    pad->addLayout(zoom);
+    pad->addSpacing(5);
+    for (QLabel* l : {lblCurView1, lblCurView2})
+        l->setMinimumWidth(101);
+    pad->addWidget(lblCurView1);
+    pad->addWidget(lblCurView2);
+    pad->addStretch(1);
+
+    auto* valuesAndPad = new QHBoxLayout;
+    valuesAndPad->setSpacing(12);
+    valuesAndPad->addLayout(values);
+    valuesAndPad->addStretch(1);
+    valuesAndPad->addLayout(pad);
+
+    Label7->setFixedHeight(Label7Height());
+    auto* left = new QVBoxLayout;
+    left->setSpacing(0);
+    left->addLayout(valuesAndPad);
+    left->addSpacing(a.Wide ? gap : (app().LargeFonts ? 10 : 16));
+    left->addWidget(Label6);
+    left->addWidget(Label7);
+
+    // Return last, as the design has it.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(42);
+    buttons->addStretch(1);
+    for (QPushButton* b : {Command2, Command3, Command4, Command1}) {
+        b->setMinimumSize(86, 33);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+
+    // The preview grows with the window; the drawing keeps its proportions
+    // inside it.
+    Picture1->setMinimumSize(
+        static_cast<int>(std::lround(kPreviewDesignedWidth * a.PreviewScale)),
+        static_cast<int>(std::lround(kPreviewDesignedHeight * a.PreviewScale)));
+    Picture1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(gap);
+    lower->addLayout(left, 3);
+    lower->addWidget(Picture1, 2);
+    if (a.ButtonsAtFoot) {
+        left->addStretch(1);
+        left->addSpacing(10);
+        left->addLayout(buttons);
+        page->addLayout(lower, 2);
+    } else {
+        left->addStretch(1);
+        page->addLayout(lower, 2);
+        page->addSpacing(10);
+        page->addLayout(buttons);
+    }
+
+    QWidget::setTabOrder(Grid1, cmdColumn);
+    QWidget::setTabOrder(cmdColumn, scrColumn);
+    QWidget::setTabOrder(scrColumn, arrow_up_sm);
+    QWidget::setTabOrder(arrow_up_sm, arrow_dn_sm);
+    QWidget::setTabOrder(arrow_dn_sm, arrow_lt_sm);
+    QWidget::setTabOrder(arrow_lt_sm, arrow_rt_sm);
+    QWidget::setTabOrder(arrow_rt_sm, cmdScreenMinus);
+    QWidget::setTabOrder(cmdScreenMinus, cmdScreenPlus);
+    QWidget::setTabOrder(cmdScreenPlus, Command2);
+    QWidget::setTabOrder(Command2, Command3);
+    QWidget::setTabOrder(Command3, Command4);
+    QWidget::setTabOrder(Command4, Command1);
+    QWidget::setTabOrder(Command1, cmdLanguage);
+    QWidget::setTabOrder(cmdLanguage, cmdfocus);
+}
+
+// The window takes the main window's size, its frame included: on a screen
+// whose work area is smaller, as much of it as the work area holds.
+void frmResults::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    const QSize frame = frameGeometry().size() - size();
+    if (const QScreen* s = screen()) {
+        const QRect room = s->availableGeometry();
+        const QSize most = room.size() - frame;
+        if (width() > most.width() || height() > most.height())
+            resize(std::min(width(), most.width()), std::min(height(), most.height()));
+        if (!room.contains(frameGeometry())) move(room.topLeft());
+    }
 }
 
 void frmResults::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    LayoutControls();
+    // A larger preview is drawn anew once the resizing has stopped.
+    if (HasPickedRow()) previewTimer_.start();
 }
 
 void frmResults::SetResultsCaptions() {
@@ -410,20 +531,6 @@ void frmResults::SetResultsCaptions() {
     RmnuHelpContents->setText(Q(UIText(110)));
     RmnuHelpOnLine->setText(Q(UIText(117)));
     SetCapacityColumnHeader();
-    FitCaptions();
-}
-
-// Longer translations of the headings and buttons are drawn a little
-// smaller, from the window's font, rather than cut off.
-void frmResults::FitCaptions() {
-    for (QLabel* l : label3) {
-        l->setFont(centralWidget()->font());
-        FitToWidth(l);
-    }
-    for (QPushButton* b : {Command1, Command2, Command3, Command4}) {
-        b->setFont(centralWidget()->font());
-        FitToWidth(b);
-    }
 }
 
 void frmResults::SetCapacityColumnHeader() {
@@ -482,7 +589,7 @@ void frmResults::sort_and_show_results() {
         note += (note.empty() ? "" : " ") + std::to_string(table.SkippedBaseCharts) +
                 " pedestal or tower charts were left out: no base height was given.";
     lblIncomplete->setText(Q(note));
-    LayoutControls();
+    lblIncomplete->setVisible(!note.empty());
     filling_ = false;
     if (shown_.Rows.empty() && !table.Rows.empty() && shown_.OutsideExcessWindow > 0)
         QTimer::singleShot(0, this, [this] {
@@ -508,7 +615,12 @@ void frmResults::PickRow(int row) {
     SelectedResultRow = row + 1;
     if (row < 0 || row >= static_cast<int>(shown_.Rows.size())) return;
     const SearchResultRow& r = shown_.Rows[static_cast<std::size_t>(row)];
+    // The whole row is selected; the current column, which the width tools
+    // work on, stays the clicked one.
+    const int column = std::max(0, Grid1->currentColumn());
     Grid1->selectRow(row);
+    Grid1->selectionModel()->setCurrentIndex(Grid1->model()->index(row, column),
+                                             QItemSelectionModel::NoUpdate);
     Label7->setText(Q(r.Texts[0]));
     SelectedChartFile = r.Texts[1];
     SelectedConfigFile = r.Texts[2];
@@ -531,8 +643,6 @@ void frmResults::ShowPickedRowLabels(const SearchResultRow& r) {
     Label4[4]->setText(Q(l.BoomAngle));
     label3[5]->setText(Q(l.JibOffsetHeading));
     Label4[5]->setText(Q(l.JibOffset));
-    label3[5]->setFont(centralWidget()->font());
-    FitToWidth(label3[5]);
 }
 
 // A language switch from another window re-captions this one at once: the
@@ -568,10 +678,8 @@ void frmResults::RowHeight(int lines) {
     height = static_cast<std::int16_t>(lines);
     sort_and_show_results();
     // The narrow layout halves the description for one line and doubles it for two.
-    if (!wideLayout_) {
-        label7Height_ = lines == 1 ? label7Height_ / 2 : label7Height_ * 2;
-        LayoutControls();
-    }
+    label7Height_ = DescriptionHeightAfterRowChoice(label7Height_, lines, wideLayout_);
+    Label7->setFixedHeight(Label7Height());
 }
 
 void frmResults::CapacityMode(int mode) {
@@ -682,7 +790,11 @@ void frmResults::view_crane(bool preview) {
 
 void frmResults::DrawPreview() {
     if (!HasPickedRow()) return;
-    const QSize px = Picture1->contentsRect().size();
+    // The largest picture of the designed proportions the preview holds,
+    // drawn in its middle.
+    const QSize room = Picture1->contentsRect().size();
+    const QSize px =
+        QSize(kPreviewDesignedWidth, kPreviewDesignedHeight).scaled(room, Qt::KeepAspectRatio);
     if (px.isEmpty()) return;
     drawing().LineWidthFactor = static_cast<float>(px.width()) / kPreviewUnitsWide;
     QImage picture(px, QImage::Format_RGB32);
@@ -739,6 +851,8 @@ bool frmResults::eventFilter(QObject* watched, QEvent* event) {
         ToggleView();
         return true;
     }
+    // The width tools stay under the grid's current column.
+    if (watched == Grid1 && event->type() == QEvent::Resize) ResultsColumnGrid.ResizeButton();
     if (watched == Grid1 && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Up || key == Qt::Key_Down) &&

@@ -8,6 +8,7 @@
 #include "search/ui/CColumnGrid.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
 #include <string>
@@ -98,16 +99,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
-    void LayoutControls();
+    void ArrangeControls();
     void EnablePicked(bool on);
     void ShowPickedRowLabels(const SearchResultRow& r);
-    void FitCaptions();
     void Leave();
     CColumnGrid ResultsColumnGrid;
     ShownList shown_;
@@ -117,6 +118,7 @@ private:
     bool HasPickedRow() const;
     QString previewNote_;
     bool wideLayout_ = true;
+    QTimer previewTimer_;                         // redraws the preview after a resize
     double label7Height_ = kLabel7DesignedHeight; // halved and doubled without loss
     int Label7Height() const;
 };

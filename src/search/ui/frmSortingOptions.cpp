@@ -12,6 +12,7 @@
 #include "util/number_format.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -70,13 +71,25 @@ frmSortingOptions::frmSortingOptions(QWidget* parent, std::function<void()> refi
     cmdLanguage = new QPushButton("?", this);
     cmdLanguage->setObjectName("cmdLanguage");
     cmdLanguage->installEventFilter(this);
-    setFixedSize(TwX(4230), TwY(2835) - TwY(400));
-    Label0->setGeometry(TwRect(120, 120, 3960, 300));
+    // The heading over the three settings, each name beside its value, Done
+    // centred under them. The dialog keeps the size its contents give it:
+    // as designed, wider where a language's captions need it.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(TwX(120), TwY(120), TwX(120), TwY(120));
+    grid->setHorizontalSpacing(TwX(60));
+    grid->setVerticalSpacing(TwY(60));
+    grid->addWidget(Label0, 0, 0, 1, 2);
     for (int k = 0; k < 3; ++k) {
-        Label1[static_cast<std::size_t>(k)]->setGeometry(TwRect(120, 480 + k * 360, 2280, 300));
-        Label2[static_cast<std::size_t>(k)]->setGeometry(TwRect(2460, 480 + k * 360, 1620, 300));
+        Label1[static_cast<std::size_t>(k)]->setMinimumSize(TwX(2280), TwY(300));
+        Label2[static_cast<std::size_t>(k)]->setMinimumSize(TwX(1620), TwY(300));
+        grid->addWidget(Label1[static_cast<std::size_t>(k)], k + 1, 0);
+        grid->addWidget(Label2[static_cast<std::size_t>(k)], k + 1, 1);
     }
-    cmdDone->setGeometry(TwRect(1440, 1620, 1335, 420));
+    Label0->setMinimumHeight(TwY(300));
+    cmdDone->setMinimumSize(TwX(1335), TwY(420));
+    grid->setRowMinimumHeight(4, TwY(120));
+    grid->addWidget(cmdDone, 5, 0, 1, 2, Qt::AlignHCenter);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
     cmdLanguage->move(-1000, 0);
     SetSortingOptionsCaptions();

@@ -342,8 +342,15 @@ private slots:
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
+        // The narrow arrangement: the preview at the window's right edge, the
+        // buttons under it and the description, across the window's middle.
         const int W = w->centralWidget()->width();
-        QCOMPARE(w->Picture1->x(), W - 206);
+        const QRect picture = w->Picture1->geometry();
+        QVERIFY2(W - picture.right() <= 8, qPrintable(QString::number(W - picture.right())));
+        const QRect buttons = w->Command2->geometry().united(w->Command1->geometry());
+        QVERIFY(buttons.top() > picture.bottom());
+        QVERIFY(buttons.top() > w->Label7->geometry().bottom());
+        QVERIFY(std::abs(buttons.center().x() - W / 2) <= 2);
         const int designed = w->Label7->height();
         w->PickRow(0);
         QVERIFY(CraneDrawn(*w));
