@@ -100,34 +100,8 @@ status=0
 
 # The core tests, a shard a process (as many as tests run at once: some of
 # them wait on files and child processes too).
-shards="$test_jobs"
-start=$SECONDS
-for ((k = 0; k < shards; k++)); do
-    (cd "$build/tests" && TMPDIR="$test_tmpdir" VELTRANO_SOURCE_DIR="$root" \
-        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$k \
-        "$build/bin/core_tests" --gtest_filter="$filter" \
-        >"$logs/core-shard-$k.txt" 2>&1) &
-done
-core_passed=0
-core_failed=0
-wait
-for ((k = 0; k < shards; k++)); do
-    log="$logs/core-shard-$k.txt"
-    n=$(grep -oE '^\[  PASSED  \] [0-9]+' "$log" | grep -oE '[0-9]+$' || true)
-    core_passed=$((core_passed + ${n:-0}))
-    if ! grep -qE '^\[  PASSED  \] [0-9]+ tests?\.$' "$log" ||
-        grep -qE '^\[  FAILED  \]' "$log"; then
-        core_failed=$((core_failed + 1))
-        echo "core tests, shard $((k + 1)) of $shards: FAILED ($log)"
-        # The tests that failed, or the one a report stopped.
-        grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sort -u || true
-        grep -qE '^\[  PASSED  \]' "$log" ||
-            echo "stopped in: $(grep -E '^\[ RUN      \]' "$log" | tail -1)"
-        tail -30 "$log"
-    fi
-done
-echo "core tests: $core_passed passed, $core_failed of $shards shards failed, in $((SECONDS - start)) s"
-((core_failed == 0)) || status=1
+TMPDIR="$test_tmpdir" "$root/scripts/core-shards.sh" "$build" "$logs" "$test_jobs" "$filter" ||
+    status=1
 
 if ! $core_only; then
     select=(-LE '^core$')

@@ -33,7 +33,18 @@ status=0
 # scheduler in a temporary folder, ended by its PID when the tests are done.
 # It keeps the usual temporary folder, which its filters (another user) can
 # reach.
+#
+# The core tests run beside them as a few processes of the GoogleTest
+# program, a shard of the tests each (scripts/core-shards.sh), not one
+# process a test as CTest runs them (ctest -L core still does).
+logs="$build/test-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+TMPDIR="$test_tmpdir" "$root/scripts/core-shards.sh" "$build" "$logs" "$jobs" >"$logs/core.txt" 2>&1 &
+core=$!
 "$root/scripts/cups-queue.sh" run -- env TMPDIR="$test_tmpdir" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE '^core$' || status=$?
+wait "$core" || status=1
+cat "$logs/core.txt"
 echo "=== tested in $((SECONDS - start)) s, $jobs at once, temporary files in $(dirname "$test_tmpdir")"
 exit "$status"

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack and checks its dependencies and files.
+# Checks the .deb's dependencies and files: the one make_deb.sh built into
+# PACKAGE, else one built here with CPack.
+#   check_deb.sh BUILD [PACKAGE]
 set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log") || {
-    cat "$work/cpack.log"; exit 1; }
-deb="$(ls "$work"/veltrano4_*.deb)"
+if [[ -n "${2:-}" ]]; then
+    deb="$(ls "$2"/veltrano4_*.deb)"
+else
+    bash "$(dirname "$0")/make_deb.sh" "$build" "$work/package" >/dev/null
+    deb="$(ls "$work"/package/veltrano4_*.deb)"
+fi
 # Computed by dpkg-shlibdeps: each library with the version the programs need.
 dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed 's/^ *//' >"$work/depends"
 for p in libc6 libqt6widgets6 libqt6charts6 libcurl4 libdxflib3; do

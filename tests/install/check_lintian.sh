@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Builds the .deb and checks it with lintian: no error and no warning, save
-# the tags named in tests/install/lintian-accepted.txt, each with its reason.
+# Checks the .deb with lintian: no error and no warning, save the tags named
+# in tests/install/lintian-accepted.txt, each with its reason. The package is
+# the one make_deb.sh built into PACKAGE, else one built here with CPack.
 # Skipped (status 77) where lintian is not installed.
+#   check_lintian.sh BUILD [PACKAGE]
 set -euo pipefail
 build="$1"
 accepted="$(dirname "$0")/lintian-accepted.txt"
 command -v lintian >/dev/null || { echo "lintian is not installed"; exit 77; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1) || {
-    cat "$work/cpack.log"; exit 1; }
-deb="$(ls "$work"/veltrano4_*.deb)"
+if [[ -n "${2:-}" ]]; then
+    deb="$(ls "$2"/veltrano4_*.deb)"
+else
+    bash "$(dirname "$0")/make_deb.sh" "$build" "$work/package" >/dev/null
+    deb="$(ls "$work"/package/veltrano4_*.deb)"
+fi
 # Errors and warnings only; the accepted tags are left out by name.
 lintian --no-tag-display-limit --fail-on none --display-level ">=warning" "$deb" >"$work/lintian.log" 2>&1 || true
 grep -E '^[EW]: ' "$work/lintian.log" >"$work/found" || true
