@@ -4,6 +4,9 @@
 #include "scene/canvas_texts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
 
 namespace veltrano {
 
@@ -51,6 +54,138 @@ void DrawCraneLine(CollisionState& s, const MeasureInputs& in, const CraneToCran
                         static_cast<float>((y1 + y2) / 2), 0);
     t->DrawWidth = saved;
 }
+
+// The axis of a cylinder, or a segment's (or point's) own ends, and how far
+// the shape reaches beyond it: every point of a cylinder lies within its
+// larger half-axis of its axis. False for any other shape.
+bool AxisOf(const ConvexShape& c, Vec3& a, Vec3& b, double& reach) {
+    if (c.kind() == ConvexShape::Kind::Cylinder) {
+        a = c.axisStart();
+        b = c.axisEnd();
+        reach = c.radius() + c.allowance();
+        return true;
+    }
+    if (c.dimension() > 1) return false;
+    const auto& v = c.vertices();
+    a = v[0];
+    b = v[v.size() > 1 ? 1 : 0];
+    reach = c.allowance();
+    return true;
+}
+
+// A lower bound of the distance between a cylinder and a segment or another
+// cylinder, from their axes, cheap beside the search a cylinder is measured
+// by; 0 where it tells nothing (either shape is no cylinder or segment, or
+// not measurable).
+double AxisGap(const ConvexShape& x, const ConvexShape& y) {
+    if (x.kind() != ConvexShape::Kind::Cylinder && y.kind() != ConvexShape::Kind::Cylinder)
+        return 0;
+    if (!x.measurable() || !y.measurable()) return 0;
+    Vec3 xa, xb, ya, yb;
+    double rx = 0, ry = 0;
+    if (!AxisOf(x, xa, xb, rx) || !AxisOf(y, ya, yb, ry)) return 0;
+    const double gap = ClosestPointsOfSegments(xa, xb, ya, yb).distance - rx - ry;
+    return gap > 0 ? gap : 0;
+}
+
+// The square of the gap between two boxes, per axis, without the root.
+double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb, const Vec3& ub) {
+    const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
+    const double dy = std::max({0.0, lb.y - ua.y, la.y - ub.y});
+    const double dz = std::max({0.0, lb.z - ua.z, la.z - ub.z});
+    return dx * dx + dy * dy + dz * dz;
+}
+
+bool FiniteBox(const ConvexShape& c) {
+    return IsFinite(c.lower()) && IsFinite(c.upper());
+}
+
+// One crane's solids in a tree of their boxes, for finding those within a
+// reach of another solid without going through them all. Solids whose boxes
+// are not numbers stay out of the tree and are always given.
+class SolidBoxTree {
+public:
+    explicit SolidBoxTree(const std::vector<const ConvexShape*>& solids) : solids_(solids) {
+        for (std::size_t k = 0; k < solids.size(); ++k)
+            (FiniteBox(*solids[k]) ? order_ : loose_).push_back(k);
+        if (!order_.empty()) Build(0, order_.size());
+    }
+
+    // Calls visit(k) for every solid k whose box may lie within the reach of
+    // the box lo-hi: every one whose box gap, squared, is not above reach2()
+    // at the time, and some beyond. reach2() may fall between calls.
+    template <class Reach, class Visit>
+    void Near(const Vec3& lo, const Vec3& hi, Reach reach2, Visit visit) const {
+        for (std::size_t k : loose_)
+            visit(k);
+        if (nodes_.empty()) return;
+        std::size_t stack[64];
+        std::size_t depth = 0;
+        stack[depth++] = 0;
+        while (depth > 0) {
+            const Node& n = nodes_[stack[--depth]];
+            if (BoxGapSquared(lo, hi, n.lo, n.hi) > reach2()) continue;
+            if (n.count > 0) {
+                for (std::size_t k = n.first; k < n.first + n.count; ++k)
+                    visit(order_[k]);
+                continue;
+            }
+            stack[depth++] = n.right;
+            stack[depth++] = n.left;
+        }
+    }
+
+private:
+    struct Node {
+        Vec3 lo, hi;
+        std::size_t first = 0, count = 0; // a leaf's solids in order_
+        std::size_t left = 0, right = 0;
+    };
+    static constexpr std::size_t kLeaf = 4;
+
+    std::size_t Build(std::size_t first, std::size_t end, int level = 0) {
+        const std::size_t at = nodes_.size();
+        nodes_.push_back({});
+        Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+        for (std::size_t k = first; k < end; ++k) {
+            const ConvexShape& c = *solids_[order_[k]];
+            lo = {std::min(lo.x, c.lower().x), std::min(lo.y, c.lower().y),
+                  std::min(lo.z, c.lower().z)};
+            hi = {std::max(hi.x, c.upper().x), std::max(hi.y, c.upper().y),
+                  std::max(hi.z, c.upper().z)};
+        }
+        nodes_[at].lo = lo;
+        nodes_[at].hi = hi;
+        // Leaves at a few solids, or where the stack of Near would run out.
+        if (end - first <= kLeaf || level >= 30) {
+            nodes_[at].first = first;
+            nodes_[at].count = end - first;
+            return at;
+        }
+        // Halved along the box's longest side, by the solids' box centres.
+        const Vec3 size = hi - lo;
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+        auto centre = [&](std::size_t k) {
+            const ConvexShape& c = *solids_[k];
+            const Vec3 m = c.lower() + c.upper();
+            return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
+        };
+        const std::size_t mid = first + (end - first) / 2;
+        std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
+                         order_.begin() + static_cast<std::ptrdiff_t>(mid),
+                         order_.begin() + static_cast<std::ptrdiff_t>(end),
+                         [&](std::size_t a, std::size_t b) { return centre(a) < centre(b); });
+        const std::size_t left = Build(first, mid, level + 1);
+        const std::size_t right = Build(mid, end, level + 1);
+        nodes_[at].left = left;
+        nodes_[at].right = right;
+        return at;
+    }
+
+    const std::vector<const ConvexShape*>& solids_;
+    std::vector<std::size_t> order_, loose_;
+    std::vector<Node> nodes_;
+};
 
 } // namespace
 
@@ -100,6 +235,12 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
         for (const ConvexShape& c : own)
             all.push_back(&c);
     }
+    // Each crane's solids in a tree of their boxes, for its pairs with the
+    // cranes before it.
+    std::vector<std::unique_ptr<SolidBoxTree>> trees(static_cast<std::size_t>(n) + 1);
+    for (int k = 2; k <= n; ++k)
+        trees[static_cast<std::size_t>(k)] =
+            std::make_unique<SolidBoxTree>(solids[static_cast<std::size_t>(k)]);
     std::vector<Line> nearestLine(static_cast<std::size_t>(n) + 1);
     const double scale = in.view.DrawingScale;
     const float radius = 0.5f;
@@ -110,10 +251,17 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             ClearanceFromDistance(static_cast<float>(bound * (1 - 1e-6)), radius);
         return !(boundClearance > best && boundClearance > in.CollisionClearance);
     };
+    // A crane's bounds; no numbers when a solid's box is none, so that every
+    // solid of the other crane is measured against that solid.
     auto bounds = [](const std::vector<const ConvexShape*>& v, Vec3& lo, Vec3& hi) {
         lo = {1e300, 1e300, 1e300};
         hi = {-1e300, -1e300, -1e300};
         for (const ConvexShape* c : v) {
+            if (!FiniteBox(*c)) {
+                const double nan = std::numeric_limits<double>::quiet_NaN();
+                lo = hi = {nan, nan, nan};
+                return;
+            }
             lo = {std::min(lo.x, c->lower().x), std::min(lo.y, c->lower().y),
                   std::min(lo.z, c->lower().z)};
             hi = {std::max(hi.x, c->upper().x), std::max(hi.y, c->upper().y),
@@ -131,9 +279,10 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             // best clearance, or to collide, is measured; ties go to the
             // first pair in (m, q) order, as measuring every pair in that
             // order would give them. A solid's gap to the other crane's
-            // bounds is at most its gap to any solid of it, so with both
-            // cranes' solids taken in order of that gap, the first solid too
-            // far ends the run.
+            // bounds is at most its gap to any solid of it, so with the first
+            // crane's solids taken in order of that gap, the first solid too
+            // far ends the run; for each, the second crane's tree gives the
+            // solids near enough.
             Vec3 loI, hiI, loJ, hiJ;
             bounds(si, loI, hiI);
             bounds(sj, loJ, hiJ);
@@ -148,11 +297,18 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 nearI.push_back({BoundsGap(si[m]->lower(), si[m]->upper(), loJ, hiJ) * scale, m});
             for (std::size_t q = 0; q < sj.size(); ++q)
                 nearJ.push_back({BoundsGap(sj[q]->lower(), sj[q]->upper(), loI, hiI) * scale, q});
+            // A solid whose gap is no number (it cannot be measured) comes
+            // first, so it is measured against every solid of the other
+            // crane, as every pair measured would have it.
             const auto nearer = [](const Near& a, const Near& b) {
-                return a.gap != b.gap ? a.gap < b.gap : a.index < b.index;
+                const bool aNan = std::isnan(a.gap), bNan = std::isnan(b.gap);
+                if (aNan != bNan) return aNan;
+                if (!aNan && a.gap != b.gap) return a.gap < b.gap;
+                return a.index < b.index;
             };
             std::sort(nearI.begin(), nearI.end(), nearer);
-            std::sort(nearJ.begin(), nearJ.end(), nearer);
+            if (!nearJ.empty())
+                std::iter_swap(nearJ.begin(), std::min_element(nearJ.begin(), nearJ.end(), nearer));
             std::size_t bestM = 0, bestQ = 0;
             const auto measure = [&](std::size_t m, std::size_t q) {
                 const ClosestPair p = MeasureShapes(*si[m], *sj[q]);
@@ -173,18 +329,37 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             // The pair nearest the other crane first, for a small best early.
             const bool seeded = !nearI.empty() && !nearJ.empty();
             if (seeded) measure(nearI.front().index, nearJ.front().index);
+            // The squared box gap, in drawing units, beyond which no pair can
+            // lower or tie the best or collide: a little wider than the
+            // distance whose clearance is the larger of the two, so that
+            // couldMatter decides every pair near that edge.
+            const auto reach2 = [&] {
+                const double most =
+                    std::max(static_cast<double>(best), static_cast<double>(in.CollisionClearance));
+                if (std::isnan(most) || !(scale > 0))
+                    return std::numeric_limits<double>::infinity();
+                const double feet = std::sqrt(std::max(most, 0.0) * std::max(most, 0.0) +
+                                              static_cast<double>(radius) * radius) *
+                                        (1 + 1e-4) +
+                                    1e-6;
+                const double units = feet / scale;
+                return units * units;
+            };
+            const SolidBoxTree& treeJ = *trees[static_cast<std::size_t>(j)];
             for (const Near& a : nearI) {
                 if (!couldMatter(a.gap, best)) break;
                 const ConvexShape& sa = *si[a.index];
-                for (const Near& b : nearJ) {
-                    if (!couldMatter(b.gap, best)) break;
-                    if (seeded && a.index == nearI.front().index && b.index == nearJ.front().index)
-                        continue;
-                    const ConvexShape& sb = *sj[b.index];
+                treeJ.Near(sa.lower(), sa.upper(), reach2, [&](std::size_t q) {
+                    if (seeded && a.index == nearI.front().index && q == nearJ.front().index)
+                        return;
+                    const ConvexShape& sb = *sj[q];
                     const double bound =
                         BoundsGap(sa.lower(), sa.upper(), sb.lower(), sb.upper()) * scale;
-                    if (couldMatter(bound, best)) measure(a.index, b.index);
-                }
+                    if (!couldMatter(bound, best)) return;
+                    // A cylinder's axis tells far more than its box.
+                    if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
+                    measure(a.index, q);
+                });
             }
             for (std::size_t m = 0; m < si.size(); ++m)
                 if (hitI[m]) DrawCollidingSolid(s, in, *si[m]);

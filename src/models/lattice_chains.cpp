@@ -11,11 +11,15 @@ namespace veltrano {
 
 namespace {
 
+// Page x, y and z of a model point through a composed frame, as
+// TransformToPage gives them.
 template <std::size_t N>
-void PutOnPage(PageTable<N>& table, std::size_t slot, const Point4& world, const PageOrigin& o) {
-    table.X[slot] = o.x + world.x;
-    table.Y[slot] = o.y + world.y;
-    table.Z[slot] = o.z - world.z;
+void PutOnPage(PageTable<N>& table, std::size_t slot, const WideFrame& frame, const Point4& model,
+               const PageOrigin& o) {
+    const Point4 p = frame.ToPage(model, o);
+    table.X[slot] = p.x;
+    table.Y[slot] = p.y;
+    table.Z[slot] = p.z;
 }
 
 constexpr int kUpperWorksSlotsUsed[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -24,56 +28,30 @@ constexpr int kBoomTipSlotsUsed[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 } // namespace
 
-void CarryChainsToWorld(const CraneMatrices& mx, const LatticeCranePoints& q,
-                        LatticeChainWorld& w) {
-    const WideFrame carrier(mx[MatrixSlot::CarrierMatrix]);
-    const WideFrame swing(mx[MatrixSlot::SwingMatrix]);
-    const WideFrame boom(mx[MatrixSlot::BoomMatrix]);
-    const WideFrame tip(mx[MatrixSlot::BoomTipMatrix]);
-    for (int s : kBoomTipSlotsUsed) {
+void PutChainsOnPage(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints& q) {
+    const WideFrame upper(mx.UpperWorksFrame());
+    const WideFrame boom(mx.BoomFrame());
+    const WideFrame tip(mx.BoomTipFrame());
+    for (int s : kUpperWorksSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w.Tip[i] = carrier.Apply(swing.Apply(boom.Apply(tip.Apply(q.BoomTipChain[i]))));
+        PutOnPage(q.UpperWorksPage, i, upper, q.UpperWorksChain[i], o);
     }
     for (int s : kBoomSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w.Boom[i] = carrier.Apply(swing.Apply(boom.Apply(q.BoomChain[i])));
+        PutOnPage(q.BoomPage, i, boom, q.BoomChain[i], o);
     }
-    for (int s : kUpperWorksSlotsUsed) {
-        const auto i = static_cast<std::size_t>(s);
-        w.Upper[i] = carrier.Apply(swing.Apply(q.UpperWorksChain[i]));
-    }
-}
-
-void PutChainsOnPage(const LatticeChainWorld& w, const PageOrigin& o, LatticeCranePoints& q) {
-    for (int s : kUpperWorksSlotsUsed)
-        PutOnPage(q.UpperWorksPage, static_cast<std::size_t>(s),
-                  w.Upper[static_cast<std::size_t>(s)], o);
-    for (int s : kBoomSlotsUsed)
-        PutOnPage(q.BoomPage, static_cast<std::size_t>(s), w.Boom[static_cast<std::size_t>(s)], o);
-    for (int s : kBoomTipSlotsUsed)
-        PutOnPage(q.BoomTipPage, static_cast<std::size_t>(s), w.Tip[static_cast<std::size_t>(s)],
-                  o);
-}
-
-void CarryLuffingHeadJibToWorld(const CraneMatrices& mx, const LatticeCranePoints& q,
-                                std::array<Point4, 9>& w) {
-    const WideFrame carrier(mx[MatrixSlot::CarrierMatrix]);
-    const WideFrame swing(mx[MatrixSlot::SwingMatrix]);
-    const WideFrame boom(mx[MatrixSlot::BoomMatrix]);
-    const WideFrame tip(mx[MatrixSlot::BoomTipMatrix]);
-    const WideFrame head(mx[MatrixSlot::LuffingHeadJibMatrix]);
     for (int s : kBoomTipSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
-        w[i] =
-            carrier.Apply(swing.Apply(boom.Apply(tip.Apply(head.Apply(q.LuffingHeadJibChain[i])))));
+        PutOnPage(q.BoomTipPage, i, tip, q.BoomTipChain[i], o);
     }
 }
 
-void PutLuffingHeadJibOnPage(const std::array<Point4, 9>& w, const PageOrigin& o,
-                             LatticeCranePoints& q) {
-    for (int s : kBoomTipSlotsUsed)
-        PutOnPage(q.LuffingHeadJibPage, static_cast<std::size_t>(s), w[static_cast<std::size_t>(s)],
-                  o);
+void PutLuffingHeadJibOnPage(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints& q) {
+    const WideFrame head(mx.LuffingHeadJibFrame());
+    for (int s : kBoomTipSlotsUsed) {
+        const auto i = static_cast<std::size_t>(s);
+        PutOnPage(q.LuffingHeadJibPage, i, head, q.LuffingHeadJibChain[i], o);
+    }
 }
 
 void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
@@ -81,22 +59,18 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
                             std::initializer_list<std::size_t> tipSlots,
                             std::initializer_list<std::size_t> boomSlots,
                             std::initializer_list<std::size_t> upperSlots, LatticeCranePoints& q) {
-    const WideFrame carrier(mx[MatrixSlot::CarrierMatrix]);
-    const WideFrame swing(mx[MatrixSlot::SwingMatrix]);
-    const WideFrame boom(mx[MatrixSlot::BoomMatrix]);
-    const WideFrame tip(mx[MatrixSlot::BoomTipMatrix]);
-    const WideFrame head(mx[MatrixSlot::LuffingHeadJibMatrix]);
-    auto upper = [&](const Point4& p) { return carrier.Apply(swing.Apply(p)); };
-    auto onBoom = [&](const Point4& p) { return upper(boom.Apply(p)); };
-    auto onLuffing = [&](const Point4& p) { return onBoom(tip.Apply(p)); };
+    const WideFrame upper(mx.UpperWorksFrame());
+    const WideFrame boom(mx.BoomFrame());
+    const WideFrame tip(mx.BoomTipFrame());
+    const WideFrame head(mx.LuffingHeadJibFrame());
     for (std::size_t s : fixedJib)
-        PutOnPage(q.LuffingHeadJibPage, s, onLuffing(head.Apply(q.LuffingHeadJibChain[s])), o);
+        PutOnPage(q.LuffingHeadJibPage, s, head, q.LuffingHeadJibChain[s], o);
     for (std::size_t s : tipSlots)
-        PutOnPage(q.BoomTipPage, s, onLuffing(q.BoomTipChain[s]), o);
+        PutOnPage(q.BoomTipPage, s, tip, q.BoomTipChain[s], o);
     for (std::size_t s : boomSlots)
-        PutOnPage(q.BoomPage, s, onBoom(q.BoomChain[s]), o);
+        PutOnPage(q.BoomPage, s, boom, q.BoomChain[s], o);
     for (std::size_t s : upperSlots)
-        PutOnPage(q.UpperWorksPage, s, upper(q.UpperWorksChain[s]), o);
+        PutOnPage(q.UpperWorksPage, s, upper, q.UpperWorksChain[s], o);
 }
 
 void PutRearRigOnPage(const WideFrame& upperWide, const PageOrigin& o, bool topBox,
@@ -246,17 +220,12 @@ void DeriveLatticeLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, f
     HoldHookHeightToCap(HookHeightCap(pose.MaxHookHeight, hookUnit, DS), lift.HookHeight);
 }
 
-void PoseLatticeFramesAndPoints(CraneTypeContext& c, LatticeChainWorld& world) {
+void PoseLatticeFramesAndPoints(CraneTypeContext& c) {
     CraneModelState& m = *c.Model;
-    const CranePose& pose = *c.Pose;
-    const double DS = c.DrawingScale;
     const PageOrigin& o = c.Origin;
     CraneMatrices& mx = m.Matrices;
     LatticeCranePoints& q = m.Lattice;
     const LatticeModelScalars& k = m.LatticeScalars;
-
-    // World coordinates of the chain points, from the set-up's matrices.
-    CarryChainsToWorld(mx, q, world);
 
     // The frames, from the base matrices the set-up has just turned to this
     // pose (carrier, swing and boom).

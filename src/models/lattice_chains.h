@@ -15,36 +15,25 @@
 
 namespace veltrano {
 
-// World coordinates (drawing units, not yet on the page) of the chain points.
-struct LatticeChainWorld {
-    std::array<Point4, kUpperWorksChainSlots> Upper{};
-    std::array<Point4, kBoomChainSlots> Boom{};
-    std::array<Point4, kBoomTipChainSlots> Tip{};
-};
-
-// Carries the chain points through the base matrices as the set-up left them,
-// one matrix at a time, innermost first, each stage rounded to floats.
-void CarryChainsToWorld(const CraneMatrices& matrices, const LatticeCranePoints& points,
-                        LatticeChainWorld& world);
-
-// Writes the page tables of the chain slots the lattice crawler types use.
-void PutChainsOnPage(const LatticeChainWorld& world, const PageOrigin& origin,
+// Writes the page tables of the chain slots the lattice crawler types use:
+// each upper-works, boom and boom-tip chain point moved by its chain's
+// composed frame (UpperWorksFrame, BoomFrame, BoomTipFrame), so a table entry
+// is what TransformToPage gives for the point with that frame. One product a
+// point instead of one a matrix of the chain.
+void PutChainsOnPage(const CraneMatrices& frames, const PageOrigin& origin,
                      LatticeCranePoints& points);
 
-// The luffing types' fixed jib on the luffing jib's head: its chord corners
-// (LuffingHeadJibChain slots 1 to 8) carried through LuffingHeadJibMatrix and
-// then the matrices of the other chains, one at a time, each stage rounded to
-// floats; and their page table (LuffingHeadJibPage slots 1 to 8).
-void CarryLuffingHeadJibToWorld(const CraneMatrices& matrices, const LatticeCranePoints& points,
-                                std::array<Point4, 9>& world);
-void PutLuffingHeadJibOnPage(const std::array<Point4, 9>& world, const PageOrigin& origin,
+// The luffing types' fixed jib on the luffing jib's head: the page table of
+// its chord corners (LuffingHeadJibChain slots 1 to 8 into
+// LuffingHeadJibPage), moved by the composed LuffingHeadJibFrame.
+void PutLuffingHeadJibOnPage(const CraneMatrices& frames, const PageOrigin& origin,
                              LatticeCranePoints& points);
 
 // The page tables of the chain slots a type fills beyond those the family
-// shares, each carried through the set-up's matrices one at a time like the
-// others: `fixedJib` slots of LuffingHeadJibChain (through
-// LuffingHeadJibMatrix first), `tip` slots of BoomTipChain, `boom` slots of
-// BoomChain and `upper` slots of UpperWorksChain.
+// shares, each moved by its chain's composed frame like the others:
+// `fixedJib` slots of LuffingHeadJibChain (LuffingHeadJibFrame), `tip` slots
+// of BoomTipChain, `boom` slots of BoomChain and `upper` slots of
+// UpperWorksChain. The pose composes the frames first.
 void PutOwnChainSlotsOnPage(const CraneMatrices& matrices, const PageOrigin& origin,
                             std::initializer_list<std::size_t> fixedJib,
                             std::initializer_list<std::size_t> tip,
@@ -52,10 +41,9 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& matrices, const PageOrigin& ori
                             std::initializer_list<std::size_t> upper, LatticeCranePoints& points);
 
 // The frames composed from the base matrices the set-up has just turned to
-// this pose (carrier, swing, boom rotation); the world coordinates of the chain points
-// and the page points of the upper works, boom head, jib and head sheaves
-// that the lattice types 126 and 136 share.
-void PoseLatticeFramesAndPoints(CraneTypeContext& context, LatticeChainWorld& world);
+// this pose (carrier, swing, boom rotation) and the page points of the upper works, boom head, jib
+// and head sheaves that the lattice types 126 and 136 share.
+void PoseLatticeFramesAndPoints(CraneTypeContext& context);
 
 // The page points of the upper works that the crawlers with a mast on the
 // upper works lay out alike (types 128 and 131), moved by the frames the pose

@@ -117,8 +117,8 @@ void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::
     const WideFrame upperWide(upper), boomWide(boomF);
     auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
-    // The train's own chain slots, through the set-up's base matrices one at
-    // a time like the numbered ones.
+    // The train's own chain slots, on the composed frames like the numbered
+    // ones.
     PutOwnChainSlotsOnPage(
         mx, o, {kTrainFixedJibTipAxis},
         {kTrainLuffingTipAxis, kTrainLuffingRaisedFoot, kTrainLuffingChordPoint,

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 
 namespace veltrano {
@@ -469,6 +471,102 @@ TEST_F(CollisionCheckTest, ThreeCranesGiveThreeLinesInEitherMode) {
         EXPECT_EQ(s.ClearanceLines.Count(), 3u) << all;
         EXPECT_NEAR(r.nearest[3], std::sqrt(194.0 * 194.0 - 0.25), 1e-2);
         EXPECT_FLOAT_EQ(r.nearest[1], r.nearest[2]);
+    }
+}
+
+// Three cranes of a few hundred seeded solids each (lacing-like segments,
+// sheave-like cylinders, boxes, one shape that cannot be measured), crowded
+// so their booms cross or pass within feet: each crane's nearest clearance
+// and the collision flag are those of measuring every pair of solids, and the
+// same parts are drawn as colliding.
+TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
+    SetCranes(3);
+    CollisionState& s = check.State;
+    const float radius = 0.5f; // as the crane-to-crane test takes it
+    std::mt19937 rng(97);
+    std::uniform_real_distribution<double> u(0, 1);
+    auto crane = [&](double x0, double z0, double heading, std::vector<ConvexShape>& solids,
+                     std::vector<PartSegment>& segments) {
+        const double cx = std::cos(heading), cz = std::sin(heading);
+        auto at = [&](double along, double up, double across) {
+            return Vec3{x0 + along * cx - across * cz, up, z0 + along * cz + across * cx};
+        };
+        for (int k = 0; k < 200; ++k) {
+            const double a = 120 * u(rng), b = a + 1 + 8 * u(rng);
+            const Vec3 p = at(a, 20 + 0.6 * a + 3 * u(rng), 6 * u(rng) - 3);
+            const Vec3 q = at(b, 20 + 0.6 * b + 3 * u(rng), 6 * u(rng) - 3);
+            segments.push_back({Point4{static_cast<float>(p.x), static_cast<float>(p.y),
+                                       static_cast<float>(p.z), 0},
+                                Point4{static_cast<float>(q.x), static_cast<float>(q.y),
+                                       static_cast<float>(q.z), 0}});
+        }
+        for (int k = 0; k < 20; ++k) {
+            const double a = 120 * u(rng);
+            const Vec3 c = at(a, 20 + 0.6 * a, 0);
+            solids.push_back(
+                ConvexShape::Cylinder(c - Vec3{0, 0, 1.5}, c + Vec3{0, 0, 1.5}, 0.5 + 2 * u(rng)));
+        }
+        for (int k = 0; k < 30; ++k) {
+            const double a = 120 * u(rng), w = 1 + 4 * u(rng);
+            std::vector<Vec3> corners;
+            for (int c = 0; c < 8; ++c)
+                corners.push_back(at(a + (c & 1 ? w : 0), 20 + 0.6 * a + (c & 2 ? w : 0),
+                                     (c & 4 ? w : 0) - w / 2));
+            solids.push_back(ConvexShape::Hull(corners));
+        }
+    };
+    // The nearest clearance of a pair of cranes, whether any of their solids
+    // collide, and the lines the colliding ones are drawn with.
+    auto everyPair = [&](int i, int j, bool& collided, int& lines, const MeasureInputs& in) {
+        const std::vector<ConvexShape> a = CraneSolids(s, i), b = CraneSolids(s, j);
+        std::vector<char> hitA(a.size(), 0), hitB(b.size(), 0);
+        float best = kNothingFound;
+        for (std::size_t m = 0; m < a.size(); ++m)
+            for (std::size_t q = 0; q < b.size(); ++q) {
+                const float d =
+                    static_cast<float>(MeasureShapes(a[m], b[q]).distance * in.view.DrawingScale);
+                const float cl = ClearanceFromDistance(d, radius);
+                best = std::min(best, cl);
+                if (cl <= in.CollisionClearance) collided = hitA[m] = hitB[q] = 1;
+            }
+        auto edges = [](const ConvexShape& c) {
+            return c.kind() == ConvexShape::Kind::Cylinder ? 1 : static_cast<int>(c.edges().size());
+        };
+        for (std::size_t m = 0; m < a.size(); ++m)
+            if (hitA[m]) lines += edges(a[m]);
+        for (std::size_t q = 0; q < b.size(); ++q)
+            if (hitB[q]) lines += edges(b[q]);
+        return best;
+    };
+    for (int scene = 0; scene < 4; ++scene) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        s.CranePartSolids.assign(4, {});
+        s.CranePartSegments.assign(4, {PartSegment{}});
+        const double spread = 40 + 30 * scene; // from crossing booms to apart
+        crane(0, 0, 0.3 + 0.2 * scene, s.CranePartSolids[1], s.CranePartSegments[1]);
+        crane(spread, 10, 2.4, s.CranePartSolids[2], s.CranePartSegments[2]);
+        crane(spread / 2, 90, -1.4, s.CranePartSolids[3], s.CranePartSegments[3]);
+        if (scene == 1) s.CranePartSolids[2].push_back(ConvexShape::Hull({{std::nan(""), 0, 0}}));
+        MeasureInputs in = Inputs();
+        in.CollisionClearance = 2;
+        CraneToCraneInputs c;
+        c.CraneCount = 3;
+        c.Flags.assign(4, {});
+        target.primitives.clear();
+        const CraneToCraneResult r = CheckCraneToCrane(s, in, c);
+        bool collided = false;
+        int lines = 0;
+        const float d12 = everyPair(1, 2, collided, lines, in),
+                    d13 = everyPair(1, 3, collided, lines, in),
+                    d23 = everyPair(2, 3, collided, lines, in);
+        int drawn = 0;
+        for (const auto& p : target.primitives)
+            if (p.kind == PrimitiveKind::Line && p.colour == in.CollidingPartColor) ++drawn;
+        EXPECT_EQ(drawn, lines);
+        EXPECT_EQ(r.nearest[1], std::min(d12, d13));
+        EXPECT_EQ(r.nearest[2], std::min(d12, d23));
+        EXPECT_EQ(r.nearest[3], std::min(d13, d23));
+        EXPECT_EQ(r.collided, collided);
     }
 }
 

@@ -1,5 +1,7 @@
 // Every sample crane posed on seeded poses: the frames its kinematics compose
-// are, bit for bit, the products of their factors summed in extended precision.
+// are, bit for bit, the products of their factors summed in extended
+// precision, and every chain table entry a lattice crane writes is its chain
+// point through the frame of its chain.
 #include "sample_data.h"
 #include "scene/crane_type_registry.h"
 
@@ -8,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -109,6 +114,100 @@ TEST(PoseFrames, EverySampleCraneComposesItsFramesAsExtendedProducts) {
         }
         EXPECT_GT(posed, 30) << "too few seeded poses could be posed";
     }
+}
+
+// The page point of `p` carried through the base matrices `factors` (the
+// outermost first) in extended precision, with no rounding between them.
+Point4 ExactPage(std::initializer_list<const Matrix4*> factors, const Point4& p,
+                 const PageOrigin& o) {
+    long double v[4] = {p.x, p.y, p.z, p.w};
+    for (auto f = std::rbegin(factors); f != std::rend(factors); ++f) {
+        long double r[4] = {};
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k < 4; ++k)
+                r[row] += static_cast<long double>((**f)(row, k)) * v[k];
+        std::copy(r, r + 4, v);
+    }
+    return {static_cast<float>(o.x + v[0]), static_cast<float>(o.y + v[1]),
+            static_cast<float>(o.z - v[2]), static_cast<float>(v[3])};
+}
+
+// Each chain table entry the pose wrote (the tables are filled with NaN
+// before it) against TransformToPage of its chain point with the chain's
+// frame, bit for bit, and against the exact carry through the base matrices
+// to a few float steps of the page values.
+TEST(PoseFrames, EveryLatticeChainTableEntryIsItsPointThroughItsFrame) {
+    test::TestEnv env;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    int lattice = 0;
+    for (const sample::SampleCrane& s : sample::AllSampleCranes()) {
+        const CraneTypeTraits& traits = CraneTraitsOf(s.Config.TypeCode);
+        if (!traits.Lattice || traits.Tower) continue;
+        ++lattice;
+        SCOPED_TRACE(s.ConfigFileName + " (type " + std::to_string(s.Config.TypeCode) + ")");
+        PosedCrane c(s);
+        std::mt19937 rng(4321u + static_cast<unsigned>(s.Config.TypeCode));
+        int posed = 0, written = 0, failures = 0;
+        for (int i = 0; i < 40 && failures < 3; ++i) {
+            const SeededPose p = Draw(s, rng);
+            LatticeCranePoints& q = c.model.Lattice;
+            for (auto* t : {&q.UpperWorksPage.X, &q.UpperWorksPage.Y, &q.UpperWorksPage.Z})
+                t->fill(nan);
+            for (auto* t : {&q.BoomPage.X, &q.BoomPage.Y, &q.BoomPage.Z, &q.BoomTipPage.X,
+                            &q.BoomTipPage.Y, &q.BoomTipPage.Z})
+                t->fill(nan);
+            for (auto* t :
+                 {&q.LuffingHeadJibPage.X, &q.LuffingHeadJibPage.Y, &q.LuffingHeadJibPage.Z})
+                t->fill(nan);
+            if (!Pose(c, p)) continue;
+            ++posed;
+            const CraneMatrices& mx = c.model.Matrices;
+            const PageOrigin& o = c.ctx.Origin;
+            const Matrix4 &C = mx[MatrixSlot::CarrierMatrix], &S = mx[MatrixSlot::SwingMatrix],
+                          &B = mx[MatrixSlot::BoomMatrix], &T = mx[MatrixSlot::BoomTipMatrix],
+                          &J = mx[MatrixSlot::LuffingHeadJibMatrix];
+            auto check = [&](const auto& table, const auto& chain, std::size_t slots,
+                             const Matrix4& frame, std::initializer_list<const Matrix4*> factors,
+                             const char* name) {
+                for (std::size_t k = 0; k < slots; ++k) {
+                    if (std::isnan(table.X[k])) continue;
+                    ++written;
+                    const Point4 want = TransformToPage(frame, chain[k], o);
+                    const Point4 exact = ExactPage(factors, chain[k], o);
+                    // Float steps of the page values, the frame's rounded
+                    // elements times the point's size included.
+                    const float size =
+                        std::max({std::fabs(want.x), std::fabs(want.y), std::fabs(want.z),
+                                  std::fabs(chain[k].x), std::fabs(chain[k].y),
+                                  std::fabs(chain[k].z), 1.0f});
+                    const float near = 8.0f * size * std::numeric_limits<float>::epsilon();
+                    const bool same =
+                        table.X[k] == want.x && table.Y[k] == want.y && table.Z[k] == want.z;
+                    const bool close = std::fabs(table.X[k] - exact.x) <= near &&
+                                       std::fabs(table.Y[k] - exact.y) <= near &&
+                                       std::fabs(table.Z[k] - exact.z) <= near;
+                    if (!same || !close) {
+                        ++failures;
+                        ADD_FAILURE()
+                            << "pose " << i << ", " << name << " slot " << k << ": (" << table.X[k]
+                            << ", " << table.Y[k] << ", " << table.Z[k] << "), through the frame ("
+                            << want.x << ", " << want.y << ", " << want.z << "), exact (" << exact.x
+                            << ", " << exact.y << ", " << exact.z << ")";
+                    }
+                }
+            };
+            check(q.UpperWorksPage, q.UpperWorksChain, kUpperWorksChainSlots, mx.UpperWorksFrame(),
+                  {&C, &S}, "upper works");
+            check(q.BoomPage, q.BoomChain, kBoomChainSlots, mx.BoomFrame(), {&C, &S, &B}, "boom");
+            check(q.BoomTipPage, q.BoomTipChain, kBoomTipChainSlots, mx.BoomTipFrame(),
+                  {&C, &S, &B, &T}, "boom tip");
+            check(q.LuffingHeadJibPage, q.LuffingHeadJibChain, q.LuffingHeadJibChain.size(),
+                  mx.LuffingHeadJibFrame(), {&C, &S, &B, &T, &J}, "luffing-head jib");
+        }
+        EXPECT_GT(posed, 20) << "too few seeded poses could be posed";
+        EXPECT_GT(written, 20 * posed) << "too few chain table entries were written";
+    }
+    EXPECT_GE(lattice, 10);
 }
 
 } // namespace

@@ -25,10 +25,9 @@ Status PoseModel126(CraneTypeContext& c) {
     LatticeCranePoints& q = m.Lattice;
     const LatticeModelScalars& k = m.LatticeScalars;
 
-    // World coordinates of the chain points, the frames of the pose and the
-    // page points of the upper works, boom head, jib and head sheaves.
-    LatticeChainWorld world;
-    PoseLatticeFramesAndPoints(c, world);
+    // The frames of the pose and the page points of the upper works, boom
+    // head, jib and head sheaves.
+    PoseLatticeFramesAndPoints(c);
 
     // The slewing centre on the page and the crawler plan boxes about it.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
@@ -44,7 +43,7 @@ Status PoseModel126(CraneTypeContext& c) {
 
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 
-    // Page tables of the crawler outline and the world chains.
+    // Page tables of the crawler outline and the chains.
     const Point4& bp = q.BasePosition;
     PageTable<5>& cr = q.CrawlerPage;
     cr.X[0] = o.x + bp.x;
@@ -62,7 +61,7 @@ Status PoseModel126(CraneTypeContext& c) {
     cr.Z[2] = cr.Z[1] - k.CrawlerTrackWidth;
     cr.Z[3] = cr.Z[0] + k.CrawlerInnerOffset;
     cr.Z[4] = cr.Z[3] + k.CrawlerTrackWidth;
-    PutChainsOnPage(world, o, q);
+    PutChainsOnPage(m.Matrices, o, q);
     m.GeometryValid = true;
     return Status{};
 }

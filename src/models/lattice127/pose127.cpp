@@ -23,10 +23,6 @@ Status PoseModel127(CraneTypeContext& c) {
     LatticeCranePoints& q = m.Lattice;
     const LatticeModelScalars& k = m.LatticeScalars;
 
-    // World coordinates of the chain points, from the set-up's matrices.
-    LatticeChainWorld world;
-    CarryChainsToWorld(mx, q, world);
-
     // The frames, from the base matrices the set-up has just turned to this
     // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
@@ -117,7 +113,7 @@ Status PoseModel127(CraneTypeContext& c) {
     // Crawler outline: each track from end to end over its end rollers, from
     // its inner to its outer edge; in elevation mid-height and top.
     PlaceCrawlerOutline(o, k, q);
-    PutChainsOnPage(world, o, q);
+    PutChainsOnPage(mx, o, q);
     m.GeometryValid = true;
     return Status{};
 }

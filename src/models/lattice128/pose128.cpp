@@ -23,11 +23,6 @@ Status PoseModel128(CraneTypeContext& c) {
     LatticeCranePoints& q = m.Lattice;
     const LatticeModelScalars& k = m.LatticeScalars;
 
-    // World coordinates of the chain points, staged through the set-up's
-    // matrices one at a time.
-    LatticeChainWorld world;
-    CarryChainsToWorld(mx, q, world);
-
     // The frames, from the base matrices the set-up has just turned to this
     // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
@@ -93,7 +88,7 @@ Status PoseModel128(CraneTypeContext& c) {
     cr.X = {X0, Xr, Xr + k.CrawlerLength + 2.0f * r, Xr, Xr + k.CrawlerLength + 2.0f * r};
     cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
     cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
-    PutChainsOnPage(world, o, q);
+    PutChainsOnPage(mx, o, q);
     m.GeometryValid = true;
     return Status{};
 }

@@ -30,13 +30,6 @@ Status PoseModel129(CraneTypeContext& c) {
     const bool strutOnPivot = feet.LuffingStrutOnBoomPivot() != 0.0f;
     const bool extended = HasExtendedDimensions(kCraneType129, dv);
 
-    // World coordinates of the chain points, staged through the set-up's
-    // matrices one at a time.
-    LatticeChainWorld world;
-    CarryChainsToWorld(mx, q, world);
-    std::array<Point4, 9> topJibWorld{};
-    CarryLuffingHeadJibToWorld(mx, q, topJibWorld);
-
     // The frames, from the base matrices the set-up has just turned to this
     // pose (carrier, swing and boom). The luffing-head frame is this pose's in
     // every pose, so a leaning strut never stands on a frame another crane
@@ -130,8 +123,8 @@ Status PoseModel129(CraneTypeContext& c) {
     cr.X = {X0, X2, X3, X2, X3};
     cr.Y = {Y0, Y0 + r, Y0 + r, Y0 + 2.0f * r, Y0 + 2.0f * r};
     cr.Z = {Z0, Z0 - gauge, Z0 - gauge - track, Z0 + gauge, Z0 + gauge + track};
-    PutChainsOnPage(world, o, q);
-    PutLuffingHeadJibOnPage(topJibWorld, o, q);
+    PutChainsOnPage(mx, o, q);
+    PutLuffingHeadJibOnPage(mx, o, q);
     m.GeometryValid = true;
     return Status{};
 }

@@ -25,24 +25,17 @@ Status PoseModel130(CraneTypeContext& c) {
     const LatticeModelScalars& k = m.LatticeScalars;
     const bool extended = HasExtendedDimensions(kCraneType130, *c.DimensionVector);
 
-    // World coordinates of the chain points, staged through the set-up's
-    // matrices one at a time.
-    LatticeChainWorld world;
-    CarryChainsToWorld(mx, q, world);
-    std::array<Point4, 9> fixedJibWorld{};
-    CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom), and the type's own chain slots on them.
+    ComposeMainFrames(mx);
+    MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
+    MultiplyMatricesInto(mx.LuffingHeadFrame(), mx.BoomFrame(), mx.LuffingHeadMatrix());
     PutOwnChainSlotsOnPage(mx, o, {kFixedJib130TipAxis},
                            {kLuffing130TipAxis, kLuffing130FixedJibMastCentre,
                             kLuffing130BackstayAnchorCentre, kLuffing130Station,
                             kLuffing130FootTopCentre},
                            {kBoom130TipAxis, kBoom130JibFootCentre, kBoom130HeadFrameTopCentre},
                            {kUpper130BoomFootCentre, kUpper130MastHeadCentre}, q);
-
-    // The frames, from the base matrices the set-up has just turned to this
-    // pose (carrier, swing and boom).
-    ComposeMainFrames(mx);
-    MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
-    MultiplyMatricesInto(mx.LuffingHeadFrame(), mx.BoomFrame(), mx.LuffingHeadMatrix());
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
@@ -130,8 +123,8 @@ Status PoseModel130(CraneTypeContext& c) {
     // Crawler outline: each track from end to end over its end rollers, from
     // its inner to its outer edge; in elevation bottom, mid-height and top.
     PlaceCrawlerOutline(o, k, q);
-    PutChainsOnPage(world, o, q);
-    PutLuffingHeadJibOnPage(fixedJibWorld, o, q);
+    PutChainsOnPage(mx, o, q);
+    PutLuffingHeadJibOnPage(mx, o, q);
     m.GeometryValid = true;
     return Status{};
 }

@@ -24,22 +24,15 @@ Status PoseModel131(CraneTypeContext& c) {
     LatticeCranePoints& q = m.Lattice;
     const LatticeModelScalars& k = m.LatticeScalars;
 
-    // World coordinates of the chain points, staged through the set-up's
-    // matrices one at a time.
-    LatticeChainWorld world;
-    CarryChainsToWorld(mx, q, world);
-    std::array<Point4, 9> fixedJibWorld{};
-    CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
+    // The frames, from the base matrices the set-up has just turned to this
+    // pose (carrier, swing and boom), and the type's own chain slots on them.
+    ComposeMainFrames(mx);
+    MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     PutOwnChainSlotsOnPage(
         mx, o, {kFixedJib131TipAxis},
         {kLuffing131TipAxis, kLuffing131FixedJibStrutCentre, kLuffing131BackstayAnchorCentre},
         {kBoom131TipAxis, kBoom131JibFootCentre, kBoom131HeadFrameTopCentre},
         {kUpper131BoomFootCentre, kUpper131RearFrameTopCentre}, q);
-
-    // The frames, from the base matrices the set-up has just turned to this
-    // pose (carrier, swing and boom).
-    ComposeMainFrames(mx);
-    MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
@@ -94,8 +87,8 @@ Status PoseModel131(CraneTypeContext& c) {
     DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
     PlaceCrawlerOutline(o, k, q);
-    PutChainsOnPage(world, o, q);
-    PutLuffingHeadJibOnPage(fixedJibWorld, o, q);
+    PutChainsOnPage(mx, o, q);
+    PutLuffingHeadJibOnPage(mx, o, q);
     m.GeometryValid = true;
     return Status{};
 }

@@ -20,10 +20,9 @@ Status PoseModel136(CraneTypeContext& c) {
     LatticeCranePoints& q = m.Lattice;
     const LatticeModelScalars& k = m.LatticeScalars;
 
-    // World coordinates of the chain points, the frames of the pose and the
-    // page points of the upper works, boom head, jib and head sheaves.
-    LatticeChainWorld world;
-    PoseLatticeFramesAndPoints(c, world);
+    // The frames of the pose and the page points of the upper works, boom
+    // head, jib and head sheaves.
+    PoseLatticeFramesAndPoints(c);
 
     // The slewing centre on the page.
     Point4& B = q.BasePositionPage;
@@ -50,7 +49,7 @@ Status PoseModel136(CraneTypeContext& c) {
         m.GeometryValid = false;
         return s;
     }
-    PutChainsOnPage(world, o, q);
+    PutChainsOnPage(m.Matrices, o, q);
     m.GeometryValid = true;
     return Status{};
 }

@@ -29,13 +29,9 @@ Status PoseModel139(CraneTypeContext& c) {
     // them, so nothing is rated at half a pose.
     const float before[] = {pose.TipHeight, pose.LoadRadius, pose.MaxHookHeight, lift.HookHeight};
 
-    // World coordinates of the chain points (the fixed jib's through its own
-    // matrix first), the frames of the pose and the page points the lattice
-    // truck crane shares.
-    LatticeChainWorld world;
-    PoseLatticeFramesAndPoints(c, world);
-    std::array<Point4, 9> fixedJibWorld{};
-    CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
+    // The frames of the pose (the fixed jib's on the luffing jib's head) and
+    // the page points the lattice truck crane shares.
+    PoseLatticeFramesAndPoints(c);
     MultiplyMatricesInto(mx.LuffingHeadJibFrame(), mx.BoomTipFrame(), mx.LuffingHeadJibMatrix());
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();
@@ -112,8 +108,8 @@ Status PoseModel139(CraneTypeContext& c) {
                         "dimensions and lengths give numbers too large to work with. Check the "
                         "crane file."};
     }
-    PutChainsOnPage(world, o, q);
-    PutLuffingHeadJibOnPage(fixedJibWorld, o, q);
+    PutChainsOnPage(mx, o, q);
+    PutLuffingHeadJibOnPage(mx, o, q);
     m.GeometryValid = true;
     return Status{};
 }

@@ -1,7 +1,6 @@
-// Kinematics of crane type 140: the chain points carried to the site, the
-// frames of the pose, the page points and page tables the drawers and
-// clearance tests read, the carrier's page marks and the lift values derived
-// from them (tip height, load radius, top of the hook's range).
+// Kinematics of crane type 140: the frames of the pose, the page points and page tables the drawers
+// and clearance tests read, the carrier's page marks and the lift values derived from them (tip
+// height, load radius, top of the hook's range).
 #include "models/lattice140/model140.h"
 
 #include "geometry/carrier_page_marks.h"
@@ -19,43 +18,33 @@ constexpr int kUpperSlots[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
 constexpr int kBoomSlots[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 constexpr int kTipSlots[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-// Each chain point through the base matrices as the set-up left them, one
-// matrix at a time, innermost first, each stage rounded to floats.
-void CarryChains(const CraneMatrices& mx, const LatticeCranePoints& q, LatticeChainWorld& w) {
-    const WideFrame carrier(mx[MatrixSlot::CarrierMatrix]);
-    const WideFrame swing(mx[MatrixSlot::SwingMatrix]);
-    const WideFrame boom(mx[MatrixSlot::BoomMatrix]);
-    const WideFrame tip(mx[MatrixSlot::BoomTipMatrix]);
-    for (int s : kTipSlots) {
+// Each chain point moved by its chain's composed frame, as TransformToPage
+// gives it.
+template <std::size_t N>
+void PutOnPage(PageTable<N>& table, std::size_t slot, const WideFrame& frame, const Point4& model,
+               const PageOrigin& o) {
+    const Point4 p = frame.ToPage(model, o);
+    table.X[slot] = p.x;
+    table.Y[slot] = p.y;
+    table.Z[slot] = p.z;
+}
+
+void PutChains(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints& q) {
+    const WideFrame upper(mx.UpperWorksFrame());
+    const WideFrame boom(mx.BoomFrame());
+    const WideFrame tip(mx.BoomTipFrame());
+    for (int s : kUpperSlots) {
         const auto i = static_cast<std::size_t>(s);
-        w.Tip[i] = carrier.Apply(swing.Apply(boom.Apply(tip.Apply(q.BoomTipChain[i]))));
+        PutOnPage(q.UpperWorksPage, i, upper, q.UpperWorksChain[i], o);
     }
     for (int s : kBoomSlots) {
         const auto i = static_cast<std::size_t>(s);
-        w.Boom[i] = carrier.Apply(swing.Apply(boom.Apply(q.BoomChain[i])));
+        PutOnPage(q.BoomPage, i, boom, q.BoomChain[i], o);
     }
-    for (int s : kUpperSlots) {
+    for (int s : kTipSlots) {
         const auto i = static_cast<std::size_t>(s);
-        w.Upper[i] = carrier.Apply(swing.Apply(q.UpperWorksChain[i]));
+        PutOnPage(q.BoomTipPage, i, tip, q.BoomTipChain[i], o);
     }
-}
-
-template <std::size_t N>
-void PutOnPage(PageTable<N>& table, std::size_t slot, const Point4& world, const PageOrigin& o) {
-    table.X[slot] = o.x + world.x;
-    table.Y[slot] = o.y + world.y;
-    table.Z[slot] = o.z - world.z;
-}
-
-void PutChains(const LatticeChainWorld& w, const PageOrigin& o, LatticeCranePoints& q) {
-    for (int s : kUpperSlots)
-        PutOnPage(q.UpperWorksPage, static_cast<std::size_t>(s),
-                  w.Upper[static_cast<std::size_t>(s)], o);
-    for (int s : kBoomSlots)
-        PutOnPage(q.BoomPage, static_cast<std::size_t>(s), w.Boom[static_cast<std::size_t>(s)], o);
-    for (int s : kTipSlots)
-        PutOnPage(q.BoomTipPage, static_cast<std::size_t>(s), w.Tip[static_cast<std::size_t>(s)],
-                  o);
 }
 
 } // namespace
@@ -69,10 +58,6 @@ Status PoseModel140(CraneTypeContext& c) {
     CraneMatrices& mx = m.Matrices;
     LatticeCranePoints& q = m.Lattice;
     const LatticeModelScalars& k = m.LatticeScalars;
-
-    // Site coordinates of the chain points, from the set-up's matrices.
-    LatticeChainWorld world;
-    CarryChains(mx, q, world);
 
     // The frames, from the base matrices the set-up has just turned to this
     // pose (carrier, swing and boom).
@@ -160,7 +145,7 @@ Status PoseModel140(CraneTypeContext& c) {
         m.GeometryValid = false;
         return s;
     }
-    PutChains(world, o, q);
+    PutChains(mx, o, q);
     m.GeometryValid = true;
     return Status{};
 }

@@ -30,16 +30,6 @@ Status PoseModel141(CraneTypeContext& c) {
     // them, so nothing is rated at half a pose.
     const float before[] = {pose.TipHeight, pose.LoadRadius, pose.MaxHookHeight, lift.HookHeight};
 
-    // Site coordinates of the chain points, staged through the set-up's
-    // matrices one at a time, innermost first.
-    LatticeChainWorld world;
-    CarryChainsToWorld(mx, q, world);
-    std::array<Point4, 9> fixedJibWorld{};
-    CarryLuffingHeadJibToWorld(mx, q, fixedJibWorld);
-    const Point4 mastHead = ApplyToPoint(
-        mx[MatrixSlot::CarrierMatrix],
-        ApplyToPoint(mx[MatrixSlot::SwingMatrix], q.UpperWorksChain[kUpper141MastHeadCentre]));
-
     // The frames, from the base matrices the set-up has just turned to this
     // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
@@ -129,11 +119,9 @@ Status PoseModel141(CraneTypeContext& c) {
                         "be posed: its dimensions and lengths give numbers too large to work "
                         "with. Check the crane file."};
     }
-    PutChainsOnPage(world, o, q);
-    PutLuffingHeadJibOnPage(fixedJibWorld, o, q);
-    q.UpperWorksPage.X[kUpper141MastHeadCentre] = o.x + mastHead.x;
-    q.UpperWorksPage.Y[kUpper141MastHeadCentre] = o.y + mastHead.y;
-    q.UpperWorksPage.Z[kUpper141MastHeadCentre] = o.z - mastHead.z;
+    PutChainsOnPage(mx, o, q);
+    PutLuffingHeadJibOnPage(mx, o, q);
+    PutOwnChainSlotsOnPage(mx, o, {}, {}, {}, {kUpper141MastHeadCentre}, q);
 
     m.GeometryValid = true;
     return Status{};
