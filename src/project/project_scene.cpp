@@ -26,15 +26,15 @@ void ShowInReaders(LiftProject& project) {
 
 // For as long as it lives, the readers show `drawn` and its selected crane's
 // files are read into that crane's own record; then the open project again,
-// with the data folder's lists, the crane colours shown and the depth order
-// it had, and its clearance check measuring it. Selecting the drawn
-// project's crane reads its files through the parse cache and carries its
-// own values into its own job, so the open project's records (their crane
-// data among them) and job are never written.
+// with the data folder's lists and the crane colours shown as they were, and
+// its clearance check measuring it. Selecting the drawn project's crane
+// reads its files through the parse cache and carries its own values into
+// its own job, so the open project's records (their crane data among them)
+// and job are never written. The depth order is the drawing's argument.
 class OtherProjectShown {
 public:
     explicit OtherProjectShown(LiftProject& drawn)
-        : data_(craneData()), order_(sceneOrder()), latticeColour_(prefs().LatticeCraneColor),
+        : data_(craneData()), latticeColour_(prefs().LatticeCraneColor),
           telescopicColour_(prefs().TelescopicCraneColor),
           checkCollisions_(sceneServices().CheckCollisions) {
         ShowInReaders(drawn);
@@ -50,7 +50,6 @@ public:
         ShowInReaders(liftProject());
         sceneServices().CheckCollisions = std::move(checkCollisions_);
         craneData() = std::move(data_);
-        sceneOrder() = std::move(order_);
         prefs().LatticeCraneColor = latticeColour_;
         prefs().TelescopicCraneColor = telescopicColour_;
         // The lift tools' section labels follow the crane data read.
@@ -61,29 +60,24 @@ public:
 
 private:
     CraneDataState data_;
-    SceneOrder order_;
     std::int32_t latticeColour_, telescopicColour_;
     std::function<void(DrawingTarget*)> checkCollisions_;
-};
-
-// For as long as it lives, `order` is the program's depth order; then the
-// program's order it had again, and `order` holds what was built meanwhile.
-class OrderInUse {
-public:
-    explicit OrderInUse(SceneOrder& order) : order_(order) { std::swap(order_, sceneOrder()); }
-    ~OrderInUse() { std::swap(order_, sceneOrder()); }
-    OrderInUse(const OrderInUse&) = delete;
-    OrderInUse& operator=(const OrderInUse&) = delete;
-
-private:
-    SceneOrder& order_;
 };
 
 } // namespace
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
-    DrawLiftScene(project, sceneOrder(), target, printLike, noClear, orderReady, forceOrderReady);
+    if (&project == &liftProject()) {
+        DrawLiftScene(project, sceneOrder(), target, printLike, noClear, orderReady,
+                      forceOrderReady);
+        return;
+    }
+    // Another project handed no order of its own draws by a copy of the
+    // program's: what it builds is its own and the program's order stays the
+    // open project's.
+    SceneOrder order = sceneOrder();
+    DrawLiftScene(project, order, target, printLike, noClear, orderReady, forceOrderReady);
 }
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
@@ -97,9 +91,7 @@ void DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget* targe
     // The open project with the program's order is the plain scene update.
     std::optional<OtherProjectShown> shown;
     if (&project != &liftProject()) shown.emplace(project);
-    std::optional<OrderInUse> inUse;
-    if (&order != &sceneOrder()) inUse.emplace(order);
-    DrawLiftScene(target, printLike, noClear, orderReady, forceOrderReady);
+    DrawLiftScene(&order, target, printLike, noClear, orderReady, forceOrderReady);
 }
 
 } // namespace veltrano

@@ -178,6 +178,11 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
 
 void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
                    std::int16_t& orderReady, std::int16_t forceOrderReady) {
+    DrawLiftScene(nullptr, target, printLike, noClear, orderReady, forceOrderReady);
+}
+
+void DrawLiftScene(SceneOrder* order, DrawingTarget* target, bool printLike, std::int16_t noClear,
+                   std::int16_t& orderReady, std::int16_t forceOrderReady) {
     SceneState& s = scene();
     SceneServices& sv = sceneServices();
     const bool onPrinter = target && target->isPrinter();
@@ -219,9 +224,9 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
     const bool elevation = view().ViewMode == kElevationView;
     if (!orderReady) {
         if (elevation) {
-            if (sv.BuildSceneOrder) sv.BuildSceneOrder(s, target);
+            if (sv.BuildSceneOrder) sv.BuildSceneOrder(s, order, target);
         } else if (sv.BuildPlanOrder) {
-            sv.BuildPlanOrder(s);
+            sv.BuildPlanOrder(s, order);
         }
     }
     if (noClear != -1) {
@@ -238,7 +243,7 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
         SelectCrane(n);
         LoadCraneAscFile();
         if ((elevation || i == 1) && sv.DrawJobsiteObjects)
-            sv.DrawJobsiteObjects(s, target, true, printLike, noClear == -1, 0, 0,
+            sv.DrawJobsiteObjects(s, order, target, true, printLike, noClear == -1, 0, 0,
                                   static_cast<std::int16_t>(i));
         (void)ComputeCraneGeometry();
         if (sv.AutoSetLiftArcAngles) sv.AutoSetLiftArcAngles(n);
@@ -274,7 +279,7 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
             MarkCurrentCrane(target, crane, w);
     }
     if (sv.DrawJobsiteObjects)
-        sv.DrawJobsiteObjects(s, target, false, printLike, noClear == -1, 0, 0,
+        sv.DrawJobsiteObjects(s, order, target, false, printLike, noClear == -1, 0, 0,
                               static_cast<std::int16_t>(count));
     SelectCrane(s.CurrentCrane);
 

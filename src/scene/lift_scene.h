@@ -14,6 +14,8 @@
 
 namespace veltrano {
 
+struct SceneOrder;
+
 // Tag for the crane number of DrawCraneByType: it gives the crane's letter.
 struct CraneNumber {
     std::int16_t value = 1;
@@ -34,6 +36,10 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
 // The same with orderReady clear.
 void DrawLiftScene(DrawingTarget* target, bool printLike = false, std::int16_t noClear = 0,
                    std::int16_t forceOrderReady = 0);
+// The same drawn by `order` (null: the program's depth order): the order
+// is built into it unless orderReady is set, and the site is painted by it.
+void DrawLiftScene(SceneOrder* order, DrawingTarget* target, bool printLike, std::int16_t noClear,
+                   std::int16_t& orderReady, std::int16_t forceOrderReady);
 
 // True unless the current configuration keeps its charts behind a chart
 // index and no chart file has been chosen yet.

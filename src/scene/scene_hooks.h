@@ -14,6 +14,7 @@
 namespace veltrano {
 
 struct Crane;
+struct SceneOrder;
 struct SceneState;
 
 // The current crane's values that an area above the scene keeps in its own
@@ -30,17 +31,18 @@ struct CraneValuesCarrier {
 
 struct SceneServices {
     // ---- job-site scene model
-    // Each is handed the cranes the scene update draws.
+    // Each is handed the cranes the scene update draws and the depth order
+    // it draws by (null: the program's, the open project's).
     // Builds the elevation depth order of the site objects and the cranes
-    // (and the cranes' PlanCraneOrder).
-    std::function<void(SceneState& cranes, DrawingTarget*)> BuildSceneOrder;
+    // (and the cranes' PlanCraneOrder) into `order`.
+    std::function<void(SceneState& cranes, SceneOrder* order, DrawingTarget*)> BuildSceneOrder;
     // Orders the cranes and the site objects for the plan view.
-    std::function<void(SceneState& cranes)> BuildPlanOrder;
+    std::function<void(SceneState& cranes, SceneOrder* order)> BuildPlanOrder;
     // Site objects before the crane at place `craneSlot` of the crane order
     // (beforeCrane) or after the last one; with singleObject above 0 only
     // that object, edged in the highlight colour.
-    std::function<void(SceneState& cranes, DrawingTarget*, bool beforeCrane, bool printLike,
-                       bool noClear, std::int32_t singleObject, Rgb highlightColor,
+    std::function<void(SceneState& cranes, SceneOrder* order, DrawingTarget*, bool beforeCrane,
+                       bool printLike, bool noClear, std::int32_t singleObject, Rgb highlightColor,
                        std::int16_t craneSlot)>
         DrawJobsiteObjects;
     // Redraws the job-site rotation dialog's preview.

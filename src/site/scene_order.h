@@ -228,10 +228,11 @@ private:
 // The builds the scene update calls (installed as its services): they read
 // the site, the view and every crane of `cranes` (each selected in turn, so
 // the last stays selected; `cranes` are those the selected-crane readers
-// show) and write sceneOrder() and the cranes' PlanCraneOrder.
-void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, DrawingTarget* target);
-void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes);
-// The same for the open project's site and cranes.
+// show) and write `order` and the cranes' PlanCraneOrder.
+void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                     DrawingTarget* target);
+void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order);
+// The same for the open project's site and cranes, into sceneOrder().
 void BuildSceneOrder(DrawingTarget* target);
 void BuildPlanOrder();
 void InstallSceneOrderServices();

@@ -92,7 +92,8 @@ void PublishCraneOrder(const SceneOrder& order, SceneState& drawn) {
 
 } // namespace
 
-void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, DrawingTarget* target) {
+void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                     DrawingTarget* target) {
     const std::int16_t style = view().SiteDrawStyle;
     const bool quick =
         style == 0 && site.NextSiteObject > 100 && (view().JobsiteRotation % 90) == 0;
@@ -101,26 +102,26 @@ void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, DrawingTa
         in.onLiftView = target->owner() == CanvasOwner::LiftDisplay;
         in.onEditor = target->owner() == CanvasOwner::DrawJobsite;
     }
-    SceneOrderBuilder builder(in, sceneOrder(), sceneOrder().Run);
+    SceneOrderBuilder builder(in, order, order.Run);
     builder.BuildSceneOrder();
     // A stop switched the site to the cranes-first style.
     if (builder.Stopped) view().SiteDrawStyle = 2;
-    PublishCraneOrder(sceneOrder(), cranes);
+    PublishCraneOrder(order, cranes);
 }
 
-void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes) {
+void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order) {
     SceneOrderInputs in = InputsOf(site, cranes, false);
-    SceneOrderBuilder builder(in, sceneOrder(), sceneOrder().Run);
+    SceneOrderBuilder builder(in, order, order.Run);
     builder.BuildPlanOrder();
-    PublishCraneOrder(sceneOrder(), cranes);
+    PublishCraneOrder(order, cranes);
 }
 
 void BuildSceneOrder(DrawingTarget* target) {
-    BuildSceneOrder(siteObjects(), scene(), target);
+    BuildSceneOrder(siteObjects(), scene(), sceneOrder(), target);
 }
 
 void BuildPlanOrder() {
-    BuildPlanOrder(siteObjects(), scene());
+    BuildPlanOrder(siteObjects(), scene(), sceneOrder());
 }
 
 void ComputeLoadPoint(float& x, float& y, float& z) {
@@ -140,11 +141,12 @@ void ComputeLoadPoint(float& x, float& y, float& z) {
 void InstallSceneOrderServices() {
     // The site of the project whose cranes are drawn: the one the site's
     // readers show.
-    sceneServices().BuildSceneOrder = [](SceneState& cranes, DrawingTarget* target) {
-        BuildSceneOrder(siteObjects(), cranes, target);
+    sceneServices().BuildSceneOrder = [](SceneState& cranes, SceneOrder* order,
+                                         DrawingTarget* target) {
+        BuildSceneOrder(siteObjects(), cranes, order ? *order : sceneOrder(), target);
     };
-    sceneServices().BuildPlanOrder = [](SceneState& cranes) {
-        BuildPlanOrder(siteObjects(), cranes);
+    sceneServices().BuildPlanOrder = [](SceneState& cranes, SceneOrder* order) {
+        BuildPlanOrder(siteObjects(), cranes, order ? *order : sceneOrder());
     };
 }
 

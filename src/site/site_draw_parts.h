@@ -16,6 +16,8 @@
 
 namespace veltrano {
 
+struct SceneOrder;
+
 // Values kept for the whole call.
 struct SiteDrawContext {
     DrawingTarget* target = nullptr;
@@ -39,6 +41,8 @@ struct SiteDrawContext {
     // load and hook stand among them.
     const SiteObjectsState* site = nullptr;
     Crane* crane = nullptr;
+    // The depth order the objects, the load and the hook are painted by.
+    const SceneOrder* order = nullptr;
     // The info-box font, for texts without a font of their own.
     CanvasFont infoFont;
 };

@@ -107,7 +107,7 @@ void DrawTheHook(const SiteDrawContext& c) {
 
 // The load and the hook due at slot i of the elevation order.
 void LoadAndHookAt(const SiteDrawContext& c, std::int32_t i, bool loadHere, bool hookHere) {
-    const SceneOrder& order = sceneOrder();
+    const SceneOrder& order = *c.order;
     const bool load = loadHere && i == order.LoadScenePosition;
     const bool hook = hookHere && i == order.HookScenePosition;
     // Both at one place: in the order the scene order found for them.
@@ -223,10 +223,10 @@ void UpdateSetupDimensions(SiteObjectsState& site, float x) {
 }
 
 SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
-    return DrawJobsiteObjects(siteObjects(), scene(), r);
+    return DrawJobsiteObjects(siteObjects(), scene(), sceneOrder(), r);
 }
 
-SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes,
+SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                                   const SiteDrawRequest& r) {
     SiteDrawReport report;
     DrawingTarget* target = r.target;
@@ -250,6 +250,7 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes,
     Crane& crane = SelectedRecordOf(cranes);
     c.site = &site;
     c.crane = &crane;
+    c.order = &order;
     c.swingAngle = crane.SwingAngle;
     const bool elevation = c.view.ViewMode == kElevationView;
     // In 3-D only the elevation is drawn.
@@ -275,7 +276,6 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes,
                                                       : prefs().TelescopicCraneColor;
     c.latticeChordWidth = LatticeChordWidth(crane);
 
-    const SceneOrder& order = sceneOrder();
     const std::int32_t nso = site.NextSiteObject;
     const std::int16_t craneCount = cranes.CraneCount;
 
@@ -329,7 +329,7 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes,
         for (; i <= last; ++i) {
             g_slot = i;
             LoadAndHookAt(c, i, loadHere, hookHere);
-            if (r.singleObject == 0) DrawProgressTick(sceneOrder().Run, 1);
+            if (r.singleObject == 0) DrawProgressTick(order.Run, 1);
             const std::int32_t index = r.singleObject > 0 ? i : OrderEntry(order.SceneDrawOrder, i);
             if (!site.IsObjectIndex(index)) continue;
             if (site.at(index).Role == kRiggedLoadPart) {

@@ -13,6 +13,8 @@
 
 namespace veltrano {
 
+struct SceneOrder;
+
 struct SiteDrawRequest {
     DrawingTarget* target = nullptr;
     // The call made before the crane at place `craneSlot` of the crane order;
@@ -35,12 +37,13 @@ struct SiteDrawReport {
     std::int32_t hookAtSlot = 0;
 };
 
-// Draws the objects of `site` with the cranes `cranes` on it: the load and
-// the hook are those of their selected crane. Never fails to its caller: a
-// step that fails leaves its piece undrawn and drawing goes on.
-SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes,
+// Draws the objects of `site` with the cranes `cranes` on it, back to front
+// by `order`: the load and the hook are those of their selected crane.
+// Never fails to its caller: a step that fails leaves its piece undrawn and
+// drawing goes on.
+SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                                   const SiteDrawRequest& request);
-// The same for the open project's site and cranes.
+// The same for the open project's site, cranes and depth order.
 SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& request);
 
 // The role-2 measure of the crane's distance from the site origin along X

@@ -170,5 +170,34 @@ TEST_F(SceneOfAnotherProject, DrawsByTheOrderItIsGivenAndLeavesTheBuiltOneInIt) 
     EXPECT_EQ(sceneOrder().SceneDrawOrder, openOrder.SceneDrawOrder);
 }
 
+// The open project drawn by an order of its own builds and paints by that
+// order as it does by the program's, which it leaves as it was.
+TEST_F(SceneOfAnotherProject, TheOpenProjectDrawsByAnOrderOfItsOwn) {
+    LiftProject& open = liftProject();
+    AddSiteObject(open.Site, test::BoxObject(150, 0, -40, 170, 50, 40));
+    AddSiteObject(open.Site, test::BoxObject(-170, 0, -40, -150, 30, 40));
+    const std::string plain = DrawnFrom(open);
+    const SceneOrder programOrder = sceneOrder();
+    ASSERT_EQ(programOrder.SceneDrawOrder.size(), 3u);
+
+    SceneOrder own;
+    std::int16_t orderReady = 0;
+    RecordingTarget t;
+    DrawLiftScene(open, own, &t, false, 0, orderReady, 0);
+    EXPECT_EQ(Drawn(t), plain);
+    EXPECT_EQ(own.SceneDrawOrder, programOrder.SceneDrawOrder);
+
+    // Its two objects the other way round: the drawing that keeps its order
+    // paints them so; the program's order is untouched throughout.
+    std::swap(own.SceneDrawOrder[1], own.SceneDrawOrder[2]);
+    orderReady = 1;
+    RecordingTarget swapped;
+    DrawLiftScene(open, own, &swapped, false, 0, orderReady, 0);
+    EXPECT_NE(Drawn(swapped), plain);
+    EXPECT_EQ(sceneOrder().SceneDrawOrder, programOrder.SceneDrawOrder);
+    EXPECT_EQ(sceneOrder().PlanObjectOrder, programOrder.PlanObjectOrder);
+    EXPECT_EQ(DrawnFrom(open), plain);
+}
+
 } // namespace
 } // namespace veltrano
