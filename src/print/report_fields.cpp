@@ -14,6 +14,7 @@
 #include "loads/rigging_state.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/text_edit.h"
@@ -108,10 +109,16 @@ ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& ite
 
     set(6,
         Label(15) + FormatNumber(v.LoadRadius * v.LengthFactor, "##0.0") + UIText(metric ? 5 : 4));
-    set(7, Label(6) + LengthText(v.BoomLength, metric));
+    // A tower's boom length is its height, and its jib is not a luffing
+    // jib: in English the rows read as for a luffing crane, in the other
+    // languages they name the tower and its jib.
+    set(7, (v.Tower ? ProgramText(ProgramTextId::TowerHeightItem) : Label(6)) +
+               LengthText(v.BoomLength, metric));
     if (v.LuffingType) {
-        set(8, Label(979) + " :" + LengthText(v.LuffingJibLength, metric));
-        set(9, Label(980) + " :" + FormatNumber(v.LuffingOffset, "##0.0") + UIText(9));
+        set(8, (v.Tower ? ProgramText(ProgramTextId::TowerJibLengthItem) : Label(979)) + " :" +
+                   LengthText(v.LuffingJibLength, metric));
+        set(9, (v.Tower ? ProgramText(ProgramTextId::TowerJibAngleItem) : Label(980)) + " :" +
+                   FormatNumber(v.LuffingOffset, "##0.0") + UIText(9));
     } else {
         set(8, Label(7) + LengthText(v.FixedJibLength, metric));
         set(9, Label(8) + FormatNumber(v.FixedJibOffset, "##0.0") + UIText(9));
@@ -241,7 +248,8 @@ ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
     v.UseRiggingWeights = rigging.UseRiggingWeights;
     v.RiggingWeights = rigging.RiggingWeights;
     v.Capacity = rating;
-    if (CraneTraitsOf(crane.CraneTypeCode).Tower) {
+    v.Tower = CraneTraitsOf(crane.CraneTypeCode).Tower;
+    if (v.Tower) {
         // A tower's jib is the one its chart rates; the configuration keeps
         // it as the fixed jib, not as a luffing jib.
         const PrintedCapacity& c = v.Capacity;

@@ -48,6 +48,7 @@ struct ReportValues {
     bool Metric = false;
     double LengthFactor = 1.0;
     bool LuffingType = false;
+    bool Tower = false; // a tower crane: its boom is the tower, its jib the tower's jib
     float LoadRadius = 0, BoomLength = 0, FixedJibLength = 0, FixedJibOffset = 0;
     float LuffingJibLength = 0, LuffingOffset = 0, HookHeight = 0, TipHeight = 0;
     float LoadWeight = 0, GrossLoadWeight = 0;

@@ -281,10 +281,21 @@ std::string SingleBlanks(const std::string& s) {
     return TrimBlanks(out);
 }
 
+// The words of a swing range as chart headers write it, in English and as
+// the header translations of the other interface languages put it ("360
+// Grad", "360°", "Nach hinten", "Au-dessus de l'arrière"), so a translated
+// header files its swing range where the English one does.
+const std::string kDegreeWords = R"((deg|degrees|grad|grados|gradi|graus)\b|\xC2\xB0)";
+const std::string kSideWords =
+    R"(\bover\s+(the\s+)?(rear|front|side|end)s?\b|\bnach\s+(vorne|hinten)\b)"
+    R"(|(\xC3\xBC|\xC3\x9C)ber\s+stirnseite\b|\bau-dessus\s+de\s+l'\S+)"
+    R"(|\bsobre\s+(la\s+parte\s+(delantera|trasera)|el\s+extremo)\b)"
+    R"(|\bsobre\s+a\s+(frente|traseira|extremidade)\b)"
+    R"(|\bsul\s+lato\s+(anteriore|posteriore|di\s+estremit\S+))";
+
 const std::regex& SwingPattern() {
     static const std::regex swing(
-        R"((\b\d+(\.\d+)?\s*(deg\b|degrees\b|\xC2\xB0))|(\bover\s+(the\s+)?(rear|front|side|end)s?\b))",
-        std::regex::icase);
+        R"(((\b\d+(\.\d+)?\s*()" + kDegreeWords + "))|(" + kSideWords + "))", std::regex::icase);
     return swing;
 }
 
@@ -325,13 +336,19 @@ std::pair<std::string, std::string> CraneAndRest(const std::string& item) {
 GridItemKind ClassifyGridItem(const std::string& item) {
     using std::regex;
     constexpr auto icase = regex::icase;
-    static const regex offset(R"(\boffset\b)", icase);
+    static const regex offset(R"(\boffset\b|\banstellung\b|\bd\xC3\xA9port\b|\bdesplazamiento\b)",
+                              icase);
     static const regex jib(R"((\bjib\s+\d)|(\d\s*(ft|m|')?\s*(fixed\s+|luffing\s+)?jib\b))", icase);
     static const regex boom(R"((\bboom\s+\d)|(\d\s*(ft|m|')?\s*(main\s+)?boom\b))", icase);
+    // Support and counterweight also in the words of the header translations.
     static const regex support(
-        R"(outrigger|\d\s*%\s*out\b|\bon\s+(tyres|tires|rubber|wheels|crawlers?|tracks)\b|\bretracted\b|\bblocked\b)",
+        R"(outrigger|\d\s*%\s*out\b|\bon\s+(tyres|tires|rubber|wheels|crawlers?|tracks)\b|\bretracted\b|\bblocked\b)"
+        R"(|abst\xC3\xBCtzung|stabilisateur|estabilizador|stabilizzator|patola|\bauf\s+reifen\b|\bsur\s+pneus\b)"
+        R"(|\bsobre\s+(neum\xC3\xA1ticos|pneus)|\bsu\s+pneumatici\b|ausgefahren|\bsortis\b|\bextendidos\b)"
+        R"(|\bsfilati\b|\bestendidas\b)",
         icase);
-    static const regex counterweight(R"(counterweight|ballast)", icase);
+    static const regex counterweight(
+        R"(counterweight|ballast|gegengewicht|contrepoids|contrapeso|contrappeso)", icase);
     if (std::regex_search(item, offset)) return GridItemKind::Offset;
     if (std::regex_search(item, jib)) return GridItemKind::Jib;
     if (std::regex_search(item, boom)) return GridItemKind::Boom;
@@ -340,9 +357,8 @@ GridItemKind ClassifyGridItem(const std::string& item) {
     // A swing range opens with its angle ("360 Deg", "180 deg over rear")
     // or names the side; an angle further on is the rigging's ("head
     // section 15 deg").
-    static const regex swing(
-        R"((^\d+(\.\d+)?\s*(deg\b|degrees\b|\xC2\xB0|$))|(\bover\s+(the\s+)?(rear|front|side|end)s?\b))",
-        icase);
+    static const regex swing(R"(((^\d+(\.\d+)?\s*()" + kDegreeWords + "|$))|(" + kSideWords + "))",
+                             icase);
     if (std::regex_search(item, swing)) return GridItemKind::WorkingArea;
     return GridItemKind::Rigging;
 }
@@ -426,12 +442,19 @@ std::vector<std::string> HeadedGridCells(const GridLineInput& in, int columns) {
     return cells;
 }
 
-std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric) {
+std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric,
+                                          bool tower) {
     std::vector<std::string> t;
     if (columns >= 9) t.push_back(UIText(metric ? 410 : 409));
-    t.push_back(UIText(454));        // "Crane"
-    for (int slot : {171, 172, 179}) // "Boom", "Jib", "Offset"
-        t.push_back(UIText(slot));
+    t.push_back(UIText(454)); // "Crane"
+    if (tower) {
+        t.push_back(UIText(218)); // "Tower"
+        t.push_back(ProgramText(ProgramTextId::TowerJib));
+        t.push_back(UIText(179)); // "Offset"
+    } else {
+        for (int slot : {171, 172, 179}) // "Boom", "Jib", "Offset"
+            t.push_back(UIText(slot));
+    }
     // The crane's rigging, not the load's (slot 1352 names the slings).
     t.push_back(ProgramText(ProgramTextId::CraneRiggingColumn));
     t.push_back(ProgramText(ProgramTextId::WorkingAreaColumn));

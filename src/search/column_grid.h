@@ -80,8 +80,10 @@ std::vector<std::string> HeadedGridCells(const GridLineInput& in, int columns);
 // then crane, boom, jib, offset, rigging, working area, support; the last
 // column's heading follows the capacity mode (lastColumnIndex 0 excess
 // index, 1 capacity, 2 load percentage; any other the chart picker's
-// notes).
-std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric);
+// notes). For a tower crane (the chart picker's) the boom column holds the
+// tower's height and the jib column the tower's jib, and are headed so.
+std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool metric,
+                                          bool tower = false);
 
 // Column widths (twips) as stored under "Software\Veltrano\Columns\<branch>":
 // each stored width × mainWindowWidth / "SaveSize"; a missing or zero value

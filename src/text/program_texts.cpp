@@ -751,6 +751,29 @@ constexpr Row kRows[] = {
      {"Rigging project exports", "Exports de projets d'élingage", "Exporte von Anschlagprojekten",
       "Exportaciones de proyectos de aparejo", "Esportazioni di progetti di imbracatura",
       "Exportações de projetos de amarração"}},
+    {ProgramTextId::FilesText,
+     {"Text files", "Fichiers texte", "Textdateien", "Archivos de texto", "File di testo",
+      "Arquivos de texto"}},
+    // English as the mobile crane's texts have it; the other languages name
+    // the tower crane's jib (Ausleger, flèche), not a fixed or luffing jib.
+    {ProgramTextId::TowerJibLengthFtColumn,
+     {"Jib Len (ft)", "Lg flèche (ft)", "Auslegerlg. (ft)", "Long. pluma (ft)", "Lg braccio (ft)",
+      "Compr. lança (ft)"}},
+    {ProgramTextId::TowerJibLengthMColumn,
+     {"Jib Len (m)", "Lg flèche (m)", "Auslegerlg. (m)", "Long. pluma (m)", "Lg braccio (m)",
+      "Compr. lança (m)"}},
+    {ProgramTextId::TowerJibAngleColumn,
+     {"Jib Off (°)", "Angle flèche (°)", "Auslegerwinkel (°)", "Áng. pluma (°)",
+      "Angolo braccio (°)", "Âng. lança (°)"}},
+    {ProgramTextId::TowerHeightItem,
+     {"Boom Length: ", "Hauteur de tour : ", "Turmhöhe: ", "Altura de torre: ", "Altezza torre: ",
+      "Altura da torre: "}},
+    {ProgramTextId::TowerJibLengthItem,
+     {"Luffing Jib Length", "Longueur de flèche", "Auslegerlänge", "Longitud de pluma",
+      "Lunghezza braccio", "Comprimento da lança"}},
+    {ProgramTextId::TowerJibAngleItem,
+     {"Luffing Jib Offset", "Angle de flèche", "Auslegerwinkel", "Ángulo de pluma",
+      "Angolo braccio", "Ângulo da lança"}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),
@@ -788,7 +811,8 @@ std::string FileKindName(std::string_view english) {
         ProgramTextId::FilesJobSpecs, ProgramTextId::FilesPngPictures,
         ProgramTextId::FilesWav,      ProgramTextId::FilesCad,
         ProgramTextId::FilesAll,      ProgramTextId::FilesPictures,
-        ProgramTextId::FilesPdf,      ProgramTextId::FilesRiggingExports};
+        ProgramTextId::FilesPdf,      ProgramTextId::FilesRiggingExports,
+        ProgramTextId::FilesText};
     for (ProgramTextId id : kKinds)
         if (EqualsNoCase(ProgramText(id, lang::English), english)) return ProgramText(id);
     return std::string(english);

@@ -182,6 +182,16 @@ enum class ProgramTextId {
     FilesPictures,
     FilesPdf,
     FilesRiggingExports,
+    FilesText,
+    // A tower crane's jib and its angle where the texts of a mobile crane
+    // name a fixed jib: the capacity strip's columns, and the info box's
+    // rows, whose boom length is the tower's height.
+    TowerJibLengthFtColumn,
+    TowerJibLengthMColumn,
+    TowerJibAngleColumn,
+    TowerHeightItem,
+    TowerJibLengthItem,
+    TowerJibAngleItem,
     Count
 };
 

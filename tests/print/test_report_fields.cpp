@@ -94,6 +94,37 @@ TEST_F(ReportFieldsTest, ExampleTexts) {
     }
 }
 
+// A tower crane's boom length is its height and its jib is no luffing jib:
+// English keeps the luffing crane's rows, the other languages name the
+// tower and its jib.
+TEST_F(ReportFieldsTest, ATowersRowsNameTheTowerAndItsJib) {
+    struct Case {
+        std::int32_t language;
+        int item;
+        std::string want;
+    };
+    const Case cases[] = {
+        {lang::English, 7, "Boom Length: 100.0 (ft)"},
+        {lang::English, 8, "Luffing Jib Length :164.0 (ft)"},
+        {lang::English, 9, "Luffing Jib Offset :90.0 (°)"},
+        {lang::German, 7, "Turmhöhe: 100.0 (ft)"},
+        {lang::German, 8, "Auslegerlänge :164.0 (ft)"},
+        {lang::German, 9, "Auslegerwinkel :90.0 (°)"},
+        {lang::French, 7, "Hauteur de tour : 100.0 (ft)"},
+        {lang::French, 8, "Longueur de flèche :164.0 (ft)"},
+        {lang::French, 9, "Angle de flèche :90.0 (°)"},
+    };
+    ReportValues v = Rated(8500);
+    v.LuffingType = v.Tower = true;
+    v.BoomLength = 100, v.LuffingJibLength = 164.04f, v.LuffingOffset = 90;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        texts().UILanguage = c.language;
+        EXPECT_EQ(Fill(v, c.item), c.want);
+    }
+    texts().UILanguage = lang::English;
+}
+
 // The page's date as the user's locale writes dates.
 TEST_F(ReportFieldsTest, TheDateFollowsTheLocale) {
     ReportValues v = Rated(1000);

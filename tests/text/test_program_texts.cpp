@@ -60,6 +60,15 @@ std::string Meaning(ProgramTextId id) {
         return "crane rigging";
     case ProgramTextId::TowerJib:
         return "tower jib";
+    case ProgramTextId::TowerJibLengthFtColumn:
+    case ProgramTextId::TowerJibLengthMColumn:
+    case ProgramTextId::TowerJibLengthItem:
+        return "tower jib length";
+    case ProgramTextId::TowerJibAngleColumn:
+    case ProgramTextId::TowerJibAngleItem:
+        return "tower jib angle";
+    case ProgramTextId::TowerHeightItem:
+        return "tower height";
     default:
         return Folded(ProgramText(id, lang::English));
     }

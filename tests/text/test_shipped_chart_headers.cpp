@@ -2,6 +2,7 @@
 // a header in the load chart's layout comes out in the language's own words,
 // with the glossary's boom and counterweight terms.
 #include "sample_data.h"
+#include "search/column_grid.h"
 #include "support/test_env.h"
 #include "text/chart_header.h"
 #include "text/ui_text.h"
@@ -119,6 +120,46 @@ TEST(ShippedChartHeaders, SampleChartHeadersTranslateWhole) {
     }
 }
 
+// A chart's title (its description, " - " and its header, as a loaded job
+// or project shows it) goes through the translation whole: the phrases
+// translate the description's crane words too, wherever they stand.
+TEST(ShippedChartHeaders, AChartTitleTranslatesTheDescriptionsCraneWords) {
+    ASSERT_FALSE(SourceDir().empty()) << "VELTRANO_SOURCE_DIR is not set";
+    const sample::SampleCrane crane = sample::LatticeCrawler126();
+    auto title = [&crane](const std::string& file) {
+        for (const sample::SampleChart& c : crane.Charts)
+            if (c.FileName == file) return c.Chart.Description + " - " + c.Chart.WorkingArea;
+        return std::string();
+    };
+    struct Case {
+        const char* language;
+        std::int32_t id;
+        const char* chart;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"German", lang::German, "LC150_MAIN.bin",
+         "LC150 Hauptausleger - 40'-300' Hauptausleger, 0 Grad, Standardrüstung, 360 Grad, 100 % "
+         "Gegengewicht, "},
+        {"German", lang::German, "LC150_JIB60_15.bin",
+         "LC150 Feste Spitze 60 ft, 15 Grad Anstellung - 100'-250' Hauptausleger+60' Feste "
+         "Spitze, 15 Grad, Standardrüstung, 360 Grad, 100% Gegengewicht:"},
+        {"French", lang::French, "LC150_JIB60_15.bin",
+         "LC150 Fléchette fixe 60 ft, 15° de déport - 100'-250' Flèche principale+60' Fléchette "
+         "fixe, 15°, Équipement standard, 360°, 100% contrepoids:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.chart);
+        const std::string text = title(c.chart);
+        ASSERT_FALSE(text.empty());
+        test::TestEnv env;
+        LoadShipped(env, c.language, c.id);
+        EXPECT_EQ(ChartHeaderToShow(text, ""), c.want);
+        texts().UILanguage = lang::English;
+        ResetHeaderTranslationState();
+    }
+}
+
 TEST(ShippedChartHeaders, HeadersInTheLoadChartLayoutComeOutInTheLanguage) {
     ASSERT_FALSE(SourceDir().empty()) << "VELTRANO_SOURCE_DIR is not set";
     const fs::path folder = SourceDir() / "resources" / "Language";
@@ -158,5 +199,47 @@ TEST(ShippedChartHeaders, HeadersInTheLoadChartLayoutComeOutInTheLanguage) {
         }
         texts().UILanguage = lang::English;
         ResetHeaderTranslationState();
+    }
+}
+
+// The chart picker files each piece of a chart's line under the heading that
+// names it. With the header in another language the swing range and the
+// support stay under the headings they have in English ("360 Grad" under
+// the working area, not the rigging), shown in the language.
+TEST(ShippedChartHeaders, TranslatedHeadersKeepTheirPickerColumns) {
+    ASSERT_FALSE(SourceDir().empty()) << "VELTRANO_SOURCE_DIR is not set";
+    struct Line {
+        const char* description;
+        const char* header;
+    };
+    const Line lines[] = {{"TC50 Jib 50 m", "360 Deg"},
+                          {"LT110 Fixed Jib 30 ft, 5 deg offset", "Over Rear, On Outriggers"},
+                          {"TC60", "360 Deg 100% out"}};
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.header);
+        GridLineInput in;
+        in.FullLine = std::string(line.description) + " - " + line.header;
+        const std::vector<std::string> english = GridRowCells(in, 8);
+        for (const ShippedLanguage& language : kLanguages) {
+            SCOPED_TRACE(language.name);
+            test::TestEnv env;
+            LoadShipped(env, language.name, language.id);
+            in.FullLine = std::string(line.description) + " - " +
+                          ChartHeaderToShow(line.header, "select_loadcharts");
+            const std::vector<std::string> own = GridRowCells(in, 8);
+            ASSERT_EQ(own.size(), english.size());
+            bool translated = false;
+            for (std::size_t k = 0; k < own.size(); ++k) {
+                SCOPED_TRACE(k);
+                const std::string want = k >= 4 && !english[k].empty()
+                                             ? ChartHeaderToShow(english[k], "select_loadcharts")
+                                             : english[k];
+                EXPECT_EQ(own[k], want);
+                translated = translated || own[k] != english[k];
+            }
+            EXPECT_TRUE(translated) << "the header stayed English";
+            texts().UILanguage = lang::English;
+            ResetHeaderTranslationState();
+        }
     }
 }

@@ -20,6 +20,7 @@
 #include "scene/scene_hooks.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
@@ -368,8 +369,9 @@ void frmCapacity::SetCapacityCaptions() {
         std::string tower = TrimBlanks(T(metric ? 340 : 339)); // "Tower Height (ft):"
         if (!tower.empty() && tower.back() == ':') tower.pop_back();
         SetPlainCaption(Label1[0], tower);
-        SetPlainCaption(Label1[1], T(metric ? 495 : 494));
-        SetPlainCaption(Label1[2], T(498));
+        SetPlainCaption(Label1[1], ProgramText(metric ? ProgramTextId::TowerJibLengthMColumn
+                                                      : ProgramTextId::TowerJibLengthFtColumn));
+        SetPlainCaption(Label1[2], ProgramText(ProgramTextId::TowerJibAngleColumn));
     } else {
         SetPlainCaption(Label1[0], T(metric ? 493 : 492));
         SetPlainCaption(Label1[1], T(luffing ? (metric ? 497 : 496) : (metric ? 495 : 494)));

@@ -232,7 +232,7 @@ void frmSelectCharts::FillChartGrid() {
             EqualsNoCase(cd.ResultRows[k][1], craneChoice().CurrentChartFile))
             highlight = k - 1;
     }
-    grid_.SetColumnTitles(-1);
+    grid_.SetColumnTitles(-1, tower);
     grid_.FitUntouchedColumns();
     if (highlight >= 0) {
         SelectedGridRow = highlight + 1;

@@ -144,11 +144,11 @@ void CColumnGrid::AddRow(int i, GridLineInput in) {
     }
 }
 
-void CColumnGrid::SetColumnTitles(int LastCollumnIndex) {
+void CColumnGrid::SetColumnTitles(int LastCollumnIndex, bool tower) {
     if (!ColumnGrid) return;
     QStringList titles;
     for (const std::string& t :
-         GridColumnTitles(columns_, LastCollumnIndex, prefs().MetricUnits != 0))
+         GridColumnTitles(columns_, LastCollumnIndex, prefs().MetricUnits != 0, tower))
         titles << QString::fromStdString(t);
     ColumnGrid->setHorizontalHeaderLabels(titles);
     KeepHeadingWords();

@@ -49,7 +49,8 @@ public:
     // the units and the marker are the program's.
     void AddRow(int i, GridLineInput in);
     // The heading over each column, for the capacity mode in the last one.
-    void SetColumnTitles(int LastCollumnIndex);
+    // `tower`: the rows are a tower crane's charts (see GridColumnTitles).
+    void SetColumnTitles(int LastCollumnIndex, bool tower = false);
     // While the widths are still the first start's equal shares: each
     // column as wide as its heading and its widest cell, the whole grid
     // wide; cells that still do not fit wrap onto the row's second line.

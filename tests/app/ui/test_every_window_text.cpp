@@ -148,6 +148,30 @@ const QSet<QString>& DataControls() {
     return controls;
 }
 
+// Words that are wrong for what a window shows: a tower crane's jib is its
+// boom (Ausleger, flèche), not a fixed jib; a chart is an "abaque"; the
+// load is the load, not a base load. An empty road or window stands for
+// every one.
+struct WrongTerm {
+    int language;
+    const char* road;
+    const char* window;
+    const char* term; // lower case
+};
+const WrongTerm kWrongTerms[] = {
+    {lang::German, "tower", "frmCapacity", "spitze"},
+    {lang::German, "tower", "frmSelectCharts", "spitze"},
+    {lang::German, "tower", "frmInfoBoxSetup", "spitze"},
+    {lang::French, "tower", "frmCapacity", "fléchette"},
+    {lang::French, "tower", "frmSelectCharts", "fléchette"},
+    {lang::French, "tower", "frmInfoBoxSetup", "fléchette"},
+    {lang::Spanish, "tower", "frmCapacity", "plumín"},
+    {lang::Italian, "tower", "frmCapacity", "falcone"},
+    {lang::French, "", "", "tableau"},
+    {lang::French, "", "", "charge de base"},
+    {lang::German, "", "", "grundlast"},
+};
+
 } // namespace
 
 class TestEveryWindowText : public QObject {
@@ -156,6 +180,7 @@ class TestEveryWindowText : public QObject {
     int language = lang::English;
     QSet<QString> cut;
     QSet<QString> english;
+    QSet<QString> wrongTerms;
     QSet<QString> smaller; // captions drawn in smaller type than their window's
     QSet<QString> windows;
     QSet<QString> englishWords; // the words of the English texts
@@ -198,6 +223,13 @@ class TestEveryWindowText : public QObject {
                 cut << c;
             for (const QString& c : SmallerType(w))
                 smaller << c;
+            for (const test::ShownText& t : test::TextsShownBy(w))
+                for (const WrongTerm& wrong : kWrongTerms)
+                    if (wrong.language == language && (!*wrong.road || road == wrong.road) &&
+                        (!*wrong.window || w->objectName() == wrong.window) &&
+                        t.text.toLower().contains(QString::fromUtf8(wrong.term)))
+                        wrongTerms << QString("%1 \"%2\" in \"%3\"")
+                                          .arg(t.where, QString::fromUtf8(wrong.term), t.text);
             if (language != lang::German && language != lang::French) continue;
             for (const test::ShownText& t : test::TextsShownBy(w))
                 if (!DataControls().contains(t.where))
@@ -310,6 +342,12 @@ class TestEveryWindowText : public QObject {
         road = "tower";
         test::WalkCraneRoad(tower);
         if (QTest::currentTestFailed()) return;
+        // The tower's capacity strip and info box name its jib.
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        Look();
+        frmCapacity::CloseIfShown();
+        Visit(new frmInfoBoxSetup(&lift));
         test::CloseRoadWindows();
         if (auto* t = frmTowerConfig::Loaded()) delete t;
     }
@@ -485,6 +523,7 @@ private slots:
         setPrintFontPort(std::move(port));
         cut.clear();
         english.clear();
+        wrongTerms.clear();
         smaller.clear();
         windows.clear();
     }
@@ -527,7 +566,7 @@ private slots:
               "frmLiftDisplay", "frmCapacity", "frmJobSpec", "frmResults", "frmDrawJobsite",
               "frmLwcResults", "frmPrintPreview"})
             QVERIFY2(windows.contains(expected), expected);
-        QStringList faults = cut.values() + english.values();
+        QStringList faults = cut.values() + english.values() + wrongTerms.values();
         faults.sort();
         for (const QString& f : faults)
             qInfo().noquote() << kLanguageNames[lng] << f;
@@ -536,10 +575,11 @@ private slots:
         for (const QString& f : small)
             qInfo().noquote() << kLanguageNames[lng] << "smaller type:" << f;
         qInfo().noquote() << kLanguageNames[lng] << windows.size() << "windows";
-        QVERIFY2(
-            faults.isEmpty(),
-            qPrintable(
-                QString("%1 captions cut, %2 English words").arg(cut.size()).arg(english.size())));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QString("%1 captions cut, %2 English words, %3 wrong terms")
+                                .arg(cut.size())
+                                .arg(english.size())
+                                .arg(wrongTerms.size())));
     }
 };
 

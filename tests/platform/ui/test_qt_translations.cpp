@@ -93,7 +93,10 @@ private slots:
             {lang::German, "CAD Files (*.dxf)|*.dxf|All Files (*.*)|*.*",
              "CAD-Dateien (*.dxf);;Alle Dateien (*.*)"},
             {lang::French, "PDF files|*.pdf", "Fichiers PDF (*.pdf)"},
-            {lang::German, "Text files|*.txt", "Text files (*.txt)"},
+            {lang::German, "Text files|*.txt", "Textdateien (*.txt)"},
+            {lang::French, "Text files|*.txt;*.log|All Files|*.*",
+             "Fichiers texte (*.txt *.log);;Tous les fichiers (*.*)"},
+            {lang::German, "Crane Lists|*.lst", "Crane Lists (*.lst)"},
         };
         for (const Case& c : cases) {
             texts().UILanguage = c.language;
