@@ -1,5 +1,6 @@
 #include "app/ui/logo_art.h"
 
+#include "app/ui/fit_text.h"
 #include "text/program_texts.h"
 
 #include <QFont>
@@ -90,12 +91,24 @@ QPixmap KestrandLogo(QSize size) {
                "VELTRANO");
     p.setPen(QPen(kSteel, std::max(1.0, h * 0.01)));
     p.drawLine(QPointF(textLeft, h * 0.70), QPointF(w * 0.98, h * 0.70));
+    // The line under the name: a translation longer than the room breaks
+    // into lines under the rule rather than being drawn smaller; its type
+    // only comes down (not below 12 pixels) when the lines would not fit
+    // the logo's height.
     const QString tagline = QString::fromStdString(ProgramText(ProgramTextId::LogoTagline));
-    QFont tag = FittedFont(QFont("DejaVu Sans"), std::max(8, int(h * 0.075)), tagline, room);
+    const QRectF below(textLeft, h * 0.72, room, h * 0.27);
+    QFont tag("DejaVu Sans");
+    QString lines;
+    for (int px = std::max(8, int(h * 0.075)); px >= 6; --px) {
+        tag.setPixelSize(px);
+        lines = BreakIntoLines(tagline, tag, int(room));
+        const QFontMetricsF m(tag);
+        const QRectF need = m.boundingRect(QRectF(0, 0, 1 << 20, 1 << 20), 0, lines);
+        if ((need.width() <= room && need.height() <= below.height()) || px <= 12) break;
+    }
     p.setFont(tag);
     p.setPen(kSteel);
-    p.drawText(QRectF(textLeft, h * 0.72, w - textLeft, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter,
-               tagline);
+    p.drawText(below, Qt::AlignLeft | Qt::AlignTop, lines);
     return pm;
 }
 
