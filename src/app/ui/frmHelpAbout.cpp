@@ -10,6 +10,7 @@
 #include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/logo_art.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/twips.h"
 #include "settings/app_state.h"
 #include "settings/web_links.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -128,7 +131,6 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     root->addSpacing(TwY(45));
     root->addWidget(Line2);
     root->addWidget(cmdExit, 0, Qt::AlignHCenter);
-    Line2->setMinimumWidth(TextWidth());
 
     ShowAbout();
     // Placed over the current main window.
@@ -145,6 +147,8 @@ QString frmHelpAbout::VersionText(const std::string& version, QChar decimalSepar
 void frmHelpAbout::ShowAbout() {
     lblProduct->setText(Q(UIText(1142)));
     setWindowTitle(Q(UIText(265)));
+    // As wide as the title needs beside the title bar's icon and buttons.
+    Line2->setMinimumWidth(std::max(TextWidth(), TitleBarWidth(windowTitle()) - 2 * TwX(120)));
     lblInfo->setText(BreakIntoLines(Q(UIText(296)), lblInfo->font(), TextWidth()));
     cmdExit->setText(Q(UIText(303)));
     auto phone = SupportPhone();

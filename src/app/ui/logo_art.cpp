@@ -65,6 +65,24 @@ void DrawCrane(QPainter& p, const QRectF& r, const QColor& body, const QColor& b
 }
 } // namespace
 
+LogoTagline KestrandLogoTagline(QSize size) {
+    const double w = size.width(), h = size.height();
+    const double textLeft = w * 0.02 + h * 1.02;
+    const double room = w * 0.98 - textLeft;
+    LogoTagline t;
+    t.room = QRectF(textLeft, h * 0.72, room, h * 0.27);
+    t.font = QFont("DejaVu Sans");
+    const QString tagline = QString::fromStdString(ProgramText(ProgramTextId::LogoTagline));
+    for (int px = std::max(8, int(h * 0.075)); px >= 6; --px) {
+        t.font.setPixelSize(px);
+        t.lines = BreakIntoLines(tagline, t.font, int(room));
+        const QRectF need =
+            QFontMetricsF(t.font).boundingRect(QRectF(0, 0, 1 << 20, 1 << 20), 0, t.lines);
+        if ((need.width() <= room && need.height() <= t.room.height()) || px <= 12) break;
+    }
+    return t;
+}
+
 QPixmap KestrandLogo(QSize size) {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
@@ -91,24 +109,10 @@ QPixmap KestrandLogo(QSize size) {
                "VELTRANO");
     p.setPen(QPen(kSteel, std::max(1.0, h * 0.01)));
     p.drawLine(QPointF(textLeft, h * 0.70), QPointF(w * 0.98, h * 0.70));
-    // The line under the name: a translation longer than the room breaks
-    // into lines under the rule rather than being drawn smaller; its type
-    // only comes down (not below 12 pixels) when the lines would not fit
-    // the logo's height.
-    const QString tagline = QString::fromStdString(ProgramText(ProgramTextId::LogoTagline));
-    const QRectF below(textLeft, h * 0.72, room, h * 0.27);
-    QFont tag("DejaVu Sans");
-    QString lines;
-    for (int px = std::max(8, int(h * 0.075)); px >= 6; --px) {
-        tag.setPixelSize(px);
-        lines = BreakIntoLines(tagline, tag, int(room));
-        const QFontMetricsF m(tag);
-        const QRectF need = m.boundingRect(QRectF(0, 0, 1 << 20, 1 << 20), 0, lines);
-        if ((need.width() <= room && need.height() <= below.height()) || px <= 12) break;
-    }
-    p.setFont(tag);
+    const LogoTagline tag = KestrandLogoTagline(size);
+    p.setFont(tag.font);
     p.setPen(kSteel);
-    p.drawText(below, Qt::AlignLeft | Qt::AlignTop, lines);
+    p.drawText(tag.room, Qt::AlignLeft | Qt::AlignTop, tag.lines);
     return pm;
 }
 
