@@ -188,13 +188,21 @@ Status DrawPrintArea(DrawingTarget* target, int craneCount) {
         shift = shiftGerman;
     else if (language == 1 || language == 3 || language == 4 || language == 5)
         shift = shiftRomance;
-    const double labelX = right - dx - shift;
+    double labelX = right - dx - shift;
     const double labelY = bottom + dy;
 
     target->Font = CanvasFont{"MS Sans Serif", 8.0f, false, false};
+    const std::string caption = StripAmpersand(UIText(1232));
+    // A caption longer than the room its language is given, or a box that
+    // reaches past the canvas, would cut the caption off at the edge: it
+    // moves left until it ends a few pixels inside the box and the canvas.
+    const double perPixel = std::abs(target->UnitsPerPixelX());
+    const double wide = target->MeasureTextPixels(caption).cx * perPixel;
+    const double edge = std::min(right, target->ScaleLeft + target->ScaleWidth) - 4.0 * perPixel;
+    if (labelX + wide > edge) labelX = edge - wide;
     target->CurrentX = labelX;
     target->CurrentY = labelY;
-    target->Print(StripAmpersand(UIText(1232)));
+    target->Print(caption);
     const PrintFontState& fonts = printFonts();
     target->Font = CanvasFont{fonts.InfoBoxFontName, static_cast<float>(fonts.InfoBoxFontSize),
                               fonts.InfoBoxFontBold, fonts.InfoBoxFontItalic};

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace veltrano {
 namespace {
 
@@ -32,6 +35,9 @@ struct PrintAreaFixture : ::testing::Test {
         SetPrinterPort(&printer);
         SetupDrawingScale(&canvas, false, w);
         SetPhraseVariable(1232, "&Print Area");
+        // Characters about as wide, in units, as the lift view's 8-point
+        // type on its canvas (some 32 units each).
+        canvas.charWidth = 4;
         prefs().ShowInfoBox = false;
         prefs().PrintDescription = false;
         printFonts().InfoBoxFontName = "Arial";
@@ -147,6 +153,48 @@ TEST_F(PrintAreaFixture, CaptionByLanguageAndFonts) {
     ASSERT_TRUE(DrawPrintArea(&canvas));
     EXPECT_NEAR(a.PrintAreaLabelX, a.g_PrintWindowRight - 450 / 0.8 - 350 / 0.8, 0.01);
     EXPECT_NEAR(a.PrintAreaLabelY, a.g_PrintWindowBottom + 165, 0.01);
+}
+
+// The caption ends inside the box and inside the canvas whatever its
+// language's length and wherever the box ends; one that fits keeps its place.
+TEST_F(PrintAreaFixture, CaptionStaysWholeInsideBoxAndCanvas) {
+    struct Case {
+        const char* what;
+        int width, height, orientation;
+        const char* caption;
+        int language;
+        bool keepsPlace;
+    } cases[] = {
+        {"portrait, English", 3000, 4000, 1, "&Print Area", 0, true},
+        {"portrait, French", 3000, 4000, 1, "Zone d'impression", 1, true},
+        {"landscape past the canvas, English", 4000, 3000, 2, "&Print Area", 0, false},
+        {"landscape past the canvas, French", 4000, 3000, 2, "Zone d'impression", 1, false},
+    };
+    app().TwipsPerPixelX = 15;
+    app().MainWindowWidth = 15360; // 1024-pixel design: 450 units, 350 more in French
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.primitives.clear();
+        Page(c.width, c.height, c.orientation);
+        SetPhraseVariable(1232, c.caption);
+        texts().UILanguage = c.language;
+        ASSERT_TRUE(DrawPrintArea(&canvas));
+        const PrintAreaState& a = printArea();
+        const auto t = canvas.Only(PrimitiveKind::Text);
+        ASSERT_EQ(t.size(), 1u);
+        const double perPixel = std::abs(canvas.UnitsPerPixelX());
+        const double wide = static_cast<double>(t[0].text.size()) * canvas.charWidth * perPixel;
+        const double edge =
+            std::min<double>(a.g_PrintWindowRight, canvas.ScaleLeft + canvas.ScaleWidth);
+        EXPECT_LE(t[0].xs[0] + wide, edge - 3.9 * perPixel);
+        EXPECT_GE(t[0].xs[0], a.g_PrintWindowLeft);
+        const double designPlace = a.g_PrintWindowRight - 450 - (c.language == 1 ? 350 : 0);
+        if (c.keepsPlace)
+            EXPECT_NEAR(t[0].xs[0], designPlace, 0.01);
+        else
+            EXPECT_LT(t[0].xs[0], designPlace);
+        EXPECT_FLOAT_EQ(a.PrintAreaLabelX, static_cast<float>(t[0].xs[0]));
+    }
 }
 
 TEST_F(PrintAreaFixture, WaitingForZoomBoxDrawsNothing) {

@@ -15,6 +15,26 @@
 
 namespace veltrano {
 
+QString BreakIntoLines(const QString& text, const QFont& font, int width) {
+    if (width <= 0) return text;
+    const QFontMetrics m(font);
+    QStringList lines;
+    for (const QString& given : text.split('\n')) {
+        QString line;
+        for (const QString& word : given.split(' ', Qt::SkipEmptyParts)) {
+            const QString tried = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && m.horizontalAdvance(tried) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = tried;
+            }
+        }
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
 namespace {
 constexpr double kSmallest = 6.0;
 

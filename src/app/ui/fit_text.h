@@ -2,12 +2,34 @@
 // The windows keep the design sizes of their controls; captions that the
 // desktop's font draws wider than their control are drawn a little smaller
 // rather than cut off.
+#include <QPushButton>
+#include <QString>
+
 class QAbstractButton;
+class QFont;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
 
 namespace veltrano {
+
+// Breaks a caption into lines no wider than `width` pixels in `font`,
+// keeping its own line breaks; a word longer than the width stays whole
+// (a layout then widens the control for it). Windows laid out by layouts
+// use this in place of making the type smaller.
+QString BreakIntoLines(const QString& text, const QFont& font, int width);
+
+// A push button at least its design size and as large as its caption
+// needs: a longer translation widens it in its layout.
+class DesignButton : public QPushButton {
+public:
+    DesignButton(QSize design, QWidget* parent) : QPushButton(parent), design_(design) {}
+    QSize sizeHint() const override { return QPushButton::sizeHint().expandedTo(design_); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QSize design_;
+};
 
 // The compact font the design sizes were made for.
 void UseCompactFont(QWidget* window);

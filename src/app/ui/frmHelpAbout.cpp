@@ -10,16 +10,20 @@
 #include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/logo_art.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/twips.h"
 #include "settings/app_state.h"
 #include "settings/web_links.h"
 #include "text/contact_addresses.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -28,13 +32,18 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QLabel* Centred(QWidget* parent, const char* name, int top, int height = 255) {
+QLabel* Centred(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
     l->setTextFormat(Qt::PlainText);
-    l->setGeometry(TwX(840), TwY(top), TwX(4320 - 840 - 120), TwY(height));
+    l->setMinimumHeight(TwY(255));
     return l;
+}
+
+// The width the sentences below the logo break at.
+int TextWidth() {
+    return TwX(4080);
 }
 
 // The tool tip of a link: the slot's frame around the address the settings give.
@@ -53,59 +62,75 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
     setObjectName("frmHelpAbout");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(TwX(4320), TwY(3525));
     UseCompactFont(this);
 
     picLogo = new QLabel(this);
     picLogo->setObjectName("picLogo");
-    picLogo->setGeometry(TwRect(180, 120, 555, 555));
+    picLogo->setFixedSize(TwX(555), TwX(555));
     picLogo->setPixmap(SmallLogo(TwX(555)));
     picLogo->setCursor(Qt::PointingHandCursor);
     picLogo->installEventFilter(this);
 
-    lblProduct = Centred(this, "lblProduct", 120);
+    lblProduct = Centred(this, "lblProduct");
     QFont bold = lblProduct->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 1);
     lblProduct->setFont(bold);
-    lblVersion = Centred(this, "lblVersion", 380);
-    lblWebSite = Centred(this, "lblWebSite", 640);
+    lblVersion = Centred(this, "lblVersion");
+    lblWebSite = Centred(this, "lblWebSite");
     lblWebSite->setStyleSheet(kLinkStyle);
     lblWebSite->setCursor(Qt::PointingHandCursor);
     lblWebSite->installEventFilter(this);
-    // The registration sentence takes two lines where the language needs
-    // them; what follows stands below it.
-    lblInfo = Centred(this, "lblInfo", 960, 450);
-    lblInfo->setGeometry(TwX(120), TwY(960), TwX(4080), TwY(450));
-    lblInfo->setWordWrap(true);
-    lblEmail = Centred(this, "lblEmail", 1415);
-    lblEmail->setGeometry(TwX(120), TwY(1415), TwX(4080), TwY(255));
+    // The registration sentence and the licence notice break into lines
+    // at the window's width; what follows stands below them.
+    lblInfo = Centred(this, "lblInfo");
+    lblEmail = Centred(this, "lblEmail");
     lblEmail->setStyleSheet(kLinkStyle);
     lblEmail->setCursor(Qt::PointingHandCursor);
     lblEmail->installEventFilter(this);
-    lblPhone = Centred(this, "lblPhone", 1675);
-    lblPhone->setGeometry(TwX(120), TwY(1675), TwX(4080), TwY(255));
-    lblRights = Centred(this, "lblRights", 1935);
+    lblPhone = Centred(this, "lblPhone");
+    lblRights = Centred(this, "lblRights");
     lblRights->setVisible(false);
-    lblCopyright = Centred(this, "lblCopyright", 1935);
     // Up to four lines: the copyright, the licence and where its text is.
-    lblCopyright->setGeometry(TwX(120), TwY(1935), TwX(4080), TwY(900));
-    QFont small = lblCopyright->font();
-    small.setPointSize(std::max(6, small.pointSize() - 1));
-    lblCopyright->setFont(small);
+    lblCopyright = Centred(this, "lblCopyright");
     lblCopyright->setStyleSheet("color: #555555;");
 
     Line2 = new QFrame(this);
     Line2->setObjectName("Line2");
     Line2->setFrameShape(QFrame::HLine);
     Line2->setFrameShadow(QFrame::Sunken);
-    Line2->setGeometry(TwX(120), TwY(2880), TwX(4080), 2);
 
-    cmdExit = new QPushButton(this);
+    cmdExit = new DesignButton(QSize(TwX(1080), TwY(375)), this);
     cmdExit->setObjectName("cmdExit");
-    cmdExit->setGeometry(TwRect(1620, 3000, 1080, 375));
     cmdExit->setDefault(true);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+    // The logo beside the product, its version and web page; the
+    // registration sentence, the support addresses and the licence across
+    // the window; a line, and Close in the middle under it.
+    auto* head = new QHBoxLayout;
+    head->setSpacing(TwX(105));
+    head->addWidget(picLogo, 0, Qt::AlignTop);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(0);
+    names->addWidget(lblProduct);
+    names->addWidget(lblVersion);
+    names->addWidget(lblWebSite);
+    head->addLayout(names, 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(120), TwY(120), TwX(120), TwY(150));
+    root->setSpacing(TwY(45));
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    root->addLayout(head);
+    root->addSpacing(TwY(60));
+    root->addWidget(lblInfo);
+    root->addWidget(lblEmail);
+    root->addWidget(lblPhone);
+    root->addWidget(lblRights);
+    root->addWidget(lblCopyright);
+    root->addSpacing(TwY(45));
+    root->addWidget(Line2);
+    root->addWidget(cmdExit, 0, Qt::AlignHCenter);
 
     ShowAbout();
     // Placed over the current main window.
@@ -122,12 +147,14 @@ QString frmHelpAbout::VersionText(const std::string& version, QChar decimalSepar
 void frmHelpAbout::ShowAbout() {
     lblProduct->setText(Q(UIText(1142)));
     setWindowTitle(Q(UIText(265)));
-    lblInfo->setText(Q(UIText(296)));
+    // As wide as the title needs beside the title bar's icon and buttons.
+    Line2->setMinimumWidth(std::max(TextWidth(), TitleBarWidth(windowTitle()) - 2 * TwX(120)));
+    lblInfo->setText(BreakIntoLines(Q(UIText(296)), lblInfo->font(), TextWidth()));
     cmdExit->setText(Q(UIText(303)));
     auto phone = SupportPhone();
     lblPhone->setText(phone ? Q(phone.value()) : Q(ProgramText(ProgramTextId::NoSupportPhone)));
-    lblCopyright->setWordWrap(true);
-    lblCopyright->setText(Q(LicenceNotice(LicenceTextLocation(ProgramFolder()))));
+    lblCopyright->setText(BreakIntoLines(Q(LicenceNotice(LicenceTextLocation(ProgramFolder()))),
+                                         lblCopyright->font(), TextWidth()));
     QString decimal = QLocale().decimalPoint();
     lblVersion->setText(VersionText(ProgramVersionText(), decimal.isEmpty() ? '.' : decimal[0]));
     auto page = ProductWebPage();
@@ -138,9 +165,6 @@ void frmHelpAbout::ShowAbout() {
     auto email = SupportEmail();
     lblEmail->setText(email ? Q(email.value()) : Q(ProgramText(ProgramTextId::NoSupportEmail)));
     lblEmail->setToolTip(email ? LinkToolTip(897, kSupportEmailAddress, email.value()) : QString());
-    for (QLabel* l :
-         {lblProduct, lblVersion, lblWebSite, lblInfo, lblEmail, lblPhone, lblCopyright})
-        FitToWidth(l);
 }
 
 void frmHelpAbout::cmdExit_Click() {

@@ -1,5 +1,6 @@
 #include "app/ui/logo_art.h"
 
+#include "app/ui/fit_text.h"
 #include "text/program_texts.h"
 
 #include <QFont>
@@ -64,6 +65,24 @@ void DrawCrane(QPainter& p, const QRectF& r, const QColor& body, const QColor& b
 }
 } // namespace
 
+LogoTagline KestrandLogoTagline(QSize size) {
+    const double w = size.width(), h = size.height();
+    const double textLeft = w * 0.02 + h * 1.02;
+    const double room = w * 0.98 - textLeft;
+    LogoTagline t;
+    t.room = QRectF(textLeft, h * 0.72, room, h * 0.27);
+    t.font = QFont("DejaVu Sans");
+    const QString tagline = QString::fromStdString(ProgramText(ProgramTextId::LogoTagline));
+    for (int px = std::max(8, int(h * 0.075)); px >= 6; --px) {
+        t.font.setPixelSize(px);
+        t.lines = BreakIntoLines(tagline, t.font, int(room));
+        const QRectF need =
+            QFontMetricsF(t.font).boundingRect(QRectF(0, 0, 1 << 20, 1 << 20), 0, t.lines);
+        if ((need.width() <= room && need.height() <= t.room.height()) || px <= 12) break;
+    }
+    return t;
+}
+
 QPixmap KestrandLogo(QSize size) {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
@@ -90,12 +109,10 @@ QPixmap KestrandLogo(QSize size) {
                "VELTRANO");
     p.setPen(QPen(kSteel, std::max(1.0, h * 0.01)));
     p.drawLine(QPointF(textLeft, h * 0.70), QPointF(w * 0.98, h * 0.70));
-    const QString tagline = QString::fromStdString(ProgramText(ProgramTextId::LogoTagline));
-    QFont tag = FittedFont(QFont("DejaVu Sans"), std::max(8, int(h * 0.075)), tagline, room);
-    p.setFont(tag);
+    const LogoTagline tag = KestrandLogoTagline(size);
+    p.setFont(tag.font);
     p.setPen(kSteel);
-    p.drawText(QRectF(textLeft, h * 0.72, w - textLeft, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter,
-               tagline);
+    p.drawText(tag.room, Qt::AlignLeft | Qt::AlignTop, tag.lines);
     return pm;
 }
 

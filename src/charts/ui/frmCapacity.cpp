@@ -401,6 +401,11 @@ void frmCapacity::SetRiggingCheckMenu() {
     Item("CDmnuShowPercentage")->setChecked(capacityStripWindow().PercentageDisplayMode > 0);
 }
 
+void frmCapacity::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (isVisible()) Place();
+}
+
 void frmCapacity::closeEvent(QCloseEvent* e) {
     capacityStripWindow().CapacityWindowOpen = 0;
     capacityState().CapacityCheckHeld = 0;

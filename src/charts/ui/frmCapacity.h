@@ -80,6 +80,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // A strip that grows for longer headings (another language, a tower
+    // crane's columns) keeps its right edge on the lift view's.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     frmCapacity(QWidget* liftView, std::function<void()> redrawLift);

@@ -3,11 +3,14 @@
 #include "app/ui/twips.h"
 #include "wizard/lift_wizard.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -17,20 +20,34 @@ frmInterface::frmInterface(QWidget* host) : QObject(host), host_(host) {
     picSelect->setObjectName("picSelect");
     picSelect->setFrameShape(QFrame::NoFrame);
     picSelect->setAutoFillBackground(true);
-    picSelect->resize(TwX(1665), TwY(465));
     fmSelect = new QFrame(picSelect);
     fmSelect->setObjectName("fmSelect");
     fmSelect->setFrameShape(QFrame::Box);
     fmSelect->setFrameShadow(QFrame::Sunken);
-    fmSelect->setGeometry(TwRect(15, 0, 1635, 465));
-    txtDim = new QLineEdit(picSelect);
+    auto* outside = new QHBoxLayout(picSelect);
+    outside->setContentsMargins(TwX(15), 0, 0, 0);
+    outside->addWidget(fmSelect);
+    // The hidden txtDim keeps the input's place in the box: the input
+    // being edited shows there, the OK button to its right.
+    txtDim = new QLineEdit(fmSelect);
     txtDim->setObjectName("txtDim");
-    txtDim->setGeometry(TwRect(60, 60, 1035, 360));
+    txtDim->setFixedSize(TwX(1035), TwY(360));
+    QSizePolicy keep = txtDim->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    txtDim->setSizePolicy(keep);
     txtDim->hide();
     cmdSelectOk = new QPushButton("&Ok", fmSelect);
     cmdSelectOk->setObjectName("cmdSelectOk");
-    cmdSelectOk->setGeometry(TwRect(1125, 75, 435, 315));
+    // As small as its design; wide enough for its caption.
+    cmdSelectOk->setFixedSize(
+        std::max(TwX(435), cmdSelectOk->fontMetrics().horizontalAdvance("Ok") + TwX(180)),
+        TwY(315));
     cmdSelectOk->setFocusPolicy(Qt::NoFocus);
+    auto* inside = new QHBoxLayout(fmSelect);
+    inside->setContentsMargins(TwX(45), TwY(60), TwX(75), TwY(45));
+    inside->setSpacing(TwX(30));
+    inside->addWidget(txtDim);
+    inside->addWidget(cmdSelectOk, 0, Qt::AlignVCenter);
     picSelect->hide();
     // The OK button commits without testing whether an edit is pending: the
     // box, and with it the button, shows only while one is.
@@ -66,6 +83,12 @@ void frmInterface::BeginEdit(int index) {
     if (Pending() && EditedInputIndex() != index) CommitPending();
     if (Pending()) return; // this input's edit is open already
     restoreText_ = input->text();
+    // The box goes into whatever holds the input (the window, or a frame of
+    // it), around the input.
+    if (picSelect->parentWidget() != input->parentWidget())
+        picSelect->setParent(input->parentWidget());
+    txtDim->setFixedSize(input->size());
+    picSelect->adjustSize();
     picSelect->move(input->x() - TwX(60), input->y() - TwY(60));
     picSelect->show();
     picSelect->raise();

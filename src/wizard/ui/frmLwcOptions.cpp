@@ -3,6 +3,7 @@
 
 #include "wizard/ui/frmLwcOptions.h"
 
+#include "app/ui/fit_text.h"
 #include "app/ui/twips.h"
 #include "cranedata/crane_data_state.h"
 #include "jobspec/job_spec.h"
@@ -18,10 +19,13 @@
 #include "wizard/lift_wizard.h"
 #include "wizard/ui/frmInterface.h"
 #include "wizard/ui/frmLwcResults.h"
+#include "wizard/ui/lift_wizard_steps.h"
 #include "wizard/ui/wizard_windows.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,44 +83,40 @@ frmLwcOptions::frmLwcOptions(QWidget* owner)
     setObjectName("frmLwcOptions");
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFixedSize(TwX(6840), TwY(4290));
     Beep = [] { QApplication::beep(); };
+    // Tahoma 8.25.
+    QFont base = WizardFont();
+    base.setPointSizeF(8.25);
+    setFont(base);
 
-    auto label = [this](int k, QWidget* parent, QRect r) {
+    auto label = [this](int k, QWidget* parent) {
         lblCaption[static_cast<std::size_t>(k)] = new QLabel(parent);
         lblCaption[static_cast<std::size_t>(k)]->setObjectName(QString("lblCaption_%1").arg(k));
-        lblCaption[static_cast<std::size_t>(k)]->setGeometry(r);
     };
-    label(0, this, TwRect(360, 240, 5955, 585));
-    lblCaption[0]->setWordWrap(true);
+    label(0, this);
     QFont bold = lblCaption[0]->font();
     bold.setBold(true);
     lblCaption[0]->setFont(bold);
 
     fmSelection = new QGroupBox(this);
     fmSelection->setObjectName("fmSelection");
-    fmSelection->setGeometry(TwRect(540, 900, 5835, 2355));
-    const QRect optPlaces[4] = {TwRect(600, 360, 4695, 315), TwRect(600, 1080, 4935, 315),
-                                TwRect(600, 1440, 1095, 315), TwRect(600, 720, 1275, 315)};
     for (int k = 0; k < 4; ++k) {
         auto* o = new QRadioButton(fmSelection);
         o->setObjectName(QString("optOptimalSelection_%1").arg(k));
-        o->setGeometry(optPlaces[k]);
         o->installEventFilter(this);
         connect(o, &QRadioButton::clicked, this, [this, k] { optOptimalSelection_Click(k); });
         optOptimalSelection[static_cast<std::size_t>(k)] = o;
     }
-    cmdMAXP[0] = new QPushButton(fmSelection);
-    cmdMAXP[0]->setGeometry(TwRect(1800, 720, 765, 315));
-    label(1, fmSelection, TwRect(2670, 750, 2595, 255));
-    cmdAVGP = new QPushButton(fmSelection);
+    const QSize percent(TwX(765), TwY(315));
+    cmdMAXP[0] = new DesignButton(percent, fmSelection);
+    label(1, fmSelection);
+    cmdAVGP = new DesignButton(percent, fmSelection);
     cmdAVGP->setObjectName("cmdAVGP");
-    cmdAVGP->setGeometry(TwRect(1710, 1440, 765, 315));
-    label(2, fmSelection, TwRect(2580, 1470, 2715, 255));
-    label(3, fmSelection, TwRect(1260, 1890, 555, 255));
-    cmdMAXP[1] = new QPushButton(fmSelection);
-    cmdMAXP[1]->setGeometry(TwRect(1710, 1860, 765, 315));
-    label(4, fmSelection, TwRect(2580, 1890, 2715, 255));
+    label(2, fmSelection);
+    label(3, fmSelection);
+    lblCaption[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cmdMAXP[1] = new DesignButton(percent, fmSelection);
+    label(4, fmSelection);
     for (int k = 0; k < 2; ++k) {
         cmdMAXP[static_cast<std::size_t>(k)]->setObjectName(QString("cmdMAXP_%1").arg(k));
         cmdMAXP[static_cast<std::size_t>(k)]->installEventFilter(this);
@@ -126,12 +126,12 @@ frmLwcOptions::frmLwcOptions(QWidget* owner)
     cmdAVGP->installEventFilter(this);
     connect(cmdAVGP, &QPushButton::clicked, this, [this] { cmdAVGP_Click(); });
 
-    label(5, this, TwRect(570, 3420, 1665, 255));
-    label(6, this, TwRect(570, 3870, 1665, 255));
+    label(5, this);
+    label(6, this);
     for (int k = 0; k < 2; ++k) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QString("txtValues_%1").arg(k));
-        t->setGeometry(TwRect(2280, k == 0 ? 3360 : 3810, 1035, 360));
+        t->setFixedSize(TwX(1035), TwY(360));
         t->setAlignment(Qt::AlignCenter);
         txtValues[static_cast<std::size_t>(k)] = t;
     }
@@ -139,19 +139,63 @@ frmLwcOptions::frmLwcOptions(QWidget* owner)
     floatingEntry->AttachInputs({txtValues[0], txtValues[1]});
     floatingEntry->ValueEntered = [this](int index) { ValueEntered(index); };
 
-    cmdBack = new QPushButton(this);
+    cmdBack = new DesignButton(QSize(TwX(1095), TwY(375)), this);
     cmdBack->setObjectName("cmdBack");
-    cmdBack->setGeometry(TwRect(4410, 3780, 1095, 375));
     cmdBack->setAutoDefault(false);
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
-    cmdNext = new QPushButton(this);
+    cmdNext = new DesignButton(QSize(TwX(1095), TwY(375)), this);
     cmdNext->setObjectName("cmdNext");
-    cmdNext->setGeometry(TwRect(5640, 3780, 1095, 375));
     cmdNext->setAutoDefault(false);
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     for (auto* b : cmdMAXP)
         b->setAutoDefault(false);
     cmdAVGP->setAutoDefault(false);
+
+    // The heading; the frame of the four ways to call a crane optimal, in
+    // the order they stand (0, 3 with its percentage, 1, 2 with its
+    // percentage, then the second percentage of 2); the two distances with
+    // their captions; Back and Next at the bottom right.
+    auto* ways = new QGridLayout(fmSelection);
+    ways->setContentsMargins(TwX(60), TwY(90), TwX(90), TwY(90));
+    ways->setHorizontalSpacing(TwX(105));
+    ways->setVerticalSpacing(TwY(45));
+    QRadioButton* const* o = optOptimalSelection.data();
+    ways->addWidget(o[0], 0, 0, 1, 3);
+    ways->addWidget(o[3], 1, 0);
+    ways->addWidget(cmdMAXP[0], 1, 1);
+    ways->addWidget(lblCaption[1], 1, 2);
+    ways->addWidget(o[1], 2, 0, 1, 3);
+    ways->addWidget(o[2], 3, 0);
+    ways->addWidget(cmdAVGP, 3, 1);
+    ways->addWidget(lblCaption[2], 3, 2);
+    ways->addWidget(lblCaption[3], 4, 0);
+    ways->addWidget(cmdMAXP[1], 4, 1);
+    ways->addWidget(lblCaption[4], 4, 2);
+    ways->setColumnStretch(2, 1);
+    auto* distances = new QGridLayout;
+    distances->setHorizontalSpacing(TwX(45));
+    distances->setVerticalSpacing(TwY(90));
+    for (int k = 0; k < 2; ++k) {
+        distances->addWidget(lblCaption[static_cast<std::size_t>(5 + k)], k, 0);
+        distances->addWidget(txtValues[static_cast<std::size_t>(k)], k, 1);
+    }
+    // The floating box reaches over the room right of the inputs.
+    distances->setColumnMinimumWidth(2, TwX(1665 - 1035));
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(distances);
+    bottom->addStretch(1);
+    bottom->addWidget(cmdBack, 0, Qt::AlignBottom);
+    bottom->addSpacing(TwX(135));
+    bottom->addWidget(cmdNext, 0, Qt::AlignBottom);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(360), TwY(240), TwX(105), TwY(120));
+    root->setSpacing(TwY(75));
+    root->addWidget(lblCaption[0]);
+    auto* framed = new QHBoxLayout;
+    framed->setContentsMargins(TwX(180), 0, TwX(360), 0);
+    framed->addWidget(fmSelection);
+    root->addLayout(framed, 1);
+    root->addLayout(bottom);
 
     // Load.
     liftWizardState().ValueEntryIdle = true;
@@ -167,7 +211,7 @@ frmLwcOptions::~frmLwcOptions() {
 
 void frmLwcOptions::SetLwcOptionsCaptions() {
     setWindowTitle(Q(UIText(1471)));
-    lblCaption[0]->setText(Q(UIText(1472)));
+    lblCaption[0]->setText(BreakIntoLines(Q(UIText(1472)), lblCaption[0]->font(), TwX(5955)));
     fmSelection->setTitle(Q(UIText(1473)));
     optOptimalSelection[0]->setText(Q(UIText(1474)));
     optOptimalSelection[3]->setText(Q(UIText(1475)));
@@ -192,6 +236,7 @@ void frmLwcOptions::SetPercentCaptions() {
 
 void frmLwcOptions::PrepareToShow() {
     SetLwcOptionsCaptions();
+    FitStepWindow(this, QSize(TwX(6840), TwY(4290)));
     PlaceAtCurrentWizardWindow(this, true);
     const JobSpecification& j = jobSpec();
     const std::string minText = FormatScaledValue(j.LiftDepth + j.SetupDistance);

@@ -4,6 +4,7 @@
 
 #include "wizard/ui/frmLwcResults.h"
 
+#include "app/ui/fit_text.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
 #include "cranedata/crane_data_state.h"
@@ -16,10 +17,13 @@
 #include "util/number_text.h"
 #include "util/text_edit.h"
 #include "wizard/ui/frmLwcOptions.h"
+#include "wizard/ui/lift_wizard_steps.h"
 #include "wizard/ui/wizard_windows.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -61,49 +65,40 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
     setObjectName("frmLwcResults");
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFixedSize(TwX(9480), TwY(6120));
-    // The window's small type (its 8.25 and 9.75 point sizes), so every
-    // caption fits its control.
-    QFont small = font();
-    small.setPointSizeF(7.5);
-    setFont(small);
-    const QFont base = small;
+    // Tahoma 8.25, the found-count sentence 9.75 bold.
+    QFont base = WizardFont();
+    base.setPointSizeF(8.25);
+    setFont(base);
 
-    const QRect captionPlaces[4] = {TwRect(240, 150, 4515, 735), TwRect(270, 2490, 2955, 255),
-                                    TwRect(300, 4110, 2895, 255), TwRect(300, 5580, 3705, 525)};
+    // The widths (twips) the captions break into lines at.
+    const int captionWidths[4] = {4515, 2955, 2895, 3705};
     for (int k = 0; k < 4; ++k) {
         auto* l = new QLabel(this);
         l->setObjectName(QString("lblCaption_%1").arg(k));
-        l->setGeometry(captionPlaces[k]);
-        l->setWordWrap(true);
+        l->setProperty("wrapWidth", TwX(captionWidths[k]));
         lblCaption[static_cast<std::size_t>(k)] = l;
     }
-    lblCaption[0]->setFont(Sized(base, 8.25, true));
-    lblCaption[1]->setFont(Sized(base, 8.25));
-    lblCaption[2]->setFont(Sized(base, 8.25));
+    lblCaption[0]->setFont(Sized(base, 9.75, true));
     lblCaption[3]->setToolTip(
         "Clicking on a crane name will display its capacity graph on the right");
 
     for (int k = 0; k < 3; ++k) {
         auto* o = new QRadioButton(this);
         o->setObjectName(QString("optSelect_%1").arg(k));
-        o->setGeometry(TwRect(300, 960 + 480 * k, 4425, 510));
-        o->setFont(Sized(base, 8.25));
         connect(o, &QRadioButton::clicked, this, [this, k] { optSelect_Click(k); });
         optSelect[static_cast<std::size_t>(k)] = o;
     }
     for (int k = 0; k < 2; ++k) {
-        auto* b = new QPushButton(this);
+        auto* b = new DesignButton(QSize(TwX(735), TwY(255)), this);
         b->setObjectName(QString("cmdClear_%1").arg(k));
-        b->setGeometry(TwRect(3240, k == 0 ? 2460 : 4080, 735, 255));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, k] { cmdClear_Click(k); });
         cmdClear[static_cast<std::size_t>(k)] = b;
     }
-    auto makeList = [this](const char* name, QRect r, bool nonOptimal) {
+    auto makeList = [this](const char* name, bool nonOptimal) {
         auto* l = new QListWidget(this);
         l->setObjectName(name);
-        l->setGeometry(r);
+        l->setMinimumSize(TwX(3765), TwY(1185));
         connect(l, &QListWidget::currentRowChanged, this,
                 [this, nonOptimal](int) { DrawGraph(nonOptimal); });
         connect(l, &QListWidget::itemClicked, this, [this, l, nonOptimal](QListWidgetItem*) {
@@ -116,14 +111,12 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
         });
         return l;
     };
-    lstOptimal = makeList("lstOptimal", TwRect(240, 2760, 3765, 1185), false);
-    lstNonOptimal = makeList("lstNonOptimal", TwRect(270, 4380, 3765, 1185), true);
+    lstOptimal = makeList("lstOptimal", false);
+    lstNonOptimal = makeList("lstNonOptimal", true);
 
     lblCraneDescription = new QLabel("---", this);
     lblCraneDescription->setObjectName("lblCraneDescription");
-    lblCraneDescription->setGeometry(TwRect(4830, 90, 4545, 255));
     lblCraneDescription->setAlignment(Qt::AlignCenter);
-    lblCraneDescription->setFont(Sized(base, 8.25));
     MarkNoToolTip(lblCraneDescription);
 
     chart_ = new QChart();
@@ -168,14 +161,13 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
             [this, rowAt](const QPointF& p) { PointSelected(3, rowAt(p)); });
     MSChart1 = new QChartView(chart_, this);
     MSChart1->setObjectName("MSChart1");
-    MSChart1->setGeometry(TwRect(4770, 330, 4665, 3945));
+    MSChart1->setMinimumSize(TwX(4665), TwY(3945));
     MSChart1->setRenderHint(QPainter::Antialiasing);
     MSChart1->setToolTip(
         "Click on a data point to view the exact capacity and load radius information");
 
     chkSmoothGraph = new QCheckBox(this);
     chkSmoothGraph->setObjectName("chkSmoothGraph");
-    chkSmoothGraph->setGeometry(TwRect(4890, 4320, 1635, 270));
     // Off at start: the graph shows the capacities as the charts give them.
     chkSmoothGraph->setChecked(false);
     chkSmoothGraph->setToolTip("A smooth graph never rises with the radius: where a larger "
@@ -184,44 +176,90 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
 
     lblConfirmNote = new QLabel(this);
     lblConfirmNote->setObjectName("lblConfirmNote");
-    lblConfirmNote->setGeometry(TwRect(4380, 5880, 5055, 225));
     MarkNoToolTip(lblConfirmNote);
 
     fmCraneType = new QGroupBox(this);
     fmCraneType->setObjectName("fmCraneType");
-    fmCraneType->setGeometry(TwRect(4380, 4950, 1425, 855));
-    fmCraneType->setFont(Sized(base, 8.25));
+    auto* classes = new QVBoxLayout(fmCraneType);
+    classes->setContentsMargins(TwX(90), TwY(60), TwX(90), TwY(60));
+    classes->setSpacing(0);
     for (int k = 0; k < 2; ++k) {
         auto* o = new QRadioButton(fmCraneType);
         o->setObjectName(QString("optCraneType_%1").arg(k));
-        o->setGeometry(TwRect(90, 255 + 240 * k, 1305, 315));
+        classes->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, k] { optCraneType_Click(k); });
         optCraneType[static_cast<std::size_t>(k)] = o;
     }
 
-    cmdBack = new QPushButton(this);
+    cmdBack = new DesignButton(QSize(TwX(1095), TwY(375)), this);
     cmdBack->setObjectName("cmdBack");
-    cmdBack->setGeometry(TwRect(6120, 5340, 1095, 375));
     cmdBack->setAutoDefault(false);
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
-    cmdCraneSpec = new QPushButton(this);
+    cmdCraneSpec = new DesignButton(QSize(TwX(1935), TwY(495)), this);
     cmdCraneSpec->setObjectName("cmdCraneSpec");
-    cmdCraneSpec->setGeometry(TwRect(7440, 4680, 1935, 495));
     cmdCraneSpec->setAutoDefault(false);
     connect(cmdCraneSpec, &QPushButton::clicked, this, [this] { cmdCraneSpec_Click(); });
     Shape1 = new QFrame(this);
     Shape1->setObjectName("Shape1");
-    Shape1->setGeometry(TwRect(7365, 5265, 2070, 630));
     Shape1->setAutoFillBackground(true);
     QPalette blue = Shape1->palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
     Shape1->setPalette(blue);
-    cmdNext = new QPushButton(this);
+    cmdNext = new DesignButton(QSize(TwX(1935), TwY(495)), this);
     cmdNext->setObjectName("cmdNext");
-    cmdNext->setGeometry(TwRect(7440, 5340, 1935, 495));
     cmdNext->setAutoDefault(false);
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     cmdNext->raise();
+
+    // On the left the found-count sentence, the three choices, and the two
+    // lists each under its caption with its Clear button, then the note; on
+    // the right the crane's name over its capacity graph, the smoothing
+    // tick, the crane class, Back, Specify Crane over Next in its blue
+    // rectangle, and the note on the crane search across the bottom.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(TwY(45));
+    left->addWidget(lblCaption[0]);
+    for (QRadioButton* o : optSelect)
+        left->addWidget(o);
+    for (int k = 0; k < 2; ++k) {
+        auto* heading = new QHBoxLayout;
+        heading->addWidget(lblCaption[static_cast<std::size_t>(k + 1)], 1, Qt::AlignBottom);
+        heading->addWidget(cmdClear[static_cast<std::size_t>(k)], 0, Qt::AlignBottom);
+        left->addSpacing(TwY(60));
+        left->addLayout(heading);
+        left->addWidget(k == 0 ? lstOptimal : lstNonOptimal, 1);
+    }
+    left->addWidget(lblCaption[3]);
+    auto* next = new QGridLayout;
+    next->setContentsMargins(0, 0, 0, 0);
+    next->setSpacing(0);
+    const int rim = TwX(75);
+    next->setRowMinimumHeight(0, rim);
+    next->setRowMinimumHeight(2, rim);
+    next->setColumnMinimumWidth(0, rim);
+    next->setColumnMinimumWidth(2, rim);
+    next->addWidget(Shape1, 0, 0, 3, 3);
+    next->addWidget(cmdNext, 1, 1);
+    auto* buttons = new QGridLayout;
+    buttons->setHorizontalSpacing(TwX(150));
+    buttons->setVerticalSpacing(TwY(90));
+    buttons->addWidget(fmCraneType, 0, 0, 2, 1, Qt::AlignBottom);
+    buttons->setColumnStretch(1, 1);
+    buttons->addWidget(cmdCraneSpec, 0, 3, Qt::AlignHCenter);
+    buttons->addWidget(cmdBack, 1, 2, Qt::AlignVCenter);
+    buttons->addLayout(next, 1, 3);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(TwY(45));
+    right->addWidget(lblCraneDescription);
+    right->addWidget(MSChart1, 1);
+    right->addWidget(chkSmoothGraph);
+    right->addLayout(buttons);
+    right->addWidget(lblConfirmNote);
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(TwX(240), TwY(90), TwX(60), TwY(30));
+    root->setSpacing(TwX(120));
+    root->addLayout(left, 2);
+    root->addLayout(right, 3);
 
     RunCraneSearch = [] {
         if (frmJobSpec::Exists()) frmJobSpec::Instance().Command1_Click();
@@ -239,12 +277,15 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
 
 void frmLwcResults::SetLwcResultsCaptions() {
     setWindowTitle(Q(UIText(1485)));
-    optSelect[0]->setText(Q(UIText(1497)));
-    optSelect[1]->setText(Q(UIText(1498)));
-    optSelect[2]->setText(Q(UIText(1499)));
-    lblCaption[1]->setText(Q(UIText(1500)));
-    lblCaption[2]->setText(Q(UIText(1501)));
-    lblCaption[3]->setText(Q(UIText(1502)));
+    // The choices break into lines at their design width (4425 twips, less
+    // the option's mark).
+    for (int k = 0; k < 3; ++k)
+        optSelect[static_cast<std::size_t>(k)]->setText(
+            BreakIntoLines(Q(UIText(1497 + k)), font(), TwX(4425) - 24));
+    for (int k = 1; k < 4; ++k)
+        lblCaption[static_cast<std::size_t>(k)]->setText(
+            BreakIntoLines(Q(UIText(1499 + k)), lblCaption[static_cast<std::size_t>(k)]->font(),
+                           lblCaption[static_cast<std::size_t>(k)]->property("wrapWidth").toInt()));
     for (auto* b : cmdClear)
         b->setText(Q(UIText(1484)));
     chkSmoothGraph->setText(Q(UIText(1503)));
@@ -265,6 +306,7 @@ void frmLwcResults::SetLwcResultsCaptions() {
 
 void frmLwcResults::PrepareToShow() {
     SetLwcResultsCaptions();
+    FitStepWindow(this, QSize(TwX(9480), TwY(6120)));
     CenterOverCurrentForm(this);
     ClearOptimalCraneSelection();
     IgnoreControlEvents = true;
@@ -276,8 +318,10 @@ void frmLwcResults::PrepareToShow() {
 
 void frmLwcResults::FillLwcLists() {
     const auto& r = run_.Results;
-    lblCaption[0]->setText(Q(UIText(1486) + std::to_string(r.Optimal.size() + r.NonOptimal.size()) +
-                             UIText(1487) + std::to_string(r.Optimal.size()) + UIText(1488)));
+    lblCaption[0]->setText(
+        BreakIntoLines(Q(UIText(1486) + std::to_string(r.Optimal.size() + r.NonOptimal.size()) +
+                         UIText(1487) + std::to_string(r.Optimal.size()) + UIText(1488)),
+                       lblCaption[0]->font(), lblCaption[0]->property("wrapWidth").toInt()));
     IgnoreControlEvents = true;
     lstOptimal->clear();
     lstNonOptimal->clear();

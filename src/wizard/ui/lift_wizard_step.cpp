@@ -1,5 +1,6 @@
 // What the lift wizard's steps share, and the navigation between them.
 #include "app/ui/fit_text.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/twips.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
@@ -16,14 +17,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -35,12 +41,57 @@ QFont WizardFont() {
     return f;
 }
 
+StepPictureLabel::StepPictureLabel(QWidget* parent, QSize design)
+    : QLabel(parent), design_(design) {
+    setFrameShape(QFrame::Box);
+    setAlignment(Qt::AlignCenter);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setStyleSheet("QLabel { background: white; color: rgb(128,128,128); }");
+}
+
+void StepPictureLabel::SetDrawing(std::function<QPixmap(QSize)> draw) {
+    draw_ = std::move(draw);
+    Redraw();
+}
+
+void StepPictureLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    Redraw();
+}
+
+void StepPictureLabel::Redraw() {
+    if (!draw_) return;
+    const QSize inside = size().expandedTo(design_) - QSize(2, 2);
+    if (!pixmap().isNull() && pixmap().size() == inside) return;
+    setPixmap(draw_(inside));
+}
+
+void SetCaption(QLabel* label, const QString& text) {
+    label->setText(BreakIntoLines(text, label->font(), label->property("wrapWidth").toInt()));
+}
+
+void FitStepWindow(QWidget* window, QSize design) {
+    if (QLayout* l = window->layout()) l->activate();
+    // A larger screen than the laptop's gives the step more room, up to
+    // half as much again; the layout's own need comes first.
+    // A window not shown yet opens on its owner's screen.
+    const QWidget* owner = window->parentWidget();
+    const QScreen* screen = !window->isVisible() && owner ? owner->screen() : window->screen();
+    const double scale =
+        screen ? std::clamp(screen->availableGeometry().height() / 740.0, 1.0, 1.5) : 1.0;
+    QSize size(static_cast<int>(design.width() * scale), static_cast<int>(design.height() * scale));
+    // Room for the title beside the title bar's icon and buttons.
+    size.setWidth(std::max(size.width(), TitleBarWidth(window->windowTitle())));
+    size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->sizeHint());
+    if (screen) size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
+    window->resize(size);
+}
+
 LiftWizardStep::LiftWizardStep(WizardWindow id, QWidget* owner) : QDialog(owner), id_(id) {
     setObjectName(WizardWindowName(id));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(TwX(6840), TwY(4290));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
     setFont(WizardFont());
     setFocusPolicy(Qt::StrongFocus);
     floatingEntry = new frmInterface(this);
@@ -75,12 +126,11 @@ void LiftWizardStep::Show(const JobSpecWriter& job) {
     Job().ApplyOutcome(job.out);
 }
 
-QLabel* LiftWizardStep::AddCaption(int index, int left, int top, int width, int height, bool bold) {
+QLabel* LiftWizardStep::AddCaption(int index, int width, bool bold) {
     if (static_cast<int>(lblCaption.size()) <= index) lblCaption.resize(index + 1, nullptr);
     auto* l = new QLabel(this);
     l->setObjectName(QString("lblCaption_%1").arg(index));
-    l->setGeometry(TwRect(left, top, width, height));
-    l->setWordWrap(true);
+    l->setProperty("wrapWidth", width > 0 ? TwX(width) : 0);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (bold) {
         QFont f = l->font();
@@ -91,11 +141,11 @@ QLabel* LiftWizardStep::AddCaption(int index, int left, int top, int width, int 
     return l;
 }
 
-QLineEdit* LiftWizardStep::AddInput(int index, int left, int top, bool leftAligned) {
+QLineEdit* LiftWizardStep::AddInput(int index, bool leftAligned) {
     if (static_cast<int>(txtDimension.size()) <= index) txtDimension.resize(index + 1, nullptr);
     auto* e = new QLineEdit(this);
     e->setObjectName(QString("txtDimension_%1").arg(index));
-    e->setGeometry(TwRect(left, top, 1035, 360));
+    e->setFixedSize(TwX(1035), TwY(360));
     e->setAlignment(leftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     e->setStyleSheet("QLineEdit { background: white; }");
     txtDimension[static_cast<std::size_t>(index)] = e;
@@ -103,11 +153,10 @@ QLineEdit* LiftWizardStep::AddInput(int index, int left, int top, bool leftAlign
     return e;
 }
 
-QPushButton* LiftWizardStep::AddNav(int index, int left, int top, int width) {
+QPushButton* LiftWizardStep::AddNav(int index, int width) {
     if (static_cast<int>(cmdNav.size()) <= index) cmdNav.resize(index + 1, nullptr);
-    auto* b = new QPushButton(this);
+    auto* b = new DesignButton(QSize(TwX(width), TwY(375)), this);
     b->setObjectName(QString("cmdNav_%1").arg(index));
-    b->setGeometry(TwRect(left, top, width, 375));
     b->setAutoDefault(false);
     b->installEventFilter(this);
     const WizardButton button = index == 0   ? WizardButton::Next
@@ -120,20 +169,16 @@ QPushButton* LiftWizardStep::AddNav(int index, int left, int top, int width) {
     return b;
 }
 
-QLabel* LiftWizardStep::AddPicture(const QString& name, int left, int top, int width, int height) {
-    auto* l = new QLabel(this);
+StepPictureLabel* LiftWizardStep::AddPicture(const QString& name, int width, int height) {
+    auto* l = new StepPictureLabel(this, QSize(TwX(width), TwY(height)));
     l->setObjectName(name);
-    l->setGeometry(TwRect(left, top, width, height));
-    l->setFrameShape(QFrame::Box);
-    l->setStyleSheet("QLabel { background: white; color: rgb(128,128,128); }");
     return l;
 }
 
-QRadioButton* LiftWizardStep::AddPressOption(QWidget* parent, const QString& name, QRect rect,
+QRadioButton* LiftWizardStep::AddPressOption(QWidget* parent, const QString& name,
                                              std::function<void()> click, bool commitOnPress) {
     auto* o = new QRadioButton(parent);
     o->setObjectName(name);
-    o->setGeometry(rect);
     o->installEventFilter(this);
     if (commitOnPress)
         pressOptions_.emplace_back(o, click);
@@ -149,24 +194,45 @@ QRadioButton* LiftWizardStep::AddPressOption(QWidget* parent, const QString& nam
     return o;
 }
 
-void LiftWizardStep::FitCaptions() {
-    auto fromDesign = [](QWidget* w) {
-        const QVariant design = w->property("designFont");
-        if (design.isValid())
-            w->setFont(design.value<QFont>());
-        else
-            w->setProperty("designFont", w->font());
-    };
-    for (QLabel* l : findChildren<QLabel*>()) {
-        if (l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
-        fromDesign(l);
-        FitToWidth(l);
+QHBoxLayout* LiftWizardStep::InputRow(int index, int unit) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(TwX(75));
+    row->addWidget(txtDimension[static_cast<std::size_t>(index)]);
+    if (unit >= 0) {
+        QLabel* u = lblCaption[static_cast<std::size_t>(unit)];
+        // The floating box reaches past the input over its unit: the unit
+        // keeps that room, so the box stays inside the window.
+        u->setMinimumWidth(TwX(1665 - 1035 - 75));
+        u->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        row->addWidget(u);
+    } else {
+        row->addSpacing(TwX(1665 - 1035));
     }
-    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
-        if (b->text().isEmpty()) continue;
-        fromDesign(b);
-        FitToWidth(b);
+    row->addStretch(1);
+    return row;
+}
+
+QHBoxLayout* LiftWizardStep::NavRow(QFrame* quickFrame, QLabel* note) {
+    auto* row = new QHBoxLayout;
+    if (quickFrame) {
+        auto* inFrame = new QHBoxLayout(quickFrame);
+        inFrame->setContentsMargins(TwX(60), TwY(60), TwX(60), TwY(60));
+        inFrame->addWidget(cmdNav[2]);
+        row->addWidget(quickFrame, 0, Qt::AlignVCenter);
     }
+    if (note) row->addWidget(note, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(cmdNav[1], 0, Qt::AlignBottom);
+    row->addSpacing(TwX(105));
+    row->addWidget(cmdNav[0], 0, Qt::AlignBottom);
+    return row;
+}
+
+void LiftWizardStep::FitWindow() {
+    FitStepWindow(this, QSize(TwX(6840), TwY(4290)));
+    // Centred windows are centred again at their new size; one already
+    // shown (step 3b moving between buildings) stays where it is.
+    if (!isVisible()) PlaceAtCurrentWizardWindow(this, false);
 }
 
 void LiftWizardStep::PlaceAndCaptionNav() {

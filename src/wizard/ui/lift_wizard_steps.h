@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QLabel>
 
 #include <array>
 #include <functional>
@@ -17,8 +18,9 @@
 class QAbstractButton;
 class QCheckBox;
 class QFrame;
+class QBoxLayout;
 class QGroupBox;
-class QLabel;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +34,33 @@ class JobSpecWriter;
 
 // The steps' font: Tahoma 9.75.
 QFont WizardFont();
+
+// A step's picture: drawn again at its own size whenever the layout gives
+// it another, never smaller than its design size.
+class StepPictureLabel : public QLabel {
+public:
+    StepPictureLabel(QWidget* parent, QSize design);
+    // What draws the picture at a given size.
+    void SetDrawing(std::function<QPixmap(QSize)> draw);
+    QSize sizeHint() const override { return design_; }
+    QSize minimumSizeHint() const override { return design_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Redraw();
+    QSize design_;
+    std::function<QPixmap(QSize)> draw_;
+};
+
+// Sets a label's caption wrapped at the width the label was made for (its
+// "wrapWidth" property, in pixels; none: one line per line of the text).
+void SetCaption(QLabel* label, const QString& text);
+// The step window's size: what its layout needs, and more on a larger
+// screen, so that the pictures grow with it; `design` is the size the step
+// was drawn for, in pixels.
+void FitStepWindow(QWidget* window, QSize design);
 
 // What every step shares: the size and font, the value inputs with the
 // floating box, the navigation buttons that commit and move on the press,
@@ -71,20 +100,28 @@ protected:
     virtual int Building() const { return 2; }
     virtual bool OptimalCranesChosen() const { return true; }
 
-    QLabel* AddCaption(int index, int left, int top, int width, int height, bool bold = false);
-    QLineEdit* AddInput(int index, int left, int top, bool leftAligned = false);
-    QPushButton* AddNav(int index, int left, int top, int width = 1455);
-    QLabel* AddPicture(const QString& name, int left, int top, int width, int height);
+    // A caption label wrapped at `width` twips (0: its own lines only).
+    QLabel* AddCaption(int index, int width = 0, bool bold = false);
+    QLineEdit* AddInput(int index, bool leftAligned = false);
+    QPushButton* AddNav(int index, int width = 1455);
+    // A picture of the step's design size (twips).
+    StepPictureLabel* AddPicture(const QString& name, int width, int height);
     // An option button whose click runs when it becomes selected. With
     // `commitOnPress` a mouse press commits a pending edit, runs the click,
     // then selects it; without, the press only marks OptionPressed.
-    QRadioButton* AddPressOption(QWidget* parent, const QString& name, QRect rect,
-                                 std::function<void()> click, bool commitOnPress = true);
+    QRadioButton* AddPressOption(QWidget* parent, const QString& name, std::function<void()> click,
+                                 bool commitOnPress = true);
+    // The input `index` with its unit label `unit` beside it, and the room
+    // the floating box needs right of the input.
+    QHBoxLayout* InputRow(int index, int unit);
+    // The bottom row: the Quick Search button in its blue frame with its
+    // note (when given), then Back and Next at the right.
+    QHBoxLayout* NavRow(QFrame* quickFrame = nullptr, QLabel* note = nullptr);
     // Places the window and fills the common captions of the nav buttons.
     void PlaceAndCaptionNav();
-    // Draws captions that a translation makes longer than their control a
-    // little smaller, from each control's own font, rather than cut them.
-    void FitCaptions();
+    // Sizes the window to its captions and places it again where the
+    // previous step was.
+    void FitWindow();
 
     frmJobSpec& Job() const;
     JobSpecWriter Writer() const;

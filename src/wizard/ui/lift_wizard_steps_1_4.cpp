@@ -19,9 +19,11 @@
 #include "wizard/wizard_steps.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -47,18 +49,31 @@ QString Ui(int slot) {
 
 void SetPicture(QLabel* label, StepPicture kind, int buildings = 1, int marked = 0,
                 bool telescopic = false) {
-    label->setPixmap(
-        DrawStepPicture(kind, label->size() - QSize(2, 2), buildings, marked, telescopic));
-    label->setAlignment(Qt::AlignCenter);
+    static_cast<StepPictureLabel*>(label)->SetDrawing(
+        [=](QSize size) { return DrawStepPicture(kind, size, buildings, marked, telescopic); });
 }
 
-QFrame* BlueRectangle(QWidget* parent, QRect rect) {
+// The blue frame around the Quick Search button.
+QFrame* BlueRectangle(QWidget* parent) {
     auto* f = new QFrame(parent);
     f->setObjectName("Shape1");
-    f->setGeometry(rect);
     f->setStyleSheet("QFrame#Shape1 { border: 2px solid rgb(0,0,255); }");
-    f->lower();
     return f;
+}
+
+// The step's small note beside the Quick Search button.
+void SmallNote(QLabel* note) {
+    QFont small = note->font();
+    small.setPointSizeF(7.5);
+    note->setFont(small);
+}
+
+// Pictures that take turns in one place: all in the same grid cell, one shown.
+template <std::size_t N>
+void Stack(QGridLayout* grid, const std::array<QLabel*, N>& pictures, int row, int column,
+           int rows = 1) {
+    for (QLabel* p : pictures)
+        if (p) grid->addWidget(p, row, column, rows, 1);
 }
 
 // The cursor over step 1's choices: the hand from the program folder when
@@ -83,21 +98,19 @@ constexpr const char* kDefaultsKey = "Software\\Veltrano\\Defaults";
 frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
     setObjectName("frmLiftWizard1");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(TwX(6840), TwY(4290));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
     setFont(WizardFont());
 
     chkDoNotShowWizard = new QCheckBox(this);
     chkDoNotShowWizard->setObjectName("chkDoNotShowWizard");
-    chkDoNotShowWizard->setGeometry(TwRect(240, 3810, 4500, 330));
     chkDoNotShowWizard->setToolTip(
         "When this box is checked, this screen won't be displayed automatically");
     connect(chkDoNotShowWizard, &QCheckBox::clicked, this, [this] { chkDoNotShowWizard_Click(); });
 
     lblCaption = new QLabel(this);
     lblCaption->setObjectName("lblCaption");
-    lblCaption->setGeometry(TwRect(240, 150, 6360, 330));
+    lblCaption->setProperty("wrapWidth", TwX(6360));
     QFont bold = lblCaption->font();
     bold.setBold(true);
     lblCaption->setFont(bold);
@@ -106,23 +119,27 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
         "You can click on this button to start the Lift Wizard with a single corner obstruction",
         "Starts the Lift Wizard with two corner obstructions",
         "Starts with three corner obstructions", "Uses four or more corner obstructions"};
+    auto* buildings = new QHBoxLayout;
+    buildings->setSpacing(TwX(135));
     for (int b = 0; b < 4; ++b) {
         auto* t = new QToolButton(this);
         t->setObjectName(QString("cmdBuilding_%1").arg(b));
-        t->setGeometry(TwRect(255 + b * 1590, 570, 1455, 1935));
+        t->setMinimumSize(TwX(1455), TwY(1935));
+        t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        const QSize icon(t->width() - 10, t->height() - 34);
+        const QSize icon(TwX(1455) - 10, TwY(1935) - 34);
         t->setIcon(QIcon(DrawStepPicture(StepPicture::Environment, icon, b + 1)));
         t->setIconSize(icon);
         t->setToolTip(tips[b]);
         t->setCursor(HandCursor());
         connect(t, &QToolButton::clicked, this, [this, b] { cmdBuilding_Click(b); });
         cmdBuilding[static_cast<std::size_t>(b)] = t;
+        buildings->addWidget(t);
     }
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(TwRect(240, 2730, 6360, 330));
+    Label1->setProperty("wrapWidth", TwX(6360));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("QLabel#Label1 { color: rgb(0,0,255); }");
     QFont link = Label1->font();
@@ -133,12 +150,25 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
     Label1->setCursor(HandCursor());
     Label1->installEventFilter(this);
 
-    cmdNav0 = new QPushButton(this);
+    cmdNav0 = new DesignButton(QSize(TwX(1455), TwY(375)), this);
     cmdNav0->setObjectName("cmdNav_0");
-    cmdNav0->setGeometry(TwRect(5160, 3780, 1455, 375));
     cmdNav0->setAutoDefault(false);
     cmdNav0->setToolTip("You can click here and this screen will close");
     connect(cmdNav0, &QPushButton::clicked, this, [this] { close(); });
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(240), TwY(150), TwX(240), TwY(120));
+    root->addWidget(lblCaption);
+    root->addSpacing(TwY(90));
+    root->addLayout(buildings, 1);
+    root->addSpacing(TwY(150));
+    root->addWidget(Label1);
+    root->addStretch(1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(chkDoNotShowWizard);
+    bottom->addStretch(1);
+    bottom->addWidget(cmdNav0);
+    root->addLayout(bottom);
 
     setTabOrder(chkDoNotShowWizard, cmdBuilding[0]);
     for (int b = 0; b < 3; ++b)
@@ -150,20 +180,14 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
 
 void frmLiftWizard1::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(1)));
-    lblCaption->setText(Ui(1413));
+    SetCaption(lblCaption, Ui(1413));
     const int captionSlots[4] = {1411, 1410, 1409, 1408};
     for (int b = 0; b < 4; ++b)
         cmdBuilding[static_cast<std::size_t>(b)]->setText(Ui(captionSlots[b]));
-    Label1->setText(Ui(1407));
+    SetCaption(Label1, Ui(1407));
     chkDoNotShowWizard->setText(Ui(1406));
     cmdNav0->setText(Ui(32));
-    // Longer translations are drawn a little smaller rather than cut off.
-    FitToWidth(lblCaption);
-    FitToWidth(Label1);
-    for (QToolButton* b : cmdBuilding)
-        FitToWidth(b);
-    FitToWidth(chkDoNotShowWizard);
-    FitToWidth(cmdNav0);
+    FitStepWindow(this, QSize(TwX(6840), TwY(4290)));
     {
         QSignalBlocker block(chkDoNotShowWizard);
         chkDoNotShowWizard->setChecked(
@@ -232,32 +256,62 @@ void frmLiftWizard1::closeEvent(QCloseEvent* event) {
 
 frmLiftWizard2::frmLiftWizard2(QWidget* owner) : LiftWizardStep(WizardWindow::Step2, owner) {
     for (int k = 0; k < 4; ++k) {
-        Image1[static_cast<std::size_t>(k)] =
-            AddPicture(QString("Image1_%1").arg(k), 120, 120, 2760, 1680);
+        Image1[static_cast<std::size_t>(k)] = AddPicture(QString("Image1_%1").arg(k), 2760, 1680);
         SetPicture(Image1[static_cast<std::size_t>(k)], StepPicture::Elevation, k + 1, 1);
-        Image2[static_cast<std::size_t>(k)] =
-            AddPicture(QString("Image2_%1").arg(k), 120, 1860, 2760, 1680);
+        Image2[static_cast<std::size_t>(k)] = AddPicture(QString("Image2_%1").arg(k), 2760, 1680);
         SetPicture(Image2[static_cast<std::size_t>(k)], StepPicture::LiftDepth, k + 1);
     }
-    Image3 = AddPicture("Image3", 5160, 1860, 1440, 1200);
+    Image3 = AddPicture("Image3", 1440, 1200);
     SetPicture(Image3, StepPicture::Load);
-    AddCaption(0, 3060, 150, 2445, 560, true);
-    AddInput(0, 3060, 720);
-    AddCaption(4, 4170, 760, 700, 300);
-    AddCaption(1, 3060, 1200, 3600, 330, true);
-    AddInput(1, 3060, 1560);
-    AddCaption(5, 4170, 1600, 700, 300);
-    AddCaption(2, 3060, 2100, 2000, 560, true);
-    AddInput(2, 3060, 2700);
-    AddCaption(6, 4170, 2740, 700, 300);
-    Shape1 = BlueRectangle(this, TwRect(180, 3660, 1575, 495));
-    AddNav(2, 240, 3720);
-    AddCaption(3, 1830, 3660, 1700, 560);
-    QFont small = lblCaption[3]->font();
-    small.setPointSizeF(7.5);
-    lblCaption[3]->setFont(small);
-    AddNav(1, 3600, 3720);
-    AddNav(0, 5160, 3720);
+    AddCaption(0, 2445, true);
+    AddInput(0);
+    AddCaption(4);
+    AddCaption(1, 3600, true);
+    AddInput(1);
+    AddCaption(5);
+    AddCaption(2, 2000, true);
+    AddInput(2);
+    AddCaption(6);
+    Shape1 = BlueRectangle(this);
+    AddNav(2);
+    AddCaption(3, 1700);
+    SmallNote(lblCaption[3]);
+    AddNav(1);
+    AddNav(0);
+
+    // The pictures of the buildings on the left, the three questions with
+    // their inputs on the right, the load's picture beside the weight.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(TwX(180));
+    grid->setVerticalSpacing(TwY(60));
+    Stack(grid, Image1, 0, 0);
+    Stack(grid, Image2, 1, 0);
+    auto* questions = new QVBoxLayout;
+    questions->setSpacing(TwY(45));
+    questions->addWidget(lblCaption[0]);
+    questions->addLayout(InputRow(0, 4));
+    questions->addSpacing(TwY(90));
+    questions->addWidget(lblCaption[1]);
+    questions->addLayout(InputRow(1, 5));
+    questions->addStretch(1);
+    grid->addLayout(questions, 0, 1);
+    auto* weight = new QVBoxLayout;
+    weight->setSpacing(TwY(45));
+    weight->addWidget(lblCaption[2]);
+    weight->addLayout(InputRow(2, 6));
+    weight->addStretch(1);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(weight, 1);
+    lower->addWidget(Image3, 0, Qt::AlignTop);
+    grid->addLayout(lower, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(120), TwY(120), TwX(240), TwY(120));
+    root->addLayout(grid, 1);
+    root->addLayout(NavRow(Shape1, lblCaption[3]));
+
     setTabOrder(txtDimension[0], txtDimension[1]);
     setTabOrder(txtDimension[1], txtDimension[2]);
     setTabOrder(txtDimension[2], cmdNav[0]);
@@ -268,17 +322,17 @@ frmLiftWizard2::frmLiftWizard2(QWidget* owner) : LiftWizardStep(WizardWindow::St
 void frmLiftWizard2::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(2)));
     PlaceAndCaptionNav();
-    lblCaption[1]->setText(Ui(1418));
-    lblCaption[2]->setText(Ui(1419));
-    lblCaption[3]->setText(Ui(1420));
+    SetCaption(lblCaption[1], Ui(1418));
+    SetCaption(lblCaption[2], Ui(1419));
+    SetCaption(lblCaption[3], Ui(1420));
     lblCaption[4]->setText(Unit());
     lblCaption[5]->setText(Unit());
     lblCaption[6]->setText(ToQ(WizardWeightUnit()));
     JobSpecWriter job = Writer();
     const Step2Shows s = PrepareStep2(job);
     Show(job);
-    lblCaption[0]->setText(ToQ(s.HeightQuestion));
-    lblCaption[0]->resize(TwX(s.QuickSearch ? 2445 : 2805), lblCaption[0]->height());
+    lblCaption[0]->setProperty("wrapWidth", TwX(s.QuickSearch ? 2445 : 2805));
+    SetCaption(lblCaption[0], ToQ(s.HeightQuestion));
     cmdNav[2]->setVisible(s.QuickSearch);
     lblCaption[3]->setVisible(s.QuickSearch);
     Shape1->setVisible(s.QuickSearch);
@@ -289,7 +343,7 @@ void frmLiftWizard2::PrepareToShow() {
         Image1[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
         Image2[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
     }
-    FitCaptions();
+    FitWindow();
 }
 
 void frmLiftWizard2::CommitInput(int index, const std::string& text) {
@@ -301,36 +355,64 @@ void frmLiftWizard2::CommitInput(int index, const std::string& text) {
 // ---- step 3 ----------------------------------------------------------------------
 
 frmLiftWizard3::frmLiftWizard3(QWidget* owner) : LiftWizardStep(WizardWindow::Step3, owner) {
-    AddCaption(0, 720, 150, 2415, 560, true);
-    AddCaption(1, 3720, 150, 2475, 560, true);
-    AddInput(0, 1200, 720);
-    AddCaption(3, 2310, 760, 700, 300);
-    AddInput(1, 4200, 720);
-    AddCaption(4, 5310, 760, 700, 300);
+    AddCaption(0, 2415, true);
+    AddCaption(1, 2475, true);
+    AddInput(0);
+    AddCaption(3);
+    AddInput(1);
+    AddCaption(4);
     for (int k = 0; k < 4; ++k) {
-        Image1[static_cast<std::size_t>(k)] =
-            AddPicture(QString("Image1_%1").arg(k), 240, 1200, 3000, 2280);
+        Image1[static_cast<std::size_t>(k)] = AddPicture(QString("Image1_%1").arg(k), 3000, 2280);
         SetPicture(Image1[static_cast<std::size_t>(k)], StepPicture::Elevation, k + 1, -1);
     }
-    Image2 = AddPicture("Image2", 3480, 1200, 3120, 1920);
+    Image2 = AddPicture("Image2", 3120, 1920);
     SetPicture(Image2, StepPicture::Plan);
-    AddCaption(2, 3480, 3150, 3120, 300);
+    AddCaption(2, 3120);
     lblCaption[2]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     frmOptDims = new QGroupBox(this);
     frmOptDims->setObjectName("frmOptDims");
-    frmOptDims->setGeometry(TwRect(240, 3510, 3240, 720));
     if (static_cast<int>(lblCaption.size()) <= 5) lblCaption.resize(6, nullptr);
     auto* note = new QLabel(frmOptDims);
     note->setObjectName("lblCaption_5");
-    note->setGeometry(TwRect(60, 60, 3120, 620));
-    note->setWordWrap(true);
+    note->setProperty("wrapWidth", TwX(3120));
     note->setStyleSheet("QLabel { color: rgb(0,0,255); }");
-    QFont small = note->font();
-    small.setPointSizeF(7.5);
-    note->setFont(small);
+    SmallNote(note);
     lblCaption[5] = note;
-    AddNav(1, 3600, 3720);
-    AddNav(0, 5160, 3720);
+    auto* inFrame = new QVBoxLayout(frmOptDims);
+    inFrame->setContentsMargins(TwX(60), TwY(60), TwX(60), TwY(60));
+    inFrame->addWidget(note);
+    AddNav(1);
+    AddNav(0);
+
+    // Length on the left and width on the right, each question over its
+    // input; the building's elevation under the length, its plan with the
+    // plan's caption under the width; the note on the optional widths at
+    // the bottom left, beside Back and Next.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(TwX(240));
+    grid->setVerticalSpacing(TwY(60));
+    grid->addWidget(lblCaption[0], 0, 0);
+    grid->addWidget(lblCaption[1], 0, 1);
+    auto* length = InputRow(0, 3);
+    length->insertStretch(0, 1);
+    grid->addLayout(length, 1, 0);
+    auto* width = InputRow(1, 4);
+    width->insertStretch(0, 1);
+    grid->addLayout(width, 1, 1);
+    Stack(grid, Image1, 2, 0, 2);
+    grid->addWidget(Image2, 2, 1);
+    grid->addWidget(lblCaption[2], 3, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(frmOptDims, 1);
+    bottom->addLayout(NavRow());
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(240), TwY(150), TwX(240), TwY(120));
+    root->addLayout(grid, 1);
+    root->addLayout(bottom);
+
     setTabOrder(txtDimension[0], txtDimension[1]);
     setTabOrder(txtDimension[1], cmdNav[0]);
     setTabOrder(cmdNav[0], cmdNav[1]);
@@ -340,25 +422,21 @@ void frmLiftWizard3::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(3)));
     PlaceAndCaptionNav();
     const Step3Shows s = PrepareStep3(jobSpec());
-    lblCaption[0]->setText(ToQ(s.LengthQuestion));
-    lblCaption[1]->setText(ToQ(s.WidthQuestion));
-    lblCaption[2]->setText(Ui(1425));
+    // With several buildings the questions are longer, and their labels wider.
+    lblCaption[0]->setProperty("wrapWidth", TwX(s.OneBuilding ? 2415 : 2775));
+    lblCaption[1]->setProperty("wrapWidth", TwX(s.OneBuilding ? 2475 : 2715));
+    SetCaption(lblCaption[0], ToQ(s.LengthQuestion));
+    SetCaption(lblCaption[1], ToQ(s.WidthQuestion));
+    SetCaption(lblCaption[2], Ui(1425));
     lblCaption[3]->setText(Unit());
     lblCaption[4]->setText(Unit());
-    lblCaption[5]->setText(Ui(1426));
-    if (s.OneBuilding) {
-        lblCaption[0]->setGeometry(TwRect(720, 150, 2415, 560));
-        lblCaption[1]->setGeometry(TwRect(3720, 150, 2475, 560));
-    } else {
-        lblCaption[0]->setGeometry(TwRect(360, 150, 2775, 560));
-        lblCaption[1]->setGeometry(TwRect(3600, 150, 2715, 560));
-    }
+    SetCaption(lblCaption[5], Ui(1426));
     frmOptDims->setVisible(s.OneBuilding);
     txtDimension[0]->setText(ToQ(s.Input[0]));
     txtDimension[1]->setText(ToQ(s.Input[1]));
     for (int k = 0; k < 4; ++k)
         Image1[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
-    FitCaptions();
+    FitWindow();
 }
 
 void frmLiftWizard3::CommitInput(int index, const std::string& text) {
@@ -379,25 +457,48 @@ frmLiftWizard3b::frmLiftWizard3b(QWidget* owner) : LiftWizardStep(WizardWindow::
     } pics[9] = {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}, {4, 4}};
     for (int k = 0; k < 9; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        Image1[i] = AddPicture(QString("Image1_%1").arg(k), 120, 120, 2760, 1680);
+        Image1[i] = AddPicture(QString("Image1_%1").arg(k), 2760, 1680);
         SetPicture(Image1[i], StepPicture::Elevation, pics[k].buildings, pics[k].marked);
-        Image2[i] = AddPicture(QString("Image2_%1").arg(k), 120, 1860, 2760, 1680);
+        Image2[i] = AddPicture(QString("Image2_%1").arg(k), 2760, 1680);
         SetPicture(Image2[i], StepPicture::Plan, pics[k].buildings, pics[k].marked);
     }
-    AddCaption(0, 3060, 150, 3600, 330, true);
-    AddInput(0, 3060, 600);
-    AddCaption(2, 4170, 640, 700, 300);
-    AddCaption(1, 3060, 1200, 3600, 330, true);
-    AddInput(1, 3060, 1650);
-    AddCaption(4, 4170, 1690, 700, 300);
-    Shape1 = BlueRectangle(this, TwRect(180, 3660, 1575, 495));
-    AddNav(2, 240, 3720);
-    AddCaption(3, 1830, 3660, 1700, 560);
-    QFont small = lblCaption[3]->font();
-    small.setPointSizeF(7.5);
-    lblCaption[3]->setFont(small);
-    AddNav(1, 3600, 3720);
-    AddNav(0, 5160, 3720);
+    AddCaption(0, 3600, true);
+    AddInput(0);
+    AddCaption(2);
+    AddCaption(1, 3600, true);
+    AddInput(1);
+    AddCaption(4);
+    Shape1 = BlueRectangle(this);
+    AddNav(2);
+    AddCaption(3, 1700);
+    SmallNote(lblCaption[3]);
+    AddNav(1);
+    AddNav(0);
+
+    // The building's elevation over its plan on the left, the height and
+    // the length questions with their inputs on the right.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(TwX(180));
+    grid->setVerticalSpacing(TwY(60));
+    Stack(grid, Image1, 0, 0);
+    Stack(grid, Image2, 1, 0);
+    auto* questions = new QVBoxLayout;
+    questions->setSpacing(TwY(45));
+    questions->addWidget(lblCaption[0]);
+    questions->addLayout(InputRow(0, 2));
+    questions->addSpacing(TwY(150));
+    questions->addWidget(lblCaption[1]);
+    questions->addLayout(InputRow(1, 4));
+    questions->addStretch(1);
+    grid->addLayout(questions, 0, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(120), TwY(120), TwX(240), TwY(120));
+    root->addLayout(grid, 1);
+    root->addLayout(NavRow(Shape1, lblCaption[3]));
+
     setTabOrder(txtDimension[0], txtDimension[1]);
     setTabOrder(txtDimension[1], cmdNav[0]);
     setTabOrder(cmdNav[0], cmdNav[1]);
@@ -409,11 +510,11 @@ void frmLiftWizard3b::PrepareToShow(int ObstructionNumber) {
     const Step3bShows s = PrepareStep3b(jobSpec(), CurObstruction);
     setWindowTitle(ToQ(s.Title));
     PlaceAndCaptionNav();
-    lblCaption[0]->setText(ToQ(s.HeightQuestion));
-    lblCaption[1]->setText(ToQ(s.LengthQuestion));
+    SetCaption(lblCaption[0], ToQ(s.HeightQuestion));
+    SetCaption(lblCaption[1], ToQ(s.LengthQuestion));
     lblCaption[2]->setText(Unit());
     lblCaption[4]->setText(Unit());
-    lblCaption[3]->setText(Ui(1420));
+    SetCaption(lblCaption[3], Ui(1420));
     cmdNav[2]->setVisible(s.QuickSearch);
     lblCaption[3]->setVisible(s.QuickSearch);
     Shape1->setVisible(s.QuickSearch);
@@ -423,7 +524,7 @@ void frmLiftWizard3b::PrepareToShow(int ObstructionNumber) {
         Image1[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
         Image2[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
     }
-    FitCaptions();
+    FitWindow();
 }
 
 void frmLiftWizard3b::CommitInput(int index, const std::string& text) {
@@ -440,29 +541,59 @@ frmLiftWizard4::frmLiftWizard4(QWidget* owner, bool several)
     const int pictures = several ? 4 : 1;
     for (int k = 0; k < pictures; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        Image1[i] = AddPicture(QString("Image1_%1").arg(k), 120, 120, 2760, 1800);
+        Image1[i] = AddPicture(QString("Image1_%1").arg(k), 2760, 1800);
         SetPicture(Image1[i], several ? StepPicture::LoadElevation : StepPicture::Clearance, k + 1);
     }
-    Image2 = AddPicture("Image2", 120, 2040, 2760, 1500);
+    Image2 = AddPicture("Image2", 2760, 1500);
     SetPicture(Image2, StepPicture::OffCenter);
-    AddCaption(0, 3060, 150, 3600, 800, true);
-    AddInput(0, 3060, 960);
-    AddCaption(2, 4170, 1000, 700, 300);
-    AddCaption(1, 3060, 1500, 2775, 600, true);
-    optOffCenter[0] = AddPressOption(this, "optOffCenter_0", TwRect(3060, 2160, 900, 330),
-                                     [this] { optOffCenter_Click(0); });
-    optOffCenter[1] = AddPressOption(this, "optOffCenter_1", TwRect(3060, 2550, 900, 330),
-                                     [this] { optOffCenter_Click(1); });
-    AddInput(1, 4020, 2520);
-    AddCaption(3, 5130, 2560, 700, 300);
+    AddCaption(0, 3600, true);
+    AddInput(0, several);
+    AddCaption(2);
+    AddCaption(1, 2775, true);
+    optOffCenter[0] = AddPressOption(this, "optOffCenter_0", [this] { optOffCenter_Click(0); });
+    optOffCenter[1] = AddPressOption(this, "optOffCenter_1", [this] { optOffCenter_Click(1); });
+    AddInput(1, several);
+    AddCaption(3);
     if (several) {
-        AddCaption(4, 120, 3570, 2760, 500);
-        QFont small = lblCaption[4]->font();
-        small.setPointSizeF(7.5);
-        lblCaption[4]->setFont(small);
+        AddCaption(4, 2760);
+        SmallNote(lblCaption[4]);
     }
-    AddNav(1, 3600, 3720);
-    AddNav(0, 5160, 3720);
+    AddNav(1);
+    AddNav(0);
+
+    // The elevation (and, on 4b, its note) over the off-centre picture on
+    // the left; the elevation question, then the off-centre question with
+    // "No" over "Yes" and the offset beside "Yes", on the right.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(TwX(180));
+    grid->setVerticalSpacing(TwY(60));
+    Stack(grid, Image1, 0, 0);
+    grid->addWidget(Image2, 1, 0);
+    auto* questions = new QVBoxLayout;
+    questions->setSpacing(TwY(45));
+    questions->addWidget(lblCaption[0]);
+    questions->addLayout(InputRow(0, 2));
+    questions->addSpacing(TwY(150));
+    questions->addWidget(lblCaption[1]);
+    questions->addWidget(optOffCenter[0]);
+    auto* yes = new QHBoxLayout;
+    yes->setSpacing(TwX(120));
+    yes->addWidget(optOffCenter[1]);
+    yes->addLayout(InputRow(1, 3), 1);
+    questions->addLayout(yes);
+    questions->addStretch(1);
+    grid->addLayout(questions, 0, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(120), TwY(120), TwX(240), TwY(120));
+    root->addLayout(grid, 1);
+    auto* bottom = new QHBoxLayout;
+    if (several) bottom->addWidget(lblCaption[4], 1);
+    bottom->addLayout(NavRow(), several ? 0 : 1);
+    root->addLayout(bottom);
+
     setTabOrder(txtDimension[0], txtDimension[1]);
     setTabOrder(txtDimension[1], cmdNav[0]);
     setTabOrder(cmdNav[0], cmdNav[1]);
@@ -473,18 +604,14 @@ frmLiftWizard4::frmLiftWizard4(QWidget* owner, bool several)
 void frmLiftWizard4::PrepareToShow() {
     PlaceAndCaptionNav();
     const bool metric = prefs().MetricUnits != 0;
-    lblCaption[0]->setText(Ui(several_ ? 1445 : 1438));
-    lblCaption[1]->setText(Ui(metric ? 1440 : 1439));
-    lblCaption[1]->resize(TwX(metric ? 2955 : 2775), lblCaption[1]->height());
+    SetCaption(lblCaption[0], Ui(several_ ? 1445 : 1438));
+    lblCaption[1]->setProperty("wrapWidth", TwX(metric ? 2955 : 2775));
+    SetCaption(lblCaption[1], Ui(metric ? 1440 : 1439));
     lblCaption[2]->setText(Unit());
     lblCaption[3]->setText(Unit());
     optOffCenter[0]->setText(Ui(1293));
     optOffCenter[1]->setText(Ui(1292));
-    if (several_) {
-        lblCaption[4]->setText(Ui(1446));
-        const bool english = texts().UILanguage == lang::English;
-        lblCaption[0]->move(lblCaption[0]->x(), TwY(english ? 150 : 90));
-    }
+    if (several_) SetCaption(lblCaption[4], Ui(1446));
     JobSpecWriter job = Writer();
     const Step4Shows s = several_ ? PrepareStep4b(job) : PrepareStep4(job);
     Show(job);
@@ -496,7 +623,7 @@ void frmLiftWizard4::PrepareToShow() {
     preparing_ = false;
     for (int k = 0; k < 4; ++k)
         if (QLabel* image = Image1[static_cast<std::size_t>(k)]) image->setVisible(k == s.Picture);
-    FitCaptions();
+    FitWindow();
 }
 
 void frmLiftWizard4::optOffCenter_Click(int index) {

@@ -1,6 +1,7 @@
 // Steps 5 to 10 of the lift wizard: the load's shape and size, the setup
 // distance, the crane class with boom clearance and matting, the rear and
 // ceiling obstructions, and the printout's dimensions with the crane choice.
+#include "app/ui/fit_text.h"
 #include "app/ui/twips.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
@@ -15,9 +16,10 @@
 #include "wizard/ui/wizard_windows.h"
 #include "wizard/wizard_steps.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +27,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
-
-#include <algorithm>
 
 namespace veltrano {
 
@@ -41,14 +41,13 @@ QString Ui(int slot) {
 }
 
 void SetPicture(QLabel* label, StepPicture kind, int buildings = 1, bool telescopic = false) {
-    label->setPixmap(DrawStepPicture(kind, label->size() - QSize(2, 2), buildings, 1, telescopic));
-    label->setAlignment(Qt::AlignCenter);
+    static_cast<StepPictureLabel*>(label)->SetDrawing(
+        [=](QSize size) { return DrawStepPicture(kind, size, buildings, 1, telescopic); });
 }
 
-QGroupBox* Frame(QWidget* parent, QRect rect) {
+// A frame without a title around a group of the step's controls.
+QGroupBox* Frame(QWidget* parent) {
     auto* g = new QGroupBox(parent);
-    g->setGeometry(rect);
-    g->lower();
     return g;
 }
 
@@ -58,42 +57,9 @@ void Exclusive(QWidget* parent, QRadioButton* a, QRadioButton* b) {
     group->addButton(b);
 }
 
-// A caption broken into lines that fit the width, for option buttons.
-QString Wrapped(const QString& text, const QFont& font, int width) {
-    const QFontMetrics m(font);
-    QString out, line;
-    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-        const QString tried = line.isEmpty() ? word : line + ' ' + word;
-        if (!line.isEmpty() && m.horizontalAdvance(tried) > width) {
-            out += (out.isEmpty() ? "" : "\n") + line;
-            line = word;
-        } else {
-            line = tried;
-        }
-    }
-    if (!line.isEmpty()) out += (out.isEmpty() ? "" : "\n") + line;
-    return out;
-}
-
-// Wraps an answer at its width; when its lines are taller than the option,
-// wraps it again a little smaller.
-void WrapToFit(QAbstractButton* b, const QString& text, QFont f, int width) {
-    QString wrapped = Wrapped(text, f, width);
-    auto high = [&] {
-        return QFontMetrics(f).boundingRect(QRect(0, 0, width, 1 << 20), 0, wrapped).height();
-    };
-    while (f.pointSizeF() > 6.0 && high() > b->height()) {
-        f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
-        wrapped = Wrapped(text, f, width);
-    }
-    b->setFont(f);
-    b->setText(wrapped);
-}
-
-void BoldFont(QWidget* w) {
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
+// The room right of an input that the floating box reaches over.
+int BoxRoom() {
+    return TwX(1665 - 1035);
 }
 
 } // namespace
@@ -101,36 +67,61 @@ void BoldFont(QWidget* w) {
 // ---- step 5 ----------------------------------------------------------------------
 
 frmLiftWizard5::frmLiftWizard5(QWidget* owner) : LiftWizardStep(WizardWindow::Step5, owner) {
-    AddCaption(3, 240, 150, 5000, 330, true);
+    AddCaption(3, 5000, true);
     const StepPicture shapes[3] = {StepPicture::Cylinder, StepPicture::Box, StepPicture::Rigged};
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(TwX(90));
+    grid->setVerticalSpacing(TwY(90));
     for (int k = 0; k < 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         optLoadType[i] = AddPressOption(
-            this, QString("optLoadType_%1").arg(k), TwRect(240, 840 + k * 1050, 330, 330),
-            [this, k] { optLoadType_Click(k); }, false);
-        Image1[i] = AddPicture(QString("Image1_%1").arg(k), 660, 570 + k * 1050, 1560, 960);
+            this, QString("optLoadType_%1").arg(k), [this, k] { optLoadType_Click(k); }, false);
+        Image1[i] = AddPicture(QString("Image1_%1").arg(k), 1560, 960);
         SetPicture(Image1[i], shapes[k]);
+        grid->addWidget(optLoadType[i], k, 0);
+        grid->addWidget(Image1[i], k, 1);
     }
     {
         QSignalBlocker block(optLoadType[0]);
         optLoadType[0]->setChecked(true); // the design choice
     }
+    auto* inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(TwX(120));
+    inputs->setVerticalSpacing(TwY(180));
     for (int k = 0; k < 3; ++k) {
-        AddCaption(k, 2520, 660 + k * 540, 1620, 330);
+        AddCaption(k, 1620);
         lblCaption[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        AddInput(k, 4260, 645 + k * 540);
+        AddInput(k);
+        inputs->addWidget(lblCaption[static_cast<std::size_t>(k)], k, 0);
+        inputs->addWidget(txtDimension[static_cast<std::size_t>(k)], k, 1);
     }
-    cmdImportLoad = new QPushButton(this);
+    inputs->setColumnMinimumWidth(2, BoxRoom());
+    cmdImportLoad = new DesignButton(QSize(TwX(3600), TwY(420)), this);
     cmdImportLoad->setObjectName("cmdImportLoad");
-    cmdImportLoad->setGeometry(TwRect(2760, 2400, 3600, 420));
     cmdImportLoad->setAutoDefault(false);
     connect(cmdImportLoad, &QPushButton::clicked, this, [this] { cmdImportLoad_Click(); });
     chkRotate = new QCheckBox(this);
     chkRotate->setObjectName("chkRotate");
-    chkRotate->setGeometry(TwRect(2760, 2940, 3600, 330));
     connect(chkRotate, &QCheckBox::clicked, this, [this] { chkRotate_Click(); });
-    AddNav(1, 3600, 3720);
-    AddNav(0, 5160, 3720);
+    inputs->addWidget(cmdImportLoad, 3, 0, 1, 3);
+    inputs->addWidget(chkRotate, 4, 0, 1, 3);
+    inputs->setRowStretch(5, 1);
+    AddNav(1);
+    AddNav(0);
+
+    // The question across the top; the three shapes, each option beside
+    // its picture, on the left; the inputs, the import and the turn on the
+    // right.
+    auto* body = new QHBoxLayout;
+    body->setSpacing(TwX(300));
+    body->addLayout(grid, 1);
+    body->addLayout(inputs);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(240), TwY(150), TwX(240), TwY(120));
+    root->addWidget(lblCaption[3]);
+    root->addLayout(body, 1);
+    root->addLayout(NavRow());
+
     setTabOrder(txtDimension[0], txtDimension[1]);
     setTabOrder(txtDimension[1], txtDimension[2]);
     setTabOrder(txtDimension[2], cmdImportLoad);
@@ -149,7 +140,7 @@ void frmLiftWizard5::ShowInputs(const Step5Shows& s) {
     for (int k = 0; k < 3; ++k)
         txtDimension[static_cast<std::size_t>(k)]->setText(
             ToQ(s.Input[static_cast<std::size_t>(k)]));
-    lblCaption[1]->setText(Ui(s.RadiusCaption ? 1449 : 1448) + Unit());
+    SetCaption(lblCaption[1], Ui(s.RadiusCaption ? 1449 : 1448) + Unit());
     txtDimension[2]->setVisible(s.WidthShown);
     lblCaption[2]->setVisible(s.WidthShown);
 }
@@ -157,9 +148,9 @@ void frmLiftWizard5::ShowInputs(const Step5Shows& s) {
 void frmLiftWizard5::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(5)));
     PlaceAndCaptionNav();
-    lblCaption[3]->setText(Ui(1451));
-    lblCaption[0]->setText(Ui(1447) + Unit());
-    lblCaption[2]->setText(Ui(1450) + Unit());
+    SetCaption(lblCaption[3], Ui(1451));
+    SetCaption(lblCaption[0], Ui(1447) + Unit());
+    SetCaption(lblCaption[2], Ui(1450) + Unit());
     chkRotate->setText(Ui(1452));
     cmdImportLoad->setText(Ui(1453));
     const JobSpecification& j = jobSpec();
@@ -176,12 +167,12 @@ void frmLiftWizard5::PrepareToShow() {
         Filling = true;
         chkRotate->setChecked(now.RotateTicked);
         Filling = false;
-        FitCaptions();
+        FitWindow();
         return;
     }
     cmdImportLoad->setVisible(false);
     chkRotate->setVisible(false);
-    FitCaptions();
+    FitWindow();
 }
 
 void frmLiftWizard5::optLoadType_Click(int option) {
@@ -235,7 +226,7 @@ void frmLiftWizard5::chkRotate_Click() {
 void frmLiftWizard5::cmdImportLoad_Click() {
     Job().JSmnuImportLoadFromSlingwise_Click();
     const bool round = liftProject().Rigging.RiggedLoadRound;
-    lblCaption[1]->setText(Ui(round ? 1449 : 1448) + Unit());
+    SetCaption(lblCaption[1], Ui(round ? 1449 : 1448) + Unit());
     txtDimension[2]->setVisible(!round);
     lblCaption[2]->setVisible(!round);
     chkRotate->setVisible(!round);
@@ -251,24 +242,34 @@ void frmLiftWizard5::CommitInput(int index, const std::string& text) {
 // ---- step 6 ----------------------------------------------------------------------
 
 frmLiftWizard6::frmLiftWizard6(QWidget* owner) : LiftWizardStep(WizardWindow::Step6, owner) {
-    AddCaption(2, 240, 150, 6360, 560, true);
-    Frame(this, TwRect(240, 780, 6360, 1200));
-    Frame(this, TwRect(240, 2160, 6360, 1200));
+    AddCaption(2, 6360, true);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(240), TwY(150), TwX(240), TwY(120));
+    root->addWidget(lblCaption[2]);
     for (int k = 0; k < 2; ++k) {
-        const int top = 780 + k * 1380;
-        optSetupRange[static_cast<std::size_t>(k)] =
-            AddPressOption(this, QString("optSetupRange_%1").arg(k),
-                           TwRect(420, top + 420, 900, 330), [this, k] { optSetupRange_Click(k); });
-        AddCaption(k, 1320, top + 440, 3720, 330);
-        AddInput(k, 5100, top + 405);
+        // Each answer in a frame: the option, its caption and its input.
+        QGroupBox* frame = Frame(this);
+        optSetupRange[static_cast<std::size_t>(k)] = AddPressOption(
+            frame, QString("optSetupRange_%1").arg(k), [this, k] { optSetupRange_Click(k); });
+        AddCaption(k, 3720);
+        lblCaption[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        AddInput(k);
+        auto* row = new QHBoxLayout(frame);
+        row->setContentsMargins(TwX(180), TwY(120), TwX(60), TwY(120));
+        row->addWidget(optSetupRange[static_cast<std::size_t>(k)]);
+        row->addWidget(lblCaption[static_cast<std::size_t>(k)], 1);
+        row->addWidget(txtDimension[static_cast<std::size_t>(k)]);
+        row->addSpacing(BoxRoom());
+        root->addWidget(frame, 1);
     }
     Exclusive(this, optSetupRange[0], optSetupRange[1]);
     {
         QSignalBlocker block(optSetupRange[0]);
         optSetupRange[0]->setChecked(true); // the design choice
     }
-    AddNav(1, 3600, 3720);
-    AddNav(0, 5160, 3720);
+    AddNav(1);
+    AddNav(0);
+    root->addLayout(NavRow());
     setTabOrder(txtDimension[0], txtDimension[1]);
     setTabOrder(txtDimension[1], cmdNav[0]);
     setTabOrder(cmdNav[0], cmdNav[1]);
@@ -277,16 +278,16 @@ frmLiftWizard6::frmLiftWizard6(QWidget* owner) : LiftWizardStep(WizardWindow::St
 void frmLiftWizard6::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(6)));
     PlaceAndCaptionNav();
-    lblCaption[2]->setText(Ui(1456));
+    SetCaption(lblCaption[2], Ui(1456));
     optSetupRange[0]->setText(Ui(1292));
     optSetupRange[1]->setText(Ui(1293));
-    lblCaption[0]->setText(Ui(1454) + Unit());
-    lblCaption[1]->setText(Ui(1455) + Unit());
+    SetCaption(lblCaption[0], Ui(1454) + Unit());
+    SetCaption(lblCaption[1], Ui(1455) + Unit());
     const Step6Shows s = PrepareStep6(jobSpec(), Job().CurrentBoxes());
     txtDimension[0]->setText(ToQ(s.Input[0]));
     txtDimension[1]->setText(ToQ(s.Input[1]));
     optSetupRange[static_cast<std::size_t>(s.Option)]->setChecked(true);
-    FitCaptions();
+    FitWindow();
 }
 
 void frmLiftWizard6::optSetupRange_Click(int option) {
@@ -310,42 +311,85 @@ void frmLiftWizard6::CommitInput(int index, const std::string& text) {
 // ---- step 7 ----------------------------------------------------------------------
 
 frmLiftWizard7::frmLiftWizard7(QWidget* owner) : LiftWizardStep(WizardWindow::Step7, owner) {
-    AddCaption(0, 240, 120, 3120, 560, true);
-    AddCaption(2, 360, 780, 600, 300);
+    AddCaption(0, 3120, true);
+    AddCaption(2);
     lblCaption[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AddInput(0, 1020, 750);
-    AddCaption(1, 3480, 120, 3120, 560, true);
-    optMatting[0] = AddPressOption(this, "optMatting_0", TwRect(3480, 690, 900, 300),
-                                   [this] { optMatting_Click(0); });
-    optMatting[1] = AddPressOption(this, "optMatting_1", TwRect(3480, 1020, 900, 300),
-                                   [this] { optMatting_Click(1); });
+    AddInput(0);
+    AddCaption(1, 3120, true);
+    optMatting[0] = AddPressOption(this, "optMatting_0", [this] { optMatting_Click(0); });
+    optMatting[1] = AddPressOption(this, "optMatting_1", [this] { optMatting_Click(1); });
     Exclusive(this, optMatting[0], optMatting[1]);
-    AddCaption(3, 3480, 1380, 2040, 330);
-    AddInput(1, 5565, 1350);
+    AddCaption(3, 2040);
+    AddInput(1);
     for (int c = 0; c < 2; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        Image1[i] = AddPicture(QString("Image1_%1").arg(c), 240, 1260, 3000, 1680);
+        Image1[i] = AddPicture(QString("Image1_%1").arg(c), 3000, 1680);
         SetPicture(Image1[i], StepPicture::BoomClearance, 1, c == 1);
-        Image2[i] = AddPicture(QString("Image2_%1").arg(c), 3480, 1800, 3120, 1380);
+        Image2[i] = AddPicture(QString("Image2_%1").arg(c), 3120, 1380);
         SetPicture(Image2[i], StepPicture::Matting, 1, c == 1);
     }
-    AddCaption(4, 3480, 3210, 900, 300);
-    Frame(this, TwRect(240, 3060, 3000, 1110));
+    AddCaption(4);
+    QGroupBox* classes = Frame(this);
     optCraneType[0] = AddPressOption(
-        this, "optCraneType_0", TwRect(420, 3480, 1260, 330), [this] { optCraneType_Click(0); },
-        false);
+        classes, "optCraneType_0", [this] { optCraneType_Click(0); }, false);
     optCraneType[1] = AddPressOption(
-        this, "optCraneType_1", TwRect(1740, 3480, 1440, 330), [this] { optCraneType_Click(1); },
-        false);
+        classes, "optCraneType_1", [this] { optCraneType_Click(1); }, false);
     Exclusive(this, optCraneType[0], optCraneType[1]);
+    auto* classRow = new QHBoxLayout(classes);
+    classRow->setContentsMargins(TwX(180), TwY(120), TwX(60), TwY(120));
+    classRow->addWidget(optCraneType[0]);
+    classRow->addWidget(optCraneType[1]);
+    classRow->addStretch(1);
     {
         QSignalBlocker b0(optCraneType[0]), b1(optMatting[0]);
         optCraneType[0]->setChecked(true); // the design choices: lattice, no matting
         optMatting[0]->setChecked(true);
     }
     ShowClassPictures(0);
-    AddNav(1, 3600, 3720);
-    AddNav(0, 5160, 3720);
+    AddNav(1);
+    AddNav(0);
+
+    // On the left the boom clearance: the question, the unit left of the
+    // input, the picture, then the crane classes' frame; on the right the
+    // matting: the question, "No" over "Yes", the thickness, the picture
+    // with its unit, then Back and Next.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(TwX(240));
+    grid->setVerticalSpacing(TwY(60));
+    auto* left = new QVBoxLayout;
+    left->setSpacing(TwY(60));
+    left->addWidget(lblCaption[0]);
+    auto* clearance = new QHBoxLayout;
+    clearance->addWidget(lblCaption[2], 1);
+    clearance->addWidget(txtDimension[0]);
+    clearance->addSpacing(BoxRoom());
+    clearance->addStretch(1);
+    left->addLayout(clearance);
+    for (QLabel* p : Image1)
+        left->addWidget(p, 1);
+    left->addWidget(classes);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(TwY(45));
+    right->addWidget(lblCaption[1]);
+    right->addWidget(optMatting[0]);
+    right->addWidget(optMatting[1]);
+    auto* thickness = new QHBoxLayout;
+    thickness->addWidget(lblCaption[3], 1);
+    thickness->addWidget(txtDimension[1]);
+    thickness->addSpacing(BoxRoom());
+    right->addLayout(thickness);
+    for (QLabel* p : Image2)
+        right->addWidget(p, 1);
+    right->addWidget(lblCaption[4]);
+    right->addLayout(NavRow());
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(240), TwY(120), TwX(240), TwY(120));
+    root->addLayout(grid, 1);
+
     setTabOrder(txtDimension[0], txtDimension[1]);
     setTabOrder(txtDimension[1], cmdNav[0]);
     setTabOrder(cmdNav[0], cmdNav[1]);
@@ -361,10 +405,10 @@ void frmLiftWizard7::ShowClassPictures(int c) {
 void frmLiftWizard7::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(7)));
     PlaceAndCaptionNav();
-    lblCaption[0]->setText(Ui(1457));
-    lblCaption[1]->setText(Ui(1458));
+    SetCaption(lblCaption[0], Ui(1457));
+    SetCaption(lblCaption[1], Ui(1458));
     lblCaption[2]->setText(Unit());
-    lblCaption[3]->setText(Ui(1459) + Unit());
+    SetCaption(lblCaption[3], Ui(1459) + Unit());
     lblCaption[4]->setText(Unit());
     optMatting[0]->setText(Ui(1293));
     optMatting[1]->setText(Ui(1292));
@@ -376,7 +420,7 @@ void frmLiftWizard7::PrepareToShow() {
     optMatting[s.Matting ? 1 : 0]->setChecked(true);
     optCraneType[static_cast<std::size_t>(s.ClassOption)]->setChecked(true);
     ShowClassPictures(s.ClassOption);
-    FitCaptions();
+    FitWindow();
 }
 
 void frmLiftWizard7::optCraneType_Click(int c) {
@@ -420,12 +464,11 @@ void frmLiftWizard7::CommitInput(int index, const std::string& text) {
 frmLiftWizard8::frmLiftWizard8(QWidget* owner, bool ceiling)
     : LiftWizardStep(ceiling ? WizardWindow::Step9 : WizardWindow::Step8, owner),
       ceiling_(ceiling) {
-    AddCaption(0, 240, 150, 3360, 560, true);
+    AddCaption(0, 3360, true);
     const QString name = ceiling ? "optCeilingObstruction_%1" : "optRearObstruction_%1";
     for (int k = 0; k < 2; ++k)
         optObstruction[static_cast<std::size_t>(k)] =
-            AddPressOption(this, name.arg(k), TwRect(480, 900 + k * 420, 1200, 330),
-                           [this, k] { optObstruction_Click(k); });
+            AddPressOption(this, name.arg(k), [this, k] { optObstruction_Click(k); });
     Exclusive(this, optObstruction[0], optObstruction[1]);
     {
         QSignalBlocker block(optObstruction[0]);
@@ -433,17 +476,48 @@ frmLiftWizard8::frmLiftWizard8(QWidget* owner, bool ceiling)
     }
     for (int k = 0; k < 4; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        Image1[i] = AddPicture(QString("Image1_%1").arg(k), 3720, 120, 2880, 2040);
+        Image1[i] = AddPicture(QString("Image1_%1").arg(k), 2880, 2040);
         SetPicture(Image1[i], ceiling ? StepPicture::Ceiling : StepPicture::RearObstruction, k + 1);
     }
+    auto* inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(TwX(120));
+    inputs->setVerticalSpacing(TwY(120));
     for (int k = 0; k < 2; ++k) {
-        AddCaption(k + 1, 120, 2370 + k * 600, 4680, 480);
+        AddCaption(k + 1, 4680);
         lblCaption[static_cast<std::size_t>(k + 1)]->setAlignment(Qt::AlignRight |
                                                                   Qt::AlignVCenter);
-        AddInput(k, 4920, 2430 + k * 600, ceiling);
+        AddInput(k, ceiling);
+        inputs->addWidget(lblCaption[static_cast<std::size_t>(k + 1)], k, 0);
+        inputs->addWidget(txtDimension[static_cast<std::size_t>(k)], k, 1);
     }
-    AddNav(1, 3600, 3720);
-    AddNav(0, 5160, 3720);
+    inputs->setColumnStretch(0, 1);
+    inputs->setColumnMinimumWidth(2, BoxRoom());
+    AddNav(1);
+    AddNav(0);
+
+    // The question with "No" over "Yes" at the top left, the picture at
+    // the top right; the two captions with their inputs below.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(TwX(120));
+    auto* question = new QVBoxLayout;
+    question->setSpacing(TwY(90));
+    question->addWidget(lblCaption[0]);
+    auto* options = new QVBoxLayout;
+    options->setContentsMargins(TwX(240), TwY(90), 0, 0);
+    options->setSpacing(TwY(90));
+    options->addWidget(optObstruction[0]);
+    options->addWidget(optObstruction[1]);
+    question->addLayout(options);
+    question->addStretch(1);
+    top->addLayout(question);
+    for (QLabel* p : Image1)
+        top->addWidget(p, 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(120), TwY(120), TwX(240), TwY(120));
+    root->addLayout(top, 1);
+    root->addLayout(inputs);
+    root->addLayout(NavRow());
+
     setTabOrder(txtDimension[0], txtDimension[1]);
     setTabOrder(txtDimension[1], cmdNav[0]);
     setTabOrder(cmdNav[0], cmdNav[1]);
@@ -452,11 +526,11 @@ frmLiftWizard8::frmLiftWizard8(QWidget* owner, bool ceiling)
 void frmLiftWizard8::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(ceiling_ ? 9 : 8)));
     PlaceAndCaptionNav();
-    lblCaption[0]->setText(Ui(ceiling_ ? 1463 : 1460));
+    SetCaption(lblCaption[0], Ui(ceiling_ ? 1463 : 1460));
     optObstruction[0]->setText(Ui(1293));
     optObstruction[1]->setText(Ui(1292));
-    lblCaption[1]->setText(Ui(ceiling_ ? 1464 : 1461) + Unit());
-    lblCaption[2]->setText(Ui(ceiling_ ? 1465 : 1462) + Unit());
+    SetCaption(lblCaption[1], Ui(ceiling_ ? 1464 : 1461) + Unit());
+    SetCaption(lblCaption[2], Ui(ceiling_ ? 1465 : 1462) + Unit());
     const ClearanceStep step = ceiling_ ? ClearanceStep::Ceiling : ClearanceStep::Rear;
     const ClearanceStepShows s = PrepareClearanceStep(step, jobSpec(), Job().CurrentBoxes());
     txtDimension[0]->setText(ToQ(s.Input[0]));
@@ -464,7 +538,7 @@ void frmLiftWizard8::PrepareToShow() {
     txtDimension[1]->setText(ToQ(s.Input[1]));
     for (int k = 0; k < 4; ++k)
         Image1[static_cast<std::size_t>(k)]->setVisible(k == s.Picture);
-    FitCaptions();
+    FitWindow();
 }
 
 void frmLiftWizard8::optObstruction_Click(int option) {
@@ -495,46 +569,88 @@ void frmLiftWizard8::CommitInput(int index, const std::string& text) {
 // ---- step 10 ----------------------------------------------------------------------
 
 frmLiftWizard10::frmLiftWizard10(QWidget* owner) : LiftWizardStep(WizardWindow::Step10, owner) {
-    AddCaption(0, 240, 90, 6360, 480, true);
+    AddCaption(0, 6360, true);
+    auto* dims = new QVBoxLayout;
+    dims->setSpacing(0);
     for (int n = 0; n < 11; ++n) {
         auto* k = new QCheckBox(this);
         k->setObjectName(QString("chkDim_%1").arg(n));
-        k->setGeometry(TwRect(360, 600 + n * 276, 3000, 276));
         connect(k, &QCheckBox::clicked, this, [this, n] { chkDim_Click(n); });
         chkDim[static_cast<std::size_t>(n)] = k;
+        dims->addWidget(k);
     }
-    AddCaption(2, 360, 3690, 3000, 300);
+    dims->addStretch(1);
+    AddCaption(2, 3000);
     QFont small = lblCaption[2]->font();
     small.setPointSizeF(7.5);
     lblCaption[2]->setFont(small);
-    Frame(this, TwRect(3480, 600, 3120, 2760));
-    AddCaption(1, 3600, 690, 2880, 1260, true);
+    dims->addWidget(lblCaption[2]);
+    QGroupBox* choice = Frame(this);
+    AddCaption(1, 2880, true);
+    lblCaption[1]->setParent(choice);
+    auto* inFrame = new QVBoxLayout(choice);
+    inFrame->setContentsMargins(TwX(120), TwY(90), TwX(120), TwY(90));
+    inFrame->setSpacing(TwY(120));
+    inFrame->addWidget(lblCaption[1]);
     for (int k = 0; k < 2; ++k) {
         optOptimalCranes[static_cast<std::size_t>(k)] = AddPressOption(
-            this, QString("optOptimalCranes_%1").arg(k), TwRect(3600, 2040 + k * 600, 2940, 540),
-            [this, k] { optOptimalCranes_Click(k); }, false);
+            choice, QString("optOptimalCranes_%1").arg(k), [this, k] { optOptimalCranes_Click(k); },
+            false);
+        inFrame->addWidget(optOptimalCranes[static_cast<std::size_t>(k)]);
     }
+    inFrame->addStretch(1);
     Exclusive(this, optOptimalCranes[0], optOptimalCranes[1]);
     Shape1 = new QFrame(this);
     Shape1->setObjectName("Shape1");
-    Shape1->setGeometry(TwRect(5092, 3652, 1680, 510));
     Shape1->setStyleSheet("QFrame#Shape1 { background: rgb(0,0,255); }");
-    AddNav(1, 3480, 3720);
-    AddNav(0, 5160, 3720, 1545);
+    AddNav(1);
+    AddNav(0, 1545);
     Shape1->stackUnder(cmdNav[0]);
     {
         QSignalBlocker block(optOptimalCranes[1]);
         optOptimalCranes[1]->setChecked(true); // "No, I will select the cranes to search"
     }
+
+    // The question across the top; the dimensions to show in a column on
+    // the left with the note under them; on the right the frame with the
+    // crane question, then Back and the main button inside its blue
+    // rectangle.
+    auto* main = new QGridLayout;
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    const int rim = (TwX(1680) - TwX(1545)) / 2;
+    main->setRowMinimumHeight(0, rim);
+    main->setRowMinimumHeight(2, rim);
+    main->setColumnMinimumWidth(0, rim);
+    main->setColumnMinimumWidth(2, rim);
+    main->addWidget(Shape1, 0, 0, 3, 3);
+    main->addWidget(cmdNav[0], 1, 1);
+    auto* nav = new QHBoxLayout;
+    nav->addStretch(1);
+    nav->addWidget(cmdNav[1], 0, Qt::AlignVCenter);
+    nav->addSpacing(TwX(60));
+    nav->addLayout(main);
+    auto* right = new QVBoxLayout;
+    right->addWidget(choice, 1);
+    right->addSpacing(TwY(180));
+    right->addLayout(nav);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(TwX(120));
+    body->addLayout(dims, 1);
+    body->addLayout(right, 1);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(TwX(240), TwY(90), TwX(120), TwY(90));
+    root->addWidget(lblCaption[0]);
+    root->addLayout(body, 1);
 }
 
 void frmLiftWizard10::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(10)));
     PlaceAndCaptionNav();
     cmdNav[0]->setText(Ui(optOptimalCranes[0]->isChecked() ? 1399 : 1401));
-    lblCaption[0]->setText(Ui(1466));
-    lblCaption[1]->setText(Ui(1467));
-    lblCaption[2]->setText(Ui(1468));
+    SetCaption(lblCaption[0], Ui(1466));
+    SetCaption(lblCaption[1], Ui(1467));
+    SetCaption(lblCaption[2], Ui(1468));
     frmJobSpec& js = Job();
     for (int n = 0; n < 11; ++n) {
         const int k = kStep10ShowDim[static_cast<std::size_t>(n)];
@@ -543,10 +659,11 @@ void frmLiftWizard10::PrepareToShow() {
         box->setChecked(js.chkShowDim[k]->isChecked());
     }
     Shape1->setVisible(optOptimalCranes[1]->isChecked());
-    FitCaptions();
-    const int width = optOptimalCranes[0]->width() - 24;
-    WrapToFit(optOptimalCranes[0], Ui(1469), font(), width);
-    WrapToFit(optOptimalCranes[1], Ui(1470), font(), width);
+    // The answers break into lines at the frame's design width.
+    const int width = TwX(2940) - 24;
+    optOptimalCranes[0]->setText(BreakIntoLines(Ui(1469), font(), width));
+    optOptimalCranes[1]->setText(BreakIntoLines(Ui(1470), font(), width));
+    FitWindow();
 }
 
 void frmLiftWizard10::chkDim_Click(int n) {

@@ -2,7 +2,9 @@
 // the lift view at the full-screen size of a 1366x768 laptop and of a
 // 1920x1080 screen, low and with its message line and next-higher-boom tick:
 // no caption wider than its cell, no control outside the strip, no two
-// controls over each other, and the strip inside the lift view.
+// controls over each other, and the strip inside the lift view. A tower
+// crane's strip, whose headings are the mast height and the jib's, is opened
+// in each language on the laptop's screen.
 #include "app/ui/frmMainMenu.h"
 #include "charts/ui/frmCapacity.h"
 #include "liftview/ui/frmLiftDisplay.h"
@@ -45,7 +47,16 @@ class TestCapacityStripLayout : public QObject {
         const QStringList faults = test::LayoutFaults(&strip, screen);
         QVERIFY2(faults.isEmpty(), qPrintable(at + faults.join("; ")));
         QVERIFY2(lift.frameGeometry().contains(strip.frameGeometry()),
-                 qPrintable(at + "the strip reaches out of the lift view"));
+                 qPrintable(
+                     at + QString("the strip %1,%2 %3x%4 reaches out of the lift view %5,%6 %7x%8")
+                              .arg(strip.frameGeometry().x())
+                              .arg(strip.frameGeometry().y())
+                              .arg(strip.frameGeometry().width())
+                              .arg(strip.frameGeometry().height())
+                              .arg(lift.frameGeometry().x())
+                              .arg(lift.frameGeometry().y())
+                              .arg(lift.frameGeometry().width())
+                              .arg(lift.frameGeometry().height())));
     }
 
 private slots:
@@ -63,20 +74,28 @@ private slots:
     void fitsInEachLanguageAtBothSizes_data() {
         QTest::addColumn<int>("lng");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tower");
         for (int l : test::kLayoutLanguages)
             for (QSize s : {test::kLaptopScreen, test::kWideScreen})
                 QTest::newRow(qPrintable(
                     QString("%1 %2x%3").arg(kLanguageNames[l]).arg(s.width()).arg(s.height())))
-                    << l << s;
+                    << l << s << false;
+        for (int l : test::kLayoutLanguages)
+            QTest::newRow(qPrintable(QString("%1 tower crane").arg(kLanguageNames[l])))
+                << l << test::kLaptopScreen << true;
     }
     void fitsInEachLanguageAtBothSizes() {
         QFETCH(int, lng);
         QFETCH(QSize, size);
+        QFETCH(bool, tower);
         QScreen* screen = test::UseScreen(size);
         if (!screen) QSKIP("no offscreen screen of this size");
         test::UseLanguage(lng);
-        test::WalkCraneRoad(
-            {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
+        if (tower)
+            test::WalkCraneRoad({.crane = "TC50", .boom = "", .chart = "TC50_JIB50.bin"});
+        else
+            test::WalkCraneRoad(
+                {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
         if (QTest::currentTestFailed()) return;
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         // Full screen on that screen: the frame fills its work area.

@@ -253,7 +253,8 @@ private slots:
         QVERIFY(fs::exists(SummaryCacheFolder(data) / "ALPHA.lwc"));
         QVERIFY(!fs::exists(data / "ALPHA.lwc"));
         QCOMPARE(liftWizardState().CurrentWizardForm, WizardWindow::LwcResults);
-        QCOMPARE(r->lblCaption[0]->text(),
+        // The sentence breaks into lines at the label's width.
+        QCOMPARE(r->lblCaption[0]->text().replace('\n', ' '),
                  QString("Kestrand Veltrano found 5 possibilities for the load weight you "
                          "specified, and 3 of those fit your criteria of an \"optimal\" choice."));
         QCOMPARE(r->lstOptimal->count(), 3);
