@@ -1,6 +1,6 @@
 #pragma once
-// Where the 3-D view window puts its controls, in twips: by what it was
-// opened for (CadMode) and over the lift view, which it covers exactly.
+// What the 3-D view window shows by what it was opened for (CadMode), and
+// its place over the lift view, which it covers exactly.
 #include <cstdint>
 
 namespace veltrano {
@@ -11,35 +11,25 @@ struct TwipRect {
     bool operator==(const TwipRect&) const = default;
 };
 
+// What the window shows by what it was opened for (CadMode 1 export, 2 and
+// 4 import, 3 the 3-D view), and where: over the lift view, exactly. Its
+// layouts place the controls: the drawing at the left, the navigation
+// panel at the top of the column at its right, under it the import panel
+// (2 and 4) or the export panel (1), then Print and Done.
 struct VdLayout {
-    TwipRect window, vd, fmNavigation, fmImport, fmExport, cmdPrint, cmdDone, lblManyObjects;
+    TwipRect window;
     bool importShown = true;
     bool exportShown = true;
     bool selectEnabled = false;
 };
 
-// The design places (left, top, width, height) of the window's controls.
-namespace vd_design {
-inline constexpr TwipRect window{0, 0, 9420, 6645};
-inline constexpr TwipRect vd{0, 120, 7815, 5895};
-inline constexpr TwipRect fmNavigation{7830, 60, 1575, 2865};
-inline constexpr TwipRect fmImport{7830, 3000, 1575, 2235};
-inline constexpr TwipRect fmExport{7830, 4350, 1575, 1605};
-inline constexpr TwipRect cmdPrint{8010, 5760, 1185, 375};
-inline constexpr TwipRect cmdDone{8010, 6180, 1185, 375};
-inline constexpr TwipRect lblManyObjects{60, 6210, 7665, 465};
-} // namespace vd_design
+// The column's gaps in twips: from the lowest panel's bottom to Print's
+// top, and from Print's top to Done's.
+inline constexpr int kVdPrintGap = 500;
+inline constexpr int kVdDoneStep = 500;
 
-// The layout at load: CadMode 1 export, 2 and 4 import, 3 the 3-D view;
 // `liftView` is the lift view's place and size.
 VdLayout LayOutVd(std::int16_t cadMode, const TwipRect& liftView);
-
-// The import panel's parts that grow for longer texts than English.
-struct VdImportSizes {
-    int createHeight, objectCountTop, selectedCountTop, importHeight;
-    bool operator==(const VdImportSizes&) const = default;
-};
-VdImportSizes ImportPanelSizes(std::int32_t uiLanguage);
 
 // The third view angle wrapped into -180..180 (both ends kept), as the
 // window reads it back after an orbit.

@@ -37,12 +37,14 @@
 #include "text/ui_text.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -90,11 +92,27 @@ QPushButton* ModeButton(QWidget* parent, const char* name) {
     return b;
 }
 
-QFrame* BlueLine(QWidget* parent, const TwipRect& r) {
+// A thin blue line beside a caption (across) or beside the mode buttons (down).
+QFrame* BlueLine(QWidget* parent, bool down = false) {
     auto* f = new QFrame(parent);
     f->setStyleSheet("background-color: #0000c0;");
-    f->setGeometry(TwRect(r.left, r.top, std::max(r.width, 15), std::max(r.height, 15)));
+    if (down) {
+        f->setFixedWidth(1);
+    } else {
+        f->setFixedHeight(1);
+        f->setMinimumWidth(TwX(270));
+    }
     return f;
+}
+
+// A caption between two blue lines.
+QHBoxLayout* Captioned(QWidget* parent, QLabel* caption) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(TwX(45));
+    row->addWidget(BlueLine(parent), 1, Qt::AlignVCenter);
+    row->addWidget(caption);
+    row->addWidget(BlueLine(parent), 1, Qt::AlignVCenter);
+    return row;
 }
 
 std::string WithoutMnemonic(const std::string& text) {
@@ -146,45 +164,35 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
     QFont zoomFont("MS Sans Serif", 12);
     zoomFont.setBold(true);
     const char* zoomNames[3] = {"cmdZoom_0", "cmdZoom_1", "cmdZoom_2"};
-    const TwipRect zoomPlaces[3] = {
-        {150, 300, 315, 300}, {510, 300, 315, 300}, {870, 300, 660, 300}};
+    auto* zoom = new QHBoxLayout;
+    zoom->setSpacing(TwX(45));
     for (int i = 0; i < 3; ++i) {
         cmdZoom[static_cast<std::size_t>(i)] = new QPushButton(fmNavigation);
         QPushButton* b = cmdZoom[static_cast<std::size_t>(i)];
         b->setObjectName(zoomNames[i]);
-        const TwipRect& r = zoomPlaces[i];
-        b->setGeometry(TwRect(r.left, r.top, r.width, r.height));
+        b->setMinimumSize(TwX(i < 2 ? 315 : 660), TwY(300));
         if (i < 2) {
             b->setFont(zoomFont);
             b->setText(i == 0 ? "+" : "-");
         }
+        zoom->addWidget(b, i < 2 ? 0 : 1);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdZoom_Click(i); });
     }
     Label1 = DarkLabel(fmNavigation, "Label1", Qt::AlignHCenter);
-    Label1->setGeometry(TwRect(490, 660, 635, 195));
-    BlueLine(fmNavigation, {150, 760, 300, 15});
-    BlueLine(fmNavigation, {1170, 760, 300, 15});
     UpDown1 = new QSpinBox(fmNavigation);
     UpDown1->setObjectName("UpDown1");
     UpDown1->setRange(-180, 180);
     UpDown1->setSingleStep(5);
     UpDown1->setAlignment(Qt::AlignCenter);
-    UpDown1->setGeometry(TwRect(105, 900, 1335, 240));
+    UpDown1->setMinimumSize(TwX(1335), TwY(240));
     connect(UpDown1, &QSpinBox::valueChanged, this, [this](int) { UpDown1_RotateChange(); });
     Label2 = DarkLabel(fmNavigation, "Label2", Qt::AlignHCenter);
-    Label2->setGeometry(TwRect(405, 1185, 810, 195));
-    BlueLine(fmNavigation, {105, 1285, 270, 15});
-    BlueLine(fmNavigation, {1245, 1285, 270, 15});
     chkPan = ModeButton(fmNavigation, "chkPan");
-    chkPan->setGeometry(TwRect(70, 1470, 900, 345));
     chkOrbit = ModeButton(fmNavigation, "chkOrbit");
-    chkOrbit->setGeometry(TwRect(70, 1830, 900, 345));
     chkSelect = ModeButton(fmNavigation, "chkSelect");
-    chkSelect->setGeometry(TwRect(70, 2190, 900, 345));
     connect(chkPan, &QPushButton::clicked, this, [this] { chkPan_Click(); });
     connect(chkOrbit, &QPushButton::clicked, this, [this] { chkOrbit_Click(); });
     connect(chkSelect, &QPushButton::clicked, this, [this] { chkSelect_Click(); });
-    BlueLine(fmNavigation, {975, 1470, 15, 1065});
     sldRender = new QSlider(Qt::Vertical, fmNavigation);
     sldRender->setObjectName("sldRender");
     sldRender->setRange(1, 3);
@@ -192,21 +200,44 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
     sldRender->setTickPosition(QSlider::TicksBothSides);
     sldRender->setInvertedAppearance(true); // 1 (wire) at the top
     sldRender->setValue(3);
-    sldRender->setGeometry(TwRect(990, 1380, 450, 1155));
+    sldRender->setMinimumSize(TwX(450), TwY(1155));
     connect(sldRender, &QSlider::valueChanged, this, [this](int) { sldRender_RenderModeChange(); });
     lblMode = DarkLabel(fmNavigation, "lblMode", Qt::AlignHCenter);
-    lblMode->setGeometry(TwRect(240, 2580, 495, 195));
     lblShade = DarkLabel(fmNavigation, "lblShade", Qt::AlignHCenter);
-    lblShade->setGeometry(TwRect(840, 2580, 620, 195));
+    // Zoom buttons over their caption, the Rotate spinner over its own,
+    // then the three mode buttons down the left with "Mode" under them and
+    // the render slider at the right with "Shade" under it.
+    {
+        auto* nav = new QVBoxLayout(fmNavigation);
+        nav->setContentsMargins(TwX(75), TwY(60), TwX(75), TwY(60));
+        nav->setSpacing(TwY(45));
+        nav->addLayout(zoom);
+        nav->addLayout(Captioned(fmNavigation, Label1));
+        nav->addWidget(UpDown1);
+        nav->addLayout(Captioned(fmNavigation, Label2));
+        auto* modes = new QGridLayout;
+        modes->setHorizontalSpacing(TwX(15));
+        modes->setVerticalSpacing(TwY(15));
+        auto* buttons = new QVBoxLayout;
+        buttons->setSpacing(TwY(15));
+        for (QPushButton* b : {chkPan, chkOrbit, chkSelect}) {
+            b->setMinimumSize(TwX(900), TwY(345));
+            buttons->addWidget(b);
+        }
+        modes->addLayout(buttons, 0, 0);
+        modes->addWidget(BlueLine(fmNavigation, true), 0, 1);
+        modes->addWidget(sldRender, 0, 2, Qt::AlignHCenter);
+        modes->addWidget(lblMode, 1, 0);
+        modes->addWidget(lblShade, 1, 2);
+        nav->addLayout(modes);
+    }
 
     fmImport = new QGroupBox(this);
     fmImport->setObjectName("fmImport");
     fmImport->setStyleSheet(frameStyle);
     cmdImport = new QPushButton(fmImport);
     cmdImport->setObjectName("cmdImport");
-    cmdImport->setGeometry(TwRect(120, 300, 1335, 435));
     connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
-    BlueLine(fmImport, {120, 860, 1335, 15});
     cmdCreateObjects = new QPushButton(fmImport);
     cmdCreateObjects->setObjectName("cmdCreateObjects");
     cmdCreateObjects->setEnabled(false);
@@ -219,20 +250,43 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
     lblSelectedCount->setAlignment(Qt::AlignCenter);
     SetPlainCaption(lblObjectCount, "0 Total Objects");
     SetPlainCaption(lblSelectedCount, "0 Selected Objects");
+    {
+        // Import, a line, Create (two lines high) and the two counts.
+        auto* imp = new QVBoxLayout(fmImport);
+        imp->setContentsMargins(TwX(120), TwY(60), TwX(120), TwY(120));
+        imp->setSpacing(TwY(120));
+        cmdImport->setMinimumSize(TwX(1335), TwY(435));
+        imp->addWidget(cmdImport);
+        imp->addWidget(BlueLine(fmImport));
+        cmdCreateObjects->setMinimumSize(TwX(1335), TwY(525));
+        imp->addWidget(cmdCreateObjects);
+        imp->addSpacing(TwY(0));
+        imp->addWidget(lblObjectCount);
+        imp->addWidget(lblSelectedCount);
+    }
 
     fmExport = new QGroupBox(this);
     fmExport->setObjectName("fmExport");
     fmExport->setStyleSheet(frameStyle);
     cmdSave = new QPushButton(fmExport);
     cmdSave->setObjectName("cmdSave");
-    cmdSave->setGeometry(TwRect(120, 300, 1335, 435));
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     lblSaveVersion = new QLabel(fmExport);
     lblSaveVersion->setObjectName("lblSaveVersion");
-    lblSaveVersion->setGeometry(TwRect(120, 900, 1365, 195));
     cmboSaveVersion = new QComboBox(fmExport);
     cmboSaveVersion->setObjectName("cmboSaveVersion");
-    cmboSaveVersion->setGeometry(TwRect(120, 1140, 1365, 315));
+    {
+        // Save, then the version list under its caption.
+        auto* exp = new QVBoxLayout(fmExport);
+        exp->setContentsMargins(TwX(120), TwY(60), TwX(90), TwY(150));
+        exp->setSpacing(TwY(45));
+        cmdSave->setMinimumSize(TwX(1335), TwY(435));
+        exp->addWidget(cmdSave);
+        exp->addSpacing(TwY(120));
+        exp->addWidget(lblSaveVersion);
+        cmboSaveVersion->setMinimumSize(TwX(1365), TwY(315));
+        exp->addWidget(cmboSaveVersion);
+    }
 
     cmdPrint = new QPushButton(this);
     cmdPrint->setObjectName("cmdPrint");
@@ -247,6 +301,42 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
     lblManyObjects->setStyleSheet("color: #ff0000;");
     lblManyObjects->setAlignment(Qt::AlignCenter);
     lblManyObjects->setWordWrap(true);
+
+    // The drawing at the left with the many-objects warning under it (its
+    // room kept while it is hidden); at the right the panel column with
+    // Print and Done centred under it.
+    {
+        auto* page = new QHBoxLayout(this);
+        page->setContentsMargins(0, 0, TwX(180), 0);
+        page->setSpacing(TwX(180));
+        auto* left = new QVBoxLayout;
+        left->setContentsMargins(0, TwY(120), 0, TwY(450));
+        left->setSpacing(0);
+        left->addWidget(vd, 1);
+        QSizePolicy keep = lblManyObjects->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        lblManyObjects->setSizePolicy(keep);
+        lblManyObjects->setMinimumHeight(TwY(465));
+        left->addWidget(lblManyObjects);
+        page->addLayout(left, 1);
+        auto* column = new QVBoxLayout;
+        column->setContentsMargins(0, TwY(60), 0, TwY(120));
+        column->setSpacing(TwY(75));
+        fmNavigation->setMinimumWidth(TwX(1575));
+        column->addWidget(fmNavigation);
+        column->addWidget(fmImport);
+        column->addWidget(fmExport);
+        column->addSpacing(TwY(kVdPrintGap) - column->spacing());
+        auto* ends = new QVBoxLayout;
+        ends->setSpacing(TwY(kVdDoneStep - 375));
+        for (QPushButton* b : {cmdPrint, cmdDone}) {
+            b->setMinimumSize(TwX(1185), TwY(375));
+            ends->addWidget(b, 0, Qt::AlignHCenter);
+        }
+        column->addLayout(ends);
+        column->addStretch(1);
+        page->addLayout(column);
+    }
     // Children under a style sheet do not take the window's font by themselves.
     for (QWidget* w : findChildren<QWidget*>())
         if (w != cmdZoom[0] && w != cmdZoom[1]) w->setFont(font());
@@ -298,10 +388,6 @@ frmVD::~frmVD() {
     sv.ShowCadView = nullptr;
 }
 
-void frmVD::Place(QWidget* w, const TwipRect& r) {
-    w->setGeometry(TwRect(r.left, r.top, r.width, r.height));
-}
-
 void frmVD::Form_Load() {
     // The save versions of the export.
     cmboSaveVersion->clear();
@@ -321,25 +407,20 @@ void frmVD::Form_Load() {
         lift = {0, 0, app().MainWindowWidth > 0 ? app().MainWindowWidth : 12000,
                 app().MainWindowHeight > 0 ? app().MainWindowHeight : 9000};
     }
-    layout = LayOutVd(cadState().CadMode, lift);
+    arrangement = LayOutVd(cadState().CadMode, lift);
     if (cadState().CadMode == 2 || cadState().CadMode == 4) {
         CountCadObjects(false);
         SetCreateButton();
     }
-    fmImport->setVisible(layout.importShown);
-    fmExport->setVisible(layout.exportShown);
-    chkSelect->setEnabled(layout.selectEnabled);
-    Place(fmNavigation, layout.fmNavigation);
-    Place(fmImport, layout.fmImport);
-    Place(fmExport, layout.fmExport);
-    Place(cmdPrint, layout.cmdPrint);
-    Place(cmdDone, layout.cmdDone);
-    Place(vd, layout.vd);
-    Place(lblManyObjects, layout.lblManyObjects);
+    fmImport->setVisible(arrangement.importShown);
+    fmExport->setVisible(arrangement.exportShown);
+    chkSelect->setEnabled(arrangement.selectEnabled);
     lblManyObjects->hide();
-    setGeometry(
-        TwRect(layout.window.left, layout.window.top, layout.window.width, layout.window.height));
-    setFixedSize(size());
+    // The window covers the lift view; it is never smaller than its layout.
+    const TwipRect& at = arrangement.window;
+    setGeometry(TwRect(at.left, at.top, at.width, at.height));
+    layout()->activate();
+    setFixedSize(size().expandedTo(minimumSizeHint()));
 
     ViewAngles = {60.0f, 0.0f, 20.0f};
     vd->SetViewAngles(ViewAngles);
@@ -380,13 +461,7 @@ void frmVD::TranslateCaptions() {
     SetPlainCaption(lblManyObjects, UIText(1720));
     SetPlainCaption(lblObjectCount, UIText(1721));
     SetPlainCaption(lblSelectedCount, UIText(1722));
-    const VdImportSizes s = ImportPanelSizes(texts().UILanguage);
-    cmdCreateObjects->setGeometry(TwRect(120, 990, 1335, s.createHeight));
     SetWrappedCaption(cmdCreateObjects, ToQ(WithoutMnemonic(UIText(1576))));
-    lblObjectCount->setGeometry(TwRect(30, s.objectCountTop, 1515, 195));
-    lblSelectedCount->setGeometry(TwRect(30, s.selectedCountTop, 1515, 195));
-    layout.fmImport.height = s.importHeight;
-    Place(fmImport, layout.fmImport);
 }
 
 bool frmVD::event(QEvent* e) {
@@ -627,7 +702,8 @@ void frmVD::SetCreateButton() {
 // lines: a caption too wide for one line is broken at blanks.
 void frmVD::SetWrappedCaption(QPushButton* button, const QString& caption) {
     const QFontMetrics fm(button->font());
-    const int room = button->width() - 8;
+    // The panel's width at least; a wider panel column gives more.
+    const int room = std::max(button->width(), TwX(1335)) - 8;
     QStringList lines;
     QString line;
     for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {

@@ -121,8 +121,8 @@ public:
     std::int32_t TotalObjectCount = 0;
     bool SpinnerGuard = false;
     bool FirstActivationDone = false;
-    // The layout chosen at load, in twips.
-    VdLayout layout;
+    // What the window shows, and where, as chosen at load.
+    VdLayout arrangement;
 
 protected:
     bool event(QEvent* e) override;
@@ -140,7 +140,6 @@ private:
     // the lift view draws, whose update that drawing would run inside.
     void DrawSceneSoon();
     void Form_Load();
-    void Place(QWidget* w, const TwipRect& r);
     void ChooseMode(QPushButton* pressed, std::int16_t mode);
     // Puts minus the third view angle into the spinner without turning the view.
     void ShowSpinnerAngle(float third);

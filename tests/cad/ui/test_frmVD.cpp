@@ -202,35 +202,49 @@ class TestFrmVD : public QObject {
     }
 
 private slots:
+    // By mode: the panels shown, Select enabled or not; Print 500 twips
+    // under the lowest panel and Done 500 under Print, both centred under
+    // the panel column; the drawing takes the rest of the lift view's width.
     void layoutsByMode() {
         struct Case {
             std::int16_t mode;
-            int printTop;
             bool import, exportPanel, select;
         };
-        const Case cases[] = {{1, 5105, false, true, false},
-                              {2, 5735, true, false, true},
-                              {4, 5735, true, false, true},
-                              {3, 3425, false, false, false}};
+        const Case cases[] = {{1, false, true, false},
+                              {2, true, false, true},
+                              {4, true, false, true},
+                              {3, false, false, false}};
         for (const Case& c : cases) {
             Loaded l(c.mode);
             frmVD& w = *l.w;
-            QCOMPARE(w.layout.cmdPrint.top, c.printTop);
-            QCOMPARE(w.layout.cmdDone.top, c.printTop + 500);
-            QCOMPARE(w.layout.vd.width, 10065);
-            QCOMPARE(w.layout.fmNavigation.left, 10245);
-            QCOMPARE(w.layout.cmdDone.left, 10440);
-            QCOMPARE(w.layout.cmdPrint.left, 10440);
-            QCOMPARE(w.layout.vd.height, 9000 - 1000);
-            if (c.mode == 1) QCOMPARE(w.layout.fmExport.top, 3000);
+            w.show();
+            QApplication::processEvents();
+            const QString at = QString("mode %1: ").arg(c.mode);
             QCOMPARE(w.fmImport->isVisibleTo(&w), c.import);
             QCOMPARE(w.fmExport->isVisibleTo(&w), c.exportPanel);
             QCOMPARE(w.chkSelect->isEnabled(), c.select);
             QVERIFY(w.fmNavigation->isVisibleTo(&w));
-            QCOMPARE(w.vd->width(), Px(10065));
-            QCOMPARE(w.cmdPrint->y(), Px(c.printTop));
-            QCOMPARE(w.width(), Px(12000));
             QVERIFY(!w.lblManyObjects->isVisibleTo(&w));
+            QCOMPARE(w.width(), Px(12000));
+            const QRect nav = w.fmNavigation->geometry();
+            QVERIFY2(std::abs(nav.left() - w.vd->geometry().right() - 1 - Px(180)) <= 1,
+                     qPrintable(at + QString::number(nav.left())));
+            QVERIFY(std::abs(w.vd->width() - (w.width() - nav.width() - Px(360))) <= 2);
+            QVERIFY(std::abs(w.vd->y() - Px(120)) <= 1);
+            // The export panel takes the import panel's place under the
+            // navigation panel.
+            const QWidget* lowest =
+                c.import ? w.fmImport : (c.exportPanel ? w.fmExport : w.fmNavigation);
+            if (lowest != w.fmNavigation)
+                QVERIFY(std::abs(lowest->y() - nav.bottom() - 1 - Px(75)) <= 1);
+            QVERIFY2(
+                std::abs(w.cmdPrint->y() - lowest->geometry().bottom() - 1 - Px(500)) <= 1,
+                qPrintable(
+                    at +
+                    QString("%1 under %2").arg(w.cmdPrint->y()).arg(lowest->geometry().bottom())));
+            QVERIFY(std::abs(w.cmdDone->y() - w.cmdPrint->y() - Px(500)) <= 1);
+            for (const QPushButton* b : {w.cmdPrint, w.cmdDone})
+                QVERIFY(std::abs(b->geometry().center().x() - nav.center().x()) <= 1);
         }
     }
 
@@ -238,13 +252,24 @@ private slots:
         Loaded l(2);
         frmVD& w = *l.w;
         // "Create Selected Objects" is wider than its button: two lines,
-        // each within the button.
-        const QStringList lines = w.cmdCreateObjects->text().split('\n');
-        QCOMPARE(lines.join(' '), QString("Create Selected Objects"));
-        for (const QString& line : lines)
-            QVERIFY2(w.cmdCreateObjects->fontMetrics().horizontalAdvance(line) <=
-                         w.cmdCreateObjects->width() - 8,
-                     qPrintable(line));
+        // each within the button, and the button as high as they are.
+        auto createFits = [&w] {
+            const QStringList lines = w.cmdCreateObjects->text().split('\n');
+            for (const QString& line : lines)
+                QVERIFY2(w.cmdCreateObjects->fontMetrics().horizontalAdvance(line) <=
+                             w.cmdCreateObjects->width() - 8,
+                         qPrintable(line));
+            QVERIFY(w.cmdCreateObjects->height() >=
+                    int(lines.size()) * w.cmdCreateObjects->fontMetrics().lineSpacing());
+            QVERIFY(w.cmdCreateObjects->height() >= Px(525));
+            // The counts under it, inside the panel.
+            QVERIFY(w.lblObjectCount->y() > w.cmdCreateObjects->geometry().bottom());
+            QVERIFY(w.lblSelectedCount->y() > w.lblObjectCount->geometry().bottom());
+            QVERIFY(w.fmImport->rect().contains(w.lblSelectedCount->geometry()));
+        };
+        QCOMPARE(w.cmdCreateObjects->text().split('\n').join(' '),
+                 QString("Create Selected Objects"));
+        QCOMPARE(w.cmdCreateObjects->text().count('\n'), 1);
         QCOMPARE(w.windowTitle(), QString("View 3D"));
         QCOMPARE(w.cmdZoom[2]->text(), QString("All"));
         QCOMPARE(w.cmdZoom[0]->text(), QString("+"));
@@ -253,17 +278,16 @@ private slots:
         QCOMPARE(w.lblObjectCount->text(), QString("Total Objects"));
         QCOMPARE(w.cmboSaveVersion->currentText(), QString("Default"));
         QCOMPARE(w.cmboSaveVersion->count(), 3);
-        QCOMPARE(w.cmdCreateObjects->height(), Px(525));
-        QCOMPARE(w.layout.fmImport.height, 2235);
         QCOMPARE(w.UpDown1->value(), -20);
         QCOMPARE(w.NavigationMode, std::int16_t(0));
         QVERIFY(!w.chkPan->isChecked() && !w.chkOrbit->isChecked() && !w.chkSelect->isChecked());
+        w.show();
+        QApplication::processEvents();
+        createFits();
         texts().UILanguage = lang::German;
         w.TranslateCaptions();
-        QCOMPARE(w.cmdCreateObjects->height(), Px(725));
-        QCOMPARE(w.lblObjectCount->y(), Px(1820));
-        QCOMPARE(w.lblSelectedCount->y(), Px(2090));
-        QCOMPARE(w.layout.fmImport.height, 2435);
+        QApplication::processEvents();
+        createFits();
     }
 
     void rotateSpinnerWrapsAtTheEnds() {
