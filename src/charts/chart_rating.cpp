@@ -30,8 +30,8 @@ namespace {
 
 // The rows looked at: those listed (`listed` non-null, `count` of them), or
 // every row of the chart.
-ChartRowsRating RateRows(const ChartFile& chart, const ChartLiftMatch& m, const int* listed,
-                         std::size_t count) {
+ChartRowsRating RateRows(std::span<const ChartRow> chart, const ChartLiftMatch& m,
+                         const int* listed, std::size_t count) {
     ChartRowsRating e;
     auto offsetPasses = [&](const ChartRow& r) {
         // A chart made for a range of offsets rates an offset inside that
@@ -56,7 +56,7 @@ ChartRowsRating RateRows(const ChartFile& chart, const ChartLiftMatch& m, const 
     };
     // The rows to look at: the caller's list of the target boom's rows, or
     // every row of the chart.
-    const std::size_t rowCount = listed ? count : chart.Rows.size();
+    const std::size_t rowCount = listed ? count : chart.size();
     auto rowAt = [&](std::size_t i) { return listed ? listed[i] : static_cast<int>(i); };
     // The governing position is the nearest tabulated radius at or beyond
     // the load radius (by angle: the steepest angle not above the boom
@@ -65,7 +65,7 @@ ChartRowsRating RateRows(const ChartFile& chart, const ChartLiftMatch& m, const 
     const ChartRow* position = nullptr;
     for (std::size_t i = 0; i < rowCount; ++i) {
         const int k = rowAt(i);
-        const ChartRow& r = chart.Rows[k];
+        const ChartRow& r = chart[static_cast<std::size_t>(k)];
         if (m.target == 0 || !SameShown(r.BoomLength, m.target)) continue;
         e.boomFound = true;
         if (!SameShown(r.JibLength, m.jib)) continue;
@@ -91,7 +91,7 @@ ChartRowsRating RateRows(const ChartFile& chart, const ChartLiftMatch& m, const 
     const bool freeColumn = m.locked == "-", byCode = m.locked == "z";
     for (std::size_t i = 0; i < rowCount; ++i) {
         const int k = rowAt(i);
-        const ChartRow& r = chart.Rows[k];
+        const ChartRow& r = chart[static_cast<std::size_t>(k)];
         const bool same =
             m.byAngle ? (r.BoomAngle == position->BoomAngle && r.JibOffset == position->JibOffset)
                       : r.Radius == position->Radius;
@@ -134,8 +134,8 @@ ChartRowsRating RateRows(const ChartFile& chart, const ChartLiftMatch& m, const 
 
 ChartRowsRating RateChartRows(const ChartFile& chart, const ChartLiftMatch& m,
                               const std::vector<int>* boomRows) {
-    return boomRows ? RateRows(chart, m, boomRows->data(), boomRows->size())
-                    : RateRows(chart, m, nullptr, 0);
+    return boomRows ? RateRows(chart.Rows, m, boomRows->data(), boomRows->size())
+                    : RateRows(chart.Rows, m, nullptr, 0);
 }
 
 ChartLiftMatch LiftMatchRules(std::int16_t type, const ConfigurationValues& current,
@@ -156,11 +156,11 @@ ChartLiftMatch LiftMatchRules(std::int16_t type, const ConfigurationValues& curr
 namespace {
 
 // RatedBoomLength over the listed rows alone.
-float RatedBoomLengthOf(const ChartFile& chart, std::span<const int> rows, float boomLength,
-                        bool useNextHigher) {
+float RatedBoomLengthOf(std::span<const ChartRow> chart, std::span<const int> rows,
+                        float boomLength, bool useNextHigher) {
     float next = std::numeric_limits<float>::infinity();
     for (const int k : rows) {
-        const ChartRow& r = chart.Rows[static_cast<std::size_t>(k)];
+        const ChartRow& r = chart[static_cast<std::size_t>(k)];
         if (ShownAlike(r.BoomLength, boomLength)) return boomLength;
         if (r.BoomLength > boomLength && r.BoomLength < next) next = r.BoomLength;
     }
@@ -168,7 +168,7 @@ float RatedBoomLengthOf(const ChartFile& chart, std::span<const int> rows, float
     return 0;
 }
 
-float GoverningOf(const ChartFile& chart, const int* listed, std::size_t count,
+float GoverningOf(std::span<const ChartRow> chart, const int* listed, std::size_t count,
                   const ChartLiftMatch& rules, float target, float jib, float offset,
                   float boomAngle, float radius) {
     ChartLiftMatch m = rules;
@@ -188,15 +188,22 @@ float GoverningOf(const ChartFile& chart, const int* listed, std::size_t count,
 
 float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,
                              float boom, float jib, float offset, float boomAngle, float radius) {
-    return GoverningOf(chart, nullptr, 0, rules, RatedBoomLength(chart, boom, nextHigher), jib,
+    return GoverningOf(chart.Rows, nullptr, 0, rules, RatedBoomLength(chart, boom, nextHigher), jib,
                        offset, boomAngle, radius);
 }
 
 float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
                              float offset, float boomAngle, float radius) {
-    return GoverningOf(chart, rows.data(), rows.size(), rules,
-                       RatedBoomLengthOf(chart, rows, boom, nextHigher), jib, offset, boomAngle,
+    return GoverningChartCapacity(std::span<const ChartRow>(chart.Rows), rows, rules, nextHigher,
+                                  boom, jib, offset, boomAngle, radius);
+}
+
+float GoverningChartCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
+                             const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
+                             float offset, float boomAngle, float radius) {
+    return GoverningOf(chartRows, rows.data(), rows.size(), rules,
+                       RatedBoomLengthOf(chartRows, rows, boom, nextHigher), jib, offset, boomAngle,
                        radius);
 }
 

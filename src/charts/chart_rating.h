@@ -82,5 +82,10 @@ float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules
 float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
                              float offset, float boomAngle, float radius);
+// The same with the chart's rows given as they are (the crane search's,
+// unpacked for the chart it evaluates).
+float GoverningChartCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
+                             const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
+                             float offset, float boomAngle, float radius);
 
 } // namespace veltrano

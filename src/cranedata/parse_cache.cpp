@@ -61,6 +61,7 @@ template <class T> struct Cache {
 std::mutex g_mutex;
 Cache<CraneConfigFile> g_configs;
 Cache<ChartFile> g_charts;
+Cache<PackedChart> g_packedCharts;
 Cache<CraneConfigDimensions> g_configDimensions;
 Cache<std::string> g_bytes;
 // One cache for each kind of other value, by kind.
@@ -166,6 +167,11 @@ Result<std::shared_ptr<const ChartFile>> CachedChartAt(const fs::path& path,
     return LookupPath(g_charts, path, name, ParseChart);
 }
 
+Result<std::shared_ptr<const PackedChart>> CachedPackedChartAt(const fs::path& path,
+                                                               std::string_view name) {
+    return LookupPath(g_packedCharts, path, name, ParsePackedChart);
+}
+
 Result<std::shared_ptr<const CraneConfigDimensions>>
 CachedCraneConfigDimensionsAt(const fs::path& path, std::string_view name) {
     return LookupPath(g_configDimensions, path, name, ParseCraneConfigDimensions);
@@ -206,6 +212,7 @@ void ClearParseCaches() {
     std::lock_guard lock(g_mutex);
     g_configs.entries.clear();
     g_charts.entries.clear();
+    g_packedCharts.entries.clear();
     g_configDimensions.entries.clear();
     g_bytes.entries.clear();
     for (auto& [kind, cache] : g_parsed)

@@ -6,6 +6,7 @@
 // (platform/file_checks.h), not on every request.
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
+#include "cranedata/packed_chart.h"
 #include "util/app_error.h"
 
 #include <array>
@@ -27,6 +28,10 @@ Result<std::shared_ptr<const CraneConfigFile>>
 CachedCraneConfigAt(const std::filesystem::path& path, std::string_view name);
 Result<std::shared_ptr<const ChartFile>> CachedChartAt(const std::filesystem::path& path,
                                                        std::string_view name);
+// The same chart in its packed form, kept apart: the form the crane search
+// and the capacity summaries read, which hold every chart of a folder.
+Result<std::shared_ptr<const PackedChart>> CachedPackedChartAt(const std::filesystem::path& path,
+                                                               std::string_view name);
 // The type and dimension values of a configuration file already found, kept
 // apart from the whole file (see ParseCraneConfigDimensions).
 Result<std::shared_ptr<const CraneConfigDimensions>>

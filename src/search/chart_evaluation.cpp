@@ -151,7 +151,7 @@ PlannedChart ChartPlanner::Plan(const std::string& chartFile) {
         return pc;
     }
     auto read = folder_.Read(chartFile, [&](const std::filesystem::path& path) {
-        return CachedChartAt(path, chartFile);
+        return CachedPackedChartAt(path, chartFile);
     });
     if (!read) {
         pc.Error = SearchError{chartFile, "The chart file is not in the crane data folder."};
@@ -163,7 +163,7 @@ PlannedChart ChartPlanner::Plan(const std::string& chartFile) {
         return pc;
     }
     pc.Chart = *chart;
-    const ChartFile& c = *pc.Chart;
+    const PackedChart& c = *pc.Chart;
     pc.ConfigurationTried = true;
     std::string why;
     pc.Config = Configuration(c.ConfigFile, why);
@@ -235,7 +235,8 @@ struct Candidate {
 // worker's scratch buffers, taken over for the chart.
 class RatingRows {
 public:
-    RatingRows(const ChartFile& chart, EvaluationScratch& scratch) : chart_(chart), s_(scratch) {}
+    RatingRows(std::span<const ChartRow> rows, EvaluationScratch& scratch)
+        : rows_(rows), s_(scratch) {}
     // The numbers of the rows near the boom and jib lengths of the chart's
     // row `row`, in file order.
     std::span<const int> NearRow(std::size_t row) {
@@ -315,7 +316,7 @@ private:
     void Group() {
         grouped_ = true;
         s_.MergedUsed = 0;
-        const std::size_t n = chart_.Rows.size();
+        const std::size_t n = rows_.size();
         std::size_t size = 16;
         int bits = 4;
         while (size < 2 * n) {
@@ -331,7 +332,7 @@ private:
         pairs.reserve(n);
         pairOf.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
-            const ChartRow& r = chart_.Rows[i];
+            const ChartRow& r = rows_[i];
             const auto b = std::bit_cast<std::uint32_t>(r.BoomLength);
             const auto j = std::bit_cast<std::uint32_t>(r.JibLength);
             const std::uint64_t key = static_cast<std::uint64_t>(b) << 32 | j;
@@ -359,7 +360,7 @@ private:
             s_.Order[pairs[pairOf[i]].End++] = static_cast<int>(i);
     }
 
-    const ChartFile& chart_;
+    std::span<const ChartRow> rows_;
     EvaluationScratch& s_;
     bool grouped_ = false, sorted_ = false;
 };
@@ -387,17 +388,18 @@ float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartL
     return std::min(row.Capacity, rated);
 }
 
-float ListedCapacity(const ChartFile& chart, std::span<const int> rows, const PlannedChart& pc,
-                     const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose) {
+float ListedCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
+                     const PlannedChart& pc, const ChartLiftMatch& rules, const ChartRow& row,
+                     const RowPose& pose) {
     const bool tower = pc.Config && CraneTraitsOf(pc.Config->TypeCode).Tower;
     const float rated = GoverningChartCapacity(
-        chart, rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
+        chartRows, rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
         static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
     return std::min(row.Capacity, rated);
 }
 
 ChartPoseValues PoseValuesFor(const PlannedChart& pc, const JobSpecification& job) {
-    const ChartFile& chart = *pc.Chart;
+    const PackedChart& chart = *pc.Chart;
     const SearchConfiguration& cfg = *pc.Config;
     const ConfigurationValues& code = pc.Parameters;
     ChartPoseValues cp;
@@ -420,7 +422,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     out.Error = pc.Error;
     // What the chart leaves behind follows how far it was read.
     if (!pc.Chart) return out;
-    const ChartFile& chart = *pc.Chart;
+    const PackedChart& chart = *pc.Chart;
     out.State.WorkingArea = chart.Description + " - " + chart.WorkingArea;
     if (!pc.Config) {
         out.State.ConfigurationFile = std::string();
@@ -478,7 +480,9 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
         std::size_t Slot = 0;
     };
     std::vector<JibSlot> jibSlots;
-    RatingRows rating(chart, scratch);
+    std::vector<ChartRow>& rows = scratch.Rows;
+    chart.Rows.UnpackInto(rows);
+    RatingRows rating(rows, scratch);
     const ChartLiftMatch rules = ListingRules(pc);
     PoseCache& poses = scratch.Poses;
     poses.Forget();
@@ -494,7 +498,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             : 1.0;
     for (const float stepped : SteppedJibOffsets(code, set)) {
         int rowNumber = 0;
-        for (const ChartRow& stored : chart.Rows) {
+        for (const ChartRow& stored : rows) {
             ++rowNumber;
             ChartRow r = stored;
             if (set.IgnoreChartFlags[0] && r.JibLength > 0) continue;
@@ -571,7 +575,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             // could not be kept even with its own is not rated.
             if (!beats(r.Capacity)) continue;
             const float capacity =
-                ListedCapacity(chart, rating.NearRow(static_cast<std::size_t>(rowNumber - 1)), pc,
+                ListedCapacity(rows, rating.NearRow(static_cast<std::size_t>(rowNumber - 1)), pc,
                                rules, stored, pose);
             if (!CoversLoad(capacity, set.SearchChartPercentage, job.GrossLoadWeight)) {
                 ++out.UnratedRows;

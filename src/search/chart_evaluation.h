@@ -7,6 +7,7 @@
 #include "cranedata/crane_config_file.h"
 #include "cranedata/current_configuration.h"
 #include "cranedata/data_folder_index.h"
+#include "cranedata/packed_chart.h"
 #include "search/rejection_tests.h"
 #include "search/search_job.h"
 
@@ -34,7 +35,7 @@ struct SearchConfiguration {
 // parsed, and whether the ignore flags or a missing base height leave it out.
 struct PlannedChart {
     std::string FileName;
-    std::shared_ptr<const ChartFile> Chart;            // null after an error
+    std::shared_ptr<const PackedChart> Chart;          // null after an error
     std::shared_ptr<const SearchConfiguration> Config; // null when it could not be loaded
     std::optional<SearchError> Error;
     bool ConfigurationTried = false; // the header named a configuration that was looked for
@@ -126,6 +127,8 @@ struct alignas(64) EvaluationScratch { // on lines of its own beside another wor
     std::vector<std::size_t> Picked;
     std::vector<std::size_t> ByBoom;   // pairs with a boom length, shortest first
     std::vector<std::size_t> SortedAt; // each pair's place in ByBoom
+    // The rows of the chart being evaluated, unpacked.
+    std::vector<ChartRow> Rows;
     // What the poses of a chart's rows share; forgotten for each chart.
     PoseCache Poses;
 };
@@ -146,9 +149,10 @@ ChartLiftMatch ListingRules(const PlannedChart& planned);
 float ListedCapacity(const ChartFile& rows, const PlannedChart& planned,
                      const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose);
 // The same with the chart's rows a lift of that boom and jib can match given
-// by their numbers, in file order.
-float ListedCapacity(const ChartFile& chart, std::span<const int> rows, const PlannedChart& planned,
-                     const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose);
+// by their numbers (into `chartRows`, the chart's rows), in file order.
+float ListedCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
+                     const PlannedChart& planned, const ChartLiftMatch& rules, const ChartRow& row,
+                     const RowPose& pose);
 
 // The values every row of a planned chart (read, with its configuration)
 // is posed with for the job.

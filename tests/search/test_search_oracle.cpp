@@ -2,10 +2,14 @@
 // libraries: the same rows (texts and value bits), statistics, errors and end
 // state on 1, 2 and 8 threads.
 #include "crane_library.h"
+#include "cranedata/list_files.h"
 #include "cranedata/parse_cache.h"
+#include "platform/text_file.h"
 #include "search/crane_search.h"
 #include "search/search_fixtures.h"
 #include "search/search_oracle.h"
+#include "wizard/finder/capacity_summary.h"
+#include "wizard/finder/summary_build.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +158,44 @@ TEST_F(SearchOracle, TheRepeatSearchReadsNoFile) {
     const SearchOutcome again = RunCraneSearch(job);
     EXPECT_EQ(ParseCacheCounters().fileReads, reads);
     ExpectSameOutcome(first, again);
+}
+
+// The capacity summaries read each chart the search read from the parse
+// cache, and give the figures the charts read in full give.
+TEST_F(SearchOracle, TheSummariesReadTheChartsTheSearchRead) {
+    const fs::path dir = Library(50, 100, 300);
+    const SearchJob job = test::LibraryJob(dir);
+    ClearParseCaches();
+    (void)RunCraneSearch(job);
+    const auto reads = ParseCacheCounters().fileReads;
+    int lists = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() != ".lst" || e.path().filename() == "master.lst") continue;
+        ++lists;
+        SCOPED_TRACE(e.path().filename().string());
+        const ListSummary got = SummariseChartList(e.path());
+        EXPECT_TRUE(got.Problems.empty());
+        auto text = ReadTextFile(e.path());
+        ASSERT_TRUE(text);
+        std::vector<RadiusTotals> totals;
+        RadiusIndex index;
+        for (const std::string& name : ParseChartIndex(*text)) {
+            auto bytes = ReadFileBytes(dir / name);
+            ASSERT_TRUE(bytes) << name;
+            auto chart = ParseChart(*bytes, name);
+            ASSERT_TRUE(chart) << name;
+            AddChartCapacities(*chart, totals, index);
+        }
+        std::vector<SummaryRow> want;
+        for (const RadiusTotals& t : totals)
+            want.push_back(SummariseTotals(t));
+        SortCapacitySummary(want);
+        ASSERT_FALSE(want.empty());
+        EXPECT_EQ(got.Rows, want);
+    }
+    EXPECT_EQ(lists, 50);
+    // At most the lists themselves were read: no chart a second time.
+    EXPECT_LE(ParseCacheCounters().fileReads - reads, lists);
 }
 
 } // namespace

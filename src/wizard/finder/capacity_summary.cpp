@@ -41,8 +41,8 @@ namespace {
 
 // Adds the chart's rows to the entries through the index; `add` puts one
 // capacity into an entry, `make` starts an entry with its first.
-template <class Entry, class Make, class Add>
-void AddRows(const ChartFile& chart, std::vector<Entry>& entries, RadiusIndex& index, Make make,
+template <class Chart, class Entry, class Make, class Add>
+void AddRows(const Chart& chart, std::vector<Entry>& entries, RadiusIndex& index, Make make,
              Add add) {
     // The index follows the entries: rebuilt when it was made for others.
     if (index.size() != entries.size()) {
@@ -94,8 +94,10 @@ void RadiusTotals::Add(float capacity) {
     Sum += capacity;
 }
 
-void AddChartCapacities(const ChartFile& chart, std::vector<RadiusTotals>& entries,
-                        RadiusIndex& index) {
+namespace {
+
+template <class Chart>
+void AddTotals(const Chart& chart, std::vector<RadiusTotals>& entries, RadiusIndex& index) {
     AddRows(
         chart, entries, index,
         [](float radius, float capacity) {
@@ -105,6 +107,18 @@ void AddChartCapacities(const ChartFile& chart, std::vector<RadiusTotals>& entri
             return t;
         },
         [](RadiusTotals& e, float capacity) { e.Add(capacity); });
+}
+
+} // namespace
+
+void AddChartCapacities(const ChartFile& chart, std::vector<RadiusTotals>& entries,
+                        RadiusIndex& index) {
+    AddTotals(chart, entries, index);
+}
+
+void AddChartCapacities(const PackedChart& chart, std::vector<RadiusTotals>& entries,
+                        RadiusIndex& index) {
+    AddTotals(chart, entries, index);
 }
 
 SummaryRow SummariseTotals(const RadiusTotals& totals) {

@@ -5,6 +5,7 @@
 // with CR LF, numbers with "." whatever the locale, the radius as the charts
 // store it, average and maximum as whole numbers in the charts' units.
 #include "cranedata/chart_file.h"
+#include "cranedata/packed_chart.h"
 #include "util/app_error.h"
 
 #include <cstdint>
@@ -49,6 +50,8 @@ struct RadiusTotals {
     void Add(float capacity);
 };
 void AddChartCapacities(const ChartFile& chart, std::vector<RadiusTotals>& entries,
+                        RadiusIndex& index);
+void AddChartCapacities(const PackedChart& chart, std::vector<RadiusTotals>& entries,
                         RadiusIndex& index);
 
 // The row of one entry: the largest capacity rounded to a whole number

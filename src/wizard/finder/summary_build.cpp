@@ -116,7 +116,7 @@ std::vector<SummaryRow> SummariseInputs(ListInputs& in) {
     std::vector<RadiusTotals> entries;
     RadiusIndex index;
     for (std::size_t k = 0; k < in.Charts.size(); ++k) {
-        auto chart = CachedChartAt(in.Charts[k], in.Names[k]);
+        auto chart = CachedPackedChartAt(in.Charts[k], in.Names[k]);
         if (!chart) {
             // An unreadable or short chart adds nothing: a summary never
             // holds a capacity that a chart does not give in full.

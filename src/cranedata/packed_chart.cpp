@@ -1,0 +1,287 @@
+#include "cranedata/packed_chart.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <type_traits>
+
+namespace veltrano {
+
+namespace {
+
+constexpr float ChartRow::*kFields[PackedChartRows::kColumns] = {
+    &ChartRow::BoomLength, &ChartRow::Radius,   &ChartRow::BoomAngle, &ChartRow::JibLength,
+    &ChartRow::JibOffset,  &ChartRow::Capacity, &ChartRow::DataColumn};
+
+std::uint32_t BitsOf(float v) {
+    return std::bit_cast<std::uint32_t>(v);
+}
+
+constexpr std::size_t kFirstRows = 64;
+
+float FloatOf(std::uint32_t bits) {
+    return std::bit_cast<float>(bits);
+}
+
+} // namespace
+
+// The rows lie as seven floats each, one after another (as ParseChart reads
+// them).
+PackedChartRows::PackedChartRows(const std::vector<ChartRow>& rows) {
+    static_assert(sizeof(ChartRow) == kColumns * sizeof(float) &&
+                  std::is_trivially_copyable_v<ChartRow>);
+    Pack(rows.empty() ? nullptr : &rows.front().BoomLength, rows.size());
+}
+
+PackedChartRows::PackedChartRows(const float* values, std::size_t count) {
+    Pack(values, count);
+}
+
+// Each column takes the least room of its forms: one value; a byte or a
+// two-byte number per row into a table of its distinct values (at most 256
+// or 65,536 of them); or four bytes per row. Values are told apart by their
+// bits, so that a row reads back exactly as stored (-0 and 0 alike kept).
+void PackedChartRows::Pack(const float* values, std::size_t count) {
+    count_ = count;
+    columns_ = {};
+    bytes_.clear();
+    if (count == 0) return;
+    // Open addressing on a value's bits. A slot holds the column's tag
+    // (column + 1) in its top byte, the value's place in the column's table
+    // and its bits: a slot of another column's tag is free, so the slots are
+    // cleared once for all seven columns.
+    std::size_t size = 16;
+    int shift = 28;
+    while (size < 2 * count && size < (std::size_t{1} << 17)) {
+        size *= 2;
+        --shift;
+    }
+    const std::size_t mask = size - 1;
+    std::vector<std::uint64_t> slots(size);
+    // Each column's table, one after another, and each row's places; left
+    // uninitialised, as every entry read is written first.
+    const std::unique_ptr<std::uint32_t[]> distinct(new std::uint32_t[count * kColumns]);
+    std::size_t distinctCount = 0;
+    std::array<std::size_t, kColumns + 1> tableAt{};
+    const std::unique_ptr<std::uint16_t[]> picks(new std::uint16_t[count * kColumns]);
+    std::size_t total = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        const auto cc = static_cast<std::size_t>(c);
+        Column& col = columns_[cc];
+        tableAt[cc] = distinctCount;
+        auto at = [&](std::size_t i) { return BitsOf(values[i * kColumns + cc]); };
+        const std::uint32_t first = at(0);
+        std::size_t i = 1;
+        while (i < count && at(i) == first)
+            ++i;
+        if (i == count) {
+            col.form = Form::Same;
+            col.same = first;
+            continue;
+        }
+        // A table pays only while it holds fewer values than these.
+        const std::size_t byteLimit = std::min<std::size_t>(256, (3 * count - 1) / 4);
+        const std::size_t wordLimit = count > 2 ? std::min<std::size_t>(65536, (count - 1) / 2) : 0;
+        const std::size_t limit = std::max(byteLimit, wordLimit);
+        const std::uint64_t tag = static_cast<std::uint64_t>(c + 1) << 56;
+        std::size_t held = 0;
+        bool whole = false;
+        std::uint16_t* own = picks.get() + cc * count;
+        for (std::size_t r = 0; r < count; ++r) {
+            const std::uint32_t bits = at(r);
+            std::size_t s = static_cast<std::size_t>((bits * 0x9e3779b1u) >> shift) & mask;
+            for (;;) {
+                const std::uint64_t e = slots[s];
+                if ((e & (std::uint64_t{0xff} << 56)) != tag) {
+                    if (held == limit) {
+                        whole = true;
+                        break;
+                    }
+                    slots[s] = tag | static_cast<std::uint64_t>(held) << 32 | bits;
+                    distinct[distinctCount++] = bits;
+                    own[r] = static_cast<std::uint16_t>(held++);
+                    break;
+                }
+                if (static_cast<std::uint32_t>(e) == bits) {
+                    own[r] = static_cast<std::uint16_t>(e >> 32);
+                    break;
+                }
+                s = (s + 1) & mask;
+            }
+            if (whole) break;
+            // A column whose first rows are nearly all distinct (most often
+            // the capacities) is stored whole without counting the rest: a
+            // table would save little room if any.
+            if (r + 1 == kFirstRows && count >= 2 * kFirstRows && held > kFirstRows * 5 / 8) {
+                whole = true;
+                break;
+            }
+        }
+        if (whole) {
+            distinctCount = tableAt[cc];
+            col.form = Form::Whole;
+            total += 4 * count;
+        } else {
+            col.form = held <= byteLimit ? Form::Byte : Form::Word;
+            total += 4 * held + (col.form == Form::Byte ? 1 : 2) * count;
+        }
+    }
+    tableAt[kColumns] = distinctCount;
+    bytes_.resize(total);
+    std::uint8_t* out = bytes_.data();
+    std::size_t at = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        const auto cc = static_cast<std::size_t>(c);
+        Column& col = columns_[cc];
+        if (col.form == Form::Same) continue;
+        col.table = static_cast<std::uint32_t>(at);
+        if (col.form == Form::Whole) {
+            for (std::size_t r = 0; r < count; ++r, at += 4) {
+                const std::uint32_t bits = BitsOf(values[r * kColumns + cc]);
+                std::memcpy(out + at, &bits, 4);
+            }
+            continue;
+        }
+        const std::size_t n = tableAt[cc + 1] - tableAt[cc];
+        std::memcpy(out + at, distinct.get() + tableAt[cc], 4 * n);
+        at += 4 * n;
+        col.picks = static_cast<std::uint32_t>(at);
+        const std::uint16_t* own = picks.get() + cc * count;
+        if (col.form == Form::Byte) {
+            for (std::size_t r = 0; r < count; ++r)
+                out[at++] = static_cast<std::uint8_t>(own[r]);
+        } else {
+            for (std::size_t r = 0; r < count; ++r) {
+                out[at++] = static_cast<std::uint8_t>(own[r] & 0xff);
+                out[at++] = static_cast<std::uint8_t>(own[r] >> 8);
+            }
+        }
+    }
+}
+
+float PackedChartRows::At(const Column& c, std::size_t i) const {
+    std::uint32_t bits = c.same;
+    const std::uint8_t* b = bytes_.data();
+    switch (c.form) {
+    case Form::Same:
+        break;
+    case Form::Byte:
+        std::memcpy(&bits, b + c.table + 4 * std::size_t{b[c.picks + i]}, 4);
+        break;
+    case Form::Word: {
+        const std::size_t k = b[c.picks + 2 * i] | std::size_t{b[c.picks + 2 * i + 1]} << 8;
+        std::memcpy(&bits, b + c.table + 4 * k, 4);
+        break;
+    }
+    case Form::Whole:
+        std::memcpy(&bits, b + c.table + 4 * i, 4);
+        break;
+    }
+    return FloatOf(bits);
+}
+
+ChartRow PackedChartRows::operator[](std::size_t i) const {
+    ChartRow r;
+    for (int c = 0; c < kColumns; ++c)
+        r.*kFields[c] = At(columns_[static_cast<std::size_t>(c)], i);
+    return r;
+}
+
+void PackedChartRows::UnpackInto(std::vector<ChartRow>& out) const {
+    out.resize(count_);
+    const std::uint8_t* b = bytes_.data();
+    for (int c = 0; c < kColumns; ++c) {
+        const Column& col = columns_[static_cast<std::size_t>(c)];
+        float ChartRow::*field = kFields[c];
+        switch (col.form) {
+        case Form::Same: {
+            const float v = FloatOf(col.same);
+            for (ChartRow& r : out)
+                r.*field = v;
+            break;
+        }
+        case Form::Byte: {
+            float table[256];
+            const std::size_t n = (col.picks - col.table) / 4;
+            std::memcpy(table, b + col.table, 4 * n);
+            const std::uint8_t* picks = b + col.picks;
+            for (std::size_t i = 0; i < count_; ++i)
+                out[i].*field = table[picks[i]];
+            break;
+        }
+        case Form::Word:
+            for (std::size_t i = 0; i < count_; ++i)
+                out[i].*field = At(col, i);
+            break;
+        case Form::Whole:
+            for (std::size_t i = 0; i < count_; ++i) {
+                float v;
+                std::memcpy(&v, b + col.table + 4 * i, 4);
+                out[i].*field = v;
+            }
+            break;
+        }
+    }
+}
+
+std::vector<ChartRow> PackedChartRows::Unpacked() const {
+    std::vector<ChartRow> rows;
+    UnpackInto(rows);
+    return rows;
+}
+
+bool PackedChartRows::operator==(const PackedChartRows& o) const {
+    return count_ == o.count_ && Unpacked() == o.Unpacked();
+}
+
+PackedChart PackChart(const ChartFile& c) {
+    PackedChart p;
+    p.Description = c.Description;
+    p.WorkingArea = c.WorkingArea;
+    p.ConfigFile = c.ConfigFile;
+    p.CodeLength = c.CodeLength;
+    p.ConfigCode = c.ConfigCode;
+    p.TransitionValue = c.TransitionValue;
+    p.HeelDistance = c.HeelDistance;
+    p.HeelHeight = c.HeelHeight;
+    p.Rows = PackedChartRows(c.Rows);
+    return p;
+}
+
+ChartFile UnpackChart(const PackedChart& p) {
+    ChartFile c;
+    c.Description = p.Description;
+    c.WorkingArea = p.WorkingArea;
+    c.ConfigFile = p.ConfigFile;
+    c.CodeLength = p.CodeLength;
+    c.ConfigCode = p.ConfigCode;
+    c.TransitionValue = p.TransitionValue;
+    c.HeelDistance = p.HeelDistance;
+    c.HeelHeight = p.HeelHeight;
+    c.Rows = p.Rows.Unpacked();
+    return c;
+}
+
+Result<PackedChart> ParsePackedChart(std::string_view bytes, const std::string& fileName) {
+    auto parsed = ParseChart(bytes, fileName);
+    if (!parsed) return parsed.error();
+    ChartFile c = std::move(parsed).value();
+    PackedChart p;
+    p.Description = std::move(c.Description);
+    p.WorkingArea = std::move(c.WorkingArea);
+    p.ConfigFile = std::move(c.ConfigFile);
+    p.CodeLength = c.CodeLength;
+    p.ConfigCode = std::move(c.ConfigCode);
+    p.TransitionValue = c.TransitionValue;
+    p.HeelDistance = c.HeelDistance;
+    p.HeelHeight = c.HeelHeight;
+    p.Rows = PackedChartRows(c.Rows);
+    p.Description.shrink_to_fit();
+    p.WorkingArea.shrink_to_fit();
+    p.ConfigFile.shrink_to_fit();
+    p.ConfigCode.shrink_to_fit();
+    return p;
+}
+
+} // namespace veltrano

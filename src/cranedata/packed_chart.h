@@ -1,0 +1,105 @@
+#pragma once
+// A load chart kept small for the crane search and the capacity summaries,
+// which hold every chart of a data folder at once: the header as in
+// ChartFile and the rows column by column, each column stored as one value
+// when every row has it, as small numbers into the column's table of
+// distinct values, or as the values themselves, whichever takes least room.
+// Every row reads back bit for bit as the file holds it.
+#include "cranedata/chart_file.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltrano {
+
+class PackedChartRows {
+public:
+    // The seven columns in the order of ChartRow's fields.
+    static constexpr int kColumns = 7;
+
+    PackedChartRows() = default;
+    explicit PackedChartRows(const std::vector<ChartRow>& rows);
+    // From `count` rows of seven floats each, one after another.
+    PackedChartRows(const float* values, std::size_t count);
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // Row `i` (below size()).
+    ChartRow operator[](std::size_t i) const;
+    // Every row in order, written over `out`.
+    void UnpackInto(std::vector<ChartRow>& out) const;
+    std::vector<ChartRow> Unpacked() const;
+    // The bytes the columns hold, beside the object itself.
+    std::size_t StoredBytes() const { return bytes_.capacity(); }
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = ChartRow;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = ChartRow;
+        Iterator() = default;
+        Iterator(const PackedChartRows* rows, std::size_t at) : rows_(rows), at_(at) {}
+        ChartRow operator*() const { return (*rows_)[at_]; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const Iterator& o) const { return at_ == o.at_; }
+
+    private:
+        const PackedChartRows* rows_ = nullptr;
+        std::size_t at_ = 0;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, count_}; }
+
+    bool operator==(const PackedChartRows& o) const;
+
+private:
+    enum class Form : std::uint8_t { Same, Byte, Word, Whole };
+    struct Column {
+        Form form = Form::Same;
+        std::uint32_t same = 0;  // the bits of the one value (Same)
+        std::uint32_t table = 0; // where the distinct values start in bytes_
+        std::uint32_t picks = 0; // where the numbers into them start (Byte, Word)
+    };
+    float At(const Column& c, std::size_t i) const;
+    void Pack(const float* values, std::size_t count);
+
+    std::size_t count_ = 0;
+    std::array<Column, kColumns> columns_{};
+    std::vector<std::uint8_t> bytes_;
+};
+
+struct PackedChart {
+    std::string Description;
+    std::string WorkingArea;
+    std::string ConfigFile;
+    std::int16_t CodeLength = 0; // as in ChartFile
+    std::string ConfigCode;
+    float TransitionValue = 0;
+    float HeelDistance = 0;
+    float HeelHeight = 0;
+    PackedChartRows Rows;
+    bool operator==(const PackedChart&) const = default;
+};
+
+PackedChart PackChart(const ChartFile& chart);
+ChartFile UnpackChart(const PackedChart& chart);
+// Reads a chart file as ParseChart does, with its errors, into the packed
+// form.
+Result<PackedChart> ParsePackedChart(std::string_view bytes, const std::string& fileName);
+
+} // namespace veltrano
