@@ -5,10 +5,13 @@
 # which CI reads none of, and the test programs at -O1, their files compiled
 # in groups (cmake/UnityTests.cmake); a cold build takes about half the
 # processor time of the usual one. Each phase's time is printed.
-# VELTRANO_TEST_JOBS sets how many tests run at once: three a core unless
-# set, since most tests spend their time waiting (on child processes, timers,
-# the print queue), not computing. Their temporary files go to a folder in
-# memory when there is room (scripts/test-tmpdir.sh).
+# VELTRANO_TEST_JOBS sets how many tests run at once (and how many shards
+# the core tests run in): three a core unless set. On two cores the tests
+# keep both busy (the window and script tests used 1.8 of them at six at
+# once, and took longer at twelve), so more at once gains nothing there;
+# three a core covers the waits on child processes, timers and the print
+# queue. Their temporary files go to a folder in memory when there is room
+# (scripts/test-tmpdir.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake_args=()
