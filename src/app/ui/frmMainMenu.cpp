@@ -8,6 +8,7 @@
 #include "app/preferences.h"
 #include "app/program_defaults.h"
 #include "app/program_exit.h"
+#include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmBrindleSplash.h"
 #include "app/ui/frmCalculator.h"
@@ -57,6 +58,7 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QGuiApplication>
@@ -131,23 +133,35 @@ frmMainMenu::frmMainMenu(QWidget* parent)
     Picture1->setAttribute(Qt::WA_StyledBackground, true);
     Picture1->setStyleSheet("QWidget#Picture1 { background: white; border: 1px solid #8a96a8; "
                             "border-radius: 4px; }");
-    Picture1->resize(513, 303);
 
     imgKestrandLogo = new QLabel(Picture1);
     imgKestrandLogo->setObjectName("imgKestrandLogo");
-    imgKestrandLogo->setGeometry(7, 6, 499, 236);
+    imgKestrandLogo->setFixedSize(499, 236);
     imgKestrandLogo->setPixmap(KestrandLogo(QSize(499, 236)));
 
-    auto button = [this](const char* name, int left) {
-        auto* b = new QPushButton(Picture1);
+    auto button = [this](const char* name) {
+        auto* b = new DesignButton(QSize(120, 33), Picture1);
         b->setObjectName(name);
-        b->setGeometry(left, 250, 120, 33);
         b->setAutoDefault(false);
         return b;
     };
-    Command2 = button("Command2", 190);
-    Command1 = button("Command1", 30);
-    Command3 = button("Command3", 350);
+    Command2 = button("Command2");
+    Command1 = button("Command1");
+    Command3 = button("Command3");
+    // The logo over the three buttons: Specify a Job, Exit, Specify a
+    // Crane; a longer caption widens its button and the panel.
+    auto* panel = new QVBoxLayout(Picture1);
+    panel->setContentsMargins(7, 6, 7, 20);
+    panel->setSpacing(8);
+    panel->setSizeConstraint(QLayout::SetFixedSize);
+    panel->addWidget(imgKestrandLogo, 0, Qt::AlignHCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(40);
+    buttons->addStretch(1);
+    for (QPushButton* b : {Command1, Command2, Command3})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    panel->addLayout(buttons);
     Command2->setText("strExit");
     Command1->setText("strSpecifyAJob");
     Command3->setText("strSpecifyACrane");
@@ -377,6 +391,11 @@ void frmMainMenu::TranslateCaptions() {
     Command1->setText(Q(UIText(198)));
     Command2->setText(Q(UIText(160)));
     Command3->setText(Q(UIText(199)));
+    // The panel takes its captions' size and stays in the middle.
+    Picture1->layout()->activate();
+    if (QWidget* client = centralWidget())
+        Picture1->move(client->width() / 2 - Picture1->width() / 2,
+                       client->height() / 2 - Picture1->height() / 2);
 
     MMmnuConfigValid->menuAction()->setVisible(false);
     // The custom item only when there is a custom language file with something in it.
@@ -524,7 +543,8 @@ void frmMainMenu::RefreshOwnerAndUnits() {
 void frmMainMenu::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     QWidget* client = centralWidget();
-    Picture1->move(client->width() / 2 - 250, client->height() / 2 - 150);
+    Picture1->move(client->width() / 2 - Picture1->width() / 2,
+                   client->height() / 2 - Picture1->height() / 2);
 }
 
 void frmMainMenu::closeEvent(QCloseEvent* event) {

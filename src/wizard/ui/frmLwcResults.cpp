@@ -306,14 +306,15 @@ void frmLwcResults::SetLwcResultsCaptions() {
 
 void frmLwcResults::PrepareToShow() {
     SetLwcResultsCaptions();
-    FitStepWindow(this, QSize(TwX(9480), TwY(6120)));
-    CenterOverCurrentForm(this);
     ClearOptimalCraneSelection();
     IgnoreControlEvents = true;
     const bool telescopic = jobSpec().CraneClass == craneclass::Telescopic;
     optCraneType[telescopic ? 1 : 0]->setChecked(true);
     IgnoreControlEvents = false;
     FillLwcLists();
+    // Sized to its captions and the found-count sentence, centred on its owner.
+    FitStepWindow(this, QSize(TwX(9480), TwY(6120)));
+    CenterOverCurrentForm(this);
 }
 
 void frmLwcResults::FillLwcLists() {

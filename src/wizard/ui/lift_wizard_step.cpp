@@ -71,20 +71,26 @@ void SetCaption(QLabel* label, const QString& text) {
 }
 
 void FitStepWindow(QWidget* window, QSize design) {
+    // The window's size is fixed (a single border, no minimise or maximise
+    // button): let go of the last one while its layout works out its need.
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (QLayout* l = window->layout()) l->activate();
-    // A larger screen than the laptop's gives the step more room, up to
-    // half as much again; the layout's own need comes first.
     // A window not shown yet opens on its owner's screen.
     const QWidget* owner = window->parentWidget();
     const QScreen* screen = !window->isVisible() && owner ? owner->screen() : window->screen();
+    // A larger screen than the laptop's gives the window more room, up to
+    // half as much again; the layout's own need comes first.
     const double scale =
         screen ? std::clamp(screen->availableGeometry().height() / 740.0, 1.0, 1.5) : 1.0;
     QSize size(static_cast<int>(design.width() * scale), static_cast<int>(design.height() * scale));
     // Room for the title beside the title bar's icon and buttons.
     size.setWidth(std::max(size.width(), TitleBarWidth(window->windowTitle())));
     size = size.expandedTo(window->minimumSizeHint()).expandedTo(window->sizeHint());
+    // A window already shown never shrinks under the user's eyes.
+    if (window->isVisible()) size = size.expandedTo(window->size());
     if (screen) size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
-    window->resize(size);
+    window->setFixedSize(size);
 }
 
 LiftWizardStep::LiftWizardStep(WizardWindow id, QWidget* owner) : QDialog(owner), id_(id) {

@@ -57,9 +57,9 @@ private:
 // Sets a label's caption wrapped at the width the label was made for (its
 // "wrapWidth" property, in pixels; none: one line per line of the text).
 void SetCaption(QLabel* label, const QString& text);
-// The step window's size: what its layout needs, and more on a larger
-// screen, so that the pictures grow with it; `design` is the size the step
-// was drawn for, in pixels.
+// Fixes the window's size: what its layout needs, and more on a larger
+// screen, so that the pictures grow with it; `design` is the size the
+// window was drawn for, in pixels. Called again when its controls change.
 void FitStepWindow(QWidget* window, QSize design);
 
 // What every step shares: the size and font, the value inputs with the

@@ -130,6 +130,7 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
         const QSize icon(TwX(1455) - 10, TwY(1935) - 34);
         t->setIcon(QIcon(DrawStepPicture(StepPicture::Environment, icon, b + 1)));
         t->setIconSize(icon);
+        t->installEventFilter(this);
         t->setToolTip(tips[b]);
         t->setCursor(HandCursor());
         connect(t, &QToolButton::clicked, this, [this, b] { cmdBuilding_Click(b); });
@@ -163,7 +164,7 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
     root->addLayout(buildings, 1);
     root->addSpacing(TwY(150));
     root->addWidget(Label1);
-    root->addStretch(1);
+    root->addSpacing(TwY(150));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(chkDoNotShowWizard);
     bottom->addStretch(1);
@@ -241,6 +242,19 @@ void frmLiftWizard1::chkDoNotShowWizard_Click() {
 }
 
 bool frmLiftWizard1::eventFilter(QObject* watched, QEvent* event) {
+    // A larger window gives the environments larger pictures.
+    if (event->type() == QEvent::Resize)
+        for (int b = 0; b < 4; ++b) {
+            QToolButton* t = cmdBuilding[static_cast<std::size_t>(b)];
+            if (watched != t) continue;
+            const QSize design(TwX(1455) - 10, TwY(1935) - 34);
+            const int text = t->fontMetrics().height() * (t->text().count('\n') + 1);
+            const QSize icon = QSize(t->width() - 10, t->height() - 16 - text).expandedTo(design);
+            if (icon != t->iconSize()) {
+                t->setIcon(QIcon(DrawStepPicture(StepPicture::Environment, icon, b + 1)));
+                t->setIconSize(icon);
+            }
+        }
     if (watched == Label1 && event->type() == QEvent::MouseButtonPress) {
         Label1_Click();
         return true;

@@ -209,11 +209,13 @@ void frmLiftWizard5::optLoadType_Click(int option) {
         Show(job);
         cmdImportLoad->setVisible(true);
         chkRotate->setVisible(s.RotateShown);
+        FitWindow();
         if (isVisible()) cmdImportLoad->setFocus(Qt::OtherFocusReason);
         return;
     }
     cmdImportLoad->setVisible(false);
     chkRotate->setVisible(false);
+    FitWindow();
     if (isVisible()) txtDimension[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -678,6 +680,7 @@ void frmLiftWizard10::chkDim_Click(int n) {
 void frmLiftWizard10::optOptimalCranes_Click(int option) {
     Shape1->setVisible(option == 1);
     cmdNav[0]->setText(Ui(option == 0 ? 1399 : 1401));
+    FitWindow();
 }
 
 bool frmLiftWizard10::OptimalCranesChosen() const {

@@ -1,5 +1,5 @@
-// About laid out by its layout, and the main menu logo's line under the
-// name, in each interface language on a 1366x768 and a 1920x1080 screen:
+// About laid out by its layout, the main menu's panel, and its logo's line
+// under the name, in each interface language on a 1366x768 and a 1920x1080 screen:
 // every caption whole at the window's own type, the licence notice whole
 // under the support lines and over the rule, nothing outside the window or
 // over another control; the logo's line inside its room, at a readable size.
@@ -76,6 +76,26 @@ private slots:
                                      QString("frmHelpAbout_german_%1.png").arg(size.width())));
         about->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The main menu on that screen: its panel of the logo and the three
+        // buttons whole, in the middle of the window.
+        frmMainMenu& m = MainMenu();
+        m.setScreen(screen);
+        m.setGeometry(screen->availableGeometry().adjusted(0, 30, 0, 0));
+        m.show();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        const QStringList menuFaults = test::LayoutFaults(m.Picture1, size);
+        QVERIFY2(menuFaults.isEmpty(), qPrintable(menuFaults.join("\n")));
+        const QRect panel = m.Picture1->geometry();
+        QVERIFY(m.centralWidget()->rect().contains(panel));
+        QVERIFY(std::abs(panel.center().x() - m.centralWidget()->rect().center().x()) <= 2);
+        QVERIFY(m.Command1->geometry().right() < m.Command2->x() &&
+                m.Command2->geometry().right() < m.Command3->x());
+        if (lng == lang::German)
+            QVERIFY(test::SaveScreen(m, "layout",
+                                     QString("frmMainMenu_german_%1.png").arg(size.width())));
+        m.hide();
 
         // The main menu's logo at its size: the line under the name inside
         // its room, never below 12 pixels.
