@@ -26,29 +26,21 @@ void ShowInReaders(LiftProject& project) {
 
 // For as long as it lives, the readers show `drawn` and its selected crane's
 // files are read into that crane's own record; then the open project again,
-// with the data folder's lists and the crane colours shown as they were, and
-// its clearance check measuring it. Selecting the drawn project's crane
-// reads its files through the parse cache and carries its own values into
-// its own job, so the open project's records (their crane data among them)
-// and job are never written. The depth order is the drawing's argument.
+// with the data folder's lists and the crane colours shown as they were.
+// Selecting the drawn project's crane reads its files through the parse
+// cache and carries its own values into its own job, so the open project's
+// records (their crane data among them) and job are never written. The
+// depth order and the clearance check are the drawing's arguments.
 class OtherProjectShown {
 public:
     explicit OtherProjectShown(LiftProject& drawn)
         : data_(craneData()), latticeColour_(prefs().LatticeCraneColor),
-          telescopicColour_(prefs().TelescopicCraneColor),
-          checkCollisions_(sceneServices().CheckCollisions) {
+          telescopicColour_(prefs().TelescopicCraneColor) {
         ShowInReaders(drawn);
-        // The clearance check of a redraw measures and keeps its results in
-        // the project drawn.
-        if (checkCollisions_)
-            sceneServices().CheckCollisions = [&drawn](DrawingTarget* t) {
-                (void)CheckProjectClearances(drawn, t);
-            };
         SelectCrane(drawn.Cranes.SelectedCrane);
     }
     ~OtherProjectShown() {
         ShowInReaders(liftProject());
-        sceneServices().CheckCollisions = std::move(checkCollisions_);
         craneData() = std::move(data_);
         prefs().LatticeCraneColor = latticeColour_;
         prefs().TelescopicCraneColor = telescopicColour_;
@@ -61,7 +53,6 @@ public:
 private:
     CraneDataState data_;
     std::int32_t latticeColour_, telescopicColour_;
-    std::function<void(DrawingTarget*)> checkCollisions_;
 };
 
 } // namespace
@@ -89,9 +80,18 @@ void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
 void DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
     // The open project with the program's order is the plain scene update.
+    SceneDrawing drawing;
+    drawing.Order = &order;
     std::optional<OtherProjectShown> shown;
-    if (&project != &liftProject()) shown.emplace(project);
-    DrawLiftScene(&order, target, printLike, noClear, orderReady, forceOrderReady);
+    if (&project != &liftProject()) {
+        shown.emplace(project);
+        // The clearance check of a redraw measures and keeps its results in
+        // the project drawn.
+        drawing.CheckClearances = [&project](DrawingTarget* t) {
+            (void)CheckProjectClearances(project, t);
+        };
+    }
+    DrawLiftScene(drawing, target, printLike, noClear, orderReady, forceOrderReady);
 }
 
 } // namespace veltrano

@@ -78,7 +78,8 @@ void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowVal
 }
 
 // The tails run once the current crane is selected again.
-void LiftViewTail(DrawingTarget* target, SceneState& cranes, bool forceOrderReady) {
+void LiftViewTail(DrawingTarget* target, SceneState& cranes, const SceneDrawing& handed,
+                  bool forceOrderReady) {
     const Crane& current = SelectedRecordOf(cranes);
     SceneServices& sv = sceneServices();
     const CranePose& p = current;
@@ -97,7 +98,12 @@ void LiftViewTail(DrawingTarget* target, SceneState& cranes, bool forceOrderRead
     if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
     if (f.OriginAtCrane == 1) DrawCraneLabel(view().ViewMode, target, std::string(), current);
     if (sv.MarkJustErased) sv.MarkJustErased();
-    if (sv.CheckCollisions) sv.CheckCollisions(target);
+    if (sv.CheckCollisions) {
+        if (handed.CheckClearances)
+            handed.CheckClearances(target);
+        else
+            sv.CheckCollisions(target);
+    }
 }
 
 void EditorTail(DrawingTarget* target, SceneState& cranes) {
@@ -178,12 +184,13 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
 
 void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
                    std::int16_t& orderReady, std::int16_t forceOrderReady) {
-    DrawLiftScene(nullptr, target, printLike, noClear, orderReady, forceOrderReady);
+    DrawLiftScene(SceneDrawing{}, target, printLike, noClear, orderReady, forceOrderReady);
 }
 
-void DrawLiftScene(SceneOrder* order, DrawingTarget* target, bool printLike, std::int16_t noClear,
-                   std::int16_t& orderReady, std::int16_t forceOrderReady) {
+void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool printLike,
+                   std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
     SceneState& s = scene();
+    SceneOrder* const order = handed.Order;
     SceneServices& sv = sceneServices();
     const bool onPrinter = target && target->isPrinter();
     const bool cad = IsCadTarget(target);
@@ -288,7 +295,7 @@ void DrawLiftScene(SceneOrder* order, DrawingTarget* target, bool printLike, std
     } else if (!onPrinter) {
         switch (target->owner()) {
         case CanvasOwner::LiftDisplay:
-            LiftViewTail(target, s, forceOrderReady != 0);
+            LiftViewTail(target, s, handed, forceOrderReady != 0);
             break;
         case CanvasOwner::DrawJobsite:
             EditorTail(target, s);

@@ -11,6 +11,7 @@
 #include "util/app_error.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace veltrano {
 
@@ -36,10 +37,18 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
 // The same with orderReady clear.
 void DrawLiftScene(DrawingTarget* target, bool printLike = false, std::int16_t noClear = 0,
                    std::int16_t forceOrderReady = 0);
-// The same drawn by `order` (null: the program's depth order): the order
-// is built into it unless orderReady is set, and the site is painted by it.
-void DrawLiftScene(SceneOrder* order, DrawingTarget* target, bool printLike, std::int16_t noClear,
-                   std::int16_t& orderReady, std::int16_t forceOrderReady);
+// What a scene update is handed besides the program's services: the depth
+// order it draws by (null: the program's; the order is built into it unless
+// orderReady is set, and the site is painted by it) and the clearance check
+// the lift view's tail runs in place of the CheckCollisions service when
+// that is installed (empty: the service's own check).
+struct SceneDrawing {
+    SceneOrder* Order = nullptr;
+    std::function<void(DrawingTarget*)> CheckClearances;
+};
+// The same drawn with `drawing`.
+void DrawLiftScene(const SceneDrawing& drawing, DrawingTarget* target, bool printLike,
+                   std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady);
 
 // True unless the current configuration keeps its charts behind a chart
 // index and no chart file has been chosen yet.

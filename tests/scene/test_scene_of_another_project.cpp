@@ -5,12 +5,15 @@
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "project/lift_project.h"
+#include "project/project_clearances.h"
 #include "project/project_scene.h"
 #include "project/two_sample_cranes.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
+#include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "site/scene_order.h"
 #include "site/site_objects.h"
 
@@ -197,6 +200,41 @@ TEST_F(SceneOfAnotherProject, TheOpenProjectDrawsByAnOrderOfItsOwn) {
     EXPECT_EQ(sceneOrder().SceneDrawOrder, programOrder.SceneDrawOrder);
     EXPECT_EQ(sceneOrder().PlanObjectOrder, programOrder.PlanObjectOrder);
     EXPECT_EQ(DrawnFrom(open), plain);
+}
+
+// A lift-view redraw of another project checks that project's clearances
+// and keeps them in it; the program's check, which measures the open
+// project, is neither run for it nor replaced.
+TEST_F(SceneOfAnotherProject, ChecksTheClearancesOfTheProjectItDraws) {
+    programValues().collision = CollisionValues{};
+    programValues().collision.CollisionCheckOn = true;
+    SceneServices& sv = sceneServices();
+    const auto installed = sv.CheckCollisions;
+    int programChecks = 0;
+    sv.CheckCollisions = [&programChecks](DrawingTarget* t) {
+        ++programChecks;
+        (void)CheckProjectClearances(liftProject(), t);
+    };
+    LiftProject other = liftProject();
+    MakeOtherSite(other);
+    const auto redraw = [](LiftProject& p) {
+        RecordingTarget t(TargetKind::Canvas, CanvasOwner::LiftDisplay, 1024, 837);
+        DrawLiftScene(p, &t);
+    };
+
+    redraw(other);
+    EXPECT_EQ(programChecks, 0);
+    ASSERT_EQ(other.Clearances.Results.Cranes.size(), 3u);
+    EXPECT_EQ(liftProject().Clearances.Results.Cranes.size(), 1u);
+
+    redraw(liftProject());
+    EXPECT_EQ(programChecks, 1);
+    ASSERT_EQ(liftProject().Clearances.Results.Cranes.size(), 3u);
+    // The wall stands only on the other project's site, nearest its crane 2.
+    const CraneClearanceResult& near = other.Clearances.Results.Crane(2);
+    const CraneClearanceResult& open = liftProject().Clearances.Results.Crane(2);
+    EXPECT_LT(near.CraneToObject, open.CraneToObject);
+    sv.CheckCollisions = installed;
 }
 
 } // namespace
