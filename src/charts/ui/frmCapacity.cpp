@@ -256,51 +256,69 @@ QAction* frmCapacity::Item(const std::string& name) const {
     return it == items_.end() ? nullptr : it->second;
 }
 
+// The strip's menus: each item a named action with a slot of its own; the
+// two display switches carry their tick on the action.
 void frmCapacity::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QString());
     file->setObjectName("CDmnuCapacityFile");
     items_["CDmnuCapacityFile"] = file->menuAction();
-    connect(AddItem(file, "CDmnuCapacityExit"), &QAction::triggered, this, [this] {
-        setEnabled(false);
-        if (liftView_) liftView_->setFocus();
-        close();
-    });
+    connect(AddItem(file, "CDmnuCapacityExit"), &QAction::triggered, this, &frmCapacity::onExit);
 
     QMenu* view = menuBar()->addMenu(QString());
     view->setObjectName("CDmnuCapacityView");
     items_["CDmnuCapacityView"] = view->menuAction();
     connect(view, &QMenu::aboutToShow, this, [this] { SetRiggingCheckMenu(); });
-    connect(AddItem(view, "CDmnuCapacityLoadchart"), &QAction::triggered, this, [this] {
-        if (IsNonBinChart()) return;
-        OpenLoadChartViewer("frmLiftDisplay", craneChoice().CurrentChartFile);
-    });
+    connect(AddItem(view, "CDmnuCapacityLoadchart"), &QAction::triggered, this,
+            &frmCapacity::onLoadChart);
     QAction* rigging = AddItem(view, "CDmnuShowRiggingAdjustments");
     rigging->setCheckable(true);
-    connect(rigging, &QAction::triggered, this, [this, rigging] {
-        // The tick follows the value, not the click.
-        auto& r = liftProject().Rigging;
-        r.UseRiggingWeights = !r.UseRiggingWeights;
-        (void)UpdateGrossLoadWeight(jobSpec(), r);
-        rigging->setChecked(r.UseRiggingWeights);
-        RunCheck();
-    });
+    connect(rigging, &QAction::triggered, this, &frmCapacity::onShowRiggingAdjustments);
     QAction* pct = AddItem(view, "CDmnuShowPercentage");
     pct->setCheckable(true);
-    connect(pct, &QAction::triggered, this, [this] {
-        auto& window = capacityStripWindow();
-        const bool wasTicked = window.PercentageDisplayMode > 0;
-        window.PercentageDisplayMode = wasTicked ? 0 : 1;
-        SetRiggingCheckMenu();
-        RunCheck();
-    });
+    connect(pct, &QAction::triggered, this, &frmCapacity::onShowPercentage);
 
     QMenu* help = menuBar()->addMenu(QString());
     help->setObjectName("CDmnuCapacityHelp");
     items_["CDmnuCapacityHelp"] = help->menuAction();
     connect(AddItem(help, "CDmnuCapacityHelpOnLine"), &QAction::triggered, this,
-            [] { ShowHelpTopic(1929); });
+            &frmCapacity::onHelpOnLine);
     connect(AddItem(help, "CDmnuCapacityHelpContents"), &QAction::triggered, this,
-            [] { ShowHelpTopic(kHelpContents); });
+            &frmCapacity::onHelpContents);
+}
+
+void frmCapacity::onExit() {
+    setEnabled(false);
+    if (liftView_) liftView_->setFocus();
+    close();
+}
+
+void frmCapacity::onLoadChart() {
+    if (IsNonBinChart()) return;
+    OpenLoadChartViewer("frmLiftDisplay", craneChoice().CurrentChartFile);
+}
+
+void frmCapacity::onShowRiggingAdjustments() {
+    // The tick follows the value, not the click.
+    auto& r = liftProject().Rigging;
+    r.UseRiggingWeights = !r.UseRiggingWeights;
+    (void)UpdateGrossLoadWeight(jobSpec(), r);
+    Item("CDmnuShowRiggingAdjustments")->setChecked(r.UseRiggingWeights);
+    RunCheck();
+}
+
+void frmCapacity::onShowPercentage() {
+    auto& window = capacityStripWindow();
+    window.PercentageDisplayMode = window.PercentageDisplayMode > 0 ? 0 : 1;
+    SetRiggingCheckMenu();
+    RunCheck();
+}
+
+void frmCapacity::onHelpOnLine() {
+    ShowHelpTopic(1929);
+}
+
+void frmCapacity::onHelpContents() {
+    ShowHelpTopic(kHelpContents);
 }
 
 void frmCapacity::Load() {

@@ -84,6 +84,15 @@ protected:
     // crane's columns) keeps its right edge on the lift view's.
     void resizeEvent(QResizeEvent* e) override;
 
+private slots:
+    // The menu items.
+    void onExit();                   // CDmnuCapacityExit
+    void onLoadChart();              // CDmnuCapacityLoadchart
+    void onShowRiggingAdjustments(); // CDmnuShowRiggingAdjustments
+    void onShowPercentage();         // CDmnuShowPercentage
+    void onHelpOnLine();             // CDmnuCapacityHelpOnLine
+    void onHelpContents();           // CDmnuCapacityHelpContents
+
 private:
     frmCapacity(QWidget* liftView, std::function<void()> redrawLift);
     void BuildControls();

@@ -21,6 +21,7 @@
 #include "liftview/view_navigation.h"
 #include "platform/sound_port.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
@@ -243,6 +244,27 @@ private slots:
         w.Item("CDmnuShowPercentage")->trigger();
         QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(1));
         QVERIFY(w.Item("CDmnuShowPercentage")->isChecked());
+    }
+
+    // Each menu item is an action found by its name; the rigging switch's
+    // tick follows the value it switches.
+    void menuItemsAreNamedActions() {
+        StubLift s;
+        s.Lift(100, 15, 20000);
+        frmCapacity& w = s.Open();
+        for (const char* name :
+             {"CDmnuCapacityExit", "CDmnuCapacityLoadchart", "CDmnuShowRiggingAdjustments",
+              "CDmnuShowPercentage", "CDmnuCapacityHelpOnLine", "CDmnuCapacityHelpContents"}) {
+            QAction* a = w.findChild<QAction*>(name);
+            QVERIFY2(a && a == w.Item(name), name);
+        }
+        QAction* rigging = w.Item("CDmnuShowRiggingAdjustments");
+        const bool before = liftProject().Rigging.UseRiggingWeights;
+        for (const bool on : {!before, before}) {
+            rigging->trigger();
+            QCOMPARE(liftProject().Rigging.UseRiggingWeights, on);
+            QCOMPARE(rigging->isChecked(), on);
+        }
     }
 
     void columnCellLockAndEntry() {
