@@ -165,9 +165,11 @@ struct WrongTerm {
 const WrongTerm kWrongTerms[] = {
     {lang::German, "tower", "frmCapacity", "spitze"},
     {lang::German, "tower", "frmSelectCharts", "spitze"},
+    {lang::German, "tower", "frmLoadChart", "spitze"},
     {lang::German, "tower", "frmInfoBoxSetup", "spitze", "angebaute spitze"},
     {lang::French, "tower", "frmCapacity", "fléchette"},
     {lang::French, "tower", "frmSelectCharts", "fléchette"},
+    {lang::French, "tower", "frmLoadChart", "fléchette"},
     {lang::French, "tower", "frmInfoBoxSetup", "fléchette", "fléchette montée"},
     {lang::Spanish, "tower", "frmCapacity", "plumín"},
     {lang::Italian, "tower", "frmCapacity", "falcone"},
@@ -360,6 +362,9 @@ class TestEveryWindowText : public QObject {
         lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
         Look();
         frmCapacity::CloseIfShown();
+        frmLoadChart::Show(craneChoice().CurrentChartFile);
+        Look();
+        if (frmLoadChart* c = frmLoadChart::Current()) c->close();
         Visit(new frmInfoBoxSetup(&lift));
         test::CloseRoadWindows();
         if (auto* t = frmTowerConfig::Loaded()) delete t;
