@@ -774,6 +774,18 @@ constexpr Row kRows[] = {
     {ProgramTextId::TowerJibAngleItem,
      {"Luffing Jib Offset", "Angle de flèche", "Auslegerwinkel", "Ángulo de pluma",
       "Angolo braccio", "Ângulo da lança"}},
+    {ProgramTextId::TowerHeightHeading,
+     {"Boom Length", "Hauteur de tour", "Turmhöhe", "Altura de torre", "Altezza torre",
+      "Altura da torre"}},
+    {ProgramTextId::TowerAngleHeading,
+     {"Boom Angle", "Angle de la tour", "Turmwinkel", "Ángulo de la torre", "Angolo della torre",
+      "Ângulo da torre"}},
+    {ProgramTextId::TowerJibLengthHeading,
+     {"Luff Jib Len", "Longueur de flèche", "Auslegerlänge", "Longitud de pluma",
+      "Lunghezza braccio", "Comprimento da lança"}},
+    {ProgramTextId::TowerJibAngleHeading,
+     {"Luff Jib Off", "Angle de flèche", "Auslegerwinkel", "Ángulo de pluma", "Angolo braccio",
+      "Ângulo da lança"}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),

@@ -192,6 +192,12 @@ enum class ProgramTextId {
     TowerHeightItem,
     TowerJibLengthItem,
     TowerJibAngleItem,
+    // The chart viewer's headings for a tower crane's chart: its rows' boom
+    // length and angle are the tower's, their luffing jib the tower's jib.
+    TowerHeightHeading,
+    TowerAngleHeading,
+    TowerJibLengthHeading,
+    TowerJibAngleHeading,
     Count
 };
 

@@ -68,7 +68,14 @@ std::string Meaning(ProgramTextId id) {
     case ProgramTextId::TowerJibAngleItem:
         return "tower jib angle";
     case ProgramTextId::TowerHeightItem:
+    case ProgramTextId::TowerHeightHeading:
         return "tower height";
+    case ProgramTextId::TowerAngleHeading:
+        return "tower angle";
+    case ProgramTextId::TowerJibLengthHeading:
+        return "tower jib length";
+    case ProgramTextId::TowerJibAngleHeading:
+        return "tower jib angle";
     default:
         return Folded(ProgramText(id, lang::English));
     }

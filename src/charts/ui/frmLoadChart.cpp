@@ -19,10 +19,12 @@
 #include "library/crane_library_session.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "scene/crane_type_registry.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "text/chart_header.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 
@@ -250,6 +252,14 @@ void frmLoadChart::SetChartViewerCaptions() {
                 chart && IsLuffingJibType(ChartCraneType(**chart))) {
                 SetPlainCaption(Label5[3], UIText(482));
                 SetPlainCaption(Label5[4], UIText(483));
+                // A tower's rows: the tower's height and angle, its jib
+                // (English keeps the luffing crane's headings).
+                if (CraneTraitsOf(ChartCraneType(**chart)).Tower) {
+                    SetPlainCaption(Label5[0], ProgramText(ProgramTextId::TowerHeightHeading));
+                    SetPlainCaption(Label5[2], ProgramText(ProgramTextId::TowerAngleHeading));
+                    SetPlainCaption(Label5[3], ProgramText(ProgramTextId::TowerJibLengthHeading));
+                    SetPlainCaption(Label5[4], ProgramText(ProgramTextId::TowerJibAngleHeading));
+                }
             }
         const int units[6] = {feet, feet, 170, feet, 170, pounds};
         for (int k = 0; k < 6; ++k)

@@ -71,6 +71,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
@@ -151,20 +152,25 @@ const QSet<QString>& DataControls() {
 // Words that are wrong for what a window shows: a tower crane's jib is its
 // boom (Ausleger, flèche), not a fixed jib; a chart is an "abaque"; the
 // load is the load, not a base load. An empty road or window stands for
-// every one.
+// every one; a text that holds `except` names something else (the
+// deduction for an attached fly jib, which the info box lists for every
+// crane).
 struct WrongTerm {
     int language;
     const char* road;
     const char* window;
     const char* term; // lower case
+    const char* except = "";
 };
 const WrongTerm kWrongTerms[] = {
     {lang::German, "tower", "frmCapacity", "spitze"},
     {lang::German, "tower", "frmSelectCharts", "spitze"},
-    {lang::German, "tower", "frmInfoBoxSetup", "spitze"},
+    {lang::German, "tower", "frmLoadChart", "spitze"},
+    {lang::German, "tower", "frmInfoBoxSetup", "spitze", "angebaute spitze"},
     {lang::French, "tower", "frmCapacity", "fléchette"},
     {lang::French, "tower", "frmSelectCharts", "fléchette"},
-    {lang::French, "tower", "frmInfoBoxSetup", "fléchette"},
+    {lang::French, "tower", "frmLoadChart", "fléchette"},
+    {lang::French, "tower", "frmInfoBoxSetup", "fléchette", "fléchette montée"},
     {lang::Spanish, "tower", "frmCapacity", "plumín"},
     {lang::Italian, "tower", "frmCapacity", "falcone"},
     {lang::French, "", "", "tableau"},
@@ -223,11 +229,20 @@ class TestEveryWindowText : public QObject {
                 cut << c;
             for (const QString& c : SmallerType(w))
                 smaller << c;
-            for (const test::ShownText& t : test::TextsShownBy(w))
+            // The lists too (the info box's rows), which show crane data
+            // beside the program's words.
+            std::vector<test::ShownText> all = test::TextsShownBy(w);
+            for (QListWidget* list : w->findChildren<QListWidget*>())
+                for (int k = 0; k < list->count(); ++k)
+                    all.push_back(
+                        {w->objectName() + "/" + list->objectName(), list->item(k)->text()});
+            for (const test::ShownText& t : all)
                 for (const WrongTerm& wrong : kWrongTerms)
                     if (wrong.language == language && (!*wrong.road || road == wrong.road) &&
                         (!*wrong.window || w->objectName() == wrong.window) &&
-                        t.text.toLower().contains(QString::fromUtf8(wrong.term)))
+                        t.text.toLower().contains(QString::fromUtf8(wrong.term)) &&
+                        (!*wrong.except ||
+                         !t.text.toLower().contains(QString::fromUtf8(wrong.except))))
                         wrongTerms << QString("%1 \"%2\" in \"%3\"")
                                           .arg(t.where, QString::fromUtf8(wrong.term), t.text);
             if (language != lang::German && language != lang::French) continue;
@@ -347,6 +362,9 @@ class TestEveryWindowText : public QObject {
         lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
         Look();
         frmCapacity::CloseIfShown();
+        frmLoadChart::Show(craneChoice().CurrentChartFile);
+        Look();
+        if (frmLoadChart* c = frmLoadChart::Current()) c->close();
         Visit(new frmInfoBoxSetup(&lift));
         test::CloseRoadWindows();
         if (auto* t = frmTowerConfig::Loaded()) delete t;
