@@ -448,7 +448,8 @@ std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool
     if (columns >= 9) t.push_back(UIText(metric ? 410 : 409));
     t.push_back(UIText(454)); // "Crane"
     if (tower) {
-        t.push_back(UIText(218)); // "Tower"
+        // English keeps the list's headings, as the chart viewer does.
+        t.push_back(ProgramText(ProgramTextId::TowerHeightColumn));
         t.push_back(ProgramText(ProgramTextId::TowerJib));
         t.push_back(UIText(179)); // "Offset"
     } else {

@@ -29,6 +29,9 @@ enum class ProgramTextId {
     MastSections,
     SectionsOfLength, // %1 the section length
     TowerJib,
+    // The chart list's heading over a tower crane's tower heights: English
+    // keeps the list's "Boom" for every crane.
+    TowerHeightColumn,
     // The optimal-crane finder's note under its results.
     CraneSearchChecksEveryChoice,
     // About, when the edition has no web address.

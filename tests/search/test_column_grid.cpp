@@ -347,13 +347,15 @@ TEST(ColumnGrid, EveryColumnHasAHeading) {
     EXPECT_EQ(picker[1], "Boom");
     EXPECT_EQ(picker[4], "Rigging");
     EXPECT_EQ(picker.back(), "Notes");
-    // A tower crane's charts: its height and its jib, in every language the
-    // tower's own words.
+    // A tower crane's charts: English keeps the list's headings; the other
+    // languages name the tower and its jib in the tower's own words.
     const Cells tower = GridColumnTitles(8, -1, false, true);
-    EXPECT_EQ(Cells(tower.begin(), tower.begin() + 4), (Cells{"Crane", "Tower", "Jib", "Offset"}));
+    EXPECT_EQ(Cells(tower.begin(), tower.begin() + 4), (Cells{"Crane", "Boom", "Jib", "Offset"}));
     texts().UILanguage = lang::German;
+    EXPECT_EQ(GridColumnTitles(8, -1, false, true)[1], "Turm");
     EXPECT_EQ(GridColumnTitles(8, -1, false, true)[2], "Ausleger");
     texts().UILanguage = lang::French;
+    EXPECT_EQ(GridColumnTitles(8, -1, false, true)[1], "Tour");
     EXPECT_EQ(GridColumnTitles(8, -1, false, true)[2], "Flèche");
     texts().UILanguage = lang::English;
 }

@@ -60,6 +60,8 @@ std::string Meaning(ProgramTextId id) {
         return "crane rigging";
     case ProgramTextId::TowerJib:
         return "tower jib";
+    case ProgramTextId::TowerHeightColumn:
+        return "tower";
     case ProgramTextId::TowerJibLengthFtColumn:
     case ProgramTextId::TowerJibLengthMColumn:
     case ProgramTextId::TowerJibLengthItem:
