@@ -26,6 +26,8 @@
 #include <QSpacerItem>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace veltrano {
 
 namespace {
@@ -66,7 +68,9 @@ frmCustomScale::frmCustomScale(QWidget* owner)
     auto button = [this](const char* name, const char* text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
-        b->setFixedSize(17, 17);
+        // Square where the sign fits; wider where the type needs the room.
+        const int sign = QFontMetrics(b->font()).horizontalAdvance(QStringLiteral("+"));
+        b->setFixedSize(std::max(17, sign + 9), 17);
         return b;
     };
     cmdScreenMinus = button("cmdScreenMinus", "-");
