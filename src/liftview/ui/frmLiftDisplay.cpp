@@ -58,6 +58,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
@@ -754,13 +755,20 @@ bool frmLiftDisplay::ShowAll() {
     forms().CurrentForm = &w;
     // The crane shown decides what the value-adjust tool may step.
     SetUpAdjustTool(SelectedCraneRecord());
-    w.DrawScene();
-    w.ShowingAll = true;
-    w.show();
-    w.ShowingAll = false;
+    {
+        // Showing sends the canvas its first resize, which redraws it: no
+        // other event may run in the middle of showing the window's children.
+        const LiftViewQuietDrawing quiet;
+        w.DrawScene();
+        w.ShowingAll = true;
+        w.show();
+        w.ShowingAll = false;
+    }
     // Back in the lift view: a crane being added has been placed or dropped.
     craneRoad().AddingCraneToSite = false;
+    const QPointer<frmLiftDisplay> alive(&w);
     QApplication::processEvents();
+    if (!alive || g_window != alive) return false; // closed meanwhile
     if (view().ViewMode == kElevationView)
         w.ChangeViewElevation();
     else

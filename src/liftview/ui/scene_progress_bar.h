@@ -34,4 +34,15 @@ private:
 void InstallLiftViewProgressPort(SceneProgressBar* bar, QFrame* strip,
                                  std::function<void(int)> showStyle);
 
+// While one lives, a drawing of the lift view lets no events through to look
+// for the stop click (a press taken before still stops it): for work, such as
+// showing the window, that must not be interleaved with other events.
+class LiftViewQuietDrawing {
+public:
+    LiftViewQuietDrawing();
+    ~LiftViewQuietDrawing();
+    LiftViewQuietDrawing(const LiftViewQuietDrawing&) = delete;
+    LiftViewQuietDrawing& operator=(const LiftViewQuietDrawing&) = delete;
+};
+
 } // namespace veltrano

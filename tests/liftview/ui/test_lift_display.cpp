@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -450,6 +451,57 @@ private slots:
         // The picture is the later pose's, whole.
         o.w->DrawScene();
         QCOMPARE(shown, o.w->Picture1->Scene());
+    }
+    void nothingGivenUpGoesWhileTheViewDrawsOrShows() {
+        // Drawings long enough to look for a stop click. A widget given up
+        // for deletion beforehand must outlive each drawing: the window being
+        // shown walks its children, and the drawing's callers use theirs.
+        test::TestEnv env;
+        MakeSampleCraneCurrent(env);
+        frmLiftDisplay& w = frmLiftDisplay::Instance(); // which sets up the port
+        SceneProgressPort& port = sceneProgressPort();
+        const auto prepare = port.Prepare;
+        const auto finish = port.Finish;
+        const std::shared_ptr<void> restore(nullptr, [&](void*) {
+            port.Prepare = prepare;
+            port.Finish = finish;
+            frmLiftDisplay::Unload();
+        });
+        bool building = false, goneWhileBuilding = false;
+        port.Prepare = [&](CanvasOwner owner, std::int32_t total) {
+            prepare(owner, total);
+            building = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        };
+        port.Finish = [&](CanvasOwner owner) {
+            building = false;
+            finish(owner);
+        };
+        auto giveUp = [&](QWidget* parent) {
+            QPointer<QWidget> child = new QWidget(parent);
+            QObject::connect(child, &QObject::destroyed, [&] { goneWhileBuilding |= building; });
+            child->deleteLater();
+            return child;
+        };
+        // The first showing sends the canvas its size, which redraws it.
+        QPointer<QWidget> child = giveUp(w.centralWidget());
+        QVERIFY(frmLiftDisplay::ShowAll());
+        QVERIFY(!goneWhileBuilding);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!child);
+        // A redraw of the shown view, run from an event as a menu runs it.
+        child = giveUp(w.centralWidget());
+        bool ran = false;
+        QTimer::singleShot(0, &w, [&] {
+            w.DrawScene();
+            ran = true;
+        });
+        while (!ran)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QVERIFY(!goneWhileBuilding);
+        QCoreApplication::processEvents(); // deleted once the drawing has ended
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!child);
     }
 };
 
