@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -39,9 +41,6 @@ namespace {
 QPointer<frmOutrigger> g_window;
 
 constexpr double kTonnesPerPound = 0.0004536;
-constexpr int kClientWidth = 7800;
-constexpr int kSketchClient = 2265; // 2865 less the caption and menu bar
-constexpr int kTableClient = 1560;  // 2160 less the caption and menu bar
 
 const QString kNavy = "background:rgb(0,0,128); color:white; border:1px solid black;";
 const QString kWindowBack = "background:rgb(212,208,200); color:black; border:1px solid black;";
@@ -50,10 +49,9 @@ QString CellStyle(const QString& back, const QString& fore) {
     return "background:" + back + "; color:" + fore + "; border:1px solid black;";
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& r, const QString& style) {
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& style) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setGeometry(r);
     l->setAlignment(Qt::AlignCenter);
     l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(style + " font-size:7pt;");
@@ -92,11 +90,7 @@ void FillRow(const std::array<QLabel*, 14>& cells, int first, const OutriggerRow
         SetPlainCaption(cells[first + 3 + k], TableWeight(r.Pads[k]));
 }
 
-// Column lefts and widths, twips: three wide columns, then four pad columns.
-constexpr int kLefts[7] = {60, 1350, 2640, 3990, 4935, 5880, 6825};
-int CaptionWidth(int k) {
-    return k < 3 ? 1260 : 915;
-}
+// Column widths, twips: three wide columns, then four pad columns.
 int CellWidth(int k) {
     return k < 3 ? 1275 : 930;
 }
@@ -271,53 +265,85 @@ void frmOutrigger::BuildControls() {
     client_->setObjectName("frmOutriggerClient");
     client_->setStyleSheet("#frmOutriggerClient { background:rgb(212,208,200); }");
     setCentralWidget(client_);
-    lblHeader = MakeLabel(client_, "lblHeader", TwRect(60, 0, 7695, 255), kWindowBack);
+    // The title, then the table: a row of captions over the empty-hook row,
+    // the lift and the loaded row, seven columns with a pixel between them.
+    // The sketch takes the four pad columns' place, its unit note under the
+    // first three; the warning line closes the window.
+    auto* column = new QVBoxLayout(client_);
+    column->setContentsMargins(TwX(60), 0, TwX(60), TwY(30));
+    column->setSpacing(TwY(60));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(1);
+    grid->setVerticalSpacing(0);
+    column->addLayout(grid);
+    lblHeader = MakeLabel(client_, "lblHeader", kWindowBack);
+    lblHeader->setMinimumHeight(TwY(255));
     lblHeader->installEventFilter(this);
     lblHeader->setCursor(Qt::PointingHandCursor);
+    grid->addWidget(lblHeader, 0, 0, 1, 7);
+    grid->setRowMinimumHeight(1, TwY(165));
     for (int k = 0; k < 7; ++k) {
-        lblCaption[k] = MakeLabel(client_, QString("lblCaption_%1").arg(k),
-                                  TwRect(kLefts[k], 420, CaptionWidth(k), 240), kNavy);
+        lblCaption[k] = MakeLabel(client_, QString("lblCaption_%1").arg(k), kNavy);
         lblCaption[k]->setWordWrap(true);
-        lblLine[k] =
-            MakeLabel(client_, QString("lblLine_%1").arg(k),
-                      TwRect(kLefts[k], 660, CellWidth(k), 270), CellStyle("white", "black"));
+        lblCaption[k]->setMinimumHeight(TwY(240));
+        lblLine[k] = MakeLabel(client_, QString("lblLine_%1").arg(k), CellStyle("white", "black"));
         lblValues[k] =
-            MakeLabel(client_, QString("lblValues_%1").arg(k),
-                      TwRect(kLefts[k], 930, CellWidth(k), 270), CellStyle("white", "black"));
+            MakeLabel(client_, QString("lblValues_%1").arg(k), CellStyle("white", "black"));
         lblLine[7 + k] =
-            MakeLabel(client_, QString("lblLine_%1").arg(7 + k),
-                      TwRect(kLefts[k], 1200, CellWidth(k), 270), CellStyle("white", "black"));
+            MakeLabel(client_, QString("lblLine_%1").arg(7 + k), CellStyle("white", "black"));
         MarkNoToolTip(lblLine[k]);
         MarkNoToolTip(lblLine[7 + k]);
         MarkNoToolTip(lblValues[k]);
+        int row = 2;
+        for (QLabel* cell : {lblCaption[k], lblLine[k], lblValues[k], lblLine[7 + k]}) {
+            if (cell != lblCaption[k]) cell->setMinimumHeight(TwY(270));
+            grid->addWidget(cell, row++, k);
+        }
+        grid->setColumnMinimumWidth(k, TwX(CellWidth(k)));
     }
-    lblOutriggers = MakeLabel(client_, "lblOutriggers", TwRect(0, 1680, 3975, 435),
-                              "background:transparent; color:black;");
+    lblOutriggers = MakeLabel(client_, "lblOutriggers", "background:transparent; color:black;");
     lblOutriggers->setWordWrap(true);
-    lblWarning = MakeLabel(client_, "lblWarning", TwRect(0, 2220, 7875, 285),
-                           CellStyle("rgb(212,208,200)", "black"));
-    lblWarning->hide();
+    lblOutriggers->setContentsMargins(0, TwY(150), 0, 0);
+    grid->addWidget(lblOutriggers, 6, 0, 1, 3);
+    // The sketch keeps its drawing's size; the frame is laid over the pad
+    // columns it replaces.
     fmGraphics = new QFrame(client_);
     fmGraphics->setObjectName("fmGraphics");
     fmGraphics->setFrameShape(QFrame::Box);
-    fmGraphics->setGeometry(TwRect(3975, 320, 3795, 1875));
+    // Opaque, so the lift's front-left cell it covers does not show through.
+    fmGraphics->setAutoFillBackground(true);
+    QPalette back = fmGraphics->palette();
+    back.setColor(QPalette::Window, QColor(212, 208, 200));
+    fmGraphics->setPalette(back);
+    auto* frame = new QVBoxLayout(fmGraphics);
+    frame->setContentsMargins(TwX(30), TwY(120), TwX(30), TwY(45));
     picGraphics = new OutriggerSketch(fmGraphics);
-    picGraphics->setGeometry(TwRect(30, 120, 3735, 1710));
+    picGraphics->setFixedSize(TwX(3735), TwY(1710));
+    frame->addWidget(picGraphics);
+    grid->addWidget(fmGraphics, 1, 3, 6, 4, Qt::AlignTop | Qt::AlignLeft);
+    // The pad loads and names sit on the drawing, beside its pads.
     static constexpr int kPadLabels[4][2] = {{1092, 1296}, {1092, 276}, {2592, 1296}, {2592, 276}};
     static constexpr int kPadNames[4][2] = {{45, 1110}, {45, 90}, {2955, 1110}, {2955, 90}};
     for (int k = 0; k < 4; ++k) {
         lblOutrigger[k] = MakeLabel(picGraphics, QString("lblOutrigger_%1").arg(k),
-                                    TwRect(kPadLabels[k][0] - 300, kPadLabels[k][1], 600, 240),
                                     "background:transparent; color:black;");
+        lblOutrigger[k]->setGeometry(TwRect(kPadLabels[k][0] - 300, kPadLabels[k][1], 600, 240));
         MarkNoToolTip(lblOutrigger[k]);
-        lblCaption[11 + k] = MakeLabel(picGraphics, QString("lblCaption_%1").arg(11 + k),
-                                       TwRect(kPadNames[k][0], kPadNames[k][1], 735, 435), kNavy);
+        lblCaption[11 + k] = MakeLabel(picGraphics, QString("lblCaption_%1").arg(11 + k), kNavy);
+        lblCaption[11 + k]->setGeometry(TwRect(kPadNames[k][0], kPadNames[k][1], 735, 435));
         lblCaption[11 + k]->setWordWrap(true);
     }
+    lblWarning = MakeLabel(client_, "lblWarning", CellStyle("rgb(212,208,200)", "black"));
+    lblWarning->setMinimumHeight(TwY(285));
+    lblWarning->hide();
+    column->addWidget(lblWarning);
+    // Out of sight: it takes the language keys.
     cmdLanguage = new LanguageKeyButton(client_, [this] { SetOutriggerCaptions(); });
     cmdLanguage->setObjectName("cmdLanguage");
     cmdLanguage->setText("?");
-    cmdLanguage->setGeometry(TwX(-1000), 0, 17, 17);
+    cmdLanguage->resize(17, 17);
+    cmdLanguage->move(TwX(-1000), 0);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QMenu* frmOutrigger::AddMenu(const std::string& name, int slot) {
@@ -372,7 +398,6 @@ void frmOutrigger::Load() {
     liftView().OutriggerWindowOpen = true;
     Item("MnuViewLoadsPlan")->setChecked(sceneWindowFlags().OutriggerLoadsInPlan);
     SetOutriggerCaptions();
-    fmGraphics->setGeometry(TwRect(3975, 320, 3795, 1875));
     Item("MnuGraphicalDisplay")->setChecked(false);
     ToggleGraphicalDisplay();
     show();
@@ -387,9 +412,10 @@ void frmOutrigger::Place() {
     move(lv.right() + 1 - frameGeometry().width(), lv.y());
 }
 
-void frmOutrigger::SetClientHeight(int twips) {
-    client_->setFixedSize(TwX(kClientWidth), TwY(twips));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+// The window takes its layout's size at once, not when the events waiting
+// have been handled.
+void frmOutrigger::Relayout() {
+    client_->layout()->activate();
     layout()->activate();
 }
 
@@ -430,12 +456,6 @@ bool frmOutrigger::SketchShown() const {
     return sketchShown_;
 }
 
-void frmOutrigger::PlaceWarning() {
-    const int top = SketchShown() ? 320 + 1875 + 60 : 1200 + 270 + 60;
-    lblWarning->setGeometry(TwRect(15, top, kClientWidth - 115, 285));
-    SetClientHeight(top + 285 + 30);
-}
-
 void frmOutrigger::ToggleGraphicalDisplay() {
     QAction* item = Item("MnuGraphicalDisplay");
     // The toggle switches to the other display; the tick follows it.
@@ -451,12 +471,8 @@ void frmOutrigger::ToggleGraphicalDisplay() {
     for (int k = 3; k <= 6; ++k)
         lblValues[k]->setVisible(!showSketch || k == 3);
     item->setChecked(showSketch);
-    lblHeader->setGeometry(TwRect(60, 0, showSketch ? 7710 : 7695, 255));
     fmGraphics->raise();
-    if (c_showing_warning)
-        PlaceWarning();
-    else
-        SetClientHeight(showSketch ? kSketchClient : kTableClient);
+    Relayout();
 }
 
 // ---- filling ------------------------------------------------------------------
@@ -538,7 +554,7 @@ void frmOutrigger::ShowWarning(const std::string& message, bool show, int cell, 
         if (c_showing_warning) return;
         c_showing_warning = true;
         lblWarning->show();
-        PlaceWarning();
+        Relayout();
         for (int k = 0; k <= 6; ++k) {
             lblValues[k]->setStyleSheet(CellStyle("white", "black") + " font-size:7pt;");
             lblValues[k]->setProperty("marked", false);
@@ -554,7 +570,7 @@ void frmOutrigger::ShowWarning(const std::string& message, bool show, int cell, 
     if (!c_showing_warning) return;
     c_showing_warning = false;
     lblWarning->hide();
-    SetClientHeight(SketchShown() ? kSketchClient : kTableClient);
+    Relayout();
     SetPlainCaption(lblWarning, message);
     for (int k = 0; k <= 6; ++k) {
         lblValues[k]->setStyleSheet(CellStyle("white", "black") + " font-size:7pt;");

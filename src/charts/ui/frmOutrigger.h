@@ -97,8 +97,7 @@ private:
     void BuildMenus();
     void Load();
     void Place();
-    void SetClientHeight(int twips);
-    void PlaceWarning();
+    void Relayout();
     QAction* AddItem(QMenu* menu, const std::string& name, int slot);
     QMenu* AddMenu(const std::string& name, int slot);
 
