@@ -353,7 +353,7 @@ CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging) {
     in.Rigging = &rigging;
     in.Preferences = &prefs();
     in.PercentageDisplayMode = capacityStripWindow().PercentageDisplayMode;
-    in.Pose = [](Crane&) { return RefreshCraneGeometry(); };
+    in.Pose = [](Crane&) { return RefreshCraneGeometryReported(); };
     return in;
 }
 
@@ -363,7 +363,7 @@ namespace {
 // none of the lift's inputs changed: then `v` is the strip the message was
 // shown with.
 bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInputs& in,
-              CapacityStripView& v) {
+              CapacityStripView& v, DataReport& poseReport) {
     CraneData& cd = *in.Data;
     CraneDataState& folder = *in.Folder;
     CapacityState& cap = crane;
@@ -382,8 +382,10 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     // A crane that cannot be posed has no load radius of its own: the radius
     // in the pose belongs to an earlier crane or pose, so nothing is rated.
     if (in.Pose) {
-        if (const Status posed = in.Pose(crane); !posed) {
-            v = NotRated(posed.error().description);
+        Reported<Status> posed = in.Pose(crane);
+        poseReport = std::move(posed.Report);
+        if (!posed.Value) {
+            v = NotRated(posed.Value.error().description);
             return false;
         }
     }
@@ -628,11 +630,8 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
 } // namespace
 
 const CapacityStripView& check_capacity(RiggingState& rigging) {
-    CapacityStripView v;
-    if (RateInto(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging), v))
-        v.Held = true;
-    g_strip = std::move(v);
-    TellFailedRead(g_strip);
+    g_strip = CheckCapacity(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging));
+    TellStripReport(g_strip);
     return g_strip;
 }
 
@@ -640,10 +639,17 @@ void TellFailedRead(const CapacityStripView& v) {
     if (v.FailedRead) ShowDataMessage(v.Message, v.MessageDetail);
 }
 
+void TellStripReport(const CapacityStripView& v) {
+    TellDataReport(v.PoseReport);
+    TellFailedRead(v);
+}
+
 CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
                                 const CapacityCheckInputs& inputs) {
     CapacityStripView v;
-    if (RateInto(crane, job, inputs, v)) v.Held = true;
+    DataReport posed;
+    if (RateInto(crane, job, inputs, v, posed)) v.Held = true;
+    v.PoseReport = std::move(posed);
     return v;
 }
 

@@ -46,8 +46,9 @@ struct CapacityCheckInputs {
     const PreferencesState* Preferences = nullptr; // the units
     std::int16_t PercentageDisplayMode = 0;        // the strip's
     // Poses the crane before it is rated, with its attached jib taken out, so
-    // that its load radius is its own; empty: rated as it stands.
-    std::function<Status(Crane&)> Pose;
+    // that its load radius is its own, and returns what the pose found to
+    // tell (the strip's PoseReport); empty: rated as it stands.
+    std::function<Reported<Status>(Crane&)> Pose;
 };
 
 // The inputs of the selected crane: the crane data, the job's rigging handed
@@ -71,12 +72,15 @@ CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging);
 CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
                                 const CapacityCheckInputs& inputs);
 // CheckCapacity of the selected crane and the job with the job's rigging
-// handed in, kept in capacityStrip(); a chart that cannot be read is told
-// to the user (TellFailedRead).
+// handed in, kept in capacityStrip(); the pose's messages and a chart that
+// cannot be read are told to the user (TellStripReport).
 const CapacityStripView& check_capacity(RiggingState& rigging);
 // Tells the user, in a message box, why the strip's chart could not be
 // read; nothing for a strip that read its chart.
 void TellFailedRead(const CapacityStripView& v);
+// Tells what posing the crane found (PoseReport), then TellFailedRead: the
+// order the rating found them in.
+void TellStripReport(const CapacityStripView& v);
 const CapacityStripView& capacityStrip();
 void ResetCapacityStrip();
 

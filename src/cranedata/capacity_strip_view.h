@@ -4,6 +4,8 @@
 // capacity check (charts/capacity_check.h) makes it and the strip window
 // paints it; a crane's capacity state keeps the one its held message was
 // shown with, so the type stands with the crane data.
+#include "cranedata/data_messages.h"
+
 #include <array>
 #include <string>
 
@@ -45,6 +47,9 @@ struct CapacityStripView {
     // The chart could not be read: Message and MessageDetail say so, and
     // whoever shows the strip tells the user (TellFailedRead).
     bool FailedRead = false;
+    // What posing the crane for the rating found to tell (its warnings), in
+    // order, for whoever shows the strip to tell first (TellStripReport).
+    DataReport PoseReport;
 
     bool operator==(const CapacityStripView&) const = default;
 };

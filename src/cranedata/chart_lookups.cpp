@@ -15,7 +15,6 @@
 #include "cranedata/parse_cache.h"
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_pose.h"
-#include "settings/value_prompts.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -25,7 +24,7 @@ namespace veltrano {
 
 namespace {
 
-std::function<Status()> g_refresher;
+std::function<Reported<Status>()> g_refresher;
 
 bool LessOrEqualAtDisplayPrecision(float a, float b) {
     return EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
@@ -37,18 +36,18 @@ bool CurrentUsesChartIndex() {
     return k >= 0 && k < static_cast<int>(cd.CraneList.size()) && cd.CraneList[k].UsesChartIndex;
 }
 
-// The height of the boom heel above the ground for a chart: on a pedestal or
-// tower its height (asked for once when unknown, unless prompts are held
-// back), else on the matting.
-float HeelHeightFor(float heel, bool onPedestal, bool tower) {
+// Sets `heelHeight`, the height of the boom heel above the ground for a
+// chart: on a pedestal or tower its height, else on the matting. A pedestal
+// the site gives no height for is left to the command to ask for (the
+// report's PedestalQuestion); until it is answered the heel stands at 0.
+void SetHeelHeight(float& heelHeight, float heel, bool onPedestal, bool tower, DataReport& report) {
     const CraneSiteValues site = ReadCraneSiteValues();
-    if (!onPedestal) return heel + site.MattingDistance;
-    float pedestal = site.PedestalHeight;
-    if (pedestal == 0 && !dataMessages().PromptsSuppressed) {
-        pedestal = InputValueWithUnits(pedestal, tower);
-        StorePedestalHeight(pedestal);
+    if (!onPedestal) {
+        heelHeight = heel + site.MattingDistance;
+        return;
     }
-    return pedestal + heel;
+    heelHeight = site.PedestalHeight + heel;
+    if (site.PedestalHeight == 0) report.AskPedestal(tower, heelHeight);
 }
 
 // Column number of a locked letter "a".."m"; 0 for any other text.
@@ -192,7 +191,7 @@ Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
         q.OffsetWaiver = (c.CodeLength > 0 && cd.ChartParameters.l != 1) ? cd.ChartParameters.Q : 0;
         // A chart without a code is a chart on matting.
         const std::int16_t base = c.CodeLength > 0 ? cd.ChartParameters.S : 0;
-        own.ChartHeelHeight = HeelHeightFor(c.HeelHeight, base >= 1, base == 2);
+        SetHeelHeight(own.ChartHeelHeight, c.HeelHeight, base >= 1, base == 2, out.Report);
         ChartCapacityResult r = FindChartCapacity(c, q);
         if (r.TooManyColumns) {
             out.Report.Add(InvalidChartMessage(name), TooManyColumnsText());
@@ -257,7 +256,7 @@ Reported<bool> ChooseDataColumnReported() {
         cap.DataColumnLetter = "a";
         if (cap.LockedDataColumn != "z") cap.LockedDataColumn = "-";
     }
-    (void)RefreshCraneGeometry();
+    out.Report.Append(std::move(RefreshCraneGeometryReported().Report));
     const std::int16_t type = craneChoice().CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
     const float jibLength = luffing ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength;
@@ -276,7 +275,8 @@ Reported<bool> ChooseDataColumnReported() {
     const ChartFile& c = **chart;
     craneChoice().CurrentCraneFile = c.ConfigFile;
     FindCurrentCraneIndex();
-    cd.ChartHeelHeight = HeelHeightFor(c.HeelHeight, cd.ConfigurationParameters.S == 1, false);
+    SetHeelHeight(cd.ChartHeelHeight, c.HeelHeight, cd.ConfigurationParameters.S == 1, false,
+                  out.Report);
 
     const float loadRadius = pose().LoadRadius;
     const float boomAngle = pose().BoomAngle;
@@ -418,12 +418,16 @@ DataReport OrientCraneForChart(ChartOrientation orientation) {
     return report;
 }
 
-void SetCraneGeometryRefresher(std::function<Status()> refresher) {
+void SetCraneGeometryRefresher(std::function<Reported<Status>()> refresher) {
     g_refresher = std::move(refresher);
 }
 
+Reported<Status> RefreshCraneGeometryReported() {
+    return g_refresher ? g_refresher() : Reported<Status>{};
+}
+
 Status RefreshCraneGeometry() {
-    return g_refresher ? g_refresher() : Status{};
+    return Told(RefreshCraneGeometryReported());
 }
 
 } // namespace veltrano

@@ -117,8 +117,11 @@ int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& wo
 
 // Poses the current crane so that LoadRadius is current; set by the scene
 // (nothing is posed while it is not set). The answer is the pose's: a crane
-// that could not be posed has no radius of its own to rate.
-void SetCraneGeometryRefresher(std::function<Status()> refresher);
+// that could not be posed has no radius of its own to rate. What the pose
+// found to tell (its warnings, once) comes back with it and is not shown.
+void SetCraneGeometryRefresher(std::function<Reported<Status>()> refresher);
+Reported<Status> RefreshCraneGeometryReported();
+// The command: the re-pose, with what it found told to the user.
 Status RefreshCraneGeometry();
 
 } // namespace veltrano

@@ -1,6 +1,8 @@
 #include "cranedata/data_messages.h"
 
+#include "cranedata/crane_site_link.h"
 #include "platform/dialog_port.h"
+#include "settings/value_prompts.h"
 #include "text/ui_text.h"
 
 namespace veltrano {
@@ -65,8 +67,19 @@ void ShowDataMessage(const std::string& text, const std::string& detail) {
 }
 
 void TellDataReport(const DataReport& report) {
-    for (const DataMessage& m : report.Messages)
-        ShowDataMessage(m.Text, m.Detail);
+    for (std::size_t i = 0; i <= report.Messages.size(); ++i) {
+        if (report.Pedestal && report.Pedestal->After == i)
+            AnswerPedestalQuestion(*report.Pedestal);
+        if (i < report.Messages.size())
+            ShowDataMessage(report.Messages[i].Text, report.Messages[i].Detail);
+    }
+}
+
+void AnswerPedestalQuestion(const PedestalQuestion& question) {
+    if (dataMessages().PromptsSuppressed) return;
+    const float pedestal = InputValueWithUnits(0.0f, question.Tower);
+    StorePedestalHeight(pedestal);
+    if (question.HeelHeight) *question.HeelHeight += pedestal;
 }
 
 std::string InvalidChartMessage(const std::string& name) {

@@ -4,6 +4,8 @@
 // nothing; the command that asked for the read tells the user through the
 // dialog port (TellDataReport). A search that evaluates many configurations
 // can hold them back (PromptsSuppressed).
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,32 +60,68 @@ void ShowDataMessage(const std::string& text, const std::string& detail = {});
 struct DataMessage {
     std::string Text;
     std::string Detail;
+    bool operator==(const DataMessage&) const = default;
 };
 
-// The messages of one read, in the order the reader found them.
+// A read that needs the pedestal height of a crane on a pedestal or a tower
+// base when the site gives none (0): it works the heel height out without it
+// and leaves the question to the command, which asks the user (unless
+// prompts are held back), keeps the answer as the site's pedestal height
+// and adds it to *HeelHeight. Asked where the read met it: after the first
+// `After` messages.
+struct PedestalQuestion {
+    bool Tower = false;          // asked as a tower's height
+    float* HeelHeight = nullptr; // the heel height worked out without a pedestal
+    std::size_t After = 0;
+    bool operator==(const PedestalQuestion&) const = default;
+};
+
+// The messages of one read, in the order the reader found them, and the
+// question it left to the command.
 struct DataReport {
     std::vector<DataMessage> Messages;
+    std::optional<PedestalQuestion> Pedestal;
 
     void Add(std::string text, std::string detail = {}) {
         Messages.push_back({std::move(text), std::move(detail)});
     }
-    // The messages of a read this one made, after those found so far.
+    // The read needs the pedestal height (PedestalQuestion), from here on.
+    void AskPedestal(bool tower, float& heelHeight) {
+        Pedestal = PedestalQuestion{tower, &heelHeight, Messages.size()};
+    }
+    // The messages of a read this one made, after those found so far, and
+    // its question in its place among them.
     void Append(DataReport&& inner) {
+        if (inner.Pedestal) {
+            Pedestal = inner.Pedestal;
+            Pedestal->After += Messages.size();
+        }
         for (auto& m : inner.Messages)
             Messages.push_back(std::move(m));
         inner.Messages.clear();
+        inner.Pedestal.reset();
     }
     bool Empty() const { return Messages.empty(); }
+    bool operator==(const DataReport&) const = default;
 };
 
 // What a reader gives back and the messages it found on the way.
+// A reader that found nothing to tell gives its value alone.
 template <class T> struct Reported {
+    Reported() = default;
+    Reported(T value) : Value(std::move(value)) {}
+    Reported(T value, DataReport report) : Value(std::move(value)), Report(std::move(report)) {}
     T Value{};
     DataReport Report;
 };
 
-// Shows each message of the report in its order, as ShowDataMessage does.
+// Shows each message of the report in its order, as ShowDataMessage does,
+// and asks its question in its place (AnswerPedestalQuestion).
 void TellDataReport(const DataReport& report);
+// Asks the user for the pedestal height (unless prompts are held back),
+// keeps the answer as the site's (StorePedestalHeight) and adds it to the
+// question's heel height.
+void AnswerPedestalQuestion(const PedestalQuestion& question);
 // Shows the report's messages and hands back the reader's value.
 template <class T> T Told(Reported<T>&& read) {
     TellDataReport(read.Report);

@@ -40,9 +40,11 @@ inline constexpr int kAdjustRangeCount = 12;
 struct ProjectItems {
     // The current crane's values: the hook type, the pose, the
     // configuration, the lift, the value-adjust limits and switches, the tip
-    // and sheave overrides, the attached jib, and the load (LoadWeight and of
-    // Load: LoadShapeKind, the two tables, LoadAttached, CurrentLoadColor,
-    // LoadAngle, RotateLoad).
+    // and sheave overrides, the attached jib, and its hook load (LoadWeight
+    // and of Load: LoadShapeKind, the two tables, LoadAttached,
+    // CurrentLoadColor, LoadAngle, RotateLoad). A file with a list of cranes
+    // holds the same values again in the current crane's record, which a
+    // load takes; older readers read them here, so both are written.
     Crane current;
     double DrawingScale = 0.0;
     float PrinterScale = 0.0f;

@@ -14,6 +14,7 @@
 #include "files/job_read.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "library/crane_library_session.h"
 #include "loads/rigging_state.h"
@@ -109,8 +110,8 @@ void takeCurrentCraneItems(const ProjectItems& p, Crane& live) {
     }
 }
 
-void commitSite(const JobDocument& doc) {
-    SiteObjectsState& list = siteObjects();
+// The site's objects into `site`, with the view's switch for text labels.
+void commitSiteObjects(const JobDocument& doc, SiteObjectsState& list) {
     list.SiteObjects.clear();
     list.SiteObjects.reserve(doc.Objects.size() + 2);
     list.SiteObjects.push_back(SiteObject{});
@@ -120,41 +121,79 @@ void commitSite(const JobDocument& doc) {
     list.NextSiteObject = static_cast<std::int32_t>(doc.Objects.size()) + 1;
     list.SelectedCount = 0;
     list.ShowTextLabels = doc.ShowTextLabels;
-    auto& site = programValues().site;
-    site.PlanObjectOrder.assign(2, 0);
-    site.PlanHitOrder.assign(2, 0);
-    view().JobsiteRotation = doc.JobsiteRotation;
+}
+
+// CranesOnSite sized 1..n, the records of cranes 1..n kept; a selected crane
+// cut off the list keeps its values in record 0 (as SetCraneCount has it).
+void sizeCraneList(SceneState& s, std::size_t n) {
+    if (s.SelectedCrane > static_cast<int>(n) &&
+        static_cast<std::size_t>(s.SelectedCrane) < s.CranesOnSite.size()) {
+        s.CranesOnSite.front() =
+            std::move(s.CranesOnSite[static_cast<std::size_t>(s.SelectedCrane)]);
+        s.SelectedCrane = 0;
+    }
+    s.CranesOnSite.resize(n + 1);
+    s.CraneCount = static_cast<std::int16_t>(n);
+}
+
+// A file that keeps no list of cranes: its current-crane items make the one
+// crane, over what the selected crane held (its pose, extras, jib, choice,
+// data, capacity state, load and model) and record 1's other values.
+Crane craneFromCurrentItems(const JobDocument& doc, JobParts parts) {
+    const ProjectItems& p = *doc.Project;
+    SceneState& s = parts.Cranes;
+    Crane live = s.CranesOnSite.size() > 1 ? s.CranesOnSite[1] : Crane{};
+    const Crane& selected = SelectedRecordOf(s);
+    if (&selected != &live) {
+        static_cast<CranePose&>(live) = selected;
+        static_cast<CurrentCraneExtras&>(live) = selected;
+        static_cast<AttachedJibState&>(live) = selected;
+        static_cast<CraneChoice&>(live) = selected;
+        live.Data = selected.Data;
+        static_cast<CapacityState&>(live) = selected;
+        live.Load = selected.Load;
+        live.Model = selected.Model;
+    }
+    CarryJobCraneValues(parts.Job, live, true);
+    takeCurrentCraneItems(p, live);
+    live.CurrentChartFile = doc.ChartFile;
+    // The job takes the crane's pedestal height and load weight, as it does
+    // from a crane selected.
+    CarryJobCraneValues(parts.Job, live, false);
+    return live;
+}
+
+// The list of cranes a file keeps, over the records already there: what
+// the file does not carry stays as the record held it.
+void commitCraneList(const ProjectItems& p, SceneState& s) {
+    // A site holds one crane at least: a list of none leaves the records.
+    if (!p.Cranes.empty()) sizeCraneList(s, p.Cranes.size());
+    for (std::size_t i = 0; i < p.Cranes.size(); ++i) {
+        Crane& record = s.CranesOnSite[i + 1];
+        Crane read = p.Cranes[i];
+        read.PagePoints = record.PagePoints;
+        read.ConfigA = record.ConfigA;
+        read.ConfigT = record.ConfigT;
+        read.ConfigK = record.ConfigK;
+        read.ConfigJ = record.ConfigJ;
+        read.HoistPointX = record.HoistPointX;
+        read.HoistPointZ = record.HoistPointZ;
+        read.Configurations = record.Configurations;
+        record = std::move(read);
+    }
+    s.CurrentCrane = p.CurrentCrane;
 }
 
 std::function<void(float)> g_mattingReceiver;
 
-void commitProject(const JobDocument& doc, RiggingState& r) {
-    const ProjectItems& p = *doc.Project;
-    CraneData& d = selectedCraneData();
-    ClearRiggingValues(jobSpec(), r);
-    ClearAttachedJib();
-
-    craneChoice().CurrentChartFile = doc.ChartFile;
-    SceneState& s = scene();
-    Crane live = CraneRecordWithCurrentValues(s.CurrentCrane);
-    takeCurrentCraneItems(p, live);
-    craneChoice().CurrentCraneFile = live.CurrentCraneFile;
-    (void)LoadCraneFile();
-    // The crane data just read is that of live's configuration file.
-    live.Data = d;
-    live.CurrentChartFile = doc.ChartFile;
-    live.CraneTypeCode = d.CraneFileFound ? p.current.CraneTypeCode : std::int16_t{0};
-    ApplyCraneRecordValues(live);
-
+// The project's items the program keeps outside the project: the view, the
+// matting, the value-adjust steps and the title block.
+void commitProgramItems(const ProjectItems& p) {
     ViewState& v = view();
     v.DrawingScale = p.DrawingScale;
     v.ViewOriginX = p.ViewOriginX;
     v.ViewOriginY = p.ViewOriginY;
     v.ViewOriginZ = p.ViewOriginZ;
-    // The job's own printer scale, kept with the job: the user's preferred
-    // scale is theirs, not the file's. A file without one (0) prints at the
-    // preferred scale.
-    s.PrinterScale = p.PrinterScale > 0.0f ? p.PrinterScale : 0.0f;
     if (g_mattingReceiver) g_mattingReceiver(p.current.CranePositionY);
     programValues().view.MattingVisible = !(p.BaseDistance < 0.0f);
 
@@ -177,63 +216,31 @@ void commitProject(const JobDocument& doc, RiggingState& r) {
             pr.TitleBlockItems[static_cast<std::size_t>(i)] =
                 p.TitleBlock[static_cast<std::size_t>(i - 1)];
     }
-    if (doc.ReadJobSpec) {
-        jobSpec() = doc.ReadJobSpec->job;
-        r = doc.ReadJobSpec->rigging;
-    }
-    if (p.HasRigging) {
-        r.UseRiggingWeights = p.UseRiggingWeights;
-        r.RiggingWeights = p.RiggingWeights;
-    }
-    (void)UpdateGrossLoadWeight(jobSpec(), r);
-
-    if (p.HasCraneList) {
-        (void)SetCraneCount(static_cast<int>(p.Cranes.size()));
-        for (std::size_t i = 0; i < p.Cranes.size(); ++i) {
-            Crane& record = s.CranesOnSite[i + 1];
-            Crane read = p.Cranes[i];
-            // What the file does not carry stays as the record held it.
-            read.PagePoints = record.PagePoints;
-            read.ConfigA = record.ConfigA;
-            read.ConfigT = record.ConfigT;
-            read.ConfigK = record.ConfigK;
-            read.ConfigJ = record.ConfigJ;
-            read.HoistPointX = record.HoistPointX;
-            read.HoistPointZ = record.HoistPointZ;
-            read.Configurations = record.Configurations;
-            record = std::move(read);
-        }
-        s.CurrentCrane = p.CurrentCrane;
-        SelectCrane(p.CurrentCrane);
-    } else {
-        (void)SetCraneCount(1);
-        s.CurrentCrane = 1;
-    }
-
-    // After the reading.
-    HookLoadState& load = SelectedRecordOf(s).Load;
-    load.ShowBaseLoad = true;
-    if (load.LoadAttached == 0) {
-        const LoadTable* t = load.LoadShapeKind == 1   ? &load.LoadBoxTable
-                             : load.LoadShapeKind == 2 ? &load.LoadCylinderTable
-                                                       : nullptr;
-        if (t && t->at(1, 1) == 0.0f && t->at(1, 2) == 0.0f && t->at(1, 3) == 0.0f)
-            load.ShowBaseLoad = false;
-    }
-    LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::ToWorkingArea);
-    SetWorkingBoomLength(craneChoice().BoomLength);
-    if (auto& show = sceneServices().ShowSectionLabels) show();
-    JobSpecification& j = jobSpec();
-    // The crane selected now: the list read may have selected another.
-    if (selectedCraneData().ConfigurationParameters.S > 0) {
-        j.PedestalHeight = SelectedCraneRecord().MattingDistance;
-        SelectedCraneRecord().MattingDistance = 0.0f;
-    } else {
-        j.PedestalHeight = 0.0f;
-    }
-    if (!p.HasCraneList) StoreCraneState(1);
 }
 
+// The open project's crane data after its items are in: the current crane's
+// configuration and chart read (a file without a list of cranes keeps the
+// values it holds over what the configuration file gives, but not a type
+// code the data folder does not confirm), the crane posed when it was
+// selected from a list.
+void readCurrentCraneData(const JobDocument& doc, SceneState& cranes) {
+    const ProjectItems& p = *doc.Project;
+    if (p.HasCraneList) {
+        SelectCrane(p.CurrentCrane);
+    } else {
+        Crane& selected = SelectedRecordOf(cranes);
+        const Crane committed = selected;
+        (void)LoadCraneFile();
+        CraneData read = std::move(selected.Data);
+        selected = committed;
+        selected.Data = std::move(read);
+        if (!selected.Data.CraneFileFound) selected.CraneTypeCode = 0;
+    }
+    const Crane& now = SelectedRecordOf(cranes);
+    LoadChartFile(now.CurrentChartFile, ChartOrientation::ToWorkingArea);
+    SetWorkingBoomLength(now.BoomLength);
+    if (auto& show = sceneServices().ShowSectionLabels) show();
+}
 // The old crane of a project whose configuration file is missing, for the
 // window that asks for a new one. Its description comes from the chart's
 // header, read here; no outside program runs.
@@ -292,29 +299,95 @@ void SetMattingThicknessReceiver(std::function<void(float)> receiver) {
     g_mattingReceiver = std::move(receiver);
 }
 
-void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState& jobRigging) {
-    JobFilesState& files = jobFiles();
-    craneRoad().ConvertingOldProject = false;
-    files.JobFileVersion = doc.Version;
-    commitSite(doc);
-    const bool project = doc.Kind == kProjectFile && doc.Project;
-    if (project) commitProject(doc, jobRigging);
+void CommitJobItems(const JobDocument& doc, JobParts parts) {
+    commitSiteObjects(doc, parts.Site);
+    if (doc.Kind != kProjectFile || !doc.Project) return;
+    const ProjectItems& p = *doc.Project;
+    SceneState& s = parts.Cranes;
+    ClearRiggingValues(parts.Job, parts.Rigging);
+    // The job's own printer scale, kept with the job: the user's preferred
+    // scale is theirs, not the file's. A file without one (0) prints at the
+    // preferred scale.
+    s.PrinterScale = p.PrinterScale > 0.0f ? p.PrinterScale : 0.0f;
+    Crane single;
+    if (!p.HasCraneList) single = craneFromCurrentItems(doc, parts);
+    if (doc.ReadJobSpec) {
+        parts.Job = doc.ReadJobSpec->job;
+        parts.Rigging = doc.ReadJobSpec->rigging;
+    }
+    if (p.HasRigging) {
+        parts.Rigging.UseRiggingWeights = p.UseRiggingWeights;
+        parts.Rigging.RiggingWeights = p.RiggingWeights;
+    }
+    (void)UpdateGrossLoadWeight(parts.Job, parts.Rigging);
+    if (p.HasCraneList) {
+        commitCraneList(p, s);
+    } else {
+        sizeCraneList(s, 1);
+        s.CranesOnSite[1] = std::move(single);
+        s.CurrentCrane = s.SelectedCrane = 1;
+    }
+}
 
-    SiteObjectsState& list = siteObjects();
-    if (list.NextSiteObject > 50) view().SiteDrawStyle = 2;
+void SettleLoadedCrane(const JobDocument& doc, SiteRigging rigging, JobParts parts) {
+    const bool project = doc.Kind == kProjectFile && doc.Project;
+    Crane& current = SelectedRecordOf(parts.Cranes);
+    HookLoadState& load = current.Load;
+    if (project) {
+        // A load without a table to draw from is not shown.
+        load.ShowBaseLoad = true;
+        if (load.LoadAttached == 0) {
+            const LoadTable* t = load.LoadShapeKind == 1   ? &load.LoadBoxTable
+                                 : load.LoadShapeKind == 2 ? &load.LoadCylinderTable
+                                                           : nullptr;
+            if (t && t->at(1, 1) == 0.0f && t->at(1, 2) == 0.0f && t->at(1, 3) == 0.0f)
+                load.ShowBaseLoad = false;
+        }
+    }
     if (project || rigging == SiteRigging::FromSite) {
         bool rigged = false;
-        for (std::int32_t i = 1; i < list.NextSiteObject; ++i)
-            if (list.at(i).Role == kRiggedLoadPart) rigged = true;
-        HookLoadState& load = SelectedCraneRecord().Load;
+        for (std::int32_t i = 1; i < parts.Site.NextSiteObject; ++i)
+            if (parts.Site.at(i).Role == kRiggedLoadPart) rigged = true;
         load.RiggedLoadOn = rigged;
-        jobRigging.RiggedLoadOn = rigged;
+        parts.Rigging.RiggedLoadOn = rigged;
         if (rigged) {
             load.ShowBaseLoad = true;
             load.LoadAttached = 1;
         }
     }
-    if (project && !selectedCraneData().CraneFileFound) noteOldCrane();
+}
+
+void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job) {
+    if (current.Data.ConfigurationParameters.S > 0) {
+        job.PedestalHeight = current.MattingDistance;
+        current.MattingDistance = 0.0f;
+    } else {
+        job.PedestalHeight = 0.0f;
+    }
+}
+
+void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState& jobRigging) {
+    JobFilesState& files = jobFiles();
+    craneRoad().ConvertingOldProject = false;
+    files.JobFileVersion = doc.Version;
+    const JobParts parts{siteObjects(), scene(), jobSpec(), jobRigging};
+    CommitJobItems(doc, parts);
+    auto& site = programValues().site;
+    site.PlanObjectOrder.assign(2, 0);
+    site.PlanHitOrder.assign(2, 0);
+    view().JobsiteRotation = doc.JobsiteRotation;
+    const bool project = doc.Kind == kProjectFile && doc.Project;
+    if (project) {
+        commitProgramItems(*doc.Project);
+        readCurrentCraneData(doc, parts.Cranes);
+    }
+    SettleLoadedCrane(doc, rigging, parts);
+    if (project) {
+        TakeBaseDistanceAsPedestal(SelectedRecordOf(parts.Cranes), parts.Job);
+        if (!doc.Project->HasCraneList) StoreCraneState(1);
+    }
+    if (parts.Site.NextSiteObject > 50) view().SiteDrawStyle = 2;
+    if (project && !SelectedRecordOf(parts.Cranes).Data.CraneFileFound) noteOldCrane();
 }
 
 Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,

@@ -3,7 +3,11 @@
 // changes; one that does not read is refused with a message naming the file,
 // the line and what was expected, and the job in memory stays as it was.
 #include "files/job_document.h"
+#include "jobspec/job_spec.h"
+#include "loads/rigging_state.h"
 #include "platform/checked_read.h"
+#include "scene/scene_state.h"
+#include "site/site_objects.h"
 #include "util/app_error.h"
 
 #include <filesystem>
@@ -46,10 +50,37 @@ bool loadit(const std::string& path, SiteRigging rigging, RiggingState& jobRiggi
 // specification takes what it does not hold from `baseRigging`.
 Result<JobDocument> ReadJobFileForLoad(const std::filesystem::path& path, std::int16_t kind,
                                        const RiggingState& baseRigging);
-// Takes a document that read whole into the program: the site, the view
-// items and, for a project, the crane, lift, title block, load, rigging,
-// cranes on the site and job specification, then the work after a load.
-// The rigging read goes into the job's `jobRigging`.
+// The parts of a project a job file is committed into.
+struct JobParts {
+    SiteObjectsState& Site;
+    SceneState& Cranes;
+    JobSpecification& Job;
+    RiggingState& Rigging;
+};
+
+// The document's own items into `parts`, and nothing outside them: the
+// site's objects and, for a project, the cranes' records, the current crane,
+// the job specification, the rigging and the job's printer scale. Each
+// crane's hook load comes with its record; a file that keeps no list of
+// cranes makes crane 1 of its current-crane items. No file is read: the
+// crane data of a record stays as it was until the crane is selected. The
+// crane selected before stays selected (record 0 when the list is cut below
+// it), so the caller decides how the current crane is made selected.
+void CommitJobItems(const JobDocument& doc, JobParts parts);
+// The selected crane's hook load after a load: for a project, shown or not
+// by its tables; for a project, or a job site read with FromSite, the rigged
+// load switched on by the site's rigged-load parts.
+void SettleLoadedCrane(const JobDocument& doc, SiteRigging rigging, JobParts parts);
+// Once the crane's data is read: a crane on a pedestal (its configuration
+// parameter S) gives its base distance to the job as the pedestal height;
+// any other crane leaves the job with none.
+void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job);
+
+// Takes a document that read whole into the open project and the program:
+// CommitJobItems with the open project's parts and `jobRigging`; then the
+// view items, the value-adjust steps and the title block, the current
+// crane selected with its configuration and chart read, SettleLoadedCrane,
+// TakeBaseDistanceAsPedestal, and the work after a load.
 void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState& jobRigging);
 
 } // namespace veltrano

@@ -66,8 +66,9 @@ void StoreLiftValues(const CraneLiftValues& lift, CraneChoice& choice) {
 }
 
 Status PoseCrane(Crane& crane, const CranePoseSources& sources, CraneLiftValues& lift,
-                 std::string* warnings) {
+                 std::string* warnings, DataReport* messages) {
     CraneTypeContext c = CraneTypeContextOf(crane, sources, lift);
+    c.Messages = messages;
     Status s = ComputeCraneGeometry(c);
     StoreLiftValues(lift, crane);
     if (s.ok() && warnings) *warnings = CraneWarnings(c);

@@ -52,8 +52,9 @@ void StoreLiftValues(const CraneLiftValues& lift, CraneChoice& choice);
 // ComputeCraneGeometry(context) does) and stores the values written back in
 // its record. `lift` receives the lift values posed with; when
 // the pose succeeds, `warnings` (if given) receives what the user is told of
-// it (CraneWarnings), empty for nothing.
+// it (CraneWarnings), empty for nothing. What the type's model finds to tell
+// while posing goes to `messages` (if given; else it is not kept).
 Status PoseCrane(Crane& crane, const CranePoseSources& sources, CraneLiftValues& lift,
-                 std::string* warnings = nullptr);
+                 std::string* warnings = nullptr, DataReport* messages = nullptr);
 
 } // namespace veltrano

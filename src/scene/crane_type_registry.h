@@ -5,6 +5,7 @@
 // knowing the type. The type procedures work on a CraneTypeContext, so the
 // same code poses the program's current crane and a caller's copy.
 #include "cranedata/config_code.h"
+#include "cranedata/data_messages.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
@@ -92,6 +93,10 @@ struct CraneTypeContext {
     const std::vector<std::string>* StrutlessGuyingFiles = nullptr;
     const std::vector<std::string>* CappedPendantFiles = nullptr;
     const std::vector<std::string>* HeavyDutyJibFiles = nullptr;
+    // What the type's set-up or drawer finds to tell the user (a crane file
+    // short of entries, a part that cannot be drawn), in the order found, for
+    // the caller to show; null: nothing is kept.
+    DataReport* Messages = nullptr;
 };
 
 using CraneModelProcedure = Status (*)(CraneTypeContext&);

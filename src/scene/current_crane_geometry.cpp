@@ -45,37 +45,50 @@ void StoreLiftValues(const CraneLiftValues& lift) {
 
 namespace {
 
-// Shows the crane's warnings unless the last ones shown were the same text
-// for the same crane file; no warning shows nothing.
-void TellOnce(const CraneLiftValues& lift, const std::string& warning) {
+// Reports the crane's warnings unless the last ones reported were the same
+// text for the same crane file; no warning reports nothing.
+void ReportOnce(const CraneLiftValues& lift, const std::string& warning, DataReport& report) {
     std::string& told = scene().CraneWarningsTold;
     const std::string key = lift.CraneFileName + "|" + warning;
     if (warning.empty() || key == told) return;
     told = key;
-    ShowDataMessage(warning);
+    report.Add(warning);
 }
 
 } // namespace
 
-Status ComputeCraneGeometry() {
+Reported<Status> ComputeCraneGeometryReported() {
+    Reported<Status> out;
     CraneLiftValues lift;
     std::string warnings;
-    Status s = PoseCrane(SelectedCraneRecord(), CurrentPoseSources(), lift, &warnings);
-    if (s.ok()) TellOnce(lift, warnings);
-    return s;
+    out.Value =
+        PoseCrane(SelectedCraneRecord(), CurrentPoseSources(), lift, &warnings, &out.Report);
+    if (out.Value.ok()) ReportOnce(lift, warnings, out.Report);
+    return out;
 }
 
-Status DrawCraneByType(DrawingTarget& target, bool printLike) {
+Status ComputeCraneGeometry() {
+    return Told(ComputeCraneGeometryReported());
+}
+
+Reported<Status> DrawCraneByTypeReported(DrawingTarget& target, bool printLike) {
+    Reported<Status> out;
     CraneLiftValues lift;
     CraneTypeContext c = CurrentCraneTypeContext(lift);
     c.LineWidthFactor = drawing().LineWidthFactor;
-    return DrawCraneByType(c, target, printLike);
+    c.Messages = &out.Report;
+    out.Value = DrawCraneByType(c, target, printLike);
+    return out;
+}
+
+Status DrawCraneByType(DrawingTarget& target, bool printLike) {
+    return Told(DrawCraneByTypeReported(target, printLike));
 }
 
 void InstallCraneGeometryRefresher() {
     // A crane that cannot be posed keeps its last values; the capacity check
     // hears why and rates nothing.
-    SetCraneGeometryRefresher([] { return ComputeCraneGeometry(); });
+    SetCraneGeometryRefresher([] { return ComputeCraneGeometryReported(); });
 }
 
 } // namespace veltrano

@@ -268,6 +268,43 @@ TEST_F(LookupTest, PedestalChartAsksForTheHeightOnce) {
     EXPECT_EQ(env.dialogs().shown.size(), 1u);
 }
 
+// The reads leave the question to their command: they ask nothing, rate
+// with the heel on the ground, and say where the question falls; answered,
+// the heel stands on the pedestal the user gave, as the command has it.
+TEST_F(LookupTest, PedestalQuestionIsLeftToTheCommand) {
+    SetChart(Chart({R(100, 20, 30000)}, "S=1"));
+    Lift(100, 20);
+    const struct {
+        const char* name;
+        bool chooseColumn;
+    } cases[] = {{"the capacity", false}, {"the data column", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        jobSpec().PedestalHeight = 0;
+        // The data column's choice reads the configuration's base.
+        selectedCraneData().ConfigurationParameters.S = 1;
+        env.dialogs().shown.clear();
+        DataReport report = c.chooseColumn
+                                ? ChooseDataColumnReported().Report
+                                : ChartCapacityReported(false, liftProject().Rigging).Report;
+        EXPECT_TRUE(env.dialogs().shown.empty());
+        EXPECT_TRUE(report.Messages.empty());
+        ASSERT_TRUE(report.Pedestal);
+        EXPECT_EQ(report.Pedestal->After, 0u);
+        EXPECT_EQ(report.Pedestal->HeelHeight, &selectedCraneData().ChartHeelHeight);
+        EXPECT_EQ(selectedCraneData().ChartHeelHeight, 8.0f); // the chart's heel alone
+        EXPECT_EQ(jobSpec().PedestalHeight, 0.0f);
+
+        env.dialogs().answerText(std::string("12.5"));
+        TellDataReport(report);
+        EXPECT_EQ(env.dialogs().shown.size(), 1u);
+        EXPECT_EQ(jobSpec().PedestalHeight, 12.5f);
+        EXPECT_EQ(selectedCraneData().ChartHeelHeight, 20.5f);
+        // With the site's height known there is nothing to ask.
+        EXPECT_FALSE(ChartCapacityReported(false, liftProject().Rigging).Report.Pedestal);
+    }
+}
+
 TEST_F(LookupTest, ChooseDataColumn) {
     auto& cap = capacityState();
     SetChart(Chart({R(100, 15, 50000, 1), R(100, 20, 30000, 1), R(100, 20, 45000, 2),

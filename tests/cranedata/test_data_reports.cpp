@@ -11,6 +11,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/data_messages.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
 
@@ -188,6 +189,48 @@ TEST_F(DataReportTest, ChartLookupsReportWithoutShowing) {
          [] { return ChooseDataColumnReported().Report; }, [] { ChooseDataColumn(false); },
          "more than 7 data columns"},
     });
+}
+
+// A read that meets the pedestal question and then a fault reports both in
+// that order; its command asks first and tells the fault after, as the read
+// met them, and a nested read's question keeps its place among the messages.
+TEST_F(DataReportTest, ThePedestalQuestionIsAskedWhereTheReadMetIt) {
+    SetCraneGeometryRefresher(nullptr);
+    Put("T.cfg", WriteCraneConfig(Config(126)));
+    craneChoice().CurrentCraneFile = "T.cfg";
+    ASSERT_TRUE(LoadCraneFile());
+    craneChoice().BoomLength = 100;
+    pose().LoadRadius = 20;
+    std::vector<ChartRow> rows;
+    for (int k = 1; k <= 14; ++k)
+        rows.push_back(R(100, 20, 1000.0f * k, static_cast<float>(k)));
+    Put("WideOnPedestal.bin", WriteChart(Chart(rows, "S=1")));
+    craneChoice().CurrentChartFile = "WideOnPedestal.bin";
+    jobSpec().PedestalHeight = 0;
+
+    Reported<float> read = ChartCapacityReported(false, liftProject().Rigging);
+    EXPECT_TRUE(env.dialogs().shown.empty());
+    ASSERT_EQ(read.Report.Messages.size(), 1u);
+    ASSERT_TRUE(read.Report.Pedestal);
+    EXPECT_EQ(read.Report.Pedestal->After, 0u);
+
+    DataReport outer;
+    outer.Add("first");
+    outer.Append(std::move(read.Report));
+    outer.Add("last");
+    ASSERT_TRUE(outer.Pedestal);
+    EXPECT_EQ(outer.Pedestal->After, 1u);
+
+    env.dialogs().answerButton(mb::OK); // "first"
+    env.dialogs().answerText(std::string("10"));
+    TellDataReport(outer);
+    ASSERT_EQ(env.dialogs().shown.size(), 4u);
+    EXPECT_EQ(env.dialogs().shown[0].prompt, "first");
+    EXPECT_EQ(env.dialogs().shown[1].kind, "input");
+    EXPECT_NE(env.dialogs().shown[2].prompt.find("more than 7 capacities"), std::string::npos);
+    EXPECT_EQ(env.dialogs().shown[3].prompt, "last");
+    // The answer stands the heel on the pedestal: 10 ft under the chart's 8.
+    EXPECT_EQ(selectedCraneData().ChartHeelHeight, 18.0f);
 }
 
 TEST_F(DataReportTest, ChartListReadersReportWithoutShowing) {

@@ -3,10 +3,13 @@
 // gives the type's message through CraneWarnings and the same fixture posed
 // plainly gives none; a type without a hook gives none. The current crane's
 // pose tells a warning once for each change of crane or text.
+#include "charts/capacity_check.h"
+#include "cranedata/chart_lookups.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
+#include "jobspec/job_spec.h"
 #include "models/crane127_fixture.h"
 #include "models/crane128_fixture.h"
 #include "models/crane129_fixture.h"
@@ -17,10 +20,12 @@
 #include "models/crane140_fixture.h"
 #include "models/crane141_fixture.h"
 #include "models/tower300_fixture.h"
+#include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include "sample_data.h"
 
@@ -127,6 +132,58 @@ TEST(CraneTypeWarnings, TheCurrentCraneTellsEachChangeOnce) {
     EXPECT_EQ(toldAfterPose(20), 0u);
     EXPECT_EQ(toldAfterPose(25), 1u);
     EXPECT_EQ(toldAfterPose(100), 0u);
+}
+
+// The same crane's warnings come back from each computation that poses it,
+// once per change, in the order met, and nothing is shown until the
+// command that asked tells them: the pose itself, the capacity check's
+// strip, and the data column's choice (whose missing chart comes after).
+TEST(CraneTypeWarnings, TheCurrentCranesPoseReportsItsWarningsForTheCommand) {
+    TestEnv env;
+    SetLabelsToEnglish();
+    const auto folder = env.root() / "cranedata";
+    ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
+    craneData().DataDir = folder.string();
+    craneChoice().CurrentCraneFile = sample::MastCrawler127().ConfigFileName;
+    ASSERT_TRUE(LoadCraneFile().ok());
+    craneChoice().BoomLength = 100;
+    craneChoice().CurrentChartFile = "NoSuchChart.bin";
+    InstallCraneGeometryRefresher();
+    const struct {
+        const char* name;
+        std::function<DataReport()> compute;
+        std::size_t after; // messages after the warning
+    } cases[] = {
+        {"the pose", [] { return ComputeCraneGeometryReported().Report; }, 0},
+        {"the capacity check",
+         [] {
+             return CheckCapacity(SelectedCraneRecord(), jobSpec(),
+                                  SelectedCraneCapacityInputs(liftProject().Rigging))
+                 .PoseReport;
+         },
+         0},
+        {"the data column", [] { return ChooseDataColumnReported().Report; }, 1},
+    };
+    float tower = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectedCraneData().MastLength = tower;
+        const DataReport first = c.compute();
+        ASSERT_EQ(first.Messages.size(), 1 + c.after);
+        EXPECT_NE(first.Messages[0].Text.find("tower of " + FormatNumber(tower, "0") + " ft"),
+                  std::string::npos)
+            << first.Messages[0].Text;
+        // Reported once: the same warning of the same crane is not again.
+        EXPECT_EQ(c.compute().Messages.size(), c.after);
+        EXPECT_TRUE(env.dialogs().shown.empty());
+        tower += 5;
+    }
+    // The strip's command tells what the pose found.
+    selectedCraneData().MastLength = tower;
+    (void)check_capacity(liftProject().Rigging);
+    ASSERT_FALSE(env.dialogs().shown.empty());
+    EXPECT_NE(env.dialogs().shown[0].prompt.find("tower of 35 ft"), std::string::npos)
+        << env.dialogs().shown[0].prompt;
 }
 
 } // namespace

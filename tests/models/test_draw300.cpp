@@ -276,6 +276,8 @@ TEST_F(DrawTower300, APartThatFailsIsToldOnceAndTheRestIsDrawn) {
     t.dims[0] = 240;
     t.lift.LuffingJibLength = 16.0f;
     t.lift.CraneFileName = "ShortTowerList.cfg";
+    DataReport report;
+    t.ctx.Messages = &report;
     for (std::int16_t mode : {kElevationViewMode, std::int16_t(2)}) {
         for (int round = 0; round < 2; ++round) {
             canvas.primitives.clear();
@@ -293,10 +295,12 @@ TEST_F(DrawTower300, APartThatFailsIsToldOnceAndTheRestIsDrawn) {
             EXPECT_FLOAT_EQ(canvas.DrawWidth, 1.0f);
         }
     }
+    // Reported once for the caller to show, and shown by nobody here.
     int told = 0;
-    for (const auto& m : env.dialogs().shown)
-        told += m.prompt.find("outer jib section") != std::string::npos;
+    for (const auto& m : report.Messages)
+        told += m.Text.find("outer jib section") != std::string::npos;
     EXPECT_EQ(told, 1);
+    EXPECT_TRUE(env.dialogs().shown.empty());
 }
 
 TEST_F(DrawTower300, TheCabAndCounterweightAreSetUpOnTheSlewingFrame) {

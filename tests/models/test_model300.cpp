@@ -255,15 +255,18 @@ TEST(TowerModel300, AShortOrBrokenDimensionListIsRefusedOrTold) {
         test::Tower300 t;
         t.dims.resize(121);
         t.dims[0] = 248;
+        // A pose that keeps no messages does not use up the report.
+        ASSERT_TRUE(t.Pose());
+        DataReport report;
+        t.ctx.Messages = &report;
         ASSERT_TRUE(t.Pose());
         EXPECT_EQ(t.tower().FirstMissingEntry, 121);
         EXPECT_TRUE(t.model.GeometryValid);
-        // Told once, not on every pose.
+        // Reported once, not on every pose, and shown by nobody here.
         ASSERT_TRUE(t.Pose());
-        int told = 0;
-        for (const auto& s : env.dialogs().shown)
-            if (s.prompt.find("entries 121 and up") != std::string::npos) ++told;
-        EXPECT_EQ(told, 1);
+        ASSERT_EQ(report.Messages.size(), 1u);
+        EXPECT_NE(report.Messages[0].Text.find("entries 121 and up"), std::string::npos);
+        EXPECT_TRUE(env.dialogs().shown.empty());
     }
     {
         SCOPED_TRACE("a value that is no number");

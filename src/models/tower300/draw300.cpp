@@ -33,11 +33,12 @@ struct Failures {
     Status first;
     void Note(const CraneTypeContext& c, TowerPart part, const Status& s) {
         if (s) return;
-        // Told once for each crane file, part and fault, not on every redraw.
+        // Reported once for each crane file, part and fault, not on every
+        // redraw; a drawing that keeps no messages does not count.
         static std::set<std::string> told;
         const std::string key = (c.Lift ? c.Lift->CraneFileName : std::string()) + "|" +
                                 TowerPartName(part) + "|" + s.error().description;
-        if (told.insert(key).second) ShowDataMessage(s.error().description);
+        if (c.Messages && told.insert(key).second) c.Messages->Add(s.error().description);
         if (first) first = s;
     }
 };

@@ -81,17 +81,18 @@ float Sin(double degrees) {
     return static_cast<float>(std::sin(DegToRad(degrees)));
 }
 
-// A crane file that lacks entries the model reads is told once for each
-// length of dimension list, not on every redraw.
+// A crane file that lacks entries the model reads is reported once for each
+// length of dimension list, not on every redraw; a pose that keeps no
+// messages does not count as reporting it.
 int g_toldMissingFor = -1;
 
-void TellMissingEntries(int available, int firstMissing) {
-    if (firstMissing == 0 || g_toldMissingFor == available) return;
+void ReportMissingEntries(DataReport* messages, int available, int firstMissing) {
+    if (!messages || firstMissing == 0 || g_toldMissingFor == available) return;
     g_toldMissingFor = available;
-    ShowDataMessage("The tower crane's dimension list ends at entry " + std::to_string(available) +
-                    "; entries " + std::to_string(firstMissing) +
-                    " and up are taken as 0, so parts of the tower may be missing or "
-                    "misplaced. Check the crane file.");
+    messages->Add("The tower crane's dimension list ends at entry " + std::to_string(available) +
+                  "; entries " + std::to_string(firstMissing) +
+                  " and up are taken as 0, so parts of the tower may be missing or "
+                  "misplaced. Check the crane file.");
 }
 
 } // namespace
@@ -176,7 +177,7 @@ Status BuildModel300(CraneTypeContext& c) {
     SetUpTrolley(e, trolley, lift.FixedJibLength, DS, p);
     tw.TrolleyOnOuterJib = trolley > lift.FixedJibLength;
 
-    TellMissingEntries(count, tw.FirstMissingEntry);
+    ReportMissingEntries(c.Messages, count, tw.FirstMissingEntry);
     return Status{};
 }
 

@@ -1,0 +1,229 @@
+// A project file committed into a project handed in: the open project and
+// the program's values stay as they were, and each crane's hook load and the
+// job's load come back where they were saved, as the open project's own load
+// brings them back.
+#include "files/job_document.h"
+#include "files/job_files.h"
+#include "files/job_load.h"
+#include "files/job_read.h"
+#include "jobspec/job_spec.h"
+#include "project/project_load.h"
+#include "project/two_sample_cranes.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "site/site_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace veltrano {
+namespace {
+
+namespace fs = std::filesystem;
+
+HookLoadState BoxLoad(float length, bool attached) {
+    HookLoadState l;
+    l.LoadShapeKind = 1;
+    l.LoadAttached = attached ? 1 : 0;
+    l.LoadBoxTable.v = {length, 4, 2, 0, 0, 0, 0, 0, 0};
+    l.CurrentLoadColor = RGB(10, 20, 30);
+    l.LoadAngle = 15;
+    return l;
+}
+
+HookLoadState CylinderLoad(float radius, bool attached) {
+    HookLoadState l;
+    l.LoadShapeKind = 2;
+    l.LoadAttached = attached ? 1 : 0;
+    l.LoadCylinderTable.v = {radius, 6, 1, 0, 0, 0, 0, 0, 0};
+    l.CurrentLoadColor = RGB(200, 0, 50);
+    l.RotateLoad = true;
+    return l;
+}
+
+// The two sample cranes, each with a hook load of its own and a load weight,
+// a site of two boxes and a job specification.
+class ProjectLoad : public test::TwoSampleCranes {
+protected:
+    void PrepareSite() override {
+        for (float x : {100.0f, 200.0f}) {
+            SiteObject box;
+            box.TypeCode = 1;
+            box.X1 = x;
+            box.X2 = x + 10;
+            box.Y2 = box.Z2 = 10;
+            AddSiteObject(box);
+        }
+        jobSpec().LiftDepth = 35.5f;
+    }
+    void Hang(int crane, const HookLoadState& load, float weight) {
+        Select(crane);
+        Record(crane).Load = load;
+        jobSpec().LoadWeight = weight; // the job's net load, kept with its crane
+        StoreCraneState(crane);
+    }
+    std::string Saved() {
+        return WriteJobDocument(CaptureJobDocument(kProjectFile, true, liftProject().Rigging))
+            ->bytes;
+    }
+    JobDocument Parsed(const std::string& bytes, const RiggingState& base) {
+        auto doc = ParseJobFile(bytes, kProjectFile, "second.prj", base);
+        EXPECT_TRUE(doc.ok()) << (doc.ok() ? "" : doc.error().description);
+        return doc.ok() ? *doc : JobDocument{};
+    }
+};
+
+TEST_F(ProjectLoad, ASecondProjectTakesTheFileAndTheOpenOneStaysAsItWas) {
+    Hang(1, BoxLoad(12, true), 12000);
+    Hang(2, CylinderLoad(3, true), 8000);
+    const std::string bytes = Saved();
+    const JobDocument doc = Parsed(bytes, liftProject().Rigging);
+
+    // The open project moves on before the file is committed elsewhere.
+    Select(1);
+    Record(1).Load = CylinderLoad(9, false);
+    jobSpec().LiftDepth = 10;
+    view().JobsiteRotation = 90;
+    prefs().TitleBlockItems[1] = TitleBlockItem{"1", "Open job", "1"};
+    const LiftProject openBefore = liftProject();
+    const PreferencesState prefsBefore = prefs();
+    const ViewState viewBefore = view();
+    const CranePoseValues stepsBefore = programValues().pose;
+    const float versionBefore = jobFiles().JobFileVersion;
+    env.dialogs().shown.clear();
+
+    LiftProject second;
+    CommitJobDocument(doc, second);
+
+    // The second project holds the file's site, cranes, loads and job.
+    EXPECT_EQ(second.Site.ObjectCount(), 2);
+    ASSERT_EQ(second.CraneCount(), 2u);
+    EXPECT_EQ(second.Cranes.CurrentCrane, 2);
+    EXPECT_EQ(&second.SelectedCrane(), second.CraneAt(2));
+    const struct {
+        int crane;
+        HookLoadState load;
+        float weight;
+        const char* file;
+    } cases[] = {{1, BoxLoad(12, true), 12000, cranes[0].ConfigFileName.c_str()},
+                 {2, CylinderLoad(3, true), 8000, cranes[1].ConfigFileName.c_str()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.crane);
+        const Crane& read = *second.CraneAt(c.crane);
+        EXPECT_TRUE(read.Load == c.load);
+        EXPECT_EQ(read.LoadWeight, c.weight);
+        EXPECT_EQ(read.CurrentCraneFile, c.file);
+        EXPECT_EQ(read.CranePositionX, c.crane == 1 ? -60 : 60);
+    }
+    // The job's load is the current crane's.
+    EXPECT_EQ(second.Job.LoadWeight, 8000);
+    EXPECT_EQ(second.Job.LiftDepth, 35.5f);
+
+    // Nothing of the open project or the program changed, and nothing was said.
+    EXPECT_EQ(siteObjects().ObjectCount(), openBefore.Site.ObjectCount());
+    EXPECT_EQ(scene().CurrentCrane, 1);
+    EXPECT_EQ(scene().SelectedCrane, 1);
+    for (const int i : {1, 2})
+        EXPECT_TRUE(*liftProject().CraneAt(i) == *openBefore.CraneAt(i)) << i;
+    EXPECT_TRUE(jobSpec() == openBefore.Job);
+    EXPECT_EQ(jobSpec().LiftDepth, 10);
+    EXPECT_EQ(view().JobsiteRotation, 90);
+    EXPECT_EQ(view().DrawingScale, viewBefore.DrawingScale);
+    EXPECT_EQ(prefs().TitleBlockItems[1].text, "Open job");
+    EXPECT_EQ(prefs().LatticeCraneColor, prefsBefore.LatticeCraneColor);
+    EXPECT_EQ(programValues().pose.XStep, stepsBefore.XStep);
+    EXPECT_EQ(jobFiles().JobFileVersion, versionBefore);
+    EXPECT_TRUE(env.dialogs().shown.empty());
+}
+
+// Each crane's hook load and the job's load come back from the file, into a
+// second project and into the open one alike. A load left unattached with an
+// empty table is not shown, and a rigged load on the site hangs on the
+// current crane. From then on a load and a save give the same bytes (the
+// first load fills in the job's defaults the fixture leaves at 0).
+TEST_F(ProjectLoad, EachCranesHookLoadComesBackAsSaved) {
+    const struct {
+        const char* name;
+        HookLoadState first, current;
+        bool rigged;
+        bool currentShown;
+    } cases[] = {
+        {"box and cylinder, attached", BoxLoad(12, true), CylinderLoad(3, true), false, true},
+        {"unattached with a table", CylinderLoad(4, false), BoxLoad(20, false), false, true},
+        {"unattached, empty table", BoxLoad(8, true), BoxLoad(0, false), false, false},
+        {"a rigged load on the site", BoxLoad(8, false), CylinderLoad(5, false), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rigged) {
+            SiteObject part;
+            part.TypeCode = 1;
+            part.X2 = part.Y2 = part.Z2 = 2;
+            part.Role = kRiggedLoadPart;
+            AddSiteObject(part);
+        }
+        Hang(1, c.first, 5000);
+        Hang(2, c.current, 7000);
+        const std::string bytes = Saved();
+
+        LiftProject second;
+        CommitJobDocument(Parsed(bytes, second.Rigging), second);
+
+        const fs::path path = env.writeUserFile("loads.prj", bytes);
+        jobFiles().JobFileKind = kProjectFile;
+        std::string name = path.string();
+        ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+
+        HookLoadState current = c.current;
+        current.ShowBaseLoad = c.currentShown;
+        if (c.rigged) current.RiggedLoadOn = true, current.LoadAttached = 1;
+        for (LiftProject* p : {&second, &liftProject()}) {
+            SCOPED_TRACE(p == &second ? "second project" : "open project");
+            ASSERT_EQ(p->CraneCount(), 2u);
+            EXPECT_TRUE(p->CraneAt(1)->Load == c.first);
+            EXPECT_TRUE(p->CraneAt(2)->Load == current);
+            EXPECT_EQ(p->CraneAt(1)->LoadWeight, 5000);
+            EXPECT_EQ(p->CraneAt(2)->LoadWeight, 7000);
+            EXPECT_EQ(p->Job.LoadWeight, 7000);
+            EXPECT_EQ(p->Rigging.RiggedLoadOn, c.rigged);
+        }
+        const std::string once = Saved();
+        const fs::path again = env.writeUserFile("again.prj", once);
+        name = again.string();
+        ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+        EXPECT_EQ(Saved(), once);
+    }
+}
+
+// A file of an older version keeps no list of cranes: its current-crane
+// items make crane 1, hook load and all, and the job keeps the load weight
+// its specification holds.
+TEST_F(ProjectLoad, AFileWithoutAListOfCranesMakesOneCrane) {
+    Hang(2, BoxLoad(6, true), 3000);
+    JobDocument doc = Parsed(Saved(), liftProject().Rigging);
+    ASSERT_TRUE(doc.Project && doc.ReadJobSpec);
+    doc.Project->HasCraneList = false;
+    doc.Project->Cranes.clear();
+    doc.Project->current.Load = CylinderLoad(2, true);
+    doc.Project->current.LoadWeight = 4000;
+    doc.ReadJobSpec->job.LoadWeight = 4500;
+
+    LiftProject second;
+    CommitJobDocument(doc, second);
+    CommitJobDocument(doc, SiteRigging::FromSite, liftProject().Rigging);
+    for (LiftProject* p : {&second, &liftProject()}) {
+        SCOPED_TRACE(p == &second ? "second project" : "open project");
+        ASSERT_EQ(p->CraneCount(), 1u);
+        EXPECT_EQ(p->Cranes.CurrentCrane, 1);
+        EXPECT_EQ(p->Cranes.SelectedCrane, 1);
+        EXPECT_TRUE(p->CraneAt(1)->Load == CylinderLoad(2, true));
+        EXPECT_EQ(p->CraneAt(1)->CurrentCraneFile, cranes[1].ConfigFileName);
+        EXPECT_EQ(p->CraneAt(1)->LoadWeight, 4500);
+        EXPECT_EQ(p->Job.LoadWeight, 4500);
+    }
+}
+
+} // namespace
+} // namespace veltrano
