@@ -24,6 +24,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -31,6 +33,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -45,26 +49,13 @@ constexpr const char* kTitleStyle =
 constexpr const char* kValueStyle =
     "background-color: white; color: black; border: 1px solid black;";
 
-// Design places in twips: left, top, width, height.
-struct Place {
-    int left, top, width, height;
-};
-constexpr Place kCraneHeader{2400, 360, 3750, 255};
-constexpr Place kCraneName{2400, 585, 3750, 255};
-constexpr Place kHeader{1560, 1080, 5385, 255};
-constexpr Place kTowerBaseFrame{240, 1680, 3135, 3135};
-constexpr Place kFrameTitle{0, 0, 3120, 255};
-constexpr Place kBaseList{240, 480, 2655, 315};
-constexpr Place kBasePicture{240, 960, 2655, 1935};
-constexpr Place kJibLength{3720, 1680, 1500, 255};
-constexpr Place kJibLengthUnits{3720, 1905, 1500, 255};
-constexpr Place kSelectedJibLength{3735, 2160, 1515, 255};
-constexpr Place kJibList{3720, 2460, 1515, 2595};
-constexpr Place kSectionsFrame{5520, 1680, 3135, 3135};
-constexpr Place kHookHeightLabel{3480, 5280, 1980, 255};
-constexpr Place kHookHeight{3480, 5535, 1995, 255};
-constexpr Place kOK{2640, 6000, 1290, 495};
-constexpr Place kCancel{5040, 6000, 1290, 495};
+// Design sizes in twips; the layouts take them as the controls' least sizes
+// and let a longer caption widen its control.
+constexpr int kTitleWidth = 3750, kHeaderWidth = 5385, kLineHeight = 255;
+constexpr int kFrameSide = 3135, kBoxWidth = 2655, kBoxHeight = 315, kPictureHeight = 1935;
+constexpr int kJibWidth = 1515, kJibListHeight = 2595;
+constexpr int kCountLabelWidth = 1455, kCountWidth = 1215;
+constexpr int kHookWidth = 1995, kButtonWidth = 1290, kButtonHeight = 495;
 constexpr int kDesignWidth = 8880, kDesignHeight = 6780;
 
 int Px(int twips) {
@@ -73,10 +64,6 @@ int Px(int twips) {
 int Py(int twips) {
     return twips / std::max<int>(1, app().TwipsPerPixelY);
 }
-QRect Rect(const Place& p) {
-    return QRect(Px(p.left), Py(p.top), Px(p.width), Py(p.height));
-}
-
 // The two small icons of the jib list: 1 not chosen, 2 chosen.
 QIcon JibIcon(int image) {
     QPixmap pm(16, 16);
@@ -208,13 +195,13 @@ void frmTowerConfig::BuildControls() {
         lblNumSections[i] = label(fmTowerSections, "lblNumSections", nullptr);
         lblNumSections[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblNumSections[i]->setAttribute(Qt::WA_TranslucentBackground);
-        lblNumSections[i]->setGeometry(Px(120), Py(480 + 360 * i), Px(1455), Py(255));
+        lblNumSections[i]->setMinimumSize(Px(kCountLabelWidth), Py(kLineHeight));
         auto* c = new QComboBox(fmTowerSections);
         c->setObjectName("cboNumSections");
         c->setProperty("index", i);
         c->setEditable(true);
         c->addItems(counts);
-        c->setGeometry(Px(1800), Py(450 + 360 * i), Px(1215), Py(315));
+        c->setMinimumSize(Px(kCountWidth), Py(kBoxHeight));
         connect(c, &QComboBox::currentIndexChanged, this, [this, i](int) {
             if (!filling_) cboNumSections_Change(i);
         });
@@ -233,23 +220,119 @@ void frmTowerConfig::BuildControls() {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-    lblCraneHeader->setGeometry(Rect(kCraneHeader));
-    lblCraneName->setGeometry(Rect(kCraneName));
-    lblHeader->setGeometry(Rect(kHeader));
-    fmTowerBase->setGeometry(Rect(kTowerBaseFrame));
-    lblTowerBase->setGeometry(Rect(kFrameTitle));
-    cboBase->setGeometry(Rect(kBaseList));
-    picBase->setGeometry(Rect(kBasePicture));
-    lblJibLength->setGeometry(Rect(kJibLength));
-    lblJibLengthUnits->setGeometry(Rect(kJibLengthUnits));
-    lblSelectedJibLength->setGeometry(Rect(kSelectedJibLength));
-    lvwJibLength->setGeometry(Rect(kJibList));
-    fmTowerSections->setGeometry(Rect(kSectionsFrame));
-    lblTowerSections->setGeometry(Rect(kFrameTitle));
-    lblHookHeightLabel->setGeometry(Rect(kHookHeightLabel));
-    lblHookHeight->setGeometry(Rect(kHookHeight));
-    cmdOK->setGeometry(Rect(kOK));
-    cmdCancel->setGeometry(Rect(kCancel));
+    ArrangeControls(central);
+}
+
+// The arrangement: the crane's title and name and the request centred at the
+// top; the base frame, the jib column and the sections frame side by side,
+// the jib column centred and each frame centred in the room beside it; the
+// hook height centred under the jib list a tenth of the way down the room
+// left, and Continue and Cancel below it, centred on 0.4 and 0.6 of the
+// width. The room of a window larger than its design goes into the gaps.
+void frmTowerConfig::ArrangeControls(QWidget* central) {
+    const int line = Py(kLineHeight);
+    for (QLabel* l : {lblCraneHeader, lblCraneName, lblHeader, lblJibLength, lblJibLengthUnits,
+                      lblSelectedJibLength, lblHookHeightLabel, lblHookHeight})
+        l->setMinimumHeight(line);
+    lblCraneHeader->setMinimumWidth(Px(kTitleWidth));
+    lblHeader->setMinimumWidth(Px(kHeaderWidth));
+    lblTowerBase->setMinimumHeight(line);
+    lblTowerSections->setMinimumHeight(line);
+    cboBase->setMinimumSize(Px(kBoxWidth), Py(kBoxHeight));
+    // The picture keeps its design size: the base drawing is fitted to it.
+    picBase->setFixedSize(Px(kBoxWidth), Py(kPictureHeight));
+    lblJibLength->setMinimumWidth(Px(kJibWidth));
+    lvwJibLength->setFixedHeight(Py(kJibListHeight));
+    lblHookHeightLabel->setMinimumWidth(Px(kHookWidth));
+    for (QPushButton* b : {cmdOK, cmdCancel})
+        b->setMinimumSize(Px(kButtonWidth), Py(kButtonHeight));
+    fmTowerBase->setMinimumSize(Px(kFrameSide), Py(kFrameSide));
+    fmTowerSections->setMinimumSize(Px(kFrameSide), Py(kFrameSide));
+
+    // A column of controls as wide as its widest, centred in its row.
+    auto centred = [](std::initializer_list<QWidget*> widgets, int spacing) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(spacing);
+        for (QWidget* w : widgets)
+            column->addWidget(w);
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addLayout(column);
+        row->addStretch(1);
+        return row;
+    };
+
+    // Each frame: its title bar across the top, its controls under it.
+    auto* base = new QVBoxLayout(fmTowerBase);
+    base->setContentsMargins(1, 1, 1, Px(120));
+    base->setSpacing(0);
+    base->addWidget(lblTowerBase);
+    auto* baseRows = new QVBoxLayout;
+    baseRows->setContentsMargins(Px(240), Py(225), Px(240), 0);
+    baseRows->setSpacing(Py(165));
+    baseRows->addWidget(cboBase);
+    baseRows->addWidget(picBase, 0, Qt::AlignHCenter);
+    base->addLayout(baseRows);
+    base->addStretch(1);
+
+    auto* sections = new QVBoxLayout(fmTowerSections);
+    sections->setContentsMargins(1, 1, 1, Px(120));
+    sections->setSpacing(0);
+    sections->addWidget(lblTowerSections);
+    auto* rows = new QGridLayout;
+    rows->setContentsMargins(Px(120), Py(195), Px(120), 0);
+    rows->setHorizontalSpacing(Px(225));
+    rows->setVerticalSpacing(Py(45));
+    for (int i = 0; i < 7; ++i) {
+        rows->addWidget(lblNumSections[i], i, 0);
+        rows->addWidget(cboNumSections[i], i, 1);
+    }
+    rows->setColumnStretch(0, 1);
+    sections->addLayout(rows);
+    sections->addStretch(1);
+
+    auto* jib = new QVBoxLayout;
+    jib->setSpacing(0);
+    jib->addWidget(lblJibLength);
+    jib->addWidget(lblJibLengthUnits);
+    jib->addWidget(lblSelectedJibLength);
+    jib->addSpacing(Py(45));
+    jib->addWidget(lvwJibLength);
+
+    auto* middle = new QGridLayout;
+    middle->setHorizontalSpacing(0);
+    middle->addWidget(fmTowerBase, 0, 1, Qt::AlignTop);
+    middle->addLayout(jib, 0, 3, Qt::AlignTop);
+    middle->addWidget(fmTowerSections, 0, 5, Qt::AlignTop);
+    for (int c : {0, 2, 4, 6})
+        middle->setColumnStretch(c, 1);
+    middle->setColumnMinimumWidth(2, Px(345));
+    middle->setColumnMinimumWidth(4, Px(345));
+
+    auto* buttons = new QGridLayout;
+    buttons->setHorizontalSpacing(0);
+    buttons->addWidget(cmdOK, 0, 1);
+    buttons->addWidget(cmdCancel, 0, 3);
+    buttons->setColumnStretch(0, 4);
+    buttons->setColumnStretch(2, 2);
+    buttons->setColumnStretch(4, 4);
+    buttons->setColumnMinimumWidth(2, Px(1110));
+
+    auto* page = new QVBoxLayout(central);
+    page->setContentsMargins(0, Py(360), 0, Py(120));
+    page->setSpacing(0);
+    page->addLayout(centred({lblCraneHeader, lblCraneName}, 0));
+    page->addSpacing(Py(240));
+    page->addLayout(centred({lblHeader}, 0));
+    page->addSpacing(Py(345));
+    page->addLayout(middle);
+    page->addSpacing(Py(225));
+    page->addStretch(10);
+    page->addLayout(centred({lblHookHeightLabel, lblHookHeight}, 0));
+    page->addSpacing(Py(225));
+    page->addStretch(18);
+    page->addLayout(buttons);
+    page->addStretch(72);
 }
 
 // ---- the load sequence -----------------------------------------------------------
@@ -260,10 +343,6 @@ void frmTowerConfig::Form_Load() {
     setFixedSize(std::max(w, Px(kDesignWidth)), std::max(h, Py(kDesignHeight)));
     if (QWidget* over = forms().CurrentForm; over && over != this && over->isVisible())
         move(over->frameGeometry().topLeft());
-    // The central area takes its size now, so the layout below has it.
-    if (layout()) layout()->activate();
-    LayoutControls();
-
     const CraneChoice& choice = craneChoice();
     setWindowTitle(Slot(214, "Crane Configuration Menu: ") + ToQ(prefs().OwnerName));
     lblCraneHeader->setText(Slot(215, "Selected Crane"));
@@ -288,31 +367,25 @@ void frmTowerConfig::Form_Load() {
     ShowTowerSections();
     ListTowerJibLengths();
     UpdateTowerHeight();
+    EvenFrameWidths();
+    if (layout()) layout()->activate();
 }
 
-void frmTowerConfig::LayoutControls() {
-    QWidget* c = centralWidget();
-    const int SW = c ? c->width() : width();
-    const int SH = c ? c->height() : height();
-    auto centre = [SW](QWidget* w) { w->move((SW - w->width()) / 2, w->y()); };
-    for (QWidget* w :
-         {static_cast<QWidget*>(lblCraneHeader), static_cast<QWidget*>(lblHeader),
-          static_cast<QWidget*>(lblJibLength), static_cast<QWidget*>(lblJibLengthUnits),
-          static_cast<QWidget*>(lblSelectedJibLength), static_cast<QWidget*>(lvwJibLength),
-          static_cast<QWidget*>(lblHookHeightLabel), static_cast<QWidget*>(lblHookHeight)})
-        centre(w);
-    lblCraneName->move(lblCraneHeader->x(), lblCraneName->y());
-    const int listLeft = lvwJibLength->x();
-    fmTowerBase->move((listLeft - fmTowerBase->width()) / 2, fmTowerBase->y());
-    const int R = listLeft + lvwJibLength->width();
-    fmTowerSections->move(R + (SW - R) / 2 - fmTowerSections->width() / 2, fmTowerSections->y());
-    const int B = lvwJibLength->y() + lvwJibLength->height();
-    lblHookHeightLabel->move(lblHookHeightLabel->x(), B + (SH - B) / 10);
-    lblHookHeight->move(lblHookHeight->x(), lblHookHeightLabel->y() + lblHookHeightLabel->height());
-    const int B2 = lblHookHeight->y() + lblHookHeight->height();
-    const int top = B2 + (SH - B2) / 5;
-    cmdOK->move(static_cast<int>(0.4 * SW) - cmdOK->width() / 2, top);
-    cmdCancel->move(static_cast<int>(0.6 * SW) - cmdCancel->width() / 2, top);
+// The two frames as wide as the wider of them, so the jib column between
+// them stays in the middle of the window; the jib list as wide as its
+// captions or its longest length, at least its design width.
+void frmTowerConfig::EvenFrameWidths() {
+    int list = std::max(Px(kJibWidth), lvwJibLength->sizeHintForColumn(0) +
+                                           2 * lvwJibLength->frameWidth() +
+                                           style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    for (QLabel* l : {lblJibLength, lblJibLengthUnits, lblSelectedJibLength})
+        list = std::max(list, l->sizeHint().width());
+    lvwJibLength->setFixedWidth(list);
+    fmTowerBase->setMinimumWidth(Px(kFrameSide));
+    fmTowerSections->setMinimumWidth(Px(kFrameSide));
+    const int w = std::max(fmTowerBase->sizeHint().width(), fmTowerSections->sizeHint().width());
+    fmTowerBase->setMinimumWidth(w);
+    fmTowerSections->setMinimumWidth(w);
 }
 
 void frmTowerConfig::ListTowerBases() {

@@ -71,7 +71,8 @@ private:
     explicit frmTowerConfig(QWidget* craneLibrary);
     void BuildControls();
     void Form_Load();
-    void LayoutControls();
+    void ArrangeControls(QWidget* central);
+    void EvenFrameWidths();
     void UpdateTowerHeight();
     void ListTowerBases();
     void ShowTowerSections();
