@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -119,7 +121,6 @@ void frmLoadChart::BuildControls() {
     Label1 = MakeLabel(client, "Label1",
                        "background:rgb(0,0,128); color:white; border:1px solid black;");
     Label2 = MakeLabel(client, "Label2", "background:white; color:black; border:1px solid black;");
-    Label2->setWordWrap(false);
     Label2->installEventFilter(this);
     for (int k = 0; k < 14; ++k)
         Label5[k] = MakeLabel(client, QString("Label5_%1").arg(k), kHeadingStyle);
@@ -144,7 +145,46 @@ void frmLoadChart::BuildControls() {
     cmdLanguage = new LanguageKeyButton(client, [this] { SetChartViewerCaptions(); });
     cmdLanguage->setObjectName("cmdLanguage");
     cmdLanguage->setText("?");
-    cmdLanguage->setGeometry(-1000, 0, 17, 17);
+    cmdLanguage->resize(17, 17);
+    cmdLanguage->move(-1000, 0);
+    // A column centred in the window: the title band, the chart's title, the
+    // two heading rows over the table's columns and the table, which takes
+    // the height; Return centred below it. The headings' widths are set with
+    // the table's columns (LayOut).
+    Label1->setMinimumHeight(17);
+    // The chart's title takes the column's width and breaks into lines
+    // where it is longer; a click shows it in a message box too.
+    Label2->setMinimumHeight(17);
+    QSizePolicy titlePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    titlePolicy.setHeightForWidth(true);
+    Label2->setSizePolicy(titlePolicy);
+    Grid1->setMinimumHeight(10 * kRowHeight);
+    Command1->setMinimumSize(100, 33);
+    auto* headings = new QGridLayout;
+    headings->setSpacing(0);
+    for (int k = 0; k < 7; ++k) {
+        headings->addWidget(Label5[k], 0, k);
+        headings->addWidget(Label5[7 + k], 1, k);
+    }
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(Label1);
+    column->addWidget(Label2);
+    column->addSpacing(11);
+    column->addLayout(headings);
+    column->addWidget(Grid1, 1);
+    auto* grid = new QGridLayout(client);
+    grid->setContentsMargins(10, 12, 10, 0);
+    grid->setVerticalSpacing(0);
+    grid->addLayout(column, 0, 1);
+    grid->setRowStretch(0, 6);
+    grid->setRowStretch(1, 1);
+    grid->setRowMinimumHeight(1, 11);
+    grid->addWidget(Command1, 2, 0, 1, 3, Qt::AlignHCenter);
+    grid->setRowStretch(3, 1);
+    grid->setRowMinimumHeight(3, 12);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
 }
 
 QMenu* frmLoadChart::AddMenu(QMenu* parent, const std::string& name, int slot) {
@@ -276,28 +316,36 @@ void frmLoadChart::SetChartViewerCaptions() {
     SetLabelToolTips(this);
 }
 
+// The widths of the table's columns 0 to 6 (w for 0 to 5, w6 for 6), each
+// widened where its headings need more: the longest word of the heading,
+// whose other words wrap, and the whole unit.
 void frmLoadChart::LayOut() {
-    const QWidget* c = centralWidget();
-    const int W = std::max(c->width(), width());
-    const int H = std::max(c->height(), height() - menuBar()->sizeHint().height());
-    const int x0 = W / 2 - 300;
-    Label1->setGeometry(x0, 12, 600, 17);
-    Label2->setGeometry(x0, Label1->y() + 17, 600, 17);
-    const int top1 = Label2->y() + 17 + 11;
-    const int h1 = doubleHeight_ ? 34 : 17;
-    for (int k = 0; k < 6; ++k)
-        Label5[k]->setGeometry(x0 + k * w_, top1, w_, h1);
-    Label5[6]->setGeometry(x0 + 6 * w_, top1, w6_, h1);
-    const int top2 = top1 + h1 - (doubleHeight_ ? 6 : 0);
-    for (int k = 0; k < 6; ++k)
-        Label5[7 + k]->setGeometry(x0 + k * w_, top2, w_, 17);
-    Label5[13]->setGeometry(x0 + 6 * w_, top2, w6_, 17);
-    for (int k = 0; k < 7; ++k)
-        Label5[k]->raise();
-    Grid1->setGeometry(x0, top2 + 17, 600, int(0.6 * H) - (doubleHeight_ ? 11 : 0));
-    for (int k = 0; k < 8; ++k)
-        Grid1->setColumnWidth(k, k == 6 ? w6_ : w_);
-    Command1->setGeometry(W / 2 - 50, int(0.85 * H), 100, 33);
+    std::array<int, 7> widths{};
+    for (int k = 0; k < 7; ++k) {
+        int need = k < 6 ? w_ : w6_;
+        for (QLabel* l : {Label5[k], Label5[7 + k]}) {
+            l->ensurePolished();
+            const QFontMetrics m(l->font());
+            for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
+                need = std::max(need, m.horizontalAdvance(word) + 8);
+        }
+        widths[k] = need;
+    }
+    int h1 = doubleHeight_ ? 34 : 17, h2 = 17;
+    for (int k = 0; k < 7; ++k) {
+        h1 = std::max(h1, Label5[k]->heightForWidth(widths[k]));
+        h2 = std::max(h2, Label5[7 + k]->heightForWidth(widths[k]));
+    }
+    int total = 0;
+    for (int k = 0; k < 7; ++k) {
+        Label5[k]->setFixedSize(widths[k], h1);
+        Label5[7 + k]->setFixedSize(widths[k], h2);
+        Grid1->setColumnWidth(k, k == 6 ? widths[k] - column6Trim_ : widths[k]);
+        total += widths[k];
+    }
+    // Column 7 stays empty, right of the table's width.
+    Grid1->setColumnWidth(7, w_);
+    Grid1->setFixedWidth(total);
 }
 
 // ---- filling ----------------------------------------------------------------
@@ -358,14 +406,17 @@ void frmLoadChart::FillGridFromOutriggerFile() {
 }
 
 void frmLoadChart::FinalWidths() {
+    // The table's height is known once the window is laid out.
+    layout()->activate();
+    centralWidget()->layout()->activate();
     const bool scrolls = Grid1->verticalScrollBar()->maximum() > 0 ||
                          Grid1->rowCount() * kRowHeight > Grid1->viewport()->height();
     if (!outriggerMode_) {
-        Grid1->setColumnWidth(6, scrolls ? w6_ - 25 : w6_);
-        return;
+        column6Trim_ = scrolls ? 25 : 0;
+    } else {
+        w_ = scrolls ? 83 : 85;
+        w6_ = scrolls ? 102 : 90;
     }
-    w_ = scrolls ? 83 : 85;
-    w6_ = scrolls ? 102 : 90;
     LayOut();
 }
 

@@ -91,6 +91,9 @@ private:
     bool doubleHeight_ = false;
     bool returning_ = false;
     int w_ = 90, w6_ = 60;
+    // Taken off table column 6 when the grid scrolls, so the scroll bar
+    // sits under the last heading.
+    int column6Trim_ = 0;
     ChartTableValues values_;
     std::string orlName_;
     int topRow_ = 0;
