@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -35,6 +37,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace veltrano {
 
@@ -152,6 +155,40 @@ void frmCraneConfig::BuildControls() {
     cmdLanguage->setText("?");
     cmdLanguage->move(-1000, 0);
 
+    // A column centred in the window: the heading, the crane's description
+    // and the instruction, at least 400 pixels wide and wider where a text
+    // needs it; under them the lists side by side, each centred on its
+    // division of the width (PlaceLists); below them Continue and Cancel, a
+    // third and two thirds across. The lists take the height there is.
+    for (QLabel* l : {Label1, label2, Label3}) {
+        l->setMinimumSize(400, 17);
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    for (QPushButton* b : {Command1, Command2})
+        b->setMinimumSize(126, 33);
+    auto* page = new QVBoxLayout(central);
+    page->setContentsMargins(0, 20, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(Label1, 0, Qt::AlignHCenter);
+    page->addWidget(label2, 0, Qt::AlignHCenter);
+    page->addSpacing(31);
+    page->addWidget(Label3, 0, Qt::AlignHCenter);
+    page->addSpacing(17);
+    lists_ = new QGridLayout;
+    lists_->setSpacing(0);
+    page->addLayout(lists_, 6);
+    page->addStretch(1);
+    page->addSpacing(10);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    buttons->addStretch(1);
+    buttons->addWidget(Command2);
+    buttons->addStretch(1);
+    page->addLayout(buttons);
+    page->addStretch(1);
+    page->addSpacing(20);
+
     // The window repaints in the middle of an evaluation; a click or key
     // made meanwhile waits for its end.
     matcher_.ProcessPendingEvents = [] {
@@ -200,8 +237,8 @@ void frmCraneConfig::Form_Load() {
         std::max(640, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX)),
         std::max(480, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY)));
     resize(design);
-    // The central area takes its size now, so the layout below has it.
-    if (layout()) layout()->activate();
+    std::vector<int> shown = {configlist::Tower, configlist::Boom, configlist::Jib,
+                              configlist::JibOffset};
 
     bool known = IsKnownCraneType(craneChoice().CraneTypeCode);
     if (!known) {
@@ -228,11 +265,7 @@ void frmCraneConfig::Form_Load() {
                 HideTowerLengthList();
             }
             if (ConfigKind == 6) HideJibOffsetList();
-            const auto shown = ListsShownByKind(ConfigKind);
-            const auto placing = ColumnPlacingFor(GetDesignScreenWidth());
-            const auto lefts = ColumnLefts(static_cast<int>(shown.size()), placing.offset);
-            for (std::size_t i = 0; i < shown.size(); ++i)
-                columnLeft_[shown[i]] = lefts[i];
+            shown = ListsShownByKind(ConfigKind);
         }
         // The matcher fills the lists, preselects the current boom length
         // and chooses the lists that offer a single value.
@@ -242,7 +275,7 @@ void frmCraneConfig::Form_Load() {
     }
     // Lists the kind hides stay hidden whatever the records carry.
     Refresh();
-    LayoutControls();
+    PlaceLists(shown);
     QApplication::restoreOverrideCursor();
     SetLabelToolTips(this);
 }
@@ -278,38 +311,55 @@ void frmCraneConfig::ShowTowerAndOffsetLists() {
     SetListVisible(configlist::JibOffset, true);
 }
 
-void frmCraneConfig::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    LayoutControls();
+void frmCraneConfig::PlaceLists(const std::vector<int>& shown) {
+    // n lists centred on the points i x width / (n + 1): the row is cut into
+    // 2(n + 1) equal cells and list i spans the two cells either side of its
+    // point. The empty row of spacers keeps the cells equal.
+    const int n = static_cast<int>(shown.size());
+    for (int c = 0; c < 2 * (n + 1); ++c) {
+        lists_->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, c);
+        lists_->setColumnStretch(c, 1);
+    }
+    for (int i = 0; i < n; ++i) {
+        const int k = shown[i];
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        column->addWidget(Label4[k]);
+        column->addWidget(Label4[k + 5]);
+        column->addWidget(lblSelected[k]);
+        column->addWidget(lvw_[k], 1);
+        column->addSpacing(10);
+        auto* box = new QHBoxLayout;
+        box->addSpacing(kCheckIndent);
+        box->addWidget(chkSelected[k]);
+        box->addStretch(1);
+        column->addLayout(box);
+        auto* centred = new QHBoxLayout;
+        centred->addStretch(1);
+        centred->addLayout(column);
+        centred->addStretch(1);
+        lists_->addLayout(centred, 0, 2 * i + 1, 1, 2);
+    }
+    lists_->setRowStretch(0, 1);
+    FitListWidths();
 }
 
-void frmCraneConfig::LayoutControls() {
-    if (!centralWidget()) return;
-    const int W = centralWidget()->width();
-    const int H = centralWidget()->height();
-    const int h = W / 2;
-    Label1->setGeometry(h - 200, 20, 400, 17);
-    label2->setGeometry(h - 200, 37, 400, 17);
-    Label3->setGeometry(h - 200, 85, 400, 17);
-    const int listHeight = app().MainWindowHeight > 0 && app().MainWindowHeight < 7200 ? 142 : 175;
-    // The design places of the lists, used while no kind applies.
-    const int designLefts[4] = {2400 - 350, 4800 - 350, 7200 - 350, 1920 - 350};
-    const auto px = [W](int units) { return units * W / 9600; };
+void frmCraneConfig::FitListWidths() {
+    // 100 pixels, or what the check box under the list or the longest word
+    // of a heading needs, so that no caption is cut in any language.
     for (int k = 0; k < 4; ++k) {
-        const int left = px(columnLeft_[k] >= 0 ? columnLeft_[k] : designLefts[k]);
-        Label4[k]->setGeometry(left, 119, 100, 17);
-        Label4[k + 5]->setGeometry(left, 136, 100, 17);
-        lblSelected[k]->setGeometry(left, 153, 100, 17);
-        lvw_[k]->setGeometry(left, 170, 100, listHeight);
-        const auto widths = CheckBoxWidths(texts().UILanguage, ConfigKind);
-        const int boxWidth = (k == 1 || k == 2) ? widths[k - 1] : 100;
-        // Never narrower than its caption needs, so the caption stays readable.
-        const int width = std::max(boxWidth, chkSelected[k]->sizeHint().width());
-        chkSelected[k]->setGeometry(left + px(100), 170 + listHeight + 10, width, 34);
+        int width = 100;
+        width = std::max(width, kCheckIndent + chkSelected[k]->sizeHint().width());
+        for (QLabel* l : {Label4[k], Label4[k + 5], lblSelected[k]}) {
+            const QFontMetrics fm(l->font());
+            for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
+                width = std::max(width, fm.horizontalAdvance(word) + 6);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(Label4[k]), static_cast<QWidget*>(Label4[k + 5]),
+                           static_cast<QWidget*>(lblSelected[k]), static_cast<QWidget*>(lvw_[k])})
+            w->setFixedWidth(width);
+        lvw_[k]->setMinimumHeight(142);
     }
-    const int buttonTop = ColumnPlacingFor(GetDesignScreenWidth()).buttonTop * H / 6600;
-    Command1->setGeometry(W / 3 - 63, buttonTop, 126, 33);
-    Command2->setGeometry(2 * W / 3 - 63, buttonTop, 126, 33);
 }
 
 // ---- showing the model -------------------------------------------------------
@@ -418,6 +468,7 @@ void frmCraneConfig::SetCraneConfigCaptions() {
     SetPlainCaption(label2, NormalizeCraneName(craneChoice().CurrentCraneDescription.empty()
                                                    ? cd.CraneTitle
                                                    : craneChoice().CurrentCraneDescription));
+    FitListWidths();
     SetLabelToolTips(this);
 }
 

@@ -11,9 +11,11 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -83,14 +85,16 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Form_Load();
     void Form_Activate();
     void BuildControls();
     void BuildMenus();
-    void LayoutControls();
+    // Lays the shown lists out side by side, left to right as `shown` lists
+    // them.
+    void PlaceLists(const std::vector<int>& shown);
+    void FitListWidths();
     void HideJibOffsetList();
     void HideTowerLengthList();
     void SetListVisible(int k, bool visible);
@@ -99,7 +103,9 @@ private:
 
     ConfigurationMatcher matcher_;
     std::array<QListWidget*, 4> lvw_{};
-    std::array<int, 4> columnLeft_{-1, -1, -1, -1}; // in the 9600-wide scale; -1 design place
+    QGridLayout* lists_ = nullptr;
+    // How far right of its list a check box starts.
+    static constexpr int kCheckIndent = 14;
     QPointer<QWidget> craneLibrary_;
     bool closingByCode_ = false;
     bool refreshing_ = false;
