@@ -357,9 +357,10 @@ void SettleLoadedCrane(const JobDocument& doc, SiteRigging rigging, JobParts par
     }
 }
 
-void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job) {
+void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job, bool fromList) {
     if (current.Data.ConfigurationParameters.S > 0) {
-        job.PedestalHeight = current.MattingDistance;
+        job.PedestalHeight = fromList && current.PedestalHeight != 0.0f ? current.PedestalHeight
+                                                                        : current.MattingDistance;
         current.MattingDistance = 0.0f;
     } else {
         job.PedestalHeight = 0.0f;
@@ -383,7 +384,8 @@ void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState
     }
     SettleLoadedCrane(doc, rigging, parts);
     if (project) {
-        TakeBaseDistanceAsPedestal(SelectedRecordOf(parts.Cranes), parts.Job);
+        TakeBaseDistanceAsPedestal(SelectedRecordOf(parts.Cranes), parts.Job,
+                                   doc.Project->HasCraneList);
         if (!doc.Project->HasCraneList) StoreCraneState(1);
     }
     if (parts.Site.NextSiteObject > 50) view().SiteDrawStyle = 2;

@@ -73,8 +73,12 @@ void CommitJobItems(const JobDocument& doc, JobParts parts);
 void SettleLoadedCrane(const JobDocument& doc, SiteRigging rigging, JobParts parts);
 // Once the crane's data is read: a crane on a pedestal (its configuration
 // parameter S) gives its base distance to the job as the pedestal height;
-// any other crane leaves the job with none.
-void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job);
+// any other crane leaves the job with none. A crane from a file's list of
+// cranes keeps its pedestal height apart from its matting distance, and its
+// base distance is packed as the file's base item is: the pedestal height
+// when not 0, else the matting distance. A crane made from a file's
+// current-crane items holds the base item in its matting distance.
+void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job, bool fromList);
 
 // Takes a document that read whole into the open project and the program:
 // CommitJobItems with the open project's parts and `jobRigging`; then the

@@ -2,6 +2,8 @@
 // the program's values stay as they were, and each crane's hook load and the
 // job's load come back where they were saved, as the open project's own load
 // brings them back.
+#include "cranedata/chart_file.h"
+#include "cranedata/chart_loader.h"
 #include "files/job_document.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace veltrano {
@@ -222,6 +225,46 @@ TEST_F(ProjectLoad, AFileWithoutAListOfCranesMakesOneCrane) {
         EXPECT_EQ(p->CraneAt(1)->CurrentCraneFile, cranes[1].ConfigFileName);
         EXPECT_EQ(p->CraneAt(1)->LoadWeight, 4500);
         EXPECT_EQ(p->Job.LoadWeight, 4500);
+    }
+}
+
+// Crane 2's chart stands on a pedestal (base kind 1).
+class PedestalProjectLoad : public ProjectLoad {
+protected:
+    void PrepareSite() override {
+        ProjectLoad::PrepareSite();
+        ChartFile chart = cranes[1].Charts.front().Chart;
+        chart.ConfigCode = "S=1";
+        std::ofstream(env.root() / "cranedata" / cranes[1].Charts.front().FileName,
+                      std::ios::binary)
+            << WriteChart(chart);
+    }
+};
+
+// A crane on a pedestal keeps its height through a save and a load, into a
+// second project and into the open one, and nobody is asked for it again.
+TEST_F(PedestalProjectLoad, APedestalHeightComesBackAsSavedWithoutAsking) {
+    jobSpec().PedestalHeight = 12;
+    LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::ToWorkingArea);
+    ASSERT_EQ(selectedCraneData().ConfigurationParameters.S, 1);
+    StoreCraneState(2);
+    std::string bytes = Saved();
+    for (int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        env.dialogs().shown.clear();
+        LiftProject second;
+        CommitJobDocument(Parsed(bytes, second.Rigging), second);
+        const fs::path path = env.writeUserFile("pedestal.prj", bytes);
+        jobFiles().JobFileKind = kProjectFile;
+        std::string name = path.string();
+        ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+        for (LiftProject* p : {&second, &liftProject()}) {
+            SCOPED_TRACE(p == &second ? "second project" : "open project");
+            EXPECT_EQ(p->Job.PedestalHeight, 12);
+            EXPECT_EQ(p->CraneAt(2)->PedestalHeight, 12);
+        }
+        EXPECT_TRUE(env.dialogs().shown.empty());
+        bytes = Saved();
     }
 }
 
