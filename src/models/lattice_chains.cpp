@@ -11,17 +11,6 @@ namespace veltrano {
 
 namespace {
 
-// Page x, y and z of a model point through a composed frame, as
-// TransformToPage gives them.
-template <std::size_t N>
-void PutOnPage(PageTable<N>& table, std::size_t slot, const WideFrame& frame, const Point4& model,
-               const PageOrigin& o) {
-    const Point4 p = frame.ToPage(model, o);
-    table.X[slot] = p.x;
-    table.Y[slot] = p.y;
-    table.Z[slot] = p.z;
-}
-
 constexpr int kUpperWorksSlotsUsed[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
 constexpr int kBoomSlotsUsed[] = {1, 2, 3, 4, 5, 6, 7, 8, 11};
 constexpr int kBoomTipSlotsUsed[] = {1, 2, 3, 4, 5, 6, 7, 8};

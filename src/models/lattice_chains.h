@@ -7,13 +7,26 @@
 #include "geometry/crane_pose.h"
 #include "geometry/head_sheaves.h"
 #include "geometry/lattice_points.h"
+#include "geometry/matrix4.h"
 #include "scene/crane_type_registry.h"
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
 namespace veltrano {
+
+// Page x, y and z of a model point through a composed frame into slot
+// `slot` of a page table, as TransformToPage gives them.
+template <std::size_t N>
+void PutOnPage(PageTable<N>& table, std::size_t slot, const WideFrame& frame, const Point4& model,
+               const PageOrigin& o) {
+    const Point4 p = frame.ToPage(model, o);
+    table.X[slot] = p.x;
+    table.Y[slot] = p.y;
+    table.Z[slot] = p.z;
+}
 
 // Writes the page tables of the chain slots the lattice crawler types use:
 // each upper-works, boom and boom-tip chain point moved by its chain's

@@ -18,17 +18,6 @@ constexpr int kUpperSlots[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14};
 constexpr int kBoomSlots[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 constexpr int kTipSlots[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-// Each chain point moved by its chain's composed frame, as TransformToPage
-// gives it.
-template <std::size_t N>
-void PutOnPage(PageTable<N>& table, std::size_t slot, const WideFrame& frame, const Point4& model,
-               const PageOrigin& o) {
-    const Point4 p = frame.ToPage(model, o);
-    table.X[slot] = p.x;
-    table.Y[slot] = p.y;
-    table.Z[slot] = p.z;
-}
-
 void PutChains(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints& q) {
     const WideFrame upper(mx.UpperWorksFrame());
     const WideFrame boom(mx.BoomFrame());
