@@ -87,33 +87,6 @@ void FitToWidth(QAbstractButton* button) {
     Fit(button, CaptionRoom(button));
 }
 
-bool BreakInTwoLines(QAbstractButton* button) {
-    if (!button) return false;
-    const QString one = button->text().replace('\n', ' ');
-    const double room = CaptionRoom(button);
-    const QFontMetricsF metrics(button->font());
-    auto wide = [&](const QString& text) {
-        return metrics.horizontalAdvance(QString(text).remove('&'));
-    };
-    if (wide(one) <= room) {
-        button->setText(one);
-        return true;
-    }
-    if (2 * metrics.lineSpacing() > button->height()) return false;
-    int best = -1;
-    double bestWide = room + 1;
-    for (int i = one.indexOf(' '); i > 0; i = one.indexOf(' ', i + 1)) {
-        const double w = std::max(wide(one.left(i)), wide(one.mid(i + 1)));
-        if (w < bestWide) {
-            best = i;
-            bestWide = w;
-        }
-    }
-    if (best < 0 || bestWide > room) return false;
-    button->setText(one.left(best) + '\n' + one.mid(best + 1));
-    return true;
-}
-
 void FitToWidth(QLabel* label) {
     if (!label) return;
     if (!label->wordWrap()) {

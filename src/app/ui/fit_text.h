@@ -34,10 +34,6 @@ private:
 // The compact font the design sizes were made for.
 void UseCompactFont(QWidget* window);
 void FitToWidth(QAbstractButton* button);
-// A button's caption that is wider than the button breaks at the blank that
-// gives the shorter longest line, when two lines fit its height; a caption
-// that fits on one line is put back on one. True when the caption fits.
-bool BreakInTwoLines(QAbstractButton* button);
 // A one-line label fits its width; a wrapped one keeps its lines inside its
 // height.
 void FitToWidth(QLabel* label);
