@@ -27,6 +27,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -47,12 +49,17 @@ namespace {
 frmCollision* g_panel = nullptr;
 
 constexpr int kTwipsPerPixel = 15;
-// The title bar and the menu bar: the window's height in twips less these is
-// its body.
-constexpr int kFrameTwips = 540;
 
 int Px(int twips) {
     return twips / kTwipsPerPixel;
+}
+
+// The columns of a row frame's grid: the row label, the crane columns from
+// the seventh at the left to the first at the right, then the colour box.
+constexpr int kLabelColumn = 0;
+constexpr int kColourColumn = kMaxVisibleColumns + 1;
+int GridColumn(int slot) {
+    return 1 + kMaxVisibleColumns - slot;
 }
 
 QString Q(int slot) {
@@ -74,11 +81,9 @@ CollisionValues& Values() {
     return programValues().collision;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                  bool value) {
+QLabel* MakeLabel(QWidget* parent, const QString& name, bool value) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setGeometry(Px(left), Px(top), Px(width), Px(height));
     l->setTextFormat(Qt::PlainText);
     if (value) {
         l->setAlignment(Qt::AlignCenter);
@@ -89,11 +94,20 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int w
     return l;
 }
 
-QWidget* MakeFrame(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* f = new QWidget(parent);
-    f->setObjectName(name);
-    f->setGeometry(Px(left), Px(top), Px(width), Px(height));
-    return f;
+// A frame of rows: each row a row label, the crane columns and a colour
+// box on one grid, so that the frames nested in it line their columns up
+// with its own. A row whose controls are all hidden takes no room.
+QGridLayout* MakeFrame(QWidget* parent, const char* name, QWidget*& frame) {
+    frame = new QWidget(parent);
+    frame->setObjectName(name);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    // The room between the columns is part of each column's width: a frame
+    // nested across every column would otherwise keep that room for the
+    // columns hidden with fewer cranes.
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(1);
+    return grid;
 }
 
 // The row labels take the title-bar colours of the system.
@@ -146,10 +160,6 @@ frmCollision::frmCollision(QWidget* owner, LiftProject& project)
     : QWidget(owner, Qt::Tool), project_(&project) {
     setObjectName("frmCollision");
     setAttribute(Qt::WA_DeleteOnClose);
-    // The small type the panel was laid out for.
-    QFont small = font();
-    small.setPointSizeF(7.5);
-    setFont(small);
     BuildControls();
     BuildMenus();
     // The window sees the keys before its controls.
@@ -185,6 +195,9 @@ void frmCollision::BuildControls() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    // A fixed tool window: as large as what it shows, so the rows that fold
+    // away with one crane and the notes take their room only when shown.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     menu = new QMenuBar(this);
     menu->setObjectName("menu");
     outer->setMenuBar(menu);
@@ -192,91 +205,137 @@ void frmCollision::BuildControls() {
     body->setObjectName("body");
     outer->addWidget(body);
 
-    lblColClearance = MakeLabel(body, "lblColClearance", 30, 30, 2055, 255, false);
-    lblClearance = MakeLabel(body, "lblClearance", 180, 300, 615, 255, true);
+    // The left block: the clearance box's title, the clearance and the
+    // colliding-part and colliding-object colours, the On/Off button.
+    lblColClearance = MakeLabel(body, "lblColClearance", false);
+    lblColClearance->setAlignment(Qt::AlignCenter);
+    lblClearance = MakeLabel(body, "lblClearance", true);
     lblClearance->setCursor(Qt::PointingHandCursor);
-    lblColor[3] = MakeLabel(body, "lblColor_3", 810, 300, 525, 255, false);
-    lblColor[4] = MakeLabel(body, "lblColor_4", 1380, 300, 525, 255, false);
+    lblColor[3] = MakeLabel(body, "lblColor_3", false);
+    lblColor[4] = MakeLabel(body, "lblColor_4", false);
     chkCollisions = new QPushButton(body);
     chkCollisions->setObjectName("chkCollisions");
     chkCollisions->setCheckable(true);
-    chkCollisions->setGeometry(Px(510), Px(720), Px(1155), Px(375));
+    chkCollisions->setMinimumSize(Px(1155), Px(375));
     connect(chkCollisions, &QPushButton::clicked, this, [this] { chkCollisions_Click(); });
-    lblColDet = MakeLabel(body, "lblColDet", 30, 450, 2055, 255, false);
+    lblColDet = MakeLabel(body, "lblColDet", false);
     lblColDet->hide();
+    // The translator's key is no layout's: it waits out of sight, left of
+    // the window, for the Tab key.
     cmdLanguage = new LanguageKeyButton(body, [this] { SetCollisionCaptions(); });
     cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setGeometry(Px(-1000), 0, 17, 17);
+    cmdLanguage->resize(17, 17);
+    cmdLanguage->move(Px(-1000), 0);
 
-    fmEntireInterface = MakeFrame(body, "fmEntireInterface", 2130, -255, 5700, 1700);
-    fmMultiCranes = MakeFrame(fmEntireInterface, "fmMultiCranes", 0, 540, 5700, 1100);
-    fmNoLoad = MakeFrame(fmMultiCranes, "fmNoLoad", 0, 270, 5700, 830);
-    fmSingleCrane = MakeFrame(fmNoLoad, "fmSingleCrane", 0, 0, 5700, 560);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addWidget(lblColClearance);
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(3);
+    boxes->addWidget(lblClearance);
+    boxes->addWidget(lblColor[3]);
+    boxes->addWidget(lblColor[4]);
+    boxes->setAlignment(Qt::AlignHCenter);
+    left->addLayout(boxes);
+    left->addWidget(chkCollisions, 0, Qt::AlignHCenter);
+    left->addWidget(lblColDet);
+    left->addStretch(1);
+
+    // The right block: the row frames nested in one another, the crane
+    // letters above the rows.
+    QGridLayout* entire = MakeFrame(body, "fmEntireInterface", fmEntireInterface);
+    QGridLayout* multi = MakeFrame(fmEntireInterface, "fmMultiCranes", fmMultiCranes);
+    QGridLayout* noLoad = MakeFrame(fmMultiCranes, "fmNoLoad", fmNoLoad);
+    QGridLayout* single = MakeFrame(fmNoLoad, "fmSingleCrane", fmSingleCrane);
     struct Row {
         QWidget* frame;
-        int top;
+        QGridLayout* grid;
+        int row;
         int labelIndex;
         int colour;
     };
-    const Row rows[] = {{fmEntireInterface, 270, 1, 1},
-                        {fmMultiCranes, 0, 2, 2},
-                        {fmNoLoad, 0, 3, 5},
-                        {fmSingleCrane, 0, 0, 0},
-                        {fmSingleCrane, 270, 4, -1}};
+    const Row rows[] = {{fmEntireInterface, entire, 1, 1, 1},
+                        {fmMultiCranes, multi, 0, 2, 2},
+                        {fmNoLoad, noLoad, 0, 3, 5},
+                        {fmSingleCrane, single, 0, 0, 0},
+                        {fmSingleCrane, single, 1, 4, -1}};
     for (const Row& r : rows) {
-        QLabel* l =
-            MakeLabel(r.frame, QString("lblDist_%1").arg(r.labelIndex), 0, r.top, 4410, 255, false);
+        QLabel* l = MakeLabel(r.frame, QString("lblDist_%1").arg(r.labelIndex), false);
         RowLabelColours(l);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lblDist[static_cast<std::size_t>(r.labelIndex)] = l;
-        if (r.colour >= 0)
-            lblColor[static_cast<std::size_t>(r.colour)] = MakeLabel(
-                r.frame, QString("lblColor_%1").arg(r.colour), 5070, r.top, 525, 255, false);
+        r.grid->addWidget(l, r.row, kLabelColumn);
+        if (r.colour >= 0) {
+            QLabel* c = MakeLabel(r.frame, QString("lblColor_%1").arg(r.colour), false);
+            lblColor[static_cast<std::size_t>(r.colour)] = c;
+            r.grid->addWidget(c, r.row, kColourColumn);
+        }
     }
     for (int i = 1; i <= kMaxVisibleColumns; ++i) {
-        const int left = ColumnLeftTwips(i);
-        auto* letter =
-            MakeLabel(fmEntireInterface, QString("lblCrane_%1").arg(i), left, 0, 600, 255, false);
+        const int column = GridColumn(i);
+        auto* letter = MakeLabel(fmEntireInterface, QString("lblCrane_%1").arg(i), false);
         letter->setAlignment(Qt::AlignCenter);
         QFont f = letter->font();
         f.setBold(true);
         f.setPointSizeF(9.75);
         letter->setFont(f);
         MarkNoToolTip(letter);
+        entire->addWidget(letter, 0, column);
         lblCrane[static_cast<std::size_t>(i)] = letter;
         const auto si = static_cast<std::size_t>(i);
-        lblDistLoadToObj[si] = MakeLabel(fmEntireInterface, QString("lblDistLoadToObj_%1").arg(i),
-                                         left, 270, 615, 255, true);
-        lblDistBoomToLoad[si] = MakeLabel(fmMultiCranes, QString("lblDistBoomToLoad_%1").arg(i),
-                                          left, 0, 615, 255, true);
+        lblDistLoadToObj[si] =
+            MakeLabel(fmEntireInterface, QString("lblDistLoadToObj_%1").arg(i), true);
+        entire->addWidget(lblDistLoadToObj[si], 1, column);
+        lblDistBoomToLoad[si] =
+            MakeLabel(fmMultiCranes, QString("lblDistBoomToLoad_%1").arg(i), true);
+        multi->addWidget(lblDistBoomToLoad[si], 0, column);
         lblDistCraneToCrane[si] =
-            MakeLabel(fmNoLoad, QString("lblDistCraneToCrane_%1").arg(i), left, 0, 615, 255, true);
-        lblDistCraneToObj[si] = MakeLabel(fmSingleCrane, QString("lblDistCraneToObj_%1").arg(i),
-                                          left, 0, 615, 255, true);
+            MakeLabel(fmNoLoad, QString("lblDistCraneToCrane_%1").arg(i), true);
+        noLoad->addWidget(lblDistCraneToCrane[si], 0, column);
+        lblDistCraneToObj[si] =
+            MakeLabel(fmSingleCrane, QString("lblDistCraneToObj_%1").arg(i), true);
+        single->addWidget(lblDistCraneToObj[si], 0, column);
         auto* box = new QCheckBox(fmSingleCrane);
         box->setObjectName(QString("chkBoomJibOnly_%1").arg(i));
-        box->setGeometry(Px(left + 195), Px(300), Px(210) + 4, Px(240));
         connect(box, &QCheckBox::clicked, this, [this, i] { chkBoomJibOnly_Click(i); });
+        single->addWidget(box, 1, column, Qt::AlignCenter);
         chkBoomJibOnly[si] = box;
     }
     // Past seven cranes: the further columns come in from the left.
     scrCraneColumns = new QScrollBar(Qt::Horizontal, fmSingleCrane);
     scrCraneColumns->setObjectName("scrCraneColumns");
     scrCraneColumns->setInvertedAppearance(true);
-    scrCraneColumns->setGeometry(Px(ColumnLeftTwips(7)), Px(555),
-                                 Px(4440 + 615 - ColumnLeftTwips(7)), Px(kScrollBarTwips));
     scrCraneColumns->hide();
+    single->addWidget(scrCraneColumns, 2, GridColumn(kMaxVisibleColumns), 1, kMaxVisibleColumns);
     connect(scrCraneColumns, &QScrollBar::valueChanged, this, [this](int v) {
         firstCrane_ = 1 + v;
         FillSlots();
     });
+    noLoad->addWidget(fmSingleCrane, 1, 0, 1, kColourColumn + 1);
+    multi->addWidget(fmNoLoad, 1, 0, 1, kColourColumn + 1);
+    entire->addWidget(fmMultiCranes, 2, 0, 1, kColourColumn + 1);
+
+    // Below both blocks: what the check left out, when it left anything.
     lblNotes = new QLabel(body);
     lblNotes->setObjectName("lblNotes");
     lblNotes->setTextFormat(Qt::PlainText);
     lblNotes->setWordWrap(true);
     lblNotes->setStyleSheet("color: #7a3000;");
+    // As wide as the blocks above, never widening the window.
+    lblNotes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     MarkNoToolTip(lblNotes);
     lblNotes->hide();
+
+    auto* blocks = new QHBoxLayout;
+    blocks->setSpacing(Px(45));
+    blocks->addLayout(left);
+    blocks->addWidget(fmEntireInterface, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(2, 2, 6, 3);
+    column->setSpacing(3);
+    column->addLayout(blocks);
+    column->addWidget(lblNotes);
+    SizeControls();
 
     lblClearance->installEventFilter(this);
     for (QLabel* c : lblColor) {
@@ -290,6 +349,71 @@ void frmCollision::BuildControls() {
         if (project_->Cranes.CraneCount != craneColumns_) ShowControls();
     });
     watch_->start();
+}
+
+// The sizes the contents ask for: every figure column as wide as the
+// widest figure or note it can show, the row labels as wide as the longest of
+// them in the language shown, so that they all end at the leftmost column.
+void frmCollision::SizeControls() {
+    const QFontMetrics fm(font());
+    const int rowHeight = std::max(Px(255), fm.height() + 4);
+    int figure = Px(615);
+    for (const std::string& unit : {UIText(1012), UIText(1013)})
+        figure = std::max(figure, fm.horizontalAdvance(ToQ("8888.8 " + unit)) + 8);
+    for (const char* t : {kNotCheckedText, kFailedText})
+        figure = std::max(figure, fm.horizontalAdvance(QString(t)) + 8);
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(kMaxVisibleColumns); ++i) {
+        for (QLabel* l : {lblDistLoadToObj[i], lblDistBoomToLoad[i], lblDistCraneToCrane[i],
+                          lblDistCraneToObj[i]})
+            l->setFixedSize(figure, rowHeight);
+        lblCrane[i]->setFixedSize(figure,
+                                  std::max(rowHeight, QFontMetrics(lblCrane[i]->font()).height()));
+    }
+    int box = Px(615);
+    for (const std::string& unit : {UIText(1012), UIText(1013)})
+        box = std::max(box, fm.horizontalAdvance(ToQ("888.888 " + unit)) + 8);
+    lblClearance->setFixedSize(box, rowHeight);
+    for (QLabel* c : lblColor)
+        c->setFixedSize(Px(525), rowHeight);
+    // The boom row's label names the jib while the jib is the closer.
+    int label = 0;
+    for (QLabel* l : lblDist)
+        label = std::max(label, l->sizeHint().width());
+    const QString shown = lblDist[2]->text();
+    for (int slot : {1179, 1180}) {
+        lblDist[2]->setText(Q(slot));
+        label = std::max(label, lblDist[2]->sizeHint().width());
+    }
+    lblDist[2]->setText(shown);
+    for (QLabel* l : lblDist)
+        l->setFixedSize(label, rowHeight);
+    labelWidth_ = label;
+    figureWidth_ = figure;
+    SizeColumns();
+}
+
+// Every frame's columns as wide as their controls and the room after them;
+// the crane columns past the cranes shown take none, so the row labels end
+// at the leftmost column shown.
+void frmCollision::SizeColumns() {
+    constexpr int kGap = 2;
+    const int shown = std::min(craneColumns_, kMaxVisibleColumns);
+    for (QWidget* f : {fmEntireInterface, fmMultiCranes, fmNoLoad, fmSingleCrane}) {
+        auto* grid = static_cast<QGridLayout*>(f->layout());
+        grid->setColumnMinimumWidth(kLabelColumn, labelWidth_ + kGap);
+        for (int slot = 1; slot <= kMaxVisibleColumns; ++slot)
+            grid->setColumnMinimumWidth(GridColumn(slot), slot <= shown ? figureWidth_ + kGap : 0);
+        grid->setColumnMinimumWidth(kColourColumn, Px(525));
+    }
+}
+
+// Lays the frames out from the innermost outwards, so that the window's
+// size and every control's place follow what is shown at once.
+void frmCollision::Relayout() {
+    for (QWidget* f : {fmSingleCrane, fmNoLoad, fmMultiCranes, fmEntireInterface})
+        f->layout()->activate();
+    findChild<QWidget*>("body")->layout()->activate();
+    layout()->activate();
 }
 
 void frmCollision::BuildMenus() {
@@ -384,6 +508,7 @@ void frmCollision::SetCollisionCaptions() {
     Item("CDmnuCapacityHelpContents")->setText(Q(110));
     Item("CDmnuCollisionHelpOnLine")->setText(Q(1255));
     UpdateDistances(0);
+    SizeControls();
     SetLabelToolTips(this);
 }
 
@@ -397,12 +522,15 @@ void frmCollision::Load() {
     LoadClearancePanelSettings();
     Item("CDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
     Item("CDmnuShowAllCraneLines")->setChecked(Values().LinesToAllCranesOn);
-    // Beside the lift view's right edge, at its top.
+    ShowControls();
+    // Beside the lift view's right edge, at its top, as wide as its layout
+    // makes it.
     if (QWidget* owner = parentWidget()) {
         const QRect g = owner->frameGeometry();
         const int width = app().MainWindowWidth > 0 ? Px(app().MainWindowWidth) : g.width();
-        move(g.left() + width - Px(7830), g.top());
-        const QRect mine(g.left() + width - Px(7830), g.top(), Px(7830), Px(2220));
+        const int left = g.left() + width - this->width();
+        move(left, g.top());
+        const QRect mine(left, g.top(), this->width(), Px(2220));
         const QPoint away = g.topLeft() + QPoint(Px(1665), Px(2190));
         if (liftView().InputToolShown && frmInputIT::Current() &&
             frmInputIT::Current()->frameGeometry().intersects(mine))
@@ -411,7 +539,6 @@ void frmCollision::Load() {
             frmPanView::Current()->frameGeometry().intersects(mine))
             frmPanView::Current()->move(away);
     }
-    ShowControls();
     UpdateDistances(0);
     if (Values().CollisionCheckOn && !SelectedCraneHasLoad(*project_))
         MsgBox(UIText(1160), mb::OKOnly);
@@ -427,30 +554,20 @@ void frmCollision::ShowControls() {
     const ClearancePanelLayout l = LayoutClearancePanel(n);
     chkCollisions->setChecked(Values().CollisionCheckOn);
     chkCollisions->setText(Q(Values().CollisionCheckOn ? 1186 : 1187));
-    for (QLabel* d : lblDist)
-        d->resize(Px(l.RowLabelWidth), d->height());
-    fmMultiCranes->move(0, Px(l.FrameMultiTop));
-    fmSingleCrane->move(0, Px(l.FrameSingleTop));
-    fmEntireInterface->move(Px(2130), Px(l.FrameEntireTop));
-    fmNoLoad->move(0, Px(l.FrameNoLoadTop));
     lblColDet->hide();
-    lblColDet->move(lblColDet->x(), Px(450));
-    chkCollisions->move(chkCollisions->x(), Px(720));
     for (const char* name :
          {"CDmnuShowAllLines", "CDmnuShowAllText", "CDmnuHideAllLines", "CDmnuHideAllText"})
         Item(name)->setVisible(l.AllItems);
-    // The crane-to-crane row lies under the crane-to-object frame with one crane.
-    fmSingleCrane->raise();
+    // With one crane the crane letters and the crane-to-crane row fold away:
+    // the rows read load to object, boom or jib to load, crane to object,
+    // boom and jib only.
+    lblDist[3]->setVisible(l.CraneToCraneRow);
+    lblColor[5]->setVisible(l.CraneToCraneRow);
     scrCraneColumns->setVisible(l.Scrolls);
     scrCraneColumns->setRange(0, std::max(0, n - kMaxVisibleColumns));
     scrCraneColumns->setPageStep(kMaxVisibleColumns);
     if (firstCrane_ > 1 + scrCraneColumns->maximum()) firstCrane_ = 1 + scrCraneColumns->maximum();
     if (firstCrane_ < 1) firstCrane_ = 1;
-    fmSingleCrane->resize(fmSingleCrane->width(), Px(l.Scrolls ? 560 + kScrollBarTwips : 560));
-    fmNoLoad->resize(fmNoLoad->width(), fmSingleCrane->y() + fmSingleCrane->height());
-    fmMultiCranes->resize(fmMultiCranes->width(), fmNoLoad->y() + fmNoLoad->height());
-    fmEntireInterface->resize(fmEntireInterface->width(),
-                              fmMultiCranes->y() + fmMultiCranes->height());
 
     // Per-crane menu items: one per crane, before Show All Lines / Text.
     for (std::size_t i = static_cast<std::size_t>(n) + 1; i < lines_.size(); ++i) {
@@ -488,9 +605,7 @@ void frmCollision::ShowControls() {
         text_[si]->setEnabled(lines);
     }
     SetBoxColours();
-    const int body = l.Height - kFrameTwips;
-    panelHeightTwips_ = l.Height;
-    findChild<QWidget*>("body")->setFixedSize(Px(l.Width), Px(body));
+    SizeColumns();
     FillSlots();
     ShowNotes();
 }
@@ -523,6 +638,7 @@ void frmCollision::FillSlots() {
                            static_cast<QWidget*>(chkBoomJibOnly[sj])})
             w->setVisible(shown);
         lblCrane[sj]->setVisible(shown && several);
+        lblDistCraneToCrane[sj]->setVisible(shown && several);
         if (!shown) continue;
         lblCrane[sj]->setText(ToQ(CraneColumnName(crane)));
         const std::int32_t c = CraneColour(*project_, crane);
@@ -599,14 +715,11 @@ void frmCollision::UpdateCraneDistances(int crane, float distance) {
 }
 
 void frmCollision::ShowNotes() {
-    QWidget* body = findChild<QWidget*>("body");
-    const int base = Px(panelHeightTwips_ - kFrameTwips);
     const auto& notes = project_->Clearances.Results.Notes;
     if (!Values().CollisionCheckOn || notes.empty()) {
         lblNotes->hide();
         lblNotes->clear();
-        body->setFixedSize(body->width(), base);
-        adjustSize();
+        Relayout();
         return;
     }
     constexpr std::size_t kShown = 3;
@@ -619,12 +732,12 @@ void frmCollision::ShowNotes() {
         all += (all.isEmpty() ? "" : "\n") + ToQ(n);
     lblNotes->setText(text);
     lblNotes->setToolTip(all);
-    const int lines = static_cast<int>(std::min(notes.size(), kShown + 1));
-    const int h = lines * (fontMetrics().height() + 1) + 4;
-    lblNotes->setGeometry(4, base, body->width() - 8, h);
+    // The notes break into lines at the blocks' width.
+    QWidget* body = findChild<QWidget*>("body");
+    const int width = body->layout()->itemAt(0)->sizeHint().width();
+    lblNotes->setFixedHeight(lblNotes->heightForWidth(width) + 2);
     lblNotes->show();
-    body->setFixedSize(body->width(), base + h + 2);
-    adjustSize();
+    Relayout();
 }
 
 void frmCollision::RedrawLiftView() {

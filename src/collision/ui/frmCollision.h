@@ -76,8 +76,6 @@ public:
     int FirstColumnCrane() const { return firstCrane_; }
     // Number of crane columns (one per crane on the site).
     int CraneColumns() const { return craneColumns_; }
-    // The window's height in twips as laid out (title and menu bar included).
-    int HeightTwips() const { return panelHeightTwips_; }
     QAction* Item(const char* name) const;
     QAction* LinesItem(int crane) const;
     QAction* TextItem(int crane) const;
@@ -115,6 +113,9 @@ private:
     void SetProject(LiftProject& project);
     void BuildControls();
     void BuildMenus();
+    void SizeControls();
+    void SizeColumns();
+    void Relayout();
     void Load();
     void FillSlots();
     void ShowNotes();
@@ -123,8 +124,9 @@ private:
     LiftProject* project_ = nullptr;
     ProjectSignals* signals_ = nullptr;
     int layouts_ = 0;
-    int panelHeightTwips_ = 1755;
     int craneColumns_ = 1;
+    int labelWidth_ = 0;  // the row labels' width, in pixels
+    int figureWidth_ = 0; // a crane column's width, in pixels
     int firstCrane_ = 1;
     bool PanelLoading = false;
     QMenu* options_ = nullptr;

@@ -1,6 +1,7 @@
 #include "library/ui/frmParams.h"
 
 #include "app/ui/fit_text.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
 #include "cranedata/crane_choice.h"
@@ -17,18 +18,19 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace veltrano {
 
 namespace {
 
-// The design's outer height includes the title bar and borders; the client
-// area is that much smaller.
-constexpr int kFrameAllowancePx = 25;
 constexpr int kWidthTwips = 4470;
 
 QString Q(int slot) {
@@ -77,11 +79,12 @@ frmParams::frmParams(QWidget* parent) : QDialog(parent) {
     cmbLiftOffMainBoom = new QComboBox(this);
     cmbLiftOffMainBoom->setObjectName("cmbLiftOffMainBoom");
     cmbLiftOffMainBoom->addItems({"No", "Yes"});
-    cmdCancel = new QPushButton(this);
+    const QSize button(TwX(1125), TwY(375));
+    cmdCancel = new DesignButton(button, this);
     cmdCancel->setObjectName("cmdCancel");
-    cmdApply = new QPushButton(this);
+    cmdApply = new DesignButton(button, this);
     cmdApply->setObjectName("cmdApply");
-    cmdOK = new QPushButton(this);
+    cmdOK = new DesignButton(button, this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     cmdCancel->setAutoDefault(false);
@@ -90,6 +93,39 @@ frmParams::frmParams(QWidget* parent) : QDialog(parent) {
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+
+    // The rows in window order, label and box side by side, one under the
+    // other; a hidden row takes no room. The three buttons below them.
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(TwX(3150) - TwX(420) - TwX(2715));
+    rows->setVerticalSpacing(3);
+    int row = 0;
+    for (const ParamRow& r : ParamRows()) {
+        const auto i = static_cast<std::size_t>(r.index);
+        rows->addWidget(lblParam[i], row, 0);
+        rows->addWidget(txtParam[i], row, 1);
+        ++row;
+    }
+    rows->addWidget(lblParam[kParamComboLabel], row, 0);
+    rows->addWidget(cmbLiftOffMainBoom, row, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(TwX(1650) - TwX(420) - TwX(1125));
+    buttons->addStretch(1);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdApply);
+    buttons->addWidget(cmdOK);
+    buttons->addStretch(1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(TwX(420), 6, TwX(kWidthTwips) - TwX(3150) - TwX(825), 8);
+    column->setSpacing(0);
+    column->addLayout(rows);
+    column->addSpacing(31);
+    column->addLayout(buttons);
+    // The window is never narrower than its title.
+    titleRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    column->addItem(titleRoom_);
+    // A fixed window, as large as the rows shown.
+    column->setSizeConstraint(QLayout::SetFixedSize);
 
     // Form load.
     FillCraneParams(selectedCraneData().ConfigurationParameters);
@@ -112,42 +148,32 @@ void frmParams::FillCraneParams(const ConfigurationValues& record) {
     lblParam[kParamComboLabel]->setVisible(sheet_.rows.combo);
     cmbLiftOffMainBoom->setVisible(sheet_.rows.combo);
 
-    layout_ = LayOutParamRows(sheet_.rows);
-    PlaceRows();
+    SizeRows();
 }
 
-void frmParams::PlaceRows() {
-    // The labels are as wide as their longest caption needs, the boxes and
-    // the window wider by as much: a language's captions show at full size.
-    int widest = 0;
-    for (int i = 0; i <= kParamComboLabel; ++i) {
-        const QLabel* l = lblParam[static_cast<std::size_t>(i)];
-        if (layout_.top[static_cast<std::size_t>(i)] >= 0)
-            widest = std::max(widest, l->fontMetrics().horizontalAdvance(l->text()) + 8);
+void frmParams::SizeRows() {
+    // The labels are at least their design width and as wide as their
+    // longest caption needs; the boxes as wide as the choice's longest item.
+    const int rowHeight = std::max(TwY(285), fontMetrics().height() + 6);
+    int boxWidth = std::max(TwX(825), cmbLiftOffMainBoom->sizeHint().width());
+    for (const ParamRow& r : ParamRows()) {
+        const auto i = static_cast<std::size_t>(r.index);
+        lblParam[i]->setMinimumSize(TwX(2715), rowHeight);
+        txtParam[i]->setFixedSize(boxWidth, rowHeight);
     }
-    const int more = std::max(0, widest - TwX(2715));
-    const int labelLeft = TwX(420), labelWidth = TwX(2715) + more, boxLeft = TwX(3150) + more,
-              boxWidth = TwX(825), rowHeight = TwY(285);
-    for (int i = 0; i <= kParamComboLabel; ++i) {
-        const int top = layout_.top[static_cast<std::size_t>(i)];
-        if (top < 0) continue;
-        lblParam[static_cast<std::size_t>(i)]->setGeometry(labelLeft, top, labelWidth, rowHeight);
-        if (i == kParamComboLabel)
-            cmbLiftOffMainBoom->setGeometry(boxLeft, top, boxWidth, TwY(315));
-        else
-            txtParam[static_cast<std::size_t>(i)]->setGeometry(boxLeft, top, boxWidth, rowHeight);
-    }
-    const int bw = TwX(1125), bh = TwY(375);
-    cmdCancel->setGeometry(TwX(420) + more / 2, layout_.buttonsTop, bw, bh);
-    cmdApply->setGeometry(TwX(1650) + more / 2, layout_.buttonsTop, bw, bh);
-    cmdOK->setGeometry(TwX(2880) + more / 2, layout_.buttonsTop, bw, bh);
-    setFixedSize(TwX(kWidthTwips) + more, TwY(layout_.heightTwips) - kFrameAllowancePx);
+    lblParam[kParamComboLabel]->setMinimumSize(TwX(2715), rowHeight);
+    cmbLiftOffMainBoom->setFixedSize(boxWidth, std::max(TwY(315), rowHeight));
+    layout()->activate();
 }
 
 void frmParams::SetParamsCaptions() {
     const bool metric = prefs().MetricUnits != 0;
     const std::int16_t type = craneChoice().CraneTypeCode;
     setWindowTitle(Q(1262));
+    const QMargins m = layout()->contentsMargins();
+    titleRoom_->changeSize(TitleBarWidth(windowTitle()) - m.left() - m.right(), 0,
+                           QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->invalidate();
     cmdCancel->setText(Q(162));
     cmdApply->setText(Q(1109));
     cmdOK->setText(Q(161));
@@ -162,10 +188,7 @@ void frmParams::SetParamsCaptions() {
     lblParam[kParamComboLabel]->setToolTip(Q(1291));
     cmbLiftOffMainBoom->setItemText(0, Q(1293));
     cmbLiftOffMainBoom->setItemText(1, Q(1292));
-    PlaceRows();
-    // Smaller type only where the screen leaves no room at all.
-    for (QLabel* l : lblParam)
-        FitToWidth(l);
+    SizeRows();
 }
 
 ParamEntries frmParams::Entries() const {

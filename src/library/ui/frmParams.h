@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 
 namespace veltrano {
 
@@ -28,8 +29,8 @@ public:
     // Writes the rows back; true when every changed row was taken.
     bool StoreCraneParams();
     void SetParamsCaptions();
-    // Places the rows, labels as wide as their captions need.
-    void PlaceRows();
+    // Sizes the rows: labels as wide as their captions need.
+    void SizeRows();
 
     void cmdApply_Click();
     void cmdOK_Click();
@@ -44,9 +45,6 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdLanguage = nullptr;
 
-    // The design layout the last fill chose (pixels).
-    const ParamsLayout& Layout() const { return layout_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -58,7 +56,7 @@ private:
     void ReportRefused(const ParamStoreOutcome& outcome);
 
     ParamSheet sheet_;
-    ParamsLayout layout_;
+    QSpacerItem* titleRoom_ = nullptr; // as wide as the title needs
 };
 
 } // namespace veltrano

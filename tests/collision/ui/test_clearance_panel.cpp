@@ -56,8 +56,15 @@ struct Panel {
     ~Panel() { frmCollision::CloseIfShown(); }
 };
 
-int Twips(int px) {
-    return px * 15;
+QRect At(const QWidget& w, const QWidget* c) {
+    return QRect(c->mapTo(&w, QPoint(0, 0)), c->size());
+}
+
+// Pixels between the end of the row labels and the leftmost crane column
+// shown: the labels reach it.
+int LabelReach(const frmCollision& p, int columns) {
+    return At(p, p.lblDistCraneToObj[static_cast<std::size_t>(columns)]).left() -
+           At(p, p.lblDist[0]).right() - 1;
 }
 
 } // namespace
@@ -69,14 +76,17 @@ private slots:
         Panel w(1);
         QVERIFY(w.p);
         frmCollision& p = *w.p;
-        QCOMPARE(p.HeightTwips(), 1755);
         QCOMPARE(p.windowTitle(), QString("Collision Detection"));
         QVERIFY(!p.lblCrane[1]->isVisibleTo(&p));
         QVERIFY(!p.Item("CDmnuShowAllLines")->isVisible());
         QCOMPARE(p.LinesItem(1)->text(), QString("Show Lines"));
         QCOMPARE(p.TextItem(1)->text(), QString("Show Text"));
-        QCOMPARE(Twips(p.lblDist[0]->width()), 4410);
-        QCOMPARE(Twips(p.lblDistCraneToObj[1]->x()), 4440);
+        // One crane: the crane-to-crane row folds away, the crane-to-object
+        // row stands right under the boom row, and the labels reach the column.
+        QVERIFY(!p.lblDist[3]->isVisibleTo(&p));
+        QVERIFY(!p.lblDistCraneToCrane[1]->isVisibleTo(&p));
+        QVERIFY(At(p, p.lblDist[0]).top() - At(p, p.lblDist[2]).bottom() <= 3);
+        QVERIFY(LabelReach(p, 1) >= 0 && LabelReach(p, 1) <= 3);
         QVERIFY(programValues().collision.ClearancePanelShown);
         QCOMPARE(p.chkCollisions->text(), QString("OFF"));
         QCOMPARE(p.lblDistCraneToObj[1]->text(), QString("-"));
@@ -112,12 +122,20 @@ private slots:
     void threeCranesAndACraneAdded() {
         Panel w(3);
         frmCollision& p = *w.p;
-        QCOMPARE(p.HeightTwips(), 2295);
-        QCOMPARE(Twips(p.lblDist[0]->width()), 3150);
+        // Several cranes: the crane-to-crane row between the boom row and
+        // the crane-to-object row, the columns from A at the right leftwards.
+        QVERIFY(p.lblDist[3]->isVisibleTo(&p));
+        QVERIFY(At(p, p.lblDist[3]).top() > At(p, p.lblDist[2]).bottom());
+        QVERIFY(At(p, p.lblDist[0]).top() > At(p, p.lblDist[3]).bottom());
+        QVERIFY(LabelReach(p, 3) >= 0 && LabelReach(p, 3) <= 3);
         for (int i = 1; i <= 3; ++i) {
-            QCOMPARE(Twips(p.lblDistCraneToObj[static_cast<std::size_t>(i)]->x()),
-                     4440 - 630 * (i - 1));
-            QVERIFY(p.lblCrane[static_cast<std::size_t>(i)]->isVisibleTo(&p));
+            const auto si = static_cast<std::size_t>(i);
+            if (i > 1)
+                QVERIFY(At(p, p.lblDistCraneToObj[si]).right() <
+                        At(p, p.lblDistCraneToObj[si - 1]).left());
+            QVERIFY(p.lblCrane[si]->isVisibleTo(&p));
+            QCOMPARE(At(p, p.lblCrane[si]).center().x(),
+                     At(p, p.lblDistCraneToObj[si]).center().x());
         }
         QCOMPARE(p.lblCrane[3]->text(), QString("C"));
         QVERIFY(!p.lblDistCraneToObj[4]->isVisibleTo(&p));
@@ -165,7 +183,7 @@ private slots:
         frmCollision& p = *w.p;
         QCOMPARE(p.CraneColumns(), 8);
         QVERIFY(p.scrCraneColumns->isVisibleTo(&p));
-        QCOMPARE(Twips(p.lblDist[0]->width()), 630);
+        QVERIFY(LabelReach(p, 7) >= 0 && LabelReach(p, 7) <= 3);
         QCOMPARE(p.CraneInSlot(7), 7);
         programValues().collision.CollisionCheckOn = true;
         liftProject().Clearances.Results.Cranes[8].CraneToObject = 33.35f;

@@ -168,7 +168,10 @@ private slots:
         QCOMPARE(ShownRows(d), QStringList({"4", "5", "6", "19"}));
         QCOMPARE(d.lblParam[5]->text(), QString("Fixed Jib Offset (\u00b0)"));
         QCOMPARE(d.cmbLiftOffMainBoom->currentText(), QString("No"));
-        QCOMPARE(d.cmdOK->y(), 122);
+        // The choice's row last, under the backstay's; the buttons below it.
+        QVERIFY(d.cmbLiftOffMainBoom->y() > d.lblParam[6]->geometry().bottom());
+        QCOMPARE(d.lblParam[19]->y(), d.cmbLiftOffMainBoom->y());
+        QVERIFY(d.cmdOK->y() > d.cmbLiftOffMainBoom->geometry().bottom() + 20);
         Save(d, "config_params_fixed_jib.png");
 
         d.txtParam[4]->setText("abc");
