@@ -151,10 +151,10 @@ private slots:
                 QVERIFY(c.right() < v.left());
             }
         }
-        if (lng == lang::German && (display == 1 || display == 4))
+        if (lng == lang::German)
             QVERIFY(test::SaveScreen(w, "layout",
                                      QString("frm320ConversionInfo_%1_german_%2.png")
-                                         .arg(display == 1 ? "lengths" : "charts")
+                                         .arg(QString(d.name).replace(' ', '_'))
                                          .arg(size.width())));
     }
 };
