@@ -7,6 +7,9 @@
 #include "util/number_format.h"
 #include "util/number_text.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace veltrano {
 
 namespace {
@@ -98,6 +101,37 @@ std::optional<std::array<OldFieldPlace, kOldFieldCount>> OldFieldLayout(std::int
         return std::nullopt;
     }
     return f;
+}
+
+OldFieldRow OldFieldRowFor(std::int16_t craneType, int jibLengthCount) {
+    std::vector<std::pair<int, OldField>> shown;
+    if (const auto layout = OldFieldLayout(craneType, jibLengthCount)) {
+        for (int f = 0; f < kOldFieldCount; ++f) {
+            const OldFieldPlace& p = (*layout)[static_cast<std::size_t>(f)];
+            if (p.visible)
+                shown.emplace_back(p.left.value_or(OldFieldDesignLeft(static_cast<OldField>(f))),
+                                   static_cast<OldField>(f));
+        }
+    } else {
+        for (int f = 0; f < kOldFieldCount; ++f)
+            shown.emplace_back(OldFieldDesignLeft(static_cast<OldField>(f)),
+                               static_cast<OldField>(f));
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    OldFieldRow row;
+    int edge = kOldRowLeftTwips;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int left = std::max(shown[i].first, edge);
+        const int next = i + 1 < shown.size() ? shown[i + 1].first : kOldRowRightTwips;
+        // The design places the six fields closer than their width: each
+        // takes the room up to the next one.
+        const int width = std::max(0, std::min(kOldFieldWidthTwips, next - left));
+        row.columns.push_back(OldFieldColumn{shown[i].second, left - edge, width});
+        edge = left + width;
+    }
+    row.gapAfter = std::max(0, kOldRowRightTwips - edge);
+    return row;
 }
 
 OldWindowPlace ReadOldProjectWindowPlace() {

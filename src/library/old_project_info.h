@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -40,6 +41,29 @@ int OldFieldDesignLeft(OldField field);
 // number of jib lengths of the crane's configuration file.
 std::optional<std::array<OldFieldPlace, kOldFieldCount>> OldFieldLayout(std::int16_t craneType,
                                                                         int jibLengthCount);
+
+// The design's length row: captions and values from 60 to 8715 twips across
+// a window 8760 twips wide, each field 1755 twips wide.
+inline constexpr int kOldWindowWidthTwips = 8760;
+inline constexpr int kOldRowLeftTwips = 60;
+inline constexpr int kOldRowRightTwips = 8715;
+inline constexpr int kOldFieldWidthTwips = 1755;
+// One shown field of the row: its width (the design width, or less where the
+// next field starts sooner) and the free room before it, in twips.
+struct OldFieldColumn {
+    OldField field = OldField::Boom;
+    int gapBefore = 0;
+    int width = kOldFieldWidthTwips;
+};
+// The shown fields left to right and the room after the last one: the
+// arrangement of OldFieldLayout, or of the design places when the kind has
+// none. A window lays the row out with the gaps as the weights of its free
+// room, so longer captions take room from the gaps before the window grows.
+struct OldFieldRow {
+    std::vector<OldFieldColumn> columns;
+    int gapAfter = 0;
+};
+OldFieldRow OldFieldRowFor(std::int16_t craneType, int jibLengthCount);
 
 // The window's stored top and left in twips ("frm320Top", "frm320Left");
 // nothing when both are 0 (no place stored).

@@ -135,3 +135,61 @@ TEST(OldProjectInfo, WindowPlaceIsStoredAndEndingForgetsIt) {
     EXPECT_EQ(AppRegistry().QueryValue("Software\\Veltrano", "frm320Left").ToInt32().value_or(-1),
               0);
 }
+
+// The length row left to right with the design's free room between the
+// fields (twips, from the fields' left edges 1755 wide between 60 and 8715).
+TEST(OldProjectInfo, LengthRowKeepsTheDesignOrderAndRoom) {
+    using F = OldField;
+    struct Col {
+        F field;
+        int gap;
+        int width;
+    };
+    struct Case {
+        const char* kind;
+        std::int16_t type;
+        int jibs;
+        std::vector<Col> columns;
+        int after;
+    };
+    const Case cases[] = {
+        {"no lists",
+         126,
+         3,
+         {{F::Boom, 0, 1755}, {F::Jib, 1702, 1755}, {F::JibOffset, 1688, 1755}},
+         0},
+        {"luffing, one jib", 129, 1, {{F::Boom, 1240, 1755}, {F::LuffingJib, 2665, 1755}}, 1240},
+        {"mast and luffing, several",
+         141,
+         4,
+         {{F::MastLength, 0, 1755},
+          {F::Boom, 545, 1755},
+          {F::LuffingJib, 605, 1755},
+          {F::Jib, 485, 1755}},
+         0},
+        // No layout of its own: all six at their design places, 1440 apart,
+        // each as wide as the room up to the next.
+        {"luffing, no jib list",
+         129,
+         0,
+         {{F::Boom, 0, 1440},
+          {F::Jib, 0, 1440},
+          {F::LuffingJib, 0, 1440},
+          {F::JibOffset, 0, 1440},
+          {F::TowerHeight, 0, 1440},
+          {F::MastLength, 0, 1455}},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const OldFieldRow row = OldFieldRowFor(c.type, c.jibs);
+        ASSERT_EQ(row.columns.size(), c.columns.size());
+        for (std::size_t i = 0; i < c.columns.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(row.columns[i].field, c.columns[i].field);
+            EXPECT_EQ(row.columns[i].gapBefore, c.columns[i].gap);
+            EXPECT_EQ(row.columns[i].width, c.columns[i].width);
+        }
+        EXPECT_EQ(row.gapAfter, c.after);
+    }
+}

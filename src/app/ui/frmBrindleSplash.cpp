@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -40,6 +42,12 @@ namespace veltrano {
 namespace {
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// A button's caption in lines no wider than the button's design width
+// leaves for it; a longer translation makes the button taller.
+void SetCaptionInLines(QPushButton* button, const QString& caption, int designWidth) {
+    button->setText(BreakIntoLines(caption, button->font(), designWidth - 12));
 }
 
 QLabel* CentredLabel(QWidget* parent, const char* name) {
@@ -58,60 +66,76 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     setStyleSheet("QDialog#frmBrindleSplash { background: #eef0f3; }");
     UseCompactFont(this);
 
+    // The banner across the top; drawn at the size the layout gives it.
     imgDunmere = new QLabel(this);
     imgDunmere->setObjectName("imgDunmere");
-    imgDunmere->setGeometry(0, 0, TwX(8205), TwY(1935));
+    imgDunmere->setMinimumSize(TwX(8205), TwY(1935));
+    imgDunmere->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     txtDisclaimer = new QPlainTextEdit(this);
     txtDisclaimer->setObjectName("txtDisclaimer");
     txtDisclaimer->setReadOnly(true);
     txtDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtDisclaimer->setGeometry(TwRect(90, 1980, 4245, 1485));
+    txtDisclaimer->setMinimumWidth(TwX(4245));
+    txtDisclaimer->setFixedHeight(TwY(1485));
+    QFont small = txtDisclaimer->font();
+    small.setPointSize(8);
+    txtDisclaimer->setFont(small);
 
+    // The white panel of the versions and the web site, each centred.
     picBackground = new QFrame(this);
     picBackground->setObjectName("picBackground");
-    picBackground->setGeometry(TwRect(4410, 1980, 3690, 1485));
+    picBackground->setMinimumWidth(TwX(3690));
     picBackground->setStyleSheet(
         "QFrame#picBackground { background: white; border: 1px solid #b8bec8; }");
     lblQRDXVersion = CentredLabel(picBackground, "lblQRDXVersion");
-    lblQRDXVersion->setGeometry(0, TwY(240), picBackground->width(), TwY(300));
     QFont bold = lblQRDXVersion->font();
     bold.setBold(true);
     lblQRDXVersion->setFont(bold);
     lblDataVersion = CentredLabel(picBackground, "lblDataVersion");
-    lblDataVersion->setGeometry(0, TwY(600), picBackground->width(), TwY(300));
     lblWebsite = CentredLabel(picBackground, "lblWebsite");
-    lblWebsite->setGeometry(0, TwY(1000), picBackground->width(), TwY(300));
     lblWebsite->setStyleSheet("color: #00007f; text-decoration: underline;");
     lblWebsite->setCursor(Qt::PointingHandCursor);
     lblWebsite->installEventFilter(this);
+    auto* panel = new QVBoxLayout(picBackground);
+    panel->setContentsMargins(2, TwY(240), 2, TwY(185));
+    panel->setSpacing(0);
+    panel->addWidget(lblQRDXVersion);
+    panel->addStretch(TwY(60));
+    panel->addWidget(lblDataVersion);
+    panel->addStretch(TwY(100));
+    panel->addWidget(lblWebsite);
+    panel->addStretch(TwY(100));
 
+    // The agree button framed by the dark red Shape1 behind it.
     Shape1 = new QFrame(this);
     Shape1->setObjectName("Shape1");
-    Shape1->setGeometry(TwRect(105, 3555, 4260, 510));
     Shape1->setStyleSheet("QFrame#Shape1 { background: #8b0000; }");
-
     const int heights[2] = {465, 375};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(this);
+        auto* b = new DesignButton(QSize(TwX(4215), TwY(heights[i])),
+                                   i == 0 ? static_cast<QWidget*>(Shape1) : this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
-        b->resize(TwX(4215), TwY(heights[i]));
         b->setAutoDefault(i == 1);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdProductInfo_Click(i); });
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
     cmdProductInfo[1]->setDefault(true);
-    Shape1->lower();
+    QFont agree = cmdProductInfo[0]->font();
+    agree.setPointSize(9);
+    agree.setBold(true);
+    cmdProductInfo[0]->setFont(agree);
+    auto* frame = new QVBoxLayout(Shape1);
+    frame->setContentsMargins(1, 1, TwX(45) - 1, 2);
+    frame->addWidget(cmdProductInfo[0]);
 
-    cmdCheckUpdates = new QPushButton(this);
+    cmdCheckUpdates = new DesignButton(QSize(TwX(3615), TwY(375)), this);
     cmdCheckUpdates->setObjectName("cmdCheckUpdates");
-    cmdCheckUpdates->setGeometry(TwRect(4500, 4080, 3615, 375));
     cmdCheckUpdates->setAutoDefault(false);
     connect(cmdCheckUpdates, &QPushButton::clicked, this, [this] { cmdCheckUpdates_Click(); });
 
     lblUpdatesAvailable = new QLabel(this);
     lblUpdatesAvailable->setObjectName("lblUpdatesAvailable");
-    lblUpdatesAvailable->setGeometry(TwRect(4500, 3700, 3615, 300));
     lblUpdatesAvailable->setAlignment(Qt::AlignCenter);
     lblUpdatesAvailable->setStyleSheet("color: red; font-weight: bold;");
     lblUpdatesAvailable->setVisible(false);
@@ -120,57 +144,78 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
-    Line1->setGeometry(0, TwY(4545), TwX(8205), 2);
 
     txtReleaseNotes = new QPlainTextEdit(this);
     txtReleaseNotes->setObjectName("txtReleaseNotes");
     txtReleaseNotes->setReadOnly(true);
     txtReleaseNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtReleaseNotes->setGeometry(TwRect(120, 4700, 7980, 1200));
+    txtReleaseNotes->setMinimumWidth(TwX(7980));
+    txtReleaseNotes->setFixedHeight(TwY(1200));
 
     chkReleaseNotes = new QCheckBox(this);
     chkReleaseNotes->setObjectName("chkReleaseNotes");
     chkReleaseNotes->setVisible(false);
     connect(chkReleaseNotes, &QCheckBox::toggled, this, [this] { chkReleaseNotes_Click(); });
 
-    LayOut();
-    setFixedSize(TwX(8205), TwY(4080 + 375 + 465) + extra_);
-}
-
-void frmBrindleSplash::LayOut() {
-    const int x = extra_;
-    txtDisclaimer->setGeometry(TwX(90), TwY(1980), TwX(4245), TwY(1485) + x);
-    picBackground->setGeometry(TwX(4410), TwY(1980), TwX(3690), TwY(1485) + x);
-    Shape1->setGeometry(TwX(105), TwY(3555) + x, TwX(4260), TwY(510));
-    const int tops[2] = {3570, 4080};
-    for (int i = 0; i < 2; ++i)
-        cmdProductInfo[static_cast<std::size_t>(i)]->move(TwX(120), TwY(tops[i]) + x);
-    cmdCheckUpdates->move(cmdCheckUpdates->x(), TwY(4080) + x);
-    lblUpdatesAvailable->move(lblUpdatesAvailable->x(), TwY(3700) + x);
-    Line1->move(0, TwY(4545) + x);
-    txtReleaseNotes->move(txtReleaseNotes->x(), TwY(4700) + x);
+    // The banner; under it the disclaimer and the panel side by side, the
+    // answer buttons under the disclaimer and the update check under the
+    // panel; then the separator across the window and the release notes.
+    // The window is as large as its contents.
+    auto* body = new QGridLayout;
+    body->setContentsMargins(TwX(90), TwY(45), TwX(105), 0);
+    body->setHorizontalSpacing(TwX(75));
+    body->setVerticalSpacing(TwY(15));
+    body->addWidget(txtDisclaimer, 0, 0);
+    body->addWidget(picBackground, 0, 1);
+    body->addWidget(Shape1, 1, 0);
+    body->addWidget(lblUpdatesAvailable, 1, 1, Qt::AlignBottom);
+    body->addWidget(cmdProductInfo[1], 2, 0);
+    body->addWidget(cmdCheckUpdates, 2, 1);
+    // The decline and the update check as high as the taller caption needs.
+    cmdProductInfo[1]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    cmdCheckUpdates->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    body->setColumnStretch(0, 4245);
+    body->setColumnStretch(1, 3690);
+    auto* notes = new QVBoxLayout;
+    notes->setContentsMargins(TwX(120), TwY(140), TwX(105), TwY(255));
+    notes->addWidget(txtReleaseNotes);
+    notes->addWidget(chkReleaseNotes);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(imgDunmere);
+    column->addLayout(body);
+    column->addSpacing(TwY(90));
+    column->addWidget(Line1);
+    column->addLayout(notes);
+    column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 ProgressCaption frmBrindleSplash::CheckButtonCaption() {
-    return {[this] { return cmdCheckUpdates->text().toStdString(); },
+    return {[this] { return checkCaption_; },
             [this](const std::string& s) {
-                cmdCheckUpdates->setText(Q(s));
+                SetCheckCaption(s);
                 QApplication::processEvents();
             }};
+}
+
+void frmBrindleSplash::SetCheckCaption(const std::string& caption) {
+    checkCaption_ = caption;
+    SetCaptionInLines(cmdCheckUpdates, Q(caption), TwX(3615));
 }
 
 void frmBrindleSplash::ShowSplashTexts() {
     SetAgreementText();
     setWindowTitle(Q(UIText(1142)).trimmed());
-    cmdCheckUpdates->setText(Q(UIText(1066)));
+    SetCheckCaption(UIText(1066));
     QLocale locale;
     lblQRDXVersion->setText(Q(UIText(1064)) + " " + Q(ProgramVersionText()));
     lblDataVersion->setText(Q(UIText(1065)) + " " +
                             locale.toString(double(GetDataVersion()), 'f', 2));
     chkReleaseNotes->setText(Q(UIText(1139)));
     txtDisclaimer->setPlainText(Q(UIText(189)));
-    cmdProductInfo[0]->setText(Q(UIText(877)));
-    cmdProductInfo[1]->setText(Q(UIText(878)));
+    SetCaptionInLines(cmdProductInfo[0], Q(UIText(877)), TwX(4215));
+    SetCaptionInLines(cmdProductInfo[1], Q(UIText(878)), TwX(4215));
     lblUpdatesAvailable->setText(Q(UIText(1594)));
     auto page = ProductWebPage();
     lblWebsite->setText(page ? Q(page.value()) : QString());
@@ -178,23 +223,11 @@ void frmBrindleSplash::ShowSplashTexts() {
 
 void frmBrindleSplash::Form_Load() {
     SetTopMost(this, -1);
-    imgDunmere->setPixmap(DunmereBanner(imgDunmere->size()));
     ShowSplashTexts();
     cmdCheckUpdates->setVisible(true);
-    QFont f = txtDisclaimer->font();
-    f.setPointSize(8);
-    txtDisclaimer->setFont(f);
-    // Twenty lines of the disclaimer at a time where the screen has room,
-    // the window with its release notes still on the screen.
-    extra_ = 0;
-    LayOut();
-    extra_ = ReadableTextGrowth(txtDisclaimer, TwY(4080 + 375 + 1500));
-    LayOut();
-    setFixedHeight(TwY(4080 + 375 + 465) + extra_);
     lblQRDXVersion->setVisible(true);
     lblDataVersion->setVisible(true);
     showReleaseNotes_ = ReadReleaseNotesValues();
-    chkReleaseNotes->move(chkReleaseNotes->x(), TwY(5160) + extra_);
     chkReleaseNotes->setVisible(false);
     showReleaseNotes_ = true;
     {
@@ -202,27 +235,22 @@ void frmBrindleSplash::Form_Load() {
         chkReleaseNotes->setChecked(true);
     }
     chkReleaseNotes_Click();
+    // Twenty lines of the disclaimer at a time where the screen has room,
+    // the window with its release notes still on the screen.
+    txtDisclaimer->setFixedHeight(TwY(1485));
+    layout()->activate();
+    txtDisclaimer->setFixedHeight(TwY(1485) + ReadableTextGrowth(txtDisclaimer, height()));
+    layout()->activate();
+    imgDunmere->setPixmap(DunmereBanner(imgDunmere->size()));
     CenterOverCurrentForm(this);
-    QFont b = cmdProductInfo[0]->font();
-    b.setPointSize(9);
-    b.setBold(true);
-    cmdProductInfo[0]->setFont(b);
-    for (QPushButton* button : cmdProductInfo)
-        FitToWidth(button);
-    FitToWidth(cmdCheckUpdates);
     cmdProductInfo[1]->setFocus();
 }
 
 void frmBrindleSplash::chkReleaseNotes_Click() {
-    const int buttonBottom = 4080 + 375;
-    if (!chkReleaseNotes->isChecked()) {
-        showReleaseNotes_ = false;
-        setFixedHeight(TwY(buttonBottom + 465) + extra_);
-        return;
-    }
-    showReleaseNotes_ = true;
-    setFixedHeight(TwY(buttonBottom + 1500) + extra_);
-    txtReleaseNotes->setPlainText(Q(ReleaseNotesText()));
+    // Unticked, the window ends under the buttons.
+    showReleaseNotes_ = chkReleaseNotes->isChecked();
+    txtReleaseNotes->setVisible(showReleaseNotes_);
+    if (showReleaseNotes_) txtReleaseNotes->setPlainText(Q(ReleaseNotesText()));
 }
 
 void frmBrindleSplash::showEvent(QShowEvent* event) {
@@ -285,7 +313,7 @@ void frmBrindleSplash::RunCheck(const std::function<void()>& check) {
 
 void frmBrindleSplash::RestoreAfterCheck() {
     UpdateCheck.UpdateButton = {};
-    cmdCheckUpdates->setText(Q(UIText(1066)));
+    SetCheckCaption(UIText(1066));
     QApplication::restoreOverrideCursor();
     SetTopMost(this, -1);
 }

@@ -78,10 +78,10 @@ private:
     std::string lastTransferError;
     void RestoreAfterCheck();
     ProgressCaption CheckButtonCaption();
-    // The disclaimer box grown by extra_ pixels, and what lies under it
-    // moved down with it.
-    void LayOut();
-    int extra_ = 0;
+    // The update button's caption as the check reads and writes it; the
+    // button shows it in lines.
+    void SetCheckCaption(const std::string& caption);
+    std::string checkCaption_;
 };
 
 frmBrindleSplash& BrindleSplash();

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace veltrano {
 
@@ -37,26 +38,24 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmKestrandSplash");
     setModal(true);
-    setFixedSize(TwX(5985), TwY(7425));
     setStyleSheet("QDialog#frmKestrandSplash { background: #f4f5f7; }");
     UseCompactFont(this);
 
     Image2 = new QLabel(this);
     Image2->setObjectName("Image2");
     Image2->setAlignment(Qt::AlignCenter);
-    Image2->setGeometry(TwRect(150, 60, 5685, 1080));
+    Image2->setFixedHeight(TwY(1080));
 
     txtDisclaimer = new QPlainTextEdit(this);
     txtDisclaimer->setObjectName("txtDisclaimer");
     txtDisclaimer->setReadOnly(true);
     txtDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtDisclaimer->setGeometry(TwRect(150, 1200, 5685, 1485));
+    txtDisclaimer->setMinimumWidth(TwX(5685));
+    txtDisclaimer->setFixedHeight(TwY(1485));
 
-    const int tops[3] = {2760, 3360, 3960};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(this);
+        auto* b = new DesignButton(QSize(TwX(4215), TwY(465)), this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
-        b->setGeometry(TwRect(900, tops[i], 4215, 465));
         b->setAutoDefault(i == 1);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdProductInfo_Click(i); });
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
@@ -70,17 +69,14 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     Line1->setObjectName("Line1_1");
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
-    Line1->setGeometry(0, TwY(5115), width(), 2);
 
     chkReleaseNotes = new QCheckBox(this);
     chkReleaseNotes->setObjectName("chkReleaseNotes");
-    chkReleaseNotes->setGeometry(TwRect(120, 5400, 3000, 300));
     chkReleaseNotes->setVisible(false);
     connect(chkReleaseNotes, &QCheckBox::toggled, this, [this] { chkReleaseNotes_Click(); });
 
     auto* notesTitle = new QLabel(this);
     notesTitle->setObjectName("lblReleaseNotesTitle");
-    notesTitle->setGeometry(TwRect(120, 5640, 5775, 300));
     notesTitle->setText("Release notes");
     QFont small = notesTitle->font();
     small.setBold(true);
@@ -90,19 +86,50 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     txtReleaseNotes->setObjectName("txtReleaseNotes");
     txtReleaseNotes->setReadOnly(true);
     txtReleaseNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtReleaseNotes->setGeometry(TwRect(120, 5985, 5745, 1335));
+    txtReleaseNotes->setMinimumWidth(TwX(5745));
+    txtReleaseNotes->setFixedHeight(TwY(1335));
+
+    // The logo at the top centre, the disclaimer under it and the three
+    // answer buttons centred under that; then the separator across the
+    // window and the release notes. The window is as large as its contents.
+    auto* top = new QVBoxLayout;
+    top->setContentsMargins(TwX(150), TwY(60), TwX(150), 0);
+    top->setSpacing(TwY(60));
+    top->addWidget(Image2);
+    top->addWidget(txtDisclaimer);
+    top->addSpacing(TwY(15));
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(TwY(135));
+    for (QPushButton* b : cmdProductInfo)
+        buttons->addWidget(b, 0, Qt::AlignHCenter);
+    top->addLayout(buttons);
+    auto* notes = new QVBoxLayout;
+    notes->setContentsMargins(TwX(120), TwY(285), TwX(120), TwY(105));
+    notes->setSpacing(TwY(45));
+    notes->addWidget(chkReleaseNotes);
+    notes->addWidget(notesTitle);
+    notes->addWidget(txtReleaseNotes);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(top);
+    column->addSpacing(TwY(690));
+    column->addWidget(Line1);
+    column->addLayout(notes);
+    column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmKestrandSplash::ShowSplashTexts() {
     SetAgreementText();
     setWindowTitle(Q(UIText(1142)).trimmed());
     txtDisclaimer->setPlainText(Q(UIText(189)));
-    cmdProductInfo[0]->setText(Q(UIText(877)));
-    cmdProductInfo[1]->setText(Q(UIText(878)));
     chkReleaseNotes->setText(Q(UIText(1139)));
-    cmdProductInfo[2]->setText(Q(UIText(1675)));
-    for (QPushButton* b : cmdProductInfo)
-        FitToWidth(b);
+    // A caption longer than the button's design width goes on in a second
+    // line; the three buttons keep one width.
+    const int textSlots[3] = {877, 878, 1675};
+    for (std::size_t i = 0; i < cmdProductInfo.size(); ++i)
+        cmdProductInfo[i]->setText(
+            BreakIntoLines(Q(UIText(textSlots[i])), cmdProductInfo[i]->font(), TwX(4215) - 12));
 }
 
 void frmKestrandSplash::Form_Load() {
@@ -124,18 +151,11 @@ void frmKestrandSplash::Form_Load() {
 
 void frmKestrandSplash::GrowDisclaimer() {
     // Twenty lines of the disclaimer at a time where the screen has room;
-    // what lies under the box moves down with it.
-    const int designBox = TwY(1485);
-    const int now = txtDisclaimer->height() - designBox;
-    txtDisclaimer->resize(txtDisclaimer->width(), designBox);
-    const int grow = ReadableTextGrowth(txtDisclaimer, TwY(7425));
-    txtDisclaimer->resize(txtDisclaimer->width(), designBox + grow);
-    const int delta = grow - now;
-    if (delta == 0) return;
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != Image2 && w != txtDisclaimer && w->y() > txtDisclaimer->y())
-            w->move(w->x(), w->y() + delta);
-    setFixedSize(width(), TwY(7425) + grow);
+    // the layout moves what lies under the box down with it.
+    txtDisclaimer->setFixedHeight(TwY(1485));
+    layout()->activate();
+    txtDisclaimer->setFixedHeight(TwY(1485) + ReadableTextGrowth(txtDisclaimer, height()));
+    layout()->activate();
 }
 
 void frmKestrandSplash::chkReleaseNotes_Click() {

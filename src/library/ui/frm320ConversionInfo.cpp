@@ -1,7 +1,7 @@
 #include "library/ui/frm320ConversionInfo.h"
 
-#include "app/ui/fit_text.h"
 #include "app/ui/forms.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/twips.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -12,10 +12,13 @@
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -23,10 +26,6 @@ namespace veltrano {
 namespace {
 
 frm320ConversionInfo* g_window = nullptr;
-
-constexpr int kWidthTwips = 8760;
-// The design heights include the title bar and borders.
-constexpr int kFrameAllowancePx = 25;
 
 double Tpp(bool x) {
     const int t = x ? app().TwipsPerPixelX : app().TwipsPerPixelY;
@@ -77,7 +76,6 @@ frm320ConversionInfo::frm320ConversionInfo() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet("#frm320ConversionInfo { background:#d4d0c8; }");
-    UseCompactFont(this);
     static const char* kNames[8] = {"Crane Name:",        "Crane Description:", "Boom Length",
                                     "Jib Length",         "Jib Offset",         "Tower Height",
                                     "Luffing Jib Length", "Mast Length"};
@@ -94,24 +92,93 @@ frm320ConversionInfo::frm320ConversionInfo() {
     lblTowerHeight = MakeLabel(this, "lblTowerHeight", kValueStyle);
     lblLuffingLength = MakeLabel(this, "lblLuffingLength", kValueStyle);
     lblMastLength = MakeLabel(this, "lblMastLength", kValueStyle);
-    for (int f = 0; f < kOldFieldCount; ++f)
-        MarkNoToolTip(FieldLabel(static_cast<OldField>(f)));
-
-    // Design places: name and description captions left of their values,
-    // each length caption 240 twips above its value.
-    Label1[0]->setGeometry(TwRect(90, 60, 1635, 255));
-    lblCraneName->setGeometry(TwRect(1830, 60, 6825, 255));
-    Label1[1]->setGeometry(TwRect(90, 360, 1635, 255));
-    lblCraneDescription->setGeometry(TwRect(1830, 360, 6825, 450));
+    for (QLabel* l : Label1)
+        l->setMinimumHeight(TwY(255));
     for (int f = 0; f < kOldFieldCount; ++f) {
-        const auto field = static_cast<OldField>(f);
-        const int left = OldFieldDesignLeft(field);
-        FieldLabel(field)->setGeometry(TwRect(left, 1140, 1755, 255));
-        Label1[CaptionOf(field)]->setGeometry(TwRect(left, 900, 1755, 255));
+        FieldLabel(static_cast<OldField>(f))->setMinimumHeight(TwY(255));
+        MarkNoToolTip(FieldLabel(static_cast<OldField>(f)));
     }
+
+    // The name and the description each on a row, the caption left of its
+    // value; the lengths on a row below, each caption over its value. The
+    // window is as large as the rows that show, never narrower than its
+    // design width or its title.
+    auto* column = column_ = new QVBoxLayout(this);
+    column->setContentsMargins(TwX(kOldRowLeftTwips), TwY(60),
+                               TwX(kOldWindowWidthTwips - kOldRowRightTwips), TwY(60));
+    column->setSpacing(TwY(45));
+    const auto captionRow = [this, column](QLabel* caption, QLabel* value, int valueHeight) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(TwX(195));
+        row->addSpacing(TwX(30));
+        caption->setMinimumWidth(TwX(1635));
+        value->setMinimumSize(TwX(6825), TwY(valueHeight));
+        row->addWidget(caption, 0, Qt::AlignTop);
+        row->addWidget(value, 1);
+        column->addLayout(row);
+    };
+    captionRow(Label1[0], lblCraneName, 255);
+    captionRow(Label1[1], lblCraneDescription, 450);
+    lengths_ = new QHBoxLayout;
+    lengths_->setSpacing(2);
+    column->addLayout(lengths_);
+    designWidth_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    column->addItem(designWidth_);
+    column->setSizeConstraint(QLayout::SetFixedSize);
     cmdLanguage = new LanguageKeyButton(this, [this] { ShowInfo(); });
-    setFixedWidth(TwX(kWidthTwips));
-    SetClientHeight(980);
+    // The length row is arranged for the crane's kind when it shows.
+    ShowRows(false, false, false);
+}
+
+void frm320ConversionInfo::ArrangeLengths(const OldFieldRow& row) {
+    while (QLayoutItem* item = lengths_->takeAt(0)) {
+        if (QLayout* l = item->layout())
+            while (QLayoutItem* inner = l->takeAt(0))
+                delete inner;
+        delete item;
+    }
+    for (int f = 0; f < kOldFieldCount; ++f) {
+        FieldLabel(static_cast<OldField>(f))->hide();
+        Label1[CaptionOf(static_cast<OldField>(f))]->hide();
+    }
+    // The design's free room before each field is its weight of the room
+    // the window has to spare; a longer caption takes its room from there.
+    for (const OldFieldColumn& c : row.columns) {
+        QLabel* caption = Label1[CaptionOf(c.field)];
+        QLabel* value = FieldLabel(c.field);
+        caption->setMinimumWidth(TwX(c.width));
+        value->setMinimumWidth(TwX(c.width));
+        auto* field = new QVBoxLayout;
+        field->setSpacing(0);
+        field->addWidget(caption);
+        field->addWidget(value);
+        lengths_->addStretch(c.gapBefore);
+        lengths_->addLayout(field);
+        caption->show();
+        value->show();
+    }
+    lengths_->addStretch(row.gapAfter);
+}
+
+void frm320ConversionInfo::ShowRows(bool name, bool description, bool lengths) {
+    lblCraneName->setVisible(name);
+    Label1[0]->setVisible(name);
+    lblCraneDescription->setVisible(description);
+    Label1[1]->setVisible(description);
+    if (!lengths)
+        for (int f = 0; f < kOldFieldCount; ++f) {
+            FieldLabel(static_cast<OldField>(f))->hide();
+            Label1[CaptionOf(static_cast<OldField>(f))]->hide();
+        }
+}
+
+void frm320ConversionInfo::FitLayout() {
+    const QMargins m = column_->contentsMargins();
+    const int room = std::max(TwX(kOldWindowWidthTwips), TitleBarWidth(windowTitle()));
+    designWidth_->changeSize(room - m.left() - m.right(), 0, QSizePolicy::Fixed,
+                             QSizePolicy::Fixed);
+    column_->invalidate();
+    column_->activate();
 }
 
 QLabel* frm320ConversionInfo::FieldLabel(OldField field) const {
@@ -132,10 +199,6 @@ QLabel* frm320ConversionInfo::FieldLabel(OldField field) const {
     return nullptr;
 }
 
-void frm320ConversionInfo::SetClientHeight(int heightTwips) {
-    setFixedHeight(std::max(TwY(heightTwips) - kFrameAllowancePx, TwY(300)));
-}
-
 void frm320ConversionInfo::ShowInfo() {
     const JobFilesState& j = jobFiles();
     const bool metric = prefs().MetricUnits == 1;
@@ -151,9 +214,8 @@ void frm320ConversionInfo::ShowInfo() {
     for (int i = 0; i < 8; ++i)
         SetPlainCaption(Label1[i], captions[static_cast<std::size_t>(i)]);
     setWindowTitle(ToQ(OldProjectWindowCaption(j.OldProjectFileTitle)));
-    for (QLabel* l : Label1)
-        FitToWidth(l);
     SetLabelToolTips(this);
+    FitLayout();
 }
 
 OldWindowPlace frm320ConversionInfo::CurrentPlace() const {
@@ -177,21 +239,11 @@ void frm320ConversionInfo::MoveToStoredPlace() {
 
 void frm320ConversionInfo::ShowOnTop(QWidget* CurForm, std::int16_t display_flag) {
     ShowInfo();
-    const auto showLengths = [this](bool on) {
-        for (int f = 0; f < kOldFieldCount; ++f) {
-            FieldLabel(static_cast<OldField>(f))->setVisible(on);
-            Label1[CaptionOf(static_cast<OldField>(f))]->setVisible(on);
-        }
-    };
     OldWindowPlace place = ReadOldProjectWindowPlace();
     switch (display_flag) {
     case CraneLibrary: {
-        showLengths(false);
-        lblCraneName->show();
-        Label1[0]->show();
-        lblCraneDescription->hide();
-        Label1[1]->hide();
-        SetClientHeight(780);
+        ShowRows(true, false, false);
+        FitLayout();
         if (!StoredOldProjectWindowPlace()) {
             // Just below the library's crane label, at this window's own left.
             place = CurrentPlace();
@@ -213,44 +265,14 @@ void frm320ConversionInfo::ShowOnTop(QWidget* CurForm, std::int16_t display_flag
     case CraneConfiguration: {
         const CraneData& cd = selectedCraneData();
         const int jibCount = cd.JibLengthList.empty() ? 0 : static_cast<int>(cd.JibLengthList[0]);
-        showLengths(true);
-        for (int f = 0; f < kOldFieldCount; ++f) {
-            const auto field = static_cast<OldField>(f);
-            QLabel* value = FieldLabel(field);
-            QLabel* caption = Label1[CaptionOf(field)];
-            value->move(value->x(), TwY(300));
-            caption->move(caption->x(), TwY(60));
-        }
-        if (auto layout = OldFieldLayout(craneChoice().CraneTypeCode, jibCount)) {
-            for (int f = 0; f < kOldFieldCount; ++f) {
-                const auto field = static_cast<OldField>(f);
-                const OldFieldPlace& p = (*layout)[static_cast<std::size_t>(f)];
-                QLabel* value = FieldLabel(field);
-                QLabel* caption = Label1[CaptionOf(field)];
-                if (p.left) {
-                    value->move(TwX(*p.left), value->y());
-                    caption->move(TwX(*p.left), caption->y());
-                }
-                value->setVisible(p.visible);
-                caption->setVisible(p.visible);
-            }
-        }
-        lblCraneName->hide();
-        Label1[0]->hide();
-        lblCraneDescription->hide();
-        Label1[1]->hide();
-        SetClientHeight(980);
+        ShowRows(false, false, true);
+        ArrangeLengths(OldFieldRowFor(craneChoice().CraneTypeCode, jibCount));
+        FitLayout();
         break;
     }
     case ChartSelection: {
-        showLengths(false);
-        lblCraneName->hide();
-        Label1[0]->hide();
-        lblCraneDescription->show();
-        Label1[1]->show();
-        lblCraneDescription->move(lblCraneDescription->x(), TwY(60));
-        Label1[1]->move(Label1[1]->x(), TwY(60));
-        SetClientHeight(980);
+        ShowRows(false, true, false);
+        FitLayout();
         if (CurForm) {
             int labelTop = 0;
             if (auto* label = CurForm->findChild<QWidget*>("Label1"))

@@ -10,8 +10,11 @@
 
 #include <array>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
 
 namespace veltrano {
 
@@ -63,7 +66,16 @@ protected:
 private:
     frm320ConversionInfo();
     void MoveToTwips(OldWindowPlace place);
-    void SetClientHeight(int heightTwips);
+    // Lays the length row out as `row` arranges it; the other fields hide.
+    void ArrangeLengths(const OldFieldRow& row);
+    // Which rows show: the name, the description, the lengths (false hides
+    // them; true keeps the fields ArrangeLengths showed).
+    void ShowRows(bool name, bool description, bool lengths);
+    // The window at its rows' size, at least its design width and its title's.
+    void FitLayout();
+    QVBoxLayout* column_ = nullptr;
+    QHBoxLayout* lengths_ = nullptr;
+    QSpacerItem* designWidth_ = nullptr;
     bool closingByCode_ = false;
 };
 

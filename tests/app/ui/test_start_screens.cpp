@@ -150,10 +150,14 @@ private slots:
                 seen = true;
                 const auto* t = s.findChild<QPlainTextEdit*>("txtDisclaimer");
                 lines = t->viewport()->height() / QFontMetrics(t->font()).lineSpacing();
-                box = t->geometry();
-                agree = s.findChild<QPushButton*>("cmdProductInfo_0")->geometry();
-                decline = s.findChild<QPushButton*>("cmdProductInfo_1")->geometry();
-                notes = s.findChild<QPlainTextEdit*>("txtReleaseNotes")->geometry();
+                // In the window, whatever frame holds the control.
+                const auto inWindow = [&s](const QWidget* w) {
+                    return QRect(w->mapTo(&s, QPoint()), w->size());
+                };
+                box = inWindow(t);
+                agree = inWindow(s.findChild<QPushButton*>("cmdProductInfo_0"));
+                decline = inWindow(s.findChild<QPushButton*>("cmdProductInfo_1"));
+                notes = inWindow(s.findChild<QPlainTextEdit*>("txtReleaseNotes"));
                 window = s.frameGeometry();
                 room = s.screen()->availableGeometry();
                 test::SaveScreen(s, "app", c.file);
@@ -199,7 +203,9 @@ private slots:
         QVERIFY(QString::fromStdString(f.env.dialogs().shown.at(0).prompt)
                     .contains("\"Server\" under \"Software\\Veltrano\\Updates\""));
         QVERIFY(s.cmdCheckUpdates->isEnabled());
-        QCOMPARE(s.cmdCheckUpdates->text(), QString::fromStdString(UIText(1066)));
+        // The caption back, in lines at the button's width.
+        QCOMPARE(s.cmdCheckUpdates->text().replace('\n', ' '),
+                 QString::fromStdString(UIText(1066)));
         QVERIFY(s.UpdateCheck.UpdateCheckAbandoned);
         QVERIFY(f.outside->requests.empty());
     }

@@ -63,6 +63,20 @@ QStringList Visible(frm320ConversionInfo& w) {
     return names;
 }
 
+// A control's edges in the window.
+int Left(QWidget& w, QWidget* c) {
+    return c->mapTo(&w, QPoint()).x();
+}
+int Right(QWidget& w, QWidget* c) {
+    return Left(w, c) + c->width();
+}
+int Top(QWidget& w, QWidget* c) {
+    return c->mapTo(&w, QPoint()).y();
+}
+int Bottom(QWidget& w, QWidget* c) {
+    return Top(w, c) + c->height() - 1;
+}
+
 } // namespace
 
 class TestOldProjectWindow : public QObject {
@@ -107,9 +121,14 @@ private slots:
         QCOMPARE(Visible(w), QStringList({"lblBoomLength", "lblJibLength", "lblJibOffset"}));
         QCOMPARE(w.lblBoomLength->text(), QString("100 ft"));
         QCOMPARE(w.lblJibOffset->text(), QString("15 \u00b0"));
-        QCOMPARE(w.lblJibLength->x(), 3517 / 15);
-        QCOMPARE(w.Label1[3]->x(), w.lblJibLength->x());
-        QCOMPARE(w.lblBoomLength->y(), 20);
+        // Boom at the left, jib offset at the right, the jib in the middle,
+        // each caption over its value.
+        QVERIFY(Left(w, w.lblBoomLength) <= 6);
+        QVERIFY(w.width() - Right(w, w.lblJibOffset) <= 6);
+        QVERIFY(std::abs((Left(w, w.lblJibLength) + Right(w, w.lblJibLength)) / 2 -
+                         w.width() / 2) <= 3);
+        QCOMPARE(Left(w, w.Label1[3]), Left(w, w.lblJibLength));
+        QVERIFY(Bottom(w, w.Label1[3]) < Top(w, w.lblJibLength));
         Save(w, "old_project_configuration.png");
 
         // Metric units and a crane with a mast and a luffing jib.
@@ -120,9 +139,11 @@ private slots:
         QCOMPARE(Visible(w), QStringList({"lblBoomLength", "lblLuffingLength", "lblMastLength"}));
         QCOMPARE(w.lblBoomLength->text(), QString("30.5 m"));
         QCOMPARE(w.lblJibOffset->text(), QString("15 \u00b0"));
-        QCOMPARE(w.lblMastLength->x(), 60 / 15);
-        QCOMPARE(w.lblBoomLength->x(), 3517 / 15);
-        QCOMPARE(w.lblLuffingLength->x(), 6960 / 15);
+        // Mast, boom and luffing jib at the left, in the middle and at the right.
+        QVERIFY(Left(w, w.lblMastLength) <= 6);
+        QVERIFY(std::abs((Left(w, w.lblBoomLength) + Right(w, w.lblBoomLength)) / 2 -
+                         w.width() / 2) <= 3);
+        QVERIFY(w.width() - Right(w, w.lblLuffingLength) <= 6);
         Save(w, "old_project_configuration_luffing.png");
 
         // The chart selection: the description, 400 twips above its label.
