@@ -98,6 +98,12 @@ private slots:
         bool seen = false;
         QStringList faults;
         const auto look = [&] {
+            // Every control shown: the note an automatic check shows when it
+            // finds updates too.
+            if (!first) {
+                static_cast<frmBrindleSplash&>(w).lblUpdatesAvailable->show();
+                QApplication::processEvents();
+            }
             faults = test::LayoutFaults(&w, size);
             const auto* disclaimer = w.findChild<QPlainTextEdit*>("txtDisclaimer");
             const auto* notes = w.findChild<QPlainTextEdit*>("txtReleaseNotes");
@@ -129,9 +135,14 @@ private slots:
                 QVERIFY(In(&w, b.Shape1).contains(answers[0]));
                 const QRect check = In(&w, b.cmdCheckUpdates);
                 QVERIFY(check.left() > box.right() && check.top() > panel.bottom());
+                const QRect note = In(&w, b.lblUpdatesAvailable);
+                QVERIFY(note.top() > panel.bottom() && note.bottom() < check.top());
+                QVERIFY(qAbs(note.center().x() - check.center().x()) <= 1);
                 QCOMPARE(check.top(), answers[1].top());
                 QCOMPARE(check.bottom(), answers[1].bottom());
             }
+            if (lng == lang::English && !first && size == test::kLaptopScreen)
+                QVERIFY(test::SaveScreen(w, "app", "start_screen_updates_available.png"));
             if (lng == lang::German)
                 QVERIFY(test::SaveScreen(
                     w, "layout",
