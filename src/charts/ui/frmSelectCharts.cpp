@@ -113,9 +113,13 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     ArrangeControls();
 
     RmnuOptions = menuBar()->addMenu(QString());
+    RmnuOptions->setObjectName("RmnuOptions");
     RmnuRowHeight = RmnuOptions->addMenu(QString());
+    RmnuRowHeight->setObjectName("RmnuRowHeight");
     RmnuRowHeight_1 = RmnuRowHeight->addAction("1");
+    RmnuRowHeight_1->setObjectName("RmnuRowHeight_1");
     RmnuRowHeight_2 = RmnuRowHeight->addAction("2");
+    RmnuRowHeight_2->setObjectName("RmnuRowHeight_2");
     RmnuRowHeight_1->setCheckable(true);
     RmnuRowHeight_2->setCheckable(true);
     connect(RmnuRowHeight_1, &QAction::triggered, this, [this] { RowHeight(1); });
@@ -378,7 +382,9 @@ void frmSelectCharts::RowHeight(int lines) {
     RmnuRowHeight_2->setChecked(lines == 2);
     if (ResultRowHeight == lines) return;
     ResultRowHeight = lines;
-    const int keep = Grid1->currentRow();
+    // The highlighted row stays highlighted: the grid's current row is 0
+    // after the opening, whichever row the current chart highlighted.
+    const int keep = SelectedChartFile.empty() ? -1 : SelectedGridRow - 1;
     FillChartGrid();
     if (keep >= 0 && keep < Grid1->rowCount() && !SelectedChartFile.empty()) HighlightRow(keep);
     FitSelectionBox();

@@ -22,13 +22,16 @@
 
 #include "sample_data.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -63,6 +66,7 @@ class TestChartPickerLayout : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestEnv> env;
     std::unique_ptr<QWidget> opener;
+    QTemporaryDir data_;
 
     // The picker over the sample crawler's charts, its main-boom chart
     // current and so highlighted, opened on `screen` at the main window's
@@ -76,14 +80,17 @@ class TestChartPickerLayout : public QObject {
     }
 
 private slots:
-    void initTestCase() { KeepWindowsOnScreen(*qApp); }
+    // One sample data folder for every row: the picker only reads it.
+    void initTestCase() {
+        KeepWindowsOnScreen(*qApp);
+        QVERIFY(data_.isValid());
+        test::TestEnv writing;
+        QVERIFY(sample::WriteSampleDataFolder(fs::path(data_.path().toStdString())));
+    }
     void init() {
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
-        const fs::path data = env->root() / "data";
-        fs::create_directories(data);
-        QVERIFY(sample::WriteSampleDataFolder(data));
-        craneData().DataDir = data.string();
+        craneData().DataDir = data_.path().toStdString();
         BuildCraneList();
         craneChoice().CurrentCraneFile = "LC150.cfg";
         FindCurrentCraneIndex();
@@ -217,6 +224,35 @@ private slots:
                 next = next->nextInFocusChain();
             QCOMPARE(next, order[k]);
         }
+    }
+
+    // The row-height items, found by their names: one line a row halves the
+    // rows and moves the check mark; the selected chart's box stays one line
+    // high on a wide design screen; the choice is kept for the next opening.
+    void rowHeightItemsSwitchTheRows() {
+        QScreen* screen = test::UseScreen(test::kLaptopScreen);
+        if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
+        frmSelectCharts* picker = Open(screen);
+        QVERIFY(picker);
+        frmSelectCharts& w = *picker;
+        auto* one = w.findChild<QAction*>("RmnuRowHeight_1");
+        auto* two = w.findChild<QAction*>("RmnuRowHeight_2");
+        QVERIFY(one && two && w.findChild<QMenu*>("RmnuRowHeight"));
+        QVERIFY(two->isChecked() && !one->isChecked());
+        const int twoLines = w.Grid1->rowHeight(0);
+        const int box = w.Label3->height();
+        one->trigger();
+        Settle();
+        QVERIFY(one->isChecked() && !two->isChecked());
+        QCOMPARE(w.Grid1->rowHeight(0) * 2, twoLines);
+        QCOMPARE(w.Label3->height(), box);
+        QCOMPARE(QString::fromStdString(w.SelectedChartFile), QString("LC150_JIB40_05.bin"));
+        w.Command1->click();
+        Settle();
+        frmSelectCharts* again = Open(screen);
+        QVERIFY(again);
+        QCOMPARE(again->ResultRowHeight, 1);
+        QVERIFY(again->findChild<QAction*>("RmnuRowHeight_1")->isChecked());
     }
 };
 
