@@ -112,9 +112,6 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
         busy_ = false;
         RedrawInfoboxPreview();
     });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
-    cmdLanguage->move(-1000, 0);
     ArrangeControls();
 
     connect(lstInfo, &QListWidget::currentRowChanged, this, [this] { EntrySelected(); });
