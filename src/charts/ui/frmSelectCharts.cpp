@@ -25,12 +25,12 @@
 #include "util/number_text.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -104,11 +104,22 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     cmdColumn->setText("< >");
     cmdLanguage = new LanguageKeyButton(central, [this] { SetChartPickerCaptions(); });
     cmdLanguage->setText("?");
+    grid_.ColumnGrid = Grid1;
+    grid_.ColumnForm = this;
+    grid_.scrColumn = scrColumn;
+    grid_.cmdColumn = cmdColumn;
+    grid_.picColumn = picColumn;
+    grid_.FromJobSpec = false;
+    ArrangeControls();
 
     RmnuOptions = menuBar()->addMenu(QString());
+    RmnuOptions->setObjectName("RmnuOptions");
     RmnuRowHeight = RmnuOptions->addMenu(QString());
+    RmnuRowHeight->setObjectName("RmnuRowHeight");
     RmnuRowHeight_1 = RmnuRowHeight->addAction("1");
+    RmnuRowHeight_1->setObjectName("RmnuRowHeight_1");
     RmnuRowHeight_2 = RmnuRowHeight->addAction("2");
+    RmnuRowHeight_2->setObjectName("RmnuRowHeight_2");
     RmnuRowHeight_1->setCheckable(true);
     RmnuRowHeight_2->setCheckable(true);
     connect(RmnuRowHeight_1, &QAction::triggered, this, [this] { RowHeight(1); });
@@ -127,12 +138,6 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     connect(scrColumn, &QScrollBar::valueChanged, this, [this] {
         if (!c_do_not_expand_scrollbar) grid_.ScrollChange();
     });
-    grid_.ColumnGrid = Grid1;
-    grid_.ColumnForm = this;
-    grid_.scrColumn = scrColumn;
-    grid_.cmdColumn = cmdColumn;
-    grid_.picColumn = picColumn;
-    grid_.FromJobSpec = false;
     Form_Load();
 }
 
@@ -148,10 +153,11 @@ void frmSelectCharts::Form_Load() {
     const QSize design(
         std::max(640, app().MainWindowWidth / std::max<int>(1, app().TwipsPerPixelX)),
         std::max(480, app().MainWindowHeight / std::max<int>(1, app().TwipsPerPixelY)));
+    SizeToDesign(design);
     resize(design);
-    // The central area takes its size now, so the layout below has it.
-    if (layout()) layout()->activate();
-    LayoutControls();
+    // The grid takes its size now, so its columns are laid out in it.
+    layout()->activate();
+    centralWidget()->layout()->activate();
     Command2->setEnabled(false);
     Command3->setEnabled(false);
     SetPlainCaption(Label3, "");
@@ -179,27 +185,71 @@ void frmSelectCharts::SetChartPickerCaptions() {
     Label3->setToolTip(Q(890));
 }
 
-void frmSelectCharts::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    LayoutControls();
+// The design's column across the window: the heading band over the grid,
+// the width tools right under the grid, the selected chart's band and its
+// box, then Continue, View Chart and Cancel across the foot. The room above
+// the heading and the gaps between keep the design's shares of the height
+// as the window grows, the grid taking the most; the buttons keep theirs of
+// the width.
+void frmSelectCharts::ArrangeControls() {
+    QWidget* c = centralWidget();
+    page_ = new QVBoxLayout(c);
+    page_->setSpacing(0);
+    page_->addStretch(1000);
+    page_->addWidget(Label1);
+    page_->addWidget(Grid1, 2715);
+    page_->addSpacing(1);
+    page_->addWidget(grid_.MakeToolBar(c));
+    page_->addStretch(530);
+    page_->addWidget(Label2);
+    page_->addWidget(Label3);
+    page_->addStretch(730);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addStretch(1271);
+    buttons->addWidget(Command2);
+    buttons->addStretch(1292);
+    buttons->addWidget(Command3);
+    buttons->addStretch(1292);
+    buttons->addWidget(Command1);
+    buttons->addStretch(1295);
+    page_->addLayout(buttons);
+    page_->addStretch(535);
+    // The width tools were moved into their bar: the keys reach the
+    // controls in the order they had.
+    setTabOrder(Grid1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, scrColumn);
+    setTabOrder(scrColumn, cmdColumn);
+    setTabOrder(cmdColumn, cmdLanguage);
 }
 
-void frmSelectCharts::LayoutControls() {
-    const int W = centralWidget()->width();
-    const int H = centralWidget()->height();
-    const auto r = [W, H](int l, int t, int w, int h) {
-        return QRect(l * W / 9600, t * H / 6600, std::max(1, w * W / 9600),
-                     std::max(1, h * H / 6600));
-    };
-    Label1->setGeometry(r(150, 1000, 9300, 255));
-    Grid1->setGeometry(r(150, 1255, 9300, 2715));
-    Label2->setGeometry(r(150, 4500, 9300, 255));
-    const int label3Height = GetDesignScreenWidth() >= 1024 ? 185 : 255 * ResultRowHeight;
-    Label3->setGeometry(r(150, 4755, 9300, std::max(label3Height, 255)));
-    Command2->setGeometry(r(1271, 5670, 1550, 395));
-    Command3->setGeometry(r(4113, 5670, 1450, 395));
-    Command1->setGeometry(r(6855, 5670, 1450, 395));
-    grid_.ButtonClick();
+// The design's sizes, on a window of `design` pixels drawn on a scale of
+// 9600 x 6600, as least sizes: a longer caption makes its control larger.
+void frmSelectCharts::SizeToDesign(QSize design) {
+    designHeight_ = std::max(1, design.height() - menuBar()->sizeHint().height());
+    const int side = std::max(6, 150 * design.width() / 9600);
+    page_->setContentsMargins(side, 0, side, 0);
+    for (QLabel* band : {Label1, Label2})
+        band->setMinimumHeight(255 * designHeight_ / 6600);
+    const struct {
+        QPushButton* button;
+        int width;
+    } buttons[] = {{Command2, 1550}, {Command3, 1450}, {Command1, 1450}};
+    for (const auto& b : buttons)
+        b.button->setMinimumSize(b.width * design.width() / 9600, 395 * designHeight_ / 6600);
+    FitSelectionBox();
+}
+
+// The selected chart's box: one line high on a design screen of 1024 pixels
+// or more, else as many lines as a grid row shows.
+void frmSelectCharts::FitSelectionBox() {
+    const bool wide = GetDesignScreenWidth() >= 1024;
+    const int lines = wide ? 1 : ResultRowHeight;
+    const int design = (wide ? 185 : 255 * lines) * designHeight_ / 6600;
+    const int text = lines * Label3->fontMetrics().lineSpacing() + 2 * Label3->frameWidth() + 2;
+    Label3->setFixedHeight(std::max(design, text));
 }
 
 void frmSelectCharts::FillChartGrid() {
@@ -332,10 +382,12 @@ void frmSelectCharts::RowHeight(int lines) {
     RmnuRowHeight_2->setChecked(lines == 2);
     if (ResultRowHeight == lines) return;
     ResultRowHeight = lines;
-    const int keep = Grid1->currentRow();
+    // The highlighted row stays highlighted: the grid's current row is 0
+    // after the opening, whichever row the current chart highlighted.
+    const int keep = SelectedChartFile.empty() ? -1 : SelectedGridRow - 1;
     FillChartGrid();
     if (keep >= 0 && keep < Grid1->rowCount() && !SelectedChartFile.empty()) HighlightRow(keep);
-    LayoutControls();
+    FitSelectionBox();
 }
 
 void frmSelectCharts::SaveChartGridSizes() {

@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace veltrano {
 
@@ -67,14 +68,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
-    void LayoutControls();
+    void ArrangeControls();
+    void SizeToDesign(QSize design);
+    void FitSelectionBox();
     void HighlightRow(int row);
     void RowKey(int key);
     void SaveChartGridSizes();
@@ -82,6 +84,8 @@ private:
 
     CColumnGrid grid_;
     QPointer<QWidget> opener_;
+    QVBoxLayout* page_ = nullptr;
+    int designHeight_ = 6600 / 15; // the central area's design height in pixels
     bool closingByCode_ = false;
     bool activated_ = false;
 };

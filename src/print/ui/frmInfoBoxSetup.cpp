@@ -11,13 +11,15 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/language_keys.h"
+#include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,18 +54,12 @@ template <class T> T* Named(QWidget* parent, const char* name) {
     return w;
 }
 
-int MenuHeight() {
-    return QFontMetrics(QApplication::font()).height() + 10;
-}
-
 } // namespace
 
 frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmInfoBoxSetup");
     loading_ = true;
-    const double f = FontFactor();
-    setFixedSize(int(600 * f), int(6120 / kTwipsPerPixel * f) + MenuHeight());
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName("menuBar");
@@ -82,42 +78,24 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     IBmnuInfoBoxHelpOnLine = IBmnuInfoBoxHelp->addAction(QString());
     IBmnuInfoBoxHelpOnLine->setObjectName("IBmnuInfoBoxHelpOnLine");
     menuBar->setNativeMenuBar(false);
-    const int top = MenuHeight();
-    menuBar->setGeometry(0, 0, width(), top);
 
-    auto at = [&](QWidget* w, int x, int y, int wd, int ht) {
-        w->setGeometry(int(x * f), top + int(y * f), int(wd * f), int(ht * f));
-    };
     lstInfo = Named<QListWidget>(this, "lstInfo");
-    at(lstInfo, 9, 8, 235, 214);
     cmdUp = Named<QToolButton>(this, "cmdUp");
     cmdUp->setArrowType(Qt::UpArrow);
-    at(cmdUp, 250, 70, 40, 40);
     cmdDown = Named<QToolButton>(this, "cmdDown");
     cmdDown->setArrowType(Qt::DownArrow);
-    at(cmdDown, 250, 118, 40, 40);
     cmdEdit = Named<QPushButton>(this, "cmdEdit");
-    at(cmdEdit, 9, 228, 235, 26);
     chkShowNothing = Named<QCheckBox>(this, "chkShowNothing");
-    at(chkShowNothing, 9, 262, 280, 20);
     chkShowAsList = Named<QCheckBox>(this, "chkShowAsList");
-    at(chkShowAsList, 9, 284, 280, 20);
     chkPrintDescription = Named<QCheckBox>(this, "chkPrintDescription");
-    at(chkPrintDescription, 9, 306, 280, 20);
     chkPrintLogo = Named<QCheckBox>(this, "chkPrintLogo");
-    at(chkPrintLogo, 9, 328, 280, 20);
     cmdChooseLogo = Named<QPushButton>(this, "cmdChooseLogo");
-    at(cmdChooseLogo, 9, 358, 150, 28);
     chkPreview = Named<QPushButton>(this, "chkPreview");
     chkPreview->setCheckable(true);
-    at(chkPreview, 165, 358, 100, 28);
     cmdSaveDefaults = Named<QPushButton>(this, "cmdSaveDefaults");
-    at(cmdSaveDefaults, 271, 358, 110, 28);
     cmdLoadDefaults = Named<QPushButton>(this, "cmdLoadDefaults");
-    at(cmdLoadDefaults, 387, 358, 110, 28);
     cmdDone = Named<QPushButton>(this, "cmdDone");
     cmdDone->setDefault(true);
-    at(cmdDone, 503, 358, 88, 28);
     Label1 = Named<QLabel>(this, "Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("QLabel { background: #000080; color: white; }");
@@ -125,7 +103,16 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     Sheet->setStyleSheet("QLabel { background: white; border: 1px solid #808080; }");
     Sheet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Sheet->installEventFilter(this);
-    PlaceSheet();
+    // Out of sight, reached with the Tab key.
+    cmdLanguage = new LanguageKeyButton(this, [this] {
+        SetInfoboxCaptions();
+        busy_ = true;
+        FillInfoboxList();
+        SelectEntry(0);
+        busy_ = false;
+        RedrawInfoboxPreview();
+    });
+    ArrangeControls();
 
     connect(lstInfo, &QListWidget::currentRowChanged, this, [this] { EntrySelected(); });
     connect(lstInfo, &QListWidget::itemChanged, this, &frmInfoBoxSetup::EntryTicked);
@@ -201,38 +188,84 @@ void frmInfoBoxSetup::SetInfoboxCaptions() {
     cmdLoadDefaults->setText(Q(UIText(1111)));
     cmdDone->setText(Q(UIText(159)));
     Label1->setText(Q(UIText(645)));
-    PlaceButtons();
 }
 
-// The row of buttons at the foot: each at least as wide as its caption needs
-// at full size, the window wider where the row needs it.
-void frmInfoBoxSetup::PlaceButtons() {
+// The controls in the window's layout, at the design's sizes as least
+// sizes (a quarter larger with large fonts): the list with the two arrows
+// beside it, Edit under the list and the four check boxes under that; the
+// title bar over the sheet on the right; along the foot Choose Company Logo,
+// Show Preview, Save as Default, Load Defaults and Done. A longer caption
+// widens its control and the window with it; the window keeps the size its
+// contents need.
+void frmInfoBoxSetup::ArrangeControls() {
     const double f = FontFactor();
-    const int top = MenuHeight();
-    struct Design {
+    const auto px = [f](int design) { return int(design * f); };
+    lstInfo->setFixedSize(px(235), px(214));
+    for (QToolButton* b : {cmdUp, cmdDown})
+        b->setFixedSize(px(40), px(40));
+    cmdEdit->setMinimumHeight(px(26));
+    for (QCheckBox* c : {chkShowNothing, chkShowAsList, chkPrintDescription, chkPrintLogo})
+        c->setMinimumHeight(px(20));
+    // The enlarged sheet covers the list, the arrows and the logo box,
+    // which it hides; the others keep their places under it.
+    for (QWidget* w : std::initializer_list<QWidget*>{lstInfo, cmdUp, cmdDown, chkPrintLogo}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
+
+    auto* arrows = new QVBoxLayout;
+    arrows->setSpacing(px(8));
+    arrows->addStretch(1);
+    arrows->addWidget(cmdUp);
+    arrows->addWidget(cmdDown);
+    arrows->addStretch(1);
+    auto* left = new QGridLayout;
+    left->setHorizontalSpacing(px(6));
+    left->setVerticalSpacing(px(2));
+    left->addWidget(lstInfo, 0, 0);
+    left->addLayout(arrows, 0, 1);
+    left->addItem(new QSpacerItem(0, px(4), QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);
+    left->addWidget(cmdEdit, 2, 0);
+    left->addItem(new QSpacerItem(0, px(6), QSizePolicy::Minimum, QSizePolicy::Fixed), 3, 0);
+    int row = 4;
+    for (QCheckBox* c : {chkShowNothing, chkShowAsList, chkPrintDescription, chkPrintLogo})
+        left->addWidget(c, row++, 0, 1, 2);
+    left->setRowStretch(row, 1);
+
+    sheetColumn_ = new QVBoxLayout;
+    sheetColumn_->setSpacing(0);
+    sheetColumn_->addWidget(Label1);
+    sheetColumn_->addWidget(Sheet);
+    sheetColumn_->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(px(6));
+    const struct {
         QPushButton* button;
         int width;
-    };
-    const Design row[] = {{cmdChooseLogo, 150},
-                          {chkPreview, 100},
-                          {cmdSaveDefaults, 110},
-                          {cmdLoadDefaults, 110},
-                          {cmdDone, 88}};
-    const int gap = int(6 * f), margin = int(9 * f);
-    int x = margin;
-    for (const Design& d : row) {
-        QString caption = d.button->text();
-        caption.remove('&');
-        const int w =
-            std::max(int(d.width * f), d.button->fontMetrics().horizontalAdvance(caption) + 16);
-        d.button->setGeometry(x, top + int(358 * f), w, int(28 * f));
-        x += w + gap;
+    } row2[] = {{cmdChooseLogo, 150},
+                {chkPreview, 100},
+                {cmdSaveDefaults, 110},
+                {cmdLoadDefaults, 110},
+                {cmdDone, 88}};
+    for (const auto& b : row2) {
+        b.button->setMinimumSize(px(b.width), px(28));
+        buttons->addWidget(b.button);
     }
-    const int wide = std::max(int(600 * f), x - gap + margin);
-    if (wide != width()) {
-        setFixedSize(wide, height());
-        menuBar->setGeometry(0, 0, wide, top);
-    }
+    buttons->addStretch(1);
+
+    body_ = new QGridLayout(this);
+    body_->setMenuBar(menuBar);
+    body_->setContentsMargins(px(9), px(8), px(18), px(22));
+    body_->setHorizontalSpacing(0);
+    body_->setVerticalSpacing(px(10));
+    body_->addLayout(left, 0, 0);
+    body_->setColumnMinimumWidth(1, px(15));
+    body_->addLayout(sheetColumn_, 0, 2);
+    body_->addLayout(buttons, 1, 0, 1, 3);
+    body_->setSizeConstraint(QLayout::SetFixedSize);
+    PlaceSheet();
 }
 
 void frmInfoBoxSetup::ShowOptionBoxes() {
@@ -357,14 +390,20 @@ void frmInfoBoxSetup::chkPreview_Click() {
     RedrawInfoboxPreview();
 }
 
+// The title bar and the sheet over the right half, or, enlarged, from the
+// window's left margin over the list's side too.
 void frmInfoBoxSetup::PlaceSheet() {
     const double f = FontFactor();
-    const int top = MenuHeight();
-    const bool on = chkPreview && chkPreview->isChecked();
-    const int left = int((on ? 9 : 305) * f);
+    const bool on = chkPreview->isChecked();
     const int w = int((on ? 573 : 277) * f);
-    Label1->setGeometry(left, top + int(8 * f), w, int(18 * f));
-    Sheet->setGeometry(left, top + int(26 * f), w, int(318 * f));
+    Label1->setFixedSize(w, int(18 * f));
+    Sheet->setFixedSize(w, int(318 * f));
+    body_->removeItem(sheetColumn_);
+    if (on)
+        body_->addLayout(sheetColumn_, 0, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
+    else
+        body_->addLayout(sheetColumn_, 0, 2, Qt::AlignLeft | Qt::AlignTop);
+    body_->activate();
     Label1->raise();
     Sheet->raise();
 }

@@ -8,6 +8,7 @@
 
 class QAction;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -15,6 +16,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace veltrano {
 
@@ -29,7 +31,6 @@ public:
     void FillInfoboxList();
     void RedrawInfoboxPreview();
     void SetInfoboxCaptions();
-    void PlaceButtons();
 
     void cmdUp_Click();
     void cmdDown_Click();
@@ -55,6 +56,7 @@ public:
     QPushButton* cmdDone = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Sheet = nullptr;
+    QPushButton* cmdLanguage = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* IBMnuOptions = nullptr;
     QAction* IBMnuOptionsTextOnly = nullptr;
@@ -70,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ArrangeControls();
     void ShowOptionBoxes();
     // Moves the chosen item one place; the selection follows it.
     void MoveSelectedEntry(bool up);
@@ -85,6 +88,8 @@ private:
     // The current crane's report values, gathered when the window opens and
     // when it loads the defaults.
     ReportValues values_;
+    QGridLayout* body_ = nullptr;
+    QVBoxLayout* sheetColumn_ = nullptr; // the title bar over the sheet
     bool busy_ = false;
     bool loading_ = false;
     bool returningFromMessage_ = false;

@@ -314,14 +314,6 @@ void CColumnGrid::ResizeButton() {
         buttonCell_->setContentsMargins(std::max(0, buttonLeft), 1, std::max(0, buttonRight), 1);
         bar_->layout()->invalidate();
         bar_->layout()->activate();
-    } else {
-        const int top = g.y() + g.height() + 1;
-        const int h = std::max(17, scrColumn->sizeHint().height());
-        scrColumn->setGeometry(ToPx(sp.Left), top, ToPx(sp.Width), h);
-        for (QWidget* w :
-             {static_cast<QWidget*>(cmdColumn.data()), static_cast<QWidget*>(picColumn.data())})
-            if (w && sp.ShowButton)
-                w->setGeometry(ToPx(sp.ButtonLeft), top + 1, ToPx(sp.ButtonWidth), h - 2);
     }
     if (cmdColumn && sp.ShowButton) cmdColumn->raise();
     scrColumn->show();

@@ -32,7 +32,7 @@ public:
 
     // A bar under the grid for the width tools (set before it is made), as
     // wide as the grid and at its left: ResizeButton lays them out in it.
-    // Without one the tools are placed over the owning window.
+    // Each window that shows the grid puts the bar in its layout.
     QWidget* MakeToolBar(QWidget* parent);
 
     // Column count, stored widths, columns 4 (and 7 for the results)

@@ -10,8 +10,10 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "print/title_block_editor.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "support/ui/layout_check.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 
@@ -137,6 +139,25 @@ private slots:
         QVERIFY(test::SaveScreen(w, "print", "info_box_setup_hidden.png"));
         w.chkShowNothing->click();
         QVERIFY(w.chkShowAsList->isChecked());
+    }
+
+    // The language key out of sight: in developer mode a function key
+    // switches the captions and refills the list, its first entry selected.
+    void languageKeyRecaptionsAndRefills() {
+        test::UseLanguageFiles(*env);
+        frmInfoBoxSetup w;
+        w.show();
+        QVERIFY(w.cmdLanguage->geometry().right() < 0);
+        w.lstInfo->setCurrentRow(5);
+        app().DeveloperMode = true;
+        QTest::keyClick(w.cmdLanguage, Qt::Key_F7);
+        QCOMPARE(texts().UILanguage, lang::German);
+        QCOMPARE(w.cmdDone->text(), QString::fromStdString(UIText(159)));
+        QVERIFY(w.cmdDone->text() != "Done");
+        QVERIFY(w.lstInfo->item(4)->text().startsWith(QString::fromStdString(UIText(1119))));
+        QVERIFY(!w.lstInfo->item(4)->text().startsWith("TABLE: "));
+        QCOMPARE(w.lstInfo->currentRow(), 0);
+        QVERIFY(SheetHasInk(w.Sheet));
     }
 
     void logoThatIsNoPictureIsToldOnceOpened() {
