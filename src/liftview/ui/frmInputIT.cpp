@@ -1,5 +1,7 @@
 #include "liftview/ui/frmInputIT.h"
 
+#include "app/ui/screen_fit.h"
+
 #include "app/ui/forms.h"
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_strip_window.h"
@@ -37,6 +39,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -161,15 +164,23 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt
     SetBackground(lblRestriction, QColor(255, 255, 0));
     lblRestriction->hide();
 
-    const int sectionLefts[6] = {30, 420, 810, 1200, 1590, 1980};
+    // The section labels side by side in one row, as many as the boom has
+    // sections; the row is as wide as they need.
+    fmSections = new QWidget(this);
+    fmSections->setObjectName("fmSections");
+    auto* sections = new QHBoxLayout(fmSections);
+    sections->setContentsMargins(0, 0, 0, 0);
+    sections->setSizeConstraint(QLayout::SetFixedSize);
     for (int k = 0; k < 6; ++k) {
-        auto* l = new QLabel("100", this);
+        auto* l = new QLabel("100", fmSections);
         l->setObjectName(QString("lblSection_%1").arg(k));
         l->setAlignment(Qt::AlignCenter);
-        Place(l, sectionLefts[k], 1500, 345, 255);
         l->hide();
+        sections->addWidget(l);
         lblSection[static_cast<std::size_t>(k)] = l;
     }
+    fmSections->move(Px(30), Px(1500));
+    fmSections->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -237,10 +248,10 @@ void frmInputIT::SetWindowTwips(int width, int height) {
     widthTwips_ = width;
     heightTwips_ = height;
     // Wide enough for its title beside the title bar's buttons.
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    const int titleRoom = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120;
-    int w = std::max(Px(width), titleRoom);
+    int w = std::max(Px(width), TitleBarWidth(windowTitle()));
+    // The section row keeps the design's room at its right.
+    if (!fmSections->isHidden())
+        w = std::max(w, fmSections->x() + fmSections->sizeHint().width() + Px(120));
     // Shown, it only grows for a longer title, and stays where it is.
     if (isVisible()) w = std::max(w, this->width());
     const QSize size(w, Px(height));
@@ -368,8 +379,7 @@ void frmInputIT::FitReadouts() {
     arrow_up_sm->setEnabled(true);
     arrow_dn_sm->setEnabled(true);
     lblInput->setEnabled(true);
-    for (QLabel* l : lblSection)
-        l->hide();
+    fmSections->hide();
 
     SetUpQuantity(liftView().InputQuantity);
     SettingUp = false;
@@ -559,29 +569,23 @@ void frmInputIT::SetInputBars(bool horizontal, int position, bool reversed) {
 }
 
 void frmInputIT::LayOutSectionLabels() {
-    const int top = chkSnap->y() + chkSnap->height() + Px(75);
-    for (QLabel* l : lblSection) {
-        l->show();
-        l->move(l->x(), top);
-    }
     ShowSectionLabels();
+    // Three sections get wider labels than more; five stands for any other
+    // count.
     const int count = selectedCraneData().TeleSectionCount;
-    if (count == 3) {
-        const int lefts[3] = {30, 535, 1045};
-        for (int k = 0; k < 3; ++k)
-            lblSection[static_cast<std::size_t>(k)]->setGeometry(Px(lefts[k]), top, Px(475),
-                                                                 Px(255));
-        lblSection[3]->hide();
-        lblSection[4]->hide();
-        return;
-    }
-    const int lefts[3] = {30, 420, 810};
-    for (int k = 0; k < 3; ++k) {
+    const int shown = count == 3 || count == 4 || count == 6 ? count : 5;
+    const int height = std::max(Px(255), fontMetrics().height() + 2);
+    for (int k = 0; k < 6; ++k) {
         QLabel* l = lblSection[static_cast<std::size_t>(k)];
-        l->setGeometry(Px(lefts[k]), top, Px(345), Px(255));
+        l->setMinimumSize(Px(count == 3 ? 475 : 345), height);
+        l->setVisible(k < shown);
     }
-    if (count == 4) {
-        lblSection[4]->hide();
+    fmSections->layout()->setSpacing(Px(count == 3 ? 30 : 45));
+    fmSections->layout()->activate();
+    fmSections->move(Px(30), chkSnap->y() + chkSnap->height() + Px(75));
+    fmSections->show();
+    if (count == 3 || count == 4) {
+        SetWindowTwips(widthTwips_, heightTwips_);
         return;
     }
     SetWindowTwips(2055, heightTwips_);

@@ -71,6 +71,7 @@ public:
     QCheckBox* chkSnap = nullptr;
     QLabel* lblRestriction = nullptr;
     std::array<QLabel*, 6> lblSection{};
+    QWidget* fmSections = nullptr; // the row of the section labels
     QTimer* Timer1 = nullptr;
     QPushButton* cmdLanguage = nullptr;
 
