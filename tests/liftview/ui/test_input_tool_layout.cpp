@@ -1,8 +1,10 @@
-// The value-adjust tool's section labels laid out by their row's layout, for
-// a boom of three to six telescopic sections, in each interface language, on
-// a 1366x768 and a 1920x1080 screen: one label a section (five for any other
-// count), side by side from the left in section order, each caption whole,
-// the row under the Snap box and inside the tool.
+// The value-adjust tool laid out by its layouts, in each interface language,
+// on a 1366x768 and a 1920x1080 screen, for the position (horizontal bar),
+// the swing (Carrier box), the boom angle and the boom length of a
+// telescopic crane with three to six sections: every caption whole, the
+// value with OK under it, the bar beside them or under them with its two big
+// arrows over its middle, the box under the bar, and one section label a
+// section (five for any other count) side by side under the box.
 #include "liftview/ui/frmInputIT.h"
 
 #include "cranedata/crane_choice.h"
@@ -26,14 +28,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
+#include <array>
 #include <filesystem>
 
 using namespace veltrano;
 
-class TestSectionLabelsLayout : public QObject {
+class TestInputToolLayout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -78,27 +82,60 @@ private slots:
         } close;
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.SSCommand1[static_cast<std::size_t>(kQuantityBoomLength)]->click();
-        QApplication::processEvents();
-        frmInputIT* t = frmInputIT::Current();
-        QVERIFY(t && t->isVisible());
-        // The tool's arrows lie over the middle of its scroll bars.
-        auto overlay = [t](const QWidget* c) {
-            return c == t->arrow_up_sm || c == t->arrow_dn_sm || c == t->arrow_lt_sm ||
-                   c == t->arrow_rt_sm;
+        auto open = [&lift](int quantity) {
+            lift.SSCommand1[static_cast<std::size_t>(quantity)]->click();
+            QApplication::processEvents();
+            frmInputIT* t = frmInputIT::Current();
+            return t && t->isVisible() ? t : nullptr;
         };
+        auto at = [](const frmInputIT* t, const QWidget* c) {
+            return QRect(c->mapTo(t, QPoint(0, 0)), c->size());
+        };
+        // The big arrows lie over the middle of their bar.
+        auto overlay = [](const QWidget* c) { return c->objectName().startsWith("arrow_"); };
+        for (int q : {kQuantityX, kQuantitySwing, kQuantityBoomAngle, kQuantityBoomLength}) {
+            frmInputIT* t = open(q);
+            const QString which = QString("quantity %1").arg(q);
+            QVERIFY2(t, qPrintable(which));
+            const QStringList faults = test::LayoutFaults(t, size, overlay);
+            QVERIFY2(faults.isEmpty(), qPrintable(which + ": " + faults.join('\n')));
+            const QRect value = at(t, t->lblInput), ok = at(t, t->cmdClose);
+            QVERIFY2(ok.top() > value.bottom(), qPrintable(which));
+            const bool horizontal = q == kQuantityX;
+            QScrollBar* bar = horizontal ? t->HScroll1 : t->VScroll1;
+            QCOMPARE(t->HScroll1->isVisibleTo(t), horizontal);
+            QCOMPARE(t->VScroll1->isVisibleTo(t), !horizontal);
+            const QRect b = at(t, bar);
+            if (horizontal)
+                QVERIFY2(b.top() > ok.bottom(), qPrintable(which));
+            else
+                QVERIFY2(b.left() > std::max(value.right(), ok.right()), qPrintable(which));
+            for (QToolButton* a : horizontal ? std::array{t->arrow_lt_sm, t->arrow_rt_sm}
+                                             : std::array{t->arrow_up_sm, t->arrow_dn_sm}) {
+                QVERIFY2(a->isVisibleTo(t) && b.contains(at(t, a).center()), qPrintable(which));
+                // The bar's own small arrows at its ends stay in sight.
+                QVERIFY2(horizontal ? at(t, a).left() > b.left() && at(t, a).right() < b.right()
+                                    : at(t, a).top() > b.top() && at(t, a).bottom() < b.bottom(),
+                         qPrintable(which));
+            }
+            if (t->chkSnap->isVisibleTo(t))
+                QVERIFY2(at(t, t->chkSnap).top() > std::max(b.bottom(), ok.bottom()),
+                         qPrintable(which));
+            if (lng == lang::German && q == kQuantityX && size == test::kLaptopScreen)
+                QVERIFY(test::SaveScreen(*t, "layout", "frmInputIT_position_german_1366.png"));
+            if (lng == lang::German && q == kQuantitySwing)
+                QVERIFY(test::SaveScreen(*t, "layout",
+                                         QString("frmInputIT_german_%1.png").arg(size.width())));
+        }
+        frmInputIT* t = frmInputIT::Current();
+        QVERIFY(t);
         for (int count : {3, 4, 5, 6, 7}) {
             const QString which = QString("%1 sections").arg(count);
             selectedCraneData().TeleSectionCount = static_cast<std::int16_t>(count);
             frmInputIT::ShowInterface();
             QApplication::processEvents();
             QVERIFY2(t->fmSections->isVisibleTo(t), qPrintable(which));
-            // The section row's faults and the title's; the tool's other
-            // controls keep their design places, where the Snap box runs
-            // under the vertical bar's foot.
-            QStringList faults;
-            for (const QString& f : test::LayoutFaults(t, size, overlay))
-                if (f.contains("Section") || f.contains("/title")) faults << f;
+            const QStringList faults = test::LayoutFaults(t, size, overlay);
             QVERIFY2(faults.isEmpty(), qPrintable(which + ": " + faults.join('\n')));
             const int shown = count <= 6 ? count : 5;
             for (int k = 0; k < 6; ++k) {
@@ -118,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSectionLabelsLayout)
-#include "test_section_labels_layout.moc"
+QTEST_MAIN(TestInputToolLayout)
+#include "test_input_tool_layout.moc"
