@@ -1,5 +1,7 @@
 #include "liftview/ui/frmInputIT.h"
 
+#include "app/ui/screen_fit.h"
+
 #include "app/ui/forms.h"
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_strip_window.h"
@@ -37,12 +39,16 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -161,15 +167,22 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt
     SetBackground(lblRestriction, QColor(255, 255, 0));
     lblRestriction->hide();
 
-    const int sectionLefts[6] = {30, 420, 810, 1200, 1590, 1980};
+    // The section labels side by side in one row, as many as the boom has
+    // sections; the row is as wide as they need.
+    fmSections = new QWidget(this);
+    fmSections->setObjectName("fmSections");
+    auto* sections = new QHBoxLayout(fmSections);
+    sections->setContentsMargins(0, 0, 0, 0);
+    sections->setSizeConstraint(QLayout::SetFixedSize);
     for (int k = 0; k < 6; ++k) {
-        auto* l = new QLabel("100", this);
+        auto* l = new QLabel("100", fmSections);
         l->setObjectName(QString("lblSection_%1").arg(k));
         l->setAlignment(Qt::AlignCenter);
-        Place(l, sectionLefts[k], 1500, 345, 255);
         l->hide();
+        sections->addWidget(l);
         lblSection[static_cast<std::size_t>(k)] = l;
     }
+    fmSections->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -179,18 +192,68 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt
     cmdLanguage = new LanguageKeyButton(this, [this] { TranslateCaptions(); });
     cmdLanguage->setObjectName("cmdLanguage");
     cmdLanguage->setText("?");
-    Place(cmdLanguage, 60, 60, 255, 255);
-    Place(cmdClose, 240, 540, 765, 330);
-    Place(lblInput, 180, 60, 900, 360);
-    Place(VScroll1, 1200, 60, 300, 1155);
-    Place(HScroll1, 60, 960, 1410, 300);
-    Place(arrow_up_sm, 1200, 300, 285, 345);
-    Place(arrow_dn_sm, 1200, 645, 285, 345);
-    Place(arrow_lt_sm, 300, 960, 465, 285);
-    Place(arrow_rt_sm, 780, 960, 465, 285);
-    Place(chkSnap, 60, 1080, 1815, 195);
-    Place(lblRestriction, 15, 1845, 1560, 255);
-    SetWindowTwips(1590, 2115);
+    // The design sizes are least sizes: a longer caption widens its control.
+    lblInput->setMinimumSize(Px(900), Px(360));
+    cmdClose->setMinimumSize(Px(765), Px(330));
+    VScroll1->setFixedWidth(Px(300));
+    VScroll1->setMinimumHeight(Px(1155));
+    HScroll1->setFixedHeight(Px(300));
+    HScroll1->setMinimumWidth(Px(1410));
+    for (QToolButton* b : {arrow_up_sm, arrow_dn_sm})
+        b->setFixedSize(Px(285), Px(345));
+    for (QToolButton* b : {arrow_lt_sm, arrow_rt_sm})
+        b->setFixedSize(Px(465), Px(285));
+    lblRestriction->setMinimumSize(Px(1560), Px(255));
+
+    // The value with OK under it and the horizontal bar under them, the
+    // vertical bar beside all three; each bar has its two big arrows over
+    // its middle, so that the bar's own small arrows at its ends stay in
+    // sight. Only one bar shows; the horizontal bar's row keeps its room, so
+    // that the tool is as high with either bar.
+    auto* bars = new QGridLayout;
+    bars->setContentsMargins(0, 0, 0, 0);
+    bars->setHorizontalSpacing(Px(120));
+    bars->setVerticalSpacing(Px(540 - 60 - 360));
+    bars->addWidget(lblInput, 0, 0, Qt::AlignHCenter);
+    bars->addWidget(cmdClose, 1, 0, Qt::AlignHCenter);
+    // The horizontal bar's room stays in the layout when the bar is hidden.
+    auto* barRoom = new QWidget(this);
+    barRoom->setObjectName("fmHorizontalBar");
+    barRoom->setFixedHeight(Px(300));
+    HScroll1->setParent(barRoom);
+    arrow_lt_sm->setParent(barRoom);
+    arrow_rt_sm->setParent(barRoom);
+    auto* horizontal = new QGridLayout(barRoom);
+    horizontal->setContentsMargins(0, 0, 0, 0);
+    horizontal->addWidget(HScroll1, 0, 0);
+    auto* leftRight = new QHBoxLayout;
+    leftRight->setSpacing(0);
+    leftRight->addWidget(arrow_lt_sm);
+    leftRight->addWidget(arrow_rt_sm);
+    horizontal->addLayout(leftRight, 0, 0, Qt::AlignCenter);
+    bars->addWidget(barRoom, 2, 0);
+    bars->addWidget(VScroll1, 0, 1, 3, 1);
+    auto* upDown = new QVBoxLayout;
+    upDown->setSpacing(0);
+    upDown->addWidget(arrow_up_sm);
+    upDown->addWidget(arrow_dn_sm);
+    bars->addLayout(upDown, 0, 1, 3, 1, Qt::AlignCenter);
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    top->addLayout(bars);
+    top->addStretch(1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(Px(30), Px(60), Px(60), Px(60));
+    column->setSpacing(Px(75));
+    column->addLayout(top);
+    column->addWidget(chkSnap);
+    column->addWidget(fmSections, 0, Qt::AlignLeft);
+    column->addWidget(lblRestriction);
+    // Never narrower than its title.
+    titleRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    column->addItem(titleRoom_);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    Relayout();
     SetProject(project);
 }
 
@@ -229,22 +292,17 @@ frmInputIT::~frmInputIT() {
     }
 }
 
-void frmInputIT::Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-void frmInputIT::SetWindowTwips(int width, int height) {
-    widthTwips_ = width;
-    heightTwips_ = height;
-    // Wide enough for its title beside the title bar's buttons.
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    const int titleRoom = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120;
-    int w = std::max(Px(width), titleRoom);
+void frmInputIT::Relayout() {
+    const QMargins m = layout()->contentsMargins();
+    int room = TitleBarWidth(windowTitle());
     // Shown, it only grows for a longer title, and stays where it is.
-    if (isVisible()) w = std::max(w, this->width());
-    const QSize size(w, Px(height));
-    if (size != this->size()) setFixedSize(size);
+    if (isVisible()) room = std::max(room, width());
+    titleRoom_->changeSize(room - m.left() - m.right(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Shown, it keeps its place as it grows or shrinks.
+    const QPoint at = pos();
+    layout()->invalidate();
+    layout()->activate();
+    if (isVisible() && pos() != at) move(at);
 }
 
 void frmInputIT::SetLabel(const std::string& text) {
@@ -351,25 +409,13 @@ void frmInputIT::SetUp() {
 
 void frmInputIT::FitReadouts() {
     SettingUp = true;
-    lblInput->move(Px(180), Px(60));
-    cmdClose->move(Px(240), Px(540));
-    VScroll1->move(Px(1200), VScroll1->y());
-    arrow_up_sm->move(Px(1215), arrow_up_sm->y());
-    arrow_dn_sm->move(Px(1215), arrow_dn_sm->y());
-    HScroll1->move(HScroll1->x(), Px(960));
-    arrow_lt_sm->move(arrow_lt_sm->x(), Px(975));
-    arrow_rt_sm->move(arrow_rt_sm->x(), Px(975));
-    chkSnap->move(Px(30), Px(1115));
     chkSnap->hide();
-    lblRestriction->move(Px(15), Px(1335));
     lblRestriction->hide();
-    SetWindowTwips(1680, 1665);
     VScroll1->setEnabled(true);
     arrow_up_sm->setEnabled(true);
     arrow_dn_sm->setEnabled(true);
     lblInput->setEnabled(true);
-    for (QLabel* l : lblSection)
-        l->hide();
+    fmSections->hide();
 
     SetUpQuantity(liftView().InputQuantity);
     SettingUp = false;
@@ -383,7 +429,6 @@ void frmInputIT::SetUpQuantity(int q) {
     if (!bar.valid) return;
     const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
     setWindowTitle(ToQ(UIText(bar.captionSlot)));
-    SetWindowTwips(widthTwips_, heightTwips_);
     SetLabel(QuantityLabel(bar, bar.value));
     const BarEnds ends = BarEndsOf(bar);
     const std::optional<int> start = EncodeBar(bar, bar.value);
@@ -418,22 +463,6 @@ void frmInputIT::SetUpQuantity(int q) {
         if (!lv.CarrierMode) ShowWorkingAreaRestriction();
         settingBarsItself_ = false;
         lv.InputBarsActive = 1;
-        {
-            // The scroll bar stands clear of the box's caption, the window
-            // wider by as much as it moves.
-            int barLeft = texts().UILanguage == lang::BrazilianPortuguese ? 1415 : 1200;
-            const int captionRight = chkSnap->x() + chkSnap->sizeHint().width() + Px(60);
-            while (Px(barLeft) < captionRight)
-                barLeft += 15;
-            if (barLeft != 1200) {
-                SetWindowTwips(std::max(texts().UILanguage == lang::BrazilianPortuguese ? 1900 : 0,
-                                        1680 + barLeft - 1200),
-                               heightTwips_);
-                VScroll1->move(Px(barLeft), VScroll1->y());
-                arrow_up_sm->move(Px(barLeft), arrow_up_sm->y());
-                arrow_dn_sm->move(Px(barLeft), arrow_dn_sm->y());
-            }
-        }
         break;
     case kQuantityBoomAngle: {
         const bool snapShown = cfg.L >= 1 && cfg.U < 1 && cfg.X < 1;
@@ -467,8 +496,6 @@ void frmInputIT::SetUpQuantity(int q) {
         const std::string bcm = BcmFileName();
         const auto found = FindPathNoCase(craneData().DataDir, bcm);
         const bool bcmExists = found && EqualsNoCase(found->filename().string(), bcm);
-        SetWindowTwips(widthTwips_, bcmExists ? 1995 : 1665);
-        chkSnap->move(chkSnap->x(), Px(1115));
         if (bcmExists) LayOutSectionLabels();
         setWindowTitle(ToQ(UIText(bar.captionSlot)));
         SetLabel(QuantityLabel(bar, bar.value));
@@ -549,50 +576,30 @@ void frmInputIT::SetInputBars(bool horizontal, int position, bool reversed) {
     arrow_rt_sm->setVisible(horizontal);
     if (horizontal) {
         HScroll1->setValue(ClampToEnds(position, hMin_, hMax_));
-        lblInput->move(Px(420), Px(60));
-        cmdClose->move(Px(420), Px(540));
+        Relayout();
         return;
     }
     const int p = ClampToEnds(position, vMin_, vMax_);
     // A difference of one unit leaves the bar where it is.
     if (std::abs(p - VScroll1->value()) > 1) VScroll1->setValue(p);
+    Relayout();
 }
 
 void frmInputIT::LayOutSectionLabels() {
-    const int top = chkSnap->y() + chkSnap->height() + Px(75);
-    for (QLabel* l : lblSection) {
-        l->show();
-        l->move(l->x(), top);
-    }
     ShowSectionLabels();
+    // Three sections get wider labels than more; five stands for any other
+    // count.
     const int count = selectedCraneData().TeleSectionCount;
-    if (count == 3) {
-        const int lefts[3] = {30, 535, 1045};
-        for (int k = 0; k < 3; ++k)
-            lblSection[static_cast<std::size_t>(k)]->setGeometry(Px(lefts[k]), top, Px(475),
-                                                                 Px(255));
-        lblSection[3]->hide();
-        lblSection[4]->hide();
-        return;
-    }
-    const int lefts[3] = {30, 420, 810};
-    for (int k = 0; k < 3; ++k) {
+    const int shown = count == 3 || count == 4 || count == 6 ? count : 5;
+    const int height = std::max(Px(255), fontMetrics().height() + 2);
+    for (int k = 0; k < 6; ++k) {
         QLabel* l = lblSection[static_cast<std::size_t>(k)];
-        l->setGeometry(Px(lefts[k]), top, Px(345), Px(255));
+        l->setMinimumSize(Px(count == 3 ? 475 : 345), height);
+        l->setVisible(k < shown);
     }
-    if (count == 4) {
-        lblSection[4]->hide();
-        return;
-    }
-    SetWindowTwips(2055, heightTwips_);
-    lblInput->move(Px(395), lblInput->y());
-    cmdClose->move(Px(455), cmdClose->y());
-    VScroll1->move(Px(1415), VScroll1->y());
-    chkSnap->move(Px(215), chkSnap->y());
-    lblRestriction->move(Px(230), lblRestriction->y());
-    arrow_up_sm->move(Px(1430), arrow_up_sm->y());
-    arrow_dn_sm->move(Px(1430), arrow_dn_sm->y());
-    if (count == 6) SetWindowTwips(2445, heightTwips_);
+    fmSections->layout()->setSpacing(Px(count == 3 ? 30 : 45));
+    fmSections->show();
+    Relayout();
 }
 
 void frmInputIT::Unload() {
@@ -759,13 +766,13 @@ void frmInputIT::ShowWorkingAreaRestriction() {
     if (!slot) return;
     if (*slot == 0) {
         lblRestriction->hide();
-        SetWindowTwips(widthTwips_, 1665);
+        Relayout();
         return;
     }
     lblRestriction->setText(ToQ(UIText(*slot)));
     lblRestriction->setToolTip(ToQ(UIText(*slot)));
     lblRestriction->show();
-    SetWindowTwips(widthTwips_, 1935);
+    Relayout();
 }
 
 void frmInputIT::ShowSectionLabels() {

@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QSpacerItem;
 class QTimer;
 class QToolButton;
 
@@ -71,6 +72,7 @@ public:
     QCheckBox* chkSnap = nullptr;
     QLabel* lblRestriction = nullptr;
     std::array<QLabel*, 6> lblSection{};
+    QWidget* fmSections = nullptr; // the row of the section labels
     QTimer* Timer1 = nullptr;
     QPushButton* cmdLanguage = nullptr;
 
@@ -119,14 +121,14 @@ private:
     // The bar of one of its quantities, the trolley's range taken first.
     QuantityBar Describe(int quantity);
 
-    void Place(QWidget* w, int left, int top, int width, int height);
-    void SetWindowTwips(int width, int height);
+    // Sizes the window to what it shows now, never narrower than its title.
+    void Relayout();
     void SetLabel(const std::string& text);
 
     // The bars' ends as set (Min is the top or the left; Min above Max on a
     // reversed bar).
     int vMin_ = 0, vMax_ = 0, hMin_ = -500, hMax_ = 500;
-    int widthTwips_ = 1680, heightTwips_ = 1665;
+    QSpacerItem* titleRoom_ = nullptr;
 
     LiftProject* project_ = nullptr;
     ProjectSignals* signals_ = nullptr;
