@@ -227,11 +227,24 @@ private slots:
     }
 
     // The row-height items, found by their names: one line a row halves the
-    // rows and moves the check mark; the selected chart's box stays one line
-    // high on a wide design screen; the choice is kept for the next opening.
+    // rows and moves the check mark, and the choice is kept for the next
+    // opening. The selected chart's box stays one line high on a design
+    // screen of 1024 pixels or more; on a narrower one it shows as many
+    // lines as a row.
+    void rowHeightItemsSwitchTheRows_data() {
+        QTest::addColumn<QSize>("design");
+        QTest::newRow("full screen") << QSize();
+        QTest::newRow("800x600 design") << QSize(800, 600);
+    }
     void rowHeightItemsSwitchTheRows() {
+        QFETCH(QSize, design);
         QScreen* screen = test::UseScreen(test::kLaptopScreen);
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
+        const bool narrow = design.isValid();
+        if (narrow) {
+            app().MainWindowWidth = static_cast<std::int16_t>(design.width() * 15);
+            app().MainWindowHeight = static_cast<std::int16_t>(design.height() * 15);
+        }
         frmSelectCharts* picker = Open(screen);
         QVERIFY(picker);
         frmSelectCharts& w = *picker;
@@ -239,14 +252,23 @@ private slots:
         auto* two = w.findChild<QAction*>("RmnuRowHeight_2");
         QVERIFY(one && two && w.findChild<QMenu*>("RmnuRowHeight"));
         QVERIFY(two->isChecked() && !one->isChecked());
+        const int line = w.Label3->fontMetrics().lineSpacing();
         const int twoLines = w.Grid1->rowHeight(0);
         const int box = w.Label3->height();
+        QVERIFY(box >= (narrow ? 2 : 1) * line);
+        if (!narrow) QVERIFY(box < 2 * line);
         one->trigger();
         Settle();
         QVERIFY(one->isChecked() && !two->isChecked());
         QCOMPARE(w.Grid1->rowHeight(0) * 2, twoLines);
-        QCOMPARE(w.Label3->height(), box);
+        if (narrow)
+            QVERIFY2(w.Label3->height() >= line && w.Label3->height() < box,
+                     qPrintable(QString("%1 from %2").arg(w.Label3->height()).arg(box)));
+        else
+            QCOMPARE(w.Label3->height(), box);
         QCOMPARE(QString::fromStdString(w.SelectedChartFile), QString("LC150_JIB40_05.bin"));
+        const QStringList faults = test::LayoutFaults(&w, test::kLaptopScreen, WidthTool);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         w.Command1->click();
         Settle();
         frmSelectCharts* again = Open(screen);
