@@ -232,6 +232,11 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt
     leftRight->addWidget(arrow_rt_sm);
     horizontal->addLayout(leftRight, 0, 0, Qt::AlignCenter);
     bars->addWidget(barRoom, 2, 0);
+    // The tab order the controls were made in, the bar's room notwithstanding.
+    setTabOrder(cmdClose, VScroll1);
+    setTabOrder(VScroll1, HScroll1);
+    setTabOrder(HScroll1, chkSnap);
+    setTabOrder(chkSnap, cmdLanguage);
     bars->addWidget(VScroll1, 0, 1, 3, 1);
     auto* upDown = new QVBoxLayout;
     upDown->setSpacing(0);
