@@ -51,7 +51,10 @@ float ExtendedElement(const Matrix4& a, const Matrix4& b, int row, int col) {
 // finite) the element is summed in extended precision. Every element comes
 // out bit for bit as the extended sum gives it.
 VELTRANO_WIDE_LANES void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, const Matrix4& b) {
+    // The loops are unrolled: a product is a few dozen vector operations, and
+    // the loop control would be half of what runs.
     Lanes rowsB[4], magnitudesB[4];
+#pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
         rowsB[k] = Lanes{b(k, 0), b(k, 1), b(k, 2), b(k, 3)};
         magnitudesB[k] =
@@ -60,9 +63,11 @@ VELTRANO_WIDE_LANES void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, co
     constexpr double kMargin = 0x1p-48;
     constexpr double kLargest = 1.7976931348623157e308;
     Matrix4 r;
+#pragma GCC unroll 4
     for (int row = 0; row < 4; ++row) {
         Lanes sum = Lanes{0.0, 0.0, 0.0, 0.0};
         Lanes magnitude = sum;
+#pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
             const double e = a(row, k);
             sum = sum + rowsB[k] * e;

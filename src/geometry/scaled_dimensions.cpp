@@ -2,6 +2,8 @@
 
 #include "geometry/wide_lanes.h"
 
+#include <cstring>
+
 namespace veltrano {
 
 AppError MissingDimensionError(const MissingDimension& m, const char* routine) {
@@ -12,11 +14,25 @@ AppError MissingDimensionError(const MissingDimension& m, const char* routine) {
 
 namespace {
 
-// Every entry but the count divided by the scale: one division per entry, so
-// the entries go through the divider side by side.
+typedef float FloatQuad __attribute__((vector_size(16)));
+typedef double DoubleQuad __attribute__((vector_size(32)));
+
+// Every entry but the count divided by the scale: one division per entry,
+// four entries at a time through the divider side by side. Each lane widens
+// the float exactly, divides in double and rounds to float, as the single
+// entries of the tail do, so every entry is the same bit for bit.
 VELTRANO_WIDE_LANES void DivideEntries(const float* feet, float* scaled, std::size_t count,
                                        double drawingScale) {
-    for (std::size_t k = 0; k < count; ++k)
+    const DoubleQuad scale = {drawingScale, drawingScale, drawingScale, drawingScale};
+    std::size_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        FloatQuad f;
+        std::memcpy(&f, feet + k, sizeof f);
+        const FloatQuad q =
+            __builtin_convertvector(__builtin_convertvector(f, DoubleQuad) / scale, FloatQuad);
+        std::memcpy(scaled + k, &q, sizeof q);
+    }
+    for (; k < count; ++k)
         scaled[k] = static_cast<float>(feet[k] / drawingScale);
 }
 

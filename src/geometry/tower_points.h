@@ -69,9 +69,38 @@ struct TowerPointSet {
     std::array<Point4, 21> CounterweightOutline{};
 };
 
+// The points of the base (carrier frame) and of the mast (mast frame), by the
+// names TowerPointSet gives them: the parts that stand still while the crane
+// slews and the trolley runs.
+struct TowerStandingPoints {
+    std::array<Point4, 5> BaseAnchorPoint{};
+    std::array<Point4, 5> BaseMastCorner{};
+    std::array<Point4, 5> BaseStrutTop{};
+    std::array<Point4, 5> SupportPadCentre{};
+    std::array<Point4, 33> TowerBaseArmLower{};
+    std::array<Point4, 33> TowerBaseArmUpper{};
+    Point4 MastFoot;
+    std::array<Point4, 9> MastCorner{};
+    std::array<Point4, 33> MastPlatform1{};
+    std::array<Point4, 33> MastPlatform2{};
+    Point4 TowerTopPoint;
+};
+
+// What the base's and the mast's page points were last made from: their
+// model points, the carrier frame, the mast frame and the page origin. A pose
+// with all of them the same bit for bit keeps those page points as they are.
+struct TowerStandingPageSource {
+    bool Valid = false;
+    TowerStandingPoints Model;
+    Matrix4 BaseFrame;
+    Matrix4 MastFrame;
+    PageOrigin Origin;
+};
+
 struct TowerModel {
-    TowerPointSet Model; // written by the set-up
-    TowerPointSet Page;  // written by the kinematics from Model
+    TowerPointSet Model;                       // written by the set-up
+    TowerPointSet Page;                        // written by the kinematics from Model
+    TowerStandingPageSource StandingPagedFrom; // kept by the kinematics
 
     // The outer jib section's matrix (set-up) and frame (kinematics).
     Matrix4 OuterJibMatrix;

@@ -7,8 +7,10 @@
 #include "geometry/telescoping.h"
 #include "models/telescopic_dims.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace veltrano {
 
@@ -346,6 +348,25 @@ bool WriteFixedJibPoints(CraneModelState& m, const FixedJibInputs& in) {
 
 namespace {
 
+typedef float FloatOctet __attribute__((vector_size(32)));
+
+// Whether the `count` floats from `v` on are all finite numbers.
+bool AllFinite(const float* v, std::size_t count) {
+    FloatOctet spread{};
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        FloatOctet x;
+        std::memcpy(&x, v + i, sizeof x);
+        spread += x - x;
+    }
+    float rest = 0.0f;
+    for (; i < count; ++i)
+        rest += v[i] - v[i];
+    for (int j = 0; j < 8; ++j)
+        rest += spread[j];
+    return rest == 0.0f;
+}
+
 bool Finite(double v) {
     return std::isfinite(v);
 }
@@ -381,23 +402,14 @@ Status CheckTelescopicModelInputs(const CraneTypeContext& c, const TelescopicMod
                                                         std::to_string(k.LastEntry) +
                                                         ". Check the crane file.");
     // Every pose checks every entry the type reads. x - x is 0 for a finite
-    // number and not a number otherwise, so eight running sums tell at once
-    // whether any entry or value is not; it is named only then.
-    float sums[8] = {};
-    std::size_t i = 0;
-    for (; i + 8 <= k.EntryCount; i += 8)
-        for (std::size_t j = 0; j < 8; ++j) {
-            const float v = dv[static_cast<std::size_t>(k.Entries[i + j])];
-            sums[j] += v - v;
-        }
-    for (; i < k.EntryCount; ++i) {
-        const float v = dv[static_cast<std::size_t>(k.Entries[i])];
-        sums[0] += v - v;
-    }
-    float entrySpread = 0.0f;
-    for (float v : sums)
-        entrySpread += v;
-    if (entrySpread != 0.0f)
+    // number and not a number otherwise, so running sums over entries 1 to
+    // LastEntry, side by side in memory, tell at once whether all are numbers;
+    // only when one is not are the entries the type reads looked at one by
+    // one, and the first of them that is not a number is named.
+    std::size_t scanned = static_cast<std::size_t>(k.LastEntry);
+    if (k.EntryCount > 0)
+        scanned = std::max(scanned, static_cast<std::size_t>(k.Entries[k.EntryCount - 1]));
+    if (scanned > present || !AllFinite(dv.data() + 1, scanned))
         for (std::size_t e = 0; e < k.EntryCount; ++e)
             if (const int n = k.Entries[e]; !Finite(dv[static_cast<std::size_t>(n)]))
                 return Refused(errnum::TypeMismatch, "dimension entry " + std::to_string(n) +

@@ -57,7 +57,7 @@ bool WriteFixedJibPoints(CraneModelState& m, const FixedJibInputs& in);
 struct TelescopicModelCheck {
     const char* CraneName;
     int LastEntry;
-    const int* Entries;
+    const int* Entries; // ascending
     std::size_t EntryCount;
 };
 Status CheckTelescopicModelInputs(const CraneTypeContext& context,

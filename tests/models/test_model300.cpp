@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace veltrano {
 namespace {
@@ -236,6 +237,55 @@ TEST(TowerModel300, APoseDependsOnlyOnItsOwnInputs) {
     EXPECT_NEAR(c.pose.LoadRadius, radius, 1e-3);
     EXPECT_NEAR(c.pose.TipHeight, tip, 1e-3);
     EXPECT_NEAR(c.tower().MaxHookHeight, first.MaxHookHeight, 1e-3);
+}
+
+// The base and the mast keep their page points while the crane only slews
+// or its trolley runs; whatever else changes between two poses, every page
+// point of the tower is what a first pose of the new inputs gives, bit for bit.
+TEST(TowerModel300, EveryPagePointIsThatOfAFirstPoseWhateverChangedBefore) {
+    const struct {
+        const char* change;
+        void (*apply)(test::Tower300&);
+    } cases[] = {
+        {"nothing", [](test::Tower300&) {}},
+        {"the swing", [](test::Tower300& t) { t.pose.SwingAngle = 37.5f; }},
+        {"the trolley", [](test::Tower300& t) { t.pose.TrolleyDistance = 90.0f; }},
+        {"the carrier angle", [](test::Tower300& t) { t.pose.CarrierAngle = 12.0f; }},
+        {"the crane position", [](test::Tower300& t) { t.pose.CranePositionZ = -40.0f; }},
+        {"the page origin",
+         [](test::Tower300& t) {
+             t.ctx.Origin = PageOrigin{10, 20, 30};
+         }},
+        {"the drawing scale", [](test::Tower300& t) { t.ctx.DrawingScale = 1.0 / 20.0; }},
+        {"the mast length", [](test::Tower300& t) { t.lift.BoomLength = 140.0f; }},
+        {"the base arms' length (entry 23)", [](test::Tower300& t) { t.D(23) += 2.0f; }},
+        {"the support pads' height (entry 15)", [](test::Tower300& t) { t.D(15) += 0.5f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        test::Tower300 kept;
+        kept.pose.SwingAngle = 10.0f;
+        ASSERT_TRUE(kept.Pose());
+        c.apply(kept);
+        ASSERT_TRUE(kept.Pose());
+        test::Tower300 fresh;
+        fresh.pose.SwingAngle = 10.0f;
+        c.apply(fresh);
+        ASSERT_TRUE(fresh.Pose());
+        EXPECT_EQ(std::memcmp(&kept.tower().Page, &fresh.tower().Page, sizeof(TowerPointSet)), 0);
+        EXPECT_EQ(kept.tower().MastAxisPoint, fresh.tower().MastAxisPoint);
+        EXPECT_EQ(kept.pose.LoadRadius, fresh.pose.LoadRadius);
+        EXPECT_EQ(kept.pose.TipHeight, fresh.pose.TipHeight);
+    }
+    // A pose after another tower's on the same model tables.
+    test::Tower300 other, kept;
+    other.D(23) += 2.0f;
+    other.ctx.Model = &kept.model;
+    ASSERT_TRUE(other.Pose());
+    ASSERT_TRUE(kept.Pose());
+    test::Tower300 fresh;
+    ASSERT_TRUE(fresh.Pose());
+    EXPECT_EQ(std::memcmp(&kept.tower().Page, &fresh.tower().Page, sizeof(TowerPointSet)), 0);
 }
 
 TEST(TowerModel300, AShortOrBrokenDimensionListIsRefusedOrTold) {

@@ -42,21 +42,26 @@ Status PoseModel223(CraneTypeContext& c) {
 
     TelescopicCranePoints& g = m.Telescopic;
     HoistSheavePoints& sh = m.Sheaves;
-    const Matrix4& jibF = mx.JibFrame();
-    const Matrix4& headF = headSection ? JibHeadFrame(mx) : jibF;
-    const Matrix4& tipF = fixedJib ? FixedJibFrame(mx) : jibF;
-    g.JibHeadPoints.Page[0] = TransformToPage(tipF, g.JibHeadPoints.Model[0], o);
+    // Each frame is widened once for all the groups it carries.
+    const WideFrame jibF(mx.JibFrame());
+    const WideFrame headSectionF(JibHeadFrame(mx));
+    const WideFrame fixedJibF(FixedJibFrame(mx));
+    const WideFrame& headF = headSection ? headSectionF : jibF;
+    const WideFrame& tipF = fixedJib ? fixedJibF : jibF;
+    const WideFrame tipEndF(mx.BoomTipFrame());
+    const WideFrame boomF(mx.BoomFrame());
+    g.JibHeadPoints.Page[0] = tipF.ToPage(g.JibHeadPoints.Model[0], o);
     GroupToPage(g.JibHeadBoxPoints, headSection ? headF : tipF, o);
     if (lift.LuffingJibLength != 0.0f) GroupToPage(sh.HeadSheavePoints, fixedJib ? tipF : headF, o);
     if (headSection) GroupToPage(JibHeadSectionPoints(g), headF, o);
     GroupToPage(g.JibFootPoints, jibF, o);
     GroupToPage(g.StrutForeLinePoints, jibF, o);
     GroupToPage(g.JibStrutPoints, mx.JibBaseFrame(), o);
-    GroupToPage(g.StrutFootLinePoints, mx.BoomTipFrame(), o);
-    GroupToPage(g.AdapterJointPoints, mx.BoomTipFrame(), o);
-    GroupToPage(g.AdapterFootPoints, mx.BoomFrame(), o);
-    GroupToPage(g.AdapterFootFramePoints, mx.BoomFrame(), o);
-    GroupToPage(g.BoomGuyingPoints, mx.BoomFrame(), o);
+    GroupToPage(g.StrutFootLinePoints, tipEndF, o);
+    GroupToPage(g.AdapterJointPoints, tipEndF, o);
+    GroupToPage(g.AdapterFootPoints, boomF, o);
+    GroupToPage(g.AdapterFootFramePoints, boomF, o);
+    GroupToPage(g.BoomGuyingPoints, boomF, o);
     GroupToPage(g.StrutBackLinePoints, mx.UpperWorksFrame(), o);
 
     // The hook hangs from the working head's sheave 2 (the main-boom head's

@@ -7,6 +7,7 @@
 #include "parts/tower_dims300.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace veltrano {
 
@@ -17,6 +18,40 @@ void OnPage(const WideFrame& f, const std::array<Point4, N>& model, std::array<P
             const PageOrigin& o) {
     for (std::size_t i = 1; i < N; ++i)
         page[i] = f.ToPage(model[i], o);
+}
+
+// Calls f(x, y) for each group of the base and the mast, x of `a` and y of
+// `b` by the same name.
+template <class A, class B, class F> void EachStandingGroup(A& a, B& b, F f) {
+    f(a.BaseAnchorPoint, b.BaseAnchorPoint);
+    f(a.BaseMastCorner, b.BaseMastCorner);
+    f(a.BaseStrutTop, b.BaseStrutTop);
+    f(a.SupportPadCentre, b.SupportPadCentre);
+    f(a.TowerBaseArmLower, b.TowerBaseArmLower);
+    f(a.TowerBaseArmUpper, b.TowerBaseArmUpper);
+    f(a.MastFoot, b.MastFoot);
+    f(a.MastCorner, b.MastCorner);
+    f(a.MastPlatform1, b.MastPlatform1);
+    f(a.MastPlatform2, b.MastPlatform2);
+    f(a.TowerTopPoint, b.TowerTopPoint);
+}
+
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Whether the base's and the mast's page points were made from these model
+// points, frames and origin.
+bool StandingPartsPaged(const TowerModel& tw, const Matrix4& base, const Matrix4& mast,
+                        const PageOrigin& o) {
+    const TowerStandingPageSource& k = tw.StandingPagedFrom;
+    if (!k.Valid || !SameBits(k.BaseFrame, base) || !SameBits(k.MastFrame, mast) ||
+        !SameBits(k.Origin, o))
+        return false;
+    bool same = true;
+    EachStandingGroup(tw.Model, k.Model,
+                      [&](const auto& x, const auto& y) { same = same && SameBits(x, y); });
+    return same;
 }
 
 } // namespace
@@ -55,18 +90,29 @@ Status PoseModel300(CraneTypeContext& c) {
 
     const TowerPointSet& a = tw.Model;
     TowerPointSet& p = tw.Page;
-    const WideFrame base(mx.CarrierMatrix());
-    OnPage(base, a.BaseAnchorPoint, p.BaseAnchorPoint, o);
-    OnPage(base, a.BaseMastCorner, p.BaseMastCorner, o);
-    OnPage(base, a.BaseStrutTop, p.BaseStrutTop, o);
-    OnPage(base, a.SupportPadCentre, p.SupportPadCentre, o);
-    OnPage(base, a.TowerBaseArmLower, p.TowerBaseArmLower, o);
-    OnPage(base, a.TowerBaseArmUpper, p.TowerBaseArmUpper, o);
-    p.MastFoot = base.ToPage(a.MastFoot, o);
-    OnPage(upper, a.MastCorner, p.MastCorner, o);
-    OnPage(upper, a.MastPlatform1, p.MastPlatform1, o);
-    OnPage(upper, a.MastPlatform2, p.MastPlatform2, o);
-    p.TowerTopPoint = upper.ToPage(a.TowerTopPoint, o);
+    // The base and the mast stand still while the crane slews and the trolley
+    // runs: their page points are made again only when their model points,
+    // their frames or the page origin changed.
+    if (!StandingPartsPaged(tw, mx.CarrierMatrix(), mx.UpperWorksFrame(), o)) {
+        const WideFrame base(mx.CarrierMatrix());
+        OnPage(base, a.BaseAnchorPoint, p.BaseAnchorPoint, o);
+        OnPage(base, a.BaseMastCorner, p.BaseMastCorner, o);
+        OnPage(base, a.BaseStrutTop, p.BaseStrutTop, o);
+        OnPage(base, a.SupportPadCentre, p.SupportPadCentre, o);
+        OnPage(base, a.TowerBaseArmLower, p.TowerBaseArmLower, o);
+        OnPage(base, a.TowerBaseArmUpper, p.TowerBaseArmUpper, o);
+        p.MastFoot = base.ToPage(a.MastFoot, o);
+        OnPage(upper, a.MastCorner, p.MastCorner, o);
+        OnPage(upper, a.MastPlatform1, p.MastPlatform1, o);
+        OnPage(upper, a.MastPlatform2, p.MastPlatform2, o);
+        p.TowerTopPoint = upper.ToPage(a.TowerTopPoint, o);
+        TowerStandingPageSource& k = tw.StandingPagedFrom;
+        EachStandingGroup(a, k.Model, [](const auto& x, auto& y) { y = x; });
+        k.BaseFrame = mx.CarrierMatrix();
+        k.MastFrame = mx.UpperWorksFrame();
+        k.Origin = o;
+        k.Valid = true;
+    }
     OnPage(slewing, a.SlewingSectionCorner, p.SlewingSectionCorner, o);
     OnPage(slewing, a.TowerHeadCorner, p.TowerHeadCorner, o);
     OnPage(slewing, a.AxisCylinderEndA, p.AxisCylinderEndA, o);
