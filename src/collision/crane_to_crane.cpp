@@ -88,6 +88,67 @@ double AxisGap(const ConvexShape& x, const ConvexShape& y) {
     return gap > 0 ? gap : 0;
 }
 
+// How far apart the two shapes lie across planes square to the unit d: the
+// least of d . p over b less the most of d . p over a, each shape taken with
+// its allowance. Every point of one is at least that far from every point of
+// the other, so it is a lower bound of their distance whichever d is taken.
+double GapAlong(const ConvexShape& a, const ConvexShape& b, Vec3 d) {
+    return Dot(d, b.Support(Vec3{} - d)) - Dot(d, a.Support(d)) - a.allowance() - b.allowance();
+}
+
+Vec3 Middle(const ConvexShape& c) {
+    return 0.5 * (c.lower() + c.upper());
+}
+
+// A direction of separation worth trying from the shape to point p: from the
+// nearest point of its axis (a cylinder's, or a segment's or point's own)
+// to p; for any other shape from its box's middle. Zero when p lies there.
+Vec3 OutwardTo(const ConvexShape& c, Vec3 p) {
+    Vec3 a, b;
+    double reach = 0;
+    Vec3 from = Middle(c);
+    if (AxisOf(c, a, b, reach)) {
+        const Vec3 ab = b - a;
+        const double len2 = Dot(ab, ab);
+        const double t = len2 > 0 ? std::clamp(Dot(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+        from = a + t * ab;
+    }
+    const Vec3 d = p - from;
+    const double len = Length(d);
+    return len > 0 ? (1.0 / len) * d : Vec3{};
+}
+
+// A lower bound of the distance between two measurable shapes, much closer
+// than their boxes' gap for long or slanting parts and cheap beside
+// measuring them: the widest gap across the planes square to a few
+// directions (each shape's axis or middle towards the other's middle, then
+// the face normals of small solids), the first that exceeds `enough` given
+// at once. 0 where it tells nothing.
+double SeparationGap(const ConvexShape& x, const ConvexShape& y, double enough) {
+    if (!x.measurable() || !y.measurable()) return 0;
+    constexpr std::size_t kMostFaces = 8;
+    double gap = 0;
+    auto along = [&](Vec3 d) {
+        if (d.x == 0 && d.y == 0 && d.z == 0) return false;
+        const double g = GapAlong(x, y, d);
+        if (g > gap) gap = g;
+        return gap > enough;
+    };
+    if (along(OutwardTo(x, Middle(y)))) return gap;
+    if (along(Vec3{} - OutwardTo(y, Middle(x)))) return gap;
+    auto faces = [&](const ConvexShape& c, double sign) {
+        if (c.kind() != ConvexShape::Kind::Polytope || c.faces().size() > kMostFaces) return false;
+        for (const ConvexShape::Face& f : c.faces()) {
+            if (along(sign * f.normal)) return true;
+            // A flat polygon is met from either side.
+            if (c.dimension() == 2 && along(-sign * f.normal)) return true;
+        }
+        return false;
+    };
+    if (!faces(x, 1.0)) faces(y, -1.0);
+    return gap;
+}
+
 // The square of the gap between two boxes, per axis, without the root.
 double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb, const Vec3& ub) {
     const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
@@ -105,9 +166,14 @@ bool FiniteBox(const ConvexShape& c) {
 // are not numbers stay out of the tree and are always given.
 class SolidBoxTree {
 public:
-    explicit SolidBoxTree(const std::vector<const ConvexShape*>& solids) : solids_(solids) {
-        for (std::size_t k = 0; k < solids.size(); ++k)
+    explicit SolidBoxTree(const std::vector<const ConvexShape*>& solids) {
+        lo_.reserve(solids.size());
+        hi_.reserve(solids.size());
+        for (std::size_t k = 0; k < solids.size(); ++k) {
+            lo_.push_back(solids[k]->lower());
+            hi_.push_back(solids[k]->upper());
             (FiniteBox(*solids[k]) ? order_ : loose_).push_back(k);
+        }
         if (!order_.empty()) Build(0, order_.size());
     }
 
@@ -148,11 +214,9 @@ private:
         nodes_.push_back({});
         Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
         for (std::size_t k = first; k < end; ++k) {
-            const ConvexShape& c = *solids_[order_[k]];
-            lo = {std::min(lo.x, c.lower().x), std::min(lo.y, c.lower().y),
-                  std::min(lo.z, c.lower().z)};
-            hi = {std::max(hi.x, c.upper().x), std::max(hi.y, c.upper().y),
-                  std::max(hi.z, c.upper().z)};
+            const Vec3 &l = lo_[order_[k]], &h = hi_[order_[k]];
+            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
+            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
         }
         nodes_[at].lo = lo;
         nodes_[at].hi = hi;
@@ -166,8 +230,7 @@ private:
         const Vec3 size = hi - lo;
         const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
         auto centre = [&](std::size_t k) {
-            const ConvexShape& c = *solids_[k];
-            const Vec3 m = c.lower() + c.upper();
+            const Vec3 m = lo_[k] + hi_[k];
             return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
         };
         const std::size_t mid = first + (end - first) / 2;
@@ -182,7 +245,7 @@ private:
         return at;
     }
 
-    const std::vector<const ConvexShape*>& solids_;
+    std::vector<Vec3> lo_, hi_; // each solid's box
     std::vector<std::size_t> order_, loose_;
     std::vector<Node> nodes_;
 };
@@ -358,6 +421,9 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                     if (!couldMatter(bound, best)) return;
                     // A cylinder's axis tells far more than its box.
                     if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
+                    // Then planes between them, for parts lying askew.
+                    if (!couldMatter(SeparationGap(sa, sb, std::sqrt(reach2())) * scale, best))
+                        return;
                     measure(a.index, q);
                 });
             }
