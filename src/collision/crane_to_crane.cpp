@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace veltrano {
 
@@ -157,22 +158,88 @@ double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb, const Vec3&
     return dx * dx + dy * dy + dz * dz;
 }
 
-bool FiniteBox(const ConvexShape& c) {
-    return IsFinite(c.lower()) && IsFinite(c.upper());
-}
+// One crane's solids for the crane-to-crane test: its parts and load as
+// kept, then its recorded segments. A segment is made a solid only when a
+// pair first needs it; until then its box, widened by more than the hair
+// the solid made of it may lie beyond its ends, stands in for the solid's.
+class CraneShapes {
+public:
+    CraneShapes(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments)
+        : parts_(parts), segments_(segments) {
+        const std::size_t np = parts ? parts->size() : 0;
+        const std::size_t ns = segments && !segments->empty() ? segments->size() - 1 : 0;
+        lo_.reserve(np + ns);
+        hi_.reserve(np + ns);
+        for (std::size_t k = 0; k < np; ++k) {
+            lo_.push_back((*parts)[k].lower());
+            hi_.push_back((*parts)[k].upper());
+        }
+        made_.resize(ns);
+        for (std::size_t m = 1; m <= ns; ++m) {
+            const Vec3 a = V((*segments)[m].a), b = V((*segments)[m].b);
+            Vec3 lo, hi;
+            SegmentBox(a, b, lo, hi);
+            lo_.push_back(lo);
+            hi_.push_back(hi);
+        }
+    }
+    std::size_t size() const { return lo_.size(); }
+    const Vec3& lower(std::size_t k) const { return lo_[k]; }
+    const Vec3& upper(std::size_t k) const { return hi_[k]; }
+    bool finite(std::size_t k) const { return IsFinite(lo_[k]) && IsFinite(hi_[k]); }
+    const ConvexShape& operator[](std::size_t k) {
+        const std::size_t np = parts_ ? parts_->size() : 0;
+        if (k < np) return (*parts_)[k];
+        std::optional<ConvexShape>& m = made_[k - np];
+        if (!m) {
+            const PartSegment& e = (*segments_)[k - np + 1];
+            m = ConvexShape::Segment(V(e.a), V(e.b));
+        }
+        return *m;
+    }
+
+private:
+    // A box holding the solid ConvexShape::Segment makes of a-b, its
+    // allowance included; not numbers where that solid cannot be measured.
+    static void SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
+        constexpr double kFarthest = 1e100;
+        auto inRange = [](Vec3 p) {
+            return IsFinite(p) && std::fabs(p.x) <= kFarthest && std::fabs(p.y) <= kFarthest &&
+                   std::fabs(p.z) <= kFarthest;
+        };
+        if (!inRange(a) || !inRange(b)) {
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            lo = hi = {nan, nan, nan};
+            return;
+        }
+        lo = {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+        hi = {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+        // The made solid keeps its ends to within its hull tolerances (a
+        // ten-millionth of its length and a hair of its distance from the
+        // origin); twice that, and more, is added on every side.
+        const double ext = Length(hi - lo), mag = std::max(Length(lo), Length(hi));
+        const double e = 2 * (1e-7 * ext + 1e-12 * (mag + ext)) + 1e-300;
+        lo = lo - Vec3{e, e, e};
+        hi = hi + Vec3{e, e, e};
+    }
+    const std::vector<ConvexShape>* parts_;
+    const std::vector<PartSegment>* segments_;
+    std::vector<Vec3> lo_, hi_;
+    std::vector<std::optional<ConvexShape>> made_;
+};
 
 // One crane's solids in a tree of their boxes, for finding those within a
 // reach of another solid without going through them all. Solids whose boxes
 // are not numbers stay out of the tree and are always given.
 class SolidBoxTree {
 public:
-    explicit SolidBoxTree(const std::vector<const ConvexShape*>& solids) {
+    explicit SolidBoxTree(const CraneShapes& solids) {
         lo_.reserve(solids.size());
         hi_.reserve(solids.size());
         for (std::size_t k = 0; k < solids.size(); ++k) {
-            lo_.push_back(solids[k]->lower());
-            hi_.push_back(solids[k]->upper());
-            (FiniteBox(*solids[k]) ? order_ : loose_).push_back(k);
+            lo_.push_back(solids.lower(k));
+            hi_.push_back(solids.upper(k));
+            (solids.finite(k) ? order_ : loose_).push_back(k);
         }
         if (!order_.empty()) Build(0, order_.size());
     }
@@ -279,24 +346,14 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                c.Complete[static_cast<std::size_t>(k)];
     };
     // Each crane's solids: its parts and load as kept, its segments made
-    // solids once for all its pairs.
-    std::vector<std::vector<ConvexShape>> segments(static_cast<std::size_t>(n) + 1);
-    std::vector<std::vector<const ConvexShape*>> solids(static_cast<std::size_t>(n) + 1);
-    for (int k = 1; k <= n; ++k) {
+    // solids once for all its pairs, when first needed.
+    std::vector<CraneShapes> solids;
+    solids.reserve(static_cast<std::size_t>(n) + 1);
+    for (int k = 0; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
-        auto& own = segments[uk];
-        if (uk < s.CranePartSegments.size()) {
-            own.reserve(s.CranePartSegments[uk].size());
-            for (std::size_t m = 1; m < s.CranePartSegments[uk].size(); ++m)
-                own.push_back(ConvexShape::Segment(V(s.CranePartSegments[uk][m].a),
-                                                   V(s.CranePartSegments[uk][m].b)));
-        }
-        auto& all = solids[uk];
-        if (uk < s.CranePartSolids.size())
-            for (const ConvexShape& c : s.CranePartSolids[uk])
-                all.push_back(&c);
-        for (const ConvexShape& c : own)
-            all.push_back(&c);
+        solids.emplace_back(
+            k > 0 && uk < s.CranePartSolids.size() ? &s.CranePartSolids[uk] : nullptr,
+            k > 0 && uk < s.CranePartSegments.size() ? &s.CranePartSegments[uk] : nullptr);
     }
     // Each crane's solids in a tree of their boxes, for its pairs with the
     // cranes before it.
@@ -316,27 +373,26 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
     };
     // A crane's bounds; no numbers when a solid's box is none, so that every
     // solid of the other crane is measured against that solid.
-    auto bounds = [](const std::vector<const ConvexShape*>& v, Vec3& lo, Vec3& hi) {
+    auto bounds = [](const CraneShapes& v, Vec3& lo, Vec3& hi) {
         lo = {1e300, 1e300, 1e300};
         hi = {-1e300, -1e300, -1e300};
-        for (const ConvexShape* c : v) {
-            if (!FiniteBox(*c)) {
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            if (!v.finite(k)) {
                 const double nan = std::numeric_limits<double>::quiet_NaN();
                 lo = hi = {nan, nan, nan};
                 return;
             }
-            lo = {std::min(lo.x, c->lower().x), std::min(lo.y, c->lower().y),
-                  std::min(lo.z, c->lower().z)};
-            hi = {std::max(hi.x, c->upper().x), std::max(hi.y, c->upper().y),
-                  std::max(hi.z, c->upper().z)};
+            const Vec3 &l = v.lower(k), &h = v.upper(k);
+            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
+            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
         }
     };
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             float best = kNothingFound;
             Line line;
-            const auto& si = solids[static_cast<std::size_t>(i)];
-            const auto& sj = solids[static_cast<std::size_t>(j)];
+            CraneShapes& si = solids[static_cast<std::size_t>(i)];
+            CraneShapes& sj = solids[static_cast<std::size_t>(j)];
             std::vector<char> hitI(si.size(), 0), hitJ(sj.size(), 0);
             // Every pair whose bounds lie near enough to lower or tie the
             // best clearance, or to collide, is measured; ties go to the
@@ -357,9 +413,9 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             nearI.reserve(si.size());
             nearJ.reserve(sj.size());
             for (std::size_t m = 0; m < si.size(); ++m)
-                nearI.push_back({BoundsGap(si[m]->lower(), si[m]->upper(), loJ, hiJ) * scale, m});
+                nearI.push_back({BoundsGap(si.lower(m), si.upper(m), loJ, hiJ) * scale, m});
             for (std::size_t q = 0; q < sj.size(); ++q)
-                nearJ.push_back({BoundsGap(sj[q]->lower(), sj[q]->upper(), loI, hiI) * scale, q});
+                nearJ.push_back({BoundsGap(sj.lower(q), sj.upper(q), loI, hiI) * scale, q});
             // A solid whose gap is no number (it cannot be measured) comes
             // first, so it is measured against every solid of the other
             // crane, as every pair measured would have it.
@@ -374,7 +430,7 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 std::iter_swap(nearJ.begin(), std::min_element(nearJ.begin(), nearJ.end(), nearer));
             std::size_t bestM = 0, bestQ = 0;
             const auto measure = [&](std::size_t m, std::size_t q) {
-                const ClosestPair p = MeasureShapes(*si[m], *sj[q]);
+                const ClosestPair p = MeasureShapes(si[m], sj[q]);
                 const float d = static_cast<float>(p.distance * scale);
                 const float cl = ClearanceFromDistance(d, radius);
                 if (cl < best || (cl == best && best < kNothingFound &&
@@ -411,14 +467,13 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             const SolidBoxTree& treeJ = *trees[static_cast<std::size_t>(j)];
             for (const Near& a : nearI) {
                 if (!couldMatter(a.gap, best)) break;
-                const ConvexShape& sa = *si[a.index];
-                treeJ.Near(sa.lower(), sa.upper(), reach2, [&](std::size_t q) {
+                const Vec3 &la = si.lower(a.index), &ua = si.upper(a.index);
+                treeJ.Near(la, ua, reach2, [&](std::size_t q) {
                     if (seeded && a.index == nearI.front().index && q == nearJ.front().index)
                         return;
-                    const ConvexShape& sb = *sj[q];
-                    const double bound =
-                        BoundsGap(sa.lower(), sa.upper(), sb.lower(), sb.upper()) * scale;
+                    const double bound = BoundsGap(la, ua, sj.lower(q), sj.upper(q)) * scale;
                     if (!couldMatter(bound, best)) return;
+                    const ConvexShape &sa = si[a.index], &sb = sj[q];
                     // A cylinder's axis tells far more than its box.
                     if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
                     // Then planes between them, for parts lying askew.
@@ -428,9 +483,9 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 });
             }
             for (std::size_t m = 0; m < si.size(); ++m)
-                if (hitI[m]) DrawCollidingSolid(s, in, *si[m]);
+                if (hitI[m]) DrawCollidingSolid(s, in, si[m]);
             for (std::size_t q = 0; q < sj.size(); ++q)
-                if (hitJ[q]) DrawCollidingSolid(s, in, *sj[q]);
+                if (hitJ[q]) DrawCollidingSolid(s, in, sj[q]);
             // A crane measured only in part: what the pair reads may be wider
             // than it is, for both cranes of the pair.
             if (!complete(i) || !complete(j))
