@@ -452,17 +452,28 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             // lower or tie the best or collide: a little wider than the
             // distance whose clearance is the larger of the two, so that
             // couldMatter decides every pair near that edge.
+            // Worked out again only when the best has changed.
+            bool reachKnown = false;
+            float reachFor = 0;
+            double reachSquared = 0, reachUnits = 0;
             const auto reach2 = [&] {
+                if (reachKnown && best == reachFor) return reachSquared;
                 const double most =
                     std::max(static_cast<double>(best), static_cast<double>(in.CollisionClearance));
-                if (std::isnan(most) || !(scale > 0))
-                    return std::numeric_limits<double>::infinity();
+                if (std::isnan(most) || !(scale > 0)) {
+                    reachKnown = false;
+                    reachUnits = reachSquared = std::numeric_limits<double>::infinity();
+                    return reachSquared;
+                }
                 const double feet = std::sqrt(std::max(most, 0.0) * std::max(most, 0.0) +
                                               static_cast<double>(radius) * radius) *
                                         (1 + 1e-4) +
                                     1e-6;
-                const double units = feet / scale;
-                return units * units;
+                reachUnits = feet / scale;
+                reachSquared = reachUnits * reachUnits;
+                reachKnown = true;
+                reachFor = best;
+                return reachSquared;
             };
             const SolidBoxTree& treeJ = *trees[static_cast<std::size_t>(j)];
             for (const Near& a : nearI) {
@@ -477,8 +488,8 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                     // A cylinder's axis tells far more than its box.
                     if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
                     // Then planes between them, for parts lying askew.
-                    if (!couldMatter(SeparationGap(sa, sb, std::sqrt(reach2())) * scale, best))
-                        return;
+                    reach2();
+                    if (!couldMatter(SeparationGap(sa, sb, reachUnits) * scale, best)) return;
                     measure(a.index, q);
                 });
             }
