@@ -190,15 +190,16 @@ public:
     const ConvexShape& operator[](std::size_t k) {
         const std::size_t np = parts_ ? parts_->size() : 0;
         if (k < np) return (*parts_)[k];
-        std::optional<ConvexShape>& m = made_[k - np];
-        if (!m) {
-            const PartSegment& e = (*segments_)[k - np + 1];
-            m = ConvexShape::Segment(V(e.a), V(e.b));
-        }
-        return *m;
+        const std::optional<ConvexShape>& m = made_[k - np];
+        return m ? *m : Make(k - np);
     }
 
 private:
+    const ConvexShape& Make(std::size_t m) {
+        const PartSegment& e = (*segments_)[m + 1];
+        made_[m] = ConvexShape::Segment(V(e.a), V(e.b));
+        return *made_[m];
+    }
     // A box holding the solid ConvexShape::Segment makes of a-b, its
     // allowance included; not numbers where that solid cannot be measured.
     static void SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
