@@ -805,7 +805,61 @@ void ConvexShape::MakeUnmeasurable() {
 }
 
 ConvexShape ConvexShape::Segment(Vec3 a, Vec3 b) {
-    return Hull({a, b});
+    // The hull of the two points, step for step as Hull takes it, without
+    // its lists: the same shape to the last bit. Whatever is not a plain
+    // segment (a point, points out of range) is left to Hull itself.
+    const Vec3 input[2] = {a, b};
+    Vec3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
+    for (const Vec3& p : input) {
+        if (!IsFinite(p) || std::fabs(p.x) > kFarthest || std::fabs(p.y) > kFarthest ||
+            std::fabs(p.z) > kFarthest)
+            return Hull({a, b});
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    const double ext = Length(hi - lo);
+    const double mag = std::max(Length(lo), Length(hi));
+    const double rounding = 1e-14 * std::max(mag, ext);
+    const double tol = std::max(1e-10 * ext, rounding);
+    const double thin = std::max(1e-7 * ext, 100 * rounding);
+    if (Length(b - a) <= tol) return Hull({a, b});
+    const Vec3 pts[2] = {a, b};
+    auto farthestFrom = [&](Vec3 o) {
+        std::size_t best = 0;
+        double far = -1;
+        for (std::size_t i = 0; i < 2; ++i)
+            if (Length(pts[i] - o) > far) {
+                far = Length(pts[i] - o);
+                best = i;
+            }
+        return best;
+    };
+    const Vec3 A = pts[farthestFrom(pts[0])];
+    const Vec3 B = pts[farthestFrom(A)];
+    const double lenAB = Length(B - A);
+    if (lenAB <= thin) return Hull({a, b});
+    const Vec3 u = (1.0 / lenAB) * (B - A);
+    double lineDev = 0;
+    for (const Vec3& p : pts) {
+        const Vec3 r = p - A;
+        const double d = Length(r - Dot(r, u) * u);
+        if (d > lineDev) lineDev = d;
+    }
+    if (lineDev > thin) return Hull({a, b});
+    double tmin = kInf, tmax = -kInf;
+    for (const Vec3& p : pts) {
+        tmin = std::min(tmin, Dot(p - A, u));
+        tmax = std::max(tmax, Dot(p - A, u));
+    }
+    ConvexShape s;
+    s.kind_ = Kind::Polytope;
+    s.tolerance_ = tol;
+    s.dimension_ = 1;
+    s.vertices_ = {A + tmin * u, A + tmax * u};
+    s.allowance_ = lineDev;
+    s.edges_ = {{0, 1}};
+    s.FinishBounds();
+    return s;
 }
 
 ConvexShape ConvexShape::Cylinder(Vec3 a, Vec3 b, double r, Vec3 axisDirection) {

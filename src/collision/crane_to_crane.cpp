@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace veltrano {
 
@@ -88,6 +89,67 @@ double AxisGap(const ConvexShape& x, const ConvexShape& y) {
     return gap > 0 ? gap : 0;
 }
 
+// How far apart the two shapes lie across planes square to the unit d: the
+// least of d . p over b less the most of d . p over a, each shape taken with
+// its allowance. Every point of one is at least that far from every point of
+// the other, so it is a lower bound of their distance whichever d is taken.
+double GapAlong(const ConvexShape& a, const ConvexShape& b, Vec3 d) {
+    return Dot(d, b.Support(Vec3{} - d)) - Dot(d, a.Support(d)) - a.allowance() - b.allowance();
+}
+
+Vec3 Middle(const ConvexShape& c) {
+    return 0.5 * (c.lower() + c.upper());
+}
+
+// A direction of separation worth trying from the shape to point p: from the
+// nearest point of its axis (a cylinder's, or a segment's or point's own)
+// to p; for any other shape from its box's middle. Zero when p lies there.
+Vec3 OutwardTo(const ConvexShape& c, Vec3 p) {
+    Vec3 a, b;
+    double reach = 0;
+    Vec3 from = Middle(c);
+    if (AxisOf(c, a, b, reach)) {
+        const Vec3 ab = b - a;
+        const double len2 = Dot(ab, ab);
+        const double t = len2 > 0 ? std::clamp(Dot(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+        from = a + t * ab;
+    }
+    const Vec3 d = p - from;
+    const double len = Length(d);
+    return len > 0 ? (1.0 / len) * d : Vec3{};
+}
+
+// A lower bound of the distance between two measurable shapes, much closer
+// than their boxes' gap for long or slanting parts and cheap beside
+// measuring them: the widest gap across the planes square to a few
+// directions (each shape's axis or middle towards the other's middle, then
+// the face normals of small solids), the first that exceeds `enough` given
+// at once. 0 where it tells nothing.
+double SeparationGap(const ConvexShape& x, const ConvexShape& y, double enough) {
+    if (!x.measurable() || !y.measurable()) return 0;
+    constexpr std::size_t kMostFaces = 8;
+    double gap = 0;
+    auto along = [&](Vec3 d) {
+        if (d.x == 0 && d.y == 0 && d.z == 0) return false;
+        const double g = GapAlong(x, y, d);
+        if (g > gap) gap = g;
+        return gap > enough;
+    };
+    if (along(OutwardTo(x, Middle(y)))) return gap;
+    if (along(Vec3{} - OutwardTo(y, Middle(x)))) return gap;
+    auto faces = [&](const ConvexShape& c, double sign) {
+        if (c.kind() != ConvexShape::Kind::Polytope || c.faces().size() > kMostFaces) return false;
+        for (const ConvexShape::Face& f : c.faces()) {
+            if (along(sign * f.normal)) return true;
+            // A flat polygon is met from either side.
+            if (c.dimension() == 2 && along(-sign * f.normal)) return true;
+        }
+        return false;
+    };
+    if (!faces(x, 1.0)) faces(y, -1.0);
+    return gap;
+}
+
 // The square of the gap between two boxes, per axis, without the root.
 double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb, const Vec3& ub) {
     const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
@@ -96,18 +158,90 @@ double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb, const Vec3&
     return dx * dx + dy * dy + dz * dz;
 }
 
-bool FiniteBox(const ConvexShape& c) {
-    return IsFinite(c.lower()) && IsFinite(c.upper());
-}
+// One crane's solids for the crane-to-crane test: its parts and load as
+// kept, then its recorded segments. A segment is made a solid only when a
+// pair first needs it; until then its box, widened by more than the hair
+// the solid made of it may lie beyond its ends, stands in for the solid's.
+class CraneShapes {
+public:
+    CraneShapes(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments)
+        : parts_(parts), segments_(segments) {
+        const std::size_t np = parts ? parts->size() : 0;
+        const std::size_t ns = segments && !segments->empty() ? segments->size() - 1 : 0;
+        lo_.reserve(np + ns);
+        hi_.reserve(np + ns);
+        for (std::size_t k = 0; k < np; ++k) {
+            lo_.push_back((*parts)[k].lower());
+            hi_.push_back((*parts)[k].upper());
+        }
+        made_.resize(ns);
+        for (std::size_t m = 1; m <= ns; ++m) {
+            const Vec3 a = V((*segments)[m].a), b = V((*segments)[m].b);
+            Vec3 lo, hi;
+            SegmentBox(a, b, lo, hi);
+            lo_.push_back(lo);
+            hi_.push_back(hi);
+        }
+    }
+    std::size_t size() const { return lo_.size(); }
+    const Vec3& lower(std::size_t k) const { return lo_[k]; }
+    const Vec3& upper(std::size_t k) const { return hi_[k]; }
+    bool finite(std::size_t k) const { return IsFinite(lo_[k]) && IsFinite(hi_[k]); }
+    const ConvexShape& operator[](std::size_t k) {
+        const std::size_t np = parts_ ? parts_->size() : 0;
+        if (k < np) return (*parts_)[k];
+        const std::optional<ConvexShape>& m = made_[k - np];
+        return m ? *m : Make(k - np);
+    }
+
+private:
+    const ConvexShape& Make(std::size_t m) {
+        const PartSegment& e = (*segments_)[m + 1];
+        made_[m] = ConvexShape::Segment(V(e.a), V(e.b));
+        return *made_[m];
+    }
+    // A box holding the solid ConvexShape::Segment makes of a-b, its
+    // allowance included; not numbers where that solid cannot be measured.
+    static void SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
+        constexpr double kFarthest = 1e100;
+        auto inRange = [](Vec3 p) {
+            return IsFinite(p) && std::fabs(p.x) <= kFarthest && std::fabs(p.y) <= kFarthest &&
+                   std::fabs(p.z) <= kFarthest;
+        };
+        if (!inRange(a) || !inRange(b)) {
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            lo = hi = {nan, nan, nan};
+            return;
+        }
+        lo = {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+        hi = {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+        // The made solid keeps its ends to within its hull tolerances (a
+        // ten-millionth of its length and a hair of its distance from the
+        // origin); twice that, and more, is added on every side.
+        const double ext = Length(hi - lo), mag = std::max(Length(lo), Length(hi));
+        const double e = 2 * (1e-7 * ext + 1e-12 * (mag + ext)) + 1e-300;
+        lo = lo - Vec3{e, e, e};
+        hi = hi + Vec3{e, e, e};
+    }
+    const std::vector<ConvexShape>* parts_;
+    const std::vector<PartSegment>* segments_;
+    std::vector<Vec3> lo_, hi_;
+    std::vector<std::optional<ConvexShape>> made_;
+};
 
 // One crane's solids in a tree of their boxes, for finding those within a
 // reach of another solid without going through them all. Solids whose boxes
 // are not numbers stay out of the tree and are always given.
 class SolidBoxTree {
 public:
-    explicit SolidBoxTree(const std::vector<const ConvexShape*>& solids) : solids_(solids) {
-        for (std::size_t k = 0; k < solids.size(); ++k)
-            (FiniteBox(*solids[k]) ? order_ : loose_).push_back(k);
+    explicit SolidBoxTree(const CraneShapes& solids) {
+        lo_.reserve(solids.size());
+        hi_.reserve(solids.size());
+        for (std::size_t k = 0; k < solids.size(); ++k) {
+            lo_.push_back(solids.lower(k));
+            hi_.push_back(solids.upper(k));
+            (solids.finite(k) ? order_ : loose_).push_back(k);
+        }
         if (!order_.empty()) Build(0, order_.size());
     }
 
@@ -148,11 +282,9 @@ private:
         nodes_.push_back({});
         Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
         for (std::size_t k = first; k < end; ++k) {
-            const ConvexShape& c = *solids_[order_[k]];
-            lo = {std::min(lo.x, c.lower().x), std::min(lo.y, c.lower().y),
-                  std::min(lo.z, c.lower().z)};
-            hi = {std::max(hi.x, c.upper().x), std::max(hi.y, c.upper().y),
-                  std::max(hi.z, c.upper().z)};
+            const Vec3 &l = lo_[order_[k]], &h = hi_[order_[k]];
+            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
+            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
         }
         nodes_[at].lo = lo;
         nodes_[at].hi = hi;
@@ -166,8 +298,7 @@ private:
         const Vec3 size = hi - lo;
         const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
         auto centre = [&](std::size_t k) {
-            const ConvexShape& c = *solids_[k];
-            const Vec3 m = c.lower() + c.upper();
+            const Vec3 m = lo_[k] + hi_[k];
             return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
         };
         const std::size_t mid = first + (end - first) / 2;
@@ -182,7 +313,7 @@ private:
         return at;
     }
 
-    const std::vector<const ConvexShape*>& solids_;
+    std::vector<Vec3> lo_, hi_; // each solid's box
     std::vector<std::size_t> order_, loose_;
     std::vector<Node> nodes_;
 };
@@ -216,24 +347,14 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                c.Complete[static_cast<std::size_t>(k)];
     };
     // Each crane's solids: its parts and load as kept, its segments made
-    // solids once for all its pairs.
-    std::vector<std::vector<ConvexShape>> segments(static_cast<std::size_t>(n) + 1);
-    std::vector<std::vector<const ConvexShape*>> solids(static_cast<std::size_t>(n) + 1);
-    for (int k = 1; k <= n; ++k) {
+    // solids once for all its pairs, when first needed.
+    std::vector<CraneShapes> solids;
+    solids.reserve(static_cast<std::size_t>(n) + 1);
+    for (int k = 0; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
-        auto& own = segments[uk];
-        if (uk < s.CranePartSegments.size()) {
-            own.reserve(s.CranePartSegments[uk].size());
-            for (std::size_t m = 1; m < s.CranePartSegments[uk].size(); ++m)
-                own.push_back(ConvexShape::Segment(V(s.CranePartSegments[uk][m].a),
-                                                   V(s.CranePartSegments[uk][m].b)));
-        }
-        auto& all = solids[uk];
-        if (uk < s.CranePartSolids.size())
-            for (const ConvexShape& c : s.CranePartSolids[uk])
-                all.push_back(&c);
-        for (const ConvexShape& c : own)
-            all.push_back(&c);
+        solids.emplace_back(
+            k > 0 && uk < s.CranePartSolids.size() ? &s.CranePartSolids[uk] : nullptr,
+            k > 0 && uk < s.CranePartSegments.size() ? &s.CranePartSegments[uk] : nullptr);
     }
     // Each crane's solids in a tree of their boxes, for its pairs with the
     // cranes before it.
@@ -253,27 +374,26 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
     };
     // A crane's bounds; no numbers when a solid's box is none, so that every
     // solid of the other crane is measured against that solid.
-    auto bounds = [](const std::vector<const ConvexShape*>& v, Vec3& lo, Vec3& hi) {
+    auto bounds = [](const CraneShapes& v, Vec3& lo, Vec3& hi) {
         lo = {1e300, 1e300, 1e300};
         hi = {-1e300, -1e300, -1e300};
-        for (const ConvexShape* c : v) {
-            if (!FiniteBox(*c)) {
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            if (!v.finite(k)) {
                 const double nan = std::numeric_limits<double>::quiet_NaN();
                 lo = hi = {nan, nan, nan};
                 return;
             }
-            lo = {std::min(lo.x, c->lower().x), std::min(lo.y, c->lower().y),
-                  std::min(lo.z, c->lower().z)};
-            hi = {std::max(hi.x, c->upper().x), std::max(hi.y, c->upper().y),
-                  std::max(hi.z, c->upper().z)};
+            const Vec3 &l = v.lower(k), &h = v.upper(k);
+            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
+            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
         }
     };
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             float best = kNothingFound;
             Line line;
-            const auto& si = solids[static_cast<std::size_t>(i)];
-            const auto& sj = solids[static_cast<std::size_t>(j)];
+            CraneShapes& si = solids[static_cast<std::size_t>(i)];
+            CraneShapes& sj = solids[static_cast<std::size_t>(j)];
             std::vector<char> hitI(si.size(), 0), hitJ(sj.size(), 0);
             // Every pair whose bounds lie near enough to lower or tie the
             // best clearance, or to collide, is measured; ties go to the
@@ -294,9 +414,9 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             nearI.reserve(si.size());
             nearJ.reserve(sj.size());
             for (std::size_t m = 0; m < si.size(); ++m)
-                nearI.push_back({BoundsGap(si[m]->lower(), si[m]->upper(), loJ, hiJ) * scale, m});
+                nearI.push_back({BoundsGap(si.lower(m), si.upper(m), loJ, hiJ) * scale, m});
             for (std::size_t q = 0; q < sj.size(); ++q)
-                nearJ.push_back({BoundsGap(sj[q]->lower(), sj[q]->upper(), loI, hiI) * scale, q});
+                nearJ.push_back({BoundsGap(sj.lower(q), sj.upper(q), loI, hiI) * scale, q});
             // A solid whose gap is no number (it cannot be measured) comes
             // first, so it is measured against every solid of the other
             // crane, as every pair measured would have it.
@@ -311,7 +431,7 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 std::iter_swap(nearJ.begin(), std::min_element(nearJ.begin(), nearJ.end(), nearer));
             std::size_t bestM = 0, bestQ = 0;
             const auto measure = [&](std::size_t m, std::size_t q) {
-                const ClosestPair p = MeasureShapes(*si[m], *sj[q]);
+                const ClosestPair p = MeasureShapes(si[m], sj[q]);
                 const float d = static_cast<float>(p.distance * scale);
                 const float cl = ClearanceFromDistance(d, radius);
                 if (cl < best || (cl == best && best < kNothingFound &&
@@ -333,38 +453,51 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             // lower or tie the best or collide: a little wider than the
             // distance whose clearance is the larger of the two, so that
             // couldMatter decides every pair near that edge.
+            // Worked out again only when the best has changed.
+            bool reachKnown = false;
+            float reachFor = 0;
+            double reachSquared = 0, reachUnits = 0;
             const auto reach2 = [&] {
+                if (reachKnown && best == reachFor) return reachSquared;
                 const double most =
                     std::max(static_cast<double>(best), static_cast<double>(in.CollisionClearance));
-                if (std::isnan(most) || !(scale > 0))
-                    return std::numeric_limits<double>::infinity();
+                if (std::isnan(most) || !(scale > 0)) {
+                    reachKnown = false;
+                    reachUnits = reachSquared = std::numeric_limits<double>::infinity();
+                    return reachSquared;
+                }
                 const double feet = std::sqrt(std::max(most, 0.0) * std::max(most, 0.0) +
                                               static_cast<double>(radius) * radius) *
                                         (1 + 1e-4) +
                                     1e-6;
-                const double units = feet / scale;
-                return units * units;
+                reachUnits = feet / scale;
+                reachSquared = reachUnits * reachUnits;
+                reachKnown = true;
+                reachFor = best;
+                return reachSquared;
             };
             const SolidBoxTree& treeJ = *trees[static_cast<std::size_t>(j)];
             for (const Near& a : nearI) {
                 if (!couldMatter(a.gap, best)) break;
-                const ConvexShape& sa = *si[a.index];
-                treeJ.Near(sa.lower(), sa.upper(), reach2, [&](std::size_t q) {
+                const Vec3 &la = si.lower(a.index), &ua = si.upper(a.index);
+                treeJ.Near(la, ua, reach2, [&](std::size_t q) {
                     if (seeded && a.index == nearI.front().index && q == nearJ.front().index)
                         return;
-                    const ConvexShape& sb = *sj[q];
-                    const double bound =
-                        BoundsGap(sa.lower(), sa.upper(), sb.lower(), sb.upper()) * scale;
+                    const double bound = BoundsGap(la, ua, sj.lower(q), sj.upper(q)) * scale;
                     if (!couldMatter(bound, best)) return;
+                    const ConvexShape &sa = si[a.index], &sb = sj[q];
                     // A cylinder's axis tells far more than its box.
                     if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
+                    // Then planes between them, for parts lying askew.
+                    reach2();
+                    if (!couldMatter(SeparationGap(sa, sb, reachUnits) * scale, best)) return;
                     measure(a.index, q);
                 });
             }
             for (std::size_t m = 0; m < si.size(); ++m)
-                if (hitI[m]) DrawCollidingSolid(s, in, *si[m]);
+                if (hitI[m]) DrawCollidingSolid(s, in, si[m]);
             for (std::size_t q = 0; q < sj.size(); ++q)
-                if (hitJ[q]) DrawCollidingSolid(s, in, *sj[q]);
+                if (hitJ[q]) DrawCollidingSolid(s, in, sj[q]);
             // A crane measured only in part: what the pair reads may be wider
             // than it is, for both cranes of the pair.
             if (!complete(i) || !complete(j))

@@ -404,6 +404,7 @@ ChartPoseValues PoseValuesFor(const PlannedChart& pc, const JobSpecification& jo
     const ConfigurationValues& code = pc.Parameters;
     ChartPoseValues cp;
     cp.TypeCode = cfg.TypeCode;
+    cp.Traits = &CraneTraitsOf(cfg.TypeCode);
     cp.Transfer = pc.Transfer;
     cp.A = code.A;
     cp.J = code.J;

@@ -26,10 +26,14 @@ Vec3f Along(const Vec3f& p, double length, double dx, double dy, double dz) {
 
 } // namespace
 
+const CraneTypeTraits& TraitsOf(const ChartPoseValues& c) {
+    return c.Traits ? *c.Traits : CraneTraitsOf(c.TypeCode);
+}
+
 bool PosesOneJib(const ChartPoseValues& c, const ChartRow& row) {
     // Without a luffing jib the chart's own jib length is the very jib of
     // the row, not a second one on top of it.
-    const bool luffingJib = CraneTraitsOf(c.TypeCode).LuffingJib;
+    const bool luffingJib = TraitsOf(c).LuffingJib;
     return !luffingJib && c.J > 0 && (row.JibLength == c.J || ShownAlike(row.JibLength, c.J));
 }
 

@@ -21,8 +21,13 @@ struct Vec3f {
 };
 
 // The values of one chart that every row's pose reads.
+struct CraneTypeTraits;
+
 struct ChartPoseValues {
     std::int16_t TypeCode = 0;
+    // The type's traits, looked up once a chart; none: looked up from
+    // TypeCode where they are read.
+    const CraneTypeTraits* Traits = nullptr;
     float Transfer = 0; // boom-length transfer: K (luffing), T, or the code-less chart's value
     float A = 0, J = 0, F = 0;
     std::int16_t X = 0, L = 0;
@@ -64,6 +69,8 @@ int BoomKindFor(const ChartPoseValues& chart, const ChartRow& row);
 // A crane without a luffing jib whose chart names its jib length in the
 // code (J) poses the row's jib alone when the two are the same jib.
 bool PosesOneJib(const ChartPoseValues& chart, const ChartRow& row);
+// The chart's type traits: those it carries, else its type code's.
+const CraneTypeTraits& TraitsOf(const ChartPoseValues& chart);
 
 // Poses a row (its jib offset already replaced by a stepped range value)
 // for the job, with the hook at the row's radius (or the exact setup's).

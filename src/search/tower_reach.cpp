@@ -46,7 +46,12 @@ bool TowerReaches(const std::vector<float>& dimensions, float jibLength, float j
 
 PoseResult TowerReachChecked(std::int16_t typeCode, const std::vector<float>& dimensions,
                              float jibLength, const RowPose& pose, PoseResult posed) {
-    if (!CraneTraitsOf(typeCode).Tower || posed != PoseResult::Posed) return posed;
+    return TowerReachCheckedWhen(CraneTraitsOf(typeCode).Tower, dimensions, jibLength, pose, posed);
+}
+
+PoseResult TowerReachCheckedWhen(bool tower, const std::vector<float>& dimensions, float jibLength,
+                                 const RowPose& pose, PoseResult posed) {
+    if (!tower || posed != PoseResult::Posed) return posed;
     return TowerReaches(dimensions, jibLength, pose.JibOffset, pose.Radius)
                ? posed
                : PoseResult::BeyondReach;

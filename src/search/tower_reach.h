@@ -30,5 +30,8 @@ bool TowerReaches(const std::vector<float>& dimensions, float jibLength, float j
 // another crane type, is returned as it is.
 PoseResult TowerReachChecked(std::int16_t typeCode, const std::vector<float>& dimensions,
                              float jibLength, const RowPose& pose, PoseResult posed);
+// The same where the chart already knows whether its type is a tower.
+PoseResult TowerReachCheckedWhen(bool tower, const std::vector<float>& dimensions, float jibLength,
+                                 const RowPose& pose, PoseResult posed);
 
 } // namespace veltrano

@@ -94,10 +94,11 @@ void PoseTowerRow(const std::vector<float>& dimensions, float mastLength, float 
 PoseResult PoseSearchRow(const ChartPoseValues& chart, const std::vector<float>& dimensions,
                          const JobSpecification& job, const ChartRow& row, float listedJibLength,
                          RowPose& pose, float& shortfall, PoseCache& cache) {
+    const bool tower = TraitsOf(chart).Tower;
     const PoseResult posed =
-        TowerReachChecked(chart.TypeCode, dimensions, listedJibLength, pose,
-                          PoseChartRow(chart, job, row, pose, shortfall, cache));
-    if (CraneTraitsOf(chart.TypeCode).Tower && posed == PoseResult::Posed)
+        TowerReachCheckedWhen(tower, dimensions, listedJibLength, pose,
+                              PoseChartRow(chart, job, row, pose, shortfall, cache));
+    if (tower && posed == PoseResult::Posed)
         PoseTowerRow(dimensions, row.BoomLength, listedJibLength, job.MattingDistance, pose);
     return posed;
 }

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 namespace {
@@ -316,6 +318,50 @@ TEST(CollisionKernel, ShapesInsideEachOther) {
     const ConvexShape far = ConvexShape::Cylinder({20, 0, 5}, {20, 10, 5}, 3);
     EXPECT_NEAR(MeasureShapes(big, far).distance, 7, 1e-6);
     EXPECT_NEAR(MeasureShapes(far, cyl).distance, 10, 1e-6);
+}
+
+// A segment is the hull of its two ends, to the last bit, whatever the ends:
+// far from the origin, reversed, a hair apart, one point, not numbers or out
+// of range.
+TEST(CollisionKernel, SegmentIsTheHullOfItsEnds) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* name;
+        Vec3 a, b;
+    };
+    std::vector<Case> cases = {
+        {"along an axis", {0, 0, 0}, {10, 0, 0}},
+        {"reversed", {10, 0, 0}, {0, 0, 0}},
+        {"slanting, in drawing units far out", {4012.25, 310.5, 3270.1}, {4188.75, 2750.5, 2930.3}},
+        {"negative and odd", {-0.1, -7.3, 1e-9}, {3.3, -0.7, -2.2}},
+        {"a hair long", {5, 5, 5}, {5, 5, 5 + 1e-9}},
+        {"one point", {1, 2, 3}, {1, 2, 3}},
+        {"an end not a number", {nan, 0, 0}, {1, 1, 1}},
+        {"an end out of range", {0, 0, 0}, {1e101, 0, 0}},
+    };
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(-5000, 5000);
+    for (int k = 0; k < 40; ++k)
+        cases.push_back({"seeded", {u(g), u(g), u(g)}, {u(g), u(g), u(g)}});
+    auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    auto sameVec = [&](Vec3 p, Vec3 q) {
+        return same(p.x, q.x) && same(p.y, q.y) && same(p.z, q.z);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ConvexShape s = ConvexShape::Segment(c.a, c.b), h = ConvexShape::Hull({c.a, c.b});
+        EXPECT_EQ(s.measurable(), h.measurable());
+        EXPECT_EQ(s.dimension(), h.dimension());
+        EXPECT_TRUE(same(s.allowance(), h.allowance()));
+        EXPECT_TRUE(same(s.tolerance(), h.tolerance()));
+        EXPECT_TRUE(sameVec(s.lower(), h.lower()));
+        EXPECT_TRUE(sameVec(s.upper(), h.upper()));
+        ASSERT_EQ(s.vertices().size(), h.vertices().size());
+        for (std::size_t i = 0; i < s.vertices().size(); ++i)
+            EXPECT_TRUE(sameVec(s.vertices()[i], h.vertices()[i])) << i;
+        EXPECT_EQ(s.edges(), h.edges());
+        EXPECT_TRUE(s.faces().empty());
+    }
 }
 
 } // namespace

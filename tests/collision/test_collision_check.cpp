@@ -570,6 +570,70 @@ TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
     }
 }
 
+// Two cranes of a few parts each in seeded places and turns: flat plates
+// met from either side, long slanting boxes, tilted cylinders and segments,
+// some far apart and some within feet. The nearest clearance and the
+// collision flag are those of measuring every pair.
+TEST_F(CollisionCheckTest, PartsAskewReadAsEveryPairMeasured) {
+    SetCranes(2);
+    CollisionState& s = check.State;
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> u(-1, 1);
+    auto turned = [&](Vec3 c, double size) {
+        // A random frame about c, size long along its first axis.
+        const Vec3 a{u(rng), u(rng), u(rng)};
+        Vec3 b{u(rng), u(rng), u(rng)};
+        const double la = Length(a);
+        const Vec3 ea = (1 / la) * a;
+        b = b - Dot(b, ea) * ea;
+        const Vec3 eb = (1 / Length(b)) * b, ec = Cross(ea, eb);
+        return std::array<Vec3, 4>{c, size * ea, eb, ec};
+    };
+    auto parts = [&](Vec3 at, double spread, std::vector<ConvexShape>& out) {
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 c = at + Vec3{spread * u(rng), spread * u(rng), spread * u(rng)};
+            const auto f = turned(c, 20 + 20 * u(rng));
+            // A plate: four corners in one plane.
+            out.push_back(
+                ConvexShape::Hull({f[0], f[0] + f[1], f[0] + f[1] + 4 * f[2], f[0] + 4 * f[2]}));
+            // A long box, thin across.
+            std::vector<Vec3> box;
+            for (int i = 0; i < 8; ++i)
+                box.push_back(c + (i & 1 ? 1.0 : 0.0) * f[1] + (i & 2 ? 2.0 : 0.0) * f[2] +
+                              (i & 4 ? 1.5 : 0.0) * f[3]);
+            out.push_back(ConvexShape::Hull(box));
+            out.push_back(ConvexShape::Cylinder(c, c + f[1], 0.5 + std::fabs(u(rng))));
+            out.push_back(ConvexShape::Segment(c + 3 * f[2], c + f[1] - 2 * f[3]));
+        }
+    };
+    for (int scene = 0; scene < 40; ++scene) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        s.CranePartSolids.assign(3, {});
+        s.CranePartSegments.assign(3, {PartSegment{}});
+        const double apart = scene % 4 == 0 ? 5 : 60 * (scene % 4);
+        parts({0, 50, 0}, 15, s.CranePartSolids[1]);
+        parts({apart, 50, 10}, 15, s.CranePartSolids[2]);
+        MeasureInputs in = Inputs();
+        in.CollisionClearance = 2;
+        CraneToCraneInputs c;
+        c.CraneCount = 2;
+        c.Flags.assign(3, {});
+        const CraneToCraneResult r = CheckCraneToCrane(s, in, c);
+        float best = kNothingFound;
+        bool collided = false;
+        for (const ConvexShape& a : s.CranePartSolids[1])
+            for (const ConvexShape& b : s.CranePartSolids[2]) {
+                const float cl =
+                    ClearanceFromDistance(static_cast<float>(MeasureShapes(a, b).distance), 0.5f);
+                best = std::min(best, cl);
+                collided = collided || cl <= in.CollisionClearance;
+            }
+        EXPECT_EQ(r.nearest[1], best);
+        EXPECT_EQ(r.nearest[2], best);
+        EXPECT_EQ(r.collided, collided);
+    }
+}
+
 // ---- texts
 
 TEST(ClearanceTexts, MeasuredClearancesAreRoundedDown) {
