@@ -2,9 +2,10 @@
 // language on a 1366x768 and a 1920x1080 screen: the duty-cycle calculator,
 // the language editor, the new-folder prompt and the update wait: every
 // caption whole, every control inside the window and no two controls over
-// each other.
+// each other; the update wait's text inset as designed.
 #include "app/ui/frmCalculator.h"
 #include "app/ui/screen_fit.h"
+#include "app/ui/twips.h"
 #include "library/ui/frmAddNewFolder.h"
 #include "runner/ui/frmNewvanes.h"
 #include "settings/reg_api.h"
@@ -30,7 +31,20 @@ const char* const kLanguageNames[] = {"English", "French",  "German",
 struct Tool {
     const char* name;
     std::function<std::unique_ptr<QWidget>(int lng, test::TestEnv& env)> open;
+    // What the window's own arrangement gives, beyond the common check.
+    std::function<void(QWidget*)> arranged = {};
 };
+
+// The wait text 200 twips in from the left and right and 120 from the top,
+// the window as wide as the text and at least 555 twips high.
+void WaitTextInset(QWidget* w) {
+    auto* n = static_cast<frmNewvanes*>(w);
+    QCOMPARE(n->Label1->pos(), QPoint(TwX(200), TwY(120)));
+    QCOMPARE(n->width(), n->Label1->width() + 2 * TwX(200));
+    QCOMPARE(n->Label1->width(), n->Label1->sizeHint().width());
+    QVERIFY(n->height() >= TwY(555));
+    QVERIFY(n->height() >= n->Label1->geometry().bottom() + TwY(120));
+}
 
 const Tool kTools[] = {
     {"frmCalculator", [](int, test::TestEnv&) { return std::make_unique<frmCalculator>(); }},
@@ -51,7 +65,8 @@ const Tool kTools[] = {
          w->Form_Load();
          w->Timer1->stop();
          return w;
-     }},
+     },
+     WaitTextInset},
 };
 
 } // namespace
@@ -96,6 +111,8 @@ private slots:
         test::ShowOn(w.get(), screen);
         const QStringList faults = test::LayoutFaults(w.get(), size);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        if (kTools[tool].arranged) kTools[tool].arranged(w.get());
+        if (QTest::currentTestFailed()) return;
         if (lng == lang::German)
             QVERIFY(test::SaveScreen(
                 *w, "layout",
