@@ -71,6 +71,7 @@ std::filesystem::path& LibraryFile() {
 struct Showing {
     const char* name;
     std::function<QWidget*()> open;
+    const char* state = "";
 };
 
 const Showing kShowings[] = {
@@ -104,6 +105,15 @@ const Showing kShowings[] = {
          frmRotateJobsite::Show(nullptr);
          return frmRotateJobsite::Open();
      }},
+    {"frmRotateJobsite",
+     []() -> QWidget* {
+         // With its preview folded away.
+         frmRotateJobsite::Show(nullptr);
+         frmRotateJobsite* w = frmRotateJobsite::Open();
+         if (w) w->imgUp_Click();
+         return w;
+     },
+     "preview hidden"},
 };
 
 void CloseAll() {
@@ -151,10 +161,14 @@ private slots:
         for (int k = 0; k < int(std::size(kShowings)); ++k)
             for (int l : test::kLayoutLanguages)
                 for (QSize s : {test::kLaptopScreen, test::kWideScreen})
-                    QTest::newRow(qPrintable(QString("%1 %2 %3x%4")
-                                                 .arg(kShowings[k].name, kLanguageNames[l])
-                                                 .arg(s.width())
-                                                 .arg(s.height())))
+                    QTest::newRow(
+                        qPrintable(QString("%1%2 %3 %4x%5")
+                                       .arg(kShowings[k].name,
+                                            *kShowings[k].state ? QString(" ") + kShowings[k].state
+                                                                : QString(),
+                                            kLanguageNames[l])
+                                       .arg(s.width())
+                                       .arg(s.height())))
                         << k << l << s;
     }
     void fitsEachLanguageOnBothScreens() {
@@ -176,9 +190,13 @@ private slots:
         const QStringList faults = test::LayoutFaults(w, size);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         if (lng == lang::German)
-            QVERIFY(test::SaveScreen(
-                *w, "layout",
-                QString("%1_german_%2.png").arg(kShowings[showing].name).arg(size.width())));
+            QVERIFY(
+                test::SaveScreen(*w, "layout",
+                                 QString("%1%2_german_%3.png")
+                                     .arg(kShowings[showing].name,
+                                          QString(*kShowings[showing].state ? "_" : "") +
+                                              QString(kShowings[showing].state).replace(' ', '_'))
+                                     .arg(size.width())));
     }
 };
 
