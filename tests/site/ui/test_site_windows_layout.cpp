@@ -27,6 +27,7 @@
 #include "text/ui_text.h"
 
 #include <QPointer>
+#include <QRadioButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -66,6 +67,15 @@ std::filesystem::path& LibraryFile() {
     return file;
 }
 
+// The object dialog with another kind chosen: its dashed-line box, the
+// outline caption and the corner boxes follow the kind.
+QWidget* PropertiesAs(int option) {
+    auto* w = new frmDJObjectProperties(siteObjects(), Add(sitetype::Box), {});
+    w->Option1[static_cast<std::size_t>(option)]->setChecked(true);
+    w->Option1_Click(option);
+    return w;
+}
+
 // Opens the window; the windows the lift view keeps one of are closed by
 // CloseAll, the others belong to the test.
 struct Showing {
@@ -77,6 +87,9 @@ struct Showing {
 const Showing kShowings[] = {
     {"frmDJObjectProperties",
      [] { return new frmDJObjectProperties(siteObjects(), Add(sitetype::Box), {}); }},
+    {"frmDJObjectProperties", [] { return PropertiesAs(6); }, "as a line"},
+    {"frmDJObjectProperties", [] { return PropertiesAs(7); }, "as a wedge"},
+    {"frmDJObjectProperties", [] { return PropertiesAs(9); }, "as a surface"},
     {"frmDJTextLabel",
      [] {
          return new frmDJTextLabel(siteObjects(), Add(sitetype::TextLabel), [](const SiteObject&) {
