@@ -280,7 +280,9 @@ void frmCalculator::buildDiagram(QWidget* frame) {
     txtAngle->setFixedWidth(44);
     place(txtAngle, src.x() + 6, pin.y() - boxH / 2);
     auto* angleLabel = new QLabel(T(Id::CalcAngle), diagram);
-    angleLabel->move(src.x() - 30, pin.y() - boxH / 2 + 3);
+    // Ending just left of its box, however long the language's word is.
+    angleLabel->adjustSize();
+    angleLabel->move(txtAngle->x() - 2 - angleLabel->width(), pin.y() - boxH / 2 + 3);
     // Tab through the entries in the order they are read.
     setTabOrder(txtCenterDist[0], txtCenterDist[1]);
     setTabOrder(txtCenterDist[1], txtCenterDist[2]);

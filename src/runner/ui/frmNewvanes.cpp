@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace veltrano {
 
@@ -25,7 +26,11 @@ frmNewvanes::frmNewvanes(QWidget* parent)
     f.setPointSize(12);
     f.setBold(true);
     Label1->setFont(f);
-    Label1->move(TwX(200), TwY(120));
+    // The wait text 200 twips in from the sides and 120 from the top and
+    // the foot; the window as wide as the text needs.
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(TwX(200), TwY(120), TwX(200), TwY(120));
+    box->addWidget(Label1, 0, Qt::AlignLeft | Qt::AlignTop);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(true);
@@ -43,10 +48,9 @@ void frmNewvanes::Form_Load() {
     texts = SetUpdateTexts(languageIndex, phone ? phone.value() : std::string());
     Label1->setText(QString::fromStdString(texts.UpdateWaitText));
     setWindowTitle(QString::fromStdString(texts.UpdateTitleText));
-    Label1->adjustSize();
-    const int width = Label1->width() + TwX(400);
-    setFixedSize(width, std::max(TwY(555), Label1->y() + Label1->height() + TwY(120)));
-    Label1->move(TwX(200), TwY(120));
+    const QSize need = layout()->sizeHint();
+    setFixedSize(need.width(), std::max(TwY(555), need.height()));
+    layout()->activate();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
         move(area.center() - QPoint(this->width() / 2, height() / 2));

@@ -1,5 +1,6 @@
 #include "site/ui/frmRotateJobsite.h"
 
+#include "app/ui/screen_fit.h"
 #include "geometry/view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
@@ -22,9 +23,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -207,7 +210,12 @@ void frmRotateJobsite::imgUp_Click() {
     Picture1->hide();
     imgUp->hide();
     imgDown->show();
-    setMinimumWidth(0);
+    // Folded to its buttons, but never narrower than its title, so the
+    // title bar shows the caption whole; the room left over stays right of
+    // the buttons, where the preview was.
+    int title = TitleBarWidth(windowTitle());
+    if (const QScreen* s = screen()) title = std::min(title, s->availableGeometry().width());
+    setMinimumWidth(title);
     fitting_ = true;
     adjustSize();
     fitting_ = false;
