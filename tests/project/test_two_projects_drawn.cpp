@@ -6,8 +6,10 @@
 #include "cranedata/crane_data_state.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
+#include "print/print_setup.h"
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
+#include "project/project_page.h"
 #include "project/project_scene.h"
 #include "project/two_sample_cranes.h"
 #include "scene/lift_scene.h"
@@ -184,6 +186,54 @@ TEST_F(TwoProjectsDrawn, ACopyDrawsWhatTheOpenProjectDraws) {
         DrawLiftScene(copy, &drawn);
         EXPECT_EQ(Drawn(drawn), Drawn(open));
     }
+}
+
+// The printed page of a copy of the open project, drawn from its own
+// contexts with its cranes' title blocks rated from them, is the open
+// project's page; the program's data folder, selection and cranes are left
+// as they were.
+TEST_F(TwoProjectsDrawn, APrintedPageOfACopyIsTheOpenProjectsPage) {
+    PrinterPage paper;
+    paper.pixelWidth = 6300;
+    paper.pixelHeight = 4800;
+    paper.orientation = 2;
+    paper.widthTwips = 10.5 * 1440;
+    paper.heightTwips = 8 * 1440;
+    struct Page {
+        std::string drawn;
+        std::string texts;
+    };
+    const auto page = [&paper](LiftProject& p) {
+        RecordingTarget t(TargetKind::Printer, CanvasOwner::Other, 1050, 800);
+        PageDrawing d;
+        d.Setup = ComputePageSetup(paper, 30);
+        d.Rigging = &p.Rigging;
+        DrawProjectPage(p, t, d);
+        Page out{Drawn(t), {}};
+        for (const RecordedPrimitive& text : t.Only(PrimitiveKind::Text))
+            out.texts += text.text + '\n';
+        return out;
+    };
+    LiftProject copy = First();
+    const Page open = page(liftProject());
+    const LiftProject programBefore = liftProject();
+    const CraneDataState folderBefore = craneData();
+    const Page copied = page(copy);
+
+    EXPECT_EQ(copied.drawn, open.drawn);
+    // The title blocks are there, one for each crane, naming its chart.
+    EXPECT_NE(copied.texts.find("LC150 Main Boom"), std::string::npos) << copied.texts;
+    EXPECT_NE(copied.texts.find("TC90 Main Boom"), std::string::npos) << copied.texts;
+    // Its crane moved, the copy's page shows it there; the open project's
+    // page is as it was.
+    copy.CraneAt(2)->CranePositionX += 30;
+    EXPECT_NE(page(copy).drawn, open.drawn);
+    EXPECT_EQ(scene().SelectedCrane, programBefore.Cranes.SelectedCrane);
+    for (const int i : {1, 2})
+        EXPECT_TRUE(*liftProject().CraneAt(i) == *programBefore.CraneAt(i)) << i;
+    EXPECT_EQ(craneData().ChartParameters, folderBefore.ChartParameters);
+    EXPECT_EQ(craneData().CurrentCraneListIndex, folderBefore.CurrentCraneListIndex);
+    EXPECT_EQ(page(liftProject()).drawn, open.drawn);
 }
 
 // The colours a crane is drawn in are resolved once: the preferences hold
