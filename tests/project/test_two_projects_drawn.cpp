@@ -44,6 +44,21 @@ std::string Drawn(const RecordingTarget& t) {
     return out.str();
 }
 
+// What a 3-D recording holds, one entity a line, block by block.
+std::string DrawnIn3D(const RecordingTarget& t) {
+    std::ostringstream out;
+    for (const CadBlock& b : t.cadDocument().blocks()) {
+        out << "block " << b.craneObject << '\n';
+        for (const CadEntity& e : b.entities) {
+            out << static_cast<int>(e.kind) << ' ' << e.colour << ' ' << e.radius;
+            for (const double c : e.coords)
+                out << ' ' << c;
+            out << '\n';
+        }
+    }
+    return out.str();
+}
+
 std::set<Rgb> ColoursOf(const RecordingTarget& t) {
     std::set<Rgb> out;
     for (const RecordedPrimitive& p : t.primitives)
@@ -168,23 +183,29 @@ TEST_F(TwoProjectsDrawn, ACopyDrawsWhatTheOpenProjectDraws) {
         const char* name;
         std::int16_t view;
         int cranes;
+        TargetKind target;
     };
-    for (const Case c :
-         {Case{"elevation, two cranes", kElevationView, 2}, Case{"plan, two cranes", kPlanView, 2},
-          Case{"elevation, one crane", kElevationView, 1}, Case{"plan, one crane", kPlanView, 1}}) {
+    for (const Case c : {Case{"elevation, two cranes", kElevationView, 2, TargetKind::Canvas},
+                         Case{"plan, two cranes", kPlanView, 2, TargetKind::Canvas},
+                         Case{"3-D, two cranes", kElevationView, 2, TargetKind::Cad},
+                         Case{"elevation, one crane", kElevationView, 1, TargetKind::Canvas},
+                         Case{"plan, one crane", kPlanView, 1, TargetKind::Canvas},
+                         Case{"3-D, one crane", kElevationView, 1, TargetKind::Cad}}) {
         SCOPED_TRACE(c.name);
         view().ViewMode = c.view;
-        if (c.cranes == 1) {
+        if (c.cranes == 1 && liftProject().Cranes.CraneCount > 1) {
             Select(1);
             ASSERT_TRUE(SetCraneCount(1).ok());
         }
-        RecordingTarget open;
-        DrawLiftScene(liftProject(), &open);
-        ASSERT_FALSE(open.primitives.empty());
+        const auto drawn = [&c](LiftProject& p) {
+            RecordingTarget t(c.target, CanvasOwner::Other);
+            DrawLiftScene(p, &t);
+            return c.target == TargetKind::Cad ? DrawnIn3D(t) : Drawn(t);
+        };
+        const std::string open = drawn(liftProject());
+        ASSERT_FALSE(open.empty());
         LiftProject copy = liftProject();
-        RecordingTarget drawn;
-        DrawLiftScene(copy, &drawn);
-        EXPECT_EQ(Drawn(drawn), Drawn(open));
+        EXPECT_EQ(drawn(copy), open);
     }
 }
 
