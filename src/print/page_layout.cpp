@@ -235,7 +235,7 @@ void DrawPageGroundLine(DrawingTarget& t) {
     t.drawStyle = style;
 }
 
-void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
+double BeginPrintedPage(DrawingTarget& t, const PageDrawing& page) {
     const PrintedPage& st = t.printedPage;
     SetWindow(t, st, page.Setup.PageWidthUnits);
     t.BackColor = RgbColor(255, 255, 255);
@@ -248,12 +248,21 @@ void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
     // The drawing at the source canvas's scale; the print window maps it onto the page.
     const double keep = view().DrawingScale;
     if (page.SourceScale > 0) view().DrawingScale = page.SourceScale;
-    DrawLiftScene(&t, true, 0);
-    SetWindow(t, st, page.Setup.PageWidthUnits);
+    return keep;
+}
+
+void EndPrintedPage(DrawingTarget& t, const PageDrawing& page, double keptScale) {
+    SetWindow(t, t.printedPage, page.Setup.PageWidthUnits);
     DrawPageGroundLine(t);
     DrawPageOverlays(t, page);
     print_border(t, page);
-    view().DrawingScale = keep;
+    view().DrawingScale = keptScale;
+}
+
+void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
+    const double keep = BeginPrintedPage(t, page);
+    DrawLiftScene(&t, true, 0);
+    EndPrintedPage(t, page, keep);
 }
 
 PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use) {

@@ -87,6 +87,12 @@ void print_border(DrawingTarget& target, const PageDrawing& page);
 // border. The target is cleared first. Leaves the line-width factor as the
 // source canvas needs it.
 void DrawPrintedPage(DrawingTarget& target, const PageDrawing& page);
+// The page's steps before and after its scene, for a page whose scene is
+// drawn by its caller: the target cleared and set up, the source scale
+// taken (the drawing scale it replaced is returned); then the ground line,
+// the overlays and the border, and that drawing scale put back.
+double BeginPrintedPage(DrawingTarget& target, const PageDrawing& page);
+void EndPrintedPage(DrawingTarget& target, const PageDrawing& page, double keptScale);
 
 // What the placement of an entire-drawing page reads of the program: the
 // page, the source scale, the extents of the whole lift and the points of

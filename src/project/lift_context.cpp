@@ -3,6 +3,7 @@
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_data_state.h"
 #include "scene/current_crane_geometry.h"
+#include "settings/preferences_state.h"
 
 namespace veltrano {
 
@@ -15,11 +16,21 @@ LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings
     c.Rigging = &project.Rigging;
     c.Site = &project.Site;
     c.Settings = settings;
-    if (c.Record)
+    if (c.Record) {
         c.Settings.PedestalHeight = crane.Number == project.Cranes.SelectedCrane
                                         ? project.Job.PedestalHeight
                                         : c.Record->PedestalHeight;
+        c.Colours = CraneColoursOf(*c.Record, settings);
+    }
     return c;
+}
+
+CraneColours CraneColoursOf(const Crane& record, const LiftSettings& settings) {
+    const bool held = settings.ColoursHeldFor == &record || !settings.ColoursHeldFor;
+    if (held && settings.Preferences)
+        return {settings.Preferences->LatticeCraneColor,
+                settings.Preferences->TelescopicCraneColor};
+    return {record.LatticeCraneColor, record.TelescopicCraneColor};
 }
 
 CraneTypeContext CraneTypeContextOf(const LiftContext& context, CraneLiftValues& lift) {
@@ -34,6 +45,7 @@ CranePoseSources PoseSourcesOf(const LiftContext& context) {
     s.LiftView = context.Settings.LiftView;
     s.PedestalHeight = context.Settings.PedestalHeight;
     s.TipOffset = context.Settings.TipOffset;
+    if (context.Record) s.Colours = context.Colours;
     return s;
 }
 
@@ -47,6 +59,7 @@ LiftSettings ProgramLiftSettings() {
     s.PedestalHeight = program.PedestalHeight;
     s.TipOffset = program.TipOffset;
     s.PercentageDisplayMode = capacityStripWindow().PercentageDisplayMode;
+    s.ColoursHeldFor = &liftProject().SelectedCrane();
     return s;
 }
 

@@ -37,6 +37,11 @@ struct LiftSettings {
     float PedestalHeight = 0.0f; // feet
     float TipOffset = 0.0f;      // feet
     std::int16_t PercentageDisplayMode = 0;
+    // The crane whose colours the preferences hold: the open project's
+    // selected crane, whose colours travel into the preferences when it is
+    // selected and back into its record when its state is stored. Every
+    // other crane is drawn in its record's colours. Null: none.
+    const Crane* ColoursHeldFor = nullptr;
 };
 
 struct LiftContext {
@@ -47,13 +52,21 @@ struct LiftContext {
     RiggingState* Rigging = nullptr; // the job's; a limit of 0 is written back as 100
     const SiteObjectsState* Site = nullptr;
     LiftSettings Settings;
+    // The colours the crane is drawn in, resolved once (CraneColoursOf).
+    CraneColours Colours;
 };
+
+// The colours crane `record` is drawn in: the preferences' for the crane
+// whose colours they hold (settings.ColoursHeldFor), the record's own for
+// any other; the preferences' colours when the settings name none.
+CraneColours CraneColoursOf(const Crane& record, const LiftSettings& settings);
 
 // The context of crane `crane` of `project`: pointers into the project,
 // which must outlive it. The record and its data are null for an index that
 // names no crane of the project. The crane stands on its own pedestal: the
 // job's for the project's selected crane (the job holds the selected
 // crane's), its record's for any other; the settings' height is not read.
+// Its colours are resolved once (CraneColoursOf).
 LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings& settings);
 
 // The pose inputs of the context's crane: its own crane data and the

@@ -1,59 +1,290 @@
 #include "project/project_scene.h"
 
-#include "cranedata/crane_data_state.h"
+#include "cranedata/crane_types.h"
+#include "geometry/angles.h"
+#include "geometry/crane_model_state.h"
+#include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
+#include "parts/hook_and_lines.h"
+#include "project/lift_context.h"
 #include "project/project_clearances.h"
-#include "scene/cranes_on_site.h"
+#include "scene/canvas_texts.h"
+#include "scene/drawing_state.h"
+#include "scene/hoist_point.h"
+#include "scene/hook_load.h"
+#include "scene/lift_arcs.h"
 #include "scene/lift_scene.h"
+#include "scene/primitives.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
+#include "site/rigged_load_site_link.h"
 #include "site/scene_order.h"
+#include "site/site_drawer.h"
 
 #include <cstdint>
-#include <optional>
+#include <string>
 #include <utility>
 
 namespace veltrano {
 
 namespace {
 
-// Points the older areas' readers of the site, the cranes and the job at one
-// project's parts.
-void ShowInReaders(LiftProject& project) {
-    SetOpenProjectCranes(project.Cranes);
-    SetOpenProjectSite(project.Site);
-    SetOpenProjectJob(project.Job);
+// Keeps the messages of a pose or a drawing (their texts, in order).
+void Keep(DataReport& into, const DataReport& from) {
+    for (const DataMessage& m : from.Messages)
+        into.Messages.push_back(m);
 }
 
-// For as long as it lives, the readers show `drawn` and its selected crane's
-// files are read into that crane's own record; then the open project again,
-// with the data folder's lists and the crane colours shown as they were.
-// Selecting the drawn project's crane reads its files through the parse
-// cache and carries its own values into its own job, so the open project's
-// records (their crane data among them) and job are never written. The
-// depth order and the clearance check are the drawing's arguments.
-class OtherProjectShown {
+// A drawing of another project: its cranes, each posed and drawn from its
+// own lift context, its site, its job and its rigging. The project's own
+// selection follows the drawing from crane to crane, as the program's
+// selection does for the open project; nothing program-wide is selected,
+// re-pointed or written, and no file is read: each record holds the crane
+// data its files gave.
+class ProjectSceneDrawing {
 public:
-    explicit OtherProjectShown(LiftProject& drawn)
-        : data_(craneData()), latticeColour_(prefs().LatticeCraneColor),
-          telescopicColour_(prefs().TelescopicCraneColor) {
-        ShowInReaders(drawn);
-        SelectCrane(drawn.Cranes.SelectedCrane);
+    ProjectSceneDrawing(LiftProject& project, DataReport& report)
+        : project_(project), cranes_(project.Cranes), report_(report),
+          settings_(ProgramLiftSettings()) {}
+
+    // Crane n made the project's selected crane: the job takes its pedestal
+    // height and load weight (and the gross load of the project's rigging),
+    // and it is posed from its record, its hoist point recorded there.
+    void Select(int n) {
+        Crane* r = project_.CraneAt(n);
+        if (!r) return;
+        cranes_.SelectedCrane = static_cast<std::int16_t>(n);
+        CarryJobCraneValues(project_.Job, *r, false);
+        (void)UpdateGrossLoadWeight(project_.Job, project_.Rigging);
+        Pose(n);
+        CraneLiftValues lift;
+        CraneTypeContext t = TypeContext(n, lift);
+        SelectHoistPoint(t, false);
+        r->HoistPointX = r->Model.state.HoistLinePoint.x;
+        r->HoistPointZ = r->Model.state.HoistLinePoint.z;
     }
-    ~OtherProjectShown() {
-        ShowInReaders(liftProject());
-        craneData() = std::move(data_);
-        prefs().LatticeCraneColor = latticeColour_;
-        prefs().TelescopicCraneColor = telescopicColour_;
-        // The lift tools' section labels follow the crane data read.
-        if (auto& show = sceneServices().ShowSectionLabels) show();
+
+    // Crane n posed from its context; what the pose finds to tell is kept.
+    void Pose(int n) {
+        Crane* r = project_.CraneAt(n);
+        if (!r) return;
+        const LiftContext c = Context(n);
+        CraneLiftValues lift;
+        std::string warnings;
+        DataReport messages;
+        const Status s = PoseCrane(*r, PoseSourcesOf(c), lift, &warnings, &messages);
+        Keep(report_, messages);
+        // The same warnings of the same crane file are told once, as the
+        // open project's are.
+        const std::string key = lift.CraneFileName + "|" + warnings;
+        if (s.ok() && !warnings.empty() && key != cranes_.CraneWarningsTold) {
+            cranes_.CraneWarningsTold = key;
+            report_.Add(warnings);
+        }
     }
-    OtherProjectShown(const OtherProjectShown&) = delete;
-    OtherProjectShown& operator=(const OtherProjectShown&) = delete;
+
+    // What the current crane's state keeps of its pose: the page points,
+    // the configuration's boom values and the hoist point; the job's values
+    // of the crane travel into it.
+    void StoreCurrent() {
+        Crane* r = project_.CraneAt(cranes_.CurrentCrane);
+        if (!r) return;
+        CarryJobCraneValues(project_.Job, *r, true);
+        cranes_.SelectedCrane = cranes_.CurrentCrane;
+        const CraneModelState& m = r->Model.state;
+        r->PagePoints = {m.Points.CraneCentrePagePoint, m.Lattice.JibFootLeftPage, Point4{},
+                         m.Lattice.JibTipLeftPage, Point4{}};
+        const ConfigurationValues& cfg = r->Data.ConfigurationParameters;
+        r->ConfigA = cfg.A;
+        r->ConfigT = cfg.T;
+        r->ConfigK = cfg.K;
+        r->ConfigJ = cfg.J;
+        r->HoistPointX = m.HoistLinePoint.x;
+        r->HoistPointZ = m.HoistLinePoint.z;
+    }
+
+    // The selected crane's hoist point turned with the site.
+    void TurnHoistPoint() {
+        const int n = cranes_.SelectedCrane;
+        if (!project_.CraneAt(n)) return;
+        CraneLiftValues lift;
+        CraneTypeContext t = TypeContext(n, lift);
+        SelectHoistPoint(t, true);
+    }
+
+    LiftContext Context(int n) { return ContextOf(project_, CraneIndex{n}, settings_); }
+    const CraneDataState& Folder() const { return *settings_.Folder; }
+
+    // The crane-type context of crane n posed from its context, with the
+    // line width of the target drawn on.
+    CraneTypeContext TypeContext(int n, CraneLiftValues& lift) {
+        const LiftContext c = Context(n);
+        CraneTypeContext t = CraneTypeContextOf(c, lift);
+        t.LineWidthFactor = drawing().LineWidthFactor;
+        return t;
+    }
 
 private:
-    CraneDataState data_;
-    std::int32_t latticeColour_, telescopicColour_;
+    LiftProject& project_;
+    SceneState& cranes_;
+    DataReport& report_;
+    const LiftSettings settings_;
 };
+
+bool DrawsPrintLike(const DrawingTarget& target) {
+    return target.isPrinter() || target.owner() == CanvasOwner::PrintPreview;
+}
+
+std::int16_t PlanOrderEntry(const LiftProject& project, int i) {
+    const auto& order = project.Cranes.PlanCraneOrder;
+    if (static_cast<std::size_t>(i) < order.size() && project.CraneAt(order[i])) return order[i];
+    return static_cast<std::int16_t>(i); // no order built yet: site order
+}
+
+Rgb HookColour(const CraneTypeContext& t) {
+    return IsLatticeType(t.CraneTypeCode) ? t.LatticeCraneColor : t.TelescopicCraneColor;
+}
+
+SiteDrawRequest SiteRequest(DrawingTarget* target, bool beforeCrane, bool printLike, bool noClear,
+                            std::int16_t craneSlot, const CraneTypeContext* hookCrane) {
+    SiteDrawRequest r;
+    r.target = target;
+    r.beforeCrane = beforeCrane;
+    r.printLike = printLike;
+    r.keepContents = noClear;
+    r.craneSlot = craneSlot;
+    r.hookCrane = hookCrane;
+    return r;
+}
+
+// The scene update of another project, drawn from the lift contexts of its
+// cranes: what DrawLiftScene does for the open project, step for step.
+void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingTarget* target,
+                      bool printLike, std::int16_t noClear, std::int16_t& orderReady,
+                      std::int16_t forceOrderReady, DataReport& report) {
+    SceneState& s = project.Cranes;
+    SceneOrder& order = *handed.Order;
+    SceneServices& sv = sceneServices();
+    ProjectSceneDrawing d(project, report);
+    const bool onPrinter = target && target->isPrinter();
+    const bool cad = IsCadTarget(target);
+
+    if (forceOrderReady) orderReady = -1;
+    d.Select(s.SelectedCrane);
+    d.Pose(s.SelectedCrane);
+    d.StoreCurrent();
+    if (!target) return;
+
+    WindowValues w;
+    if (!cad) {
+        SetupDrawingScale(target, printLike, w);
+        d.TurnHoistPoint();
+    }
+    for (int i = 1; i <= s.CraneCount; ++i)
+        d.Select(i);
+    // The rigged loads hang on the hooks until the drawing ends, however it
+    // ends.
+    const bool rigged = static_cast<bool>(sv.DrawRiggedLoad);
+    if (rigged) PlaceRiggedLoadsOnHooks(false, project.Site, s, project.Job);
+    struct TakeRiggedLoadsBack {
+        bool on;
+        LiftProject& project;
+        ~TakeRiggedLoadsBack() {
+            if (on) PlaceRiggedLoadsOnHooks(true, project.Site, project.Cranes, project.Job);
+        }
+    } takeBack{rigged, project};
+
+    const ViewState& v = view();
+    const bool elevation = v.ViewMode == kElevationView;
+    if (!orderReady && (elevation ? static_cast<bool>(sv.BuildSceneOrder)
+                                  : static_cast<bool>(sv.BuildPlanOrder))) {
+        // Each crane selected in turn, as the order's build selects them.
+        if (s.CraneCount > 1)
+            for (int c = 1; c <= s.CraneCount; ++c)
+                d.Select(c);
+        if (elevation)
+            BuildSceneOrderOfRecords(project.Site, s, order, target);
+        else
+            BuildPlanOrderOfRecords(project.Site, s, order);
+    }
+    if (noClear != -1) {
+        if (cad) {
+            if (sv.ClearCadView) sv.ClearCadView();
+        } else if (!onPrinter) {
+            target->Cls();
+        }
+    }
+
+    const int count = s.CraneCount;
+    for (int i = 1; i <= count; ++i) {
+        const std::int16_t n = PlanOrderEntry(project, i);
+        d.Select(n);
+        Crane* record = project.CraneAt(n);
+        CraneLiftValues hookLift;
+        const CraneTypeContext hookCrane = d.TypeContext(s.SelectedCrane, hookLift);
+        if ((elevation || i == 1) && sv.DrawJobsiteObjects)
+            (void)DrawJobsiteObjects(project.Site, s, order,
+                                     SiteRequest(target, true, printLike, noClear == -1,
+                                                 static_cast<std::int16_t>(i), &hookCrane));
+        d.Pose(n);
+        d.TurnHoistPoint();
+        if (!record) continue;
+
+        Crane& crane = *record;
+        CraneLiftValues lift;
+        CraneTypeContext t = d.TypeContext(n, lift);
+        const Rgb hook = HookColour(t);
+        if (SceneDrawsCrane(crane, d.Folder())) {
+            drawing().CraneDrawingFlag = true;
+            const CranePose& p = crane;
+            const float a =
+                WrapAngle360(static_cast<float>(v.JobsiteRotation) - p.CarrierAngle - p.SwingAngle);
+            const bool several = s.CraneCount > 1;
+            const bool hookDrawn = static_cast<bool>(sv.DrawHookAndLines);
+            const auto hookAndLoad = [&](bool hookFirst) {
+                bool drawn = false;
+                if (hookFirst && hookDrawn) (void)DrawHookAndLines(t, *target, v.ViewMode, hook);
+                (void)DrawLoad(target, crane, printLike, w, false, drawn);
+                if (!hookFirst && hookDrawn) (void)DrawHookAndLines(t, *target, v.ViewMode, hook);
+            };
+            if (elevation) {
+                if (a < 180 && several) hookAndLoad(true);
+            } else if (several) {
+                // With one crane the site drawer puts them among the objects.
+                hookAndLoad(false);
+            }
+            DrawLiftArcs(target, crane.LiftArcs, printLike,
+                         LiftArcCentre(crane, crane.CraneTypeCode));
+            if (onPrinter || target->owner() != CanvasOwner::DrawJobsite || s.EditorShowsCrane) {
+                DataReport drawn;
+                CraneTypeContext body = t;
+                body.Messages = &drawn;
+                (void)DrawCraneByType(body, *target, DrawsPrintLike(*target));
+                Keep(report, drawn);
+                if (s.CraneCount > 1 && prefs().ShowCraneLetter) {
+                    const std::string letter(1, static_cast<char>(64 + n));
+                    DrawCraneLabel(v.ViewMode, target, letter, crane);
+                }
+            }
+            if (elevation && a >= 180 && several) hookAndLoad(true);
+            drawing().CraneDrawingFlag = false;
+        }
+        if (!cad && n == s.CurrentCrane && s.HighlightCurrentCrane && s.CraneCount > 1 &&
+            !printLike)
+            MarkCurrentCrane(target, crane, w);
+    }
+    {
+        CraneLiftValues hookLift;
+        const CraneTypeContext hookCrane = d.TypeContext(s.SelectedCrane, hookLift);
+        if (sv.DrawJobsiteObjects)
+            (void)DrawJobsiteObjects(project.Site, s, order,
+                                     SiteRequest(target, false, printLike, noClear == -1,
+                                                 static_cast<std::int16_t>(count), &hookCrane));
+    }
+    d.Select(s.CurrentCrane);
+    FinishLiftScene(handed, s, target, forceOrderReady);
+}
 
 } // namespace
 
@@ -68,7 +299,8 @@ void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
     // program's: what it builds is its own and the program's order stays the
     // open project's.
     SceneOrder order = sceneOrder();
-    DrawLiftScene(project, order, target, printLike, noClear, orderReady, forceOrderReady);
+    TellDataReport(
+        DrawLiftScene(project, order, target, printLike, noClear, orderReady, forceOrderReady));
 }
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
@@ -77,21 +309,25 @@ void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
     DrawLiftScene(project, target, printLike, noClear, orderReady, forceOrderReady);
 }
 
-void DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget* target, bool printLike,
-                   std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
-    // The open project with the program's order is the plain scene update.
+DataReport DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget* target,
+                         bool printLike, std::int16_t noClear, std::int16_t& orderReady,
+                         std::int16_t forceOrderReady) {
     SceneDrawing drawing;
     drawing.Order = &order;
-    std::optional<OtherProjectShown> shown;
-    if (&project != &liftProject()) {
-        shown.emplace(project);
-        // The clearance check of a redraw measures and keeps its results in
-        // the project drawn.
-        drawing.CheckClearances = [&project](DrawingTarget* t) {
-            (void)CheckProjectClearances(project, t);
-        };
+    DataReport report;
+    // The open project is the plain scene update, which tells its messages.
+    if (&project == &liftProject()) {
+        DrawLiftScene(drawing, target, printLike, noClear, orderReady, forceOrderReady);
+        return report;
     }
-    DrawLiftScene(drawing, target, printLike, noClear, orderReady, forceOrderReady);
+    // The clearance check of a redraw measures and keeps its results in the
+    // project drawn.
+    drawing.CheckClearances = [&project](DrawingTarget* t) {
+        (void)CheckProjectClearances(project, t);
+    };
+    DrawOtherProject(project, drawing, target, printLike, noClear, orderReady, forceOrderReady,
+                     report);
+    return report;
 }
 
 } // namespace veltrano

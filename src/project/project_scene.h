@@ -2,6 +2,7 @@
 // The scene update (scene/lift_scene.h) of a given lift project: a window
 // that holds a project of its own draws that project, not the one the
 // program has open.
+#include "cranedata/data_messages.h"
 #include "project/lift_project.h"
 #include "scene/drawing_target.h"
 
@@ -14,11 +15,14 @@ struct SceneOrder;
 // DrawLiftScene with `project` drawn: its site objects in depth order, its
 // cranes posed from their records, its job's values and its own clearance
 // check. The open project is drawn as the scene update always draws it.
-// For another project the program's readers of the site, the cranes and the
-// job show that project while it is drawn, and afterwards the open project
-// again, with what the program keeps of its selected crane outside the
-// document (the data of its files, the crane colours shown, the depth order)
-// as it was: the open project and its cranes are not changed.
+// Another project is drawn from the lift contexts of its cranes (ContextOf):
+// each crane posed and drawn from its own record, the crane data that record
+// holds and its own colours, among the objects of its own site. Its
+// selection follows the drawing from crane to crane and ends on its current
+// crane, and its job takes the values of the crane selected, as the open
+// project's do; nothing program-wide is selected or written (the open
+// project, its cranes, the data folder's values, the preferences), and no
+// file is read. What posing and drawing its cranes finds to tell is told.
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady);
 // The same drawn with `order` as its depth order in place of the program's
@@ -26,8 +30,12 @@ void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
 // by `order`, and the order the drawing builds is left in it. A window on
 // another project keeps that project's order so, for its quick redraws and
 // its hit tests, while the program's order stays the open project's.
-void DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget* target, bool printLike,
-                   std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady);
+// Returns what posing and drawing another project's cranes found to tell, in
+// order, for the window to show; the open project's scene update tells its
+// own, and returns none.
+DataReport DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget* target,
+                         bool printLike, std::int16_t noClear, std::int16_t& orderReady,
+                         std::int16_t forceOrderReady);
 // The same with orderReady clear.
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike = false,
                    std::int16_t noClear = 0, std::int16_t forceOrderReady = 0);

@@ -48,8 +48,9 @@ CraneTypeContext CraneTypeContextOf(Crane& crane, const CranePoseSources& source
     c.Pose = &crane;
     c.Lift = &lift;
     c.Model = &crane.Model.state;
-    c.LatticeCraneColor = pr.LatticeCraneColor;
-    c.TelescopicCraneColor = pr.TelescopicCraneColor;
+    c.LatticeCraneColor = sources.Colours ? sources.Colours->Lattice : pr.LatticeCraneColor;
+    c.TelescopicCraneColor =
+        sources.Colours ? sources.Colours->Telescopic : pr.TelescopicCraneColor;
     c.StrutlessGuyingFiles = &pr.StrutlessGuyingConfigurations;
     c.CappedPendantFiles = &pr.CappedPendantConfigurations;
     c.HeavyDutyJibFiles = &pr.HeavyDutyJibConfigurations;

@@ -7,6 +7,7 @@
 #include "scene/scene_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace veltrano {
@@ -14,6 +15,13 @@ namespace veltrano {
 struct CraneData;
 struct PreferencesState;
 struct ViewState;
+
+// The colours a crane is drawn in (RGB, 0x00BBGGRR): its lattice colour
+// for a lattice crane, its telescopic colour for any other.
+struct CraneColours {
+    std::int32_t Lattice = 0;
+    std::int32_t Telescopic = 0;
+};
 
 // The lift view's values a crane is posed with.
 struct LiftViewPoseValues {
@@ -35,6 +43,9 @@ struct CranePoseSources {
     LiftViewPoseValues LiftView;
     float PedestalHeight = 0.0f; // feet
     float TipOffset = 0.0f;      // feet
+    // The colours the crane is drawn in; unset: the preferences' crane
+    // colours, which are the selected crane's while it is selected.
+    std::optional<CraneColours> Colours;
 };
 
 // The crane-type context of `crane` posed with `sources`: its pose and model

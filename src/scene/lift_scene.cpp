@@ -25,6 +25,7 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "util/number_format.h"
+#include "util/number_text.h"
 
 #include <string>
 
@@ -56,8 +57,8 @@ void DrawHookAndLoad(DrawingTarget* target, Crane& crane, bool printLike, const 
     if (!hookFirst && hookAndLines) hookAndLines(target, view().ViewMode, hook);
 }
 
-// The current crane's radius marked around its centre: a circle in plan, a
-// bracket eight feet high in elevation.
+} // namespace
+
 void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w) {
     const ViewState& v = view();
     // About the crane's slewing centre, as its swing arcs are: not every
@@ -76,6 +77,8 @@ void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowVal
         AppendPolygonPoint(xs[i], ys[i], i == 0);
     (void)FillPolygonGdi(target, w, false, kCurrentCraneMark, 1, true, kCurrentCraneMark);
 }
+
+namespace {
 
 // The tails run once the current crane is selected again.
 void LiftViewTail(DrawingTarget* target, SceneState& cranes, const SceneDrawing& handed,
@@ -141,13 +144,30 @@ std::int16_t PlanOrderEntry(const SceneState& cranes, int i) {
 
 } // namespace
 
+namespace {
+// True when entry k of the folder's configuration list keeps its charts
+// behind a chart index.
+bool KeepsChartIndex(const CraneDataState& d, int k) {
+    return k >= 1 && static_cast<std::size_t>(k) < d.CraneList.size() &&
+           d.CraneList[static_cast<std::size_t>(k)].UsesChartIndex;
+}
+} // namespace
+
 bool SceneDrawsCrane() {
     const CraneDataState& d = craneData();
     if (!IsNonBinChart()) return true;
-    const int k = d.CurrentCraneListIndex;
-    const bool indexed = k >= 1 && static_cast<std::size_t>(k) < d.CraneList.size() &&
-                         d.CraneList[static_cast<std::size_t>(k)].UsesChartIndex;
-    return !indexed;
+    return !KeepsChartIndex(d, d.CurrentCraneListIndex);
+}
+
+bool SceneDrawsCrane(const CraneChoice& crane, const CraneDataState& folder) {
+    // The crane's own entry: the last one of its configuration file.
+    int k = 0;
+    if (!crane.CurrentCraneFile.empty())
+        for (std::size_t i = 1; i < folder.CraneList.size(); ++i)
+            if (EqualsNoCase(folder.CraneList[i].ConfigFile, crane.CurrentCraneFile))
+                k = static_cast<int>(i);
+    if (crane.CurrentChartFile.find(".bin") != std::string::npos) return true;
+    return !KeepsChartIndex(folder, k);
 }
 
 void LoadCraneAscFile() {
@@ -289,16 +309,22 @@ void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool print
         sv.DrawJobsiteObjects(s, order, target, false, printLike, noClear == -1, 0, 0,
                               static_cast<std::int16_t>(count));
     SelectCrane(s.CurrentCrane);
+    FinishLiftScene(handed, s, target, forceOrderReady);
+}
 
-    if (cad) {
+void FinishLiftScene(const SceneDrawing& handed, SceneState& cranes, DrawingTarget* target,
+                     std::int16_t forceOrderReady) {
+    if (!target) return;
+    SceneServices& sv = sceneServices();
+    if (IsCadTarget(target)) {
         if (sv.ShowCadView) sv.ShowCadView();
-    } else if (!onPrinter) {
+    } else if (!target->isPrinter()) {
         switch (target->owner()) {
         case CanvasOwner::LiftDisplay:
-            LiftViewTail(target, s, handed, forceOrderReady != 0);
+            LiftViewTail(target, cranes, handed, forceOrderReady != 0);
             break;
         case CanvasOwner::DrawJobsite:
-            EditorTail(target, s);
+            EditorTail(target, cranes);
             break;
         default:
             break;

@@ -15,7 +15,9 @@
 
 namespace veltrano {
 
+struct CraneDataState;
 struct SceneOrder;
+struct WindowValues;
 
 // Tag for the crane number of DrawCraneByType: it gives the crane's letter.
 struct CraneNumber {
@@ -50,9 +52,24 @@ struct SceneDrawing {
 void DrawLiftScene(const SceneDrawing& drawing, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady);
 
+// The end of a scene update once its cranes are drawn: the 3-D view shown,
+// or the tails of the window the target belongs to (the lift view's
+// readouts, capacity, outrigger, origin-mark and clearance tail, or the site
+// editor's), for `cranes`, the cranes drawn. Nothing for no target or the
+// printer.
+void FinishLiftScene(const SceneDrawing& drawing, SceneState& cranes, DrawingTarget* target,
+                     std::int16_t forceOrderReady);
+
+// The crane's radius marked around its slewing centre in the current view:
+// a circle in plan, a bracket eight feet high in elevation.
+void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w);
+
 // True unless the current configuration keeps its charts behind a chart
 // index and no chart file has been chosen yet.
 bool SceneDrawsCrane();
+// The same for the configuration and chart of `crane`, looked up in the
+// data folder's list `folder`.
+bool SceneDrawsCrane(const CraneChoice& crane, const CraneDataState& folder);
 
 // Developer reload of the current crane from its text form (".asc"), only
 // in developer mode.

@@ -232,6 +232,12 @@ private:
 void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                      DrawingTarget* target);
 void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order);
+// The same builds from the cranes' records as they were posed last, each
+// crane's base extents from its own crane data: no crane is selected and no
+// file read, so the cranes of any project are ordered so.
+void BuildSceneOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                              DrawingTarget* target);
+void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order);
 // The same for the open project's site and cranes, into sceneOrder().
 void BuildSceneOrder(DrawingTarget* target);
 void BuildPlanOrder();

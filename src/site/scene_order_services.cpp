@@ -83,6 +83,86 @@ SceneOrderInputs InputsOf(const SiteObjectsState& site, SceneState& cranes, bool
     return in;
 }
 
+// Crane c of `cranes` for the order, from its own record as it was posed
+// last: its base extents are worked out from its own crane data, with no
+// crane selected and no file read.
+SceneCrane RecordedSceneCrane(const SceneState& cranes, int c, const ViewState& v,
+                              bool withExtents) {
+    SceneCrane k;
+    if (c < 1 || static_cast<std::size_t>(c) >= cranes.CranesOnSite.size()) return k;
+    const Crane& r = cranes.CranesOnSite[static_cast<std::size_t>(c)];
+    const CraneData& d = r.Data;
+    k.CranePositionX = r.CranePositionX;
+    k.CranePositionZ = r.CranePositionZ;
+    k.CarrierAngle = r.CarrierAngle;
+    k.SwingAngle = r.SwingAngle;
+    k.TipHeight = r.TipHeight;
+    k.LoadRadius = r.LoadRadius;
+    k.HookHeight = r.HookHeight;
+    k.CraneTypeCode = r.CraneTypeCode;
+    if (withExtents && !CraneTraitsOf(r.CraneTypeCode).Tower) {
+        std::vector<float> dimensions = d.DimensionVector;
+        PatchSuperliftDimensions(r.CraneTypeCode, d.ConfigurationParameters, dimensions);
+        ExtentInputs in;
+        in.TypeCode = r.CraneTypeCode;
+        in.Dimensions = &dimensions;
+        in.Parameters = d.ConfigurationParameters;
+        in.WorkingArea = d.WorkingArea;
+        in.Tower = {r.CarrierAngle,     r.SwingAngle,
+                    r.BoomAngle,        static_cast<float>(v.JobsiteRotation),
+                    r.FixedJibLength,   r.FixedJibOffset,
+                    r.LuffingJibLength, r.LuffingOffset};
+        const CraneExtents x = ExtentValuesFor(in);
+        // Ahead is over the front, across over the side, behind over the
+        // rear, as the drawing order asks them of the extent routine.
+        k.FrontExtent = x.E[1];
+        k.SideExtent = x.E[3];
+        k.RearExtent = x.E[2];
+    }
+    k.Boom.P = r.PagePoints;
+    const ConfigurationValues& cfg = d.ConfigurationParameters;
+    k.Boom.A = cfg.A;
+    k.Boom.Q = cfg.Q;
+    k.Boom.K = cfg.K;
+    k.Boom.J = cfg.J;
+    k.Boom.CraneTypeCode = r.CraneTypeCode;
+    return k;
+}
+
+SceneOrderInputs RecordedInputsOf(const SiteObjectsState& site, const SceneState& cranes,
+                                  bool withExtents) {
+    SceneOrderInputs in;
+    in.site = &site;
+    in.view = view();
+    const int count = std::max<int>(cranes.CraneCount, 1);
+    for (int c = 1; c <= count; ++c)
+        in.cranes.push_back(RecordedSceneCrane(cranes, c, in.view, withExtents));
+    // The load of the last crane, as when each crane is selected in turn.
+    const auto last = static_cast<std::size_t>(count);
+    LoadInputs(in, last < cranes.CranesOnSite.size() ? cranes.CranesOnSite[last].Load
+                                                     : HookLoadState{});
+    in.DrawCraneAtBoomTip = sceneOrderOptions().DrawCraneAtBoomTip;
+    in.PlanLowersCeiling = sceneOrderOptions().PlanLowersCeiling;
+    return in;
+}
+
+bool QuickOrder(const SiteObjectsState& site) {
+    return view().SiteDrawStyle == 0 && site.NextSiteObject > 100 &&
+           (view().JobsiteRotation % 90) == 0;
+}
+
+void BuildSceneOrderFrom(SceneOrderInputs in, SceneState& cranes, SceneOrder& order,
+                         DrawingTarget* target) {
+    if (target && target->kind() == TargetKind::Canvas) {
+        in.onLiftView = target->owner() == CanvasOwner::LiftDisplay;
+        in.onEditor = target->owner() == CanvasOwner::DrawJobsite;
+    }
+    SceneOrderBuilder builder(in, order, order.Run);
+    builder.BuildSceneOrder();
+    // A stop switched the site to the cranes-first style.
+    if (builder.Stopped) view().SiteDrawStyle = 2;
+}
+
 void PublishCraneOrder(const SceneOrder& order, SceneState& drawn) {
     auto& cranes = drawn.PlanCraneOrder;
     cranes.assign(1, 0);
@@ -94,23 +174,25 @@ void PublishCraneOrder(const SceneOrder& order, SceneState& drawn) {
 
 void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                      DrawingTarget* target) {
-    const std::int16_t style = view().SiteDrawStyle;
-    const bool quick =
-        style == 0 && site.NextSiteObject > 100 && (view().JobsiteRotation % 90) == 0;
-    SceneOrderInputs in = InputsOf(site, cranes, !quick);
-    if (target && target->kind() == TargetKind::Canvas) {
-        in.onLiftView = target->owner() == CanvasOwner::LiftDisplay;
-        in.onEditor = target->owner() == CanvasOwner::DrawJobsite;
-    }
-    SceneOrderBuilder builder(in, order, order.Run);
-    builder.BuildSceneOrder();
-    // A stop switched the site to the cranes-first style.
-    if (builder.Stopped) view().SiteDrawStyle = 2;
+    BuildSceneOrderFrom(InputsOf(site, cranes, !QuickOrder(site)), cranes, order, target);
     PublishCraneOrder(order, cranes);
 }
 
 void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order) {
     SceneOrderInputs in = InputsOf(site, cranes, false);
+    SceneOrderBuilder builder(in, order, order.Run);
+    builder.BuildPlanOrder();
+    PublishCraneOrder(order, cranes);
+}
+
+void BuildSceneOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                              DrawingTarget* target) {
+    BuildSceneOrderFrom(RecordedInputsOf(site, cranes, !QuickOrder(site)), cranes, order, target);
+    PublishCraneOrder(order, cranes);
+}
+
+void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order) {
+    SceneOrderInputs in = RecordedInputsOf(site, cranes, false);
     SceneOrderBuilder builder(in, order, order.Run);
     builder.BuildPlanOrder();
     PublishCraneOrder(order, cranes);

@@ -16,6 +16,7 @@
 
 namespace veltrano {
 
+struct CraneTypeContext;
 struct SceneOrder;
 
 // Values kept for the whole call.
@@ -41,6 +42,9 @@ struct SiteDrawContext {
     // load and hook stand among them.
     const SiteObjectsState* site = nullptr;
     Crane* crane = nullptr;
+    // That crane posed from its own context, when the call was handed one
+    // (SiteDrawRequest::hookCrane).
+    const CraneTypeContext* hookCrane = nullptr;
     // The depth order the objects, the load and the hook are painted by.
     const SceneOrder* order = nullptr;
     // The info-box font, for texts without a font of their own.

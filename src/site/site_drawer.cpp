@@ -5,6 +5,7 @@
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "parts/hook_and_lines.h"
 #include "scene/cad_sink.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
@@ -101,8 +102,15 @@ void DrawTheLoad(const SiteDrawContext& c) {
 void DrawTheHook(const SiteDrawContext& c) {
     if (g_report) g_report->hookAtSlot = std::max(g_slot, 1);
     const CraneDrawing on;
-    if (auto& hook = sceneServices().DrawHookAndLines)
+    if (c.hookCrane) {
+        if (!c.target) return;
+        CraneTypeContext t = *c.hookCrane;
+        t.LineWidthFactor = drawing().LineWidthFactor;
+        // A hook that cannot be drawn leaves the rest of the site standing.
+        (void)DrawHookAndLines(t, *c.target, c.view.ViewMode, c.craneColor);
+    } else if (auto& hook = sceneServices().DrawHookAndLines) {
         hook(c.target, c.view.ViewMode, c.craneColor);
+    }
 }
 
 // The load and the hook due at slot i of the elevation order.
@@ -272,8 +280,12 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, Sc
             target->Font.size = infoSize;
         }
     }
-    c.craneColor = IsLatticeType(crane.CraneTypeCode) ? prefs().LatticeCraneColor
-                                                      : prefs().TelescopicCraneColor;
+    c.hookCrane = r.hookCrane;
+    const bool lattice = IsLatticeType(crane.CraneTypeCode);
+    if (r.hookCrane)
+        c.craneColor = lattice ? r.hookCrane->LatticeCraneColor : r.hookCrane->TelescopicCraneColor;
+    else
+        c.craneColor = lattice ? prefs().LatticeCraneColor : prefs().TelescopicCraneColor;
     c.latticeChordWidth = LatticeChordWidth(crane);
 
     const std::int32_t nso = site.NextSiteObject;

@@ -13,6 +13,7 @@
 
 namespace veltrano {
 
+struct CraneTypeContext;
 struct SceneOrder;
 
 struct SiteDrawRequest {
@@ -27,6 +28,10 @@ struct SiteDrawRequest {
     std::int32_t singleObject = 0;
     Rgb highlightColor = 0;
     std::int16_t craneSlot = 1;
+    // The selected crane posed from its own context, whose hook (and crane
+    // colour) the call draws among the objects; null: the selected crane
+    // through the program's hook drawer, in the preferences' colour.
+    const CraneTypeContext* hookCrane = nullptr;
 };
 
 // What one call drew: how many objects, and before which slot of the order

@@ -151,9 +151,10 @@ void EditorCanvas::RedrawScene(bool full) {
         if (!full && order.SceneDrawOrder.size() < objects) orderReady = 0;
         if (!full && view().ViewMode == kPlanView && order.PlanObjectOrder.size() < objects)
             orderReady = 0;
-        // The project the editor edits: another project than the open one
-        // is shown to the scene's readers while it is drawn, by its own order.
-        DrawLiftScene(owner_->Project(), order, &target, false, -1, orderReady, 0);
+        // The project the editor edits, by its own order: another project
+        // than the open one is drawn from its cranes' contexts, and what that
+        // finds to tell is told here.
+        TellDataReport(DrawLiftScene(owner_->Project(), order, &target, false, -1, orderReady, 0));
     }
     update();
 }

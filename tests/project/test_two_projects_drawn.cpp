@@ -1,0 +1,317 @@
+// Two projects drawn and rated side by side, each crane from its own lift
+// context: each drawing is what that project gives alone, in its own cranes'
+// colours, and neither project nor anything of the program's (the open
+// project and its selection, the data folder's values, the preferences, the
+// depth order) is changed by the other's drawing or rating.
+#include "cranedata/crane_data_state.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
+#include "print/print_setup.h"
+#include "project/lift_capacity.h"
+#include "project/lift_context.h"
+#include "project/project_page.h"
+#include "project/project_scene.h"
+#include "project/two_sample_cranes.h"
+#include "scene/lift_scene.h"
+#include "scene/recording_target.h"
+#include "settings/preferences_state.h"
+#include "site/scene_order.h"
+#include "site/site_objects.h"
+
+#include "collision/collision_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace veltrano {
+namespace {
+
+constexpr Rgb kOwnLattice = RgbColor(10, 20, 30);
+constexpr Rgb kOwnTelescopic = RgbColor(40, 50, 60);
+
+// What a recording holds, one primitive a line.
+std::string Drawn(const RecordingTarget& t) {
+    std::ostringstream out;
+    for (const RecordedPrimitive& p : t.primitives) {
+        out << static_cast<int>(p.kind) << ' ' << p.colour << ' ' << p.text;
+        for (std::size_t i = 0; i < p.xs.size(); ++i)
+            out << ' ' << p.xs[i] << ',' << (i < p.ys.size() ? p.ys[i] : 0.0);
+        out << ' ' << p.radius << '\n';
+    }
+    return out.str();
+}
+
+// What a 3-D recording holds, one entity a line, block by block.
+std::string DrawnIn3D(const RecordingTarget& t) {
+    std::ostringstream out;
+    for (const CadBlock& b : t.cadDocument().blocks()) {
+        out << "block " << b.craneObject << '\n';
+        for (const CadEntity& e : b.entities) {
+            out << static_cast<int>(e.kind) << ' ' << e.colour << ' ' << e.radius;
+            for (const double c : e.coords)
+                out << ' ' << c;
+            out << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::set<Rgb> ColoursOf(const RecordingTarget& t) {
+    std::set<Rgb> out;
+    for (const RecordedPrimitive& p : t.primitives)
+        out.insert(p.colour);
+    return out;
+}
+
+struct Result {
+    std::string drawn;
+    std::set<Rgb> colours;
+    CapacityStripView rated[3];
+};
+
+class TwoProjectsDrawn : public test::TwoSampleCranes {
+protected:
+    // The program's project as the cranes were put on the site, drawn once.
+    LiftProject First() {
+        RecordingTarget settle;
+        DrawLiftScene(liftProject(), &settle);
+        return liftProject();
+    }
+    // A second one with a wall east of crane 2, its cranes posed otherwise
+    // and in colours of their own.
+    LiftProject Second() {
+        LiftProject p = First();
+        AddSiteObject(p.Site, test::BoxObject(150, 0, -40, 170, 50, 40));
+        p.CraneAt(1)->BoomAngle = 45;
+        p.CraneAt(2)->CranePositionX = 90;
+        p.CraneAt(1)->LatticeCraneColor = kOwnLattice;
+        p.CraneAt(2)->TelescopicCraneColor = kOwnTelescopic;
+        return p;
+    }
+    static void Draw(LiftProject& p, Result& r) {
+        RecordingTarget t;
+        DrawLiftScene(p, &t);
+        r.drawn = Drawn(t);
+        r.colours = ColoursOf(t);
+    }
+    static void Rate(LiftProject& p, CraneDataState& folder, int i, Result& r) {
+        LiftSettings s = ProgramLiftSettings();
+        s.Folder = &folder;
+        r.rated[i] = CheckCapacity(ContextOf(p, CraneIndex{i}, s));
+    }
+    Result Alone(LiftProject p) {
+        CraneDataState folder = craneData();
+        Result r;
+        Draw(p, r);
+        Rate(p, folder, 1, r);
+        Rate(p, folder, 2, r);
+        return r;
+    }
+};
+
+TEST_F(TwoProjectsDrawn, EachFromItsContextNeitherChangesTheOtherNorTheProgram) {
+    const Result firstAlone = Alone(First());
+    const Result secondAlone = Alone(Second());
+    ASSERT_FALSE(firstAlone.drawn.empty());
+    EXPECT_NE(firstAlone.drawn, secondAlone.drawn);
+    // The second project's cranes are drawn in their own colours, the
+    // first's in none of them.
+    EXPECT_TRUE(secondAlone.colours.count(kOwnLattice));
+    EXPECT_TRUE(secondAlone.colours.count(kOwnTelescopic));
+    EXPECT_FALSE(firstAlone.colours.count(kOwnLattice));
+    EXPECT_FALSE(firstAlone.colours.count(kOwnTelescopic));
+
+    LiftProject first = First(), second = Second();
+    CraneDataState firstFolder = craneData(), secondFolder = craneData();
+    const LiftProject programBefore = liftProject();
+    const CraneDataState folderBefore = craneData();
+    const PreferencesState prefsBefore = prefs();
+    const SceneOrder orderBefore = sceneOrder();
+
+    // Both at once, interleaved: drawn, rated, drawn again.
+    Result x, y;
+    Draw(second, y);
+    Rate(first, firstFolder, 1, x);
+    const CraneRecords firstCranes = first.Cranes.CranesOnSite;
+    Draw(second, y);
+    EXPECT_TRUE(first.Cranes.CranesOnSite == firstCranes);
+    Draw(first, x);
+    Rate(second, secondFolder, 2, y);
+    const CraneRecords secondCranes = second.Cranes.CranesOnSite;
+    Rate(first, firstFolder, 2, x);
+    Draw(first, x);
+    EXPECT_TRUE(second.Cranes.CranesOnSite == secondCranes);
+    Rate(second, secondFolder, 1, y);
+
+    EXPECT_EQ(x.drawn, firstAlone.drawn);
+    EXPECT_EQ(y.drawn, secondAlone.drawn);
+    for (const int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(x.rated[i] == firstAlone.rated[i]);
+        EXPECT_TRUE(y.rated[i] == secondAlone.rated[i]);
+    }
+    // Each ends on its own current crane.
+    EXPECT_EQ(second.Cranes.SelectedCrane, second.Cranes.CurrentCrane);
+
+    // Nothing of the program's was selected, read into or changed.
+    EXPECT_EQ(scene().SelectedCrane, programBefore.Cranes.SelectedCrane);
+    EXPECT_EQ(scene().CurrentCrane, programBefore.Cranes.CurrentCrane);
+    EXPECT_EQ(&SelectedCraneRecord(), liftProject().CraneAt(programBefore.Cranes.SelectedCrane));
+    for (const int i : {1, 2})
+        EXPECT_TRUE(*liftProject().CraneAt(i) == *programBefore.CraneAt(i)) << i;
+    EXPECT_EQ(liftProject().Site.ObjectCount(), 0);
+    EXPECT_TRUE(jobSpec() == programBefore.Job);
+    EXPECT_EQ(craneData().ChartParameters, folderBefore.ChartParameters);
+    EXPECT_EQ(craneData().CurrentCraneListIndex, folderBefore.CurrentCraneListIndex);
+    EXPECT_EQ(craneData().ChartFileList, folderBefore.ChartFileList);
+    EXPECT_EQ(prefs().LatticeCraneColor, prefsBefore.LatticeCraneColor);
+    EXPECT_EQ(prefs().TelescopicCraneColor, prefsBefore.TelescopicCraneColor);
+    EXPECT_EQ(prefs().HideLatticeLines, prefsBefore.HideLatticeLines);
+    EXPECT_EQ(sceneOrder().SceneDrawOrder, orderBefore.SceneDrawOrder);
+    EXPECT_EQ(sceneOrder().PlanObjectOrder, orderBefore.PlanObjectOrder);
+}
+
+// A copy of the open project drawn from its contexts draws what the open
+// project draws, in plan and in elevation, with one crane (whose hook and
+// load the site drawer puts among the objects) and with two.
+TEST_F(TwoProjectsDrawn, ACopyDrawsWhatTheOpenProjectDraws) {
+    AddSiteObject(liftProject().Site, test::BoxObject(-20, 0, -40, 0, 30, 40));
+    struct Case {
+        const char* name;
+        std::int16_t view;
+        int cranes;
+        TargetKind target;
+    };
+    for (const Case c : {Case{"elevation, two cranes", kElevationView, 2, TargetKind::Canvas},
+                         Case{"plan, two cranes", kPlanView, 2, TargetKind::Canvas},
+                         Case{"3-D, two cranes", kElevationView, 2, TargetKind::Cad},
+                         Case{"elevation, one crane", kElevationView, 1, TargetKind::Canvas},
+                         Case{"plan, one crane", kPlanView, 1, TargetKind::Canvas},
+                         Case{"3-D, one crane", kElevationView, 1, TargetKind::Cad}}) {
+        SCOPED_TRACE(c.name);
+        view().ViewMode = c.view;
+        if (c.cranes == 1 && liftProject().Cranes.CraneCount > 1) {
+            Select(1);
+            ASSERT_TRUE(SetCraneCount(1).ok());
+        }
+        const auto drawn = [&c](LiftProject& p) {
+            RecordingTarget t(c.target, CanvasOwner::Other);
+            DrawLiftScene(p, &t);
+            return c.target == TargetKind::Cad ? DrawnIn3D(t) : Drawn(t);
+        };
+        const std::string open = drawn(liftProject());
+        ASSERT_FALSE(open.empty());
+        LiftProject copy = liftProject();
+        EXPECT_EQ(drawn(copy), open);
+    }
+}
+
+// The printed page of a copy of the open project, drawn from its own
+// contexts with its cranes' title blocks rated from them, is the open
+// project's page; the program's data folder, selection and cranes are left
+// as they were.
+TEST_F(TwoProjectsDrawn, APrintedPageOfACopyIsTheOpenProjectsPage) {
+    PrinterPage paper;
+    paper.pixelWidth = 6300;
+    paper.pixelHeight = 4800;
+    paper.orientation = 2;
+    paper.widthTwips = 10.5 * 1440;
+    paper.heightTwips = 8 * 1440;
+    struct Page {
+        std::string drawn;
+        std::string texts;
+    };
+    const auto page = [&paper](LiftProject& p) {
+        RecordingTarget t(TargetKind::Printer, CanvasOwner::Other, 1050, 800);
+        PageDrawing d;
+        d.Setup = ComputePageSetup(paper, 30);
+        d.Rigging = &p.Rigging;
+        DrawProjectPage(p, t, d);
+        Page out{Drawn(t), {}};
+        for (const RecordedPrimitive& text : t.Only(PrimitiveKind::Text))
+            out.texts += text.text + '\n';
+        return out;
+    };
+    LiftProject copy = First();
+    const Page open = page(liftProject());
+    const LiftProject programBefore = liftProject();
+    const CraneDataState folderBefore = craneData();
+    const Page copied = page(copy);
+
+    EXPECT_EQ(copied.drawn, open.drawn);
+    // The title blocks are there, one for each crane, naming its chart.
+    EXPECT_NE(copied.texts.find("LC150 Main Boom"), std::string::npos) << copied.texts;
+    EXPECT_NE(copied.texts.find("TC90 Main Boom"), std::string::npos) << copied.texts;
+    // Its crane moved, the copy's page shows it there; the open project's
+    // page is as it was.
+    copy.CraneAt(2)->CranePositionX += 30;
+    EXPECT_NE(page(copy).drawn, open.drawn);
+    EXPECT_EQ(scene().SelectedCrane, programBefore.Cranes.SelectedCrane);
+    for (const int i : {1, 2})
+        EXPECT_TRUE(*liftProject().CraneAt(i) == *programBefore.CraneAt(i)) << i;
+    EXPECT_EQ(craneData().ChartParameters, folderBefore.ChartParameters);
+    EXPECT_EQ(craneData().CurrentCraneListIndex, folderBefore.CurrentCraneListIndex);
+    EXPECT_EQ(page(liftProject()).drawn, open.drawn);
+}
+
+// The colours a crane is drawn in are resolved once: the preferences hold
+// those of the open project's selected crane, whose record may not have
+// been given them yet; every other record holds its own.
+TEST_F(TwoProjectsDrawn, ColoursAreTheRecordsUnlessThePreferencesHoldThem) {
+    prefs().LatticeCraneColor = RgbColor(255, 0, 0);
+    prefs().TelescopicCraneColor = RgbColor(255, 255, 0);
+    const CraneColours user{prefs().LatticeCraneColor, prefs().TelescopicCraneColor};
+    LiftProject other = liftProject();
+    const int selected = liftProject().Cranes.SelectedCrane;
+    const int unselected = selected == 1 ? 2 : 1;
+    // Not stored yet: black, where the preferences hold the user's colours.
+    liftProject().CraneAt(selected)->LatticeCraneColor = 0;
+    liftProject().CraneAt(selected)->TelescopicCraneColor = 0;
+    liftProject().CraneAt(unselected)->LatticeCraneColor = kOwnLattice;
+    liftProject().CraneAt(unselected)->TelescopicCraneColor = kOwnTelescopic;
+    other.CraneAt(selected)->LatticeCraneColor = kOwnTelescopic;
+    other.CraneAt(selected)->TelescopicCraneColor = kOwnLattice;
+
+    const LiftSettings program = ProgramLiftSettings();
+    LiftSettings none = program;
+    none.ColoursHeldFor = nullptr;
+    struct Case {
+        const char* name;
+        LiftProject* project;
+        int crane;
+        const LiftSettings* settings;
+        CraneColours expected;
+    };
+    const Case cases[] = {
+        {"the open project's selected crane", &liftProject(), selected, &program, user},
+        {"another crane of the open project",
+         &liftProject(),
+         unselected,
+         &program,
+         {kOwnLattice, kOwnTelescopic}},
+        {"the same crane of another project",
+         &other,
+         selected,
+         &program,
+         {kOwnTelescopic, kOwnLattice}},
+        {"no crane named as holding them", &other, selected, &none, user},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LiftContext context = ContextOf(*c.project, CraneIndex{c.crane}, *c.settings);
+        EXPECT_EQ(context.Colours.Lattice, c.expected.Lattice);
+        EXPECT_EQ(context.Colours.Telescopic, c.expected.Telescopic);
+        CraneLiftValues lift;
+        const CraneTypeContext t = CraneTypeContextOf(context, lift);
+        EXPECT_EQ(t.LatticeCraneColor, c.expected.Lattice);
+        EXPECT_EQ(t.TelescopicCraneColor, c.expected.Telescopic);
+    }
+    EXPECT_EQ(prefs().LatticeCraneColor, user.Lattice);
+    EXPECT_EQ(prefs().TelescopicCraneColor, user.Telescopic);
+}
+
+} // namespace
+} // namespace veltrano
