@@ -47,7 +47,7 @@ void KeepBelowMenuBar(QWidget& pad, const QWidget& owner) {
 
 frmPanView::frmPanView(QWidget* owner) : QDialog(owner, Qt::Tool) {
     setObjectName("frmPanView");
-    setWindowTitle(ToQ(UIText(382)));
+    setWindowTitle(ToQ(UIText(650)));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(2);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -62,14 +62,14 @@ frmPanView::frmPanView(QWidget* owner) : QDialog(owner, Qt::Tool) {
         connect(b, &QToolButton::clicked, this, [shift, amount] { shift(amount); });
     };
     // Outer ring: big steps; inner ring: small steps.
-    arrow("arrow_up", Qt::UpArrow, 0, 2, true, ShiftViewDown);
+    arrow("arrowup", Qt::UpArrow, 0, 2, true, ShiftViewDown);
     arrow("arrow_up_sm", Qt::UpArrow, 1, 2, false, ShiftViewDown);
-    arrow("arrow_lt", Qt::LeftArrow, 2, 0, true, ShiftViewRight);
+    arrow("arrowlt", Qt::LeftArrow, 2, 0, true, ShiftViewRight);
     arrow("arrow_lt_sm", Qt::LeftArrow, 2, 1, false, ShiftViewRight);
     arrow("arrow_rt_sm", Qt::RightArrow, 2, 3, false, ShiftViewLeft);
-    arrow("arrow_rt", Qt::RightArrow, 2, 4, true, ShiftViewLeft);
+    arrow("arrowrt", Qt::RightArrow, 2, 4, true, ShiftViewLeft);
     arrow("arrow_dn_sm", Qt::DownArrow, 3, 2, false, ShiftViewUp);
-    arrow("arrow_dn", Qt::DownArrow, 4, 2, true, ShiftViewUp);
+    arrow("arrowdn", Qt::DownArrow, 4, 2, true, ShiftViewUp);
     // After a CAD conversion: the CAD Objects window in place of the pad.
     auto* cad = new QToolButton(this);
     cad->setObjectName("lblCad");

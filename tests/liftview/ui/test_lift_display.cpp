@@ -204,7 +204,7 @@ private slots:
         w.SSCommand1[9]->click();
         QCOMPARE(liftView().InputQuantity, std::int16_t(9));
         QVERIFY(liftView().PanPadShown);
-        auto* down = frmPanView::Current()->findChild<QToolButton*>("arrow_dn");
+        auto* down = frmPanView::Current()->findChild<QToolButton*>("arrowdn");
         QVERIFY(down);
         const float y = view().ViewOriginY;
         down->click();
