@@ -1,13 +1,10 @@
 #pragma once
-// The windows keep the design sizes of their controls; captions that the
-// desktop's font draws wider than their control are drawn a little smaller
-// rather than cut off.
+// Captions that fit their controls: a caption breaks into lines, or widens
+// its control in its layout, rather than being cut or drawn smaller.
 #include <QPushButton>
 #include <QString>
 
-class QAbstractButton;
 class QFont;
-class QLabel;
 class QPlainTextEdit;
 class QWidget;
 
@@ -33,10 +30,6 @@ private:
 
 // The compact font the design sizes were made for.
 void UseCompactFont(QWidget* window);
-void FitToWidth(QAbstractButton* button);
-// A one-line label fits its width; a wrapped one keeps its lines inside its
-// height.
-void FitToWidth(QLabel* label);
 // How many pixels a text box of a start screen grows by so that it shows
 // twenty lines at a time, as far as the screen has room for the window
 // (windowHeight, the window's height before the growth).

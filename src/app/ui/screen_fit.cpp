@@ -1,12 +1,10 @@
 #include "app/ui/screen_fit.h"
 
-#include "app/ui/fit_text.h"
 #include "app/window_layout.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
@@ -51,18 +49,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::LanguageChange && w->isWindow() && w->isVisible()) {
-            // The window takes its new captions first.
-            QPointer<QWidget> later(w);
-            QTimer::singleShot(0, w, [later] {
-                if (later) FitCutCaptions(later);
-            });
-            return false;
-        }
         if (event->type() != QEvent::Show || !IsPlacedWindow(w)) return false;
         FitTitle(w);
         FitWindowOnScreen(w);
-        FitCutCaptions(w);
         // The window manager adds its frame once the window is mapped: fit
         // again with the real title bar.
         QPointer<QWidget> later(w);
@@ -181,157 +170,6 @@ bool CaptionCut(const QAbstractButton* button) {
     QString text = button->text();
     text.remove(QLatin1Char('&'));
     return QFontMetrics(button->font()).horizontalAdvance(text) > CaptionRoom(button);
-}
-
-namespace {
-
-// The room a control may take beside and below it in its parent without
-// reaching a sibling that shares its rows (beside) or its columns (below).
-struct FreeRoom {
-    int left = 0, right = 0, above = 0, below = 0;
-};
-
-bool PlacedByHand(const QWidget* c) {
-    const QWidget* p = c->parentWidget();
-    return p && !c->isWindow() && !(p->layout() && p->layout()->indexOf(c) >= 0);
-}
-
-FreeRoom FreeRoomBeside(const QWidget* c) {
-    constexpr int kGap = 4;
-    const QWidget* p = c->parentWidget();
-    const QRect g = c->geometry();
-    const QRect inside = p->contentsRect();
-    int leftLimit = inside.left() + kGap, rightLimit = inside.right() - kGap;
-    int topLimit = inside.top() + kGap, bottomLimit = inside.bottom() - kGap;
-    for (const QObject* o : p->children()) {
-        const auto* s = qobject_cast<const QWidget*>(o);
-        if (!s || s == c || s->isWindow() || s->isHidden()) continue;
-        const QRect r = s->geometry();
-        // A frame or picture the control stands on is no neighbour.
-        if (r.contains(g) || r.intersects(g)) continue;
-        const bool sameRows = r.top() <= g.bottom() && r.bottom() >= g.top();
-        const bool sameColumns = r.left() <= g.right() && r.right() >= g.left();
-        if (sameRows && r.left() > g.right()) rightLimit = std::min(rightLimit, r.left() - kGap);
-        if (sameRows && r.right() < g.left()) leftLimit = std::max(leftLimit, r.right() + kGap);
-        if (sameColumns && r.top() > g.bottom())
-            bottomLimit = std::min(bottomLimit, r.top() - kGap);
-        if (sameColumns && r.bottom() < g.top()) topLimit = std::max(topLimit, r.bottom() + kGap);
-    }
-    return {std::max(0, g.left() - leftLimit), std::max(0, rightLimit - g.right()),
-            std::max(0, g.top() - topLimit), std::max(0, bottomLimit - g.bottom())};
-}
-
-// Widens a control by up to `need` pixels into the free room beside it, on
-// the side its caption leans to; gives the pixels it found.
-int WidenBy(QWidget* c, int need, Qt::Alignment align) {
-    if (need <= 0 || !PlacedByHand(c)) return 0;
-    const FreeRoom free = FreeRoomBeside(c);
-    int left = 0, right = 0;
-    if (align & Qt::AlignRight) {
-        left = std::min(need, free.left);
-        right = std::min(need - left, free.right);
-    } else if (align & Qt::AlignHCenter) {
-        left = std::min(need / 2, free.left);
-        right = std::min(need - left, free.right);
-        left = std::min(need - right, free.left);
-    } else {
-        right = std::min(need, free.right);
-        left = std::min(need - right, free.left);
-    }
-    if (left + right == 0) return 0;
-    QRect g = c->geometry();
-    g.setLeft(g.left() - left);
-    g.setRight(g.right() + right);
-    c->setGeometry(g);
-    return left + right;
-}
-
-int TextWidth(const QWidget* c, QString text) {
-    text.replace("&&", "\x01").remove('&').replace("\x01", "&");
-    int wide = 0;
-    for (const QString& line : text.split('\n'))
-        wide = std::max(wide, QFontMetrics(c->font()).horizontalAdvance(line));
-    return wide;
-}
-
-// The height a wrapped label's text takes at its width.
-int WrappedHeight(const QLabel* l) {
-    return QFontMetrics(l->font())
-        .boundingRect(QRect(0, 0, l->contentsRect().width(), 1 << 20),
-                      int(l->alignment()) | Qt::TextWordWrap, l->text())
-        .height();
-}
-
-bool WrappedLabelCut(const QLabel* l) {
-    if (!l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
-        !l->pixmap().isNull())
-        return false;
-    return WrappedHeight(l) > l->contentsRect().height();
-}
-
-// Makes a label `more` pixels taller into the free room below it, then
-// above it; false (and nothing changed) when the room is not there.
-bool TallerBy(QLabel* l, int more) {
-    if (more <= 0) return true;
-    const FreeRoom free = FreeRoomBeside(l);
-    if (more > free.below + free.above) return false;
-    const int down = std::min(more, free.below);
-    QRect g = l->geometry();
-    g.setBottom(g.bottom() + down);
-    g.setTop(g.top() - (more - down));
-    l->setGeometry(g);
-    return true;
-}
-
-// A cut label takes the room free beside it; a label of several words that
-// still does not fit breaks into lines where the room below holds them.
-void MendLabel(QLabel* l) {
-    if (l->wordWrap()) {
-        if (!WrappedLabelCut(l) || !PlacedByHand(l)) return;
-        const int more = WrappedHeight(l) - l->contentsRect().height();
-        if (TallerBy(l, more)) return;
-        // Not enough height: wide enough for one line less at a time.
-        const int one = TextWidth(l, l->text()) - l->contentsRect().width();
-        WidenBy(l, one, l->alignment());
-        return;
-    }
-    const int room = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
-    WidenBy(l, TextWidth(l, l->text()) - room + 2, l->alignment());
-    if (!CaptionCut(l) || !PlacedByHand(l) || !l->text().contains(' ') || l->text().contains('\n'))
-        return;
-    QLabel probe;
-    probe.setFont(l->font());
-    probe.setWordWrap(true);
-    probe.setText(l->text());
-    probe.setAlignment(l->alignment());
-    probe.resize(l->size());
-    const int high = WrappedHeight(&probe) + (l->height() - l->contentsRect().height());
-    if (high > l->height() && TallerBy(l, high - l->height())) l->setWordWrap(true);
-}
-
-void MendButton(QAbstractButton* b) {
-    const bool mark = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
-    WidenBy(b, TextWidth(b, b->text()) - CaptionRoom(b) + 2,
-            mark ? Qt::AlignLeft : Qt::AlignHCenter);
-}
-
-} // namespace
-
-void FitCutCaptions(QWidget* window) {
-    if (!window) return;
-    for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (l->textFormat() == Qt::RichText || !l->pixmap().isNull()) continue;
-        if (CaptionCut(l) || WrappedLabelCut(l)) MendLabel(l);
-        if (CaptionCut(l) || WrappedLabelCut(l)) FitToWidth(l);
-    }
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-        if (CaptionCut(b)) MendButton(b);
-        if (CaptionCut(b)) FitToWidth(b);
-    }
-    // A frame's title beside its border.
-    for (QGroupBox* g : window->findChildren<QGroupBox*>())
-        if (!g->title().isEmpty())
-            WidenBy(g, TextWidth(g, g->title()) - (g->width() - 16) + 2, Qt::AlignLeft);
 }
 
 void KeepWindowsOnScreen(QApplication& app) {

@@ -27,7 +27,5 @@ void FitWindowOnScreen(QWidget* window);
 // True when a one-line caption is wider than its control shows.
 bool CaptionCut(const QLabel* label);
 bool CaptionCut(const QAbstractButton* button);
-// Draws the cut captions of the window a little smaller.
-void FitCutCaptions(QWidget* window);
 
 } // namespace veltrano

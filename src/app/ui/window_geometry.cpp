@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -77,7 +79,22 @@ bool RestoreWindowGeometry(QWidget& window) {
     if (!value || value->type != regtype::Binary || value->data.empty()) return false;
     const QByteArray bytes(reinterpret_cast<const char*>(value->data.data()),
                            static_cast<qsizetype>(value->data.size()));
-    return window.restoreGeometry(bytes);
+    if (!window.restoreGeometry(bytes)) return false;
+    // A geometry kept on a larger screen, or one gone now, is brought inside
+    // the work area of the screen the window now opens on.
+    if (window.isMaximized() || window.isFullScreen()) return true;
+    QRect g = window.geometry();
+    QScreen* screen = QGuiApplication::screenAt(g.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return true;
+    const QRect area = screen->availableGeometry();
+    g.setSize(g.size().boundedTo(area.size()));
+    if (g.right() > area.right()) g.moveRight(area.right());
+    if (g.bottom() > area.bottom()) g.moveBottom(area.bottom());
+    if (g.left() < area.left()) g.moveLeft(area.left());
+    if (g.top() < area.top()) g.moveTop(area.top());
+    if (g != window.geometry()) window.setGeometry(g);
+    return true;
 }
 
 } // namespace veltrano

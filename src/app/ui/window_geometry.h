@@ -15,9 +15,9 @@ void KeepWindowGeometry(const QWidget& window);
 // while after a move or a resize ends), and when it is hidden or closed, so
 // that the program's end loses none of it.
 void KeepWindowGeometryAsChanged(QWidget& window);
-// Gives the window the geometry kept for it, moved onto a present screen
-// when the screen it was on is gone; false when none is kept or the kept
-// bytes are not a geometry (the window is left as it was).
+// Gives the window the geometry kept for it, moved and if need be made
+// smaller to lie inside the work area of the screen it opens on; false when none is kept or the
+// kept bytes are not a geometry (the window is left as it was).
 bool RestoreWindowGeometry(QWidget& window);
 
 } // namespace veltrano

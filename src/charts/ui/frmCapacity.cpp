@@ -59,7 +59,7 @@ constexpr int kCellHeight = 255;
 constexpr int kMessageHeight = 285;
 
 const char* kHeaderStyle =
-    "background:rgb(0,0,128); color:white; border:1px solid black; font-size:7pt;";
+    "background:rgb(0,0,128); color:white; border:1px solid black; font-size:8pt;";
 
 QString ColourCss(StripColour c) {
     switch (c) {

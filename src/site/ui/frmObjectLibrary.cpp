@@ -1,5 +1,6 @@
 #include "site/ui/frmObjectLibrary.h"
 
+#include "app/ui/window_geometry.h"
 #include "site/editor/editor_library.h"
 #include "text/ui_text.h"
 
@@ -57,6 +58,9 @@ frmObjectLibrary::frmObjectLibrary(SiteObjectsState& site, std::filesystem::path
     connect(cmdDelete, &QPushButton::clicked, this, &frmObjectLibrary::cmdDelete_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     FillLibraryList(true);
+    // The size and place the user gave the list last time.
+    RestoreWindowGeometry(*this);
+    KeepWindowGeometryAsChanged(*this);
 }
 
 void frmObjectLibrary::FillLibraryList(bool tell) {

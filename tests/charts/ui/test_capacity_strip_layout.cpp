@@ -113,6 +113,13 @@ private slots:
             const QString at = "low: ";
             Check(*strip, lift, size, at);
             if (QTest::currentTestFailed()) return;
+            // The headings are at the values' type: a longer heading widens
+            // its column rather than being drawn smaller.
+            for (int k = 0; k < 6; ++k)
+                QVERIFY2(
+                    strip->Label1[k]->font().pointSizeF() == strip->Label2[0]->font().pointSizeF(),
+                    qPrintable(strip->Label1[k]->objectName() + " at " +
+                               QString::number(strip->Label1[k]->font().pointSizeF()) + " pt"));
 
             // The message line with the tick beside it; a long message breaks
             // into lines and the strip grows to hold them.

@@ -1,9 +1,11 @@
 // The object library window (list, import, double-click, delete with its
 // question) and the object pictures dialog (choose, clear and fit per side,
 // a Windows metafile refused with the side kept).
+#include "app/ui/window_geometry.h"
 #include "files/job_files.h"
 #include "platform/picture_port.h"
 #include "platform/qt/qt_picture_reader.h"
+#include "platform/settings_store.h"
 #include "settings/preferences_state.h"
 #include "site/editor/editor_state.h"
 #include "site/object_library.h"
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 
 using namespace veltrano;
@@ -185,6 +188,50 @@ private slots:
                  QString("Pictures|*.png;*.jpg;*.jpeg;*.bmp;*.dib;*.gif;*.ico;*.cur;*.svg"));
         QCOMPARE(QString::fromStdString(chooser.request.initialFolder),
                  QString::fromStdString(prefs().ProjectDir));
+    }
+
+    void libraryKeepsTheUsersGeometryOnTheScreen() {
+        const auto file = env->userDir() / "obj_lib.txt";
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        struct Case {
+            const char* name;
+            QRect chosen;
+            bool same; // comes back as chosen; else moved inside the screen
+        } cases[] = {
+            {"inside the screen", QRect(screen.left() + 40, screen.top() + 50, 420, 330), true},
+            // Chosen on a wider screen than this one: its right end and foot
+            // lie beyond this screen.
+            {"beyond the screen", QRect(screen.right() - 100, screen.bottom() - 80, 420, 330),
+             false},
+        };
+        for (const Case& c : cases) {
+            {
+                frmObjectLibrary w(siteObjects(), file, {});
+                w.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&w));
+                w.setGeometry(c.chosen);
+                QCoreApplication::processEvents();
+                w.close();
+            }
+            QVERIFY(
+                settingsStore().Read(Hive::CurrentUser, kWindowGeometryKey, "frmObjectLibrary"));
+            frmObjectLibrary again(siteObjects(), file, {});
+            again.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&again));
+            const QRect back = again.geometry();
+            // Moved inside, the window keeps the size chosen.
+            QCOMPARE(back.size(), c.chosen.size());
+            if (c.same)
+                QCOMPARE(back, c.chosen);
+            else
+                QVERIFY2(screen.contains(back),
+                         qPrintable(QString(c.name) + QString(": %1,%2 %3x%4")
+                                                          .arg(back.x())
+                                                          .arg(back.y())
+                                                          .arg(back.width())
+                                                          .arg(back.height())));
+            again.close();
+        }
     }
 
     void metafileIsRefusedAndTheSideKept() {
