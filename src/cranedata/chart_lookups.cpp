@@ -15,6 +15,7 @@
 #include "cranedata/parse_cache.h"
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_pose.h"
+#include "geometry/crane_type_traits.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -152,7 +153,8 @@ Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
     } restore{attached};
 
     const std::int16_t type = craneChoice().CraneTypeCode;
-    const bool luffing = IsLuffingJibType(type) && type != 300;
+    const bool tower = CraneTraitsOf(type).Tower;
+    const bool luffing = IsLuffingJibType(type) && !tower;
     ChartLiftQuery q;
     q.BoomLength = craneChoice().BoomLength;
     q.BoomAngle = pose().BoomAngle;
@@ -160,7 +162,7 @@ Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
     q.JibLength = luffing ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength;
     q.JibOffset = luffing ? craneChoice().LuffingOffset : craneChoice().FixedJibOffset;
     q.LuffingType = IsLuffingJibType(type);
-    q.UseNextHigherBoomLength = own.UseNextHigherBoomLength || type == 300;
+    q.UseNextHigherBoomLength = own.UseNextHigherBoomLength || tower;
     q.LockedDataColumn = cap.LockedDataColumn;
     q.DataColumnValue = cap.DataColumnValue;
 

@@ -7,6 +7,7 @@
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
 #include "cranedata/wizard_records.h"
+#include "geometry/crane_type_traits.h"
 #include "settings/preferences_state.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -89,7 +90,7 @@ Reported<int> MatchChartToWizardRecordsReported(const std::string& chartFile,
         pb = b;
         pg = g;
         po = o;
-        if (craneChoice().CraneTypeCode == 300 && withOffset) {
+        if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower && withOffset) {
             for (std::size_t k = 1; k < own.BoomLengthList.size(); ++k)
                 AddWizardRecord(own.BoomLengthList[k], o, g, t, chartFile);
         } else {

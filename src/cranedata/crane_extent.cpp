@@ -8,6 +8,7 @@
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
+#include "geometry/crane_type_traits.h"
 #include "geometry/view_state.h"
 #include "util/number_text.h"
 
@@ -39,7 +40,7 @@ CraneExtents ComputeExtentValues() {
     auto& cd = selectedCraneData();
     const auto& p = cd.ConfigurationParameters;
     const std::int16_t type = craneChoice().CraneTypeCode;
-    if (type == 127 || type == 130 || type == 140 || type == 141) {
+    if (CraneTraitsOf(type).CounterweightRadiusParameters) {
         StoreDimension104(p.W);
         StoreDimension105(p.Y);
     }
@@ -62,7 +63,7 @@ CraneExtents ComputeExtentValues() {
 
 void PatchSuperliftDimensions(std::int16_t type, const ConfigurationValues& p,
                               std::vector<float>& dv) {
-    if (type != 127 && type != 130 && type != 140 && type != 141) return;
+    if (!CraneTraitsOf(type).CounterweightRadiusParameters) return;
     if (p.W > 0 && dv.size() > 104) dv[104] = p.W;
     if (p.Y > 0 && dv.size() > 105) dv[105] = p.Y;
 }
@@ -71,7 +72,7 @@ CraneExtents ExtentValuesFor(const ExtentInputs& in) {
     static const std::vector<float> kNone{0.0f};
     const auto& p = in.Parameters;
     CraneExtents x;
-    const std::int16_t type = in.TypeCode;
+    const ExtentRule rule = CraneTraitsOf(in.TypeCode).Extent;
     Dims D{in.Dimensions ? *in.Dimensions : kNone, x.Complete};
     auto& R = x.R;
     auto& E = x.E;
@@ -88,11 +89,8 @@ CraneExtents ExtentValuesFor(const ExtentInputs& in) {
             pad = std::max(std::max(D[b + 43], D[b + 53]), std::max(D[b + 63], D[b + 73]));
         return D[b + 47] / 2 + pad;
     };
-    switch (type) {
-    case 126:
-    case 129:
-    case 226:
-    case 229: {
+    switch (rule) {
+    case ExtentRule::CrawlerTracks: {
         float t = D[29];
         if (D[33] < 0 && -D[33] > t) t = -D[33];
         R[1] = R[2] = t;
@@ -108,10 +106,8 @@ CraneExtents ExtentValuesFor(const ExtentInputs& in) {
         }
         break;
     }
-    case 127:
-    case 130:
-    case 140:
-    case 141: {
+    case ExtentRule::CrawlerSuperlift:
+    case ExtentRule::CarrierSuperlift: {
         float q = D[104];
         if (D[113] != 0) {
             const float a = D[105] > 1 ? D[105] : D[104];
@@ -119,7 +115,7 @@ CraneExtents ExtentValuesFor(const ExtentInputs& in) {
             if (f + a > D[104]) q = f + a;
         }
         R[1] = R[2] = R[3] = q;
-        if (type == 127 || type == 130) {
+        if (rule == ExtentRule::CrawlerSuperlift) {
             E[1] = D[2] / 2 + D[13] + D[3];
             E[2] = D[2] / 2 - D[13] + D[3];
             E[3] = D[4] + D[5];
@@ -132,13 +128,11 @@ CraneExtents ExtentValuesFor(const ExtentInputs& in) {
         }
         break;
     }
-    case 128:
-    case 131:
+    case ExtentRule::CounterweightRing:
         R[1] = R[2] = R[3] = D[133];
         E[1] = E[2] = E[3] = D[121] / 2;
         break;
-    case 136:
-    case 139: {
+    case ExtentRule::LatticeCarrier: {
         const float pad = padExtent(100);
         E[1] = std::max(D[133], D[102]);
         E[2] = D[101] - D[102];
@@ -148,10 +142,7 @@ CraneExtents ExtentValuesFor(const ExtentInputs& in) {
         R[3] = std::max(pad, D[29]);
         break;
     }
-    case 221:
-    case 223:
-    case 224:
-    case 225: {
+    case ExtentRule::TelescopicCarrier: {
         const float pad = padExtent(0);
         auto rearRules = [&](float v) {
             if (D[6] >= 0 && -D[7] > v) v = -D[7];
@@ -172,7 +163,7 @@ CraneExtents ExtentValuesFor(const ExtentInputs& in) {
         E[3] = pad;
         break;
     }
-    case 300: {
+    case ExtentRule::Tower: {
         const auto& ps = in.Tower;
         const double theta =
             DegToRad(WrapAngle360(ps.CarrierAngle - ps.JobsiteRotation + ps.SwingAngle));
@@ -196,7 +187,7 @@ CraneExtents ExtentValuesFor(const ExtentInputs& in) {
         E[3] = R[3];
         break;
     }
-    default:
+    case ExtentRule::None:
         break;
     }
     return x;
@@ -270,7 +261,7 @@ float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, st
                          float& baseExtent, bool useMode, DataReport& report) {
     CraneChoice& choice = craneChoice();
     if (use != ExtentUse::DrawingOrder) {
-        if (use != ExtentUse::SiteDrawing || choice.CraneTypeCode != 300) mode = 0;
+        if (use != ExtentUse::SiteDrawing || !CraneTraitsOf(choice.CraneTypeCode).Tower) mode = 0;
     }
     baseExtent = 0;
     const CraneSiteValues site = ReadCraneSiteValues();
@@ -282,7 +273,7 @@ float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, st
     const CraneExtents x = ComputeExtentValues();
     const auto& R = x.R;
     const auto& E = x.E;
-    const bool tower = choice.CraneTypeCode == 300;
+    const bool tower = CraneTraitsOf(choice.CraneTypeCode).Tower;
     switch (use) {
     case ExtentUse::DrawingOrder:
         switch (mode) {

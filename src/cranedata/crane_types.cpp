@@ -2,72 +2,46 @@
 
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
+#include "geometry/crane_type_traits.h"
 
 namespace veltrano {
 
 namespace {
-bool In(std::int16_t t, int lo, int hi) {
-    return t >= lo && t <= hi;
+const CraneFileTraits& FileOf(std::int16_t t) {
+    return CraneTraitsOf(t).File;
 }
 } // namespace
 
 bool IsKnownCraneType(std::int16_t t) {
-    return In(t, 101, 113) || In(t, 126, 131) || t == 136 || In(t, 139, 141) || In(t, 201, 204) ||
-           t == 221 || In(t, 223, 226) || t == 229 || t == 300;
+    return FileOf(t).Known;
 }
 
 bool IsLatticeType(std::int16_t t) {
-    return In(t, 101, 113) || In(t, 126, 131) || t == 136 || In(t, 139, 141) || t == 300;
+    return FileOf(t).Lattice;
 }
 
 bool IsTelescopicType(std::int16_t t) {
-    return In(t, 201, 204) || t == 221 || In(t, 223, 226) || t == 229;
+    return FileOf(t).Telescopic;
 }
 
 bool IsCrawlerType(std::int16_t t) {
-    return In(t, 101, 103) || t == 105 || t == 106 || In(t, 109, 113) || In(t, 126, 131) ||
-           t == 226 || t == 229;
+    return FileOf(t).Crawler;
 }
 
 bool PosesByWorkingBoomLength(std::int16_t t) {
-    return t == 221 || In(t, 223, 226) || t == 229;
+    return FileOf(t).PosesByWorkingBoomLength;
 }
 
 bool IsLuffingJibType(std::int16_t t) {
-    switch (t) {
-    case 109:
-    case 129:
-    case 130:
-    case 131:
-    case 139:
-    case 141:
-    case 203:
-    case 223:
-    case 225:
-    case 229:
-    case 300:
-        return true;
-    default:
-        return false;
-    }
+    return FileOf(t).LuffingList;
 }
 
 bool HasTowerLengthList(std::int16_t t) {
-    switch (t) {
-    case 103:
-    case 112:
-    case 127:
-    case 130:
-    case 140:
-    case 141:
-        return true;
-    default:
-        return false;
-    }
+    return FileOf(t).TowerLengthList;
 }
 
 bool HasExtraConfigList(std::int16_t t) {
-    return t == 108 || t == 110 || t == 113;
+    return FileOf(t).ExtraConfigList;
 }
 
 CraneFileLayout LayoutOfType(std::int16_t t) {
@@ -80,8 +54,9 @@ CraneFileLayout LayoutOfType(std::int16_t t) {
 }
 
 bool IsRoughTerrainModel(std::int16_t t) {
-    if (t == 202 || t == 204) return true;
-    if (t != 221 && !In(t, 223, 225)) return false;
+    const RoughTerrainRule rule = FileOf(t).RoughTerrain;
+    if (rule == RoughTerrainRule::Always) return true;
+    if (rule != RoughTerrainRule::WhenBuiltAsOne) return false;
     const std::vector<float>& scaled = craneModel().ScaledDimensions;
     const std::vector<float>& dims = selectedCraneData().DimensionVector;
     const bool scaled140 = scaled.size() > 140 && scaled[140] != 0.0f;

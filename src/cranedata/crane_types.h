@@ -1,5 +1,6 @@
 #pragma once
-// Crane type codes and the predicates every crane routine branches on.
+// What a crane type's data files are, by type code: read from the file
+// traits each type registers (CraneTraitsOf).
 #include <cstdint>
 
 namespace veltrano {
@@ -10,12 +11,12 @@ bool IsTelescopicType(std::int16_t type);
 bool IsCrawlerType(std::int16_t type);
 bool IsLuffingJibType(std::int16_t type);
 // The telescopic-boom types whose pose follows the working boom length of the
-// telescoping (221, 223 to 226, 229): a new boom length or data column poses
-// them again.
+// telescoping: a new boom length or data column poses them again.
 bool PosesByWorkingBoomLength(std::int16_t type);
 bool HasTowerLengthList(std::int16_t type);
-// The rough-terrain models: 202 and 204, and 221 and 223 to 225 built as one
-// (scaled dimension 140 set, or no dimension 36), from the current crane.
+// The rough-terrain models: those always built as one, and those built as one
+// when scaled dimension 140 is set or dimension 36 is not, from the current
+// crane.
 bool IsRoughTerrainModel(std::int16_t type);
 bool HasExtraConfigList(std::int16_t type);
 

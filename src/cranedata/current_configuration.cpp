@@ -4,6 +4,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "geometry/crane_type_traits.h"
 #include "loads/rigging_state.h"
 
 namespace veltrano {
@@ -51,8 +52,13 @@ float MakeConfigurationCurrent(const std::string& configFile) {
 SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t t, const std::vector<float>& dv,
                                                SearchKeyDimensionArray keys) {
     KeyFiller f{dv, keys};
-    const bool lattice = (t >= 126 && t <= 131) || t == 136 || (t >= 139 && t <= 141);
-    const bool tele = t == 221 || (t >= 223 && t <= 226) || t == 229;
+    const SearchKeyRule rule = CraneTraitsOf(t).SearchKeys;
+    const bool lattice = rule == SearchKeyRule::LatticeFixedJib ||
+                         rule == SearchKeyRule::Lattice128 ||
+                         rule == SearchKeyRule::LatticeLuffingJib;
+    const bool tele = rule == SearchKeyRule::TelescopicFixedJib ||
+                      rule == SearchKeyRule::TelescopicLuffingJib ||
+                      rule == SearchKeyRule::Telescopic225;
     if (lattice) {
         f.Set(1, 17);
         f.Set(2, 75);
@@ -61,7 +67,7 @@ SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t t, const std::vector
         f.Set(16, 15);
         f.Set(19, 34);
         f.Set(17, 35);
-        if (t == 128) f.Set(18, 164);
+        if (rule == SearchKeyRule::Lattice128) f.Set(18, 164);
     } else if (tele) {
         f.Set(1, 110);
         f.Set(2, 133);
@@ -70,59 +76,41 @@ SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t t, const std::vector
     } else {
         return keys;
     }
-    switch (t) {
-    case 126:
-    case 127:
-    case 136:
-    case 140:
+    switch (rule) {
+    case SearchKeyRule::LatticeFixedJib:
         f.Set(3, 78);
         break;
-    case 128:
-    case 129:
-    case 130:
-    case 131:
-    case 139:
-    case 141: {
+    case SearchKeyRule::Lattice128:
+    case SearchKeyRule::LatticeLuffingJib: {
         const float a = f.D(78), b = f.D(87);
         f.SetValue(3, a + b);
         break;
     }
-    case 221:
-    case 224:
-    case 226:
+    case SearchKeyRule::TelescopicFixedJib:
         f.SetValue(3, -f.D(155));
         break;
-    case 223:
-    case 225:
-    case 229: {
+    case SearchKeyRule::TelescopicLuffingJib:
+    case SearchKeyRule::Telescopic225: {
         const float a = f.D(163), b = f.D(155);
         f.SetValue(3, a - b);
         break;
     }
-    default:
+    case SearchKeyRule::None:
         break;
     }
     auto& k = keys;
-    switch (t) {
-    case 126:
-    case 127:
-    case 128:
-    case 136:
-    case 140:
+    switch (rule) {
+    case SearchKeyRule::LatticeFixedJib:
+    case SearchKeyRule::Lattice128:
         f.Set(4, 16);
         break;
-    case 129:
-    case 130:
-    case 131:
-    case 139:
-    case 141:
+    case SearchKeyRule::LatticeLuffingJib:
         f.Set(4, 84);
         f.Set(11, 86);
         f.Set(5, 85);
         f.Set(13, 86);
         break;
-    case 223:
-    case 229: {
+    case SearchKeyRule::TelescopicLuffingJib: {
         f.Set(4, 165);
         f.SetValue(6, 90 - f.D(172));
         f.Set(8, 161);
@@ -133,7 +121,7 @@ SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t t, const std::vector
             f.SetValue(10, k[3]);
         break;
     }
-    case 225:
+    case SearchKeyRule::Telescopic225:
         f.Set(4, 165);
         f.SetValue(6, 90 - f.D(172));
         f.SetValue(8, 2);

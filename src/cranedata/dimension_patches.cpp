@@ -4,6 +4,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
+#include "geometry/crane_type_traits.h"
 
 namespace veltrano {
 
@@ -16,26 +17,12 @@ void Put(std::size_t entry, float value) {
 } // namespace
 
 int CarrierBlockOffset(int t) {
-    switch (t) {
-    case 136:
-    case 139:
-        return 100;
-    case 140:
-    case 141:
-        return 200;
-    case 221:
-    case 223:
-    case 224:
-    case 225:
-        return 0;
-    default:
-        return -1;
-    }
+    const CraneTypeTraits& traits = CraneTraitsOf(static_cast<std::int16_t>(t));
+    return traits.Carrier ? traits.CarrierBlock : -1;
 }
 
 void StoreDimension4(float value) {
-    const int t = craneChoice().CraneTypeCode;
-    if ((t >= 126 && t <= 131) || t == 226 || t == 229) Put(4, value);
+    if (CraneTraitsOf(craneChoice().CraneTypeCode).Crawler) Put(4, value);
 }
 
 void StoreDimension16(float value) {
@@ -43,13 +30,14 @@ void StoreDimension16(float value) {
     const auto t = craneChoice().CraneTypeCode;
     if (IsLatticeType(t))
         Put(16, value);
-    else if (t == 221)
+    else if (CraneTraitsOf(t).JibStrutAtEntry157)
         Put(157, value);
 }
 
 namespace {
-bool IsSuperliftType(int t) {
-    return t == 127 || t == 130 || t == 140 || t == 141;
+// The types whose counterweight radii W and Y stand in entries 104 and 105.
+bool IsSuperliftType(std::int16_t t) {
+    return CraneTraitsOf(t).CounterweightRadiusParameters;
 }
 } // namespace
 
@@ -89,8 +77,8 @@ DataReport StoreCornerValuesReported(bool reload) {
 
 bool HasExtendedDimensions(std::int16_t craneTypeCode, const std::vector<float>& dimensionVector) {
     const float n = dimensionVector.empty() ? 0 : dimensionVector[0];
-    if (craneTypeCode == 127 || craneTypeCode == 130) return n == 175 || n == 189;
-    if (craneTypeCode == 129) return n == 114;
+    for (const std::int16_t count : CraneTraitsOf(craneTypeCode).ExtendedDimensionCounts)
+        if (count != 0 && n == count) return true;
     return false;
 }
 

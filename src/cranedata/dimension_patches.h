@@ -22,14 +22,15 @@ void StoreDimension105(float value);
 // is returned, and nothing is shown.
 [[nodiscard]] DataReport StoreCornerValuesReported(bool reload);
 void StoreCornerValues(bool reload); // told
-// True for a type 127 or 130 with 175 or 189 entries, or a type 129 with 114.
+// True for a crane file with one of the longer entry counts its type reads
+// (ExtendedDimensionCounts).
 bool HasExtendedDimensions();
 // The same rule for any crane: its type code and its dimension vector
 // (element 0 holds the entry count; an empty vector has none).
 bool HasExtendedDimensions(std::int16_t craneTypeCode, const std::vector<float>& dimensionVector);
 
-// The first entry of the carrier block of a carrier type (100 for 136 and
-// 139, 200 for 140 and 141, 0 for 221 and 223-225); -1 for other types.
+// The first entry of the carrier block of a carrier type (its CarrierBlock:
+// 0, 100 or 200); -1 for other types.
 int CarrierBlockOffset(int typeCode);
 
 } // namespace veltrano

@@ -8,6 +8,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/parse_cache.h"
+#include "geometry/crane_type_traits.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -30,8 +31,8 @@ float Dim(std::size_t k) {
 std::int16_t SectionCountFromDimensions() {
     const auto type = craneChoice().CraneTypeCode;
     if (Dim(135) != 0) {
-        if ((type == 224 || type == 225) && selectedCraneData().DimensionVector.size() > 200 &&
-            Dim(200) != 0)
+        if (CraneTraitsOf(type).Telescoping == TelescopingRule::SixSections &&
+            selectedCraneData().DimensionVector.size() > 200 && Dim(200) != 0)
             return 6;
         return 5;
     }
@@ -115,11 +116,11 @@ void SelectByLetter(const std::vector<BoomComponent>& list, std::size_t first, s
 int SetEqualSectionExtensions(float L) {
     auto& cd = selectedCraneData();
     const CraneChoice& choice = craneChoice();
-    const auto type = choice.CraneTypeCode;
+    const TelescopingRule rule = CraneTraitsOf(choice.CraneTypeCode).Telescoping;
     std::int16_t n;
-    if (type == 221 || type == 223)
+    if (rule == TelescopingRule::FourSections)
         n = Dim(129) != 0 ? 4 : 3;
-    else if (type == 224 || type == 225)
+    else if (rule == TelescopingRule::SixSections)
         n = SectionCountFromDimensions();
     else
         return cd.TeleSectionCount;
@@ -128,7 +129,7 @@ int SetEqualSectionExtensions(float L) {
     if (step == 0) return n;
     const std::int16_t v =
         Nearest(static_cast<double>(L - choice.MinBoomLength) / n / step * 100.0);
-    if (type == 221 || type == 223) {
+    if (rule == TelescopingRule::FourSections) {
         for (int s = 0; s < 4; ++s)
             cd.SectionPercents[s] = (s < n) ? v : 0;
     } else {

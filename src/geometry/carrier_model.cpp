@@ -1,6 +1,7 @@
 #include "geometry/carrier_model.h"
 
 #include "geometry/angles.h"
+#include "geometry/crane_type_traits.h"
 #include "geometry/scaled_dimensions.h"
 
 #include <cmath>
@@ -40,16 +41,7 @@ std::int16_t RoundToInt16(float v) {
 } // namespace
 
 int CarrierBlockOffset(std::int16_t craneTypeCode) {
-    switch (craneTypeCode) {
-    case 136:
-    case 139:
-        return 100;
-    case 140:
-    case 141:
-        return 200;
-    default:
-        return 0;
-    }
+    return CraneTraitsOf(craneTypeCode).CarrierBlock;
 }
 
 Status SetCarrierBody(const ModelInputs& in, CraneModelState& m) {

@@ -13,8 +13,8 @@
 
 namespace veltrano {
 
-// The offset of the carrier's block of dimension entries: 100 for types 136
-// and 139, 200 for 140 and 141, 0 for every other type.
+// The offset of the carrier's block of dimension entries: the type's
+// CarrierBlock (0, 100 or 200).
 int CarrierBlockOffset(std::int16_t craneTypeCode);
 
 inline constexpr std::int32_t kCarrierColour = 80 | (80 << 8) | (80 << 16);

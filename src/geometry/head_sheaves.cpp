@@ -1,6 +1,7 @@
 #include "geometry/head_sheaves.h"
 
 #include "geometry/angles.h"
+#include "geometry/crane_type_traits.h"
 #include "geometry/scaled_dimensions.h"
 
 #include <algorithm>
@@ -66,19 +67,20 @@ Result<float> TeleSectionTipOffset(int k, bool next, const SectionExtensionList&
 Status SelectJibDimensions(const ModelInputs& in, const JibLengths& jib, bool hasExtendedDimensions,
                            CraneModelState& m) {
     return Guarded("SelectJibDimensions", [&] {
-        const std::int16_t type = in.CraneTypeCode;
+        const CraneTypeTraits& type = CraneTraitsOf(in.CraneTypeCode);
         m.BoomHeadOffset = S(m, 69);
         FillSheaves(m.BoomHeadSheaves, 70, [&](int k) { return in.D(k); });
-        if ((!(jib.LuffingJibLength > 0.0f) || jib.FixedJibLength != 0.0f) && type != 128) {
+        if ((!(jib.LuffingJibLength > 0.0f) || jib.FixedJibLength != 0.0f) &&
+            !type.HoistsFromLuffingJibHead) {
             m.HoistHeadSheaves = m.BoomHeadSheaves;
         } else {
-            // A luffing jib without a fixed jib (and type 128 always) runs the
-            // hoist line from the luffing-jib head.
+            // A luffing jib without a fixed jib (and a type that hoists from
+            // the luffing-jib head always) runs the hoist line from there.
             FillSheaves(m.HoistHeadSheaves, 94, [&](int k) { return Unscaled(in, m, k); });
         }
-        if (hasExtendedDimensions && jib.FixedJibLength > 0.0f && type == 127) {
+        if (hasExtendedDimensions && jib.FixedJibLength > 0.0f && type.ExtendedFixedJibSheaves) {
             FillSheaves(m.HoistHeadSheaves, 131, [&](int k) { return Unscaled(in, m, k); });
-        } else if (jib.FixedJibLength > 0.0f && type != 128) {
+        } else if (jib.FixedJibLength > 0.0f && !type.HoistsFromLuffingJibHead) {
             SheaveRecord& h = m.HoistHeadSheaves;
             h.Radius1 = h.Radius2;
             h.Along1 = h.Across1 = h.Along2 = h.Across2 = 0.0f;
@@ -89,9 +91,10 @@ Status SelectJibDimensions(const ModelInputs& in, const JibLengths& jib, bool ha
 Status SelectLuffingJibDimensions(const ModelInputs& in, const JibLengths& jib,
                                   CraneModelState& m) {
     return Guarded("SelectLuffingJibDimensions", [&] {
-        const std::int16_t type = in.CraneTypeCode;
+        const CraneTypeTraits& type = CraneTraitsOf(in.CraneTypeCode);
         SheaveRecord& h = m.HoistHeadSheaves;
-        if (jib.LuffingJibLength != 0.0f || (jib.FixedJibLength > 0.0f && type == 224)) {
+        if (jib.LuffingJibLength != 0.0f ||
+            (jib.FixedJibLength > 0.0f && type.FixedJibOnLuffingHeadSheaves)) {
             // The jib head's sheaves have entries of their own; a crane file
             // without them must not keep the sheaves another crane left.
             const int last = in.DimensionVector ? HighestDimensionIndex(*in.DimensionVector) : -1;
@@ -107,7 +110,7 @@ Status SelectLuffingJibDimensions(const ModelInputs& in, const JibLengths& jib,
             h.Across2 = in.D(133);
             m.BoomHeadSheaves.Radius1 = in.D(132);
         }
-        if (jib.FixedJibLength > 0.0f && type != 224) {
+        if (jib.FixedJibLength > 0.0f && !type.FixedJibOnLuffingHeadSheaves) {
             h.Across1 = -in.D(150);
             h.Across2 = -in.D(150);
             h.Radius1 = h.Radius2;

@@ -31,7 +31,8 @@ Result<float> TeleSectionTipOffset(int k, bool next, const SectionExtensionList&
 Status SelectJibDimensions(const ModelInputs& in, const JibLengths& jib, bool hasExtendedDimensions,
                            CraneModelState& m);
 // Telescopic types: the hoist-head sheaves and radius 1 of the boom-head pair.
-// With a luffing jib (or type 224's fixed jib) the jib head's own sheaves
+// With a luffing jib (or a fixed jib on a type that hoists it over the
+// luffing-jib head, FixedJibOnLuffingHeadSheaves) the jib head's own sheaves
 // (entries 168, 175 to 177); a dimension list that ends before entry 177 is
 // an error naming those entries, and the sheaves are left as they were.
 Status SelectLuffingJibDimensions(const ModelInputs& in, const JibLengths& jib, CraneModelState& m);

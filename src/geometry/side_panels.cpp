@@ -1,5 +1,6 @@
 #include "geometry/side_panels.h"
 
+#include "geometry/crane_type_traits.h"
 #include "geometry/scaled_dimensions.h"
 
 #include <cmath>
@@ -7,33 +8,11 @@
 namespace veltrano {
 
 int TypeIndexShiftA(std::int16_t t) {
-    switch (t) {
-    case 126:
-        return -56;
-    case 128:
-        return 27;
-    case 129:
-        return -26;
-    case 131:
-        return 38;
-    default:
-        return 0;
-    }
+    return CraneTraitsOf(t).SidePanelShiftA;
 }
 
 int TypeIndexShiftB(std::int16_t t) {
-    switch (t) {
-    case 126:
-        return -66;
-    case 128:
-        return 22;
-    case 129:
-        return -30;
-    case 131:
-        return 30;
-    default:
-        return 0;
-    }
+    return CraneTraitsOf(t).SidePanelShiftB;
 }
 
 SidePanelSet SetSidePanelPoints(const ModelInputs& in, CraneModelState& m) {

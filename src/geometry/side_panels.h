@@ -11,7 +11,8 @@
 
 namespace veltrano {
 
-// Shifts of the side-panel and component entry blocks by crane type.
+// Shifts of the side-panel and component entry blocks by crane type (its
+// SidePanelShiftA and SidePanelShiftB).
 int TypeIndexShiftA(std::int16_t craneTypeCode);
 int TypeIndexShiftB(std::int16_t craneTypeCode);
 

@@ -1,5 +1,7 @@
 #include "project/lift_project.h"
 
+#include "scene/crane_type_registry.h"
+
 #include <algorithm>
 
 namespace veltrano {
@@ -16,6 +18,9 @@ bool InstallOpenProject() {
     SetOpenProjectCranes(g_project.Cranes);
     SetOpenProjectSite(g_project.Site);
     SetOpenProjectJob(g_project.Job);
+    // The crane data readers and the model helpers sit below the type
+    // registry and read a type's traits through this lookup.
+    SetCraneTraitsLookup(&RegisteredCraneTraitsOf);
     return true;
 }
 } // namespace

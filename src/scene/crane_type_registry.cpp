@@ -23,6 +23,12 @@ struct Registry {
     std::array<CraneTypeProcedures, kMaxCraneTypes> entries{};
     std::size_t count = 0;
     std::array<std::uint8_t, kIndexedCodes> entryOfCode{}; // entry + 1, 0 = none
+    // The types of the data files that have no model here: their file
+    // traits only.
+    std::array<std::int16_t, kMaxCraneTypes> fileTypeCodes{};
+    std::array<CraneTypeTraits, kMaxCraneTypes> fileTypeTraits{};
+    std::size_t fileTypeCount = 0;
+    std::array<std::uint8_t, kIndexedCodes> fileTypeOfCode{}; // entry + 1, 0 = none
     bool builtInsRegistered = false;
 };
 
@@ -34,6 +40,16 @@ void IndexEntry(Registry& r, std::size_t entry) {
 
 Registry& registry() {
     static Registry r;
+    return r;
+}
+
+// The registry with the built-in types in it.
+Registry& filledRegistry() {
+    Registry& r = registry();
+    if (!r.builtInsRegistered) {
+        r.builtInsRegistered = true;
+        RegisterBuiltInCraneTypes();
+    }
     return r;
 }
 
@@ -49,29 +65,56 @@ Status NoModelFor(std::int16_t code, const char* what) {
                                              (std::string(what) == "drawer" ? "drawn." : "posed.")};
 }
 
+const CraneTypeTraits* FileTypeTraits(const Registry& r, std::int16_t code) {
+    if (code >= 0 && static_cast<std::size_t>(code) < kIndexedCodes) {
+        const std::uint8_t e = r.fileTypeOfCode[static_cast<std::size_t>(code)];
+        return e ? &r.fileTypeTraits[e - 1u] : nullptr;
+    }
+    for (std::size_t i = 0; i < r.fileTypeCount; ++i)
+        if (r.fileTypeCodes[i] == code) return &r.fileTypeTraits[i];
+    return nullptr;
+}
+
 } // namespace
 
 bool RegisterCraneType(const CraneTypeProcedures& procedures) {
     if (!procedures.Setup || !procedures.Kinematics) return false;
-    Registry& r = registry();
+    Registry& r = filledRegistry();
+    CraneTypeProcedures entry = procedures;
+    // A type that does not state what its files are has its code's file
+    // traits.
+    if (!entry.Traits.File.Known)
+        if (const CraneTypeTraits* file = FileTypeTraits(r, entry.CraneTypeCode))
+            entry.Traits.File = file->File;
     for (std::size_t i = 0; i < r.count; ++i) {
-        if (r.entries[i].CraneTypeCode == procedures.CraneTypeCode) {
-            r.entries[i] = procedures;
+        if (r.entries[i].CraneTypeCode == entry.CraneTypeCode) {
+            r.entries[i] = entry;
             return true;
         }
     }
     if (r.count == r.entries.size()) return false;
-    r.entries[r.count] = procedures;
+    r.entries[r.count] = entry;
     IndexEntry(r, r.count++);
     return true;
 }
 
+bool RegisterCraneFileType(std::int16_t craneTypeCode, const CraneFileTraits& file) {
+    Registry& r = filledRegistry();
+    std::size_t i = 0;
+    while (i < r.fileTypeCount && r.fileTypeCodes[i] != craneTypeCode)
+        ++i;
+    if (i == r.fileTypeCodes.size()) return false;
+    if (i == r.fileTypeCount) ++r.fileTypeCount;
+    r.fileTypeCodes[i] = craneTypeCode;
+    r.fileTypeTraits[i] = CraneTypeTraits{.File = file};
+    if (craneTypeCode >= 0 && static_cast<std::size_t>(craneTypeCode) < kIndexedCodes)
+        r.fileTypeOfCode[static_cast<std::size_t>(craneTypeCode)] =
+            static_cast<std::uint8_t>(i + 1);
+    return true;
+}
+
 const CraneTypeProcedures* FindCraneType(std::int16_t craneTypeCode) {
-    Registry& r = registry();
-    if (!r.builtInsRegistered) {
-        r.builtInsRegistered = true;
-        RegisterBuiltInCraneTypes();
-    }
+    Registry& r = filledRegistry();
     if (craneTypeCode >= 0 && static_cast<std::size_t>(craneTypeCode) < kIndexedCodes) {
         const std::uint8_t e = r.entryOfCode[static_cast<std::size_t>(craneTypeCode)];
         return e ? &r.entries[e - 1u] : nullptr;
@@ -81,10 +124,11 @@ const CraneTypeProcedures* FindCraneType(std::int16_t craneTypeCode) {
     return nullptr;
 }
 
-const CraneTypeTraits& CraneTraitsOf(std::int16_t craneTypeCode) {
+const CraneTypeTraits& RegisteredCraneTraitsOf(std::int16_t craneTypeCode) {
     static const CraneTypeTraits none{};
-    const CraneTypeProcedures* type = FindCraneType(craneTypeCode);
-    return type ? type->Traits : none;
+    if (const CraneTypeProcedures* type = FindCraneType(craneTypeCode)) return type->Traits;
+    const CraneTypeTraits* file = FileTypeTraits(registry(), craneTypeCode);
+    return file ? *file : none;
 }
 
 float LatticeChordWidthOf(const CraneTypeTraits& traits, float factor, float entry35,

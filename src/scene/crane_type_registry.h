@@ -8,6 +8,7 @@
 #include "cranedata/data_messages.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "geometry/crane_type_traits.h"
 #include "geometry/matrix4.h"
 #include "util/app_error.h"
 
@@ -19,9 +20,6 @@
 namespace veltrano {
 
 class DrawingTarget;
-
-// The tower crane type: its model also marks the tower model active.
-inline constexpr std::int16_t kTowerCraneTypeCode = 300;
 
 // What a crane-type model reads of the lift besides the pose and the view, and
 // the few values it writes back (marked).
@@ -106,102 +104,6 @@ using CraneDrawProcedure = Status (*)(CraneTypeContext&, DrawingTarget&, bool pr
 // asks), one message a line; empty when there is nothing to say.
 using CraneWarningsProcedure = std::string (*)(const CraneTypeContext&);
 
-// How the chords of a crane's lattice parts are drawn wide: a third of
-// scaled entry 36 on lattice booms, half of it on a tower's mast and jib, and
-// from the outline width (entry 35) on the other types.
-enum class ChordWidthRule : std::uint8_t { FromOutlineWidth, LatticeThird, TowerHalf };
-
-// How the value-adjust tool steps a type's boom and jib (the lift view sets
-// its switches from this when it shows the crane).
-enum class AdjustToolRule : std::uint8_t {
-    NotListed,                // keeps what it has (tower cranes)
-    LatticeFixedLength,       // a lattice boom of a fixed length; a fixed jib not stepped
-    LatticeLuffingJib,        // a lattice boom of a fixed length with a luffing jib
-    TelescopicFixedJib,       // a telescopic boom whose fixed jib steps as a luffing jib
-                              // when the configuration gives it a range of angles
-    TelescopicFixedJibAtZero, // the same, else its offset held at zero
-    TelescopicLuffingJib,     // a telescopic boom with a luffing jib
-    TelescopicLuffingJibHeld, // the same, the jib held to its range of angles when given
-    TelescopicFixedJibKept,   // a telescopic boom whose fixed jib keeps its offset
-};
-
-// Which of the clearance checks' part tests measures a type's parts against
-// the site (a new type built like an existing one takes that one's test).
-enum class PartTestRule : std::uint8_t {
-    None, // its clearances are not checked
-    Lattice126,
-    Lattice127,
-    Lattice128,
-    Lattice129,
-    Lattice130,
-    Lattice131,
-    LatticeCarrier,
-    Lattice139,
-    Lattice140,
-    Lattice141,
-    Telescopic,
-    Telescopic223,
-    Telescopic224,
-    Tower,
-};
-
-// Which plan the swing drawer follows for the lattice jib of a telescopic
-// boom (a new type built like an existing one takes that one's plan).
-enum class TeleLatticeJibRule : std::uint8_t {
-    None,
-    Telescopic221,
-    Telescopic223,
-    Telescopic224,
-    Telescopic225,
-};
-
-// What the areas outside the crane models read of a crane's type, registered
-// with its procedures in the type's own folder. A code with no registered type
-// has the default traits: no lattice, no crawler, no carrier, no tower.
-struct CraneTypeTraits {
-    bool Lattice = false;    // a lattice boom, or a tower's lattice mast and jib
-    bool Telescopic = false; // a telescopic boom
-    bool Crawler = false;    // stands on crawler tracks
-    bool Carrier = false;    // stands on a wheeled carrier with outriggers
-    // Where the carrier's entries start in the dimension vector (the entry
-    // number less one): 0, 100 or 200.
-    int CarrierBlock = 0;
-    // A luffing jib the chart rates by its own length and working angle (a
-    // tower's luffing list is not one).
-    bool LuffingJib = false;
-    // A tower crane: the hook hangs from a trolley on the jib, the crane slews
-    // about its mast, its chart lengths are read at the next higher boom
-    // length, and it is posed and shown as a tower everywhere.
-    bool Tower = false;
-    ChordWidthRule ChordWidth = ChordWidthRule::FromOutlineWidth;
-    // How the shared part drawers draw this type's lattice parts: the boom
-    // head laced to the tip pins when dimension entry 103 is set; a fixed jib
-    // braced from the boom head's corners with a true rectangle at its tip; a
-    // luffing-head jib hinged on the luffing jib's own tip pins.
-    bool BoomHeadLacedByEntry103 = false;
-    bool FixedJibBracedFromBoomHead = false;
-    bool LuffingHeadJibOnLuffingTip = false;
-    // The hoist line runs from the luffing-jib head whatever jib is rigged,
-    // so the hook is never an overhaul ball on a jib.
-    bool HoistsFromLuffingJibHead = false;
-    AdjustToolRule AdjustTool = AdjustToolRule::NotListed;
-    // The configuration parameters a crane file without its own takes from
-    // the dimensions: E from entry 4 on crawlers; B to E from the carrier's
-    // block (entries 43, 53, 63, 73 after it) on carriers; and, where marked,
-    // F the fixed-jib offset, N the jib strut height (entry 16), W and Y the
-    // counterweight radii (entries 104, 105). K rather than T takes a jib
-    // file's second value where marked.
-    bool FixedJibOffsetParameter = false;
-    bool JibStrutParameter = false;
-    bool CounterweightRadiusParameters = false;
-    bool JibFileGivesK = false;
-    PartTestRule PartTest = PartTestRule::None;
-    // The part test reads its part option from dimension entry 81.
-    bool PartOptionFromEntry81 = false;
-    TeleLatticeJibRule TeleLatticeJib = TeleLatticeJibRule::None;
-    bool operator==(const CraneTypeTraits&) const = default;
-};
-
 struct CraneTypeProcedures {
     std::int16_t CraneTypeCode = 0;
     CraneModelProcedure Setup = nullptr;       // model set-up
@@ -220,11 +122,18 @@ struct CraneTypeProcedures {
 // Adds or replaces the procedures of a type code; false when the table is full
 // or the entry has no set-up or kinematics.
 bool RegisterCraneType(const CraneTypeProcedures& procedures);
+// Adds or replaces a type the data files know but no model poses: it has its
+// file traits and the defaults otherwise, and FindCraneType finds nothing for
+// it. A type with a model states its file traits in its procedures' traits.
+bool RegisterCraneFileType(std::int16_t craneTypeCode, const CraneFileTraits& file);
 // The procedures of a type code, or null for a type with none. The built-in
 // crane types are registered on the first call.
 const CraneTypeProcedures* FindCraneType(std::int16_t craneTypeCode);
-// The traits of a type code: its registered type's, else the defaults.
-const CraneTypeTraits& CraneTraitsOf(std::int16_t craneTypeCode);
+// The traits of a type code as the registry holds them: its registered
+// type's, else its data-file type's, else the defaults. The program reads
+// them through CraneTraitsOf (geometry/crane_type_traits.h), which the
+// project points here as it starts.
+const CraneTypeTraits& RegisteredCraneTraitsOf(std::int16_t craneTypeCode);
 // The type's chord width of lattice parts from the line-width factor and its
 // scaled entries 35 and 36 (only the one its rule reads matters).
 float LatticeChordWidthOf(const CraneTypeTraits& traits, float factor, float entry35,

@@ -132,6 +132,25 @@ std::int16_t KindInFileSection(SiteFileSection section, int variant) {
     return 0;
 }
 
+std::int16_t KindWithEditorPicture(int picture) {
+    if (picture < 1) return 0;
+    for (std::int16_t code = 1; code < kSiteKindCodes; ++code) {
+        const SiteObjectKind& k = table()[static_cast<std::size_t>(code)];
+        if (k.Known() && k.EditorPicture == picture) return code;
+    }
+    return 0;
+}
+
+std::int16_t DimensionKindFor(SiteAxis axis, bool elevation) {
+    for (std::int16_t code = 1; code < kSiteKindCodes; ++code) {
+        const SiteObjectKind& k = table()[static_cast<std::size_t>(code)];
+        if (k.Known() && k.Draw == SiteDrawForm::Dimension && k.Axis == axis &&
+            DrawnInView(k, elevation))
+            return code;
+    }
+    return 0;
+}
+
 bool DrawnInView(const SiteObjectKind& kind, bool elevation) {
     if (kind.DrawnIn == SiteKindViews::ElevationOnly) return elevation;
     if (kind.DrawnIn == SiteKindViews::PlanOnly) return !elevation;

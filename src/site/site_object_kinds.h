@@ -116,6 +116,12 @@ void RestoreBuiltInSiteObjectKinds();
 // The lowest type code whose kind the job-site file keeps in `section` with
 // `variant`; 0 when none.
 std::int16_t KindInFileSection(SiteFileSection section, int variant = 0);
+// The lowest type code whose kind the object dialog shows with `picture`
+// (1 or more); 0 when none.
+std::int16_t KindWithEditorPicture(int picture);
+// The lowest type code of a dimension along `axis` drawn in the given view
+// (elevation, else plan); 0 when none.
+std::int16_t DimensionKindFor(SiteAxis axis, bool elevation);
 
 // What the editor and the drawers ask of a kind again and again.
 // A kind drawn in the given view (elevation, else plan).

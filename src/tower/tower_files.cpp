@@ -8,6 +8,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "platform/text_file.h"
+#include "scene/crane_pose_inputs.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/scene_state.h"
@@ -144,33 +145,32 @@ TowerBaseList ListTowerBaseFiles(const std::string& configFile) {
     return t;
 }
 
-void AddMaxRadiusArc() {
-    if (!IsTower()) return;
-    SceneState& s = scene();
-    if (s.CurrentCrane < 1 || static_cast<std::size_t>(s.CurrentCrane) >= s.CranesOnSite.size())
-        return;
-    // The radius of this tower, posed with the trolley at its outermost
-    // place, whatever crane was posed last.
-    CranePose& p = pose();
-    const float trolley = p.TrolleyDistance;
-    (void)ComputeCraneGeometry();
-    const CraneModelState& m = craneModel();
-    float r = 0.0f;
-    if (m.GeometryValid) {
-        p.TrolleyDistance = m.Tower.TrolleyDistanceMax;
-        if (ComputeCraneGeometry().ok() && craneModel().GeometryValid) r = p.LoadRadius;
-    }
-    p.TrolleyDistance = trolley;
-    (void)ComputeCraneGeometry();
-    if (!(r > 0.0f)) return;
+float TowerMaxRadius(const Crane& crane, const CranePoseSources& sources, DataReport* messages) {
+    if (!CraneTraitsOf(crane.CraneTypeCode).Tower || !sources.Data) return 0.0f;
+    // A copy is posed, with a copy of its data (a pose writes the dimension
+    // count), so that the crane keeps its own pose and model.
+    Crane posed = crane;
+    CraneData data = *sources.Data;
+    CranePoseSources own = sources;
+    own.Data = &data;
+    CraneLiftValues lift;
+    // The pose as it stands gives the trolley's outermost place.
+    if (!PoseCrane(posed, own, lift, nullptr, messages).ok() || !posed.Model.state.GeometryValid)
+        return 0.0f;
+    posed.TrolleyDistance = posed.Model.state.Tower.TrolleyDistanceMax;
+    if (!PoseCrane(posed, own, lift, nullptr, messages).ok() || !posed.Model.state.GeometryValid)
+        return 0.0f;
+    return posed.LoadRadius > 0.0f ? posed.LoadRadius : 0.0f;
+}
 
-    auto& arcs = s.CranesOnSite[static_cast<std::size_t>(s.CurrentCrane)].LiftArcs;
+void PutMaxRadiusArc(std::vector<LiftArc>& arcs, float radius) {
+    if (!(radius > 0.0f)) return;
     LiftArc a;
-    a.Radius = r;
+    a.Radius = radius;
     a.StartAngle = 0.0f;
     a.EndAngle = 359.5f;
     a.Colour = 0;
-    a.Text = FormatLength(r);
+    a.Text = FormatLength(radius);
     a.TextPercent = 2.0f;
     a.TextOffset = 10.0f;
     a.LineWidth = 1;
@@ -180,6 +180,20 @@ void AddMaxRadiusArc() {
             return;
         }
     arcs.push_back(a);
+}
+
+void AddMaxRadiusArc() {
+    if (!IsTower()) return;
+    SceneState& s = scene();
+    if (s.CurrentCrane < 1 || static_cast<std::size_t>(s.CurrentCrane) >= s.CranesOnSite.size())
+        return;
+    // The radius of the selected tower, whatever crane was posed last; then
+    // the tower posed as it stands, for the views that show it next.
+    DataReport report;
+    const float r = TowerMaxRadius(SelectedCraneRecord(), CurrentPoseSources(), &report);
+    TellDataReport(report);
+    (void)ComputeCraneGeometry();
+    PutMaxRadiusArc(s.CranesOnSite[static_cast<std::size_t>(s.CurrentCrane)].LiftArcs, r);
 }
 
 } // namespace veltrano

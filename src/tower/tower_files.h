@@ -4,6 +4,9 @@
 // after the configuration file and found in the crane data folder only.
 // The readers work on the current crane: its choice names the files and the
 // base, the crane data takes what they give.
+#include "cranedata/data_messages.h"
+#include "scene/crane_pose_inputs.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,10 +40,19 @@ struct TowerBaseList {
 // Finds base files 1, 2, ... of the configuration up to the first missing
 // number.
 TowerBaseList ListTowerBaseFiles(const std::string& configFile);
-// Gives the current crane on the site one full-circle arc at the tower's
-// greatest radius (the trolley at TrolleyDistanceMax, measured from the mast
-// axis), posing the current tower first; an earlier maximum-radius arc of
-// that crane is replaced. Does nothing for another crane type.
+// The tower's greatest radius: the hook's radius from the mast axis with the
+// trolley at its outermost place (TrolleyDistanceMax), posed from `sources` on
+// a copy of `crane`, which is left as it was. 0 for another crane type or a
+// tower that cannot be posed. What its model finds to tell while posing goes
+// to `messages` (if given); nothing is shown.
+float TowerMaxRadius(const Crane& crane, const CranePoseSources& sources,
+                     DataReport* messages = nullptr);
+// Gives `arcs` one full-circle arc at `radius` (above 0, else nothing); an
+// earlier maximum-radius arc is replaced.
+void PutMaxRadiusArc(std::vector<LiftArc>& arcs, float radius);
+// The command: the current crane on the site gets the arc at the selected
+// tower's greatest radius, the messages are told, and the tower is posed as
+// it stands. Does nothing for another crane type.
 void AddMaxRadiusArc();
 
 // Base file n and the mast-section file of a configuration ("" when the

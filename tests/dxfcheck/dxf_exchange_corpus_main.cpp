@@ -29,6 +29,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"
+#include "models/builtin_crane_types.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"

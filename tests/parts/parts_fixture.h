@@ -5,6 +5,7 @@
 #include "geometry/crane_frames.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/view_state.h"
+#include "models/builtin_crane_types.h"
 #include "parts/part_pen.h"
 #include "scene/crane_type_registry.h"
 #include "scene/drawing_state.h"

@@ -19,6 +19,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "liftview/view_navigation.h"
+#include "models/builtin_crane_types.h"
 #include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"

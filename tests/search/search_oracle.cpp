@@ -9,6 +9,7 @@
 #include "cranedata/index_rebuild.h"
 #include "cranedata/text_items.h"
 #include "geometry/angles.h"
+#include "models/builtin_crane_types.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "scene/crane_type_registry.h"

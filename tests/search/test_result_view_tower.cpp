@@ -9,6 +9,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "models/builtin_crane_types.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
 #include "search/crane_search.h"

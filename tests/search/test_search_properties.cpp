@@ -18,6 +18,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "models/builtin_crane_types.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
 #include "scene/crane_type_registry.h"

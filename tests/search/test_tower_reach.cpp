@@ -2,6 +2,7 @@
 // the least trolley distance and the jib's end, for the jib at its offset.
 #include "search/tower_reach.h"
 
+#include "models/builtin_crane_types.h"
 #include "scene/crane_type_registry.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "models/builtin_crane_types.h"
 #include "platform/text_file.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"

@@ -9,6 +9,7 @@
 #include "loads/rigging_state.h"
 #include "scene/recording_target.h"
 #include "scene/scene_hooks.h"
+#include "site/editor/editor_dialogs.h"
 #include "site/scene_order.h"
 #include "site/site_drawer.h"
 #include "site/site_object_kinds.h"
@@ -171,6 +172,42 @@ TEST(SiteObjectKinds, TheTableRefusesCodesItCannotHold) {
         EXPECT_FALSE(RegisterSiteObjectKind(k));
         EXPECT_FALSE(KindOf(code).Known());
     }
+}
+
+TEST(SiteObjectKinds, TheObjectDialogsOptionsMakeTheKindsTheirPicturesShow) {
+    KindsRestored restored;
+    // The dialog's type options: 1 to 4 the box and the three cylinders, 6 the
+    // line shape chosen before, 7 to 9 the wedge, the pyramid and the surface;
+    // an option without a picture of its own the box.
+    constexpr std::int16_t kSavedLine = sitetype::FirstLine + 5;
+    struct Case {
+        int option;
+        std::int16_t kind;
+    };
+    const Case cases[] = {
+        {1, sitetype::Box},       {2, sitetype::XCylinder}, {3, sitetype::YCylinder},
+        {4, sitetype::ZCylinder}, {5, sitetype::Box},       {6, kSavedLine},
+        {7, sitetype::Wedge},     {8, sitetype::Pyramid},   {9, sitetype::Surface},
+        {0, sitetype::Box},       {10, sitetype::Box},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        EXPECT_EQ(TypeOfOption(c.option, kSavedLine), c.kind);
+    }
+    // A kind registered with a picture of its own is what that option makes.
+    SiteObjectKind crate = KindOf(sitetype::Box);
+    crate.TypeCode = kInvented;
+    crate.EditorPicture = 10;
+    ASSERT_TRUE(RegisterSiteObjectKind(crate));
+    EXPECT_EQ(TypeOfOption(10, kSavedLine), kInvented);
+    EXPECT_EQ(TypeOptionOf(kInvented), 10);
+    // The dimension tools: X across the page in both views, Y up it in
+    // elevation, Z along the depth in plan.
+    EXPECT_EQ(DimensionKindFor(SiteAxis::X, true), sitetype::XDimensionElevation);
+    EXPECT_EQ(DimensionKindFor(SiteAxis::X, false), sitetype::XDimensionPlan);
+    EXPECT_EQ(DimensionKindFor(SiteAxis::Y, true), sitetype::YDimension);
+    EXPECT_EQ(DimensionKindFor(SiteAxis::Z, false), sitetype::ZDimension);
+    EXPECT_EQ(DimensionKindFor(SiteAxis::Y, false), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
+#include "scene/current_crane_geometry.h"
 #include "scene/scene_state.h"
 #include "tower/tower_file_format.h"
 
@@ -210,6 +211,30 @@ TEST_F(TowerFilesTest, TheMaximumRadiusArcIsTheTowersOwnAndReplacesTheLastOne) {
     // The trolley is where it was.
     EXPECT_EQ(pose().TrolleyDistance, 30.0f);
     EXPECT_NEAR(pose().LoadRadius, 34.0f, 0.01);
+}
+
+TEST_F(TowerFilesTest, TheGreatestRadiusIsWorkedOutOnACopyOfTheTower) {
+    LoadTower();
+    CraneChoice& choice = craneChoice();
+    choice.FixedJibLength = 164.042f;
+    choice.FixedJibOffset = 90.0f;
+    choice.LuffingJibLength = 16.404f;
+    choice.BoomLength = 100.0f;
+    pose().TrolleyDistance = 30.0f;
+    Crane& tower = SelectedCraneRecord();
+    const Crane before = tower;
+    const CranePoseSources sources = CurrentPoseSources();
+    DataReport messages;
+    // Jib foot 4 ft from the axis, jib and outer section out to 184.446 ft,
+    // the tower record itself not posed, its data and arcs as they were.
+    EXPECT_NEAR(TowerMaxRadius(tower, sources, &messages), 4.0f + 164.042f + 16.404f, 0.01);
+    EXPECT_TRUE(tower == before);
+    EXPECT_EQ(tower.TrolleyDistance, 30.0f);
+    EXPECT_TRUE(messages.Messages.empty());
+    // Another crane type has no such radius.
+    Crane crawler = tower;
+    crawler.CraneTypeCode = 126;
+    EXPECT_EQ(TowerMaxRadius(crawler, sources), 0.0f);
 }
 
 } // namespace

@@ -11,7 +11,11 @@ void RegisterCraneType126() {
                 .AdjustTool = AdjustToolRule::LatticeFixedLength,
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
-                .PartTest = PartTestRule::Lattice126};
+                .PartTest = PartTestRule::Lattice126,
+                .Extent = ExtentRule::CrawlerTracks,
+                .SearchKeys = SearchKeyRule::LatticeFixedJib,
+                .SidePanelShiftA = -56,
+                .SidePanelShiftB = -66};
     p.Setup = &BuildModel126;
     p.Kinematics = &PoseModel126;
     p.KinematicsSetsUp = true;

@@ -21,7 +21,11 @@ void RegisterCraneType127() {
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
                 .CounterweightRadiusParameters = true,
-                .PartTest = PartTestRule::Lattice127};
+                .PartTest = PartTestRule::Lattice127,
+                .Extent = ExtentRule::CrawlerSuperlift,
+                .ExtendedDimensionCounts = {175, 189},
+                .SearchKeys = SearchKeyRule::LatticeFixedJib,
+                .ExtendedFixedJibSheaves = true};
     p.Setup = &BuildModel127;
     p.Kinematics = &PoseModel127;
     p.KinematicsSetsUp = true;

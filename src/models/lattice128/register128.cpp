@@ -22,7 +22,11 @@ void RegisterCraneType128() {
                 .AdjustTool = AdjustToolRule::LatticeFixedLength,
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
-                .PartTest = PartTestRule::Lattice128};
+                .PartTest = PartTestRule::Lattice128,
+                .Extent = ExtentRule::CounterweightRing,
+                .SearchKeys = SearchKeyRule::Lattice128,
+                .SidePanelShiftA = 27,
+                .SidePanelShiftB = 22};
     p.Setup = &BuildModel128;
     p.Kinematics = &PoseModel128;
     p.KinematicsSetsUp = true;

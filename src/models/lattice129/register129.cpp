@@ -13,7 +13,12 @@ void RegisterCraneType129() {
                 .AdjustTool = AdjustToolRule::LatticeLuffingJib,
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
-                .PartTest = PartTestRule::Lattice129};
+                .PartTest = PartTestRule::Lattice129,
+                .Extent = ExtentRule::CrawlerTracks,
+                .ExtendedDimensionCounts = {114, 0},
+                .SearchKeys = SearchKeyRule::LatticeLuffingJib,
+                .SidePanelShiftA = -26,
+                .SidePanelShiftB = -30};
     p.Setup = &BuildModel129;
     p.Kinematics = &PoseModel129;
     p.KinematicsSetsUp = true;

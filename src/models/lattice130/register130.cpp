@@ -22,7 +22,10 @@ void RegisterCraneType130() {
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
                 .CounterweightRadiusParameters = true,
-                .PartTest = PartTestRule::Lattice130};
+                .PartTest = PartTestRule::Lattice130,
+                .Extent = ExtentRule::CrawlerSuperlift,
+                .ExtendedDimensionCounts = {175, 189},
+                .SearchKeys = SearchKeyRule::LatticeLuffingJib};
     p.Setup = &BuildModel130;
     p.Kinematics = &PoseModel130;
     p.KinematicsSetsUp = true;

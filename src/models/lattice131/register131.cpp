@@ -22,7 +22,11 @@ void RegisterCraneType131() {
                 .AdjustTool = AdjustToolRule::LatticeLuffingJib,
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
-                .PartTest = PartTestRule::Lattice131};
+                .PartTest = PartTestRule::Lattice131,
+                .Extent = ExtentRule::CounterweightRing,
+                .SearchKeys = SearchKeyRule::LatticeLuffingJib,
+                .SidePanelShiftA = 38,
+                .SidePanelShiftB = 30};
     p.Setup = &BuildModel131;
     p.Kinematics = &PoseModel131;
     p.KinematicsSetsUp = true;

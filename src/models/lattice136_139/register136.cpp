@@ -21,7 +21,9 @@ void RegisterCraneType136() {
                 .AdjustTool = AdjustToolRule::LatticeFixedLength,
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
-                .PartTest = PartTestRule::LatticeCarrier};
+                .PartTest = PartTestRule::LatticeCarrier,
+                .Extent = ExtentRule::LatticeCarrier,
+                .SearchKeys = SearchKeyRule::LatticeFixedJib};
     p.Setup = &BuildModel136;
     p.Kinematics = &PoseModel136;
     p.KinematicsSetsUp = true;

@@ -25,7 +25,9 @@ void RegisterCraneType139() {
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
                 .PartTest = PartTestRule::Lattice139,
-                .PartOptionFromEntry81 = true};
+                .PartOptionFromEntry81 = true,
+                .Extent = ExtentRule::LatticeCarrier,
+                .SearchKeys = SearchKeyRule::LatticeLuffingJib};
     p.Setup = &BuildModel139;
     p.Kinematics = &PoseModel139;
     p.KinematicsSetsUp = true;

@@ -23,7 +23,9 @@ void RegisterCraneType140() {
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
                 .CounterweightRadiusParameters = true,
-                .PartTest = PartTestRule::Lattice140};
+                .PartTest = PartTestRule::Lattice140,
+                .Extent = ExtentRule::CarrierSuperlift,
+                .SearchKeys = SearchKeyRule::LatticeFixedJib};
     p.Setup = &BuildModel140;
     p.Kinematics = &PoseModel140;
     p.KinematicsSetsUp = true;

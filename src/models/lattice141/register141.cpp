@@ -24,7 +24,9 @@ void RegisterCraneType141() {
                 .FixedJibOffsetParameter = true,
                 .JibStrutParameter = true,
                 .CounterweightRadiusParameters = true,
-                .PartTest = PartTestRule::Lattice141};
+                .PartTest = PartTestRule::Lattice141,
+                .Extent = ExtentRule::CarrierSuperlift,
+                .SearchKeys = SearchKeyRule::LatticeLuffingJib};
     p.Setup = &BuildModel141;
     p.Kinematics = &PoseModel141;
     p.KinematicsSetsUp = true;

@@ -10,7 +10,11 @@ void RegisterCraneType221() {
                 .AdjustTool = AdjustToolRule::TelescopicFixedJib,
                 .FixedJibOffsetParameter = true,
                 .PartTest = PartTestRule::Telescopic,
-                .TeleLatticeJib = TeleLatticeJibRule::Telescopic221};
+                .TeleLatticeJib = TeleLatticeJibRule::Telescopic221,
+                .Extent = ExtentRule::TelescopicCarrier,
+                .JibStrutAtEntry157 = true,
+                .SearchKeys = SearchKeyRule::TelescopicFixedJib,
+                .Telescoping = TelescopingRule::FourSections};
     p.Setup = &BuildModel221;
     p.Kinematics = &PoseModel221;
     p.KinematicsSetsUp = true;

@@ -10,7 +10,10 @@ void RegisterCraneType223() {
                 .LuffingJib = true,
                 .AdjustTool = AdjustToolRule::TelescopicLuffingJib,
                 .PartTest = PartTestRule::Telescopic223,
-                .TeleLatticeJib = TeleLatticeJibRule::Telescopic223};
+                .TeleLatticeJib = TeleLatticeJibRule::Telescopic223,
+                .Extent = ExtentRule::TelescopicCarrier,
+                .SearchKeys = SearchKeyRule::TelescopicLuffingJib,
+                .Telescoping = TelescopingRule::FourSections};
     p.Setup = &BuildModel223;
     p.Kinematics = &PoseModel223;
     p.KinematicsSetsUp = true;

@@ -10,7 +10,11 @@ void RegisterCraneTypes224And225() {
                 .AdjustTool = AdjustToolRule::TelescopicFixedJibAtZero,
                 .FixedJibOffsetParameter = true,
                 .PartTest = PartTestRule::Telescopic224,
-                .TeleLatticeJib = TeleLatticeJibRule::Telescopic224};
+                .TeleLatticeJib = TeleLatticeJibRule::Telescopic224,
+                .Extent = ExtentRule::TelescopicCarrier,
+                .SearchKeys = SearchKeyRule::TelescopicFixedJib,
+                .Telescoping = TelescopingRule::SixSections,
+                .FixedJibOnLuffingHeadSheaves = true};
     p.Setup = &BuildModel224;
     p.Kinematics = &PoseModel224;
     p.KinematicsSetsUp = true;
@@ -23,7 +27,10 @@ void RegisterCraneTypes224And225() {
                 .AdjustTool = AdjustToolRule::TelescopicLuffingJibHeld,
                 .JibFileGivesK = true,
                 .PartTest = PartTestRule::Telescopic224,
-                .TeleLatticeJib = TeleLatticeJibRule::Telescopic225};
+                .TeleLatticeJib = TeleLatticeJibRule::Telescopic225,
+                .Extent = ExtentRule::TelescopicCarrier,
+                .SearchKeys = SearchKeyRule::Telescopic225,
+                .Telescoping = TelescopingRule::SixSections};
     p.Setup = &BuildModel225;
     p.Kinematics = &PoseModel225;
     p.KinematicsSetsUp = true;

@@ -9,7 +9,9 @@ void RegisterCraneType226() {
                 .Crawler = true,
                 .AdjustTool = AdjustToolRule::TelescopicFixedJibKept,
                 .FixedJibOffsetParameter = true,
-                .PartTest = PartTestRule::Telescopic};
+                .PartTest = PartTestRule::Telescopic,
+                .Extent = ExtentRule::CrawlerTracks,
+                .SearchKeys = SearchKeyRule::TelescopicFixedJib};
     p.Setup = &BuildModel226;
     p.Kinematics = &PoseModel226;
     p.KinematicsSetsUp = true;

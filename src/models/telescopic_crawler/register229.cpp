@@ -10,7 +10,9 @@ void RegisterCraneType229() {
                 .LuffingJib = true,
                 .AdjustTool = AdjustToolRule::TelescopicLuffingJib,
                 .FixedJibOffsetParameter = true,
-                .PartTest = PartTestRule::Telescopic};
+                .PartTest = PartTestRule::Telescopic,
+                .Extent = ExtentRule::CrawlerTracks,
+                .SearchKeys = SearchKeyRule::TelescopicLuffingJib};
     p.Setup = &BuildModel229;
     p.Kinematics = &PoseModel229;
     p.KinematicsSetsUp = true;

@@ -18,6 +18,7 @@
 //   depth); 230 to 248 the outer jib section and its strut.
 // A crane file must carry entries 1 to 78; entries it lacks beyond those read
 // as 0 and are told once.
+#include "models/builtin_crane_types.h"
 #include "scene/crane_type_registry.h"
 
 #include <vector>

@@ -27,7 +27,8 @@ void RegisterCraneType300() {
     p.Traits = {.Lattice = true,
                 .Tower = true,
                 .ChordWidth = ChordWidthRule::TowerHalf,
-                .PartTest = PartTestRule::Tower};
+                .PartTest = PartTestRule::Tower,
+                .Extent = ExtentRule::Tower};
     p.Setup = &BuildModel300;
     p.Kinematics = &PoseModel300;
     p.Draw = &DrawCrane300;

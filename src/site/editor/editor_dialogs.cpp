@@ -1,5 +1,6 @@
 #include "site/editor/editor_dialogs.h"
 
+#include "site/site_object_kinds.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -158,23 +159,13 @@ int TypeOptionOf(std::int16_t typeCode) {
 }
 
 std::int16_t TypeOfOption(int option, std::int16_t savedLineShape) {
-    switch (option) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return static_cast<std::int16_t>(option);
-    case 6:
-        return savedLineShape;
-    case 7:
-        return sitetype::Wedge;
-    case 8:
-        return sitetype::Pyramid;
-    case 9:
-        return sitetype::Surface;
-    default:
-        return sitetype::Box;
-    }
+    // The line shapes share one picture: that option makes the shape last
+    // chosen. Another option makes the kind its picture shows, and an option
+    // that shows none the first option's kind.
+    constexpr int kLineOption = 6;
+    if (option == kLineOption) return savedLineShape;
+    if (const std::int16_t code = KindWithEditorPicture(option)) return code;
+    return KindWithEditorPicture(1);
 }
 
 void FillObjectDialog(const SiteObject& o, ObjectDialogState& d) {

@@ -14,6 +14,7 @@
 #include "site/job_files_state.h"
 #include "site/scene_order.h"
 #include "site/site_list_helpers.h"
+#include "site/site_object_kinds.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/text_edit.h"
@@ -743,10 +744,11 @@ void EditorModel::ToolClicked(int index) {
     if (index >= 0 && index <= 8) {
         e.DrawTool = static_cast<std::int16_t>(index + 1);
         e.DrawingInProgress = false;
-        if (index == editortool::XDimension)
-            e.DrawTool = elevation ? sitetype::XDimensionElevation : sitetype::XDimensionPlan;
+        // The X tool dimensions across the page; the Y and Z tool up it in
+        // elevation and along the depth in plan.
+        if (index == editortool::XDimension) e.DrawTool = DimensionKindFor(SiteAxis::X, elevation);
         if (index == editortool::YDimension || index == editortool::ZDimension)
-            e.DrawTool = elevation ? sitetype::YDimension : sitetype::ZDimension;
+            e.DrawTool = DimensionKindFor(elevation ? SiteAxis::Y : SiteAxis::Z, elevation);
         if (index == editortool::Text || index >= editortool::XDimension) {
             const bool shown = EditedSite().ShowTextLabels;
             EditedSite().ShowTextLabels = true;

@@ -8,6 +8,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "models/builtin_crane_types.h"
 #include "models/lattice126/model126.h"
 #include "parts/crane_base.h"
 #include "parts/crawlers.h"
