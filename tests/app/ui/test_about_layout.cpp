@@ -22,10 +22,7 @@
 
 using namespace veltrano;
 
-namespace {
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
-} // namespace
+namespace {} // namespace
 
 class TestAboutLayout : public QObject {
     Q_OBJECT
@@ -42,15 +39,7 @@ private slots:
         env.reset();
     }
 
-    void fitsEachLanguageOnBothScreens_data() {
-        QTest::addColumn<int>("lng");
-        QTest::addColumn<QSize>("size");
-        for (int l : test::kLayoutLanguages)
-            for (QSize s : {test::kLaptopScreen, test::kWideScreen})
-                QTest::newRow(qPrintable(
-                    QString("%1 %2x%3").arg(kLanguageNames[l]).arg(s.width()).arg(s.height())))
-                    << l << s;
-    }
+    void fitsEachLanguageOnBothScreens_data() { test::AddLanguageAndScreenRows(); }
     void fitsEachLanguageOnBothScreens() {
         QFETCH(int, lng);
         QFETCH(QSize, size);

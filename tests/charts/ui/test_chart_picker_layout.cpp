@@ -42,9 +42,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
-
 void Settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
@@ -108,15 +105,7 @@ private slots:
         env.reset();
     }
 
-    void fitsEachLanguageOnBothScreens_data() {
-        QTest::addColumn<int>("lng");
-        QTest::addColumn<QSize>("size");
-        for (int l : test::kLayoutLanguages)
-            for (QSize s : {test::kLaptopScreen, test::kWideScreen})
-                QTest::newRow(qPrintable(
-                    QString("%1 %2x%3").arg(kLanguageNames[l]).arg(s.width()).arg(s.height())))
-                    << l << s;
-    }
+    void fitsEachLanguageOnBothScreens_data() { test::AddLanguageAndScreenRows(); }
     void fitsEachLanguageOnBothScreens() {
         QFETCH(int, lng);
         QFETCH(QSize, size);

@@ -27,9 +27,6 @@ using namespace veltrano;
 
 namespace {
 
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
-
 void Settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
@@ -62,15 +59,7 @@ private slots:
         env.reset();
     }
 
-    void fitsInEachLanguageAtBothSizes_data() {
-        QTest::addColumn<int>("lng");
-        QTest::addColumn<QSize>("size");
-        for (int l : test::kLayoutLanguages)
-            for (QSize s : {test::kLaptopScreen, test::kWideScreen})
-                QTest::newRow(qPrintable(
-                    QString("%1 %2x%3").arg(kLanguageNames[l]).arg(s.width()).arg(s.height())))
-                    << l << s;
-    }
+    void fitsInEachLanguageAtBothSizes_data() { test::AddLanguageAndScreenRows(); }
     void fitsInEachLanguageAtBothSizes() {
         QFETCH(int, lng);
         QFETCH(QSize, size);

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QtTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -138,6 +139,16 @@ void ShowOn(QWidget* window, QScreen* screen) {
     window->show();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+void AddLanguageAndScreenRows() {
+    QTest::addColumn<int>("lng");
+    QTest::addColumn<QSize>("size");
+    for (int l : kLayoutLanguages)
+        for (QSize s : {kLaptopScreen, kWideScreen})
+            QTest::newRow(qPrintable(
+                QString("%1 %2x%3").arg(kLayoutLanguageNames[l]).arg(s.width()).arg(s.height())))
+                << l << s;
 }
 
 } // namespace veltrano::test

@@ -31,8 +31,14 @@ QStringList LayoutFaults(QWidget* window, QSize screen,
 inline const QSize kLaptopScreen{1366, 768};
 inline const QSize kWideScreen{1920, 1080};
 
-// The six interface languages, by their numbers.
+// The six interface languages, by their numbers, and their names.
 inline constexpr int kLayoutLanguages[] = {0, 1, 2, 3, 4, 5};
+inline constexpr const char* kLayoutLanguageNames[] = {"English", "French",  "German",
+                                                       "Spanish", "Italian", "BrazilianPortuguese"};
+
+// Adds the current test's data rows: one a language and screen, in the
+// columns "lng" (int) and "size" (QSize), each named "<language> <w>x<h>".
+void AddLanguageAndScreenRows();
 
 // Readies `env` for a layout test: the program's language files where the
 // start-up names them and an owner name in the titles.

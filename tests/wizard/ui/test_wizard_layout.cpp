@@ -47,9 +47,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
-
 void Settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
@@ -202,15 +199,7 @@ private slots:
         env.reset();
     }
 
-    void stepsFitEachLanguageOnBothScreens_data() {
-        QTest::addColumn<int>("lng");
-        QTest::addColumn<QSize>("size");
-        for (int l : test::kLayoutLanguages)
-            for (QSize s : {test::kLaptopScreen, test::kWideScreen})
-                QTest::newRow(qPrintable(
-                    QString("%1 %2x%3").arg(kLanguageNames[l]).arg(s.width()).arg(s.height())))
-                    << l << s;
-    }
+    void stepsFitEachLanguageOnBothScreens_data() { test::AddLanguageAndScreenRows(); }
     void stepsFitEachLanguageOnBothScreens() {
         QFETCH(int, lng);
         QFETCH(QSize, size);
