@@ -21,6 +21,8 @@ frmAddNewFolder::frmAddNewFolder(QWidget* parent) : QDialog(parent) {
     setWindowTitle(ToQ(StripAmpersand(UIText(1550))));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* grid = new QGridLayout(this);
+    // A small dialog of a fixed size.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     optAddFolder[0] = new QRadioButton(ToQ(ProgramText(ProgramTextId::AddFolderAtTopLevel)), this);
     optAddFolder[1] = new QRadioButton(ToQ(ProgramText(ProgramTextId::AddSubfolderToFolder)), this);
     QFont bold = font();

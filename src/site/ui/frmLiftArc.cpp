@@ -91,6 +91,9 @@ frmLiftArc::frmLiftArc(QWidget* owner, LiftProject& project)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Q(UIText(1684)));
     auto* g = new QGridLayout(this);
+    // Its foot stands on the lift view's foot, so it keeps the size its
+    // controls need.
+    g->setSizeConstraint(QLayout::SetFixedSize);
     auto caption = [&](int slot, int row, int col) {
         auto* l = new QLabel(Q(UIText(slot)), this);
         g->addWidget(l, row, col);

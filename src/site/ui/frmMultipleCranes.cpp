@@ -90,6 +90,9 @@ frmMultipleCranes::frmMultipleCranes(QWidget* owner)
     setWindowTitle(QString::fromStdString(UIText(1681)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 4, 6, 4);
+    // A thin bar of its own size at its own place over the lift view: the
+    // user does not size it.
+    row->setSizeConstraint(QLayout::SetFixedSize);
     chkShowLetter = new QCheckBox(this);
     chkShowLetter->setObjectName("chkShowLetter");
     chkShowLetter->setChecked(prefs().ShowCraneLetter);

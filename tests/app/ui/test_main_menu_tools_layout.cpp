@@ -46,6 +46,16 @@ void WaitTextInset(QWidget* w) {
     QVERIFY(n->height() >= n->Label1->geometry().bottom() + TwY(120));
 }
 
+// A dialog of a fixed size: what its controls need, and no other.
+void KeepsItsOwnSize(QWidget* w) {
+    const QSize own = w->size();
+    QCOMPARE(w->minimumSize(), own);
+    QCOMPARE(w->maximumSize(), own);
+    w->resize(own + QSize(240, 160));
+    QCoreApplication::processEvents();
+    QCOMPARE(w->size(), own);
+}
+
 const Tool kTools[] = {
     {"frmCalculator", [](int, test::TestEnv&) { return std::make_unique<frmCalculator>(); }},
     {"frmTranslation",
@@ -55,7 +65,8 @@ const Tool kTools[] = {
          env.dialogs().answerText("Klingon");
          return std::make_unique<frmTranslation>();
      }},
-    {"frmAddNewFolder", [](int, test::TestEnv&) { return std::make_unique<frmAddNewFolder>(); }},
+    {"frmAddNewFolder", [](int, test::TestEnv&) { return std::make_unique<frmAddNewFolder>(); },
+     KeepsItsOwnSize},
     {"frmNewvanes",
      [](int lng, test::TestEnv&) {
          // The update wait takes its texts from the stored language.

@@ -183,6 +183,38 @@ private slots:
 
     // ---- the several-cranes bar ----------------------------------------------
 
+    void theBarAndTheArcWindowKeepTheirOwnSize() {
+        // Both stand at a place of their own over the lift view: the user
+        // cannot size them, and what is asked of them is refused.
+        const struct {
+            const char* name;
+            QWidget* (*open)();
+        } cases[] = {
+            {"crane bar",
+             [] {
+                 frmMultipleCranes::PrepareToShow(nullptr);
+                 return static_cast<QWidget*>(frmMultipleCranes::Shown());
+             }},
+            {"lift arcs",
+             [] {
+                 frmLiftArc::Show(nullptr, liftProject());
+                 return static_cast<QWidget*>(frmLiftArc::Shown());
+             }},
+        };
+        for (const auto& c : cases) {
+            QWidget* w = c.open();
+            QVERIFY2(w, c.name);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QSize own = w->size();
+            QCOMPARE(w->minimumSize(), own);
+            QCOMPARE(w->maximumSize(), own);
+            w->resize(own + QSize(240, 160));
+            QCoreApplication::processEvents();
+            QCOMPARE(w->size(), own);
+            CloseAll();
+        }
+    }
+
     void removeIsOffWithOneCraneAndOnAfterAdd() {
         QVERIFY(frmMultipleCranes::PrepareToShow(nullptr));
         frmMultipleCranes* bar = frmMultipleCranes::Shown();
