@@ -545,6 +545,18 @@ ClosestPair Gjk(const ConvexShape& A, const ConvexShape& B) {
     return r;
 }
 
+// The first of the n points farthest from o.
+std::size_t FarthestFrom(const Vec3* pts, std::size_t n, Vec3 o) {
+    std::size_t best = 0;
+    double far = -1;
+    for (std::size_t i = 0; i < n; ++i)
+        if (Length(pts[i] - o) > far) {
+            far = Length(pts[i] - o);
+            best = i;
+        }
+    return best;
+}
+
 } // namespace
 
 double Length(Vec3 a) {
@@ -610,16 +622,7 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
     }
     // The two points farthest apart (nearly), then the one farthest from
     // their line: a well-shaped triangle to measure flatness from.
-    auto farthestFrom = [&](Vec3 o) {
-        std::size_t best = 0;
-        double far = -1;
-        for (std::size_t i = 0; i < pts.size(); ++i)
-            if (Length(pts[i] - o) > far) {
-                far = Length(pts[i] - o);
-                best = i;
-            }
-        return best;
-    };
+    auto farthestFrom = [&](Vec3 o) { return FarthestFrom(pts.data(), pts.size(), o); };
     const Vec3 A = pts[farthestFrom(pts[0])];
     const Vec3 B = pts[farthestFrom(A)];
     const double lenAB = Length(B - A);
@@ -824,16 +827,7 @@ ConvexShape ConvexShape::Segment(Vec3 a, Vec3 b) {
     const double thin = std::max(1e-7 * ext, 100 * rounding);
     if (Length(b - a) <= tol) return Hull({a, b});
     const Vec3 pts[2] = {a, b};
-    auto farthestFrom = [&](Vec3 o) {
-        std::size_t best = 0;
-        double far = -1;
-        for (std::size_t i = 0; i < 2; ++i)
-            if (Length(pts[i] - o) > far) {
-                far = Length(pts[i] - o);
-                best = i;
-            }
-        return best;
-    };
+    auto farthestFrom = [&](Vec3 o) { return FarthestFrom(pts, 2, o); };
     const Vec3 A = pts[farthestFrom(pts[0])];
     const Vec3 B = pts[farthestFrom(A)];
     const double lenAB = Length(B - A);

@@ -144,16 +144,7 @@ Crane craneFromCurrentItems(const JobDocument& doc, JobParts parts) {
     SceneState& s = parts.Cranes;
     Crane live = s.CranesOnSite.size() > 1 ? s.CranesOnSite[1] : Crane{};
     const Crane& selected = SelectedRecordOf(s);
-    if (&selected != &live) {
-        static_cast<CranePose&>(live) = selected;
-        static_cast<CurrentCraneExtras&>(live) = selected;
-        static_cast<AttachedJibState&>(live) = selected;
-        static_cast<CraneChoice&>(live) = selected;
-        live.Data = selected.Data;
-        static_cast<CapacityState&>(live) = selected;
-        live.Load = selected.Load;
-        live.Model = selected.Model;
-    }
+    if (&selected != &live) CopyCraneParts(live, selected, true);
     CarryJobCraneValues(parts.Job, live, true);
     takeCurrentCraneItems(p, live);
     live.CurrentChartFile = doc.ChartFile;

@@ -49,17 +49,21 @@ void CopyHeldElsewhere(Crane& r, bool toRecord) {
 void CopySelectedParts(Crane& r, bool withModel) {
     const Crane& selected = SelectedCraneRecord();
     if (&r == &selected) return;
-    static_cast<CranePose&>(r) = selected;
-    static_cast<CurrentCraneExtras&>(r) = selected;
-    static_cast<AttachedJibState&>(r) = selected;
-    static_cast<CraneChoice&>(r) = selected;
-    r.Data = selected.Data;
-    static_cast<CapacityState&>(r) = selected;
-    r.Load = selected.Load;
-    if (withModel) r.Model = selected.Model;
+    CopyCraneParts(r, selected, withModel);
 }
 
 } // namespace
+
+void CopyCraneParts(Crane& to, const Crane& from, bool withModel) {
+    static_cast<CranePose&>(to) = from;
+    static_cast<CurrentCraneExtras&>(to) = from;
+    static_cast<AttachedJibState&>(to) = from;
+    static_cast<CraneChoice&>(to) = from;
+    to.Data = from.Data;
+    static_cast<CapacityState&>(to) = from;
+    to.Load = from.Load;
+    if (withModel) to.Model = from.Model;
+}
 
 bool IsValidCraneIndex(int i) {
     return i >= 1 && static_cast<std::size_t>(i) < scene().CranesOnSite.size();

@@ -22,6 +22,11 @@ template <typename A, typename B> void CarryCraneValue(A& held, B& field, bool t
         held = field;
 }
 
+// Copies into `to` the parts a selected crane's record holds for the lift:
+// its pose, extras, attached jib, choice, crane data, capacity state, load
+// and, with `withModel`, its model state.
+void CopyCraneParts(Crane& to, const Crane& from, bool withModel);
+
 // True when i names a record of CranesOnSite (1-based).
 bool IsValidCraneIndex(int i);
 // CraneCount = n with CranesOnSite sized 1..n. The records of cranes 1..n

@@ -170,6 +170,13 @@ void PublishCraneOrder(const SceneOrder& order, SceneState& drawn) {
         cranes.push_back(static_cast<std::int16_t>(order.PlanCraneOrder[k]));
 }
 
+// The plan's order from `in`, published to the cranes.
+void BuildPlanOrderFrom(SceneOrderInputs in, SceneState& cranes, SceneOrder& order) {
+    SceneOrderBuilder builder(in, order, order.Run);
+    builder.BuildPlanOrder();
+    PublishCraneOrder(order, cranes);
+}
+
 } // namespace
 
 void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
@@ -179,10 +186,7 @@ void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrde
 }
 
 void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order) {
-    SceneOrderInputs in = InputsOf(site, cranes, false);
-    SceneOrderBuilder builder(in, order, order.Run);
-    builder.BuildPlanOrder();
-    PublishCraneOrder(order, cranes);
+    BuildPlanOrderFrom(InputsOf(site, cranes, false), cranes, order);
 }
 
 void BuildSceneOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
@@ -192,10 +196,7 @@ void BuildSceneOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, 
 }
 
 void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order) {
-    SceneOrderInputs in = RecordedInputsOf(site, cranes, false);
-    SceneOrderBuilder builder(in, order, order.Run);
-    builder.BuildPlanOrder();
-    PublishCraneOrder(order, cranes);
+    BuildPlanOrderFrom(RecordedInputsOf(site, cranes, false), cranes, order);
 }
 
 void BuildSceneOrder(DrawingTarget* target) {
