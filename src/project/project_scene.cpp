@@ -10,6 +10,7 @@
 #include "project/lift_context.h"
 #include "project/project_clearances.h"
 #include "scene/canvas_texts.h"
+#include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/hoist_point.h"
 #include "scene/hook_load.h"
@@ -92,16 +93,7 @@ public:
         if (!r) return;
         CarryJobCraneValues(project_.Job, *r, true);
         cranes_.SelectedCrane = cranes_.CurrentCrane;
-        const CraneModelState& m = r->Model.state;
-        r->PagePoints = {m.Points.CraneCentrePagePoint, m.Lattice.JibFootLeftPage, Point4{},
-                         m.Lattice.JibTipLeftPage, Point4{}};
-        const ConfigurationValues& cfg = r->Data.ConfigurationParameters;
-        r->ConfigA = cfg.A;
-        r->ConfigT = cfg.T;
-        r->ConfigK = cfg.K;
-        r->ConfigJ = cfg.J;
-        r->HoistPointX = m.HoistLinePoint.x;
-        r->HoistPointZ = m.HoistLinePoint.z;
+        StoreDrawnCraneValues(*r, r->Model.state, r->Data.ConfigurationParameters);
     }
 
     // The selected crane's hoist point turned with the site.

@@ -113,16 +113,18 @@ void StoreCraneState(int i) {
     if (!r) return;
     CopyHeldElsewhere(*r, true);
     HandCurrentValuesTo(i);
-    const CraneModelState& m = craneModel();
-    r->PagePoints = {m.Points.CraneCentrePagePoint, m.Lattice.JibFootLeftPage, Point4{},
-                     m.Lattice.JibTipLeftPage, Point4{}};
-    const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
-    r->ConfigA = cfg.A;
-    r->ConfigT = cfg.T;
-    r->ConfigK = cfg.K;
-    r->ConfigJ = cfg.J;
-    r->HoistPointX = m.HoistLinePoint.x;
-    r->HoistPointZ = m.HoistLinePoint.z;
+    StoreDrawnCraneValues(*r, craneModel(), selectedCraneData().ConfigurationParameters);
+}
+
+void StoreDrawnCraneValues(Crane& r, const CraneModelState& m, const ConfigurationValues& cfg) {
+    r.PagePoints = {m.Points.CraneCentrePagePoint, m.Lattice.JibFootLeftPage, Point4{},
+                    m.Lattice.JibTipLeftPage, Point4{}};
+    r.ConfigA = cfg.A;
+    r.ConfigT = cfg.T;
+    r.ConfigK = cfg.K;
+    r.ConfigJ = cfg.J;
+    r.HoistPointX = m.HoistLinePoint.x;
+    r.HoistPointZ = m.HoistLinePoint.z;
 }
 
 Crane CraneRecordWithCurrentValues(int i) {

@@ -27,6 +27,10 @@ template <typename A, typename B> void CarryCraneValue(A& held, B& field, bool t
 // and, with `withModel`, its model state.
 void CopyCraneParts(Crane& to, const Crane& from, bool withModel);
 
+// Stores into record r what the drawing of its crane left for the other
+// cranes' views: its page points, configuration values and hoist point.
+void StoreDrawnCraneValues(Crane& r, const CraneModelState& m, const ConfigurationValues& cfg);
+
 // True when i names a record of CranesOnSite (1-based).
 bool IsValidCraneIndex(int i);
 // CraneCount = n with CranesOnSite sized 1..n. The records of cranes 1..n
