@@ -67,6 +67,23 @@ TEST_F(EditorMenusTest, ExtrudeLevelTopColourAndOnlyLines) {
     EXPECT_EQ(siteObjects().at(2).TypeCode, sitetype::Box);
 }
 
+// Of all straight-line codes only 6 and 8 (the first group's lines on the
+// first plan diagonal) keep their ends' Z as they are extruded.
+TEST_F(EditorMenusTest, ExtrudeTurnsEveryLineCodeButTheFirstPlanDiagonal) {
+    for (std::int16_t code = sitetype::FirstLine; code <= sitetype::LastLine; ++code) {
+        SCOPED_TRACE(code);
+        ClearSiteObjects();
+        SiteObject line = Obj(code, 0, 0, 1, 20, 0, 9);
+        line.Selected = -1;
+        AddSiteObject(line);
+        ASSERT_EQ(ExtrudeSelectedLines(siteObjects(), 5), 1);
+        const SiteObject& s = siteObjects().at(1);
+        const bool kept = code == 6 || code == 8;
+        EXPECT_EQ(s.Z1, kept ? 1.0f : 9.0f);
+        EXPECT_EQ(s.Z2, kept ? 9.0f : 1.0f);
+    }
+}
+
 TEST_F(EditorMenusTest, ExtrudeAsksRecordsAndRefuses) {
     SiteObject line = Obj(6, 0, 0, 0, 10, 0, 0);
     line.Selected = -1;

@@ -1,6 +1,7 @@
 #include "site/editor/editor_geometry.h"
 
 #include "geometry/angles.h"
+#include "site/site_object_kinds.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -47,7 +48,10 @@ double SnapViewCoordinate(double c, double origin, const ViewState& view,
 }
 
 std::int16_t mtGetLineShape(std::int16_t oldShape, bool newSlope, std::int16_t viewMode) {
-    if ((oldShape >= 1 && oldShape <= 4) || IsDimensionType(oldShape)) return oldShape;
+    // Solids and dimension lines keep their tool whatever the slope.
+    const SiteDrawForm form = KindOf(oldShape).Draw;
+    if (form == SiteDrawForm::Box || form == SiteDrawForm::Cylinder || IsDimensionType(oldShape))
+        return oldShape;
     if (!IsLineShape(oldShape)) return 0;
     const int variant = LineVariant(oldShape);
     if (viewMode == kElevationView) {

@@ -9,6 +9,7 @@
 #include "site/job_files_state.h"
 #include "site/scene_order.h"
 #include "site/site_list_helpers.h"
+#include "site/site_object_kinds.h"
 #include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -73,7 +74,12 @@ int ExtrudeSelectedLines(SiteObjectsState& site, double heightFeet) {
     for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i) {
         SiteObject& o = site.at(i);
         if (!o.Selected || !IsLine(o.TypeCode)) continue;
-        if (o.TypeCode != 6 && o.TypeCode != 8) std::swap(o.Z1, o.Z2);
+        // A drawn line on the first plan diagonal keeps its ends; the other
+        // diagonal and the lines kept but not drawn run the other way.
+        const bool firstPlanDiagonal =
+            (LineVariant(o.TypeCode) & sitetype::kOtherPlanDiagonal) == 0;
+        if (!firstPlanDiagonal || KindOf(o.TypeCode).Draw != SiteDrawForm::Line)
+            std::swap(o.Z1, o.Z2);
         o.TypeCode = sitetype::Surface;
         o.X3 = o.X2, o.Z3 = o.Z2;
         o.X4 = o.X1, o.Z4 = o.Z1;
