@@ -162,10 +162,6 @@ bool SeenEndOn(const SiteObjectKind& kind, bool elevation) {
            kind.Axis == (elevation ? SiteAxis::Z : SiteAxis::Y);
 }
 
-bool IsTextLabel(const SiteObject& object) {
-    return KindOf(object.TypeCode).Caption == SiteCaption::Label;
-}
-
 bool DrawsTextLabels(std::int16_t tool) {
     return KindOf(tool).Caption == SiteCaption::Label;
 }

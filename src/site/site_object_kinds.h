@@ -129,10 +129,8 @@ bool DrawnInView(const SiteObjectKind& kind, bool elevation);
 // A cylinder whose axis points at the viewer: along Z in elevation, upright
 // in plan.
 bool SeenEndOn(const SiteObjectKind& kind, bool elevation);
-// A text label (its caption is the label's text), and a drawing tool that
-// places one.
-struct SiteObject;
-bool IsTextLabel(const SiteObject& object);
+// A drawing tool that places a text label (its caption is the label's text);
+// IsTextLabel in site/site_objects.h tells an object.
 bool DrawsTextLabels(std::int16_t tool);
 
 } // namespace veltrano

@@ -115,9 +115,6 @@ bool IsLineType(std::int16_t typeCode) {
 bool IsDimensionType(std::int16_t typeCode) {
     return KindOf(typeCode).Caption == SiteCaption::Dimension;
 }
-bool IsTextOrDimensionType(std::int16_t typeCode) {
-    return KindOf(typeCode).Caption != SiteCaption::None;
-}
 std::int16_t LineTypeCode(int group, int variant) {
     return static_cast<std::int16_t>(sitetype::FirstLine + 4 * group + (variant & 3));
 }

@@ -53,7 +53,10 @@ bool IsCylinderType(std::int16_t typeCode);  // 2, 3, 4
 bool IsLineType(std::int16_t typeCode);      // 6 to 25
 bool IsDimensionType(std::int16_t typeCode); // 26 to 29
 // Text labels (5) and dimension lines (26 to 29).
-bool IsTextOrDimensionType(std::int16_t typeCode);
+// Inline: the editor's hit test and the drawer ask it of every object.
+inline bool IsTextOrDimensionType(std::int16_t typeCode) {
+    return KindOf(typeCode).Caption != SiteCaption::None;
+}
 // Text labels and dimension lines show only at the site rotation they were
 // made at, unless shown at all angles; both compared in whole degrees 0..359,
 // so -30 and 330 are one rotation. The drawer, the hit test and the fit to
@@ -120,6 +123,11 @@ struct SiteObject {
     // file. The CAD Objects window moves the objects of the last one.
     std::uint32_t CadImportTag = 0;
 };
+
+// A text label: its caption is the label's text.
+inline bool IsTextLabel(const SiteObject& object) {
+    return KindOf(object.TypeCode).Caption == SiteCaption::Label;
+}
 
 // The list. SiteObjects is indexed from 1 (element 0 is never used); objects
 // occupy 1 .. NextSiteObject - 1 and the element at NextSiteObject is the

@@ -88,23 +88,24 @@ std::array<Point4, 4> ViewCorners(const SiteObject& o, const ViewState& view, bo
     double y1 = o.Y1, y2 = o.Y2, z1 = o.Z1, z2 = o.Z2;
     double y3 = o.Y3, y4 = o.Y4;
     if (widenCylinders) {
-        const SiteObjectKind& kind = KindOf(o.TypeCode);
-        if (elevation && SeenEndOn(kind, elevation)) {
+        const SiteObjectKind& seen = KindOf(o.TypeCode);
+        if (elevation && SeenEndOn(seen, elevation)) {
             const double d = std::fabs(y1 - y2) * s;
             y1 -= d;
             y2 += d;
-        } else if (SeenEndOn(kind, elevation)) {
+        } else if (SeenEndOn(seen, elevation)) {
             const double d = std::fabs(z1 - z2) * s;
             z1 -= d;
             z2 += d;
         }
     }
     std::array<Point4, 4> p{};
-    const bool surface = KindOf(o.TypeCode).FourCorners;
+    const SiteObjectKind& kind = KindOf(o.TypeCode);
+    const bool surface = kind.FourCorners;
     const double px[4] = {o.X1, surface ? o.X2 : o.X2, surface ? o.X3 : o.X2,
                           surface ? o.X4 : o.X1};
     const double pz[4] = {z1, surface ? z2 : z1, surface ? o.Z3 : z2, surface ? o.Z4 : z2};
-    const bool plain = IsTextOrDimensionType(o.TypeCode);
+    const bool plain = kind.Caption != SiteCaption::None;
     const double t = plain ? 0.0 : DegToRad(view.JobsiteRotation);
     const double c = std::cos(t), sn = std::sin(t);
     for (int i = 0; i < 4; ++i) {
@@ -125,7 +126,7 @@ std::array<Point4, 4> ViewCorners(const SiteObject& o, const ViewState& view, bo
             p[i].y = static_cast<float>(heights[i] / s + view.ViewOriginY);
         }
     }
-    if (IsTextLabel(o)) {
+    if (kind.Caption == SiteCaption::Label) {
         for (int i = 1; i < 4; ++i) {
             if (elevation)
                 RotatePointInElevation(p[i], o.Tilt, p[0]);
