@@ -151,17 +151,6 @@ std::int16_t DimensionKindFor(SiteAxis axis, bool elevation) {
     return 0;
 }
 
-bool DrawnInView(const SiteObjectKind& kind, bool elevation) {
-    if (kind.DrawnIn == SiteKindViews::ElevationOnly) return elevation;
-    if (kind.DrawnIn == SiteKindViews::PlanOnly) return !elevation;
-    return true;
-}
-
-bool SeenEndOn(const SiteObjectKind& kind, bool elevation) {
-    return kind.Draw == SiteDrawForm::Cylinder &&
-           kind.Axis == (elevation ? SiteAxis::Z : SiteAxis::Y);
-}
-
 bool DrawsTextLabels(std::int16_t tool) {
     return KindOf(tool).Caption == SiteCaption::Label;
 }

@@ -125,10 +125,17 @@ std::int16_t DimensionKindFor(SiteAxis axis, bool elevation);
 
 // What the editor and the drawers ask of a kind again and again.
 // A kind drawn in the given view (elevation, else plan).
-bool DrawnInView(const SiteObjectKind& kind, bool elevation);
+inline bool DrawnInView(const SiteObjectKind& kind, bool elevation) {
+    if (kind.DrawnIn == SiteKindViews::ElevationOnly) return elevation;
+    if (kind.DrawnIn == SiteKindViews::PlanOnly) return !elevation;
+    return true;
+}
 // A cylinder whose axis points at the viewer: along Z in elevation, upright
 // in plan.
-bool SeenEndOn(const SiteObjectKind& kind, bool elevation);
+inline bool SeenEndOn(const SiteObjectKind& kind, bool elevation) {
+    return kind.Draw == SiteDrawForm::Cylinder &&
+           kind.Axis == (elevation ? SiteAxis::Z : SiteAxis::Y);
+}
 // A drawing tool that places a text label (its caption is the label's text);
 // IsTextLabel in site/site_objects.h tells an object.
 bool DrawsTextLabels(std::int16_t tool);

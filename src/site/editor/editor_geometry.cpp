@@ -87,20 +87,19 @@ std::array<Point4, 4> ViewCorners(const SiteObject& o, const ViewState& view, bo
     const double s = ScaleOf(view);
     double y1 = o.Y1, y2 = o.Y2, z1 = o.Z1, z2 = o.Z2;
     double y3 = o.Y3, y4 = o.Y4;
+    const SiteObjectKind& kind = KindOf(o.TypeCode);
     if (widenCylinders) {
-        const SiteObjectKind& seen = KindOf(o.TypeCode);
-        if (elevation && SeenEndOn(seen, elevation)) {
+        if (elevation && SeenEndOn(kind, elevation)) {
             const double d = std::fabs(y1 - y2) * s;
             y1 -= d;
             y2 += d;
-        } else if (SeenEndOn(seen, elevation)) {
+        } else if (SeenEndOn(kind, elevation)) {
             const double d = std::fabs(z1 - z2) * s;
             z1 -= d;
             z2 += d;
         }
     }
     std::array<Point4, 4> p{};
-    const SiteObjectKind& kind = KindOf(o.TypeCode);
     const bool surface = kind.FourCorners;
     const double px[4] = {o.X1, surface ? o.X2 : o.X2, surface ? o.X3 : o.X2,
                           surface ? o.X4 : o.X1};
@@ -164,10 +163,8 @@ double GetViewExtent(const SiteObject& o, int extent, bool feet, const ViewState
     }
 }
 
-bool EditorShowsObject(const SiteObject& o, const ViewState& view,
-                       const EditorGeometryOptions& options) {
-    if (o.Role == kRiggedLoadPart) return false;
-    if (!IsTextOrDimensionType(o.TypeCode)) return true;
+bool EditorShowsCaptionedObject(const SiteObject& o, const ViewState& view,
+                                const EditorGeometryOptions& options) {
     if (!options.ShowTextLabels) return false;
     if (!ShownAtSiteRotation(o, view.JobsiteRotation)) return false;
     if (IsTextLabel(o)) {

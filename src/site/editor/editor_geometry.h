@@ -55,8 +55,15 @@ double GetViewExtent(const SiteObject& o, int extent, bool feet, const ViewState
 // Whether the view shows the object at all: text labels of their own view
 // only, text and dimensions while shown at this rotation, never a rigged-load
 // part.
-bool EditorShowsObject(const SiteObject& o, const ViewState& view,
-                       const EditorGeometryOptions& options);
+bool EditorShowsCaptionedObject(const SiteObject& o, const ViewState& view,
+                                const EditorGeometryOptions& options);
+// Inline: the hit test asks it of every object under the cursor's way.
+inline bool EditorShowsObject(const SiteObject& o, const ViewState& view,
+                              const EditorGeometryOptions& options) {
+    if (o.Role == kRiggedLoadPart) return false;
+    if (!IsTextOrDimensionType(o.TypeCode)) return true;
+    return EditorShowsCaptionedObject(o, view, options);
+}
 
 // The index of the object under (h, v), topmost first; 0 when none. In plan
 // the ground is never found.
