@@ -14,8 +14,8 @@ using Solid = SiteSolidForm;
 using Outline = SiteOutlineForm;
 using Section = SiteFileSection;
 
-SiteObjectKind Kind(std::int16_t code, const char* name, Draw draw, Solid solid, Outline outline,
-                    Section section, int picture) {
+constexpr SiteObjectKind Kind(std::int16_t code, const char* name, Draw draw, Solid solid,
+                              Outline outline, Section section, int picture) {
     SiteObjectKind k;
     k.TypeCode = code;
     k.Name = name;
@@ -27,7 +27,8 @@ SiteObjectKind Kind(std::int16_t code, const char* name, Draw draw, Solid solid,
     return k;
 }
 
-SiteObjectKind Cylinder(std::int16_t code, const char* name, SiteAxis axis, Section section) {
+constexpr SiteObjectKind Cylinder(std::int16_t code, const char* name, SiteAxis axis,
+                                  Section section) {
     SiteObjectKind k =
         Kind(code, name, Draw::Cylinder, Solid::Cylinder,
              axis == SiteAxis::Z ? Outline::None : Outline::CylinderSide, section, code);
@@ -35,8 +36,8 @@ SiteObjectKind Cylinder(std::int16_t code, const char* name, SiteAxis axis, Sect
     return k;
 }
 
-SiteObjectKind Dimension(std::int16_t code, const char* name, SiteAxis axis, SiteKindViews views,
-                         int fileKind) {
+constexpr SiteObjectKind Dimension(std::int16_t code, const char* name, SiteAxis axis,
+                                   SiteKindViews views, int fileKind) {
     SiteObjectKind k =
         Kind(code, name, Draw::Dimension, Solid::None, Outline::None, Section::Dimension, 0);
     k.Axis = axis;
@@ -46,10 +47,8 @@ SiteObjectKind Dimension(std::int16_t code, const char* name, SiteAxis axis, Sit
     return k;
 }
 
-using Table = std::array<SiteObjectKind, kSiteKindCodes>;
-
-Table BuiltInKinds() {
-    Table t{};
+constexpr KindTableArray BuiltInKinds() {
+    KindTableArray t{};
     auto put = [&](const SiteObjectKind& k) { t[static_cast<std::size_t>(k.TypeCode)] = k; };
     SiteObjectKind box =
         Kind(sitetype::Box, "box", Draw::Box, Solid::Box, Outline::BoxEdges, Section::Box, 1);
@@ -91,9 +90,8 @@ Table BuiltInKinds() {
     return t;
 }
 
-Table& table() {
-    static Table t = BuiltInKinds();
-    return t;
+KindTableArray& table() {
+    return site_kinds_detail::gKinds;
 }
 
 bool Indexed(std::int16_t code) {
@@ -103,10 +101,9 @@ bool Indexed(std::int16_t code) {
 } // namespace
 
 namespace site_kinds_detail {
-const SiteObjectKind kNoKind{};
-const SiteObjectKind* KindTable() {
-    return table().data();
-}
+// Built while the program is compiled, so a look-up never waits on a first
+// call.
+constinit KindTableArray gKinds = BuiltInKinds();
 } // namespace site_kinds_detail
 
 bool RegisterSiteObjectKind(const SiteObjectKind& kind) {

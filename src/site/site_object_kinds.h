@@ -4,6 +4,7 @@
 // the clearance check, the job-site files and the editor read an object's
 // kind here instead of comparing its type code, so a kind that reuses the
 // forms of the existing ones is one entry in the table.
+#include <array>
 #include <cstdint>
 
 namespace veltrano {
@@ -90,21 +91,20 @@ struct SiteObjectKind {
 // Type codes found through the table run from 1 to this, less one.
 inline constexpr std::int16_t kSiteKindCodes = 256;
 
+using KindTableArray = std::array<SiteObjectKind, kSiteKindCodes>;
 namespace site_kinds_detail {
-// The table by type code, built with the built-in kinds on the first call,
-// and the descriptor of no kind.
-const SiteObjectKind* KindTable();
-extern const SiteObjectKind kNoKind;
+// The table by type code, the built-in kinds in it from the start; entry 0
+// is no kind.
+extern KindTableArray gKinds;
 } // namespace site_kinds_detail
 
 // The kind of a type code; a descriptor with TypeCode 0 (nothing drawn,
-// measured or written) for a code no kind has. The built-in kinds are
-// registered on the first call. Inline: the drawer and the depth order look
-// kinds up in their inner loops.
+// measured or written) for a code no kind has. Inline: the drawer and the
+// depth order look kinds up in their inner loops.
 inline const SiteObjectKind& KindOf(std::int16_t typeCode) {
-    static const SiteObjectKind* const table = site_kinds_detail::KindTable();
-    if (typeCode < 1 || typeCode >= kSiteKindCodes) return site_kinds_detail::kNoKind;
-    return table[typeCode];
+    // Codes below 1 wrap to beyond the table; entry 0 is no kind.
+    const auto i = static_cast<std::uint16_t>(typeCode);
+    return site_kinds_detail::gKinds[i < kSiteKindCodes ? i : 0];
 }
 // Adds or replaces the kind of a type code; false for a code outside 1 to
 // kSiteKindCodes - 1 or the spare record's NoObject.
