@@ -115,12 +115,19 @@ LevelHook LevelHookOf(const ChartPoseValues& c, int kind, float Lb, float Lj, do
 // The boom angle that puts the hook at `radius`, the jib held at its offset
 // to the boom: the whole rig turns about the boom foot, so the hook's reach
 // is |v| cos(b + phi). Beyond |v| no boom angle reaches the radius.
-PoseResult SolveBoomAngle(const LevelHook& h, float radius, float heel, double& b) {
+// Whether some boom angle does: Posed with the cosine of b + phi in `q`.
+PoseResult BoomAngleReaches(const LevelHook& h, float radius, float heel, double& q) {
     const double len = h.len;
     if (!(len > 0) || !std::isfinite(len)) return PoseResult::Unposable;
-    const double q = (static_cast<double>(radius) - heel) / len;
+    q = (static_cast<double>(radius) - heel) / len;
     if (!std::isfinite(q)) return PoseResult::Unposable;
     if (q > 1.0 || q < -1.0) return PoseResult::BeyondReach;
+    return PoseResult::Posed;
+}
+
+PoseResult SolveBoomAngle(const LevelHook& h, float radius, float heel, double& b) {
+    double q = 0;
+    if (const PoseResult r = BoomAngleReaches(h, radius, heel, q); r != PoseResult::Posed) return r;
     b = std::acos(q) - h.phi;
     return PoseResult::Posed;
 }
@@ -193,10 +200,10 @@ void ClearPose(RowPose& p) {
     p.Highest = p.HookHeight = 0;
 }
 
-} // namespace
-
-PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
-                        RowPose& p, float& shortfall, PoseCache& cache) {
+// PoseChartRow, and with `Points` false PlaceChartRow.
+template <bool Points>
+PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
+                   RowPose& p, float& shortfall, PoseCache& cache) {
     ClearPose(p);
     p.WorkingBoomLength = row.BoomLength + c.Transfer + c.A;
     p.WorkingJibLength = row.JibLength - c.Transfer;
@@ -225,7 +232,14 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         }
         reach = &e;
     }
+    // Placed without its points, a row solved for its radius needs its boom
+    // angle only to hold it to the crane's greatest (with an exact setup).
+    const bool angleRead = Points || job.ExactSetupDistance;
     auto solveFor = [&](float radius, double& b) {
+        if (byRadius && !angleRead) {
+            double q = 0;
+            return BoomAngleReaches({reach->Length, reach->Angle}, radius, c.HeelDistance, q);
+        }
         if (byRadius)
             return SolveBoomAngle({reach->Length, reach->Angle}, radius, c.HeelDistance, b);
         b = DegToRad(row.BoomAngle);
@@ -269,6 +283,10 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         slew = {slopeBits, angle, std::cos(angle), std::sin(angle), cache.Round, backward};
     }
     const double s = slew.Angle;
+    if constexpr (!Points) {
+        p.Slew = s;
+        return PoseResult::Posed;
+    }
     const double cs = slew.Cos, ss = slew.Sin;
     // A boom angle solved for the radius is the row's own; one the chart
     // gives is shared by the rows of that angle.
@@ -321,6 +339,18 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         p.HookHeight = p.P4.y;
     }
     return PoseResult::Posed;
+}
+
+} // namespace
+
+PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
+                        RowPose& p, float& shortfall, PoseCache& cache) {
+    return PoseRow<true>(c, job, row, p, shortfall, cache);
+}
+
+PoseResult PlaceChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
+                         RowPose& p, float& shortfall, PoseCache& cache) {
+    return PoseRow<false>(c, job, row, p, shortfall, cache);
 }
 
 namespace {
