@@ -5,6 +5,8 @@
 // beyond-reach and unrated rows, errors and end state. Each case is kept as
 // its counts in the clear and one digest of everything else, so a change of
 // any rating, capacity or discard shows here, and a changed count says which.
+// A change of the outcome made on purpose (or of the sample data) records
+// the new lines here.
 #include "crane_library.h"
 #include "cranedata/parse_cache.h"
 #include "sample_data.h"
