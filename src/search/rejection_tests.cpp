@@ -26,22 +26,39 @@ Vec3f Along(const Vec3f& p, double length, double dx, double dy, double dz) {
 
 } // namespace
 
-const CraneTypeTraits& TraitsOf(const ChartPoseValues& c) {
+namespace {
+
+// Built into every row's pose: a call of their own cost as much as they do.
+[[gnu::always_inline]] inline const CraneTypeTraits& ChartTraits(const ChartPoseValues& c) {
     return c.Traits ? *c.Traits : CraneTraitsOf(c.TypeCode);
 }
 
-bool PosesOneJib(const ChartPoseValues& c, const ChartRow& row) {
+[[gnu::always_inline]] inline bool OneJib(const ChartPoseValues& c, const ChartRow& row) {
     // Without a luffing jib the chart's own jib length is the very jib of
     // the row, not a second one on top of it.
-    const bool luffingJib = TraitsOf(c).LuffingJib;
+    const bool luffingJib = ChartTraits(c).LuffingJib;
     return !luffingJib && c.J > 0 && (row.JibLength == c.J || ShownAlike(row.JibLength, c.J));
 }
 
-int BoomKindFor(const ChartPoseValues& c, const ChartRow& row) {
+[[gnu::always_inline]] inline int KindOf(const ChartPoseValues& c, const ChartRow& row) {
     if (c.X != 0) return c.L > 0 ? 1 : 2;
     if (row.JibLength <= 0) return 0;
-    if (std::fabs(c.J) != 0 && !PosesOneJib(c, row)) return 5;
+    if (std::fabs(c.J) != 0 && !OneJib(c, row)) return 5;
     return c.L > 0 ? 4 : 3;
+}
+
+} // namespace
+
+const CraneTypeTraits& TraitsOf(const ChartPoseValues& c) {
+    return ChartTraits(c);
+}
+
+bool PosesOneJib(const ChartPoseValues& c, const ChartRow& row) {
+    return OneJib(c, row);
+}
+
+int BoomKindFor(const ChartPoseValues& c, const ChartRow& row) {
+    return KindOf(c, row);
 }
 
 namespace {
@@ -209,7 +226,7 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
     p.WorkingJibLength = row.JibLength - c.Transfer;
     p.JibOffset = row.JibOffset;
     p.Radius = row.Radius;
-    p.Kind = BoomKindFor(c, row);
+    p.Kind = KindOf(c, row);
     const float Lb = p.WorkingBoomLength, Lj = p.WorkingJibLength;
     // The boom angle is solved for the radius on a plain boom, when the row
     // gives no angle, and when the hook hangs off the main boom (kinds 0 to
