@@ -487,6 +487,9 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     const ChartLiftMatch rules = ListingRules(pc);
     PoseCache& poses = scratch.Poses;
     poses.Forget();
+    // Only a tower's rows are posed again as the tower (PoseSearchRow); the
+    // others are the boom's poses as they stand.
+    const bool tower = TraitsOf(cp).Tower;
     RowPose pose; // every row's pose starts afresh in PoseChartRow
 
     // The reach of the room behind the crane toward the load, the same for
@@ -542,7 +545,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
 
             float shortfall = 0;
             const PoseResult posed =
-                PoseSearchRow(cp, dims, job, r, stored.JibLength, pose, shortfall, poses);
+                tower ? PoseSearchRow(cp, dims, job, r, stored.JibLength, pose, shortfall, poses)
+                      : PoseChartRow(cp, job, r, pose, shortfall, poses);
             if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
             if (posed == PoseResult::NoPlanRoom) {
                 out.Discards.Count(23, shortfall);

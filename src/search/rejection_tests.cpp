@@ -26,22 +26,39 @@ Vec3f Along(const Vec3f& p, double length, double dx, double dy, double dz) {
 
 } // namespace
 
-const CraneTypeTraits& TraitsOf(const ChartPoseValues& c) {
+namespace {
+
+// Built into every row's pose: a call of their own cost as much as they do.
+[[gnu::always_inline]] inline const CraneTypeTraits& ChartTraits(const ChartPoseValues& c) {
     return c.Traits ? *c.Traits : CraneTraitsOf(c.TypeCode);
 }
 
-bool PosesOneJib(const ChartPoseValues& c, const ChartRow& row) {
+[[gnu::always_inline]] inline bool OneJib(const ChartPoseValues& c, const ChartRow& row) {
     // Without a luffing jib the chart's own jib length is the very jib of
     // the row, not a second one on top of it.
-    const bool luffingJib = TraitsOf(c).LuffingJib;
+    const bool luffingJib = ChartTraits(c).LuffingJib;
     return !luffingJib && c.J > 0 && (row.JibLength == c.J || ShownAlike(row.JibLength, c.J));
 }
 
-int BoomKindFor(const ChartPoseValues& c, const ChartRow& row) {
+[[gnu::always_inline]] inline int KindOf(const ChartPoseValues& c, const ChartRow& row) {
     if (c.X != 0) return c.L > 0 ? 1 : 2;
     if (row.JibLength <= 0) return 0;
-    if (std::fabs(c.J) != 0 && !PosesOneJib(c, row)) return 5;
+    if (std::fabs(c.J) != 0 && !OneJib(c, row)) return 5;
     return c.L > 0 ? 4 : 3;
+}
+
+} // namespace
+
+const CraneTypeTraits& TraitsOf(const ChartPoseValues& c) {
+    return ChartTraits(c);
+}
+
+bool PosesOneJib(const ChartPoseValues& c, const ChartRow& row) {
+    return OneJib(c, row);
+}
+
+int BoomKindFor(const ChartPoseValues& c, const ChartRow& row) {
+    return KindOf(c, row);
 }
 
 namespace {
@@ -115,12 +132,19 @@ LevelHook LevelHookOf(const ChartPoseValues& c, int kind, float Lb, float Lj, do
 // The boom angle that puts the hook at `radius`, the jib held at its offset
 // to the boom: the whole rig turns about the boom foot, so the hook's reach
 // is |v| cos(b + phi). Beyond |v| no boom angle reaches the radius.
-PoseResult SolveBoomAngle(const LevelHook& h, float radius, float heel, double& b) {
+// Whether some boom angle does: Posed with the cosine of b + phi in `q`.
+PoseResult BoomAngleReaches(const LevelHook& h, float radius, float heel, double& q) {
     const double len = h.len;
     if (!(len > 0) || !std::isfinite(len)) return PoseResult::Unposable;
-    const double q = (static_cast<double>(radius) - heel) / len;
+    q = (static_cast<double>(radius) - heel) / len;
     if (!std::isfinite(q)) return PoseResult::Unposable;
     if (q > 1.0 || q < -1.0) return PoseResult::BeyondReach;
+    return PoseResult::Posed;
+}
+
+PoseResult SolveBoomAngle(const LevelHook& h, float radius, float heel, double& b) {
+    double q = 0;
+    if (const PoseResult r = BoomAngleReaches(h, radius, heel, q); r != PoseResult::Posed) return r;
     b = std::acos(q) - h.phi;
     return PoseResult::Posed;
 }
@@ -193,16 +217,16 @@ void ClearPose(RowPose& p) {
     p.Highest = p.HookHeight = 0;
 }
 
-} // namespace
-
-PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
-                        RowPose& p, float& shortfall, PoseCache& cache) {
+// PoseChartRow, and with `Points` false PlaceChartRow.
+template <bool Points>
+PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
+                   RowPose& p, float& shortfall, PoseCache& cache) {
     ClearPose(p);
     p.WorkingBoomLength = row.BoomLength + c.Transfer + c.A;
     p.WorkingJibLength = row.JibLength - c.Transfer;
     p.JibOffset = row.JibOffset;
     p.Radius = row.Radius;
-    p.Kind = BoomKindFor(c, row);
+    p.Kind = KindOf(c, row);
     const float Lb = p.WorkingBoomLength, Lj = p.WorkingJibLength;
     // The boom angle is solved for the radius on a plain boom, when the row
     // gives no angle, and when the hook hangs off the main boom (kinds 0 to
@@ -225,7 +249,14 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         }
         reach = &e;
     }
+    // Placed without its points, a row solved for its radius needs its boom
+    // angle only to hold it to the crane's greatest (with an exact setup).
+    const bool angleRead = Points || job.ExactSetupDistance;
     auto solveFor = [&](float radius, double& b) {
+        if (byRadius && !angleRead) {
+            double q = 0;
+            return BoomAngleReaches({reach->Length, reach->Angle}, radius, c.HeelDistance, q);
+        }
         if (byRadius)
             return SolveBoomAngle({reach->Length, reach->Angle}, radius, c.HeelDistance, b);
         b = DegToRad(row.BoomAngle);
@@ -269,6 +300,10 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         slew = {slopeBits, angle, std::cos(angle), std::sin(angle), cache.Round, backward};
     }
     const double s = slew.Angle;
+    if constexpr (!Points) {
+        p.Slew = s;
+        return PoseResult::Posed;
+    }
     const double cs = slew.Cos, ss = slew.Sin;
     // A boom angle solved for the radius is the row's own; one the chart
     // gives is shared by the rows of that angle.
@@ -321,6 +356,18 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
         p.HookHeight = p.P4.y;
     }
     return PoseResult::Posed;
+}
+
+} // namespace
+
+PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
+                        RowPose& p, float& shortfall, PoseCache& cache) {
+    return PoseRow<true>(c, job, row, p, shortfall, cache);
+}
+
+PoseResult PlaceChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
+                         RowPose& p, float& shortfall, PoseCache& cache) {
+    return PoseRow<false>(c, job, row, p, shortfall, cache);
 }
 
 namespace {

@@ -78,11 +78,40 @@ const CraneTypeTraits& TraitsOf(const ChartPoseValues& chart);
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
                         const ChartRow& row, RowPose& pose, float& shortfall);
 
+// What the tower poses of one chart's rows share (PoseTowerRow): the
+// tower's own heights and distances, the same for every row, read from its
+// dimensions once a chart.
+struct TowerStandTerms {
+    std::uint32_t Round = 0;
+    double Base = 0;     // the mast reference above the ground
+    double MastFoot = 0; // the mast foot above the ground
+    double JibFootHeight = 0, JibFootOut = 0, TrolleyDepth = 0, MastFace = 0;
+    double SlewingSectionBottom = 0, SlewingSectionHeight = 0;
+    double TowerHeadBottom = 0, TowerHeadHeight = 0, HeadTopRise = 0;
+    double CounterJibAnchorHeight = 0, JibHeight = 0, JibRise = 0;
+    double TopChordStart = 0, TopChordEndShortOfTip = 0;
+};
+// And those of one jib length and offset: the jib's turn, the trolley's
+// range and reach, and the reaches and rises of the jib's points.
+struct TowerJibTerms {
+    std::uint32_t Round = 0;
+    std::uint32_t Jib = 0, Offset = 0; // the float bits
+    double OffsetRad = 0;
+    double Sin = 0, Cos = 0;
+    double TrolleyMin = 0, TrolleyMax = 0;
+    double ReachMin = 0, ReachMax = 0;
+    double HookOutAtFoot = 0, HookRise = 0;
+    double FootOut = 0, TipOut = 0;
+    // along * cos and up * sin of the jib's foot, tip and top chords' ends
+    double FootAlong = 0, FootUp = 0, TipAlong = 0, TipUp = 0;
+    double ChordStartAlong = 0, ChordUp = 0, ChordEndAlong = 0, ChordEndUp = 0;
+};
+
 // What the poses of one chart's rows share, worked out once for the rows
 // alike: the hook point's reach for a boom, jib and offset, the chord of a
 // fixed jib on a jib of one length, the slew for a direction to the load,
-// and the cosines and sines of a boom angle the chart gives and of a jib
-// offset.
+// the cosines and sines of a boom angle the chart gives and of a jib
+// offset, and a tower's terms (PoseSearchRow).
 // Keep one for the rows of one chart and one job, or keep one from chart to
 // chart and call Forget before each; the poses are the same as without it.
 struct PoseCache {
@@ -122,6 +151,8 @@ struct PoseCache {
     std::array<Slew, 64> Slews{};
     std::array<BoomTurn, 32> BoomTurns{};
     std::array<OffsetTurn, 16> OffsetTurns{};
+    TowerStandTerms TowerStand{};
+    std::array<TowerJibTerms, 16> TowerJibs{};
     std::uint32_t Round = 1;
 
     // Forgets every entry held, for another chart or job.
@@ -131,6 +162,12 @@ struct PoseCache {
 };
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
                         const ChartRow& row, RowPose& pose, float& shortfall, PoseCache& cache);
+// Where PoseChartRow places a row, for a pose that then replaces the boom's
+// (a tower's): the same result, shortfall, radius, jib offset, setup
+// distance and slew; the points, boom angle, jib offset in radians, heights,
+// segments and fixed jib are left as a cleared pose has them.
+PoseResult PlaceChartRow(const ChartPoseValues& chart, const JobSpecification& job,
+                         const ChartRow& row, RowPose& pose, float& shortfall, PoseCache& cache);
 
 struct Rejection {
     int Reason = 0; // 1..23, 0 none

@@ -34,12 +34,15 @@ TowerReach TowerReachOf(const std::vector<float>& dimensions, float jibLength, f
 
 bool TowerReaches(const std::vector<float>& dimensions, float jibLength, float jibOffset,
                   float radius) {
+    return TowerReachHolds(TowerReachOf(dimensions, jibLength, jibOffset), radius);
+}
+
+bool TowerReachHolds(const TowerReach& r, float radius) {
     // The trolley run stops a hair inside a radius it reaches, so a radius a
     // thousandth of a foot beyond the jib's end is held there, short of it:
     // rated at the shorter radius, never at a longer one. None is allowed
     // inside the least distance, where the hook would hang beyond the radius.
     constexpr double kBeyondEnd = 1e-3;
-    const TowerReach r = TowerReachOf(dimensions, jibLength, jibOffset);
     const double R = radius;
     return R >= r.Min && R <= r.Max + kBeyondEnd;
 }

@@ -23,6 +23,8 @@ TowerReach TowerReachOf(const std::vector<float>& dimensions, float jibLength, f
 // True when the tower reaches `radius`: within TowerReachOf's range.
 bool TowerReaches(const std::vector<float>& dimensions, float jibLength, float jibOffset,
                   float radius);
+// The same for the range worked out beforehand.
+bool TowerReachHolds(const TowerReach& reach, float radius);
 
 // A row's pose result for the search: a tower row posed by the search's
 // geometry whose radius the tower itself cannot reach (its listed jib and

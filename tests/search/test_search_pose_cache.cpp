@@ -1,17 +1,22 @@
 // Posing a chart's rows one after another with the cache the search keeps
-// per chart gives, to the last bit, the pose of each row posed alone: over a
+// per chart gives, to the last bit, the pose of each row posed alone (and
+// the search's pose of a tower's row, the tower's pose of it alone): over a
 // generated library, the rows of every chart in file order, each with its
 // own offset and with the chart's stepped offsets, for a table of jobs; with
 // a new cache for each chart, and with one cache kept from chart to chart and
 // job to job and told to forget before each chart (as a search's worker
 // keeps it), its rounds running over their end on the way.
 #include "crane_library.h"
+#include "cranedata/crane_extent.h"
 #include "cranedata/data_folder_index.h"
 #include "cranedata/list_files.h"
 #include "platform/text_file.h"
+#include "scene/crane_type_registry.h"
 #include "search/chart_evaluation.h"
 #include "search/rejection_tests.h"
 #include "search/search_fixtures.h"
+#include "search/tower_reach.h"
+#include "search/tower_row_pose.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +79,7 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
         PoseCache kept;
         const std::uint32_t firstRound = std::numeric_limits<std::uint32_t>::max() - 2;
         kept.Round = firstRound;
-        long long posed = 0, outcomes[5] = {};
+        long long posed = 0, outcomes[5] = {}, towerRowsPosed = 0;
         for (const auto& [jobName, sj] : test::OracleJobs(dir)) {
             SCOPED_TRACE(jobName);
             const DataFolderIndex folder(dir);
@@ -88,6 +93,9 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
                     ASSERT_TRUE(pc.Chart && pc.Config && !pc.Error);
                     const ChartPoseValues cp = PoseValuesFor(pc, sj.Job);
                     const ConfigurationValues& code = pc.Parameters;
+                    std::vector<float> dims = pc.Config->Dimensions;
+                    PatchSuperliftDimensions(pc.Config->TypeCode, code, dims);
+                    const bool tower = TraitsOf(cp).Tower;
                     PoseCache fresh;
                     if (keptFromChartToChart) kept.Forget();
                     PoseCache& cache = keptFromChartToChart ? kept : fresh;
@@ -106,6 +114,30 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
                             ExpectSamePose(alone, shared);
                             ++outcomes[static_cast<int>(want)];
                             ++posed;
+                            // The search's pose: a tower's row posed again
+                            // as the tower, from the terms its rows share.
+                            PoseResult plain = want;
+                            if (tower && plain == PoseResult::Posed) {
+                                if (!TowerReaches(dims, row.JibLength, alone.JibOffset,
+                                                  alone.Radius))
+                                    plain = PoseResult::BeyondReach;
+                                else
+                                    PoseTowerRow(dims, row.BoomLength, row.JibLength,
+                                                 sj.Job.MattingDistance, alone);
+                            }
+                            RowPose searched;
+                            float shortfallSearched = 0;
+                            ASSERT_EQ(PoseSearchRow(cp, dims, sj.Job, row, row.JibLength, searched,
+                                                    shortfallSearched, cache),
+                                      plain);
+                            EXPECT_EQ(B(shortfallSearched), B(shortfallAlone));
+                            if (plain == PoseResult::Posed) {
+                                ExpectSamePose(alone, searched);
+                                if (tower) ++towerRowsPosed;
+                            } else {
+                                EXPECT_EQ(searched.SetupDecided, alone.SetupDecided);
+                                EXPECT_EQ(B(searched.SetupDistance), B(alone.SetupDistance));
+                            }
                         }
                 }
             }
@@ -113,6 +145,7 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
         // The table reaches every way a pose can end but a rig of no length,
         // which no generated chart has.
         EXPECT_GT(posed, 10000);
+        EXPECT_GT(towerRowsPosed, 100);
         for (PoseResult r : {PoseResult::Posed, PoseResult::NoPlanRoom, PoseResult::BeyondReach,
                              PoseResult::BeyondMaxBoomAngle})
             EXPECT_GT(outcomes[static_cast<int>(r)], 0) << "pose result " << static_cast<int>(r);
