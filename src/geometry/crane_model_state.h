@@ -3,6 +3,7 @@
 // collision code read: scaled dimensions, the frame table, the point table and
 // the part groups built by the shared model helpers. One program-wide instance
 // for the current crane; the computations also run on a caller's copy.
+#include "geometry/angles.h"
 #include "geometry/crane_frames.h"
 #include "geometry/crane_points.h"
 #include "geometry/lattice_points.h"
@@ -66,6 +67,8 @@ struct CraneModelState {
     std::array<Point4, 2> CarrierBodyBox{};
     std::array<Point4, 2> CarrierDeckBox{};
     std::array<OutriggerRecord, 4> OutriggerRecords{}; // FL, FR, RL, RR
+    // The turns of the four beams' angles, kept from the last set-up.
+    std::array<KeptTurn, 4> OutriggerTurns{};
     std::array<Point4, 12> CarrierFrameModelPoints{};
     AxleTable Axles;
     Point4 CarrierWheelCentre;
