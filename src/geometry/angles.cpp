@@ -1,5 +1,6 @@
 #include "geometry/angles.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +22,16 @@ float ReduceHuge(float a) {
 
 double DegToRad(double degrees) {
     return degrees * kPi / 180.0;
+}
+
+const KeptTurn& TurnTo(KeptTurn& kept, double a) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    if (bits != kept.AngleBits) {
+        kept.Cos = std::cos(a);
+        kept.Sin = std::sin(a);
+        kept.AngleBits = bits;
+    }
+    return kept;
 }
 
 double RadToDeg(double radians) {

@@ -12,6 +12,20 @@ inline constexpr double kPi = 3.141592654;
 double DegToRad(double degrees);
 double RadToDeg(double radians);
 
+// The cosine and sine of an angle in radians, kept with the bits of the angle
+// they belong to, for a part whose angle seldom changes from one pose to the
+// next. Keyed on the bits, so 0 and -0 (whose sines differ in sign) never
+// stand for each other. It starts at +0, whose cosine is 1 and sine +0.
+struct KeptTurn {
+    std::uint64_t AngleBits = 0;
+    double Cos = 1.0;
+    double Sin = 0.0;
+};
+// Brings `kept` to angle a, working out its cosine and sine only when a is
+// not bit for bit the angle they belong to; the values are those of cos(a)
+// and sin(a).
+const KeptTurn& TurnTo(KeptTurn& kept, double a);
+
 // Arc cosine in radians, 0..pi. Arguments above 1 count as 1 and arguments at
 // or below -1 as -1 (giving pi), so rounding noise outside the range never
 // produces an undefined angle. NaN stays NaN.

@@ -83,8 +83,9 @@ Status SetOutriggerPoints(const ModelInputs& in, CraneModelState& m) {
             // The beam angle is kept in degrees; scaling it is undone here.
             const double a = DegToRad(S[n + 2] * in.DrawingScale);
             const float L = S[n + 3];
-            const float dx = static_cast<float>(L * std::cos(a));
-            const float dz = static_cast<float>(L * std::sin(a));
+            const KeptTurn& turn = TurnTo(m.OutriggerTurns[static_cast<std::size_t>(i)], a);
+            const float dx = static_cast<float>(L * turn.Cos);
+            const float dz = static_cast<float>(L * turn.Sin);
             Point4 end =
                 P(front ? start.x - dx : start.x + dx, S[n + 5] + S[n + 6], left ? -dz : dz);
             r.BeamEndModel = end;

@@ -6,6 +6,35 @@
 
 namespace veltrano {
 
+namespace {
+
+// The carrier matrix turned by c = -cos and s = sin of the carrier angle.
+void FillCarrierMatrix(Matrix4& m, float c, float s, const CranePose& pose, double drawingScale) {
+    m = Matrix4{};
+    m(0, 0) = c;
+    m(0, 2) = s;
+    m(0, 3) = static_cast<float>(pose.CranePositionX / drawingScale);
+    m(1, 1) = 1.0f;
+    m(1, 3) = static_cast<float>(pose.CranePositionY / drawingScale);
+    m(2, 0) = -s;
+    m(2, 2) = c;
+    m(2, 3) = static_cast<float>(pose.CranePositionZ / drawingScale);
+    m(3, 3) = 1.0f;
+}
+
+// The swing matrix turned by c = -cos and s = sin of the swing angle.
+void FillSwingMatrix(Matrix4& m, float c, float s) {
+    m = Matrix4{};
+    m(0, 0) = c;
+    m(0, 2) = s;
+    m(1, 1) = 1.0f;
+    m(2, 0) = -s;
+    m(2, 2) = c;
+    m(3, 3) = 1.0f;
+}
+
+} // namespace
+
 void UpdateCarrierMatrix(Matrix4& m, const CranePose& pose, double drawingScale) {
     const float c = static_cast<float>(CarrierCos(pose));
     const float s = static_cast<float>(CarrierSin(pose));
@@ -20,23 +49,22 @@ void UpdateCarrierMatrix(Matrix4& m, const CranePose& pose, double drawingScale)
 }
 
 void SetCarrierMatrix(Matrix4& m, const CranePose& pose, double drawingScale) {
-    m = Matrix4{};
-    UpdateCarrierMatrix(m, pose, drawingScale);
-    m(1, 1) = 1.0f;
-    m(1, 3) = static_cast<float>(pose.CranePositionY / drawingScale);
-    m(3, 3) = 1.0f;
+    FillCarrierMatrix(m, static_cast<float>(CarrierCos(pose)), static_cast<float>(CarrierSin(pose)),
+                      pose, drawingScale);
+}
+
+void SetCarrierMatrix(Matrix4& m, KeptTurn& turn, const CranePose& pose, double drawingScale) {
+    const KeptTurn& t = TurnTo(turn, DegToRad(pose.CarrierAngle));
+    FillCarrierMatrix(m, static_cast<float>(-t.Cos), static_cast<float>(t.Sin), pose, drawingScale);
+}
+
+void SetSwingMatrix(Matrix4& m, KeptTurn& turn, const CranePose& pose) {
+    const KeptTurn& t = TurnTo(turn, DegToRad(pose.SwingAngle));
+    FillSwingMatrix(m, static_cast<float>(-t.Cos), static_cast<float>(t.Sin));
 }
 
 void SetSwingMatrix(Matrix4& m, const CranePose& pose) {
-    const float c = static_cast<float>(SwingCos(pose));
-    const float s = static_cast<float>(SwingSin(pose));
-    m = Matrix4{};
-    m(0, 0) = c;
-    m(0, 2) = s;
-    m(1, 1) = 1.0f;
-    m(2, 0) = -s;
-    m(2, 2) = c;
-    m(3, 3) = 1.0f;
+    FillSwingMatrix(m, static_cast<float>(SwingCos(pose)), static_cast<float>(SwingSin(pose)));
 }
 
 void UpdateBoomRotation(Matrix4& m, float boomAngle) {
@@ -58,21 +86,38 @@ void SetBoomMatrix(Matrix4& m, float boomAngle, float footX, float footY) {
     m(3, 3) = 1.0f;
 }
 
-void SetBoomTipMatrix(Matrix4& m, float partAngle, float headX, float headY) {
-    const double a = DegToRad(-static_cast<double>(partAngle));
+namespace {
+
+void FillBoomTipMatrix(Matrix4& m, double cosA, double sinA, float headX, float headY) {
     m = Matrix4{};
-    m(0, 0) = static_cast<float>(std::cos(a));
-    m(0, 1) = static_cast<float>(-std::sin(a));
+    m(0, 0) = static_cast<float>(cosA);
+    m(0, 1) = static_cast<float>(-sinA);
     m(0, 3) = headX;
-    m(1, 0) = static_cast<float>(std::sin(a));
-    m(1, 1) = static_cast<float>(std::cos(a));
+    m(1, 0) = static_cast<float>(sinA);
+    m(1, 1) = static_cast<float>(cosA);
     m(1, 3) = -headY;
     m(2, 2) = 1.0f;
     m(3, 3) = 1.0f;
 }
 
+} // namespace
+
+void SetBoomTipMatrix(Matrix4& m, float partAngle, float headX, float headY) {
+    const double a = DegToRad(-static_cast<double>(partAngle));
+    FillBoomTipMatrix(m, std::cos(a), std::sin(a), headX, headY);
+}
+
+void SetBoomTipMatrix(Matrix4& m, KeptTurn& turn, float partAngle, float headX, float headY) {
+    const KeptTurn& t = TurnTo(turn, DegToRad(-static_cast<double>(partAngle)));
+    FillBoomTipMatrix(m, t.Cos, t.Sin, headX, headY);
+}
+
 void SetHingedPartMatrix(Matrix4& m, float angle, float along) {
     SetBoomTipMatrix(m, angle, along, 0.0f);
+}
+
+void SetHingedPartMatrix(Matrix4& m, KeptTurn& turn, float angle, float along) {
+    SetBoomTipMatrix(m, turn, angle, along, 0.0f);
 }
 
 void ComposeMainFrames(CraneMatrices& t) {

@@ -2,6 +2,7 @@
 // The fixed table of crane frames every crane type poses itself with, and the
 // base matrices its set-up and kinematics fill. Slots are numbered 1..20;
 // every type writes the same frame into the same slot.
+#include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
 
@@ -77,6 +78,9 @@ void SetCarrierMatrix(Matrix4& m, const CranePose& pose, double drawingScale);
 // Rewrites only the rotation and the X and Z translation, as the kinematics does.
 void UpdateCarrierMatrix(Matrix4& m, const CranePose& pose, double drawingScale);
 void SetSwingMatrix(Matrix4& m, const CranePose& pose);
+// The same two, bringing `turn` to the carrier or swing angle and turning by it.
+void SetCarrierMatrix(Matrix4& m, KeptTurn& turn, const CranePose& pose, double drawingScale);
+void SetSwingMatrix(Matrix4& m, KeptTurn& turn, const CranePose& pose);
 // Boom raised by boomAngle degrees about its foot pin (footX, footY) in the
 // upper-works frame.
 void SetBoomMatrix(Matrix4& m, float boomAngle, float footX, float footY);
@@ -85,8 +89,11 @@ void UpdateBoomRotation(Matrix4& m, float boomAngle);
 // The part hinged at the boom head: turned by minus partAngle degrees, moved
 // headX along the boom and headY below its axis.
 void SetBoomTipMatrix(Matrix4& m, float partAngle, float headX, float headY);
+// The same, bringing `turn` to the part's angle and turning by it.
+void SetBoomTipMatrix(Matrix4& m, KeptTurn& turn, float partAngle, float headX, float headY);
 // A rotation by minus `angle` degrees in the part's plane and a move along it.
 void SetHingedPartMatrix(Matrix4& m, float angle, float along);
+void SetHingedPartMatrix(Matrix4& m, KeptTurn& turn, float angle, float along);
 
 // UpperWorksFrame = Carrier x Swing, BoomFrame = UpperWorks x Boom,
 // BoomTipFrame = BoomFrame x BoomTipMatrix, in that order.

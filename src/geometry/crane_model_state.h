@@ -3,6 +3,7 @@
 // collision code read: scaled dimensions, the frame table, the point table and
 // the part groups built by the shared model helpers. One program-wide instance
 // for the current crane; the computations also run on a caller's copy.
+#include "geometry/angles.h"
 #include "geometry/crane_frames.h"
 #include "geometry/crane_points.h"
 #include "geometry/lattice_points.h"
@@ -47,6 +48,22 @@ struct SheaveRecord {
     float Across2 = 0.0f;
 };
 
+// The turns of part angles that seldom change from one pose to the next,
+// kept from the last pose; each crane type brings the ones it uses to its own
+// angles. A turn is worked out again whenever its angle changes, so a type
+// that uses one another type left at another angle gets its own.
+struct PartTurns {
+    KeptTurn Jib;        // a jib turned at the boom head (and its offset pivot)
+    KeptTurn JibHead;    // the angled head section of a jib
+    KeptTurn FixedJib;   // a fixed jib on a jib head
+    KeptTurn JibStrut;   // a jib strut
+    KeptTurn HeadStrut;  // a boom-head strut
+    KeptTurn GuyingArms; // the guying arms' spread
+    KeptTurn HeadLine;   // where a line leaves a head sheave: carrier and swing angle
+    KeptTurn Carrier;    // the carrier's heading
+    KeptTurn Swing;      // the upper works' swing
+};
+
 struct CraneModelState {
     // Entry k in drawing units; element 0 holds the count.
     std::vector<float> ScaledDimensions{0.0f};
@@ -66,6 +83,9 @@ struct CraneModelState {
     std::array<Point4, 2> CarrierBodyBox{};
     std::array<Point4, 2> CarrierDeckBox{};
     std::array<OutriggerRecord, 4> OutriggerRecords{}; // FL, FR, RL, RR
+    // The turns of the four beams' angles, kept from the last set-up.
+    std::array<KeptTurn, 4> OutriggerTurns{};
+    PartTurns Turns;
     std::array<Point4, 12> CarrierFrameModelPoints{};
     AxleTable Axles;
     Point4 CarrierWheelCentre;

@@ -182,8 +182,9 @@ float BoomHeadLineLength(const SheaveRecord& boomHead, BoomHeadLine rule) {
 void SetSegmentEndPoints(Point4& out1, Point4& out2, Point4& out3, float radius1, float radius2,
                          const Point4& centre1, const Point4& centre2, float carrierAngle,
                          float swingAngle, double drawingScale, CraneModelState& m) {
-    const double theta = DegToRad(static_cast<double>(carrierAngle) + swingAngle);
-    const double c = std::cos(theta), s = std::sin(theta);
+    const KeptTurn& t =
+        TurnTo(m.Turns.HeadLine, DegToRad(static_cast<double>(carrierAngle) + swingAngle));
+    const double c = t.Cos, s = t.Sin;
     out2.x = static_cast<float>(centre2.x + (radius2 / drawingScale) * c);
     out2.y = centre2.y;
     out2.z = static_cast<float>(centre2.z - (radius2 / drawingScale) * s);

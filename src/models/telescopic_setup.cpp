@@ -184,8 +184,8 @@ void SetUpTelescopicBoomBase(CraneTypeContext& c, int sectionCount) {
     TelescopeSections(lift.BoomLength, lift.SectionPercents, sectionCount, tel);
 
     CraneMatrices& mx = m.Matrices;
-    SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
-    SetSwingMatrix(mx.SwingMatrix(), pose);
+    SetCarrierMatrix(mx.CarrierMatrix(), m.Turns.Carrier, pose, DS);
+    SetSwingMatrix(mx.SwingMatrix(), m.Turns.Swing, pose);
     SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, d.BoomFootPinX(), d.BoomFootPinHeight());
 }
 
@@ -222,9 +222,9 @@ Status SelectJibOnBoomHeadSheaves(CraneTypeContext& c, const JibLengths& jib) {
     return Status{};
 }
 
-void SetMirroredStrutMatrix(Matrix4& s, float angle, float x, float y) {
-    const double sn = std::sin(static_cast<double>(angle));
-    const double cs = std::cos(static_cast<double>(angle));
+namespace {
+
+void FillMirroredStrutMatrix(Matrix4& s, double sn, double cs, float x, float y) {
     s = Matrix4{};
     s(0, 0) = static_cast<float>(-sn);
     s(0, 1) = static_cast<float>(cs);
@@ -234,6 +234,19 @@ void SetMirroredStrutMatrix(Matrix4& s, float angle, float x, float y) {
     s(1, 3) = y;
     s(2, 2) = 1.0f;
     s(3, 3) = 1.0f;
+}
+
+} // namespace
+
+void SetMirroredStrutMatrix(Matrix4& s, float angle, float x, float y) {
+    const double sn = std::sin(static_cast<double>(angle));
+    const double cs = std::cos(static_cast<double>(angle));
+    FillMirroredStrutMatrix(s, sn, cs, x, y);
+}
+
+void SetMirroredStrutMatrix(Matrix4& s, KeptTurn& turn, float angle, float x, float y) {
+    const KeptTurn& t = TurnTo(turn, static_cast<double>(angle));
+    FillMirroredStrutMatrix(s, t.Sin, t.Cos, x, y);
 }
 
 void WriteStrutBody(std::span<Point4> s, float length, float setBack, float halfY, float halfZ) {

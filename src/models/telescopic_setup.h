@@ -101,6 +101,8 @@ Status SelectJibOnBoomHeadSheaves(CraneTypeContext& context, const JibLengths& j
 // its parent's axis (the angle given less 90, in radians), with its foot at
 // (x, y).
 void SetMirroredStrutMatrix(Matrix4& matrix, float angle, float x, float y);
+// The same, bringing `turn` to the angle and turning by it.
+void SetMirroredStrutMatrix(Matrix4& matrix, KeptTurn& turn, float angle, float x, float y);
 
 // The head and body of a strut in its own frame, along its x axis: point 0
 // its head `length` out, points 1 to 4 the corners of the body's head end and

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace veltrano {
@@ -121,6 +123,35 @@ TEST(Angles, DegreesAndRadiansUseTheProgramsPi) {
         SCOPED_TRACE(d);
         EXPECT_NEAR(RadToDeg(DegToRad(d)), d, 1e-12);
     }
+}
+
+// A kept turn gives the cosine and sine of each angle as cos and sin do, bit
+// for bit, whatever angle it was brought to before: angles in a row as a pose
+// after pose sees them, each repeated, with the zeros of both signs, NaNs of
+// both signs, infinities, subnormals and huge angles.
+TEST(Angles, AKeptTurnIsTheCosineAndSineOfItsLatestAngle) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double angles[] = {0.0,          -0.0,           0.0,           1.0,     1.0,    -1.0,
+                             0.7853981635, 3.0e-310,       -0.0,          nan,     nan,    -nan,
+                             inf,          -inf,           1.0e300,       -1.0e22, 1.0e22, 1e-20,
+                             0.0,          DegToRad(90.0), DegToRad(0.25)};
+    KeptTurn kept;
+    for (const double a : angles) {
+        SCOPED_TRACE(a);
+        volatile double given = a; // worked out at run time, as the pose does
+        const double c = std::cos(given), s = std::sin(given);
+        for (int twice = 0; twice < 2; ++twice) {
+            const KeptTurn& t = TurnTo(kept, a);
+            EXPECT_EQ(&t, &kept);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(t.Cos), std::bit_cast<std::uint64_t>(c));
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(t.Sin), std::bit_cast<std::uint64_t>(s));
+        }
+    }
+    // A fresh one stands at +0.
+    const KeptTurn fresh;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(fresh.Cos), std::bit_cast<std::uint64_t>(1.0));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(fresh.Sin), std::bit_cast<std::uint64_t>(0.0));
 }
 
 TEST(Angles, MinMaxAndLineWidthFloor) {

@@ -90,8 +90,9 @@ void WriteGuyingArms(CraneModelState& m, double DS) {
 void WriteGuyingArms(CraneModelState& m, double DS, float spread, float extraHeight) {
     const TelescopicDims d{m.ScaledDimensions};
     const float R = d.GuyingArmLength(), R2 = d.GuyingArmLength() + extraHeight;
-    const double a = DegToRad(static_cast<double>(spread / 2.0f) * DS);
-    const float ca = static_cast<float>(std::cos(a)), sa = static_cast<float>(std::sin(a));
+    const KeptTurn& t =
+        TurnTo(m.Turns.GuyingArms, DegToRad(static_cast<double>(spread / 2.0f) * DS));
+    const float ca = static_cast<float>(t.Cos), sa = static_cast<float>(t.Sin);
     auto& gy = m.Telescopic.BoomGuyingPoints.Model;
     const float x = d.GuyingArmPlace(), half = d.BaseSectionHalfWidth();
     gy[0] = P(x, R * ca, half + R * sa);

@@ -30,24 +30,27 @@ Status PoseModel223(CraneTypeContext& c) {
     const bool fixedJib = cfg.J != 0.0f;
     const float mounting = Dims223(*c.DimensionVector).StrutMountingCode();
     CraneMatrices& mx = m.Matrices;
-    MultiplyMatricesInto(JibHeadFrame(mx), mx.JibFrame(), JibHeadMatrix(mx));
+    // A crane without the head section or the fixed jib keeps that part's
+    // frame as it was; nothing draws or measures it.
+    if (headSection) MultiplyMatricesInto(JibHeadFrame(mx), mx.JibFrame(), JibHeadMatrix(mx));
     MultiplyMatricesInto(OffsetPivotFrame(mx), mx.BoomTipFrame(), OffsetPivotMatrix(mx));
     const Matrix4& strutParent = mounting == 1.0f   ? mx.BoomTipFrame()
                                  : mounting == 2.0f ? OffsetPivotFrame(mx)
                                                     : mx.JibFrame();
     MultiplyMatricesInto(mx.JibBaseFrame(), strutParent, mx.JibBaseMatrix());
     // The fixed jib hangs from the head section's end when there is one.
-    MultiplyMatricesInto(FixedJibFrame(mx), headSection ? JibHeadFrame(mx) : mx.JibFrame(),
-                         FixedJibMatrix(mx));
+    if (fixedJib)
+        MultiplyMatricesInto(FixedJibFrame(mx), headSection ? JibHeadFrame(mx) : mx.JibFrame(),
+                             FixedJibMatrix(mx));
 
     TelescopicCranePoints& g = m.Telescopic;
     HoistSheavePoints& sh = m.Sheaves;
-    // Each frame is widened once for all the groups it carries.
+    // Each frame is widened once for all the groups it carries: the head's is
+    // the head section's with one, the tip's the fixed jib's with one, else
+    // both are the jib's.
     const WideFrame jibF(mx.JibFrame());
-    const WideFrame headSectionF(JibHeadFrame(mx));
-    const WideFrame fixedJibF(FixedJibFrame(mx));
-    const WideFrame& headF = headSection ? headSectionF : jibF;
-    const WideFrame& tipF = fixedJib ? fixedJibF : jibF;
+    const WideFrame headF(headSection ? JibHeadFrame(mx) : mx.JibFrame());
+    const WideFrame tipF(fixedJib ? FixedJibFrame(mx) : mx.JibFrame());
     const WideFrame tipEndF(mx.BoomTipFrame());
     const WideFrame boomF(mx.BoomFrame());
     g.JibHeadPoints.Page[0] = tipF.ToPage(g.JibHeadPoints.Model[0], o);

@@ -135,7 +135,7 @@ Status BuildModel223(CraneTypeContext& c) {
     const float w2 =
         feet.StrutHalfWidth() == 0.0f ? U(1.168) : static_cast<float>(d.StrutHalfWidth() * 1.168);
     const float v = static_cast<float>(DegToRad(static_cast<double>(feet.StrutAngle()) - 90.0));
-    const double sinV = std::sin(static_cast<double>(v));
+    const double sinV = TurnTo(m.Turns.JibStrut, static_cast<double>(v)).Sin;
 
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = true;
@@ -161,19 +161,23 @@ Status BuildModel223(CraneTypeContext& c) {
     const float BL = lift.BoomLength;
     CraneMatrices& mx = m.Matrices;
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), 0.0f);
-    SetBoomTipMatrix(mx.JibMatrix(), luffing, d.LuffingJibPivotDistance(), -yp2);
-    if (headSection) SetHingedPartMatrix(JibHeadMatrix(mx), f, g);
+    // The jib and its offset pivot turn by the same angle.
+    PartTurns& turns = m.Turns;
+    SetBoomTipMatrix(mx.JibMatrix(), turns.Jib, luffing, d.LuffingJibPivotDistance(), -yp2);
+    if (headSection) SetHingedPartMatrix(JibHeadMatrix(mx), turns.JibHead, f, g);
     // The fixed jib hinges at the luffing jib's head (the head section's end
     // when there is one; the kinematics composes it on that section's frame)
     // and is lowered by F.
-    if (fixedJib) SetHingedPartMatrix(FixedJibMatrix(mx), cfg.F, U(LJL) - (headSection ? g : 0.0f));
+    if (fixedJib)
+        SetHingedPartMatrix(FixedJibMatrix(mx), turns.FixedJib, cfg.F,
+                            U(LJL) - (headSection ? g : 0.0f));
     {
         const bool onHead = feet.StrutMountingCode() == 1.0f || feet.StrutMountingCode() == 2.0f;
-        SetBoomTipMatrix(OffsetPivotMatrix(mx), luffing, d.LuffingJibPivotDistance(),
+        SetBoomTipMatrix(OffsetPivotMatrix(mx), turns.Jib, luffing, d.LuffingJibPivotDistance(),
                          onHead ? -d.PivotRiseOnHead() : -d.PivotRiseOtherwise());
         // The strut's x axis the strut angle above its parent's axis; no
         // translation.
-        SetMirroredStrutMatrix(mx.JibBaseMatrix(), v, 0.0f, 0.0f);
+        SetMirroredStrutMatrix(mx.JibBaseMatrix(), turns.JibStrut, v, 0.0f, 0.0f);
     }
 
     TelescopicCranePoints& gp = m.Telescopic;

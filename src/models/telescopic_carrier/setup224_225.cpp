@@ -183,23 +183,24 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     const float turn = !withJib ? 0.0f : fixedKind ? lift.FixedJibOffset : lift.LuffingOffset;
     CraneMatrices& mx = m.Matrices;
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), withJib ? -d.BoomTipFrameHeight() : 0.0f);
-    SetBoomTipMatrix(mx.JibMatrix(), turn, withJib ? Q : 0.0f,
+    SetBoomTipMatrix(mx.JibMatrix(), m.Turns.Jib, turn, withJib ? Q : 0.0f,
                      withJib ? d.JibPivotDrop() - d.BoomTipFrameHeight() : 0.0f);
-    SetMirroredStrutMatrix(mx.JibBaseMatrix(), a, 0.0f, 0.0f);
+    SetMirroredStrutMatrix(mx.JibBaseMatrix(), m.Turns.JibStrut, a, 0.0f, 0.0f);
     if (feet.HeadStrutMode() == 2.0f) {
-        SetMirroredStrutMatrix(HeadStrutMatrix(mx), b, d.HeadStrutFootAlong(),
+        SetMirroredStrutMatrix(HeadStrutMatrix(mx), m.Turns.HeadStrut, b, d.HeadStrutFootAlong(),
                                d.HeadStrutFootAcross());
     } else {
         const double cAngle =
             DegToRad(static_cast<double>(feet.HeadStrutAngle()) -
                      static_cast<double>(lift.LuffingOffset) * feet.HeadStrutMode());
+        const KeptTurn& t = TurnTo(m.Turns.HeadStrut, cAngle);
         Matrix4& h = HeadStrutMatrix(mx);
         h = Matrix4{};
-        h(0, 0) = static_cast<float>(std::cos(cAngle));
-        h(0, 1) = static_cast<float>(-std::sin(cAngle));
+        h(0, 0) = static_cast<float>(t.Cos);
+        h(0, 1) = static_cast<float>(-t.Sin);
         h(0, 3) = d.HeadStrutFootAlong();
-        h(1, 0) = static_cast<float>(std::sin(cAngle));
-        h(1, 1) = static_cast<float>(std::cos(cAngle));
+        h(1, 0) = static_cast<float>(t.Sin);
+        h(1, 1) = static_cast<float>(t.Cos);
         h(1, 3) = d.HeadStrutFootAcross();
         h(2, 2) = 1.0f;
         h(3, 3) = 1.0f;
