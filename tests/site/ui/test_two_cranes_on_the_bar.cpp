@@ -36,7 +36,7 @@ using namespace veltrano;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kExactPi = 3.14159265358979323846;
 
 // What the lift view and the strip show for the current crane.
 struct Figures {
@@ -137,7 +137,7 @@ private slots:
         const std::vector<float>& dv = selectedCraneData().DimensionVector;
         QVERIFY(dv.size() > 167);
         const auto D = [&](int k) { return double(dv[std::size_t(k)]); };
-        const double b = pose().BoomAngle * kPi / 180.0, BL = craneChoice().BoomLength;
+        const double b = pose().BoomAngle * kExactPi / 180.0, BL = craneChoice().BoomLength;
         const double radius = D(84) + (BL - D(167)) * std::cos(b) + D(133) * std::sin(b) +
                               (craneChoice().HookBlock == -1 ? 0.0 : D(132));
         QCOMPARE(craneChoice().BoomLength, 132.0f);
