@@ -74,8 +74,12 @@ Reported<bool> ChartHasBoomLengthListReported() {
 }
 
 bool IsChartBoomLength(float boomLength) {
+    return IsChartBoomLength(selectedCraneData(), boomLength);
+}
+
+bool IsChartBoomLength(const CraneData& data, float boomLength) {
     // Element 0 is a count or a placeholder, never a boom length.
-    const auto& list = selectedCraneData().ChartBoomLengths;
+    const auto& list = data.ChartBoomLengths;
     for (std::size_t k = 1; k < list.size(); ++k)
         if (EqualAtDisplayPrecision(list[k], boomLength)) return true;
     return false;

@@ -9,6 +9,7 @@
 namespace veltrano {
 
 struct CraneChoice;
+struct CraneData;
 struct CranePose;
 
 // Each reader below loads the selected chart first; a chart that cannot be
@@ -27,6 +28,7 @@ bool ChartHasBoomLengthList();
 // True when the boom length is one of the selected chart's boom lengths at
 // display precision. With no boom length listed, no length is a chart length.
 bool IsChartBoomLength(float boomLength);
+bool IsChartBoomLength(const CraneData& data, float boomLength);
 // The chart's next boom angle up (direction -1) or down from BoomAngle; 0 when
 // refused or when the chart lists no angles. The angle is the selected
 // crane's, or that of `from`; the chart's list is the selected crane's.

@@ -1,9 +1,12 @@
 #include "cranedata/chart_loader.h"
 
+#include "cranedata/attached_jib_state.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_config_code.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/data_folder.h"
@@ -38,21 +41,32 @@ DataReport LoadChartFileReported(const std::string& name, bool keepOrientation) 
 }
 
 void ForgetLoadedChart() {
-    selectedCraneData().LoadedChartName.clear();
+    ForgetLoadedChart(selectedCraneData());
+}
+
+void ForgetLoadedChart(CraneData& data) {
+    data.LoadedChartName.clear();
 }
 
 DataReport LoadChartFileReported(const std::string& name, ChartOrientation orientation) {
+    return LoadChartFileReported(SelectedCraneFileParts(), ProgramCraneFileSources(), name,
+                                 orientation);
+}
+
+DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSources& sources,
+                                 const std::string& name, ChartOrientation orientation) {
     DataReport report;
-    auto& cd = craneData();
-    auto& own = selectedCraneData();
-    auto& p = pose();
+    CraneData& own = crane.Data;
+    CraneChoice& choice = crane.Choice;
+    CranePose& p = crane.Pose;
     if (name.empty()) {
-        const auto& list = cd.CraneList;
-        const int k = cd.CurrentCraneListIndex;
+        static const std::vector<CraneListEntry> kNoList;
+        const auto& list = sources.Folder ? sources.Folder->CraneList : kNoList;
+        const int k = sources.CraneListIndex;
         const bool usesIndex =
             k >= 0 && k < static_cast<int>(list.size()) && list[k].UsesChartIndex;
         if (!usesIndex) {
-            LoadListsFromConfiguration(craneChoice().CurrentCraneFile);
+            LoadListsFromConfiguration(crane);
             return report;
         }
     }
@@ -82,31 +96,34 @@ DataReport LoadChartFileReported(const std::string& name, ChartOrientation orien
     own.ChartHeelHeight = chart.HeelHeight;
     auto& params = own.ConfigurationParameters;
     if (chart.CodeLength > 0) {
-        if (Status st = ParseConfigurationCode(chart.ConfigCode, params); !st) {
+        if (Status st = ParseConfigurationCode(crane, chart.ConfigCode); !st) {
             own.LoadedChartName.clear();
             report.Add(UnreadableConfigFileMessage(name), st.error().description);
             return report;
         }
-        NoteConfigurationSource(true);
-        ClampLuffingJibAngle();
-        StoreDimension104(params.W);
-        StoreDimension105(params.Y);
-        StoreDimension16(params.N);
-        report.Append(StoreCornerValuesReported(true));
+        NoteConfigurationSource(choice, own, true);
+        ClampLuffingJibAngle(choice, own);
+        StoreDimension104(choice, own, params.W);
+        StoreDimension105(choice, own, params.Y);
+        StoreDimension16(choice, own, params.N);
+        report.Append(StoreCornerValuesReported(crane, true));
         if (params.E > 0)
-            StoreDimension4(params.E);
+            StoreDimension4(choice, own, params.E);
         else
-            report.Append(LoadCraneFileReported().Report);
-        report.Append(OrientCraneForChart(orientation));
+            report.Append(LoadCraneFileReported(crane).Report);
+        // Turning the crane reads the site and the selected crane's pose:
+        // only the selected crane is turned; any other is kept as it stands.
+        if (orientation != ChartOrientation::Keep && &crane.Pose == &pose())
+            report.Append(OrientCraneForChart(orientation));
         if (params.J > 0) {
-            craneChoice().FixedJibLength = params.J;
-            craneChoice().FixedJibOffset = params.F;
+            choice.FixedJibLength = params.J;
+            choice.FixedJibOffset = params.F;
         }
     } else {
         // A chart without a code names no rigging of its own: the kind of
         // chart, jib and base of the chart or crane before must not rate it.
         // Values given for this crane and no chart stay.
-        if (ConfigurationFromElsewhere()) ResetConfigurationCode();
+        if (ConfigurationFromElsewhere(choice, own)) ResetConfigurationCode(crane);
         params.T = chart.TransitionValue;
     }
 
@@ -114,7 +131,7 @@ DataReport LoadChartFileReported(const std::string& name, ChartOrientation orien
     bool wrongAngleShown = false;
     for (const ChartRow& row : chart.Rows) {
         AppendDistinct(lengths, row.BoomLength);
-        if (params.X == 1) craneChoice().LuffingOffset = row.JibOffset;
+        if (params.X == 1) choice.LuffingOffset = row.JibOffset;
         if (angleChart) {
             if (row.BoomAngle == 0 && !wrongAngleShown) {
                 // Once per chart: a damaged chart must not bury the user in boxes.
@@ -132,25 +149,30 @@ DataReport LoadChartFileReported(const std::string& name, ChartOrientation orien
     SortFromOne(lengths);
     own.ChartBoomLengths = std::move(lengths);
     own.ChartBoomAngles = std::move(angles);
-    if (smallestAngle != 100 && smallestAngle > craneChoice().BoomAngleMin)
-        craneChoice().BoomAngleMin = smallestAngle;
-    if (largestAngle != -10 && largestAngle < craneChoice().BoomAngleMax)
-        craneChoice().BoomAngleMax = largestAngle;
-    if (p.BoomAngle > craneChoice().BoomAngleMax) p.BoomAngle = craneChoice().BoomAngleMax;
-    if (p.BoomAngle < craneChoice().BoomAngleMin) p.BoomAngle = craneChoice().BoomAngleMin;
+    if (smallestAngle != 100 && smallestAngle > choice.BoomAngleMin)
+        choice.BoomAngleMin = smallestAngle;
+    if (largestAngle != -10 && largestAngle < choice.BoomAngleMax)
+        choice.BoomAngleMax = largestAngle;
+    if (p.BoomAngle > choice.BoomAngleMax) p.BoomAngle = choice.BoomAngleMax;
+    if (p.BoomAngle < choice.BoomAngleMin) p.BoomAngle = choice.BoomAngleMin;
     return report;
 }
 
 Reported<std::string> ReadChartTitleReported(const std::string& name) {
+    return ReadChartTitleReported(SelectedCraneFileParts(), name);
+}
+
+Reported<std::string> ReadChartTitleReported(const CraneFileParts& crane, const std::string& name) {
     Reported<std::string> out;
-    auto& cd = selectedCraneData();
+    CraneData& cd = crane.Data;
+    const CraneChoice& choice = crane.Choice;
     if (name.empty()) {
         cd.WorkingArea.clear();
-        out.Value = craneChoice().CurrentCraneDescription;
+        out.Value = choice.CurrentCraneDescription;
         return out;
     }
     if (!DataFilePresent(name)) {
-        out.Value = craneChoice().CurrentCraneDescription;
+        out.Value = choice.CurrentCraneDescription;
         return out;
     }
     auto bytes = ReadDataFileBytes(name);
@@ -158,13 +180,13 @@ Reported<std::string> ReadChartTitleReported(const std::string& name) {
         bytes ? ParseChartHeader(*bytes, name) : Result<ChartHeader>(bytes.error());
     if (!header) {
         out.Report.Add(UnreadableConfigFileMessage(name), header.error().description);
-        out.Value = craneChoice().CurrentCraneDescription;
+        out.Value = choice.CurrentCraneDescription;
         return out;
     }
     cd.WorkingArea = header->WorkingArea;
     if (header->CodeLength > 0) {
-        Status st = ParseConfigurationCode(header->ConfigCode, cd.ConfigurationParameters);
-        NoteConfigurationSource(true);
+        Status st = ParseConfigurationCode(crane, header->ConfigCode);
+        NoteConfigurationSource(choice, cd, true);
         if (!st) out.Report.Add(UnreadableConfigFileMessage(name), st.error().description);
     }
     out.Value = TranslatedChartHeader(header->Description + " - " + header->WorkingArea);
@@ -200,6 +222,10 @@ Reported<std::string> ReadChartConfigCodeReported() {
     return out;
 }
 
+bool IsNonBinChart(const CraneChoice& crane) {
+    return crane.CurrentChartFile.find(".bin") == std::string::npos;
+}
+
 void ListDataFiles(const std::string& pattern) {
     auto& list = selectedCraneData().DataFileList;
     list = MatchDataFiles(pattern);
@@ -207,9 +233,13 @@ void ListDataFiles(const std::string& pattern) {
 }
 
 void LoadListsFromConfiguration(const std::string&) {
-    auto& cd = selectedCraneData();
-    CraneChoice& choice = craneChoice();
-    auto& p = pose();
+    LoadListsFromConfiguration(SelectedCraneFileParts());
+}
+
+void LoadListsFromConfiguration(const CraneFileParts& crane) {
+    CraneData& cd = crane.Data;
+    CraneChoice& choice = crane.Choice;
+    CranePose& p = crane.Pose;
     cd.ChartBoomLengths.assign(1, 0.0f);
     cd.ChartBoomAngles.assign(1, 0.0f);
     for (std::size_t k = 1; k < cd.BoomLengthList.size(); ++k) {

@@ -1,10 +1,11 @@
 #include "cranedata/chart_lookups.h"
-#include "cranedata/attached_jib_state.h"
 
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_config_code.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
@@ -353,7 +354,10 @@ void ClampLuffingJibAngle() {
 }
 
 void ClampLuffingJibAngle(CraneChoice& choice) {
-    auto& cd = selectedCraneData();
+    ClampLuffingJibAngle(choice, selectedCraneData());
+}
+
+void ClampLuffingJibAngle(CraneChoice& choice, const CraneData& cd) {
     const auto& p = cd.ConfigurationParameters;
     if (!(p.Q > 0)) return;
     choice.LuffingOffsetMin = p.P;

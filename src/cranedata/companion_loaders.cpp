@@ -53,15 +53,24 @@ std::string BciFileName() {
 std::string BcmFileName() {
     return OptionName(".bcm");
 }
+std::string BcmFileName(const CraneChoice& choice, const CraneData& data) {
+    return OptionName(choice, data, ".bcm");
+}
 
 bool HasLocFile() {
-    return DataFilePresent(TextBefore(BcmFileName(), ".bcm") + ".loc");
+    return HasLocFile(craneChoice(), selectedCraneData());
+}
+bool HasLocFile(const CraneChoice& choice, const CraneData& data) {
+    return DataFilePresent(TextBefore(BcmFileName(choice, data), ".bcm") + ".loc");
 }
 
 Status LoadAuxPictures() {
-    auto& cd = selectedCraneData();
+    return LoadAuxPictures(craneChoice(), selectedCraneData());
+}
+
+Status LoadAuxPictures(const CraneChoice& choice, CraneData& cd) {
     cd.AuxPictures.assign(1, AuxPicture{});
-    const std::string name = CompanionName(craneChoice().CurrentCraneFile, ".aux");
+    const std::string name = CompanionName(choice.CurrentCraneFile, ".aux");
     auto path = DataFilePath(name);
     if (!path) return {};
     auto text = ReadTextFile(*path, kCraneDataFileKind);
@@ -142,8 +151,11 @@ float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue, 
 }
 
 DataReport LoadBoomComponentListsReported(const std::string& componentFile) {
+    return LoadBoomComponentListsReported(selectedCraneData(), componentFile);
+}
+
+DataReport LoadBoomComponentListsReported(CraneData& cd, const std::string& componentFile) {
     DataReport report;
-    auto& cd = selectedCraneData();
     if (componentFile == cd.LastComponentFile && cd.LoadedChartName == cd.PreviousChartName)
         return report;
     cd.BoomComponents.assign(1, BoomComponent{});

@@ -23,15 +23,20 @@ bool HasListFile(const std::string& configFile, bool unused = false);
 bool HasPdfFile(const std::string& configFile);
 // The ".loc" companion of the component file BcmFileName gives.
 bool HasLocFile();
+bool HasLocFile(const CraneChoice& choice, const CraneData& data);
 // The telescoping index and component list of CurrentCraneFile: "_" and value
 // G of ConfigurationParameters join the name when G is not 0.
 std::string BciFileName();
 std::string BcmFileName();
+// The component list of a crane's choice with the configuration code of its data.
+std::string BcmFileName(const CraneChoice& choice, const CraneData& data);
 
 // Rebuilds AuxPictures for CurrentCraneFile. A damaged record or a picture
 // that is not in the data folder is an error (the loader reports the
 // configuration as not valid).
 Status LoadAuxPictures();
+// The same for a crane's choice, into its own data.
+Status LoadAuxPictures(const CraneChoice& choice, CraneData& data);
 // Sets SectionPercents 1..5, SectionMovingFlags and the telescoping boom
 // lengths from the telescoping index for DataColumnValue; returns the upper
 // row's boom length, or BoomLength when the index gives no pair of rows.
@@ -43,6 +48,9 @@ float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue, 
 // nor the loaded chart changed since the last call. A file that cannot be
 // read is reported in what it returns; nothing is shown.
 [[nodiscard]] DataReport LoadBoomComponentListsReported(const std::string& componentFile);
+// The same into a crane's own data.
+[[nodiscard]] DataReport LoadBoomComponentListsReported(CraneData& data,
+                                                        const std::string& componentFile);
 void LoadBoomComponentLists(const std::string& componentFile); // told
 
 } // namespace veltrano

@@ -2,7 +2,9 @@
 
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_config_code.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_number.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -171,26 +173,47 @@ Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record
     return result;
 }
 
+Status ParseConfigurationCode(const CraneFileParts& crane, std::string_view code) {
+    ConfigurationValues& record = crane.Data.ConfigurationParameters;
+    Status result = ParseConfigurationValues(code, record);
+    RestoreAttachedJib(crane.Jib, crane.Choice, record);
+    return result;
+}
+
 void ResetConfigurationCode() {
-    (void)ParseConfigurationCode("Boom", selectedCraneData().ConfigurationParameters);
-    NoteConfigurationSource(false);
+    ResetConfigurationCode(SelectedCraneFileParts());
+}
+
+void ResetConfigurationCode(const CraneFileParts& crane) {
+    (void)ParseConfigurationCode(crane, "Boom");
+    NoteConfigurationSource(crane.Choice, crane.Data, false);
 }
 
 void NoteConfigurationSource(bool fromChartCode) {
-    auto& cd = selectedCraneData();
-    cd.ConfigurationCraneFile = craneChoice().CurrentCraneFile;
+    NoteConfigurationSource(craneChoice(), selectedCraneData(), fromChartCode);
+}
+
+void NoteConfigurationSource(const CraneChoice& crane, CraneData& cd, bool fromChartCode) {
+    cd.ConfigurationCraneFile = crane.CurrentCraneFile;
     cd.ConfigurationFromChartCode = fromChartCode;
 }
 
 bool ConfigurationOfAnotherCrane() {
-    const auto& cd = selectedCraneData();
+    return ConfigurationOfAnotherCrane(craneChoice(), selectedCraneData());
+}
+
+bool ConfigurationOfAnotherCrane(const CraneChoice& crane, const CraneData& cd) {
     // Crane file names are looked up without regard to case.
     return !cd.ConfigurationCraneFile.empty() &&
-           ToLowerAscii(cd.ConfigurationCraneFile) != ToLowerAscii(craneChoice().CurrentCraneFile);
+           ToLowerAscii(cd.ConfigurationCraneFile) != ToLowerAscii(crane.CurrentCraneFile);
 }
 
 bool ConfigurationFromElsewhere() {
-    return selectedCraneData().ConfigurationFromChartCode || ConfigurationOfAnotherCrane();
+    return ConfigurationFromElsewhere(craneChoice(), selectedCraneData());
+}
+
+bool ConfigurationFromElsewhere(const CraneChoice& crane, const CraneData& cd) {
+    return cd.ConfigurationFromChartCode || ConfigurationOfAnotherCrane(crane, cd);
 }
 
 std::string FormatConfigurationCode(const ConfigurationValues& record) {

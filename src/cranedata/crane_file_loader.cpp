@@ -1,15 +1,18 @@
 #include "cranedata/crane_file_loader.h"
 
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/current_configuration.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
+#include "geometry/crane_pose.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
 
@@ -17,7 +20,7 @@ namespace veltrano {
 
 namespace {
 
-std::function<void()> g_loadedHook;
+CraneFileLoadedHook g_loadedHook = nullptr;
 
 std::vector<float> Counted(const std::vector<float>& values) {
     std::vector<float> out;
@@ -33,10 +36,10 @@ AppError EmptyListError(const std::string& file, const char* list) {
 }
 
 // Every value that a load fills, back to "no configuration".
-void ClearCurrentConfiguration() {
-    auto& cd = selectedCraneData();
-    CraneChoice& choice = craneChoice();
-    ResetConfigurationLists();
+void ClearCurrentConfiguration(const CraneFileParts& crane) {
+    CraneData& cd = crane.Data;
+    CraneChoice& choice = crane.Choice;
+    ResetConfigurationLists(cd);
     choice.CraneTypeCode = 0;
     choice.MinBoomLength = choice.MaxBoomLength = 0;
     cd.CraneFileFound = false;
@@ -49,8 +52,8 @@ void ClearCurrentConfiguration() {
 // configuration only. The chart's part stays: the chart loader reads the
 // crane's own chart again by its name, and a chart code noted for `file` is
 // already the crane's own.
-void ForgetAnotherConfiguration(const std::string& file) {
-    CraneData& cd = selectedCraneData();
+void ForgetAnotherConfiguration(const CraneFileParts& crane, const std::string& file) {
+    CraneData& cd = crane.Data;
     if (cd.ReadFromCraneFile.empty() || EqualsNoCase(cd.ReadFromCraneFile, file)) return;
     CraneData fresh;
     fresh.ChartBoomLengths = std::move(cd.ChartBoomLengths);
@@ -70,20 +73,21 @@ void ForgetAnotherConfiguration(const std::string& file) {
     cd = std::move(fresh);
     // The other configuration's limits, its strip column and held message
     // and its attached jib are not this one's.
-    CraneChoice& choice = craneChoice();
+    CraneChoice& choice = crane.Choice;
     choice.BoomAngleMin = choice.BoomAngleMax = 0;
     choice.LuffingOffsetMin = choice.LuffingOffsetMax = 0;
-    capacityState() = CapacityState{};
-    ClearAttachedJib();
+    crane.Capacity = CapacityState{};
+    ClearAttachedJib(crane.Jib);
 }
 
 enum class Source { Binary, Text };
 
 // Copies a parsed configuration into the current-crane values, taking the
 // limits as the loader does. Nothing is changed when the content is unusable.
-Status ApplyConfiguration(const CraneConfigFile& c, const std::string& file, Source source) {
-    auto& cd = selectedCraneData();
-    CraneChoice& choice = craneChoice();
+Status ApplyConfiguration(const CraneFileParts& crane, const CraneConfigFile& c,
+                          const std::string& file, Source source) {
+    CraneData& cd = crane.Data;
+    CraneChoice& choice = crane.Choice;
     const std::int16_t type = c.TypeCode;
     const bool luffing = IsLuffingJibType(type);
     // The limits are taken from the first and last element of these lists:
@@ -145,74 +149,100 @@ Status ApplyConfiguration(const CraneConfigFile& c, const std::string& file, Sou
 } // namespace
 
 void ResetConfigurationLists() {
-    auto& cd = selectedCraneData();
+    ResetConfigurationLists(selectedCraneData());
+}
+
+void ResetConfigurationLists(CraneData& cd) {
     for (auto* list : {&cd.DimensionVector, &cd.BoomLengthList, &cd.JibLengthList,
                        &cd.JibOffsetList, &cd.LuffingJibLengthList, &cd.LuffingJibAngleList,
                        &cd.BoomAngleList, &cd.TowerLengthList, &cd.ExtraConfigList})
         list->assign(1, 0.0f);
 }
 
+CraneFileParts SelectedCraneFileParts() {
+    return {craneChoice(), selectedCraneData(), capacityState(), attachedJib(), pose()};
+}
+
+CraneFileSources ProgramCraneFileSources() {
+    const CraneDataState& folder = craneData();
+    return {&folder, folder.CurrentCraneListIndex};
+}
+
+CraneFileSources CraneFileSourcesOf(const CraneDataState& folder, const CraneChoice& crane) {
+    CraneFileSources out{&folder, 0};
+    if (crane.CurrentCraneFile.empty()) return out;
+    for (std::size_t i = 1; i < folder.CraneList.size(); ++i)
+        if (EqualsNoCase(folder.CraneList[i].ConfigFile, crane.CurrentCraneFile))
+            out.CraneListIndex = static_cast<int>(i);
+    return out;
+}
+
 Reported<Status> LoadCraneFileReported() {
+    return LoadCraneFileReported(SelectedCraneFileParts());
+}
+
+Reported<Status> LoadCraneFileReported(const CraneFileParts& crane) {
     Reported<Status> out;
     DataReport& report = out.Report;
-    const std::string file = craneChoice().CurrentCraneFile;
+    CraneChoice& choice = crane.Choice;
+    CraneData& cd = crane.Data;
+    const std::string file = choice.CurrentCraneFile;
     if (!file.empty()) {
-        ForgetAnotherConfiguration(file);
-        selectedCraneData().ReadFromCraneFile = file;
+        ForgetAnotherConfiguration(crane, file);
+        cd.ReadFromCraneFile = file;
     }
-    auto& cd = selectedCraneData();
-    if (Status aux = LoadAuxPictures(); !aux) {
-        ClearCurrentConfiguration();
+    if (Status aux = LoadAuxPictures(choice, cd); !aux) {
+        ClearCurrentConfiguration(crane);
         report.Add(InvalidCraneFileMessage(file), aux.error().description);
         out.Value = aux;
         return out;
     }
-    craneChoice().BoomAngleMin = 0;
-    if (craneChoice().BoomAngleMax == 0) craneChoice().BoomAngleMax = 84;
+    choice.BoomAngleMin = 0;
+    if (choice.BoomAngleMax == 0) choice.BoomAngleMax = 84;
 
     if (file.empty()) {
-        ClearCurrentConfiguration();
+        ClearCurrentConfiguration(crane);
         out.Value = AppError{errnum::FileNotFound, "No crane configuration is chosen."};
         return out;
     }
     auto parsed = CachedCraneConfig(file);
     if (!parsed) {
-        ClearCurrentConfiguration();
+        ClearCurrentConfiguration(crane);
         report.Add(InvalidCraneFileMessage(file), parsed.error().description);
         out.Value = parsed.error();
         return out;
     }
     const CraneConfigFile& c = **parsed;
-    ResetConfigurationLists();
+    ResetConfigurationLists(cd);
     cd.CraneTitle = c.Title;
     cd.RawCraneSubtitle = c.Subtitle;
     cd.CraneSubtitle = TrimBlanks(c.Subtitle).empty() ? "Standard" : c.Subtitle;
     if (!c.KnownType) {
-        ClearCurrentConfiguration();
+        ClearCurrentConfiguration(crane);
         report.Add(OutdatedCraneFileMessage(file, c.TypeCode));
         out.Value = AppError{errnum::InvalidCall, "The configuration file " + file +
                                                       " has the unknown crane type " +
                                                       std::to_string(c.TypeCode) + "."};
         return out;
     }
-    if (Status applied = ApplyConfiguration(c, file, Source::Binary); !applied) {
-        ClearCurrentConfiguration();
+    if (Status applied = ApplyConfiguration(crane, c, file, Source::Binary); !applied) {
+        ClearCurrentConfiguration(crane);
         report.Add(InvalidCraneFileMessage(file), applied.error().description);
         out.Value = applied;
         return out;
     }
     cd.CraneFileFound = true;
-    if (craneChoice().HookRadiusOverride > 0) {
-        const std::size_t entry = IsLatticeType(craneChoice().CraneTypeCode) ? 1 : 160;
+    if (choice.HookRadiusOverride > 0) {
+        const std::size_t entry = IsLatticeType(choice.CraneTypeCode) ? 1 : 160;
         if (cd.DimensionVector.size() > entry)
-            cd.DimensionVector[entry] = craneChoice().HookRadiusOverride;
+            cd.DimensionVector[entry] = choice.HookRadiusOverride;
     }
-    if (g_loadedHook) g_loadedHook();
+    if (g_loadedHook) g_loadedHook(choice, cd);
     return out;
 }
 
-void SetCraneFileLoadedHook(std::function<void()> hook) {
-    g_loadedHook = std::move(hook);
+void SetCraneFileLoadedHook(CraneFileLoadedHook hook) {
+    g_loadedHook = hook;
 }
 
 Reported<Status> ReadCraneAscFileReported() {
@@ -231,7 +261,8 @@ Reported<Status> ReadCraneAscFileReported() {
         out.Value = parsed.error();
         return out;
     }
-    ResetConfigurationLists();
+    const CraneFileParts crane = SelectedCraneFileParts();
+    ResetConfigurationLists(crane.Data);
     choice.CraneTypeCode = parsed->TypeCode;
     if (!parsed->KnownType) {
         out.Report.Add(OutdatedCraneFileMessage(name, parsed->TypeCode));
@@ -240,7 +271,7 @@ Reported<Status> ReadCraneAscFileReported() {
                                               std::to_string(parsed->TypeCode) + "."};
         return out;
     }
-    out.Value = ApplyConfiguration(*parsed, name, Source::Text);
+    out.Value = ApplyConfiguration(crane, *parsed, name, Source::Text);
     return out;
 }
 

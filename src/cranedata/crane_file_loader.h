@@ -1,11 +1,11 @@
 #pragma once
 // Making a configuration file the source of the current-crane values, and the
 // small header readers of the crane library, search and chart code.
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_messages.h"
 #include "util/app_error.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace veltrano {
@@ -16,6 +16,8 @@ namespace veltrano {
 // 0 and CraneFileFound false, so no search can evaluate a crane that is not
 // there. An empty CurrentCraneFile clears the values without a message.
 // Shows nothing.
+Reported<Status> LoadCraneFileReported(const CraneFileParts& crane);
+// The same for the open project's selected crane.
 Reported<Status> LoadCraneFileReported();
 // The command: LoadCraneFileReported, and its messages told to the user.
 Status LoadCraneFile();
@@ -25,9 +27,11 @@ Status LoadCraneFile();
 Reported<Status> ReadCraneAscFileReported();
 // The command: ReadCraneAscFileReported, and its message told.
 Status ReadCraneAscFile();
-// Runs after LoadCraneFile has made a configuration current, for the
-// companion files an area reads with it (the tower's sections and base).
-void SetCraneFileLoadedHook(std::function<void()> hook);
+// Runs after a configuration is read into a crane, for the companion files
+// an area reads with it (the tower's sections and base) into the same crane's
+// data. Set once as the program starts.
+using CraneFileLoadedHook = void (*)(const CraneChoice& crane, CraneData& data);
+void SetCraneFileLoadedHook(CraneFileLoadedHook hook);
 
 // The crane type code of a configuration file; 0 when it is missing or unreadable.
 std::int16_t ReadCraneFileType(const std::string& configFile);
@@ -41,7 +45,8 @@ Reported<std::string> ReadCraneTitleReported(const std::string& configFile);
 std::string ReadCraneTitle(const std::string& configFile); // told
 
 // Part of the loader shared with the text form: resets the lists and the
-// dimension vector to one element each.
+// dimension vector to one element each (of the selected crane's data).
 void ResetConfigurationLists();
+void ResetConfigurationLists(CraneData& data);
 
 } // namespace veltrano

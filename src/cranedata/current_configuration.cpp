@@ -139,7 +139,10 @@ SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t t, const std::vector
 }
 
 void ClearAttachedJib() {
-    AttachedJibState& jib = attachedJib();
+    ClearAttachedJib(attachedJib());
+}
+
+void ClearAttachedJib(AttachedJibState& jib) {
     jib.AttachedJibOn = false;
     jib.AttachedJibValues[0] = 0;
     jib.AttachedJibValues[1] = 0;

@@ -8,6 +8,7 @@
 
 namespace veltrano {
 
+struct AttachedJibState;
 struct RiggingState;
 
 // Makes the configuration current (unless the name is "ALREADY LOADED") and
@@ -29,6 +30,7 @@ SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t typeCode,
                                                SearchKeyDimensionArray keys = {});
 // The attached jib is off, its length and offset 0 (values A and T stay).
 void ClearAttachedJib();
+void ClearAttachedJib(AttachedJibState& jib);
 // True when a deduction is set in the job's `rigging`, its weights are in
 // use, and neither a fixed jib nor a luffing jib is.
 bool IsRiggingDeductionActive(const RiggingState& rigging);

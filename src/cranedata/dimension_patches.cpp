@@ -10,8 +10,8 @@ namespace veltrano {
 
 namespace {
 // Writes an existing entry; a vector too short for it is left as it is.
-void Put(std::size_t entry, float value) {
-    auto& dv = selectedCraneData().DimensionVector;
+void Put(CraneData& data, std::size_t entry, float value) {
+    auto& dv = data.DimensionVector;
     if (entry >= 1 && entry < dv.size()) dv[entry] = value;
 }
 } // namespace
@@ -22,16 +22,24 @@ int CarrierBlockOffset(int t) {
 }
 
 void StoreDimension4(float value) {
-    if (CraneTraitsOf(craneChoice().CraneTypeCode).Crawler) Put(4, value);
+    StoreDimension4(craneChoice(), selectedCraneData(), value);
+}
+
+void StoreDimension4(const CraneChoice& crane, CraneData& data, float value) {
+    if (CraneTraitsOf(crane.CraneTypeCode).Crawler) Put(data, 4, value);
 }
 
 void StoreDimension16(float value) {
+    StoreDimension16(craneChoice(), selectedCraneData(), value);
+}
+
+void StoreDimension16(const CraneChoice& crane, CraneData& data, float value) {
     if (!(value > 0)) return;
-    const auto t = craneChoice().CraneTypeCode;
+    const auto t = crane.CraneTypeCode;
     if (IsLatticeType(t))
-        Put(16, value);
+        Put(data, 16, value);
     else if (CraneTraitsOf(t).JibStrutAtEntry157)
-        Put(157, value);
+        Put(data, 157, value);
 }
 
 namespace {
@@ -42,35 +50,48 @@ bool IsSuperliftType(std::int16_t t) {
 } // namespace
 
 void StoreDimension104(float value) {
-    if (value > 0 && IsSuperliftType(craneChoice().CraneTypeCode)) Put(104, value);
+    StoreDimension104(craneChoice(), selectedCraneData(), value);
+}
+
+void StoreDimension104(const CraneChoice& crane, CraneData& data, float value) {
+    if (value > 0 && IsSuperliftType(crane.CraneTypeCode)) Put(data, 104, value);
 }
 
 void StoreDimension105(float value) {
-    if (value > 0 && IsSuperliftType(craneChoice().CraneTypeCode)) Put(105, value);
+    StoreDimension105(craneChoice(), selectedCraneData(), value);
+}
+
+void StoreDimension105(const CraneChoice& crane, CraneData& data, float value) {
+    if (value > 0 && IsSuperliftType(crane.CraneTypeCode)) Put(data, 105, value);
 }
 
 DataReport StoreCornerValuesReported(bool reload) {
+    return StoreCornerValuesReported(SelectedCraneFileParts(), reload);
+}
+
+DataReport StoreCornerValuesReported(const CraneFileParts& crane, bool reload) {
     DataReport report;
-    const auto& p = selectedCraneData().ConfigurationParameters;
+    CraneData& data = crane.Data;
+    const auto& p = data.ConfigurationParameters;
     const float s1 = p.B + p.C + p.D + p.E;
     const float s2 = p.b + p.c + p.d + p.e;
-    const int block = CarrierBlockOffset(craneChoice().CraneTypeCode);
+    const int block = CarrierBlockOffset(crane.Choice.CraneTypeCode);
     if (s1 > 0) {
         if (block >= 0) {
-            Put(block + 43, p.B);
-            Put(block + 53, p.C);
-            Put(block + 63, p.D);
-            Put(block + 73, p.E);
+            Put(data, block + 43, p.B);
+            Put(data, block + 53, p.C);
+            Put(data, block + 63, p.D);
+            Put(data, block + 73, p.E);
         }
     } else if (!(s2 > 0)) {
-        if (reload) report.Append(LoadCraneFileReported().Report);
+        if (reload) report.Append(LoadCraneFileReported(crane).Report);
         return report;
     }
     if (s2 > 0 && block >= 0) {
-        if (p.b != 0) Put(block + 42, p.b);
-        if (p.c != 0) Put(block + 52, p.c);
-        if (p.d != 0) Put(block + 62, p.d);
-        if (p.e != 0) Put(block + 72, p.e);
+        if (p.b != 0) Put(data, block + 42, p.b);
+        if (p.c != 0) Put(data, block + 52, p.c);
+        if (p.d != 0) Put(data, block + 62, p.d);
+        if (p.e != 0) Put(data, block + 72, p.e);
     }
     return report;
 }

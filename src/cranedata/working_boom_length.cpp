@@ -6,6 +6,7 @@
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_type_traits.h"
@@ -23,20 +24,20 @@ std::int16_t Nearest(double v) {
     return r ? *r : static_cast<std::int16_t>(v > 0 ? 32767 : -32768);
 }
 
-float Dim(std::size_t k) {
-    const auto& dv = selectedCraneData().DimensionVector;
+float Dim(const CraneData& data, std::size_t k) {
+    const auto& dv = data.DimensionVector;
     return k < dv.size() ? dv[k] : 0.0f;
 }
 
-std::int16_t SectionCountFromDimensions() {
-    const auto type = craneChoice().CraneTypeCode;
-    if (Dim(135) != 0) {
+std::int16_t SectionCountFromDimensions(const CraneChoice& choice, const CraneData& data) {
+    const auto type = choice.CraneTypeCode;
+    if (Dim(data, 135) != 0) {
         if (CraneTraitsOf(type).Telescoping == TelescopingRule::SixSections &&
-            selectedCraneData().DimensionVector.size() > 200 && Dim(200) != 0)
+            data.DimensionVector.size() > 200 && Dim(data, 200) != 0)
             return 6;
         return 5;
     }
-    return Dim(129) != 0 ? 4 : 3;
+    return Dim(data, 129) != 0 ? 4 : 3;
 }
 
 std::array<std::int16_t, 6> PercentsOf(const BoomComponent& r) {
@@ -44,8 +45,8 @@ std::array<std::int16_t, 6> PercentsOf(const BoomComponent& r) {
 }
 
 // The working-area text of the current chart; empty when it cannot be read.
-std::string ChartWorkingArea() {
-    auto chart = CachedChart(craneChoice().CurrentChartFile);
+std::string ChartWorkingArea(const CraneChoice& choice) {
+    auto chart = CachedChart(choice.CurrentChartFile);
     return chart ? (*chart)->WorkingArea : std::string();
 }
 
@@ -101,9 +102,10 @@ bool ByLetter(std::int16_t kind) {
 }
 
 // The first record of the group whose selector is the data-column letter.
-void SelectByLetter(const std::vector<BoomComponent>& list, std::size_t first, std::size_t end) {
-    auto& cd = selectedCraneData();
-    const std::string& letter = capacityState().DataColumnLetter;
+void SelectByLetter(const CraneFileParts& crane, const std::vector<BoomComponent>& list,
+                    std::size_t first, std::size_t end) {
+    auto& cd = crane.Data;
+    const std::string& letter = crane.Capacity.DataColumnLetter;
     for (std::size_t k = first; k < end && k < list.size(); ++k)
         if (list[k].Text == letter) {
             cd.SectionPercents = PercentsOf(list[k]);
@@ -114,14 +116,18 @@ void SelectByLetter(const std::vector<BoomComponent>& list, std::size_t first, s
 } // namespace
 
 int SetEqualSectionExtensions(float L) {
-    auto& cd = selectedCraneData();
-    const CraneChoice& choice = craneChoice();
+    return SetEqualSectionExtensions(SelectedCraneFileParts(), L);
+}
+
+int SetEqualSectionExtensions(const CraneFileParts& crane, float L) {
+    auto& cd = crane.Data;
+    const CraneChoice& choice = crane.Choice;
     const TelescopingRule rule = CraneTraitsOf(choice.CraneTypeCode).Telescoping;
     std::int16_t n;
     if (rule == TelescopingRule::FourSections)
-        n = Dim(129) != 0 ? 4 : 3;
+        n = Dim(cd, 129) != 0 ? 4 : 3;
     else if (rule == TelescopingRule::SixSections)
-        n = SectionCountFromDimensions();
+        n = SectionCountFromDimensions(choice, cd);
     else
         return cd.TeleSectionCount;
     cd.TeleSectionCount = n;
@@ -140,23 +146,29 @@ int SetEqualSectionExtensions(float L) {
 }
 
 void SetWorkingBoomLength(float L) {
-    auto& cd = selectedCraneData();
-    const auto& cap = capacityState();
+    TellDataReport(SetWorkingBoomLengthReported(SelectedCraneFileParts(), L));
+}
+
+DataReport SetWorkingBoomLengthReported(const CraneFileParts& crane, float L) {
+    DataReport report;
+    auto& cd = crane.Data;
+    const CraneChoice& choice = crane.Choice;
+    const auto& cap = crane.Capacity;
     if (cd.ConfigurationParameters.i > 0 && cap.DataColumnValue > 0) {
         cd.EqualTelescoping = false;
-        (void)LoadTelescopingIndex();
-        return;
+        (void)LoadTelescopingIndex(choice, cap.DataColumnValue, cd);
+        return report;
     }
-    const std::string bcm = BcmFileName();
+    const std::string bcm = BcmFileName(choice, cd);
     if (!DataFilePresent(bcm)) {
-        SetEqualSectionExtensions(L);
-        return;
+        SetEqualSectionExtensions(crane, L);
+        return report;
     }
-    cd.TeleSectionCount = SectionCountFromDimensions();
-    LoadBoomComponentLists(bcm);
+    cd.TeleSectionCount = SectionCountFromDimensions(choice, cd);
+    report.Append(LoadBoomComponentListsReported(cd, bcm));
     const auto& list = cd.BoomComponents;
     bool equal = !list.empty() && (list[0].Kind == 4 || list[0].Kind == 11);
-    const bool hasLocations = HasLocFile();
+    const bool hasLocations = HasLocFile(choice, cd);
     if (hasLocations) {
         equal = false;
         cd.UseNextHigherBoomLength = true;
@@ -170,7 +182,7 @@ void SetWorkingBoomLength(float L) {
         if (!EqualAtDisplayPrecision(list[k].Value, L)) continue;
         const std::int16_t kind = list[k].Kind;
         if (kind == 1 || kind == 4 ||
-            ((kind == 3 || kind == 11 || kind == 20) && IsChartBoomLength(L))) {
+            ((kind == 3 || kind == 11 || kind == 20) && IsChartBoomLength(cd, L))) {
             cd.SectionPercents = PercentsOf(list[k]);
             group = true;
         } else if (const int size = GroupSize(kind); size > 0) {
@@ -180,13 +192,13 @@ void SetWorkingBoomLength(float L) {
                 group = true;
                 const std::size_t end = k + static_cast<std::size_t>(size);
                 if (ByLetter(kind)) {
-                    SelectByLetter(list, k, end);
+                    SelectByLetter(crane, list, k, end);
                 } else {
-                    const std::string area = ChartWorkingArea();
+                    const std::string area = ChartWorkingArea(choice);
                     if (Contains(area, list[k].Text)) {
                         cd.SectionPercents = PercentsOf(list[k]);
                     } else if (kind >= 22) {
-                        SelectByLetter(list, k + 1, end);
+                        SelectByLetter(crane, list, k + 1, end);
                     } else if (Contains(area, list[k + 1].Text)) {
                         cd.SectionPercents = PercentsOf(list[k + 1]);
                     } else {
@@ -198,17 +210,16 @@ void SetWorkingBoomLength(float L) {
         break;
     }
     if (equal && !group) {
-        SetEqualSectionExtensions(L);
+        SetEqualSectionExtensions(crane, L);
         cd.EqualTelescoping = true;
-        return;
+        return report;
     }
     cd.EqualTelescoping = false;
-    if (group && !hasLocations) return;
-    const float step =
-        (craneChoice().MaxBoomLength - craneChoice().MinBoomLength) / cd.TeleSectionCount;
+    if (group && !hasLocations) return report;
+    const float step = (choice.MaxBoomLength - choice.MinBoomLength) / cd.TeleSectionCount;
     if (!hasLocations) {
-        TelescopeBetweenRecords(L);
-        return;
+        TelescopeBetweenRecords(crane, L);
+        return report;
     }
     // The location list names the section computed from the boom length.
     const auto& lengths = cd.ChartBoomLengths;
@@ -218,42 +229,46 @@ void SetWorkingBoomLength(float L) {
             target = lengths[k];
             break;
         }
-    const std::string& letter = capacityState().DataColumnLetter;
+    const std::string& letter = cap.DataColumnLetter;
     for (std::size_t k = 0; k < cd.BoomLocations.size(); ++k) {
         const BoomLocation& loc = cd.BoomLocations[k];
         if (!EqualAtDisplayPrecision(loc.BoomLength, target)) continue;
         if (!((loc.Column == "-" && letter == "a") || loc.Column == letter)) continue;
         cd.ComputedSection = loc.Kind;
-        if (k >= list.size()) return;
+        if (k >= list.size()) return report;
         const auto p = PercentsOf(list[k]);
         const int c = loc.Kind;
-        if (c < 1 || c > 6 || step == 0) return;
+        if (c < 1 || c > 6 || step == 0) return report;
         double others = 0;
         for (int s = 0; s < 6; ++s)
             if (s != c - 1) others += static_cast<double>(p[s]) * step / 100.0;
         for (int s = 0; s < 6; ++s)
             cd.SectionPercents[s] = p[s];
-        cd.SectionPercents[c - 1] =
-            Nearest((L - craneChoice().MinBoomLength - others) / step * 100.0);
-        return;
+        cd.SectionPercents[c - 1] = Nearest((L - choice.MinBoomLength - others) / step * 100.0);
+        return report;
     }
+    return report;
 }
 
 void TelescopeBetweenRecords(float L) {
-    auto& cd = selectedCraneData();
-    const CraneChoice& choice = craneChoice();
+    TelescopeBetweenRecords(SelectedCraneFileParts(), L);
+}
+
+void TelescopeBetweenRecords(const CraneFileParts& crane, float L) {
+    auto& cd = crane.Data;
+    const CraneChoice& choice = crane.Choice;
     const auto& list = cd.BoomComponents;
     // The upper record: the first above L whose boom length the chart lists.
     std::size_t upper = 0;
     for (std::size_t k = 1; k < list.size(); ++k)
-        if (list[k].Value > L && IsChartBoomLength(list[k].Value)) {
+        if (list[k].Value > L && IsChartBoomLength(cd, list[k].Value)) {
             upper = k;
             break;
         }
     if (upper == 0) return;
     std::size_t lower = list.size();
     for (std::size_t back = 1; back <= 4 && back <= upper; ++back)
-        if (IsChartBoomLength(list[upper - back].Value)) {
+        if (IsChartBoomLength(cd, list[upper - back].Value)) {
             lower = upper - back;
             break;
         }
@@ -264,7 +279,7 @@ void TelescopeBetweenRecords(float L) {
             list[lower].Kind == 2 && lower >= 2 && list[lower - 1].Value == list[lower].Value;
         const bool altUpper = list[upper].Kind == 2 && upper + 1 < list.size() &&
                               list[upper + 1].Value == list[upper].Value;
-        const std::string area = ChartWorkingArea();
+        const std::string area = ChartWorkingArea(choice);
         if (Contains(area, list[lower].Text)) {
             if (altUpper && Contains(area, list[upper + 1].Text))
                 up = upper + 1;

@@ -5,6 +5,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_model_state.h"
@@ -148,6 +149,48 @@ void ApplyCraneRecordValues(const Crane& record) {
     selected.Load = record.Load;
 }
 
+CraneFileParts FilePartsOf(Crane& r) {
+    return {r, r.Data, r, r, r};
+}
+
+DataReport ReadCraneFilesInto(Crane& r, const CraneFileSources& sources,
+                              const std::string& lastLoadedChart) {
+    DataReport report;
+    const CraneFileParts parts = FilePartsOf(r);
+    CraneData& own = r.Data;
+    // The readers below take their files from the parse cache, so reading
+    // the cranes of a site in turn reads no unchanged file again.
+    // A crane on another chart than the one loaded last must not keep that
+    // chart's name where its own is not read below (a missing file, or no
+    // chart); the name of the chart loaded already stays as it was shown.
+    const bool otherChart = r.CurrentChartFile != lastLoadedChart;
+    Reported<std::string> title = ReadChartTitleReported(parts, r.CurrentChartFile);
+    report.Append(std::move(title.Report));
+    if (otherChart)
+        own.ChartDisplayName =
+            !r.CurrentChartFile.empty() && IsNonBinChart(r) ? r.CurrentChartFile : title.Value;
+    report.Append(std::move(LoadCraneFileReported(parts).Report));
+    // The crane's chart is read again, into its own data, whenever the chart
+    // loaded last is another one (and so whenever its own data holds another
+    // one): it comes after the chart loaded last.
+    if (otherChart) own.LoadedChartName = lastLoadedChart;
+    report.Append(
+        LoadChartFileReported(parts, sources, r.CurrentChartFile, ChartOrientation::Keep));
+    // A crane without a chart leaves no chart loaded: the next crane's chart,
+    // whichever it is, is read again and gives its name.
+    if (r.CurrentChartFile.empty()) ForgetLoadedChart(own);
+    report.Append(SetWorkingBoomLengthReported(parts, r.BoomLength));
+
+    const CraneDataState* d = sources.Folder;
+    const int k = sources.CraneListIndex;
+    const bool chartIndexed = d && k >= 1 && static_cast<std::size_t>(k) < d->CraneList.size() &&
+                              d->CraneList[static_cast<std::size_t>(k)].UsesChartIndex;
+    if (own.ConfigurationParameters.Q > 0 ||
+        (HasCcgFile(r.CurrentCraneFile) && !chartIndexed && IsLuffingJibType(r.CraneTypeCode)))
+        r.LuffingOffsetAdjustable = 1;
+    return report;
+}
+
 void SelectCrane(int i) {
     Crane* r = Record(i);
     if (!r) return;
@@ -160,39 +203,9 @@ void SelectCrane(int i) {
     CopyHeldElsewhere(*r, false);
     for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
         if (c.Selected) c.Selected();
-    CraneDataState& d = craneData();
-    CraneData& own = selectedCraneData();
-    // The readers below take their files from the parse cache, so selecting
-    // the cranes of a site in turn reads no unchanged file again.
-    // A crane on another chart than the one loaded last must not keep that
-    // chart's name where its own is not read below (a missing file, or no
-    // chart); the name of the chart loaded already stays as it was shown.
-    const bool otherChart = craneChoice().CurrentChartFile != lastLoaded;
-    const std::string title = ReadChartTitle(craneChoice().CurrentChartFile);
-    if (otherChart)
-        own.ChartDisplayName = !craneChoice().CurrentChartFile.empty() && IsNonBinChart()
-                                   ? craneChoice().CurrentChartFile
-                                   : title;
-    LoadCraneFile();
-    // The crane's chart is read again, into its own data, whenever the chart
-    // loaded last is another one (and so whenever its own data holds another
-    // one): it comes after the chart loaded last.
-    if (otherChart) own.LoadedChartName = lastLoaded;
-    LoadChartFile(craneChoice().CurrentChartFile, true);
-    // A crane without a chart leaves no chart loaded: the next crane's chart,
-    // whichever it is, is read again and gives its name.
-    if (craneChoice().CurrentChartFile.empty()) ForgetLoadedChart();
-    SetWorkingBoomLength(craneChoice().BoomLength);
+    TellDataReport(
+        ReadCraneFilesInto(SelectedCraneRecord(), ProgramCraneFileSources(), lastLoaded));
     if (auto& show = sceneServices().ShowSectionLabels) show();
-
-    const bool chartIndexed =
-        d.CurrentCraneListIndex >= 1 &&
-        static_cast<std::size_t>(d.CurrentCraneListIndex) < d.CraneList.size() &&
-        d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
-    if (own.ConfigurationParameters.Q > 0 ||
-        (HasCcgFile(craneChoice().CurrentCraneFile) && !chartIndexed &&
-         IsLuffingJibType(craneChoice().CraneTypeCode)))
-        SelectedCraneRecord().LuffingOffsetAdjustable = 1;
 
     (void)ComputeCraneGeometry();
     CraneLiftValues lift;

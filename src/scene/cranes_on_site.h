@@ -5,6 +5,8 @@
 // values that other areas' structs still hold (crane data, a few
 // preferences) are copied into the record by StoreCraneState and back by
 // SelectCrane.
+#include "cranedata/crane_file_parts.h"
+#include "cranedata/data_messages.h"
 #include "scene/scene_state.h"
 #include "util/app_error.h"
 
@@ -55,6 +57,17 @@ Crane CraneRecordWithCurrentValues(int i);
 // Makes a record's values the current-crane values, as SelectCrane copies
 // them, and nothing else: no file is read and nothing is posed.
 void ApplyCraneRecordValues(const Crane& record);
+// The parts of record r that its files are read into.
+CraneFileParts FilePartsOf(Crane& r);
+// What selecting a crane reads into its record, and nothing else: its chart's
+// title and configuration code, its configuration file (with the companions
+// read with it), its chart (read again when `lastLoadedChart`, the chart
+// loaded last before it, is another one), its working boom length and
+// whether its luffing offset may be adjusted, with the data folder's lists
+// of `sources`. Nothing is posed, selected or shown: the messages come back
+// in the order the reads met them.
+[[nodiscard]] DataReport ReadCraneFilesInto(Crane& r, const CraneFileSources& sources,
+                                            const std::string& lastLoadedChart);
 // Makes crane i's record the current-crane values, reads its configuration
 // and chart (unchanged files come from the parse cache), poses it and keeps
 // its new hoist point in the record. CurrentCrane is left to the caller.

@@ -28,8 +28,8 @@ void Log(const std::string& line) {
     if (g_log) g_log(line);
 }
 
-bool IsTower() {
-    return CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
+bool IsTower(const CraneChoice& crane) {
+    return CraneTraitsOf(crane.CraneTypeCode).Tower;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -67,9 +67,9 @@ void SetTowerFileLog(std::function<void(const std::string&)> log) {
 }
 
 void InstallTowerFileReaders() {
-    SetCraneFileLoadedHook([] {
-        ReadTowerSectionFile();
-        ReadTowerBaseFile();
+    SetCraneFileLoadedHook([](const CraneChoice& crane, CraneData& data) {
+        ReadTowerSectionFile(crane, data);
+        ReadTowerBaseFile(crane, data);
     });
 }
 
@@ -89,11 +89,14 @@ std::string TowerBasePictureName(const std::string& configFile, int n) {
 }
 
 void ReadTowerSectionFile() {
-    CraneData& t = selectedCraneData();
+    ReadTowerSectionFile(craneChoice(), selectedCraneData());
+}
+
+void ReadTowerSectionFile(const CraneChoice& crane, CraneData& t) {
     t.TowerSectionLengths.assign(1, 0.0f);
     t.TowerSectionExtraValues.clear();
-    if (!IsTower()) return;
-    const std::string name = TowerSectionFileName(craneChoice().CurrentCraneFile);
+    if (!IsTower(crane)) return;
+    const std::string name = TowerSectionFileName(crane.CurrentCraneFile);
     auto text = ReadCompanion(name);
     if (!text) return;
     TowerSectionFileContent c = ParseTowerSectionFile(*text, name);
@@ -104,9 +107,11 @@ void ReadTowerSectionFile() {
 }
 
 void ReadTowerBaseFile() {
-    const CraneChoice& t = craneChoice();
-    CraneData& cd = selectedCraneData();
-    if (!IsTower() || t.TowerBaseIndex <= 0) return;
+    ReadTowerBaseFile(craneChoice(), selectedCraneData());
+}
+
+void ReadTowerBaseFile(const CraneChoice& t, CraneData& cd) {
+    if (!IsTower(t) || t.TowerBaseIndex <= 0) return;
     // A base belongs to the configuration it was chosen for.
     if (!SameFile(t.TowerBaseConfigFile, t.CurrentCraneFile)) return;
     const std::string name = TowerBaseFileName(t.CurrentCraneFile, t.TowerBaseIndex);
@@ -183,7 +188,7 @@ void PutMaxRadiusArc(std::vector<LiftArc>& arcs, float radius) {
 }
 
 void AddMaxRadiusArc() {
-    if (!IsTower()) return;
+    if (!IsTower(craneChoice())) return;
     SceneState& s = scene();
     if (s.CurrentCrane < 1 || static_cast<std::size_t>(s.CurrentCrane) >= s.CranesOnSite.size())
         return;

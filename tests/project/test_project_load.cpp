@@ -4,15 +4,21 @@
 // brings them back.
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
+#include "cranedata/data_messages.h"
 #include "files/job_document.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
 #include "files/job_read.h"
 #include "jobspec/job_spec.h"
+#include "project/lift_capacity.h"
+#include "project/lift_context.h"
 #include "project/project_load.h"
+#include "project/project_scene.h"
+#include "project/recorded_drawing.h"
 #include "project/two_sample_cranes.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/scene_order.h"
 #include "site/site_objects.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +232,114 @@ TEST_F(ProjectLoad, AFileWithoutAListOfCranesMakesOneCrane) {
         EXPECT_EQ(p->CraneAt(1)->LoadWeight, 4500);
         EXPECT_EQ(p->Job.LoadWeight, 4500);
     }
+}
+
+// A project file committed into a fresh project reads each crane's files into
+// that crane's own record: drawn and rated from its lift contexts, it gives
+// what the same file opened as the open project gives, and nothing of the
+// open project's or the program's changes.
+TEST_F(ProjectLoad, AFreshProjectDrawsAndRatesAsTheSameFileOpened) {
+    Hang(2, CylinderLoad(3, true), 8000);
+    Hang(1, BoxLoad(12, true), 12000);
+    const std::string bytes = Saved();
+    jobFiles().JobFileKind = kProjectFile;
+    std::string name = env.writeUserFile("drawn.prj", bytes).string();
+    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+
+    struct View {
+        const char* name;
+        std::int16_t mode;
+        TargetKind target;
+    };
+    const View views[] = {{"elevation", kElevationView, TargetKind::Canvas},
+                          {"plan", kPlanView, TargetKind::Canvas},
+                          {"3-D", kElevationView, TargetKind::Cad}};
+    const auto drawn = [](LiftProject& p, const View& v) {
+        view().ViewMode = v.mode;
+        RecordingTarget t(v.target, CanvasOwner::Other);
+        DrawLiftScene(p, &t);
+        return v.target == TargetKind::Cad ? test::DrawnIn3D(t) : test::Drawn(t);
+    };
+    const auto rated = [](LiftProject& p, int crane) {
+        CraneDataState folder = craneData();
+        LiftSettings settings = ProgramLiftSettings();
+        settings.Folder = &folder;
+        return CheckCapacity(ContextOf(p, CraneIndex{crane}, settings));
+    };
+    // The open project as the program draws and rates it after the load.
+    std::string open[3];
+    for (int k = 0; k < 3; ++k)
+        open[k] = drawn(liftProject(), views[k]);
+    const CapacityStripView openRated[] = {{}, rated(liftProject(), 1), rated(liftProject(), 2)};
+    ASSERT_FALSE(openRated[1].Title.empty());
+
+    const LiftProject openBefore = liftProject();
+    const CraneDataState folderBefore = craneData();
+    const PreferencesState prefsBefore = prefs();
+    const SceneOrder orderBefore = sceneOrder();
+    env.dialogs().shown.clear();
+
+    LiftProject fresh;
+    const DataReport told = CommitJobDocument(Parsed(bytes, fresh.Rigging), fresh);
+    EXPECT_TRUE(told.Empty());
+    EXPECT_EQ(fresh.Cranes.CurrentCrane, 1);
+    for (const int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        const CraneData& data = fresh.CraneAt(i)->Data;
+        EXPECT_TRUE(data.CraneFileFound);
+        EXPECT_EQ(data.CraneTitle, liftProject().CraneAt(i)->Data.CraneTitle);
+        EXPECT_EQ(data.LoadedChartName, cranes[i - 1].Charts.front().FileName);
+        EXPECT_GT(data.ChartBoomLengths.size(), 1u);
+    }
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(views[k].name);
+        EXPECT_EQ(drawn(fresh, views[k]), open[k]);
+    }
+    for (const int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(rated(fresh, i) == openRated[i]);
+        // The crane data are the same but for the chart loaded before this
+        // crane's, which the open project's selection takes from the crane
+        // selected before it.
+        CraneData openData = liftProject().CraneAt(i)->Data;
+        openData.PreviousChartName = fresh.CraneAt(i)->Data.PreviousChartName;
+        EXPECT_TRUE(fresh.CraneAt(i)->Data == openData);
+    }
+
+    // Nothing of the open project or the program was selected, read into or
+    // changed, and nothing was said.
+    EXPECT_EQ(scene().SelectedCrane, openBefore.Cranes.SelectedCrane);
+    EXPECT_EQ(scene().CurrentCrane, openBefore.Cranes.CurrentCrane);
+    for (const int i : {1, 2})
+        EXPECT_TRUE(*liftProject().CraneAt(i) == *openBefore.CraneAt(i)) << i;
+    EXPECT_TRUE(jobSpec() == openBefore.Job);
+    EXPECT_EQ(siteObjects().ObjectCount(), openBefore.Site.ObjectCount());
+    EXPECT_EQ(craneData().ChartParameters, folderBefore.ChartParameters);
+    EXPECT_EQ(craneData().CurrentCraneListIndex, folderBefore.CurrentCraneListIndex);
+    EXPECT_EQ(craneData().ChartFileList, folderBefore.ChartFileList);
+    EXPECT_EQ(prefs().LatticeCraneColor, prefsBefore.LatticeCraneColor);
+    EXPECT_EQ(prefs().TelescopicCraneColor, prefsBefore.TelescopicCraneColor);
+    EXPECT_EQ(sceneOrder().SceneDrawOrder, orderBefore.SceneDrawOrder);
+    EXPECT_TRUE(env.dialogs().shown.empty());
+}
+
+// A crane whose configuration file is gone from the data folder: the commit
+// hands its message back instead of showing it, and that crane alone is
+// left without a configuration.
+TEST_F(ProjectLoad, AMissingConfigurationIsHandedBackNotShown) {
+    const std::string bytes = Saved();
+    fs::remove(env.root() / "cranedata" / cranes[0].ConfigFileName);
+    ClearParseCaches();
+    env.dialogs().shown.clear();
+
+    LiftProject fresh;
+    const DataReport told = CommitJobDocument(Parsed(bytes, fresh.Rigging), fresh);
+    ASSERT_FALSE(told.Empty());
+    EXPECT_EQ(told.Messages.front().Text, InvalidCraneFileMessage(cranes[0].ConfigFileName));
+    EXPECT_FALSE(fresh.CraneAt(1)->Data.CraneFileFound);
+    EXPECT_EQ(fresh.CraneAt(1)->CraneTypeCode, 0);
+    EXPECT_TRUE(fresh.CraneAt(2)->Data.CraneFileFound);
+    EXPECT_TRUE(env.dialogs().shown.empty());
 }
 
 // Crane 2's chart stands on a pedestal (base kind 1).

@@ -11,6 +11,7 @@
 #include "project/lift_context.h"
 #include "project/project_page.h"
 #include "project/project_scene.h"
+#include "project/recorded_drawing.h"
 #include "project/two_sample_cranes.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
@@ -23,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace veltrano {
@@ -32,32 +32,8 @@ namespace {
 constexpr Rgb kOwnLattice = RgbColor(10, 20, 30);
 constexpr Rgb kOwnTelescopic = RgbColor(40, 50, 60);
 
-// What a recording holds, one primitive a line.
-std::string Drawn(const RecordingTarget& t) {
-    std::ostringstream out;
-    for (const RecordedPrimitive& p : t.primitives) {
-        out << static_cast<int>(p.kind) << ' ' << p.colour << ' ' << p.text;
-        for (std::size_t i = 0; i < p.xs.size(); ++i)
-            out << ' ' << p.xs[i] << ',' << (i < p.ys.size() ? p.ys[i] : 0.0);
-        out << ' ' << p.radius << '\n';
-    }
-    return out.str();
-}
-
-// What a 3-D recording holds, one entity a line, block by block.
-std::string DrawnIn3D(const RecordingTarget& t) {
-    std::ostringstream out;
-    for (const CadBlock& b : t.cadDocument().blocks()) {
-        out << "block " << b.craneObject << '\n';
-        for (const CadEntity& e : b.entities) {
-            out << static_cast<int>(e.kind) << ' ' << e.colour << ' ' << e.radius;
-            for (const double c : e.coords)
-                out << ' ' << c;
-            out << '\n';
-        }
-    }
-    return out.str();
-}
+using test::Drawn;
+using test::DrawnIn3D;
 
 std::set<Rgb> ColoursOf(const RecordingTarget& t) {
     std::set<Rgb> out;

@@ -7,6 +7,7 @@
 #include "project/lift_project.h"
 #include "project/project_clearances.h"
 #include "project/project_scene.h"
+#include "project/recorded_drawing.h"
 #include "project/two_sample_cranes.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
@@ -21,24 +22,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <utility>
 
 namespace veltrano {
 namespace {
 
-// What a recording holds, one primitive a line.
-std::string Drawn(const RecordingTarget& t) {
-    std::ostringstream out;
-    for (const RecordedPrimitive& p : t.primitives) {
-        out << static_cast<int>(p.kind) << ' ' << p.colour << ' ' << p.text;
-        for (std::size_t i = 0; i < p.xs.size(); ++i)
-            out << ' ' << p.xs[i] << ',' << (i < p.ys.size() ? p.ys[i] : 0.0);
-        out << ' ' << p.radius << '\n';
-    }
-    return out.str();
-}
+using test::Drawn;
 
 std::string DrawnFrom(LiftProject& project) {
     RecordingTarget t;

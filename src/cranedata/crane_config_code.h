@@ -1,0 +1,29 @@
+#pragma once
+// The configuration code of one crane handed in, as config_code.h keeps it
+// for the selected crane: read into the crane's ConfigurationParameters and
+// noted for the crane file it was read for.
+#include "util/app_error.h"
+
+#include <string_view>
+
+namespace veltrano {
+
+struct CraneChoice;
+struct CraneData;
+struct CraneFileParts;
+
+// The code read into the crane's ConfigurationParameters, its attached jib
+// put back while it is on, as ParseConfigurationCode does for the selected
+// crane.
+Status ParseConfigurationCode(const CraneFileParts& crane, std::string_view code);
+// ResetConfigurationCode for the crane given.
+void ResetConfigurationCode(const CraneFileParts& crane);
+// NoteConfigurationSource, ConfigurationOfAnotherCrane and
+// ConfigurationFromElsewhere for a crane's choice and its data.
+void NoteConfigurationSource(const CraneChoice& crane, CraneData& data, bool fromChartCode);
+bool ConfigurationOfAnotherCrane(const CraneChoice& crane, const CraneData& data);
+bool ConfigurationFromElsewhere(const CraneChoice& crane, const CraneData& data);
+// ClampLuffingJibAngle by the limits P and Q of the crane's own code.
+void ClampLuffingJibAngle(CraneChoice& choice, const CraneData& data);
+
+} // namespace veltrano
