@@ -426,7 +426,8 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 if (!aNan && a.gap != b.gap) return a.gap < b.gap;
                 return a.index < b.index;
             };
-            std::sort(nearI.begin(), nearI.end(), nearer);
+            if (!nearI.empty())
+                std::iter_swap(nearI.begin(), std::min_element(nearI.begin(), nearI.end(), nearer));
             if (!nearJ.empty())
                 std::iter_swap(nearJ.begin(), std::min_element(nearJ.begin(), nearJ.end(), nearer));
             std::size_t bestM = 0, bestQ = 0;
@@ -449,6 +450,18 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             // The pair nearest the other crane first, for a small best early.
             const bool seeded = !nearI.empty() && !nearJ.empty();
             if (seeded) measure(nearI.front().index, nearJ.front().index);
+            // The run below takes the first crane's solids in order of their
+            // gap and ends at the first too far for the best so far. The best
+            // only falls, so a solid too far now is too far then, and so are
+            // all after it: those are dropped before the order is made, which
+            // leaves the run the same.
+            if (!nearI.empty()) {
+                const auto kept =
+                    std::partition(nearI.begin() + 1, nearI.end(),
+                                   [&](const Near& a) { return couldMatter(a.gap, best); });
+                std::sort(nearI.begin() + 1, kept, nearer);
+                nearI.erase(kept, nearI.end());
+            }
             // The squared box gap, in drawing units, beyond which no pair can
             // lower or tie the best or collide: a little wider than the
             // distance whose clearance is the larger of the two, so that
