@@ -67,6 +67,30 @@ private:
     std::unordered_map<std::string, ConvexShape> current_, previous_;
 };
 
+// What the crane-to-crane test found for each pair of cranes, with a copy of
+// the solids and segments of each crane it was found from: a pair neither
+// of whose cranes' solids changed, bit for bit, since then (and measured at
+// the same scale and clearance) is not measured again. Filled and read by
+// CheckCraneToCrane only.
+struct CranePairMemo {
+    // Per crane (1-based): the solids and segments last measured, and how
+    // often they were taken anew.
+    std::vector<std::vector<ConvexShape>> Solids;
+    std::vector<std::vector<PartSegment>> Segments;
+    std::vector<std::uint64_t> Version;
+    struct Pair {
+        int i = 0, j = 0;
+        std::uint64_t versionI = 0, versionJ = 0;
+        double scale = 0;
+        float clearance = 0;
+        float best = 0;
+        Point4 lineA, lineB;
+        bool collided = false;
+        std::vector<char> hitI, hitJ;
+    };
+    std::vector<Pair> Pairs;
+};
+
 struct CollisionState {
     // ---- results of the crane under test
     float DistCraneToObject = kNothingFound;
@@ -141,6 +165,7 @@ struct CollisionState {
 
     // ---- what only speeds the next check up
     HullMemo Hulls;
+    CranePairMemo CranePairs;
 };
 
 // The four results back to 9999 at the start of a crane's pass.
