@@ -8,7 +8,8 @@
 //
 // Then the targets: on a site of 100,000 objects, the check of a redraw
 // after a pan (the view origin moves every time, the site does not) within
-// 25 ms; and three cranes on a 1,000-object site within 2.5 times one crane.
+// 25 ms; and three cranes on a 1,000-object site within 2.5 times one crane,
+// with every crane swung each redraw and with only the current one.
 #include "bench_targets.h"
 #include "collision/collision_check.h"
 #include "collision/crane_parts.h"
@@ -106,6 +107,10 @@ struct Check {
     float panX = 0, panY = 0;
     bool prefilter = true;
     bool hoistLines = true;
+    // Only the current crane (crane 1) swings with the sweep; the others
+    // stand at their first swing, as when the user works one crane of a
+    // site's several.
+    bool onlyCurrentMoves = false;
 
     MeasureInputs Inputs() {
         MeasureInputs in;
@@ -138,7 +143,8 @@ struct Check {
         st.SelectCrane = [this](int i) {
             if (i < 1 || i > static_cast<int>(cranes.size())) return;
             Crane& c = *cranes[static_cast<std::size_t>(i - 1)];
-            c.pose.SwingAngle = sweep + 120.0f * static_cast<float>(i - 1);
+            const float turn = onlyCurrentMoves && i != 1 ? 0.0f : sweep;
+            c.pose.SwingAngle = turn + 120.0f * static_cast<float>(i - 1);
             c.ctx.Origin = {4000 + panX, 300 + panY, 3270};
             (void)ComputeCraneGeometry(c.ctx);
             // The hook at the top of the load.
@@ -266,7 +272,24 @@ void BM_ClearanceCranes(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearanceCranes)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
+// The same with only the current crane swung a degree a redraw, the others
+// standing still, as a user working one crane of three redraws.
+void BM_ClearanceCurrentCraneMoves(benchmark::State& state) {
+    Check c;
+    c.onlyCurrentMoves = true;
+    SetUp(c, 1000, static_cast<int>(state.range(0)));
+    const CollisionCheckSteps steps = c.Steps();
+    for (auto _ : state) {
+        c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
+        c.target.primitives.clear();
+        CheckCollisions(&c.target, steps, c.check);
+        benchmark::DoNotOptimize(c.check.Results.Collided);
+    }
+}
+BENCHMARK(BM_ClearanceCurrentCraneMoves)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
 VELTRANO_BENCH_LIMIT("BM_ClearanceAfterPan/100000", 25.0, "ms");
 VELTRANO_BENCH_RATIO("BM_ClearanceCranes/3", "BM_ClearanceCranes/1", 2.5);
+VELTRANO_BENCH_RATIO("BM_ClearanceCurrentCraneMoves/3", "BM_ClearanceCurrentCraneMoves/1", 2.5);
 
 } // namespace

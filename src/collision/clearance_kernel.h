@@ -82,6 +82,10 @@ public:
     // units and origin. Nothing is built again; every length scales by k.
     ConvexShape Mapped(double k, Vec3 shift) const;
 
+    // Whether `other` is this shape to the last bit: every number it is kept
+    // as has the same bits (so a distance measured to either is the same).
+    bool SameAs(const ConvexShape& other) const;
+
     Kind kind() const { return kind_; }
     // 0 a point, 1 a segment, 2 a flat polygon, 3 a solid.
     int dimension() const { return dimension_; }

@@ -235,6 +235,7 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
                                    const CraneMeasuredStep& craneMeasured) {
     const int n = std::max<int>(1, cranes.Count);
     s.ClearanceLines = ClearanceLineList{};
+    s.Hulls.NewCheck();
     s.CranePartSegments.assign(static_cast<std::size_t>(n) + 1, {PartSegment{}});
     s.CranePartSolids.assign(static_cast<std::size_t>(n) + 1, {});
     for (auto& h : s.HoistLinePoints)

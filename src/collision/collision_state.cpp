@@ -6,8 +6,36 @@
 #include "geometry/crane_pose.h"
 
 #include <cmath>
+#include <utility>
 
 namespace veltrano {
+
+namespace {
+
+// A check measures a few hundred parts; more than this many hulls kept in
+// one check means the memo is not being told of new checks.
+constexpr std::size_t kMostHullsKept = 8192;
+
+} // namespace
+
+static_assert(sizeof(Vec3) == 3 * sizeof(double), "a point's bytes are its three numbers");
+
+ConvexShape HullMemo::Hull(const std::vector<Vec3>& points) {
+    // The points' own bytes: equal keys are equal corners, bit for bit.
+    std::string key(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vec3));
+    if (auto it = current_.find(key); it != current_.end()) return it->second;
+    if (auto it = previous_.find(key); it != previous_.end()) {
+        auto node = previous_.extract(it);
+        return current_.insert(std::move(node)).position->second;
+    }
+    if (current_.size() >= kMostHullsKept) current_.clear();
+    return current_.emplace(std::move(key), ConvexShape::Hull(points)).first->second;
+}
+
+void HullMemo::NewCheck() {
+    previous_ = std::move(current_);
+    current_.clear();
+}
 
 void ResetCraneResults(CollisionState& s) {
     s.DistCraneToObject = kNothingFound;

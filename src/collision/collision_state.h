@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrano {
@@ -45,6 +46,49 @@ struct ClearanceLineList {
     // The drawing the last line was added in; empty (no view) until then.
     ClearanceFrame Frame;
     std::size_t Count() const { return Starts.size() - 1; }
+};
+
+// The hulls of corner lists built in the last check and in this one: a part
+// whose corners are the same, bit for bit, as when its hull was built takes
+// that hull again (the hull of the same points is the same solid), so the
+// parts of a crane that did not move since the last redraw, and a load met
+// by many parts, are built once. Holds at most the hulls of two checks.
+class HullMemo {
+public:
+    // ConvexShape::Hull(points), built or taken again.
+    ConvexShape Hull(const std::vector<Vec3>& points);
+    // A check begins: the hulls of the one before stay to be taken again,
+    // those of any earlier are dropped.
+    void NewCheck();
+    // How many hulls are kept.
+    std::size_t size() const { return current_.size() + previous_.size(); }
+
+private:
+    std::unordered_map<std::string, ConvexShape> current_, previous_;
+};
+
+// What the crane-to-crane test found for each pair of cranes, with a copy of
+// the solids and segments of each crane it was found from: a pair neither
+// of whose cranes' solids changed, bit for bit, since then (and measured at
+// the same scale and clearance) is not measured again. Filled and read by
+// CheckCraneToCrane only.
+struct CranePairMemo {
+    // Per crane (1-based): the solids and segments last measured, and how
+    // often they were taken anew.
+    std::vector<std::vector<ConvexShape>> Solids;
+    std::vector<std::vector<PartSegment>> Segments;
+    std::vector<std::uint64_t> Version;
+    struct Pair {
+        int i = 0, j = 0;
+        std::uint64_t versionI = 0, versionJ = 0;
+        double scale = 0;
+        float clearance = 0;
+        float best = 0;
+        Point4 lineA, lineB;
+        bool collided = false;
+        std::vector<char> hitI, hitJ;
+    };
+    std::vector<Pair> Pairs;
 };
 
 struct CollisionState {
@@ -118,6 +162,10 @@ struct CollisionState {
     std::set<std::int32_t> NamedPartsWithoutCrane;
     // Messages not yet shown or logged; the reader empties it.
     std::vector<std::string> Notices;
+
+    // ---- what only speeds the next check up
+    HullMemo Hulls;
+    CranePairMemo CranePairs;
 };
 
 // The four results back to 9999 at the start of a crane's pass.

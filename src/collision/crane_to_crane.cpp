@@ -4,10 +4,13 @@
 #include "scene/canvas_texts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace veltrano {
 
@@ -318,6 +321,95 @@ private:
     std::vector<Node> nodes_;
 };
 
+const std::vector<ConvexShape>& PartSolidsOf(const CollisionState& s, int k) {
+    static const std::vector<ConvexShape> none;
+    const auto uk = static_cast<std::size_t>(k);
+    return uk < s.CranePartSolids.size() ? s.CranePartSolids[uk] : none;
+}
+
+const std::vector<PartSegment>& PartSegmentsOf(const CollisionState& s, int k) {
+    static const std::vector<PartSegment> none;
+    const auto uk = static_cast<std::size_t>(k);
+    return uk < s.CranePartSegments.size() ? s.CranePartSegments[uk] : none;
+}
+
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool SameBits(const Point4& a, const Point4& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
+// For each crane 1..n, whether its solids and segments are, bit for bit,
+// the ones the memo keeps for it.
+std::vector<char> SameAsKept(const CollisionState& s, CranePairMemo& memo, int n) {
+    const auto size = static_cast<std::size_t>(n) + 1;
+    if (memo.Solids.size() < size) memo.Solids.resize(size);
+    if (memo.Segments.size() < size) memo.Segments.resize(size);
+    if (memo.Version.size() < size) memo.Version.resize(size, 0);
+    std::vector<char> same(size, 0);
+    for (int k = 1; k <= n; ++k) {
+        const auto uk = static_cast<std::size_t>(k);
+        const std::vector<ConvexShape>& a = PartSolidsOf(s, k);
+        const std::vector<ConvexShape>& b = memo.Solids[uk];
+        const std::vector<PartSegment>& e = PartSegmentsOf(s, k);
+        const std::vector<PartSegment>& f = memo.Segments[uk];
+        bool equal = a.size() == b.size() && e.size() == f.size();
+        for (std::size_t m = 0; equal && m < a.size(); ++m)
+            equal = a[m].SameAs(b[m]);
+        for (std::size_t m = 0; equal && m < e.size(); ++m)
+            equal = SameBits(e[m].a, f[m].a) && SameBits(e[m].b, f[m].b);
+        same[uk] = equal;
+    }
+    return same;
+}
+
+// The pair (i, j) as last measured, when both its cranes' solids are the
+// ones it was measured from and the scale and clearance are the same; null
+// otherwise.
+const CranePairMemo::Pair* KeptPair(const CranePairMemo& memo, int i, int j,
+                                    const std::vector<char>& same, double scale, float clearance,
+                                    std::size_t sizeI, std::size_t sizeJ) {
+    const auto ui = static_cast<std::size_t>(i), uj = static_cast<std::size_t>(j);
+    if (!same[ui] || !same[uj]) return nullptr;
+    for (const CranePairMemo::Pair& p : memo.Pairs)
+        if (p.i == i && p.j == j)
+            return p.versionI == memo.Version[ui] && p.versionJ == memo.Version[uj] &&
+                           std::bit_cast<std::uint64_t>(p.scale) ==
+                               std::bit_cast<std::uint64_t>(scale) &&
+                           SameBits(p.clearance, clearance) && p.hitI.size() == sizeI &&
+                           p.hitJ.size() == sizeJ
+                       ? &p
+                       : nullptr;
+    return nullptr;
+}
+
+// After every pair is measured: the solids of each crane that changed kept
+// anew, and the pairs measured afresh kept with the solids they were
+// measured from.
+void Keep(const CollisionState& s, CranePairMemo& memo, int n, const std::vector<char>& same,
+          std::vector<CranePairMemo::Pair> fresh) {
+    for (int k = 1; k <= n; ++k) {
+        const auto uk = static_cast<std::size_t>(k);
+        if (same[uk]) continue;
+        memo.Solids[uk] = PartSolidsOf(s, k);
+        memo.Segments[uk] = PartSegmentsOf(s, k);
+        ++memo.Version[uk];
+    }
+    for (CranePairMemo::Pair& p : fresh) {
+        p.versionI = memo.Version[static_cast<std::size_t>(p.i)];
+        p.versionJ = memo.Version[static_cast<std::size_t>(p.j)];
+        auto at =
+            std::find_if(memo.Pairs.begin(), memo.Pairs.end(),
+                         [&](const CranePairMemo::Pair& q) { return q.i == p.i && q.j == p.j; });
+        if (at != memo.Pairs.end())
+            *at = std::move(p);
+        else
+            memo.Pairs.push_back(std::move(p));
+    }
+}
+
 } // namespace
 
 std::vector<ConvexShape> CraneSolids(const CollisionState& s, int crane) {
@@ -388,6 +480,11 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
         }
     };
+    // Which cranes' solids and segments are, bit for bit, those the memo
+    // keeps; the pairs measured afresh, kept once every pair is measured.
+    CranePairMemo& memo = s.CranePairs;
+    const std::vector<char> same = SameAsKept(s, memo, n);
+    std::vector<CranePairMemo::Pair> fresh;
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             float best = kNothingFound;
@@ -395,105 +492,137 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             CraneShapes& si = solids[static_cast<std::size_t>(i)];
             CraneShapes& sj = solids[static_cast<std::size_t>(j)];
             std::vector<char> hitI(si.size(), 0), hitJ(sj.size(), 0);
-            // Every pair whose bounds lie near enough to lower or tie the
-            // best clearance, or to collide, is measured; ties go to the
-            // first pair in (m, q) order, as measuring every pair in that
-            // order would give them. A solid's gap to the other crane's
-            // bounds is at most its gap to any solid of it, so with the first
-            // crane's solids taken in order of that gap, the first solid too
-            // far ends the run; for each, the second crane's tree gives the
-            // solids near enough.
-            Vec3 loI, hiI, loJ, hiJ;
-            bounds(si, loI, hiI);
-            bounds(sj, loJ, hiJ);
-            struct Near {
-                double gap; // feet
-                std::size_t index;
-            };
-            std::vector<Near> nearI, nearJ;
-            nearI.reserve(si.size());
-            nearJ.reserve(sj.size());
-            for (std::size_t m = 0; m < si.size(); ++m)
-                nearI.push_back({BoundsGap(si.lower(m), si.upper(m), loJ, hiJ) * scale, m});
-            for (std::size_t q = 0; q < sj.size(); ++q)
-                nearJ.push_back({BoundsGap(sj.lower(q), sj.upper(q), loI, hiI) * scale, q});
-            // A solid whose gap is no number (it cannot be measured) comes
-            // first, so it is measured against every solid of the other
-            // crane, as every pair measured would have it.
-            const auto nearer = [](const Near& a, const Near& b) {
-                const bool aNan = std::isnan(a.gap), bNan = std::isnan(b.gap);
-                if (aNan != bNan) return aNan;
-                if (!aNan && a.gap != b.gap) return a.gap < b.gap;
-                return a.index < b.index;
-            };
-            std::sort(nearI.begin(), nearI.end(), nearer);
-            if (!nearJ.empty())
-                std::iter_swap(nearJ.begin(), std::min_element(nearJ.begin(), nearJ.end(), nearer));
-            std::size_t bestM = 0, bestQ = 0;
-            const auto measure = [&](std::size_t m, std::size_t q) {
-                const ClosestPair p = MeasureShapes(si[m], sj[q]);
-                const float d = static_cast<float>(p.distance * scale);
-                const float cl = ClearanceFromDistance(d, radius);
-                if (cl < best || (cl == best && best < kNothingFound &&
-                                  (m < bestM || (m == bestM && q < bestQ)))) {
-                    best = cl;
-                    bestM = m;
-                    bestQ = q;
-                    line = {P(p.onFirst), P(p.onSecond)};
+            // A pair neither of whose cranes changed since it was last
+            // measured reads as it did then.
+            bool pairCollided = false;
+            const CranePairMemo::Pair* kept =
+                KeptPair(memo, i, j, same, scale, in.CollisionClearance, si.size(), sj.size());
+            if (kept) {
+                best = kept->best;
+                line = {kept->lineA, kept->lineB};
+                pairCollided = kept->collided;
+                hitI = kept->hitI;
+                hitJ = kept->hitJ;
+            } else {
+                // Every pair whose bounds lie near enough to lower or tie the
+                // best clearance, or to collide, is measured; ties go to the
+                // first pair in (m, q) order, as measuring every pair in that
+                // order would give them. A solid's gap to the other crane's
+                // bounds is at most its gap to any solid of it, so with the first
+                // crane's solids taken in order of that gap, the first solid too
+                // far ends the run; for each, the second crane's tree gives the
+                // solids near enough.
+                Vec3 loI, hiI, loJ, hiJ;
+                bounds(si, loI, hiI);
+                bounds(sj, loJ, hiJ);
+                struct Near {
+                    double gap; // feet
+                    std::size_t index;
+                };
+                std::vector<Near> nearI, nearJ;
+                nearI.reserve(si.size());
+                nearJ.reserve(sj.size());
+                for (std::size_t m = 0; m < si.size(); ++m)
+                    nearI.push_back({BoundsGap(si.lower(m), si.upper(m), loJ, hiJ) * scale, m});
+                for (std::size_t q = 0; q < sj.size(); ++q)
+                    nearJ.push_back({BoundsGap(sj.lower(q), sj.upper(q), loI, hiI) * scale, q});
+                // A solid whose gap is no number (it cannot be measured) comes
+                // first, so it is measured against every solid of the other
+                // crane, as every pair measured would have it.
+                const auto nearer = [](const Near& a, const Near& b) {
+                    const bool aNan = std::isnan(a.gap), bNan = std::isnan(b.gap);
+                    if (aNan != bNan) return aNan;
+                    if (!aNan && a.gap != b.gap) return a.gap < b.gap;
+                    return a.index < b.index;
+                };
+                if (!nearI.empty())
+                    std::iter_swap(nearI.begin(),
+                                   std::min_element(nearI.begin(), nearI.end(), nearer));
+                if (!nearJ.empty())
+                    std::iter_swap(nearJ.begin(),
+                                   std::min_element(nearJ.begin(), nearJ.end(), nearer));
+                std::size_t bestM = 0, bestQ = 0;
+                const auto measure = [&](std::size_t m, std::size_t q) {
+                    const ClosestPair p = MeasureShapes(si[m], sj[q]);
+                    const float d = static_cast<float>(p.distance * scale);
+                    const float cl = ClearanceFromDistance(d, radius);
+                    if (cl < best || (cl == best && best < kNothingFound &&
+                                      (m < bestM || (m == bestM && q < bestQ)))) {
+                        best = cl;
+                        bestM = m;
+                        bestQ = q;
+                        line = {P(p.onFirst), P(p.onSecond)};
+                    }
+                    if (cl <= in.CollisionClearance) {
+                        pairCollided = true;
+                        hitI[m] = hitJ[q] = 1;
+                    }
+                };
+                // The pair nearest the other crane first, for a small best early.
+                const bool seeded = !nearI.empty() && !nearJ.empty();
+                if (seeded) measure(nearI.front().index, nearJ.front().index);
+                // The run below takes the first crane's solids in order of their
+                // gap and ends at the first too far for the best so far. The best
+                // only falls, so a solid too far now is too far then, and so are
+                // all after it: those are dropped before the order is made, which
+                // leaves the run the same.
+                if (!nearI.empty()) {
+                    const auto kept =
+                        std::partition(nearI.begin() + 1, nearI.end(),
+                                       [&](const Near& a) { return couldMatter(a.gap, best); });
+                    std::sort(nearI.begin() + 1, kept, nearer);
+                    nearI.erase(kept, nearI.end());
                 }
-                if (cl <= in.CollisionClearance) {
-                    r.collided = true;
-                    hitI[m] = hitJ[q] = 1;
-                }
-            };
-            // The pair nearest the other crane first, for a small best early.
-            const bool seeded = !nearI.empty() && !nearJ.empty();
-            if (seeded) measure(nearI.front().index, nearJ.front().index);
-            // The squared box gap, in drawing units, beyond which no pair can
-            // lower or tie the best or collide: a little wider than the
-            // distance whose clearance is the larger of the two, so that
-            // couldMatter decides every pair near that edge.
-            // Worked out again only when the best has changed.
-            bool reachKnown = false;
-            float reachFor = 0;
-            double reachSquared = 0, reachUnits = 0;
-            const auto reach2 = [&] {
-                if (reachKnown && best == reachFor) return reachSquared;
-                const double most =
-                    std::max(static_cast<double>(best), static_cast<double>(in.CollisionClearance));
-                if (std::isnan(most) || !(scale > 0)) {
-                    reachKnown = false;
-                    reachUnits = reachSquared = std::numeric_limits<double>::infinity();
+                // The squared box gap, in drawing units, beyond which no pair can
+                // lower or tie the best or collide: a little wider than the
+                // distance whose clearance is the larger of the two, so that
+                // couldMatter decides every pair near that edge.
+                // Worked out again only when the best has changed.
+                bool reachKnown = false;
+                float reachFor = 0;
+                double reachSquared = 0, reachUnits = 0;
+                const auto reach2 = [&] {
+                    if (reachKnown && best == reachFor) return reachSquared;
+                    const double most = std::max(static_cast<double>(best),
+                                                 static_cast<double>(in.CollisionClearance));
+                    if (std::isnan(most) || !(scale > 0)) {
+                        reachKnown = false;
+                        reachUnits = reachSquared = std::numeric_limits<double>::infinity();
+                        return reachSquared;
+                    }
+                    const double feet = std::sqrt(std::max(most, 0.0) * std::max(most, 0.0) +
+                                                  static_cast<double>(radius) * radius) *
+                                            (1 + 1e-4) +
+                                        1e-6;
+                    reachUnits = feet / scale;
+                    reachSquared = reachUnits * reachUnits;
+                    reachKnown = true;
+                    reachFor = best;
                     return reachSquared;
+                };
+                const SolidBoxTree& treeJ = *trees[static_cast<std::size_t>(j)];
+                for (const Near& a : nearI) {
+                    if (!couldMatter(a.gap, best)) break;
+                    const Vec3 &la = si.lower(a.index), &ua = si.upper(a.index);
+                    treeJ.Near(la, ua, reach2, [&](std::size_t q) {
+                        if (seeded && a.index == nearI.front().index && q == nearJ.front().index)
+                            return;
+                        const double bound = BoundsGap(la, ua, sj.lower(q), sj.upper(q)) * scale;
+                        if (!couldMatter(bound, best)) return;
+                        const ConvexShape &sa = si[a.index], &sb = sj[q];
+                        // A cylinder's axis tells far more than its box.
+                        if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
+                        // Then planes between them, for parts lying askew.
+                        reach2();
+                        if (!couldMatter(SeparationGap(sa, sb, reachUnits) * scale, best)) return;
+                        measure(a.index, q);
+                    });
                 }
-                const double feet = std::sqrt(std::max(most, 0.0) * std::max(most, 0.0) +
-                                              static_cast<double>(radius) * radius) *
-                                        (1 + 1e-4) +
-                                    1e-6;
-                reachUnits = feet / scale;
-                reachSquared = reachUnits * reachUnits;
-                reachKnown = true;
-                reachFor = best;
-                return reachSquared;
-            };
-            const SolidBoxTree& treeJ = *trees[static_cast<std::size_t>(j)];
-            for (const Near& a : nearI) {
-                if (!couldMatter(a.gap, best)) break;
-                const Vec3 &la = si.lower(a.index), &ua = si.upper(a.index);
-                treeJ.Near(la, ua, reach2, [&](std::size_t q) {
-                    if (seeded && a.index == nearI.front().index && q == nearJ.front().index)
-                        return;
-                    const double bound = BoundsGap(la, ua, sj.lower(q), sj.upper(q)) * scale;
-                    if (!couldMatter(bound, best)) return;
-                    const ConvexShape &sa = si[a.index], &sb = sj[q];
-                    // A cylinder's axis tells far more than its box.
-                    if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
-                    // Then planes between them, for parts lying askew.
-                    reach2();
-                    if (!couldMatter(SeparationGap(sa, sb, reachUnits) * scale, best)) return;
-                    measure(a.index, q);
-                });
             }
+            if (pairCollided) r.collided = true;
+            if (!kept)
+                fresh.push_back({i, j, 0, 0, scale, in.CollisionClearance, best, line.a, line.b,
+                                 pairCollided, hitI, hitJ});
             for (std::size_t m = 0; m < si.size(); ++m)
                 if (hitI[m]) DrawCollidingSolid(s, in, si[m]);
             for (std::size_t q = 0; q < sj.size(); ++q)
@@ -516,6 +645,7 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             }
         }
     }
+    Keep(s, memo, n, same, std::move(fresh));
     if (!c.LinesToAllCranes)
         for (int k = 1; k <= n; ++k) {
             const CraneLineFlags f = flags(k);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace veltrano {
@@ -44,16 +45,18 @@ struct Measurer {
             result.reason = st.error().description;
         }
     }
-    void Solid(const ConvexShape& solid, const std::vector<PartSegment>& outline) {
+    void Solid(ConvexShape solid, const std::vector<PartSegment>& outline) {
         if (!solid.measurable()) return;
-        // Kept for the crane-to-crane test as the part tests' solids are.
+        // Kept for the crane-to-crane test as the part tests' solids are,
+        // and measured where it is kept (measuring adds no crane solid).
+        const ConvexShape* measured = &solid;
         if (in.CraneCount > 1) {
             const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
             if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-            s.CranePartSolids[k].push_back(solid);
+            measured = &s.CranePartSolids[k].emplace_back(std::move(solid));
         }
         s.SegmentCollided = false;
-        Keep(MeasureSolidToObjects(s, in, objects, cache, solid, outline));
+        Keep(MeasureSolidToObjects(s, in, objects, cache, *measured, outline));
     }
     void Polygon(const std::vector<Point4>& corners) {
         std::vector<Vec3> pts;
@@ -62,7 +65,7 @@ struct Measurer {
             pts.push_back(V(corners[i]));
             outline.push_back({corners[i], corners[(i + 1) % corners.size()]});
         }
-        Solid(ConvexShape::Hull(pts), outline);
+        Solid(s.Hulls.Hull(pts), outline);
     }
 };
 
@@ -120,12 +123,12 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
             case CadEntityKind::Cylinder: {
                 const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
                 if (!Finite(a) || !Finite(b) || !std::isfinite(e.radius)) break;
-                const ConvexShape solid = ConvexShape::Cylinder(V(a), V(b), std::fabs(e.radius));
+                ConvexShape solid = ConvexShape::Cylinder(V(a), V(b), std::fabs(e.radius));
                 if (AboutSheaves(c, boomHeadSheaves, v.DrawingScale)) {
                     const TestingFlagScope boom(s.TestingBoomPart);
-                    m.Solid(solid, {{a, b}});
+                    m.Solid(std::move(solid), {{a, b}});
                 } else {
-                    m.Solid(solid, {{a, b}});
+                    m.Solid(std::move(solid), {{a, b}});
                 }
                 break;
             }
@@ -155,7 +158,7 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
             for (const auto& f : faces)
                 for (std::size_t i = 0; i < f.size(); ++i)
                     outline.push_back({f[i], f[(i + 1) % f.size()]});
-            m.Solid(ConvexShape::Hull(corners), outline);
+            m.Solid(s.Hulls.Hull(corners), outline);
         } else {
             for (const auto& f : faces)
                 m.Polygon(f);

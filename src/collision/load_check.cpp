@@ -2,6 +2,8 @@
 
 #include "collision/rigged_load_check.h"
 
+#include <utility>
+
 namespace veltrano {
 
 CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
@@ -15,7 +17,7 @@ CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
         return r;
     }
     ConvexShape solid;
-    if (!BuildLoadSolid(load.load, in.view, solid)) {
+    if (!BuildLoadSolid(load.load, in.view, solid, &s.Hulls)) {
         r.answer = CheckAnswer::NotChecked;
         r.reason = "The load has a size that is not above 0, so it is not measured.";
         return r;
@@ -42,11 +44,11 @@ void KeepLoadWithCrane(CollisionState& s, const MeasureInputs& in, const PartLoa
                        int crane) {
     ConvexShape solid;
     if (in.CraneCount <= 1 || !load.shown || load.rigged ||
-        !BuildLoadSolid(load.load, in.view, solid))
+        !BuildLoadSolid(load.load, in.view, solid, &s.Hulls))
         return;
     const auto k = static_cast<std::size_t>(crane);
     if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-    s.CranePartSolids[k].push_back(solid);
+    s.CranePartSolids[k].push_back(std::move(solid));
 }
 
 } // namespace veltrano

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace veltrano {
 
@@ -150,7 +151,8 @@ void DrawLoadOutline(const MeasureInputs& in, const LoadPlacement& l, Rgb c, std
     t->DrawWidth = saved;
 }
 
-bool BuildLoadSolid(const LoadPlacement& l, const ViewState& v, ConvexShape& solid) {
+bool BuildLoadSolid(const LoadPlacement& l, const ViewState& v, ConvexShape& solid,
+                    HullMemo* memo) {
     const double s = v.DrawingScale;
     if (!(s > 0) || !Positive(l.size) || !Positive(l.height) ||
         (!l.cylinder && !Positive(l.depth)) || !std::isfinite(l.px) || !std::isfinite(l.py) ||
@@ -169,7 +171,7 @@ bool BuildLoadSolid(const LoadPlacement& l, const ViewState& v, ConvexShape& sol
         ViewToSite(q, v);
         pts.push_back(V(q));
     }
-    solid = ConvexShape::Hull(pts);
+    solid = memo ? memo->Hull(pts) : ConvexShape::Hull(pts);
     return true;
 }
 
@@ -186,7 +188,7 @@ float ApplyLoadSideRule(float distance, const Point4& onPart, const Point4& onLo
 bool CheckSegmentAgainstLoad(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,
                              const ConvexShape& part, std::span<const PartSegment> outline) {
     ConvexShape solid;
-    if (!BuildLoadSolid(load.load, in.view, solid)) return false;
+    if (!BuildLoadSolid(load.load, in.view, solid, &s.Hulls)) return false;
     s.MeasuringAgainstLoad = true;
     const ClosestPair c = MeasureShapes(part, solid);
     s.MeasuringAgainstLoad = false;
@@ -258,7 +260,7 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
     std::vector<Vec3> pts;
     for (const Point4& p : q)
         pts.push_back(V(p));
-    const ConvexShape solid = ConvexShape::Hull(pts);
+    ConvexShape built = s.Hulls.Hull(pts);
     // The long edges, as the part is drawn when it collides.
     std::vector<PartSegment> outline;
     for (int i = 0; i < 4; ++i) {
@@ -268,12 +270,15 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
             if (o.a == e.a && o.b == e.b) dup = true;
         if (!dup) outline.push_back(e);
     }
-    // Kept for the crane-to-crane test, whatever the options.
+    // Kept for the crane-to-crane test, whatever the options, and measured
+    // where it is kept (measuring adds no crane solid).
+    const ConvexShape* kept = &built;
     if (in.CraneCount > 1) {
         const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
         if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-        s.CranePartSolids[k].push_back(solid);
+        kept = &s.CranePartSolids[k].emplace_back(std::move(built));
     }
+    const ConvexShape& solid = *kept;
     bool collided = false;
     if ((s.TestingBoomToLoad || s.TestingJibPart) && !s.TestingLoad && !load.rigged && load.shown &&
         load.attached == 1)

@@ -66,8 +66,10 @@ PartLoadInputs CurrentPartLoadInputs(const Crane& measured);
 PartLoadInputs PartLoadInputsOf(const Crane& measured, const ViewState& view);
 
 // The load's solid in the site frame (drawing units); false (and nothing
-// built) when a size is 0, negative or not a number.
-bool BuildLoadSolid(const LoadPlacement& load, const ViewState& view, ConvexShape& solid);
+// built) when a size is 0, negative or not a number. A box is built through
+// `memo` when one is given.
+bool BuildLoadSolid(const LoadPlacement& load, const ViewState& view, ConvexShape& solid,
+                    HullMemo* memo = nullptr);
 
 // Outlines the load in `colour`, `width` pixels wide (at least 1), on the
 // lift view's picture: a box by its edges, a cylinder as a rectangle in

@@ -323,6 +323,31 @@ TEST(CollisionKernel, ShapesInsideEachOther) {
 // A segment is the hull of its two ends, to the last bit, whatever the ends:
 // far from the origin, reversed, a hair apart, one point, not numbers or out
 // of range.
+// A shape is the same as itself copied and as the same shape built again,
+// and not the same once one number it is made from moves by its last bit.
+TEST(CollisionKernel, SameAsComparesEveryNumberToTheLastBit) {
+    const std::vector<Vec3> box = {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {4, 3, 0},
+                                   {0, 0, 2}, {4, 0, 2}, {0, 3, 2}, {4, 3, 2}};
+    const ConvexShape solid = ConvexShape::Hull(box);
+    const ConvexShape copy = solid;
+    EXPECT_TRUE(solid.SameAs(copy));
+    EXPECT_TRUE(solid.SameAs(ConvexShape::Hull(box)));
+    std::vector<Vec3> moved = box;
+    moved[5].y = std::nextafter(0.0, 1.0);
+    EXPECT_FALSE(solid.SameAs(ConvexShape::Hull(moved)));
+    EXPECT_FALSE(solid.SameAs(solid.Mapped(1, {0, 0, 1e-12})));
+    const ConvexShape round = ConvexShape::Cylinder({0, 0, 0}, {0, 5, 0}, 1.5);
+    EXPECT_TRUE(round.SameAs(ConvexShape::Cylinder({0, 0, 0}, {0, 5, 0}, 1.5)));
+    EXPECT_FALSE(
+        round.SameAs(ConvexShape::Cylinder({0, 0, 0}, {0, 5, 0}, std::nextafter(1.5, 2.0))));
+    EXPECT_FALSE(round.SameAs(solid));
+    // A shape that cannot be measured is the same only as one made of the
+    // same bits.
+    const double nan = std::nan("");
+    EXPECT_TRUE(ConvexShape::Segment({nan, 0, 0}, {1, 1, 1})
+                    .SameAs(ConvexShape::Segment({nan, 0, 0}, {1, 1, 1})));
+}
+
 TEST(CollisionKernel, SegmentIsTheHullOfItsEnds) {
     const double nan = std::nan("");
     struct Case {
