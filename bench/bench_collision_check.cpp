@@ -257,10 +257,12 @@ void BM_ClearanceViewHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearanceViewHeld)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The redraw of N cranes, hoist lines and all, on a 1,000-object site, the
-// swing swept a degree a redraw.
-void BM_ClearanceCranes(benchmark::State& state) {
+// Redraws of N cranes, hoist lines and all, on a 1,000-object site, the
+// swing swept a degree a redraw: of every crane, or of the current one only
+// with the others standing still, as a user working one crane of three.
+void RedrawCranes(benchmark::State& state, bool onlyCurrentMoves) {
     Check c;
+    c.onlyCurrentMoves = onlyCurrentMoves;
     SetUp(c, 1000, static_cast<int>(state.range(0)));
     const CollisionCheckSteps steps = c.Steps();
     for (auto _ : state) {
@@ -270,21 +272,14 @@ void BM_ClearanceCranes(benchmark::State& state) {
         benchmark::DoNotOptimize(c.check.Results.Collided);
     }
 }
+
+void BM_ClearanceCranes(benchmark::State& state) {
+    RedrawCranes(state, false);
+}
 BENCHMARK(BM_ClearanceCranes)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// The same with only the current crane swung a degree a redraw, the others
-// standing still, as a user working one crane of three redraws.
 void BM_ClearanceCurrentCraneMoves(benchmark::State& state) {
-    Check c;
-    c.onlyCurrentMoves = true;
-    SetUp(c, 1000, static_cast<int>(state.range(0)));
-    const CollisionCheckSteps steps = c.Steps();
-    for (auto _ : state) {
-        c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
-        c.target.primitives.clear();
-        CheckCollisions(&c.target, steps, c.check);
-        benchmark::DoNotOptimize(c.check.Results.Collided);
-    }
+    RedrawCranes(state, true);
 }
 BENCHMARK(BM_ClearanceCurrentCraneMoves)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 

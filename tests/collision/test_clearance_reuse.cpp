@@ -8,6 +8,7 @@
 #include "collision/drawn_parts.h"
 #include "collision/hoist_lines.h"
 #include "collision/load_check.h"
+#include "collision_fixtures.h"
 #include "models/crane126_fixture.h"
 #include "scene/hoist_point.h"
 #include "scene/recording_target.h"
@@ -27,15 +28,9 @@
 namespace veltrano {
 namespace {
 
+// A box standing on the ground: its X and Z spans and its height.
 SiteObject Box(float x1, float x2, float y2, float z1, float z2) {
-    SiteObject o;
-    o.TypeCode = sitetype::Box;
-    o.X1 = x1;
-    o.X2 = x2;
-    o.Y2 = y2;
-    o.Z1 = z1;
-    o.Z2 = z2;
-    return o;
+    return test::BoxObject(x1, 0, z1, x2, y2, z2);
 }
 
 void Add(SiteObjectsState& site, const SiteObject& o) {
