@@ -25,8 +25,7 @@ using namespace veltrano;
 
 namespace {
 
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
+using test::kLayoutLanguageNames;
 
 struct Tool {
     const char* name;
@@ -105,7 +104,7 @@ private slots:
             for (int l : test::kLayoutLanguages)
                 for (QSize s : {test::kLaptopScreen, test::kWideScreen})
                     QTest::newRow(qPrintable(QString("%1 %2 %3x%4")
-                                                 .arg(kTools[t].name, kLanguageNames[l])
+                                                 .arg(kTools[t].name, kLayoutLanguageNames[l])
                                                  .arg(s.width())
                                                  .arg(s.height())))
                         << t << l << s;

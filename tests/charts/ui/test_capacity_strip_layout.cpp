@@ -28,8 +28,7 @@ using namespace veltrano;
 
 namespace {
 
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
+using test::kLayoutLanguageNames;
 
 void Settle() {
     for (int i = 0; i < 3; ++i)
@@ -77,11 +76,13 @@ private slots:
         QTest::addColumn<bool>("tower");
         for (int l : test::kLayoutLanguages)
             for (QSize s : {test::kLaptopScreen, test::kWideScreen})
-                QTest::newRow(qPrintable(
-                    QString("%1 %2x%3").arg(kLanguageNames[l]).arg(s.width()).arg(s.height())))
+                QTest::newRow(qPrintable(QString("%1 %2x%3")
+                                             .arg(kLayoutLanguageNames[l])
+                                             .arg(s.width())
+                                             .arg(s.height())))
                     << l << s << false;
         for (int l : test::kLayoutLanguages)
-            QTest::newRow(qPrintable(QString("%1 tower crane").arg(kLanguageNames[l])))
+            QTest::newRow(qPrintable(QString("%1 tower crane").arg(kLayoutLanguageNames[l])))
                 << l << test::kLaptopScreen << true;
     }
     void fitsInEachLanguageAtBothSizes() {

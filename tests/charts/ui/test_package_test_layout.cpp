@@ -21,8 +21,7 @@ using namespace veltrano;
 
 namespace {
 
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
+using test::kLayoutLanguageNames;
 
 } // namespace
 
@@ -52,7 +51,7 @@ private slots:
             for (QSize s : {test::kLaptopScreen, test::kWideScreen})
                 for (bool note : {false, true})
                     QTest::newRow(qPrintable(QString("%1 %2x%3 %4")
-                                                 .arg(kLanguageNames[l])
+                                                 .arg(kLayoutLanguageNames[l])
                                                  .arg(s.width())
                                                  .arg(s.height())
                                                  .arg(note ? "note" : "verdicts")))

@@ -42,14 +42,7 @@ class TestInputToolLayout : public QObject {
     Q_OBJECT
 
 private slots:
-    void fitsEachLanguageOnBothScreens_data() {
-        QTest::addColumn<int>("lng");
-        QTest::addColumn<QSize>("size");
-        for (int l : test::kLayoutLanguages)
-            for (QSize s : {test::kLaptopScreen, test::kWideScreen})
-                QTest::newRow(qPrintable(QString("%1 %2x%3").arg(l).arg(s.width()).arg(s.height())))
-                    << l << s;
-    }
+    void fitsEachLanguageOnBothScreens_data() { test::AddLanguageAndScreenRows(); }
     void fitsEachLanguageOnBothScreens() {
         QFETCH(int, lng);
         QFETCH(QSize, size);

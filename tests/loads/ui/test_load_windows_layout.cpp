@@ -32,8 +32,7 @@ using namespace veltrano;
 
 namespace {
 
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
+using test::kLayoutLanguageNames;
 
 // Sets the load up as the row names it and opens the window.
 struct Showing {
@@ -92,7 +91,7 @@ private slots:
             for (int l : test::kLayoutLanguages)
                 for (QSize s : {test::kLaptopScreen, test::kWideScreen})
                     QTest::newRow(qPrintable(QString("%1 %2 %3x%4")
-                                                 .arg(kShowings[k].name, kLanguageNames[l])
+                                                 .arg(kShowings[k].name, kLayoutLanguageNames[l])
                                                  .arg(s.width())
                                                  .arg(s.height())))
                         << k << l << s;

@@ -45,9 +45,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
-
 void Settle() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
@@ -56,16 +53,6 @@ void Settle() {
 // A control's place in the results window's central area.
 QRect In(const frmResults& w, const QWidget* c) {
     return QRect(c->mapTo(w.centralWidget(), QPoint(0, 0)), c->size());
-}
-
-void AddLanguagesAndScreens() {
-    QTest::addColumn<int>("lng");
-    QTest::addColumn<QSize>("size");
-    for (int l : test::kLayoutLanguages)
-        for (QSize s : {test::kLaptopScreen, test::kWideScreen})
-            QTest::newRow(qPrintable(
-                QString("%1 %2x%3").arg(kLanguageNames[l]).arg(s.width()).arg(s.height())))
-                << l << s;
 }
 
 } // namespace
@@ -103,7 +90,7 @@ private slots:
         env.reset();
     }
 
-    void resultsFitEachLanguageOnBothScreens_data() { AddLanguagesAndScreens(); }
+    void resultsFitEachLanguageOnBothScreens_data() { test::AddLanguageAndScreenRows(); }
     void resultsFitEachLanguageOnBothScreens() {
         QFETCH(int, lng);
         QFETCH(QSize, size);
@@ -241,7 +228,7 @@ private slots:
         QCOMPARE(w.scrColumn->value(), 10);
     }
 
-    void searchWindowsFitEachLanguageOnBothScreens_data() { AddLanguagesAndScreens(); }
+    void searchWindowsFitEachLanguageOnBothScreens_data() { test::AddLanguageAndScreenRows(); }
     void searchWindowsFitEachLanguageOnBothScreens() {
         QFETCH(int, lng);
         QFETCH(QSize, size);

@@ -38,8 +38,7 @@ using namespace veltrano;
 
 namespace {
 
-const char* const kLanguageNames[] = {"English", "French",  "German",
-                                      "Spanish", "Italian", "BrazilianPortuguese"};
+using test::kLayoutLanguageNames;
 
 SiteObject Box() {
     SiteObject o;
@@ -179,7 +178,7 @@ private slots:
                                        .arg(kShowings[k].name,
                                             *kShowings[k].state ? QString(" ") + kShowings[k].state
                                                                 : QString(),
-                                            kLanguageNames[l])
+                                            kLayoutLanguageNames[l])
                                        .arg(s.width())
                                        .arg(s.height())))
                         << k << l << s;

@@ -38,14 +38,7 @@ class TestTowerConfigLayout : public QObject {
 private slots:
     // The windows kept on the screen, as the program's start does.
     void initTestCase() { KeepWindowsOnScreen(*qApp); }
-    void fitsEachLanguageOnBothScreens_data() {
-        QTest::addColumn<int>("lng");
-        QTest::addColumn<QSize>("size");
-        for (int l : test::kLayoutLanguages)
-            for (QSize s : {test::kLaptopScreen, test::kWideScreen})
-                QTest::newRow(qPrintable(QString("%1 %2x%3").arg(l).arg(s.width()).arg(s.height())))
-                    << l << s;
-    }
+    void fitsEachLanguageOnBothScreens_data() { test::AddLanguageAndScreenRows(); }
     void fitsEachLanguageOnBothScreens() {
         QFETCH(int, lng);
         QFETCH(QSize, size);
