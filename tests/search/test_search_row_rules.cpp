@@ -1,8 +1,8 @@
 // The search's row rules on small hand-written charts: the boom-length
 // transfer on main-boom rows, rows beyond reach, the capacity of the
 // governing row at an exact setup and the exact setup under a ceiling, one
-// jib on a crane without a luffing jib, near-level jib lines, and capacities
-// shown in tonnes.
+// jib on a crane without a luffing jib, the rounding of a row's pose points,
+// near-level jib lines, and capacities shown in tonnes.
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/list_files.h"
@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <unistd.h>
 
@@ -255,6 +257,57 @@ TEST_F(RowRules, TheChartsJibLengthIsTheRowsJibWithoutALuffingJib) {
         EXPECT_NEAR(p.BoomAngle, b, 1e-5);
         EXPECT_NEAR(p.Highest, 6 + 100 * std::sin(b) + 40 * std::sin(b - 15 * kDeg), 1e-3);
         EXPECT_NEAR(p.P3.x + p.SetupDistance, 50, 0.01);
+    }
+}
+
+// Each point of a row's pose is a float worked out from the float point
+// before it, in every build: the head point from the boom tip as stored, and
+// a jib of no length ends where it starts (a tip a float step off its foot
+// would be measured as a level line through the head, across the load).
+TEST(RowRulesPose, EachPointIsWorkedOutFromTheFloatPointBeforeIt) {
+    struct Case {
+        const char* name;
+        std::int16_t X;
+        float jibLength;
+        int kind;
+    };
+    const Case cases[] = {
+        {"plain boom", 0, 0, 0}, {"off the main boom, no jib", 1, 0, 2}, {"jib", 0, 40, 3}};
+    for (const Case& c : cases) {
+        ChartPoseValues cp;
+        cp.TypeCode = 126;
+        cp.X = c.X;
+        cp.HeelDistance = 4.3f;
+        cp.HeelHeight = 6.7f;
+        cp.Keys[2] = 3.1f; // head sheave beyond the boom tip
+        cp.Keys[3] = 2.9f; // jib foot beyond it
+        cp.Keys[17] = 82;
+        JobSpecification j;
+        j.LiftDepth = 20;
+        j.LiftOffset = 13.7f;
+        for (int k = 0; k < 40; ++k) {
+            const float radius = 30.0f + 2.37f * static_cast<float>(k);
+            SCOPED_TRACE(std::string(c.name) + ", radius " + std::to_string(radius));
+            const ChartRow row{170.0f + static_cast<float>(k % 7), radius, 0, c.jibLength,
+                               c.jibLength > 0 ? 15.0f : 0.0f,     20000,  1};
+            RowPose p;
+            float shortfall = 0;
+            ASSERT_EQ(PoseChartRow(cp, j, row, p, shortfall), PoseResult::Posed);
+            ASSERT_EQ(p.Kind, c.kind);
+            const double cb = std::cos(p.BoomAngle), sb = std::sin(p.BoomAngle);
+            const double cs = std::cos(p.Slew), ss = std::sin(p.Slew);
+            const double along = c.kind == 0 ? cp.Keys[2] : cp.Keys[3];
+            const Vec3f head{static_cast<float>(static_cast<double>(p.P1.x) + along * (sb * cs)),
+                             static_cast<float>(static_cast<double>(p.P1.y) + along * -cb),
+                             static_cast<float>(static_cast<double>(p.P1.z) + along * (sb * ss))};
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(p.P2.x), std::bit_cast<std::uint32_t>(head.x));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(p.P2.y), std::bit_cast<std::uint32_t>(head.y));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(p.P2.z), std::bit_cast<std::uint32_t>(head.z));
+            if (c.kind != 2) continue;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(p.P3.x), std::bit_cast<std::uint32_t>(p.P2.x));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(p.P3.y), std::bit_cast<std::uint32_t>(p.P2.y));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(p.P3.z), std::bit_cast<std::uint32_t>(p.P2.z));
+        }
     }
 }
 
