@@ -236,7 +236,12 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
 }
 
 SiteSolidCache::Found* SiteSolidCache::FindMeasured() {
-    measureHash_ = std::hash<std::string_view>{}(measureKey_);
+    // The hash reads the key's first bytes (the measuring values and the
+    // start of the part); equal keys are told by all their bytes.
+    constexpr std::size_t kHashedBytes = 256;
+    measureHash_ =
+        std::hash<std::string_view>{}(std::string_view(measureKey_).substr(0, kHashedBytes)) ^
+        measureKey_.size();
     const KeyView key{measureKey_, measureHash_};
     if (auto it = found_.find(key); it != found_.end()) return &it->second;
     if (auto it = foundBefore_.find(key); it != foundBefore_.end()) {

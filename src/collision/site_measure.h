@@ -134,6 +134,8 @@ public:
     }
     // What was kept under the key last written, or null.
     Found* FindMeasured();
+    // How many parts' measurements are kept.
+    std::size_t MeasuredKept() const { return found_.size() + foundBefore_.size(); }
     // Keeps `measured` under the key last written (after FindMeasured), when
     // that key was measured in the check before; the entry to complete
     // either way.

@@ -348,5 +348,21 @@ TEST_F(ClearanceReuse, EachKindOfChangeGivesWhatACheckFromNothingGives) {
     }
 }
 
+// A crane swinging redraw after redraw while the others stand: what the
+// check keeps holds the standing cranes' measurements and no more, however
+// many redraws go by.
+TEST_F(ClearanceReuse, WhatIsKeptDoesNotGrowFromRedrawToRedraw) {
+    Scene scene;
+    ClearanceCheck check;
+    std::size_t early = 0;
+    for (int n = 0; n < 24; ++n) {
+        scene.cranes[0]->pose.SwingAngle += 5;
+        (void)CheckRedraw(scene, check);
+        if (n == 3) early = check.Cache.MeasuredKept();
+    }
+    EXPECT_GT(early, 0u);
+    EXPECT_EQ(check.Cache.MeasuredKept(), early);
+}
+
 } // namespace
 } // namespace veltrano
