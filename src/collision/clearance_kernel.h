@@ -9,6 +9,7 @@
 // The units are whatever the caller's points are in; the caller scales.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace veltrano {
@@ -85,6 +86,10 @@ public:
     // Whether `other` is this shape to the last bit: every number it is kept
     // as has the same bits (so a distance measured to either is the same).
     bool SameAs(const ConvexShape& other) const;
+    // Appends every value the shape holds, as its bytes, to `out`: two shapes
+    // append the same bytes exactly when SameAs holds between them (NaNs of
+    // the same bits included).
+    void AppendBits(std::string& out) const;
 
     Kind kind() const { return kind_; }
     // 0 a point, 1 a segment, 2 a flat polygon, 3 a solid.

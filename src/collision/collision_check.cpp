@@ -236,6 +236,7 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
     const int n = std::max<int>(1, cranes.Count);
     s.ClearanceLines = ClearanceLineList{};
     s.Hulls.NewCheck();
+    ++s.CheckSerial;
     s.CranePartSegments.assign(static_cast<std::size_t>(n) + 1, {PartSegment{}});
     s.CranePartSolids.assign(static_cast<std::size_t>(n) + 1, {});
     for (auto& h : s.HoistLinePoints)

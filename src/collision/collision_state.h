@@ -166,6 +166,9 @@ struct CollisionState {
     // ---- what only speeds the next check up
     HullMemo Hulls;
     CranePairMemo CranePairs;
+    // Counts the checks run in this state: what the site's solids keep of
+    // their measurements is kept for two checks.
+    std::uint64_t CheckSerial = 0;
 };
 
 // The four results back to 9999 at the start of a crane's pass.

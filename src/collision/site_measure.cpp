@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace veltrano {
 
@@ -42,6 +43,8 @@ bool SiteSolidCache::Holds(const Key& k, const SiteObject& o) {
         return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
     };
     return k.type == o.TypeCode && k.flip == o.WedgeFlip && k.role == o.Role &&
+           k.ignoreCrane == o.IgnoreCollisionsWithCrane &&
+           k.ignoreLoad == o.IgnoreCollisionsWithLoad && k.owner == o.OwnerCrane &&
            same(k.v[0], o.X1) && same(k.v[1], o.Y1) && same(k.v[2], o.Z1) && same(k.v[3], o.X2) &&
            same(k.v[4], o.Y2) && same(k.v[5], o.Z2) && same(k.v[6], o.Angle) &&
            same(k.v[7], o.Tilt) && same(k.x3[0], o.X3) && same(k.x3[1], o.Y3) &&
@@ -51,12 +54,22 @@ bool SiteSolidCache::Holds(const Key& k, const SiteObject& o) {
 void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& frame,
                              CollisionState& s) {
     const std::int32_t n = std::max<std::int32_t>(1, objects.NextSiteObject);
+    // The measurements of the check before the last are let go.
+    if (s.CheckSerial != foundInCheck_) {
+        foundBefore_ = std::move(found_);
+        found_.clear();
+        seenBefore_ = std::move(seen_);
+        seen_.clear();
+        std::sort(seenBefore_.begin(), seenBefore_.end());
+        foundInCheck_ = s.CheckSerial;
+    }
     // The solids are in the site frame: the view's scale and origin do not
     // shape them, the object margin does.
     const bool frameChanged = !framed_ || std::bit_cast<std::uint32_t>(frame.ObjectMargin) !=
                                               std::bit_cast<std::uint32_t>(margin_);
     const SolidFrame site{1.0, 0, 0, 0, frame.ObjectMargin};
     bool treeChanged = frameChanged || static_cast<std::int32_t>(entries_.size()) != n;
+    bool changed = treeChanged;
     if (frameChanged) {
         entries_.clear();
         keys_.clear();
@@ -83,6 +96,10 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         k.type = o.TypeCode;
         k.flip = o.WedgeFlip;
         k.role = o.Role;
+        k.ignoreCrane = o.IgnoreCollisionsWithCrane;
+        k.ignoreLoad = o.IgnoreCollisionsWithLoad;
+        k.owner = o.OwnerCrane;
+        changed = true;
         const float v[14] = {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.Angle, o.Tilt, 0, 0, 0, 0, 0, 0};
         std::copy(std::begin(v), std::end(v), k.v);
         const float w[6] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
@@ -107,6 +124,12 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     }
     margin_ = frame.ObjectMargin;
     framed_ = true;
+    if (changed) {
+        found_.clear();
+        foundBefore_.clear();
+        seen_.clear();
+        seenBefore_.clear();
+    }
     if (!treeChanged) return;
     order_.clear();
     for (std::int32_t i = 1; i < n; ++i) {
@@ -210,6 +233,40 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
         }
     }
     std::sort(out.begin(), out.end());
+}
+
+SiteSolidCache::Found* SiteSolidCache::FindMeasured() {
+    // The hash reads the key's first bytes (the measuring values and the
+    // start of the part); equal keys are told by all their bytes.
+    constexpr std::size_t kHashedBytes = 256;
+    measureHash_ =
+        std::hash<std::string_view>{}(std::string_view(measureKey_).substr(0, kHashedBytes)) ^
+        measureKey_.size();
+    const KeyView key{measureKey_, measureHash_};
+    if (auto it = found_.find(key); it != found_.end()) return &it->second;
+    if (auto it = foundBefore_.find(key); it != foundBefore_.end()) {
+        auto node = foundBefore_.extract(it);
+        return &found_.insert(std::move(node)).position->second;
+    }
+    return nullptr;
+}
+
+SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured> measured) {
+    // A check measures a few hundred parts a crane; more than this many kept
+    // in one check means no check is being counted.
+    constexpr std::size_t kMostKept = 4096;
+    if (!std::binary_search(seenBefore_.begin(), seenBefore_.end(), measureHash_)) {
+        if (seen_.size() >= 4 * kMostKept) seen_.clear();
+        seen_.push_back(measureHash_);
+        unkept_ = Found{};
+        unkept_.measured = std::move(measured);
+        return unkept_;
+    }
+    if (found_.size() >= kMostKept) found_.clear();
+    Found& f = found_[KeptKey{measureKey_, measureHash_}];
+    f = Found{};
+    f.measured = std::move(measured);
+    return f;
 }
 
 void SiteSolidCache::All(std::vector<std::int32_t>& out) const {
@@ -320,6 +377,71 @@ float RoutedValue(const CollisionState& s, const MeasureInputs& in, const SiteOb
     return s.DistCraneToObject;
 }
 
+// The values MeasureKey writes, laid out without padding so that their
+// bytes are the values' own.
+struct MeasureKeyValues {
+    double scale;
+    float originX, originY, originZ;
+    float clearance, margin;
+    float riggedPartDistance, craneToObject, loadToObject, boomToLoad, jibToLoad;
+    std::int32_t objects;
+    std::int16_t crane, craneCount, loadAttached;
+    char kind;
+    bool testingLoad, testingBoom, testingJib, testingBoomToLoad, testingHoistLines;
+    bool drawnParts, againstLoad, suppressDraw, trackRigged;
+    bool riggedOn, loadShown, boomJibOnly, prefilter;
+};
+static_assert(sizeof(MeasureKeyValues) == sizeof(double) + 10 * sizeof(float) +
+                                              sizeof(std::int32_t) + 3 * sizeof(std::int16_t) + 1 +
+                                              13 * sizeof(bool),
+              "the key's values lie without padding");
+
+// Writes into the cache's measure key what MeasureAgainstSite and the
+// callers' colliding-part steps read besides the part itself: the test the
+// part is measured for, the results it could lower, the flags that leave
+// objects out, the view frame, the clearance values and how many objects
+// there are. The caller appends the part.
+std::string& MeasureKey(SiteSolidCache& cache, char kind, const CollisionState& s,
+                        const MeasureInputs& in, const SiteObjectsState& objects) {
+    const MeasureKeyValues v{in.view.DrawingScale,
+                             in.view.ViewOriginX,
+                             in.view.ViewOriginY,
+                             in.view.ViewOriginZ,
+                             in.CollisionClearance,
+                             in.CollisionObjectMargin,
+                             s.RiggedPartDistance,
+                             s.DistCraneToObject,
+                             s.DistLoadToObject,
+                             s.DistBoomToLoad,
+                             s.DistJibToLoad,
+                             std::min(objects.NextSiteObject, cache.size()),
+                             s.TestedCraneIndex,
+                             in.CraneCount,
+                             in.LoadAttached,
+                             kind,
+                             s.TestingLoad,
+                             s.TestingBoomPart,
+                             s.TestingJibPart,
+                             s.TestingBoomToLoad,
+                             s.TestingHoistLines,
+                             s.MeasuringDrawnParts,
+                             s.MeasuringAgainstLoad,
+                             s.SuppressCollidingPartDraw,
+                             s.TrackRiggedPartDistance,
+                             in.RiggedLoadOn,
+                             in.ShowBaseLoad,
+                             in.BoomJibOnly,
+                             in.UsePrefilter};
+    std::string& k = cache.NewMeasureKey();
+    k.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return k;
+}
+
+template <class T> void AppendBytes(std::string& k, const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    k.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
 // The shared body: `measure` gives the distance (feet) and points of the
 // part against one solid, both in the site frame, in which lo..hi bound the
 // part. With the pre-filter, the objects near
@@ -327,94 +449,102 @@ float RoutedValue(const CollisionState& s, const MeasureInputs& in, const SiteOb
 // lies beyond both what it could lower and the collision distance; the
 // distances are then kept object by object in index order, exactly as
 // measuring every object would keep them.
+//
+// What it measures is kept in the cache under the key the caller has just
+// written (MeasureKey and the part); a part whose key is found again is not
+// measured again: the objects and points kept are recorded as they were.
 template <class MeasureFn>
-void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteObjectsState& objects,
-                        SiteSolidCache& cache, Vec3 lo, Vec3 hi, MeasureFn measure,
-                        std::vector<std::int32_t>* colliding) {
+SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs& in,
+                                          const SiteObjectsState& objects, SiteSolidCache& cache,
+                                          Vec3 lo, Vec3 hi, MeasureFn measure,
+                                          std::vector<std::int32_t>* colliding) {
     s.ClearanceRadius = 0.5f;
     s.SegmentMinimum = kNothingFound;
     const SiteFrame frame(in.view);
     const double collide = CollisionDistanceFor(in.CollisionClearance, s.ClearanceRadius);
     const std::int32_t last = std::min(objects.NextSiteObject, cache.size());
-    struct Measured {
-        std::int32_t index;
-        ClosestPair pair;
-    };
-    std::vector<Measured> measured;
-    std::vector<std::int32_t> ids;
-    if (in.UsePrefilter) {
-        const double reachFeet = std::max<double>(collide, ReachOf(s, in));
-        // One pass over the objects whose bounds lie within `reach` feet,
-        // nearest bound first; answers the most any later object could
-        // still lower.
-        auto pass = [&](double reach) {
-            measured.clear();
-            cache.Candidates(lo, hi, reach * (1 + 1e-6) + 1e-6, ids);
-            struct Near {
-                double bound; // feet
-                std::int32_t index;
-            };
-            std::vector<Near> near;
-            for (std::int32_t i : ids) {
-                if (i >= last) continue;
-                const auto& e = cache.siteEntry(i);
-                if (!e.hasSolid || Skipped(s, in, objects.at(i))) continue;
-                near.push_back({BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()), i});
-            }
-            std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
-                return a.bound != b.bound ? a.bound < b.bound : a.index < b.index;
-            });
-            // The smallest distance found so far for each routed result.
-            float crane = s.DistCraneToObject, loadD = s.DistLoadToObject, boom = s.DistBoomToLoad;
-            for (const Near& n : near) {
-                const SiteObject& o = objects.at(n.index);
-                if (!s.TrackRiggedPartDistance) {
-                    const float routed = RoutedValue(s, in, o);
-                    const float sofar =
-                        s.TestingLoad ? loadD
-                                      : (o.Role == kRiggedLoadPart ? (routed > 0 ? boom : 0.0f)
-                                                                   : (routed > 0 ? crane : 0.0f));
-                    const double could = std::max<double>(collide, sofar);
-                    // Every later bound is at least this one; rigged-load parts,
-                    // listed always, are still measured below.
-                    if (n.bound > could * (1 + 1e-6) + 1e-6 && o.Role != kRiggedLoadPart) continue;
+    using Measured = SiteSolidCache::Measured;
+    SiteSolidCache::Found* found = cache.FindMeasured();
+    if (!found) {
+        std::vector<Measured> measured;
+        std::vector<std::int32_t> ids;
+        if (in.UsePrefilter) {
+            const double reachFeet = std::max<double>(collide, ReachOf(s, in));
+            // One pass over the objects whose bounds lie within `reach` feet,
+            // nearest bound first; answers the most any later object could
+            // still lower.
+            auto pass = [&](double reach) {
+                measured.clear();
+                cache.Candidates(lo, hi, reach * (1 + 1e-6) + 1e-6, ids);
+                struct Near {
+                    double bound; // feet
+                    std::int32_t index;
+                };
+                std::vector<Near> near;
+                for (std::int32_t i : ids) {
+                    if (i >= last) continue;
+                    const auto& e = cache.siteEntry(i);
+                    if (!e.hasSolid || Skipped(s, in, objects.at(i))) continue;
+                    near.push_back({BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()), i});
                 }
-                const ClosestPair c = measure(cache.siteEntry(n.index).shape);
-                const float d = static_cast<float>(c.distance);
-                if (s.TestingLoad)
-                    loadD = std::min(loadD, d);
-                else if (o.Role == kRiggedLoadPart)
-                    boom = std::min(boom, d);
-                else
-                    crane = std::min(crane, d);
-                measured.push_back({n.index, c});
+                std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+                    return a.bound != b.bound ? a.bound < b.bound : a.index < b.index;
+                });
+                // The smallest distance found so far for each routed result.
+                float crane = s.DistCraneToObject, loadD = s.DistLoadToObject,
+                      boom = s.DistBoomToLoad;
+                for (const Near& n : near) {
+                    const SiteObject& o = objects.at(n.index);
+                    if (!s.TrackRiggedPartDistance) {
+                        const float routed = RoutedValue(s, in, o);
+                        const float sofar = s.TestingLoad ? loadD
+                                                          : (o.Role == kRiggedLoadPart
+                                                                 ? (routed > 0 ? boom : 0.0f)
+                                                                 : (routed > 0 ? crane : 0.0f));
+                        const double could = std::max<double>(collide, sofar);
+                        // Every later bound is at least this one; rigged-load parts,
+                        // listed always, are still measured below.
+                        if (n.bound > could * (1 + 1e-6) + 1e-6 && o.Role != kRiggedLoadPart)
+                            continue;
+                    }
+                    const ClosestPair c = measure(cache.siteEntry(n.index).shape);
+                    const float d = static_cast<float>(c.distance);
+                    if (s.TestingLoad)
+                        loadD = std::min(loadD, d);
+                    else if (o.Role == kRiggedLoadPart)
+                        boom = std::min(boom, d);
+                    else
+                        crane = std::min(crane, d);
+                    measured.push_back({n.index, c});
+                }
+                return std::max<double>(collide, s.TestingLoad ? loadD : crane);
+            };
+            // Nearby objects first, in reaches growing fourfold: once what they
+            // leave is well inside a reach, no object beyond it could lower or
+            // tie anything, so the answer is the one the whole reach gives;
+            // otherwise the next reach, and at last the whole one, is taken.
+            constexpr double kFirstReachFeet = 25.0;
+            double r = std::max(collide * 2 + 1, kFirstReachFeet);
+            bool done = false;
+            if (!s.TrackRiggedPartDistance)
+                for (; !done && r < reachFeet; r *= 4) {
+                    const double left = pass(r);
+                    done = left * (1 + 1e-6) + 1e-6 <= r * 0.5;
+                }
+            if (!done) pass(reachFeet);
+            std::sort(measured.begin(), measured.end(),
+                      [](const Measured& a, const Measured& b) { return a.index < b.index; });
+        } else {
+            cache.All(ids);
+            for (std::int32_t i : ids) {
+                if (i >= last) break;
+                if (Skipped(s, in, objects.at(i))) continue;
+                measured.push_back({i, measure(cache.siteEntry(i).shape)});
             }
-            return std::max<double>(collide, s.TestingLoad ? loadD : crane);
-        };
-        // Nearby objects first, in reaches growing fourfold: once what they
-        // leave is well inside a reach, no object beyond it could lower or
-        // tie anything, so the answer is the one the whole reach gives;
-        // otherwise the next reach, and at last the whole one, is taken.
-        constexpr double kFirstReachFeet = 25.0;
-        double r = std::max(collide * 2 + 1, kFirstReachFeet);
-        bool done = false;
-        if (!s.TrackRiggedPartDistance)
-            for (; !done && r < reachFeet; r *= 4) {
-                const double left = pass(r);
-                done = left * (1 + 1e-6) + 1e-6 <= r * 0.5;
-            }
-        if (!done) pass(reachFeet);
-        std::sort(measured.begin(), measured.end(),
-                  [](const Measured& a, const Measured& b) { return a.index < b.index; });
-    } else {
-        cache.All(ids);
-        for (std::int32_t i : ids) {
-            if (i >= last) break;
-            if (Skipped(s, in, objects.at(i))) continue;
-            measured.push_back({i, measure(cache.siteEntry(i).shape)});
         }
+        found = &cache.KeepMeasured(std::move(measured));
     }
-    for (const Measured& m : measured) {
+    for (const Measured& m : found->measured) {
         const SiteObject& o = objects.at(m.index);
         s.ObjectMinimum = kNothingFound;
         s.MeasuredObject = m.index;
@@ -429,6 +559,7 @@ void MeasureAgainstSite(CollisionState& s, const MeasureInputs& in, const SiteOb
             if (colliding) colliding->push_back(m.index);
         }
     }
+    return *found;
 }
 
 } // namespace
@@ -450,6 +581,9 @@ Status MeasureSegmentToObjects(CollisionState& s, const MeasureInputs& in,
     const Vec3 va = frame.ToSite(ToVec(a)), vb = frame.ToSite(ToVec(b));
     const Vec3 lo{std::min(va.x, vb.x), std::min(va.y, vb.y), std::min(va.z, vb.z)};
     const Vec3 hi{std::max(va.x, vb.x), std::max(va.y, vb.y), std::max(va.z, vb.z)};
+    std::string& key = MeasureKey(cache, 'L', s, in, objects);
+    AppendBytes(key, va);
+    AppendBytes(key, vb);
     MeasureAgainstSite(
         s, in, objects, cache, lo, hi,
         [&](const ConvexShape& sh) { return MeasureSegmentToShape(va, vb, sh); }, nullptr);
@@ -471,30 +605,43 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
     std::vector<std::int32_t> colliding;
     const SiteFrame frame(in.view);
     const ConvexShape part = solid.Mapped(frame.scale, Vec3{} - frame.scale * frame.origin);
-    MeasureAgainstSite(
+    std::string& key = MeasureKey(cache, 'S', s, in, objects);
+    part.AppendBits(key);
+    AppendBytes(key, outline.size());
+    for (const PartSegment& e : outline) {
+        AppendBytes(key, e.a);
+        AppendBytes(key, e.b);
+    }
+    SiteSolidCache::Found& found = MeasureAgainstSite(
         s, in, objects, cache, part.lower(), part.upper(),
         [&](const ConvexShape& sh) { return MeasureShapes(part, sh); }, &colliding);
     if (ClearanceFromDistance(s.SegmentMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
         s.SegmentCollided = true;
         if (!s.SuppressCollidingPartDraw) {
-            const double collide = CollisionDistanceFor(in.CollisionClearance, 0.5f);
-            std::vector<const PartSegment*> near;
-            for (const PartSegment& e : outline) {
-                for (std::int32_t i : colliding) {
-                    const ClosestPair c =
-                        MeasureSegmentToShape(frame.ToSite(ToVec(e.a)), frame.ToSite(ToVec(e.b)),
-                                              cache.siteEntry(i).shape);
-                    if (c.distance <= collide) {
-                        near.push_back(&e);
-                        break;
+            // The outline edges near a colliding object, found once for the
+            // part as measured.
+            if (!found.outlineKnown) {
+                const double collide = CollisionDistanceFor(in.CollisionClearance, 0.5f);
+                found.nearOutline.clear();
+                for (std::size_t k = 0; k < outline.size(); ++k) {
+                    const PartSegment& e = outline[k];
+                    for (std::int32_t i : colliding) {
+                        const ClosestPair c = MeasureSegmentToShape(frame.ToSite(ToVec(e.a)),
+                                                                    frame.ToSite(ToVec(e.b)),
+                                                                    cache.siteEntry(i).shape);
+                        if (c.distance <= collide) {
+                            found.nearOutline.push_back(static_cast<std::uint32_t>(k));
+                            break;
+                        }
                     }
                 }
+                found.outlineKnown = true;
             }
-            if (near.empty())
+            if (found.nearOutline.empty())
                 for (const PartSegment& e : outline)
-                    near.push_back(&e);
-            for (const PartSegment* e : near)
-                DrawCollidingPart(s, in, e->a, e->b);
+                    DrawCollidingPart(s, in, e.a, e.b);
+            for (std::uint32_t k : found.nearOutline)
+                DrawCollidingPart(s, in, outline[k].a, outline[k].b);
         }
     }
     return {};
@@ -513,6 +660,9 @@ Status MeasureBallToObjects(CollisionState& s, const MeasureInputs& in,
     radius *= frame.scale;
     const Vec3 lo{c.x - radius, c.y - radius, c.z - radius};
     const Vec3 hi{c.x + radius, c.y + radius, c.z + radius};
+    std::string& key = MeasureKey(cache, 'B', s, in, objects);
+    AppendBytes(key, c);
+    AppendBytes(key, radius);
     MeasureAgainstSite(
         s, in, objects, cache, lo, hi,
         [&](const ConvexShape& sh) {

@@ -22,6 +22,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -106,9 +108,44 @@ public:
     // Every object index with a solid, ascending.
     void All(std::vector<std::int32_t>& out) const;
 
+    // What measuring one part against these solids found, kept for the same
+    // part measured again: the objects measured, ascending, with the
+    // closest points of each, and which edges of the part's outline came
+    // near a colliding object. It is found again only under a key that holds
+    // the part and every value deciding which objects are measured and how,
+    // bit for bit; all of it is dropped when Prepare changes a solid, an
+    // object's role, ignore flags or owner crane, the number of objects or
+    // the object margin. Holds what the last two checks measured; a part is
+    // kept only once it is measured in a second check running (so a crane
+    // that moves keeps nothing).
+    struct Measured {
+        std::int32_t index = 0;
+        ClosestPair pair;
+    };
+    struct Found {
+        std::vector<Measured> measured;
+        bool outlineKnown = false;
+        std::vector<std::uint32_t> nearOutline;
+    };
+    // The key being written, emptied.
+    std::string& NewMeasureKey() {
+        measureKey_.clear();
+        return measureKey_;
+    }
+    // What was kept under the key last written, or null.
+    Found* FindMeasured();
+    // How many parts' measurements are kept.
+    std::size_t MeasuredKept() const { return found_.size() + foundBefore_.size(); }
+    // Keeps `measured` under the key last written (after FindMeasured), when
+    // that key was measured in the check before; the entry to complete
+    // either way.
+    Found& KeepMeasured(std::vector<Measured> measured);
+
 private:
     struct Key {
         std::int16_t type = 0, flip = 0, role = 0;
+        // Not part of the solid, but they decide which parts meet it.
+        std::int16_t ignoreCrane = 0, ignoreLoad = 0, owner = 0;
         float v[14] = {};
         float x3[6] = {};
     };
@@ -130,6 +167,34 @@ private:
     bool framed_ = false;
     SolidFrame view_{};
     mutable std::unordered_map<std::int32_t, Entry> placed_;
+    // Keys with their hashes worked out once.
+    struct KeptKey {
+        std::string bytes;
+        std::size_t hash = 0;
+    };
+    struct KeyView {
+        std::string_view bytes;
+        std::size_t hash = 0;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const KeptKey& k) const { return k.hash; }
+        std::size_t operator()(const KeyView& k) const { return k.hash; }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return a.hash == b.hash && std::string_view(a.bytes) == std::string_view(b.bytes);
+        }
+    };
+    std::unordered_map<KeptKey, Found, KeyHash, KeyEqual> found_, foundBefore_;
+    // The hashes of the keys measured and not kept in this check and the one
+    // before (sorted).
+    std::vector<std::size_t> seen_, seenBefore_;
+    Found unkept_;
+    std::uint64_t foundInCheck_ = 0;
+    std::string measureKey_;
+    std::size_t measureHash_ = 0;
 };
 
 // Measures the segment a-b (drawing units, site frame) against every site

@@ -39,10 +39,17 @@ void Add(SiteObjectsState& site, const SiteObject& o) {
 }
 
 // Everything a redraw's check reads: the cranes (pose, crane data, load and
-// hook), the site, the view and the collision values.
+// hook, their Boom / Jib Only, rigged-load and load switches), the site, the
+// view and the collision values. Two parts of crane 3's rigged load stand
+// on the site, where crane 2 stands and where crane 3 stands, and one of
+// crane 1's where it stands; cranes 1 and 2 have their rigged loads
+// switched on, crane 1's load hidden; crane 3 is under Boom / Jib Only with
+// a kerb beside its crawlers.
 struct Scene {
     std::vector<std::unique_ptr<test::Crane126>> cranes;
     std::vector<float> loadSize, hookDrop;
+    std::vector<char> boomJibOnly, riggedOn, loadShown;
+    std::int32_t riggedPart = 0;
     SiteObjectsState site;
     double scale = 1.0 / 52.0;
     float originX = 4000, originY = 300, originZ = 3270;
@@ -57,6 +64,9 @@ struct Scene {
             c.pose.SwingAngle = 20.0f + 120.0f * static_cast<float>(i);
             loadSize.push_back(8);
             hookDrop.push_back(60);
+            boomJibOnly.push_back(i == 2);
+            riggedOn.push_back(i < 2);
+            loadShown.push_back(i != 0);
         }
         Add(site, Box(-400, 400, 0, -400, 400));
         site.at(1).Y1 = -2;
@@ -70,10 +80,22 @@ struct Scene {
         SiteObject drum = Box(230, 250, 30, -20, 0);
         drum.TypeCode = sitetype::XCylinder;
         Add(site, drum);
+        Add(site, Box(292, 308, 3, 24, 30));
+        for (float x : {150.0f, 300.0f, 0.0f}) {
+            SiteObject part = test::BoxObject(x - 5, 0, -5, x + 5, 40, 5);
+            part.Role = kRiggedLoadPart;
+            part.OwnerCrane = x > 0 ? 3 : 1;
+            Add(site, part);
+        }
+        riggedPart = site.ObjectCount() - 2;
     }
 
-    MeasureInputs Inputs(DrawingTarget* target) const {
+    MeasureInputs Inputs(DrawingTarget* target, int i) const {
+        const auto k = static_cast<std::size_t>(i - 1);
         MeasureInputs in;
+        in.BoomJibOnly = boomJibOnly[k] != 0;
+        in.RiggedLoadOn = riggedOn[k] != 0;
+        in.ShowBaseLoad = loadShown[k] != 0;
         in.view.DrawingScale = scale;
         in.view.ViewOriginX = originX;
         in.view.ViewOriginY = originY;
@@ -94,6 +116,7 @@ struct Scene {
         l.load.pz = (b.Z[1] + b.Z[2] + b.Z[3] + b.Z[4]) / 4;
         l.load.py = (b.Y[1] + b.Y[2] + b.Y[3] + b.Y[4]) / 4 -
                     hookDrop[static_cast<std::size_t>(i - 1)] * per;
+        l.shown = loadShown[static_cast<std::size_t>(i - 1)] != 0;
         l.load.size = loadSize[static_cast<std::size_t>(i - 1)];
         l.load.height = 6;
         l.load.depth = 8;
@@ -119,9 +142,9 @@ CollisionCheckSteps StepsOf(Scene& scene, ClearanceCheck& check, RecordingTarget
             static_cast<float>((scene.Load(i).load.py - scene.originY) * scene.scale + 3);
         SelectHoistPoint(c.ctx, true);
     };
-    st.Inputs = [&scene, &target](int) { return scene.Inputs(&target); };
+    st.Inputs = [&scene, &target](int i) { return scene.Inputs(&target, i); };
     st.CraneParts = [&scene, &check, &target, crane](int i) {
-        const MeasureInputs in = scene.Inputs(&target);
+        const MeasureInputs in = scene.Inputs(&target, i);
         check.Cache.Prepare(scene.site,
                             {in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
                              in.view.ViewOriginZ, in.CollisionObjectMargin},
@@ -134,11 +157,11 @@ CollisionCheckSteps StepsOf(Scene& scene, ClearanceCheck& check, RecordingTarget
                                       crane(i).model, p, drawing.cadDocument());
     };
     st.HoistLines = [&scene, &check, &target, crane](int i) {
-        return CheckHoistLineCollisions(check.State, scene.Inputs(&target), scene.site, check.Cache,
-                                        HookAndLinesPoints(crane(i).ctx));
+        return CheckHoistLineCollisions(check.State, scene.Inputs(&target, i), scene.site,
+                                        check.Cache, HookAndLinesPoints(crane(i).ctx));
     };
     st.Load = [&scene, &check, &target](int i) {
-        const MeasureInputs in = scene.Inputs(&target);
+        const MeasureInputs in = scene.Inputs(&target, i);
         const CheckResult r =
             CheckLoadCollisions(check.State, in, scene.Load(i), scene.site, check.Cache);
         KeepLoadWithCrane(check.State, in, scene.Load(i), i);
@@ -211,6 +234,36 @@ void ExpectSame(const Redraw& kept, const Redraw& fresh) {
     }
 }
 
+// Every value of a redraw in its bits, to tell whether a change moved it.
+std::string Digest(const Redraw& r) {
+    std::string d;
+    const auto put = [&d](const auto& v) { d.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    for (const CraneClearanceResult& c : r.results.Cranes) {
+        put(c.CraneToObject);
+        put(c.LoadToObject);
+        put(c.BoomToLoad);
+        put(c.JibToLoad);
+        put(c.CraneToCrane);
+        put(c.Parts.answer);
+        put(c.HoistLines.answer);
+        put(c.Load.answer);
+    }
+    for (const std::string& n : r.results.Notes)
+        d += n;
+    for (std::size_t k = 1; k <= r.lines.Count(); ++k) {
+        put(r.lines.Starts[k]);
+        put(r.lines.Ends[k]);
+    }
+    for (const RecordedPrimitive& p : r.drawn) {
+        put(p.colour);
+        for (double x : p.xs)
+            put(x);
+        for (double y : p.ys)
+            put(y);
+    }
+    return d;
+}
+
 class ClearanceReuse : public ::testing::Test {
 protected:
     test::TestEnv env;
@@ -224,9 +277,12 @@ protected:
 };
 
 TEST_F(ClearanceReuse, EachKindOfChangeGivesWhatACheckFromNothingGives) {
+    // The rows after "the clearance" change what only a crane that stands
+    // still reads, and each moves what a check from nothing gives.
     struct Change {
         const char* what;
         std::function<void(Scene&)> apply;
+        bool moves = false;
     };
     const std::vector<Change> changes = {
         {"nothing", [](Scene&) {}},
@@ -251,6 +307,24 @@ TEST_F(ClearanceReuse, EachKindOfChangeGivesWhatACheckFromNothingGives) {
          }},
         {"the object margin", [](Scene& s) { s.margin = 3; }},
         {"the clearance", [](Scene& s) { s.clearance = 40; }},
+        {"objects the cranes ignore",
+         [](Scene& s) {
+             for (std::int32_t i = 2; i < s.riggedPart; ++i)
+                 s.site.at(i).IgnoreCollisionsWithCrane = -1;
+         },
+         true},
+        {"objects the loads ignore",
+         [](Scene& s) {
+             for (std::int32_t i = 2; i < s.riggedPart; ++i)
+                 s.site.at(i).IgnoreCollisionsWithLoad = -1;
+         },
+         true},
+        {"a rigged-load part given to another crane",
+         [](Scene& s) { s.site.at(s.riggedPart).OwnerCrane = 2; }, true},
+        {"a crane's rigged load on", [](Scene& s) { s.riggedOn[2] = 1; }, true},
+        {"Boom / Jib Only off", [](Scene& s) { s.boomJibOnly[2] = 0; }, true},
+        {"a crane's load hidden", [](Scene& s) { s.loadShown[1] = 0; }, true},
+        {"a crane's load shown", [](Scene& s) { s.loadShown[0] = 1; }, true},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
@@ -264,8 +338,30 @@ TEST_F(ClearanceReuse, EachKindOfChangeGivesWhatACheckFromNothingGives) {
         Scene changed;
         c.apply(changed);
         ClearanceCheck nothing;
-        ExpectSame(again, CheckRedraw(changed, nothing));
+        const Redraw fresh = CheckRedraw(changed, nothing);
+        ExpectSame(again, fresh);
+        if (c.moves) {
+            Scene before;
+            ClearanceCheck first;
+            EXPECT_TRUE(Digest(fresh) != Digest(CheckRedraw(before, first)));
+        }
     }
+}
+
+// A crane swinging redraw after redraw while the others stand: what the
+// check keeps holds the standing cranes' measurements and no more, however
+// many redraws go by.
+TEST_F(ClearanceReuse, WhatIsKeptDoesNotGrowFromRedrawToRedraw) {
+    Scene scene;
+    ClearanceCheck check;
+    std::size_t early = 0;
+    for (int n = 0; n < 24; ++n) {
+        scene.cranes[0]->pose.SwingAngle += 5;
+        (void)CheckRedraw(scene, check);
+        if (n == 3) early = check.Cache.MeasuredKept();
+    }
+    EXPECT_GT(early, 0u);
+    EXPECT_EQ(check.Cache.MeasuredKept(), early);
 }
 
 } // namespace
