@@ -1,11 +1,12 @@
 #include "collision/clearance_kernel.h"
 
+#include "collision/key_bytes.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
 
 namespace veltrano {
 
@@ -947,20 +948,6 @@ bool ConvexShape::SameAs(const ConvexShape& o) const {
            SameBits(allowance_, o.allowance_);
 }
 
-namespace {
-
-template <class T> void PutBytes(std::string& out, const T& v) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    out.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
-template <class T> void PutList(std::string& out, const std::vector<T>& v) {
-    PutBytes(out, v.size());
-    out.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
-}
-
-} // namespace
-
 // Every member below is written; a member added to the shape must be added
 // here and to SameAs.
 static_assert(sizeof(ConvexShape) == 2 * sizeof(double) + 3 * 3 * sizeof(std::size_t) +
@@ -969,21 +956,21 @@ static_assert(sizeof(ConvexShape) == 2 * sizeof(double) + 3 * 3 * sizeof(std::si
               "a new member of ConvexShape must be written by AppendBits");
 
 void ConvexShape::AppendBits(std::string& out) const {
-    PutBytes(out, kind_);
-    PutBytes(out, dimension_);
-    PutBytes(out, measurable_);
-    PutList(out, vertices_);
-    PutBytes(out, faces_.size());
+    AppendBytes(out, kind_);
+    AppendBytes(out, dimension_);
+    AppendBytes(out, measurable_);
+    AppendList(out, vertices_);
+    AppendBytes(out, faces_.size());
     for (const Face& f : faces_) {
-        PutList(out, f.loop);
-        PutBytes(out, f.normal);
-        PutBytes(out, f.offset);
+        AppendList(out, f.loop);
+        AppendBytes(out, f.normal);
+        AppendBytes(out, f.offset);
     }
-    PutList(out, edges_);
+    AppendList(out, edges_);
     for (const Vec3& v : {axisA_, axisB_, axisDir_, crossU_, crossV_, lower_, upper_})
-        PutBytes(out, v);
+        AppendBytes(out, v);
     for (double d : {radius_, radiusV_, tolerance_, allowance_})
-        PutBytes(out, d);
+        AppendBytes(out, d);
 }
 
 ConvexShape ConvexShape::Mapped(double k, Vec3 shift) const {

@@ -1,6 +1,7 @@
 #include "collision/site_measure.h"
 
 #include "collision/colliding_display.h"
+#include "collision/key_bytes.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
@@ -9,7 +10,6 @@
 #include <bit>
 #include <cmath>
 #include <string>
-#include <type_traits>
 
 namespace veltrano {
 
@@ -433,13 +433,8 @@ std::string& MeasureKey(SiteSolidCache& cache, char kind, const CollisionState& 
                              in.BoomJibOnly,
                              in.UsePrefilter};
     std::string& k = cache.NewMeasureKey();
-    k.append(reinterpret_cast<const char*>(&v), sizeof v);
+    AppendBytes(k, v);
     return k;
-}
-
-template <class T> void AppendBytes(std::string& k, const T& v) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    k.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
 // The shared body: `measure` gives the distance (feet) and points of the

@@ -44,6 +44,7 @@ struct CraneFixture {
     CraneFixture(const CraneFixture&) = delete;
 
     float D(int n) const { return dims[static_cast<std::size_t>(n)]; }
+    float& Entry(int n) { return dims[static_cast<std::size_t>(n)]; }
     float S(int n) const { return model.ScaledDimensions[static_cast<std::size_t>(n)]; }
 };
 

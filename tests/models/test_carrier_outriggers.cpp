@@ -18,10 +18,6 @@ using test::Crane140;
 using test::Crane224;
 using test::CraneFixture;
 
-float& Entry(CraneFixture& c, int n) {
-    return c.dims[static_cast<std::size_t>(n)];
-}
-
 bool SameBits(const Point4& a, const Point4& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -60,28 +56,46 @@ void ExpectBeamEndsByHand(const CraneFixture& c, int block) {
     }
 }
 
+using Change = void (*)(CraneFixture&, int block);
+
+// A crane posed, changed and posed again against the same crane changed and
+// posed once; the carrier block's rear left beam starts at 0 degrees in both.
+template <class Crane>
+void ExpectChangeAfterAPoseIsAFirstPose(const char* type, Change apply, int block) {
+    SCOPED_TRACE(type);
+    Crane kept, fresh;
+    kept.Entry(block + 62) = 0.0f;
+    fresh.Entry(block + 62) = 0.0f;
+    ASSERT_TRUE(ComputeCraneGeometry(kept.ctx));
+    apply(kept, block);
+    ASSERT_TRUE(ComputeCraneGeometry(kept.ctx));
+    apply(fresh, block);
+    ASSERT_TRUE(ComputeCraneGeometry(fresh.ctx));
+    ExpectSameOutriggers(kept.model, fresh.model);
+    ExpectBeamEndsByHand(kept, block);
+}
+
 // Entry 42 + 10k of the carrier block (0 for type 224, 200 for type 140) is
 // outrigger k's beam angle in degrees; the configuration's b, c, d and e
 // stand in for it on the telescopic carriers.
 TEST(CarrierOutriggers, EveryBeamIsThatOfAFirstPoseWhateverChangedBefore) {
-    using Change = void (*)(CraneFixture&, int block);
     const struct {
         const char* change;
         Change apply;
     } cases[] = {
         {"nothing", [](CraneFixture&, int) {}},
-        {"the front left beam angle", [](CraneFixture& c, int b) { Entry(c, b + 42) = 35.0f; }},
-        {"the front right beam angle", [](CraneFixture& c, int b) { Entry(c, b + 52) = 10.0f; }},
-        {"the rear left beam angle", [](CraneFixture& c, int b) { Entry(c, b + 62) = 89.5f; }},
-        {"the rear right beam angle", [](CraneFixture& c, int b) { Entry(c, b + 72) = 0.25f; }},
+        {"the front left beam angle", [](CraneFixture& c, int b) { c.Entry(b + 42) = 35.0f; }},
+        {"the front right beam angle", [](CraneFixture& c, int b) { c.Entry(b + 52) = 10.0f; }},
+        {"the rear left beam angle", [](CraneFixture& c, int b) { c.Entry(b + 62) = 89.5f; }},
+        {"the rear right beam angle", [](CraneFixture& c, int b) { c.Entry(b + 72) = 0.25f; }},
         {"every beam angle",
          [](CraneFixture& c, int b) {
              for (int k = 0; k < 4; ++k)
-                 Entry(c, b + 42 + 10 * k) += 1.0f;
+                 c.Entry(b + 42 + 10 * k) += 1.0f;
          }},
         // The sines of 0 and -0 differ in sign, and so do the beams' ends.
-        {"a beam angle from 0 to -0", [](CraneFixture& c, int b) { Entry(c, b + 62) = -0.0f; }},
-        {"the beam length", [](CraneFixture& c, int b) { Entry(c, b + 43) += 3.0f; }},
+        {"a beam angle from 0 to -0", [](CraneFixture& c, int b) { c.Entry(b + 62) = -0.0f; }},
+        {"the beam length", [](CraneFixture& c, int b) { c.Entry(b + 43) += 3.0f; }},
         {"the drawing scale", [](CraneFixture& c, int) { c.ctx.DrawingScale = 1.0 / 20.0; }},
         {"the carrier angle", [](CraneFixture& c, int) { c.pose.CarrierAngle = 33.0f; }},
         {"the page origin",
@@ -89,36 +103,10 @@ TEST(CarrierOutriggers, EveryBeamIsThatOfAFirstPoseWhateverChangedBefore) {
              c.ctx.Origin = PageOrigin{10, 20, 30};
          }},
     };
-    // The rear left beam starts at 0 degrees in every first pose.
-    auto base = [](CraneFixture& c, int b) { Entry(c, b + 62) = 0.0f; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
-        {
-            SCOPED_TRACE("type 224");
-            Crane224 kept, fresh;
-            base(kept, 0);
-            base(fresh, 0);
-            ASSERT_TRUE(ComputeCraneGeometry(kept.ctx));
-            c.apply(kept, 0);
-            ASSERT_TRUE(ComputeCraneGeometry(kept.ctx));
-            c.apply(fresh, 0);
-            ASSERT_TRUE(ComputeCraneGeometry(fresh.ctx));
-            ExpectSameOutriggers(kept.model, fresh.model);
-            ExpectBeamEndsByHand(kept, 0);
-        }
-        {
-            SCOPED_TRACE("type 140");
-            Crane140 kept, fresh;
-            base(kept, 200);
-            base(fresh, 200);
-            ASSERT_TRUE(ComputeCraneGeometry(kept.ctx));
-            c.apply(kept, 200);
-            ASSERT_TRUE(ComputeCraneGeometry(kept.ctx));
-            c.apply(fresh, 200);
-            ASSERT_TRUE(ComputeCraneGeometry(fresh.ctx));
-            ExpectSameOutriggers(kept.model, fresh.model);
-            ExpectBeamEndsByHand(kept, 200);
-        }
+        ExpectChangeAfterAPoseIsAFirstPose<Crane224>("type 224", c.apply, 0);
+        ExpectChangeAfterAPoseIsAFirstPose<Crane140>("type 140", c.apply, 200);
     }
     {
         SCOPED_TRACE("the configuration's beam angles");

@@ -17,10 +17,6 @@ using test::Crane223;
 using test::Crane224;
 using test::CraneFixture;
 
-float& Entry(CraneFixture& c, int n) {
-    return c.dims[static_cast<std::size_t>(n)];
-}
-
 void ExpectSamePose(const CraneFixture& kept, const CraneFixture& fresh) {
     EXPECT_EQ(
         std::memcmp(&kept.model.Telescopic, &fresh.model.Telescopic, sizeof kept.model.Telescopic),
@@ -102,10 +98,9 @@ TEST(PartTurns, Every223PoseIsThatOfAFirstPoseWhateverChangedBefore) {
         {"the fixed jib taken off", FixedJib,
          [](CraneFixture& c) { c.lift.Configuration.J = 0.0f; }},
         {"the fixed jib put on", Nothing, FixedJib},
-        {"the strut angle (entry 172)", HeadSection,
-         [](CraneFixture& c) { Entry(c, 172) += 7.0f; }},
+        {"the strut angle (entry 172)", HeadSection, [](CraneFixture& c) { c.Entry(172) += 7.0f; }},
         {"the guying arms' spread (entry 148)", HeadSection,
-         [](CraneFixture& c) { Entry(c, 148) += 10.0f; }},
+         [](CraneFixture& c) { c.Entry(148) += 10.0f; }},
         {"the drawing scale", HeadSection,
          [](CraneFixture& c) { c.ctx.DrawingScale = 1.0 / 20.0; }},
         {"the luffing jib taken off", Nothing,
@@ -121,11 +116,11 @@ TEST(PartTurns, Every224PoseIsThatOfAFirstPoseWhateverChangedBefore) {
         {"the swing", Nothing, [](CraneFixture& c) { c.pose.SwingAngle = 97.5f; }},
         {"the fixed jib's offset", Nothing, [](CraneFixture& c) { c.lift.FixedJibOffset = 5.0f; }},
         {"the fixed jib taken off", Nothing, [](CraneFixture& c) { c.lift.FixedJibLength = 0.0f; }},
-        {"the strut angle (entry 172)", Nothing, [](CraneFixture& c) { Entry(c, 172) += 7.0f; }},
+        {"the strut angle (entry 172)", Nothing, [](CraneFixture& c) { c.Entry(172) += 7.0f; }},
         {"the boom-head strut's angle (entry 187)", Nothing,
-         [](CraneFixture& c) { Entry(c, 187) += 4.0f; }},
+         [](CraneFixture& c) { c.Entry(187) += 4.0f; }},
         {"the guying arms' spread (entry 191)", Nothing,
-         [](CraneFixture& c) { Entry(c, 191) += 10.0f; }},
+         [](CraneFixture& c) { c.Entry(191) += 10.0f; }},
         {"the drawing scale", Nothing, [](CraneFixture& c) { c.ctx.DrawingScale = 1.0 / 20.0; }},
     };
     for (const TurnCase& c : cases)
