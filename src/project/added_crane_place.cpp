@@ -1,8 +1,9 @@
 #include "project/added_crane_place.h"
 
+#include "collision/clearance_texts.h"
 #include "project/project_clearances.h"
-#include "settings/length_format.h"
 #include "site/site_cranes.h"
+#include "util/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,8 +69,15 @@ void SetUp(Trial& t, const LiftProject& project, CraneIndex crane, const LiftSet
     t.need = std::max(settings.Gap, settings.CollisionClearance);
 }
 
-std::string FiguresText(const AddedCraneFigures& f) {
-    auto figure = [](float d) { return d >= 9999 ? std::string("-") : FormatLength(d); };
+// A place or a reach in the units shown.
+std::string Length(float feet, bool metric) {
+    return FormatNumber(metric ? feet * 0.3048 : feet, "##0.0#") + (metric ? " m" : " ft");
+}
+
+std::string FiguresText(const AddedCraneFigures& f, bool metric) {
+    auto figure = [metric](float d) {
+        return d >= 9999 ? std::string("-") : ClearanceLabel(d, metric);
+    };
     return "crane to object " + figure(f.CraneToObject) + ", load to object " +
            figure(f.LoadToObject) + ", crane to crane " + figure(f.CraneToCrane);
 }
@@ -96,7 +104,8 @@ AddedCranePlace FindAddedCranePlace(const LiftProject& project, CraneIndex crane
     SetUp(t, project, crane, lift, settings);
     out.Figures = t.Measure(out.X, out.Z);
     const std::string letter = CraneLetter(crane.Number);
-    const std::string at = "X " + FormatLength(out.StartX) + ", Z " + FormatLength(out.StartZ);
+    const std::string at =
+        "X " + Length(out.StartX, settings.Metric) + ", Z " + Length(out.StartZ, settings.Metric);
     if (!out.Figures.Measured) {
         out.Message = "Crane " + letter + " stands at " + at +
                       ": its clearances to the other cranes and the site could not be measured. "
@@ -145,9 +154,9 @@ AddedCranePlace FindAddedCranePlace(const LiftProject& project, CraneIndex crane
         inner = r;
     }
     out.Message = "Crane " + letter + " stands at " + at + " and is not clear of the other " +
-                  "cranes, their loads and the site (" + FiguresText(out.Figures) +
-                  "), and no clear place was found within " + FormatLength(settings.Reach) +
-                  ". Move it before planning the lift.";
+                  "cranes, their loads and the site (" + FiguresText(out.Figures, settings.Metric) +
+                  "), and no clear place was found within " +
+                  Length(settings.Reach, settings.Metric) + ". Move it before planning the lift.";
     return out;
 }
 
