@@ -5,16 +5,10 @@
 // site, measured against the pieces the 3-D drawing draws; where the crane
 // library's own place is clear it stays there. Both letters are written
 // alike, over everything else, in elevation and in plan.
-#include "app/preferences.h"
-#include "app/program_defaults.h"
-#include "app/startup.h"
 #include "app/ui/forms.h"
-#include "app/ui/qt_startup_host.h"
-#include "app/user_info.h"
 #include "collision/clearance_texts.h"
 #include "collision/ui/frmCollision.h"
 #include "cranedata/crane_choice.h"
-#include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
@@ -25,7 +19,6 @@
 #include "project/project_scene.h"
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
-#include "scene/print_page.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
 #include "search/crane_search.h"
@@ -38,10 +31,8 @@
 #include "site/ui/frmMultipleCranes.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
+#include "support/ui/fresh_start.h"
 #include "support/ui/screens.h"
-#include "text/ui_text.h"
-
-#include "sample_data.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,12 +42,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 using namespace veltrano;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -196,6 +185,15 @@ QPointF PagePoint(const CranePose& p) {
     return {x, v.ViewOriginZ - p.CranePositionZ / v.DrawingScale};
 }
 
+// The LT110 with its 80 ft main boom, outriggers fully out.
+test::CraneRoadChoice LT110Road() {
+    test::CraneRoadChoice road;
+    road.crane = "LT110";
+    road.boom = "80";
+    road.chart = "LT110_360.bin";
+    return road;
+}
+
 // What the program said in message boxes.
 QString Said(test::TestEnv& env) {
     QStringList said;
@@ -210,27 +208,6 @@ class TestAddedCranePlacement : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestEnv> env;
     QtPrinterPort printer;
-
-    // Start-up as on a fresh machine: the program defaults, the preferences
-    // of an empty registry, the sample crane data.
-    void FreshStart() {
-        SetLabelsToEnglish();
-        global_initialize();
-        load_defaults();
-        QtStartupHost host;
-        const ScreenMetrics screen = host.Screen();
-        app().TwipsPerPixelX = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelX));
-        app().TwipsPerPixelY = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelY));
-        GetDimensions(screen);
-        SetPrinterPort(&printer);
-        const fs::path dataDir = env->root() / "data";
-        fs::create_directories(dataDir);
-        QVERIFY(sample::WriteSampleDataFolder(dataDir));
-        craneData().DataDir = dataDir.string();
-        QVERIFY(read_user_info());
-        craneData().CraneListReady = true;
-        BuildCraneList();
-    }
 
     // The job specification as shipped, with its cylinder load, searched
     // with the LT110 alone; its first result shown in the lift view.
@@ -258,11 +235,7 @@ class TestAddedCranePlacement : public QObject {
         QVERIFY(bar);
         bar->cmdAddCrane->click();
         QApplication::processEvents();
-        test::CraneRoadChoice second;
-        second.crane = "LT110";
-        second.boom = "80";
-        second.chart = "LT110_360.bin";
-        test::WalkCraneRoadFromLibrary(second);
+        test::WalkCraneRoadFromLibrary(LT110Road());
         if (QTest::currentTestFailed()) return;
         QCOMPARE(int(scene().CraneCount), 2);
         QCOMPARE(int(scene().CurrentCrane), 2);
@@ -363,7 +336,7 @@ class TestAddedCranePlacement : public QObject {
 private slots:
     void init() {
         env = std::make_unique<test::TestEnv>();
-        FreshStart();
+        test::FreshStart(*env, printer);
     }
     void cleanup() {
         if (auto* bar = frmMultipleCranes::Shown()) bar->close();
@@ -439,11 +412,7 @@ private slots:
     // cranes standing in it. The added crane stays at the crane library's
     // place, and the user is told where it stands and that it is not clear.
     void noClearPlaceIsSaid() {
-        test::CraneRoadChoice first;
-        first.crane = "LT110";
-        first.boom = "80";
-        first.chart = "LT110_360.bin";
-        test::WalkCraneRoad(first);
+        test::WalkCraneRoad(LT110Road());
         if (QTest::currentTestFailed()) return;
         SiteObject slab;
         slab.TypeCode = sitetype::Box;
@@ -469,11 +438,7 @@ private slots:
     // The crane road, no job: the place the crane library gives the added
     // crane is clear, and it stays there.
     void aClearPlaceIsKept() {
-        test::CraneRoadChoice first;
-        first.crane = "LT110";
-        first.boom = "80";
-        first.chart = "LT110_360.bin";
-        test::WalkCraneRoad(first);
+        test::WalkCraneRoad(LT110Road());
         if (QTest::currentTestFailed()) return;
         const float x = pose().CranePositionX, z = pose().CranePositionZ;
         AddCrane();
