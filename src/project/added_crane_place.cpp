@@ -97,7 +97,8 @@ AddedCranePlace FindAddedCranePlace(const LiftProject& project, CraneIndex crane
                                     const AddedCranePlaceSettings& settings) {
     AddedCranePlace out;
     const Crane* record = project.CraneAt(crane.Number);
-    if (!record) return out;
+    // A slot the crane library has not filled holds no crane to place.
+    if (!record || record->CurrentCraneFile.empty()) return out;
     out.X = out.StartX = record->CranePositionX;
     out.Z = out.StartZ = record->CranePositionZ;
     Trial t;

@@ -45,7 +45,8 @@ struct AddedCranePlace {
 // nor an object set to be ignored by the crane's clearances. When the first
 // place is clear it is kept; otherwise the nearest clear place within
 // settings.Reach is taken; when there is none the crane stays where it was
-// handed in and Message says so.
+// handed in and Message says so. A slot that names no crane file is left as
+// it is, with nothing said.
 AddedCranePlace FindAddedCranePlace(const LiftProject& project, CraneIndex crane,
                                     const LiftSettings& lift,
                                     const AddedCranePlaceSettings& settings);

@@ -754,7 +754,9 @@ void frmLiftDisplay::StartUp() {
 void frmLiftDisplay::PlaceAddedCraneClear() {
     SceneState& cranes = scene();
     if (cranes.CraneCount < 2 || cranes.CurrentCrane != cranes.CraneCount) return;
-    StoreCraneState(cranes.CurrentCrane);
+    // The current-crane values are the added crane's when it is the one
+    // selected: its record then holds them all.
+    if (cranes.SelectedCrane == cranes.CurrentCrane) StoreCraneState(cranes.CurrentCrane);
     AddedCranePlaceSettings settings;
     settings.CollisionClearance = programValues().collision.CollisionClearance;
     settings.Metric = prefs().MetricUnits != 0;
