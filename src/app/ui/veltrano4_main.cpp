@@ -8,11 +8,34 @@
 #include "app/ui/screen_fit.h"
 #include "app/ui/unattended_run.h"
 #include "app/unattended_dialogs.h"
+#include "runner/newvane_switches.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 #include <string>
 #include <vector>
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// A display named but not reachable (or a platform that cannot start) is a
+// fatal message of Qt, which would abort the program: it ends with the
+// message and status 1 instead.
+void EndOnFatal(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    std::fprintf(stderr, "veltrano4: %s\n", text.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+        std::fputs("veltrano4: the display cannot be opened; check DISPLAY or WAYLAND_DISPLAY.\n",
+                   stderr);
+        std::_Exit(1);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // --help and --version answer without a display, before Qt starts.
@@ -22,7 +45,18 @@ int main(int argc, char** argv) {
         std::fputs(info.text.c_str(), info.toErrorOutput ? stderr : stdout);
         return info.exitCode;
     }
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    if (!veltrano::DisplayNamed(Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("QT_QPA_PLATFORM"),
+                                given)) {
+        std::fputs(
+            "veltrano4: no display: set DISPLAY or WAYLAND_DISPLAY to the desktop's display, "
+            "or start the program from a desktop session.\n",
+            stderr);
+        return 1;
+    }
+    QtMessageHandler previous = qInstallMessageHandler(&EndOnFatal);
     QApplication qapp(argc, argv);
+    qInstallMessageHandler(previous);
     QApplication::setApplicationName("Veltrano4");
     QApplication::setOrganizationName("Veltrano");
     veltrano::InstallQtPlatform(qapp);
