@@ -11,7 +11,7 @@ trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 prefix="$work/prefix"
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
-for f in bin/veltrano4 bin/newvane share/veltrano4/Language/English.lng \
+for f in bin/veltrano4 libexec/veltrano4/newvane share/veltrano4/Language/English.lng \
          share/veltrano4/update_signing_key.pub share/veltrano4/snd_capacity.wav \
          share/veltrano4/help/en/index.html share/veltrano4/sample-data/user.inf \
          share/applications/org.veltrano.veltrano4.desktop share/metainfo/org.veltrano.veltrano4.metainfo.xml \
