@@ -126,7 +126,10 @@ install(FILES ${pkg}/icons/veltrano4.svg
 install(FILES ${pkg}/icons/mimetypes/application-x-veltrano4-job.svg
               ${pkg}/icons/mimetypes/application-x-veltrano4-project.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes COMPONENT program)
-foreach(size 16 24 32 48 64 128 256)
+install(FILES ${pkg}/icons/veltrano4-symbolic.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps COMPONENT program)
+# Every size of the hicolor theme, drawn from the logo (tools/icons/render.sh).
+foreach(size 16 22 24 32 48 64 128 256 512)
     install(FILES ${pkg}/icons/veltrano4-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME veltrano4.png COMPONENT program)

@@ -3,6 +3,7 @@
 #include "app/info_switches.h"
 #include "app/program_exit.h"
 #include "app/startup.h"
+#include "app/ui/logo_art.h"
 #include "app/ui/program_setup.h"
 #include "app/ui/qt_startup_host.h"
 #include "app/ui/screen_fit.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
+#include <QIcon>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,9 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setApplicationName("Veltrano4");
+    // The desktop shows the program under its desktop entry and its logo.
+    QGuiApplication::setDesktopFileName("org.veltrano.veltrano4");
+    QApplication::setWindowIcon(QIcon::fromTheme("veltrano4", QIcon(veltrano::SmallLogo(128))));
     QApplication::setOrganizationName("Veltrano");
     veltrano::InstallQtPlatform(qapp);
     veltrano::KeepWindowsOnScreen(qapp);
