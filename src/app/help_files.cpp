@@ -122,6 +122,7 @@ constexpr WindowTopic kWindowTopics[] = {
     {"frmLwcOptions", 1936},
     {"frmLwcResults", 1936},
     {"frmPrintPreview", 1937},
+    {"frmPrintOK", 1937},
     {"frmVD", 1938},
     {"frmVDScale", 1938},
     {"frmTranslation", 1939},
@@ -142,6 +143,8 @@ HelpViewer& InstalledHelpViewer() {
 int HelpTopicOfWindow(std::string_view windowName) {
     for (const WindowTopic& w : kWindowTopics)
         if (w.window == windowName) return w.topic;
+    // The lift wizard's steps, frmLiftWizard1 to frmLiftWizard10.
+    if (windowName.rfind("frmLiftWizard", 0) == 0) return 1936;
     return 0;
 }
 

@@ -818,6 +818,9 @@ constexpr Row kRows[] = {
       "Esta página no está traducida; se muestra en inglés.",
       "Questa pagina non è tradotta; viene mostrata in inglese.",
       "Esta página não foi traduzida; é mostrada em inglês."}},
+    {ProgramTextId::HelpOnePageFound,
+     {"One page holds \"%1\".", "Une page contient « %1 ».", "Eine Seite enthält „%1“.",
+      "Una página contiene «%1».", "Una pagina contiene «%1».", "Uma página contém \"%1\"."}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),

@@ -214,6 +214,7 @@ enum class ProgramTextId {
     HelpPagesFound,
     HelpNothingFound,
     HelpPageInEnglish,
+    HelpOnePageFound, // %1 the words
     Count
 };
 

@@ -203,6 +203,7 @@ TEST(HelpGuide, EveryPageHasATopicReachedFromItsWindowsHelp) {
     // The small windows of a larger one open its page.
     EXPECT_EQ(HelpTopicOfWindow("frmRigging"), HelpTopicOfWindow("frmLoadDimens"));
     EXPECT_EQ(HelpTopicOfWindow("frmBrindleSplash"), HelpTopicOfWindow("frmKestrandSplash"));
+    EXPECT_EQ(HelpTopicOfWindow("frmLiftWizard7"), HelpTopicOfWindow("frmInterface"));
     EXPECT_EQ(HelpTopicOfWindow("frmNoSuchWindow"), 0);
 }
 

@@ -148,7 +148,7 @@ frmHelpViewer::frmHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     split->addWidget(txtPage);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 760});
+    split->setSizes({290, 700});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(lblNote);
@@ -247,10 +247,12 @@ int frmHelpViewer::Search(const QString& words) {
         PageShown(txtPage->source());
     } else {
         const QString joined = wanted.join(' ');
-        lblNote->setText(found ? Q(FillText(ProgramText(ProgramTextId::HelpPagesFound),
-                                            {std::to_string(found), joined.toStdString()}))
-                               : Q(FillText(ProgramText(ProgramTextId::HelpNothingFound),
-                                            {joined.toStdString()})));
+        lblNote->setText(found == 1 ? Q(FillText(ProgramText(ProgramTextId::HelpOnePageFound),
+                                                 {joined.toStdString()}))
+                         : found    ? Q(FillText(ProgramText(ProgramTextId::HelpPagesFound),
+                                                 {std::to_string(found), joined.toStdString()}))
+                                    : Q(FillText(ProgramText(ProgramTextId::HelpNothingFound),
+                                                 {joined.toStdString()})));
         lblNote->setVisible(true);
         if (found == 1) PageChosen(lstPages->item(0));
     }
@@ -354,6 +356,9 @@ frmHelpViewer* ShowHelpWindow(int topic) {
         viewer->setGeometry(place);
     }
     viewer->TranslateCaptions();
+    // A topic asked for from a window starts afresh: the whole list of pages.
+    viewer->txtSearch->clear();
+    viewer->Search({});
     viewer->ShowTopic(topic);
     viewer->show();
     viewer->raise();

@@ -202,6 +202,10 @@ private slots:
         QVERIFY(found.contains("tower-cranes.html"));
         QVERIFY(!found.contains("uninstalling.html"));
         QVERIFY(help->lblNote->isVisible());
+        // F1 starts afresh: the search's list gives way to every page.
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        QCOMPARE(help->lstPages->count(), all);
+        QVERIFY(help->txtSearch->text().isEmpty());
         QCOMPARE(help->Search("zqxjkv"), 0);
         QCOMPARE(help->lstPages->count(), 0);
         QCOMPARE(help->Search(""), all);
