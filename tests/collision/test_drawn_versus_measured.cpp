@@ -114,11 +114,7 @@ double DrawnDistance(const DrawnSolid& d, const ConvexShape& object) {
         const double c = MeasurePointToShape(d.shape.vertices()[0], object).distance;
         return std::max(0.0, c - d.ball);
     }
-    // The kernel errs only on the near side, and a cylinder can come out
-    // nearer in one order than in the other: the wider of the two is still
-    // no wider than the gap.
-    return std::max(MeasureShapes(d.shape, object).distance,
-                    MeasureShapes(object, d.shape).distance);
+    return MeasureShapes(d.shape, object).distance;
 }
 
 // A point inside the solid: a random mix of its corners (its axis ends for a
