@@ -8,6 +8,7 @@
 #include "collision/clearance_kernel.h"
 #include "collision/drawn_parts.h"
 #include "collision/lattice_part_check.h"
+#include "collision/page_to_site.h"
 #include "collision/site_solids.h"
 #include "cranedata/crane_choice.h"
 #include "geometry/angles.h"
@@ -54,17 +55,7 @@ struct DrawnSolid {
     std::string what;
 };
 
-// A page point of the lift view brought into the site frame: the view's turn
-// by the site rotation about the view origin undone, written out here apart
-// from the program's own turn.
-Vec3 SiteOf(double x, double y, double z, const ViewState& v) {
-    const double s = v.DrawingScale;
-    const double dx = (x - v.ViewOriginX) * s, dz = (z - v.ViewOriginZ) * s;
-    const double t = v.JobsiteRotation * 3.14159265358979323846 / 180.0;
-    const double xs = dx * std::cos(t) + dz * std::sin(t);
-    const double zs = -dx * std::sin(t) + dz * std::cos(t);
-    return {xs / s + v.ViewOriginX, y, zs / s + v.ViewOriginZ};
-}
+using test::SiteOf;
 
 // The solids of the CAD recording, in drawing units of the site frame.
 std::vector<DrawnSolid> DrawnSolids(const CadRecording& cad, const ViewState& v) {

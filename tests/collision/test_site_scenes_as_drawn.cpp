@@ -10,6 +10,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "page_to_site.h"
 #include "project/lift_project.h"
 #include "project/project_clearances.h"
 #include "project/project_scene.h"
@@ -59,14 +60,7 @@ struct DrawnPiece {
     std::string what;
 };
 
-Vec3 SiteOf(double x, double y, double z, const ViewState& v) {
-    const double s = v.DrawingScale;
-    const double dx = (x - v.ViewOriginX) * s, dz = (z - v.ViewOriginZ) * s;
-    const double t = v.JobsiteRotation * 3.14159265358979323846 / 180.0;
-    const double xs = dx * std::cos(t) + dz * std::sin(t);
-    const double zs = -dx * std::sin(t) + dz * std::cos(t);
-    return {xs / s + v.ViewOriginX, y, zs / s + v.ViewOriginZ};
-}
+using test::SiteOf;
 
 Vec3 Unit(Vec3 a) {
     return (1.0 / Length(a)) * a;
