@@ -7,6 +7,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_types.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -30,6 +31,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,7 @@ struct SceneCrane {
     float boom, jib, luffingJib, luffingOffset;
     float carrier, swing, boomAngle, x, z;
     bool blockHook;
+    float jibOffset = 0;
 };
 
 struct SceneView {
@@ -169,14 +173,17 @@ protected:
         craneData().DataDir = folder.string();
     }
     test::fs::path folder;
+    std::set<std::string> written; // the cranes whose files the folder holds
     void TearDown() override { ClearParseCaches(); }
 
     // The crane alone on the site among the objects, the lift view looking
     // as given.
     void Put(const sample::SampleCrane& crane, const SceneCrane& c, const SceneView& sv,
              const std::vector<SiteObject>& objects) {
-        test::fs::create_directories(folder);
-        ASSERT_TRUE(sample::WriteSampleCrane(folder, crane).ok());
+        if (written.insert(crane.ConfigFileName).second) {
+            test::fs::create_directories(folder);
+            ASSERT_TRUE(sample::WriteSampleCrane(folder, crane).ok());
+        }
         ViewState& v = view();
         v.DrawingScale = sv.scale;
         v.ViewOriginX = sv.ox;
@@ -199,6 +206,7 @@ protected:
         ASSERT_TRUE(LoadCraneFile().ok()) << c.file;
         choice.BoomLength = c.boom;
         choice.FixedJibLength = c.jib;
+        choice.FixedJibOffset = c.jibOffset;
         choice.LuffingJibLength = c.luffingJib;
         choice.LuffingOffset = c.luffingOffset;
         choice.HookBlock = c.blockHook ? -1 : 0;
@@ -213,13 +221,9 @@ protected:
         SelectCrane(1);
     }
 
-    // The lift view's check, then the scene drawn into the 3-D view (the
-    // load left out: it is measured apart) and each drawn piece of the crane
-    // against each object.
-    Figures Measure() {
-        Figures f;
-        EXPECT_TRUE(CheckProjectClearances(liftProject(), nullptr));
-        f.reported = liftProject().Clearances.Results.Crane(1).CraneToObject;
+    // The pieces of the crane in the scene as the 3-D view draws it, the
+    // load left out (it is measured apart).
+    std::vector<DrawnPiece> DrawnCrane() {
         liftProject().CraneAt(1)->Load.ShowBaseLoad = false;
         const std::int16_t shown = view().ViewMode;
         view().ViewMode = kElevationView;
@@ -227,8 +231,17 @@ protected:
         DrawLiftScene(liftProject(), &drawing, false, 0, 0);
         view().ViewMode = shown;
         liftProject().CraneAt(1)->Load.ShowBaseLoad = true;
+        return CranePieces(drawing.cadDocument(), view());
+    }
+
+    // The lift view's check, then each drawn piece of the crane against each
+    // object.
+    Figures Measure() {
+        Figures f;
+        EXPECT_TRUE(CheckProjectClearances(liftProject(), nullptr));
+        f.reported = liftProject().Clearances.Results.Crane(1).CraneToObject;
         const ViewState& v = view();
-        std::vector<DrawnPiece> pieces = CranePieces(drawing.cadDocument(), v);
+        std::vector<DrawnPiece> pieces = DrawnCrane();
         EXPECT_GT(pieces.size(), 100u);
         const double s = v.DrawingScale;
         const reference::Page page{s,
@@ -339,6 +352,94 @@ TEST_F(SiteScenesAsDrawn, LuffingJibSheaveBesideAWallFarFromTheOrigin) {
     const Figures f = Measure();
     ExpectNoWiderThanDrawn(f);
     EXPECT_LT(f.drawn, 1.5) << f.nearest;
+}
+
+// A point of the piece: a random mix of its points (a cylinder's axis ends,
+// out to its radius; a ball's centre, out to its radius).
+Vec3 PointOf(const Convex& c, std::mt19937_64& g) {
+    std::uniform_real_distribution<double> u(0, 1);
+    const std::vector<Vec3> pts = c.cylinder ? std::vector<Vec3>{c.a, c.b} : c.points;
+    Vec3 p{};
+    double sum = 0;
+    for (const Vec3& q : pts) {
+        const double w = u(g);
+        p = p + w * q;
+        sum += w;
+    }
+    p = (1.0 / sum) * p;
+    const double t = 6.283185307179586 * u(g);
+    if (c.cylinder) p = p + (c.ru * std::cos(t)) * c.u + (c.rv * std::sin(t)) * c.v;
+    if (c.ball > 0) p = p + Vec3{c.ball * std::cos(t), 0, c.ball * std::sin(t)};
+    return p;
+}
+
+// Every sample crane at seeded poses, hooks and site rotations, each on a
+// chart of its own (its jib rigged as the chart's row has it), a small block
+// set near a random piece of its 3-D drawing: the figure is never wider than
+// the clearance of the nearest drawn piece.
+TEST_F(SiteScenesAsDrawn, EverySampleCraneNeverWiderThanDrawn) {
+    std::mt19937_64 g(130);
+    std::uniform_real_distribution<double> u(0, 1);
+    int scenes = 0, close = 0;
+    double worst = -1e300;
+    for (const sample::SampleCrane& crane : sample::AllSampleCranes()) {
+        for (int k = 0; k < 3; ++k) {
+            const auto& chart = crane.Charts[g() % crane.Charts.size()];
+            if (chart.Chart.Rows.empty()) continue;
+            const ChartRow& row = chart.Chart.Rows[g() % chart.Chart.Rows.size()];
+            const bool luffing = IsLuffingJibType(crane.Config.TypeCode);
+            SceneCrane c{crane.ConfigFileName.c_str(),
+                         chart.FileName.c_str(),
+                         row.BoomLength,
+                         luffing ? 0.0f : row.JibLength,
+                         luffing ? row.JibLength : 0.0f,
+                         luffing ? row.JibOffset : 0.0f,
+                         static_cast<float>(360 * u(g)),
+                         static_cast<float>(360 * u(g)),
+                         static_cast<float>(30 + 45 * u(g)),
+                         static_cast<float>(200 * u(g) - 100),
+                         static_cast<float>(200 * u(g) - 100),
+                         u(g) < 0.5,
+                         luffing ? 0.0f : row.JibOffset};
+            const SceneView sv{0.005 * std::pow(10.0, u(g)),
+                               static_cast<float>(20000 * u(g) - 10000),
+                               static_cast<float>(2000 * u(g) - 1000),
+                               static_cast<float>(20000 * u(g) - 10000),
+                               static_cast<std::int16_t>(g() % 360),
+                               static_cast<float>(u(g) < 0.5 ? 0 : 5),
+                               0};
+            const std::string what =
+                crane.ConfigFileName + " on " + chart.FileName + " scene " + std::to_string(k);
+            SCOPED_TRACE(what);
+            ClearSiteObjects(siteObjects());
+            Put(crane, c, sv, {});
+            if (HasFatalFailure()) return;
+            const std::vector<DrawnPiece> pieces = DrawnCrane();
+            ASSERT_FALSE(pieces.empty());
+            const DrawnPiece& near = pieces[g() % pieces.size()];
+            const Vec3 at = PointOf(near.shape, g);
+            const double s = sv.scale;
+            const Vec3 feet{(at.x - sv.ox) * s, (at.y - sv.oy) * s, -(at.z - sv.oz) * s};
+            Vec3 dir{u(g) - 0.5, u(g) - 0.5, u(g) - 0.5};
+            dir = (1.0 / Length(dir)) * dir;
+            const Vec3 m = feet + (0.6 + 3 * u(g)) * dir;
+            const float h = 0.5f;
+            SiteObject block =
+                Object(sitetype::Box, static_cast<float>(m.x) - h, static_cast<float>(m.x) + h,
+                       static_cast<float>(m.y) - h, static_cast<float>(m.y) + h,
+                       static_cast<float>(m.z) - h, static_cast<float>(m.z) + h, 0, 0);
+            AddSiteObject(block);
+            const Figures f = Measure();
+            ExpectNoWiderThanDrawn(f);
+            worst = std::max(worst, f.reported - ClearanceOf(f.drawn));
+            if (f.drawn < 5) ++close;
+            ++scenes;
+        }
+    }
+    EXPECT_GT(scenes, 40);
+    // Most blocks stand within a few feet of the crane.
+    EXPECT_GT(close, scenes / 2);
+    RecordProperty("worst_wider_ft", std::to_string(worst));
 }
 
 } // namespace
