@@ -514,7 +514,9 @@ ClosestPair Gjk(const ConvexShape& A, const ConvexShape& B) {
         for (int i = 0; i < s.n; ++i)
             if (Length(s.v[i].w - w) <= tiny) repeat = true;
         if (repeat) break;
-        const Simplex before = s;
+        // What a tetrahedron that only seems to hold the origin falls back to.
+        Simplex before;
+        if (s.n == 3) before = s;
         s.v[s.n] = {w, sa, sb};
         s.n++;
         if (s.n == 2)
