@@ -1,8 +1,10 @@
 // Whole lift-view scenes of sample cranes among site objects: the crane-to-
-// object clearance the lift view reports is held against the distance from
-// every piece the 3-D view draws of the crane (lines, faces, cylinders and
-// balls, its hoist lines and hook among them) to the site objects, worked out
-// by the certified reference, apart from the clearance code.
+// object clearance the lift view reports is held against the clearance of
+// the nearest piece the 3-D view draws of the crane (lines, faces, cylinders,
+// balls and arcs, its hoist lines and hook among them), its distance
+// from the site objects worked out by the certified reference, apart from
+// the clearance code.
+#include "cad/cad_document.h"
 #include "collision/collision_state.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -70,75 +72,99 @@ Vec3 Unit(Vec3 a) {
     return (1.0 / Length(a)) * a;
 }
 
+// Bounds and a name for the piece's shape, kept unless a point is not a
+// number.
+void AddPiece(std::vector<DrawnPiece>& out, Convex shape, std::string what, const ViewState& v) {
+    DrawnPiece d;
+    d.shape = std::move(shape);
+    std::vector<Vec3> pts = d.shape.points;
+    double grow = d.shape.ball;
+    if (d.shape.cylinder) {
+        pts = {d.shape.a, d.shape.b};
+        grow = d.shape.ru;
+    }
+    d.lo = d.hi = pts[0];
+    for (const Vec3& p : pts) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+        d.lo = {std::min(d.lo.x, p.x), std::min(d.lo.y, p.y), std::min(d.lo.z, p.z)};
+        d.hi = {std::max(d.hi.x, p.x), std::max(d.hi.y, p.y), std::max(d.hi.z, p.z)};
+    }
+    d.lo = d.lo - Vec3{grow, grow, grow};
+    d.hi = d.hi + Vec3{grow, grow, grow};
+    // Where it runs, in feet of the site.
+    const double s = v.DrawingScale;
+    char where[160];
+    std::snprintf(where, sizeof where, " from (%.3f, %.3f, %.3f) to (%.3f, %.3f, %.3f)",
+                  (pts[0].x - v.ViewOriginX) * s, (pts[0].y - v.ViewOriginY) * s,
+                  -(pts[0].z - v.ViewOriginZ) * s, (pts.back().x - v.ViewOriginX) * s,
+                  (pts.back().y - v.ViewOriginY) * s, -(pts.back().z - v.ViewOriginZ) * s);
+    d.what = std::move(what) + where;
+    out.push_back(std::move(d));
+}
+
+// The pieces of the crane's blocks of a CAD drawing. An arc is the band the
+// document draws it as: short lines across the band's depth, a degree apart
+// along the arc.
 std::vector<DrawnPiece> CranePieces(const CadRecording& cad, const ViewState& v) {
     std::vector<DrawnPiece> out;
     int b = 0;
     for (const CadBlock& block : cad.blocks()) {
         ++b;
         if (!block.craneObject) continue;
+        const std::string inBlock = " of block " + std::to_string(b);
         for (const CadEntity& e : block.entities) {
             const auto& c = e.coords;
             auto at = [&](int i) {
                 const auto k = static_cast<std::size_t>(3 * i);
                 return SiteOf(c[k], c[k + 1], c[k + 2], v);
             };
-            DrawnPiece d;
             switch (e.kind) {
             case CadEntityKind::Line:
-                d.shape = reference::Points({at(0), at(1)});
-                d.what = "line";
+                AddPiece(out, reference::Points({at(0), at(1)}), "line" + inBlock, v);
                 break;
             case CadEntityKind::Face:
-                d.shape = reference::Points({at(0), at(1), at(2), at(3)});
-                d.what = "face";
+                AddPiece(out, reference::Points({at(0), at(1), at(2), at(3)}), "face" + inBlock, v);
                 break;
-            case CadEntityKind::Sphere:
-                d.shape = reference::Points({at(0)});
-                d.shape.ball = std::fabs(e.radius);
-                d.what = "ball";
+            case CadEntityKind::Sphere: {
+                Convex ball = reference::Points({at(0)});
+                ball.ball = std::fabs(e.radius);
+                AddPiece(out, ball, "ball" + inBlock, v);
                 break;
+            }
             case CadEntityKind::Cylinder: {
                 const Vec3 a = at(0), bb = at(1);
                 const Vec3 axis = Unit(bb - a);
                 const Vec3 side = std::fabs(axis.y) < 0.9 ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
-                d.shape.cylinder = true;
-                d.shape.a = a;
-                d.shape.b = bb;
-                d.shape.u = Unit(Cross(axis, side));
-                d.shape.v = Cross(axis, d.shape.u);
-                d.shape.ru = d.shape.rv = std::fabs(e.radius);
-                d.what = "cylinder";
+                Convex cylinder;
+                cylinder.cylinder = true;
+                cylinder.a = a;
+                cylinder.b = bb;
+                cylinder.u = Unit(Cross(axis, side));
+                cylinder.v = Cross(axis, cylinder.u);
+                cylinder.ru = cylinder.rv = std::fabs(e.radius);
+                AddPiece(out, cylinder, "cylinder" + inBlock, v);
+                break;
+            }
+            case CadEntityKind::Arc: {
+                const double half = kCadArcBandThickness / 12.0 / 2.0 / v.DrawingScale;
+                double sweep = e.endAngle - e.startAngle;
+                while (sweep <= 0)
+                    sweep += 2 * 3.14159265358979323846;
+                const int steps = static_cast<int>(std::ceil(sweep * 180 / 3.14159265358979323846));
+                for (int k = 0; k <= steps; ++k) {
+                    const double t = e.startAngle + sweep * k / steps;
+                    const double x = c[0] + e.radius * std::cos(t),
+                                 y = c[1] + e.radius * std::sin(t);
+                    AddPiece(out,
+                             reference::Points(
+                                 {SiteOf(x, y, c[2] - half, v), SiteOf(x, y, c[2] + half, v)}),
+                             "arc" + inBlock, v);
+                }
                 break;
             }
             default:
-                continue;
+                break;
             }
-            std::vector<Vec3> pts = d.shape.points;
-            double grow = d.shape.ball;
-            if (d.shape.cylinder) {
-                pts = {d.shape.a, d.shape.b};
-                grow = d.shape.ru;
-            }
-            bool finite = true;
-            d.lo = d.hi = pts[0];
-            for (const Vec3& p : pts) {
-                finite = finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-                d.lo = {std::min(d.lo.x, p.x), std::min(d.lo.y, p.y), std::min(d.lo.z, p.z)};
-                d.hi = {std::max(d.hi.x, p.x), std::max(d.hi.y, p.y), std::max(d.hi.z, p.z)};
-            }
-            if (!finite) continue;
-            d.lo = d.lo - Vec3{grow, grow, grow};
-            d.hi = d.hi + Vec3{grow, grow, grow};
-            // Where it runs, in feet of the site.
-            const double s = v.DrawingScale;
-            char where[160];
-            std::snprintf(where, sizeof where,
-                          " of block %d from (%.3f, %.3f, %.3f) to (%.3f, %.3f, %.3f)", b,
-                          (pts[0].x - v.ViewOriginX) * s, (pts[0].y - v.ViewOriginY) * s,
-                          -(pts[0].z - v.ViewOriginZ) * s, (pts.back().x - v.ViewOriginX) * s,
-                          (pts.back().y - v.ViewOriginY) * s, -(pts.back().z - v.ViewOriginZ) * s);
-            d.what += where;
-            out.push_back(std::move(d));
         }
     }
     return out;
@@ -303,9 +329,11 @@ SiteObject Object(std::int16_t type, float x1, float x2, float y1, float y2, flo
 // The crawler's 260 ft boom low over a site turned 219 deg, its block hook's
 // falls past the corner of an upturned wedge: the 3-D view hangs the falls by
 // the crane's heading without the site's turn, 0.7 ft from where the lift
-// view hangs them. Measured as either view draws them, the figure is the
-// clearance of the nearer; whichever view the lift view shows, and under
-// Boom / Jib Only too, where the hoist lines count.
+// view hangs them, and its falls come within 1.967 ft of the wedge (a
+// clearance of 1.902 ft) where the lift view's read 2.635. Measured as
+// either view draws them, the figure is the clearance of the nearer;
+// whichever view the lift view shows, and under Boom / Jib Only too, where
+// the hoist lines count.
 TEST_F(SiteScenesAsDrawn, CrawlerBlockHookBesideAWedgeOnATurnedSite) {
     SiteObject surface = Object(sitetype::Surface, -15.685f, -40.185f, -5.560f, -13.413f, 32.275f,
                                 49.775f, -0.567f, -20.865f, -1);
@@ -327,6 +355,7 @@ TEST_F(SiteScenesAsDrawn, CrawlerBlockHookBesideAWedgeOnATurnedSite) {
     const Figures f = Measure();
     ExpectNoWiderThanDrawn(f);
     EXPECT_NEAR(f.drawn, 1.967, 0.005) << f.nearest;
+    EXPECT_NEAR(f.reported, ClearanceOf(f.drawn), 0.01);
 
     view().ViewMode = kPlanView;
     const Figures plan = Measure();
