@@ -21,6 +21,7 @@
 #include "util/app_error.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -113,9 +114,10 @@ public:
     // closest points of each, and which edges of the part's outline came
     // near a colliding object. It is found again only under a key that holds
     // the part and every value deciding which objects are measured and how,
-    // bit for bit; all of it is dropped when Prepare changes a solid, an
-    // object's role, ignore flags or owner crane, the number of objects or
-    // the object margin. Holds what the last two checks measured; a part is
+    // bit for bit; all of it is dropped when the number of objects or the
+    // object margin changes or many objects change at once, and what an
+    // object changed in its solid, role, ignore flags or owner crane could
+    // touch is dropped when it changes. Holds what the last two checks measured; a part is
     // kept only once it is measured in a second check running (so a crane
     // that moves keeps nothing).
     struct Measured {
@@ -126,6 +128,12 @@ public:
         std::vector<Measured> measured;
         bool outlineKnown = false;
         std::vector<std::uint32_t> nearOutline;
+        // The part's bounds (site frame) and the farthest bound gap of an
+        // object looked at: an object changed farther than this from the
+        // part, before and after, leaves what was found as it is. Infinite
+        // when every object was looked at.
+        Vec3 lo, hi;
+        double looked = std::numeric_limits<double>::infinity();
     };
     // The key being written, emptied.
     std::string& NewMeasureKey() {
@@ -138,8 +146,10 @@ public:
     std::size_t MeasuredKept() const { return found_.size() + foundBefore_.size(); }
     // Keeps `measured` under the key last written (after FindMeasured), when
     // that key was measured in the check before; the entry to complete
-    // either way.
-    Found& KeepMeasured(std::vector<Measured> measured);
+    // either way. lo..hi bound the part and `looked` is the farthest bound
+    // gap of the objects its measuring looked at (infinite for all).
+    Found& KeepMeasured(std::vector<Measured> measured, Vec3 lo = {}, Vec3 hi = {},
+                        double looked = std::numeric_limits<double>::infinity());
 
 private:
     struct Key {
@@ -155,14 +165,34 @@ private:
         Vec3 lo, hi;
         std::int32_t left = -1, right = -1; // children, or -1 for a leaf
         std::int32_t first = 0, count = 0;  // leaf range in order_
+        std::int32_t room = 0;              // leaf slots in order_ from first
+        std::int32_t parent = -1;
     };
-    std::int32_t Build(std::int32_t first, std::int32_t count);
+    // The tree from nothing over every object with a solid (rigged-load
+    // parts aside), each leaf given spare slots for objects moved into it.
+    void BuildTree(std::int32_t n);
+    std::int32_t Build(std::int32_t first, std::int32_t count, std::int32_t parent);
+    // Takes object i out of the tree (its leaf or the loose list), if in it.
+    void TakeOut(std::int32_t i);
+    // Puts object i, with a solid, in the leaf its bounds enlarge least, or
+    // in the loose list when that leaf is full.
+    void PutIn(std::int32_t i);
+    // Bounds of node id again from its objects or children, and so up.
+    void Refit(std::int32_t id);
+    // Drops the kept measurements an object's bounds lo..hi could change.
+    void DropMeasuredNear(Vec3 lo, Vec3 hi);
     std::vector<Entry> entries_;
     std::vector<Key> keys_;
     std::vector<char> built_;          // keys_ entry holds the object's last state
-    std::vector<std::int32_t> order_;  // indices in the tree
+    std::vector<std::int32_t> order_;  // indices in the tree's leaves (-1: spare)
     std::vector<std::int32_t> always_; // rigged-load parts
+    std::vector<std::int32_t> loose_;  // in the tree's care but in no leaf
+    // Per object: its leaf (kLoose in loose_, kOutside in neither) and its
+    // place in order_ or loose_.
+    static constexpr std::int32_t kOutside = -1, kLoose = -2;
+    std::vector<std::int32_t> leafOf_, slotOf_;
     std::vector<Node> nodes_;
+    bool treeBuilt_ = false;
     float margin_ = 0;
     bool framed_ = false;
     SolidFrame view_{};
