@@ -81,6 +81,8 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     bool rebuild = frameChanged || !treeBuilt_;
     if (frameChanged) {
         entries_.clear();
+        ready_.clear();
+        bounds_.clear();
         keys_.clear();
         built_.clear();
     }
@@ -90,6 +92,8 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     placed_.clear();
     view_ = frame;
     entries_.resize(static_cast<std::size_t>(n));
+    ready_.resize(static_cast<std::size_t>(n), 1);
+    bounds_.resize(static_cast<std::size_t>(n));
     keys_.resize(static_cast<std::size_t>(n));
     built_.resize(static_cast<std::size_t>(n), 0);
     leafOf_.resize(static_cast<std::size_t>(n), kOutside);
@@ -122,17 +126,21 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         if (built_[static_cast<std::size_t>(i)] &&
             (kept.role == kRiggedLoadPart || k.role == kRiggedLoadPart))
             dropAll = true;
+        Bounds& box = bounds_[static_cast<std::size_t>(i)];
         if (!dropAll && built_[static_cast<std::size_t>(i)] && e.hasSolid) {
             if (changedBounds.size() < kMostWeighed)
-                changedBounds.emplace_back(e.shape.lower(), e.shape.upper());
+                changedBounds.emplace_back(box.lo, box.hi);
             else
                 dropAll = true;
         }
         kept = k;
         built_[static_cast<std::size_t>(i)] = 1;
         e = Entry{};
-        const SolidBuild b = BuildSiteSolid(o, site, e.shape, e.pivot);
+        SiteSolidBounds bounds;
+        const SolidBuild b = BoundSiteSolid(o, site, bounds, e.shape, e.pivot);
         e.hasSolid = b == SolidBuild::Built;
+        box = {bounds.lo, bounds.hi};
+        ready_[static_cast<std::size_t>(i)] = bounds.solidBuilt || !e.hasSolid ? 1 : 0;
         if (b == SolidBuild::NotFinite) {
             if (s.NamedBadObjects.insert(i).second)
                 s.Notices.push_back("Site object " + std::to_string(i) +
@@ -143,7 +151,7 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         }
         if (!dropAll && e.hasSolid) {
             if (changedBounds.size() < kMostWeighed)
-                changedBounds.emplace_back(e.shape.lower(), e.shape.upper());
+                changedBounds.emplace_back(box.lo, box.hi);
             else
                 dropAll = true;
         }
@@ -253,8 +261,8 @@ void SiteSolidCache::TakeOut(std::int32_t i) {
 }
 
 void SiteSolidCache::PutIn(std::int32_t i) {
-    const ConvexShape& sh = entries_[static_cast<std::size_t>(i)].shape;
-    const Vec3 lo = sh.lower(), hi = sh.upper();
+    const Vec3 lo = bounds_[static_cast<std::size_t>(i)].lo,
+               hi = bounds_[static_cast<std::size_t>(i)].hi;
     auto grown = [&](const Node& nd) {
         // How much the node's box would grow round the object, edge by edge.
         const Vec3 a{std::min(nd.lo.x, lo.x), std::min(nd.lo.y, lo.y), std::min(nd.lo.z, lo.z)};
@@ -304,9 +312,9 @@ void SiteSolidCache::Refit(std::int32_t id) {
         };
         if (nd.left < 0) {
             for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k) {
-                const ConvexShape& sh =
-                    entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])].shape;
-                take(sh.lower(), sh.upper());
+                const Bounds& b =
+                    bounds_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])];
+                take(b.lo, b.hi);
             }
         } else {
             const Node& l = nodes_[static_cast<std::size_t>(nd.left)];
@@ -319,31 +327,43 @@ void SiteSolidCache::Refit(std::int32_t id) {
     }
 }
 
+SiteObject SiteSolidCache::ObjectOf(const Key& k) {
+    SiteObject o;
+    o.TypeCode = k.type;
+    o.WedgeFlip = k.flip;
+    o.Role = k.role;
+    o.X1 = k.v[0];
+    o.Y1 = k.v[1];
+    o.Z1 = k.v[2];
+    o.X2 = k.v[3];
+    o.Y2 = k.v[4];
+    o.Z2 = k.v[5];
+    o.Angle = k.v[6];
+    o.Tilt = k.v[7];
+    o.X3 = k.x3[0];
+    o.Y3 = k.x3[1];
+    o.Z3 = k.x3[2];
+    o.X4 = k.x3[3];
+    o.Y4 = k.x3[4];
+    o.Z4 = k.x3[5];
+    return o;
+}
+
+void SiteSolidCache::MakeReady(std::int32_t index) const {
+    const auto at = static_cast<std::size_t>(index);
+    Entry& e = entries_[at];
+    const SolidFrame site{1.0, 0, 0, 0, margin_};
+    e.hasSolid = BuildSiteSolid(ObjectOf(keys_[at]), site, e.shape, e.pivot) == SolidBuild::Built;
+    ready_[at] = 1;
+}
+
 const SiteSolidCache::Entry& SiteSolidCache::entry(std::int32_t index) const {
     const Entry& site = entries_[static_cast<std::size_t>(index)];
     if (!site.hasSolid) return site;
     auto [it, added] = placed_.try_emplace(index);
     if (added) {
         // Built as the view places it, from the fields the solid was made of.
-        const Key& k = keys_[static_cast<std::size_t>(index)];
-        SiteObject o;
-        o.TypeCode = k.type;
-        o.WedgeFlip = k.flip;
-        o.Role = k.role;
-        o.X1 = k.v[0];
-        o.Y1 = k.v[1];
-        o.Z1 = k.v[2];
-        o.X2 = k.v[3];
-        o.Y2 = k.v[4];
-        o.Z2 = k.v[5];
-        o.Angle = k.v[6];
-        o.Tilt = k.v[7];
-        o.X3 = k.x3[0];
-        o.Y3 = k.x3[1];
-        o.Z3 = k.x3[2];
-        o.X4 = k.x3[3];
-        o.Y4 = k.x3[4];
-        o.Z4 = k.x3[5];
+        const SiteObject o = ObjectOf(keys_[static_cast<std::size_t>(index)]);
         Entry& e = it->second;
         e.hasSolid = BuildSiteSolid(o, view_, e.shape, e.pivot) == SolidBuild::Built;
     }
@@ -356,12 +376,12 @@ std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count,
     node.lo = {1e300, 1e300, 1e300};
     node.hi = {-1e300, -1e300, -1e300};
     for (std::int32_t k = first; k < first + count; ++k) {
-        const ConvexShape& sh =
-            entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])].shape;
-        node.lo = {std::min(node.lo.x, sh.lower().x), std::min(node.lo.y, sh.lower().y),
-                   std::min(node.lo.z, sh.lower().z)};
-        node.hi = {std::max(node.hi.x, sh.upper().x), std::max(node.hi.y, sh.upper().y),
-                   std::max(node.hi.z, sh.upper().z)};
+        const Bounds& b =
+            bounds_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])];
+        node.lo = {std::min(node.lo.x, b.lo.x), std::min(node.lo.y, b.lo.y),
+                   std::min(node.lo.z, b.lo.z)};
+        node.hi = {std::max(node.hi.x, b.hi.x), std::max(node.hi.y, b.hi.y),
+                   std::max(node.hi.z, b.hi.z)};
     }
     node.parent = parent;
     const std::int32_t id = static_cast<std::int32_t>(nodes_.size());
@@ -374,8 +394,8 @@ std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count,
     const Vec3 ext = node.hi - node.lo;
     const int axis = ext.x >= ext.y && ext.x >= ext.z ? 0 : (ext.y >= ext.z ? 1 : 2);
     auto centre = [&](std::int32_t i) {
-        const ConvexShape& sh = entries_[static_cast<std::size_t>(i)].shape;
-        const Vec3 c = 0.5 * (sh.lower() + sh.upper());
+        const Bounds& bd = bounds_[static_cast<std::size_t>(i)];
+        const Vec3 c = 0.5 * (bd.lo + bd.hi);
         return axis == 0 ? c.x : (axis == 1 ? c.y : c.z);
     };
     const auto b = order_.begin() + first;
@@ -394,10 +414,16 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
                                 std::vector<std::int32_t>& out) const {
     out.clear();
     out.insert(out.end(), always_.begin(), always_.end());
-    for (std::int32_t i : loose_) {
-        const ConvexShape& sh = entries_[static_cast<std::size_t>(i)].shape;
-        if (BoundsGap(lo, hi, sh.lower(), sh.upper()) <= reach) out.push_back(i);
-    }
+    // The box first; the solid, built if need be, then decides.
+    auto take = [&](std::int32_t i) {
+        const Bounds& b = bounds_[static_cast<std::size_t>(i)];
+        if (BoundsGap(lo, hi, b.lo, b.hi) > reach) return;
+        const Entry& e = siteEntry(i);
+        if (e.hasSolid && BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()) <= reach)
+            out.push_back(i);
+    };
+    for (std::int32_t i : loose_)
+        take(i);
     if (!nodes_.empty()) {
         std::vector<std::int32_t> stack{0};
         while (!stack.empty()) {
@@ -405,11 +431,8 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
             stack.pop_back();
             if (BoundsGap(lo, hi, nd.lo, nd.hi) > reach) continue;
             if (nd.left < 0) {
-                for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k) {
-                    const std::int32_t i = order_[static_cast<std::size_t>(k)];
-                    const ConvexShape& sh = entries_[static_cast<std::size_t>(i)].shape;
-                    if (BoundsGap(lo, hi, sh.lower(), sh.upper()) <= reach) out.push_back(i);
-                }
+                for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k)
+                    take(order_[static_cast<std::size_t>(k)]);
             } else {
                 stack.push_back(nd.right);
                 stack.push_back(nd.left);

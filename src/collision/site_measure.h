@@ -98,9 +98,11 @@ public:
     // Object `index`'s solid and pivot in the drawing units of the view last
     // prepared with, built the first time they are asked for after a Prepare.
     const Entry& entry(std::int32_t index) const;
-    // The same in the site frame.
+    // The same in the site frame; a solid not needed before is built now.
     const Entry& siteEntry(std::int32_t index) const {
-        return entries_[static_cast<std::size_t>(index)];
+        const auto at = static_cast<std::size_t>(index);
+        if (!ready_[at]) MakeReady(index);
+        return entries_[at];
     }
     std::int32_t size() const { return static_cast<std::int32_t>(entries_.size()); }
     // Object indices, ascending, whose bounds lie within `reach` of the box
@@ -181,7 +183,18 @@ private:
     void Refit(std::int32_t id);
     // Drops the kept measurements an object's bounds lo..hi could change.
     void DropMeasuredNear(Vec3 lo, Vec3 hi);
-    std::vector<Entry> entries_;
+    // Builds object index's solid in the site frame from its key.
+    void MakeReady(std::int32_t index) const;
+    // The object as its key holds it.
+    static SiteObject ObjectOf(const Key& k);
+    // The solids, built when first needed; until then each object's bounds
+    // are a box its solid lies in (exact once built).
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<char> ready_;
+    struct Bounds {
+        Vec3 lo, hi;
+    };
+    std::vector<Bounds> bounds_;
     std::vector<Key> keys_;
     std::vector<char> built_;          // keys_ entry holds the object's last state
     std::vector<std::int32_t> order_;  // indices in the tree's leaves (-1: spare)
