@@ -449,7 +449,9 @@ void frmCapacity::RunCheck() {
 }
 
 void frmCapacity::Paint(const CapacityStripView& v) {
-    if (v.Held) return; // the held message stays as it is
+    // A held message is painted again as it was shown: the strip shows the
+    // rating it is given, whoever rated the lift last.
+    shownFor_ = v.For;
     title_ = v.Title;
     ShowTitle();
     for (int k = 0; k < kStripCells; ++k) {

@@ -110,6 +110,8 @@ private:
     std::map<std::string, QAction*> items_;
     bool narrow_ = false;
     std::string title_;
+    // The lift the rating shown was made for.
+    CapacityRatingInputs shownFor_;
     void ShowTitle();
 };
 
