@@ -128,6 +128,8 @@ void frmCapacity::ShowIfShown() {
     capacityStripWindow().CapacityWindowOpen = 1;
     g_strip->Place();
     g_strip->show();
+    // The lift may have changed while the strip was hidden.
+    KeepUpWithTheLift();
 }
 
 void frmCapacity::CloseIfShown() {
@@ -446,6 +448,25 @@ void frmCapacity::RunCheck() {
     const CapacityStripView& v = check_capacity(liftProject().Rigging);
     if (g_strip) g_strip->Paint(v);
     if (!v.Held) PlayCapacitySound();
+}
+
+namespace {
+
+CapacityRatingInputs SelectedLiftNow() {
+    RiggingState& rigging = liftProject().Rigging;
+    return RatingInputsOf(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging));
+}
+
+} // namespace
+
+bool frmCapacity::ShowsTheLift() const {
+    return shownFor_ == SelectedLiftNow();
+}
+
+void frmCapacity::KeepUpWithTheLift() {
+    if (!g_strip || capacityStripWindow().CapacityWindowOpen != 1) return;
+    if (g_strip->ShowsTheLift()) return;
+    RunCheck();
 }
 
 void frmCapacity::Paint(const CapacityStripView& v) {

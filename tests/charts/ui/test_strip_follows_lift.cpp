@@ -7,6 +7,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "charts/ui/frmCapacity.h"
+#include "charts/ui/frmLoadChart.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -141,6 +142,95 @@ private slots:
         for (const char* angle : {"40", "35", "33", "4,5"}) {
             Type(t, angle);
             Compare(angle);
+        }
+    }
+
+    // LC150 on a 180 ft main boom, green; Another Load Chart and Use This
+    // Chart; a typed 30 degrees, beyond the chart's radii for this boom, then
+    // an arrow step up.
+    void anotherChartThenAnAngleBeyondIt() {
+        test::WalkCraneRoad(
+            {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
+        if (QTest::currentTestFailed()) return;
+        lift = &frmLiftDisplay::Instance();
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
+        QApplication::processEvents();
+        Compare("opened");
+        QVERIFY(Green(frmCapacity::Current()->Label2[9]));
+        lift->Item("LDmnuLoadChart")->trigger();
+        QApplication::processEvents();
+        frmSelectCharts* picker = frmSelectCharts::Loaded();
+        QVERIFY(picker);
+        picker->Command2->click(); // Use This Chart
+        QApplication::processEvents();
+        QVERIFY(frmLiftDisplay::IsLoaded() && lift->isVisible());
+        Compare("Use This Chart");
+        frmInputIT* t = Tool(kQuantityBoomAngle);
+        QVERIFY(t);
+        Type(t, "30");
+        Compare("30");
+        QVERIFY(!Green(frmCapacity::Current()->Label2[9]));
+        QTest::mousePress(t->arrow_up_sm, Qt::LeftButton);
+        QTest::mouseRelease(t->arrow_up_sm, Qt::LeftButton);
+        QApplication::processEvents();
+        Compare("+5");
+    }
+
+    // LT110 on 80 ft with its 30 ft jib at 5 degrees: View > Current Load
+    // Chart and Return, then arrow steps down to a radius below the chart's
+    // smallest.
+    void afterTheChartViewerTheFirstStepReachesTheStrip() {
+        test::WalkCraneRoad({.crane = "LT110",
+                             .boom = "80",
+                             .jib = "30",
+                             .chart = "LT110_JIB30_05.bin",
+                             .jibOffset = "5"});
+        if (QTest::currentTestFailed()) return;
+        lift = &frmLiftDisplay::Instance();
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
+        QApplication::processEvents();
+        Compare("opened");
+        frmInputIT* t = Tool(kQuantityBoomAngle);
+        QVERIFY(t);
+        Type(t, "65");
+        Compare("65");
+        lift->Item("LDmnuLoadChartCurrent")->trigger();
+        QApplication::processEvents();
+        frmLoadChart* viewer = frmLoadChart::Current();
+        QVERIFY(viewer);
+        viewer->Return();
+        QApplication::processEvents();
+        QVERIFY(lift->isVisible());
+        Compare("Return");
+        t = frmInputIT::Current();
+        QVERIFY(t);
+        for (int step = 1; step <= 3; ++step) {
+            QTest::mousePress(t->arrow_up_sm, Qt::LeftButton);
+            QTest::mouseRelease(t->arrow_up_sm, Qt::LeftButton);
+            QApplication::processEvents();
+            Compare(qPrintable(QString("step %1").arg(step)));
+        }
+    }
+
+    // TC50 on its 50 m jib: typed trolley radii, the last beyond the chart.
+    void typedTrolleyRadiiOnTheTowerCrane() {
+        test::WalkCraneRoad({.crane = "TC50", .boom = "", .chart = "TC50_JIB50.bin"});
+        if (QTest::currentTestFailed()) return;
+        lift = &frmLiftDisplay::Instance();
+        QVERIFY(lift->isVisible());
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
+        QApplication::processEvents();
+        Compare("opened");
+        frmInputIT* t = Tool(kQuantityTrolley);
+        QVERIFY(t);
+        for (const char* radius : {"120", "199", "150", "199"}) {
+            Type(t, radius);
+            QVERIFY2(lift->isVisible(), radius);
+            QVERIFY2(frmLiftDisplay::IsLoaded(), radius);
+            Compare(radius);
         }
     }
 };
