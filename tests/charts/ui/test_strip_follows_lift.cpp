@@ -14,6 +14,8 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "library/ui/frmCraneConfig.h"
+#include "loads/load_entry.h"
+#include "loads/ui/frmLoadDimens.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmInputIT.h"
@@ -23,6 +25,7 @@
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "site/ui/frmMultipleCranes.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
@@ -30,9 +33,15 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 
 using namespace veltrano;
 
@@ -67,7 +76,7 @@ QString StripText(const frmCapacity& w) {
     QString s;
     for (int k = 0; k < kStripCells; ++k)
         s += w.Label2[k]->text() + (Green(w.Label2[k]) ? "(g) " : " ");
-    return s + "| " + w.lblError->text();
+    return s + "| " + (w.lblError->isHidden() ? QString() : w.lblError->text());
 }
 
 QString FreshText(const CapacityStripView& v) {
@@ -103,9 +112,142 @@ class TestStripFollowsLift : public QObject {
         return frmInputIT::Current();
     }
     void Type(frmInputIT* t, const char* answer) {
+        if (!t) return; // the quantity is not the crane's to step
         env->dialogs().answerText(answer);
         QTest::mouseClick(t->lblInput, Qt::LeftButton);
         QApplication::processEvents();
+    }
+
+    // The user's commands, one chosen at random each time; each one as the
+    // user gives it, through the window that takes it.
+    enum Command {
+        TypedAngle,
+        TypedBoom,
+        TypedRadius, // Options > Set Load Radius
+        ArrowUp,
+        ArrowDown,
+        AnotherChart, // View > Another Load Chart > Use This Chart
+        ChartAndBack, // View > Current Load Chart > Return
+        LoadWeight,   // Edit > Load, the weight row
+        LockTick,
+        NextHigherTick,
+        TypedTrolley,
+        SwitchCrane, // the several-cranes bar's list, or A on the lift view
+        kCommands
+    };
+
+    bool tower = false;
+    int quantity = kQuantityBoomAngle;
+
+    void Step(Command c, std::mt19937& random) {
+        auto pick = [&](std::initializer_list<const char*> values) {
+            std::uniform_int_distribution<std::size_t> d(0, values.size() - 1);
+            return *(values.begin() + d(random));
+        };
+        frmCapacity* strip = frmCapacity::Current();
+        switch (c) {
+        case TypedAngle:
+            if (tower) return;
+            quantity = kQuantityBoomAngle;
+            Type(Tool(quantity), pick({"-5", "12", "30", "33", "35", "40", "47.5", "58", "65",
+                                       "72.25", "80", "88", "95", "4,5"}));
+            break;
+        case TypedBoom:
+            if (tower) return;
+            quantity = kQuantityBoomLength;
+            Type(Tool(quantity), pick({"20", "40", "74", "80", "95", "120", "132", "145", "150",
+                                       "155", "180", "500"}));
+            break;
+        case TypedRadius:
+            env->dialogs().answerText(
+                pick({"8", "15", "25.5", "40", "60", "90", "127", "131", "160", "199", "400"}));
+            lift->Item("LDmnuSetLoadRadius")->trigger();
+            break;
+        case ArrowUp:
+        case ArrowDown: {
+            frmInputIT* t = Tool(quantity);
+            if (!t) return;
+            const bool horizontal = t->HScroll1->isVisible();
+            QWidget* arrow = horizontal ? (c == ArrowUp ? t->arrow_rt_sm : t->arrow_lt_sm)
+                                        : (c == ArrowUp ? t->arrow_up_sm : t->arrow_dn_sm);
+            QTest::mousePress(arrow, Qt::LeftButton);
+            QTest::mouseRelease(arrow, Qt::LeftButton);
+            break;
+        }
+        case AnotherChart: {
+            // Only where the picker is offered: a tower crane, or a boom
+            // length between the chart's, leads to the configuration instead.
+            if (tower) return;
+            const std::vector<float>& booms = selectedCraneData().ChartBoomLengths;
+            if (std::find(booms.begin(), booms.end(), craneChoice().BoomLength) == booms.end())
+                return;
+            lift->Item("LDmnuLoadChart")->trigger();
+            QApplication::processEvents();
+            frmSelectCharts* picker = frmSelectCharts::Loaded();
+            QVERIFY(picker);
+            picker->Command2->click();
+            break;
+        }
+        case ChartAndBack:
+            lift->Item("LDmnuLoadChartCurrent")->trigger();
+            QApplication::processEvents();
+            if (frmLoadChart* viewer = frmLoadChart::Current()) viewer->Return();
+            break;
+        case LoadWeight: {
+            env->dialogs().answerText(pick({"500", "2000", "8000", "20000", "60000", "300000"}));
+            QTimer::singleShot(0, [] {
+                if (auto* d = qobject_cast<frmLoadDimens*>(QApplication::activeModalWidget())) {
+                    d->Label2_Click(loadrow::Weight);
+                    d->accept();
+                }
+            });
+            lift->Item("LDmnuBaseLoadProps")->trigger();
+            break;
+        }
+        case LockTick:
+            if (strip && strip->chkLock->isVisible()) strip->chkLock->click();
+            break;
+        case NextHigherTick:
+            if (strip && strip->chkConfirm->isVisible()) strip->chkConfirm->click();
+            break;
+        case TypedTrolley:
+            if (!tower) return;
+            quantity = kQuantityTrolley;
+            Type(Tool(quantity), pick({"-10", "10", "45", "90", "120", "150", "164", "199", "250"}));
+            break;
+        case SwitchCrane:
+            if (scene().CraneCount < 2) return;
+            if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
+                if (!frmMultipleCranes::Shown()) lift->Item("LDmnuMultiCrane")->trigger();
+                frmMultipleCranes* bar = frmMultipleCranes::Shown();
+                QVERIFY(bar);
+                bar->lstCranes_Click(scene().CurrentCrane == 1 ? 1 : 0);
+            } else {
+                QTest::keyClick(lift, Qt::Key_A);
+            }
+            quantity = kQuantityBoomAngle;
+            break;
+        case kCommands:
+            break;
+        }
+        QApplication::processEvents();
+        env->dialogs().script.clear();
+    }
+
+    void RandomCommands(unsigned seed, int count) {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> command(0, kCommands - 1);
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
+        QApplication::processEvents();
+        Compare("opened");
+        for (int k = 0; k < count && !QTest::currentTestFailed(); ++k) {
+            const auto c = static_cast<Command>(command(random));
+            Step(c, random);
+            QVERIFY2(frmLiftDisplay::IsLoaded() && lift->isVisible(),
+                     qPrintable(QString("step %1, command %2").arg(k).arg(int(c))));
+            Compare(qPrintable(QString("step %1, command %2").arg(k).arg(int(c))));
+        }
     }
 
 private slots:
@@ -115,13 +257,7 @@ private slots:
         QVERIFY(test::UseSampleCraneLibrary(*env));
     }
     void cleanup() {
-        forms().CurrentForm = nullptr;
-        frmCapacity::CloseIfShown();
-        if (auto* p = frmSelectCharts::Loaded()) delete p;
-        if (auto* c = frmCraneConfig::Loaded()) delete c;
-        frmLiftDisplay::Unload();
-        DestroyMainMenu();
-        QApplication::processEvents();
+        test::CloseRoadWindows();
         env.reset();
     }
 
@@ -232,6 +368,54 @@ private slots:
             QVERIFY2(frmLiftDisplay::IsLoaded(), radius);
             Compare(radius);
         }
+    }
+
+    // Seeded random commands on each kind of crane; after each one the strip
+    // equals a fresh check of the pose the lift view shows.
+    void randomCommandsKeepTheStripOnTheLift_data() {
+        QTest::addColumn<QString>("crane");
+        QTest::addColumn<QString>("boom");
+        QTest::addColumn<QString>("jib");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<bool>("second"); // TC220 added to the site
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("LC150") << "LC150" << "150" << "0" << "" << "LC150_MAIN.bin" << false << 1u;
+        QTest::newRow("LT110 jib") << "LT110" << "80" << "30" << "5" << "LT110_JIB30_05.bin"
+                                   << false << 2u;
+        QTest::newRow("TC220") << "TC220" << "132" << "0" << "" << "TC220_MAIN.bin" << false << 3u;
+        QTest::newRow("TC60") << "TC60" << "74" << "0" << "" << "TC60_MAIN.bin" << false << 4u;
+        QTest::newRow("TC50") << "TC50" << "" << "0" << "" << "TC50_JIB50.bin" << false << 5u;
+        QTest::newRow("LC150 and TC220")
+            << "LC150" << "180" << "0" << "" << "LC150_MAIN.bin" << true << 6u;
+    }
+    void randomCommandsKeepTheStripOnTheLift() {
+        QFETCH(QString, crane);
+        QFETCH(QString, boom);
+        QFETCH(QString, jib);
+        QFETCH(QString, offset);
+        QFETCH(QString, chart);
+        QFETCH(bool, second);
+        QFETCH(unsigned, seed);
+        tower = crane == "TC50";
+        quantity = tower ? kQuantityTrolley : kQuantityBoomAngle;
+        test::WalkCraneRoad(
+            {.crane = crane, .boom = boom, .jib = jib, .chart = chart, .jibOffset = offset});
+        if (QTest::currentTestFailed()) return;
+        lift = &frmLiftDisplay::Instance();
+        if (second) {
+            lift->Item("LDmnuMultiCrane")->trigger();
+            frmMultipleCranes* bar = frmMultipleCranes::Shown();
+            QVERIFY(bar);
+            bar->cmdAddCrane->click();
+            QApplication::processEvents();
+            test::WalkCraneRoadFromLibrary(
+                {.crane = "TC220", .boom = "132", .jib = "0", .chart = "TC220_MAIN.bin"});
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(int(scene().CraneCount), 2);
+            lift = &frmLiftDisplay::Instance();
+        }
+        RandomCommands(seed, 24);
     }
 };
 
