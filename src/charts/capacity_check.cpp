@@ -672,8 +672,7 @@ struct RatingWithoutTrace::Kept {
     float limit = 0;
 };
 
-RatingWithoutTrace::RatingWithoutTrace(Crane& crane, CraneDataState& folder,
-                                       RiggingState& rigging)
+RatingWithoutTrace::RatingWithoutTrace(Crane& crane, CraneDataState& folder, RiggingState& rigging)
     : crane_(crane), folder_(folder), rigging_(rigging),
       kept_(std::make_unique<Kept>(Kept{crane, crane.CurrentCraneFile, folder.ChartParameters,
                                         folder.CurrentCraneListIndex,

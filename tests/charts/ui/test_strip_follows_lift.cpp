@@ -14,12 +14,12 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "library/ui/frmCraneConfig.h"
-#include "loads/load_entry.h"
-#include "loads/ui/frmLoadDimens.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "loads/load_entry.h"
+#include "loads/ui/frmLoadDimens.h"
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
 #include "project/lift_project.h"
@@ -58,8 +58,8 @@ CapacityStripView FreshCheck() {
     JobSpecification job = project.Job;
     RiggingState rigging = project.Rigging;
     CraneDataState folder = craneData();
-    LiftContext c = ContextOf(project, CraneIndex{project.Cranes.CurrentCrane},
-                              ProgramLiftSettings());
+    LiftContext c =
+        ContextOf(project, CraneIndex{project.Cranes.CurrentCrane}, ProgramLiftSettings());
     c.Record = &record;
     c.Data = &record.Data;
     c.Job = &job;
@@ -87,6 +87,21 @@ QString FreshText(const CapacityStripView& v) {
     return s + "| " + QString::fromStdString(v.Tall ? v.Message : std::string());
 }
 
+// The cranes the random commands run on, each with its own seed.
+struct RandomRoad {
+    const char *name, *crane, *boom, *jib, *offset, *chart;
+    bool secondCrane; // TC220 added to the site, to switch between the two
+    unsigned seed;
+};
+constexpr RandomRoad kRandomRoads[] = {
+    {"LC150", "LC150", "150", "0", "", "LC150_MAIN.bin", false, 1},
+    {"LT110 jib", "LT110", "80", "30", "5", "LT110_JIB30_05.bin", false, 2},
+    {"TC220", "TC220", "132", "0", "", "TC220_MAIN.bin", false, 3},
+    {"TC60", "TC60", "74", "0", "", "TC60_MAIN.bin", false, 4},
+    {"TC50", "TC50", "", "0", "", "TC50_JIB50.bin", false, 5},
+    {"LC150 and TC220", "LC150", "180", "0", "", "LC150_MAIN.bin", true, 6},
+};
+
 } // namespace
 
 class TestStripFollowsLift : public QObject {
@@ -104,6 +119,19 @@ class TestStripFollowsLift : public QObject {
         QVERIFY2(strip == want,
                  qPrintable(QString("%1: strip %2, fresh %3").arg(step, strip, want)));
         QCOMPARE(lift->Label1[6]->text().toStdString(), fresh.Cells[3]);
+    }
+
+    // The crane road to the lift view, 2,000 lb on the hook, and View >
+    // Current Capacity.
+    void OpenStrip(const test::CraneRoadChoice& road) {
+        test::WalkCraneRoad(road);
+        if (QTest::currentTestFailed()) return;
+        lift = &frmLiftDisplay::Instance();
+        QVERIFY(lift->isVisible());
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
+        QApplication::processEvents();
+        Compare("opened");
     }
 
     frmInputIT* Tool(int quantity) {
@@ -213,7 +241,8 @@ class TestStripFollowsLift : public QObject {
         case TypedTrolley:
             if (!tower) return;
             quantity = kQuantityTrolley;
-            Type(Tool(quantity), pick({"-10", "10", "45", "90", "120", "150", "164", "199", "250"}));
+            Type(Tool(quantity),
+                 pick({"-10", "10", "45", "90", "120", "150", "164", "199", "250"}));
             break;
         case SwitchCrane:
             if (scene().CraneCount < 2) return;
@@ -265,14 +294,9 @@ private slots:
     // and 33 degrees, the last beyond the chart's last radius for this boom.
     void typedAngleBeyondTheChart() {
         QVERIFY(prefs().ShowPrintArea);
-        test::WalkCraneRoad(
-            {.crane = "LC150", .boom = "150", .jib = "0", .chart = "LC150_MAIN.bin"});
+        OpenStrip({.crane = "LC150", .boom = "150", .jib = "0", .chart = "LC150_MAIN.bin"});
         if (QTest::currentTestFailed()) return;
-        lift = &frmLiftDisplay::Instance();
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
-        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
-        QApplication::processEvents();
-        Compare("opened");
+        QVERIFY(!lift->SSCommand1[7]->isVisible()); // a tower crane's only
         frmInputIT* t = Tool(kQuantityBoomAngle);
         QVERIFY(t);
         for (const char* angle : {"40", "35", "33", "4,5"}) {
@@ -285,14 +309,8 @@ private slots:
     // Chart; a typed 30 degrees, beyond the chart's radii for this boom, then
     // an arrow step up.
     void anotherChartThenAnAngleBeyondIt() {
-        test::WalkCraneRoad(
-            {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
+        OpenStrip({.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
         if (QTest::currentTestFailed()) return;
-        lift = &frmLiftDisplay::Instance();
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
-        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
-        QApplication::processEvents();
-        Compare("opened");
         QVERIFY(Green(frmCapacity::Current()->Label2[9]));
         lift->Item("LDmnuLoadChart")->trigger();
         QApplication::processEvents();
@@ -317,17 +335,12 @@ private slots:
     // Chart and Return, then arrow steps down to a radius below the chart's
     // smallest.
     void afterTheChartViewerTheFirstStepReachesTheStrip() {
-        test::WalkCraneRoad({.crane = "LT110",
-                             .boom = "80",
-                             .jib = "30",
-                             .chart = "LT110_JIB30_05.bin",
-                             .jibOffset = "5"});
+        OpenStrip({.crane = "LT110",
+                   .boom = "80",
+                   .jib = "30",
+                   .chart = "LT110_JIB30_05.bin",
+                   .jibOffset = "5"});
         if (QTest::currentTestFailed()) return;
-        lift = &frmLiftDisplay::Instance();
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
-        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
-        QApplication::processEvents();
-        Compare("opened");
         frmInputIT* t = Tool(kQuantityBoomAngle);
         QVERIFY(t);
         Type(t, "65");
@@ -352,14 +365,11 @@ private slots:
 
     // TC50 on its 50 m jib: typed trolley radii, the last beyond the chart.
     void typedTrolleyRadiiOnTheTowerCrane() {
-        test::WalkCraneRoad({.crane = "TC50", .boom = "", .chart = "TC50_JIB50.bin"});
+        OpenStrip({.crane = "TC50", .boom = "", .chart = "TC50_JIB50.bin"});
         if (QTest::currentTestFailed()) return;
-        lift = &frmLiftDisplay::Instance();
-        QVERIFY(lift->isVisible());
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
-        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
-        QApplication::processEvents();
-        Compare("opened");
+        // The trolley's button in the boom length's place.
+        QVERIFY(lift->SSCommand1[7]->isVisible());
+        QVERIFY(!lift->SSCommand1[4]->isVisible());
         frmInputIT* t = Tool(kQuantityTrolley);
         QVERIFY(t);
         for (const char* radius : {"120", "199", "150", "199"}) {
@@ -373,37 +383,24 @@ private slots:
     // Seeded random commands on each kind of crane; after each one the strip
     // equals a fresh check of the pose the lift view shows.
     void randomCommandsKeepTheStripOnTheLift_data() {
-        QTest::addColumn<QString>("crane");
-        QTest::addColumn<QString>("boom");
-        QTest::addColumn<QString>("jib");
-        QTest::addColumn<QString>("offset");
-        QTest::addColumn<QString>("chart");
-        QTest::addColumn<bool>("second"); // TC220 added to the site
-        QTest::addColumn<unsigned>("seed");
-        QTest::newRow("LC150") << "LC150" << "150" << "0" << "" << "LC150_MAIN.bin" << false << 1u;
-        QTest::newRow("LT110 jib") << "LT110" << "80" << "30" << "5" << "LT110_JIB30_05.bin"
-                                   << false << 2u;
-        QTest::newRow("TC220") << "TC220" << "132" << "0" << "" << "TC220_MAIN.bin" << false << 3u;
-        QTest::newRow("TC60") << "TC60" << "74" << "0" << "" << "TC60_MAIN.bin" << false << 4u;
-        QTest::newRow("TC50") << "TC50" << "" << "0" << "" << "TC50_JIB50.bin" << false << 5u;
-        QTest::newRow("LC150 and TC220")
-            << "LC150" << "180" << "0" << "" << "LC150_MAIN.bin" << true << 6u;
+        QTest::addColumn<int>("row");
+        for (int k = 0; k < int(std::size(kRandomRoads)); ++k)
+            QTest::newRow(kRandomRoads[k].name) << k;
     }
     void randomCommandsKeepTheStripOnTheLift() {
-        QFETCH(QString, crane);
-        QFETCH(QString, boom);
-        QFETCH(QString, jib);
-        QFETCH(QString, offset);
-        QFETCH(QString, chart);
-        QFETCH(bool, second);
-        QFETCH(unsigned, seed);
+        QFETCH(int, row);
+        const RandomRoad& r = kRandomRoads[row];
+        const QString crane = r.crane;
         tower = crane == "TC50";
         quantity = tower ? kQuantityTrolley : kQuantityBoomAngle;
-        test::WalkCraneRoad(
-            {.crane = crane, .boom = boom, .jib = jib, .chart = chart, .jibOffset = offset});
+        test::WalkCraneRoad({.crane = crane,
+                             .boom = r.boom,
+                             .jib = r.jib,
+                             .chart = r.chart,
+                             .jibOffset = r.offset});
         if (QTest::currentTestFailed()) return;
         lift = &frmLiftDisplay::Instance();
-        if (second) {
+        if (r.secondCrane) {
             lift->Item("LDmnuMultiCrane")->trigger();
             frmMultipleCranes* bar = frmMultipleCranes::Shown();
             QVERIFY(bar);
@@ -415,7 +412,7 @@ private slots:
             QCOMPARE(int(scene().CraneCount), 2);
             lift = &frmLiftDisplay::Instance();
         }
-        RandomCommands(seed, 24);
+        RandomCommands(r.seed, 24);
     }
 };
 

@@ -584,7 +584,7 @@ private slots:
         QFETCH(QPointF, units);
         programValues().view.GridOn = 1;
         prefs().ShowPrintArea = false; // the grid's pixels, not the print-area box's
-        view().ViewOriginY = -2000; // the ground band out of the way
+        view().ViewOriginY = -2000;    // the ground band out of the way
         w->resize(window);
         QApplication::processEvents();
         w->ApplyRedraw(EditorRedraw::Full);
