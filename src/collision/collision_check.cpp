@@ -188,7 +188,8 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Clearanc
     };
     st.HoistLines = [prepared, &s, &cache](int crane) {
         const MeasureInputs in = prepared(crane);
-        return CheckHoistLineCollisions(s, in, siteObjects(), cache, CurrentHookPoints());
+        const CadRecording drawn = CurrentHookDrawnIn3D();
+        return CheckHoistLineCollisions(s, in, siteObjects(), cache, CurrentHookPoints(), &drawn);
     };
     st.Load = [prepared, &s, &cache](int crane) {
         const MeasureInputs in = prepared(crane);

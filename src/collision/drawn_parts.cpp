@@ -1,6 +1,7 @@
 #include "collision/drawn_parts.h"
 
 #include "collision/crane_parts.h"
+#include "geometry/angles.h"
 
 #include <algorithm>
 #include <array>
@@ -26,8 +27,49 @@ Vec3 V(const Point4& p) {
     return {p.x, p.y, p.z};
 }
 
+Point4 P(Vec3 v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z), 0};
+}
+
 bool Finite(const Point4& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A page point of the lift view in the site frame, in double precision, as
+// ViewToSite turns it: the arcs' outlines are worked out in doubles so that
+// they stay flat.
+Vec3 SiteOfPage(Vec3 p, const ViewState& v) {
+    const double s = v.DrawingScale;
+    const double x = (p.x - v.ViewOriginX) * s, z = (p.z - v.ViewOriginZ) * s;
+    const double t = DegToRad(static_cast<double>(v.JobsiteRotation));
+    const double xs = x * std::cos(t) + z * std::sin(t), zs = -x * std::sin(t) + z * std::cos(t);
+    return {xs / s + v.ViewOriginX, p.y, zs / s + v.ViewOriginZ};
+}
+
+// The corners of a flat polygon holding the arc of radius r about c (page
+// points) from angle a0 to a1 (radians, counter-clockwise from +x towards
+// +y in the upright plane of the page, as the 3-D view lays its arcs): its
+// sides touch the arc from outside, so nothing is nearer the arc than the
+// polygon is, and the polygon lies at most a ten-thousandth of the radius
+// beyond the arc.
+std::vector<Vec3> ArcOutline(Vec3 c, double r, double a0, double a1) {
+    constexpr double kStep = 2 * kPi / 224; // 1 / cos(step / 2) - 1 below 1e-4
+    double sweep = std::fmod(a1 - a0, 2 * kPi);
+    if (!(sweep > 0)) sweep += 2 * kPi;
+    const int n = std::max(1, static_cast<int>(std::ceil(sweep / kStep)));
+    const double step = sweep / n, out = r / std::cos(step / 2);
+    auto at = [&](double a, double radius) {
+        return Vec3{c.x + radius * std::cos(a), c.y + radius * std::sin(a), c.z};
+    };
+    // The arc's two ends, and between them the corners where the tangents
+    // of neighbouring steps meet.
+    std::vector<Vec3> pts{at(a0, r)};
+    for (int k = 0; k < n; ++k)
+        pts.push_back(at(a0 + (k + 0.5) * step, out));
+    pts.push_back(at(a0 + sweep, r));
+    return pts;
 }
 
 struct Measurer {
@@ -57,6 +99,13 @@ struct Measurer {
         }
         s.SegmentCollided = false;
         Keep(MeasureSolidToObjects(s, in, objects, cache, *measured, outline));
+    }
+    // A solid kept for the crane-to-crane test alone.
+    void KeepOnly(ConvexShape solid) {
+        if (!solid.measurable()) return;
+        const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+        if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+        s.CranePartSolids[k].push_back(std::move(solid));
     }
     void Polygon(const std::vector<Point4>& corners) {
         std::vector<Vec3> pts;
@@ -137,6 +186,25 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                 if (!Finite(centre) || !std::isfinite(e.radius)) break;
                 s.SegmentCollided = false;
                 m.Keep(MeasureBallToObjects(s, in, objects, cache, centre, std::fabs(e.radius)));
+                // Crane to crane: the ball itself.
+                if (in.CraneCount > 1)
+                    m.KeepOnly(ConvexShape::Ball(V(centre), std::fabs(e.radius)));
+                break;
+            }
+            case CadEntityKind::Arc: {
+                // A hook: the flat polygon holding it.
+                const Vec3 centre{c[0], c[1], c[2]};
+                if (!IsFinite(centre) || !std::isfinite(e.radius) || !std::isfinite(e.startAngle) ||
+                    !std::isfinite(e.endAngle))
+                    break;
+                std::vector<Vec3> pts =
+                    ArcOutline(centre, std::fabs(e.radius), e.startAngle, e.endAngle);
+                std::vector<PartSegment> outline;
+                for (Vec3& p : pts)
+                    p = SiteOfPage(p, v);
+                for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+                    outline.push_back({P(pts[i]), P(pts[i + 1])});
+                m.Solid(s.Hulls.Hull(pts), outline);
                 break;
             }
             case CadEntityKind::Line: {

@@ -1,6 +1,8 @@
 #include "collision/hoist_lines.h"
 
+#include "collision/drawn_parts.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/recording_target.h"
 #include "settings/program_values.h"
 
 #include <algorithm>
@@ -36,9 +38,21 @@ Result<HookPoints> CurrentHookPoints() {
     return HookAndLinesPoints(c);
 }
 
+CadRecording HookDrawnIn3D(const CraneTypeContext& context) {
+    RecordingTarget drawing(TargetKind::Cad);
+    (void)DrawHookAndLines(context, drawing, kElevationView, 0);
+    return drawing.cadDocument();
+}
+
+CadRecording CurrentHookDrawnIn3D() {
+    CraneLiftValues lift;
+    const CraneTypeContext c = CurrentCraneTypeContext(lift);
+    return HookDrawnIn3D(c);
+}
+
 CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
                                      const SiteObjectsState& objects, SiteSolidCache& cache,
-                                     const Result<HookPoints>& hook) {
+                                     const Result<HookPoints>& hook, const CadRecording* drawn3D) {
     CheckResult r;
     auto fail = [&](const std::string& why) {
         r.answer = CheckAnswer::Failed;
@@ -115,14 +129,20 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
                 t->DrawWidth = saved;
             }
         }
-        // Crane to crane: the upright cylinder around the ball.
-        const Vec3 c = V(h.BallCentre);
-        Keep(s, in,
-             ConvexShape::Cylinder({c.x, c.y - h.BallRadius, c.z}, {c.x, c.y + h.BallRadius, c.z},
-                                   h.BallRadius));
+        // Crane to crane: the ball itself.
+        Keep(s, in, ConvexShape::Ball(V(h.BallCentre), h.BallRadius));
     }
     if (!st.ok()) return fail(st.error().description);
     r.answer = collided ? CheckAnswer::Collided : CheckAnswer::Clear;
+    if (drawn3D) {
+        const CheckResult d = CheckDrawnParts(s, in, objects, cache, *drawn3D);
+        s.CollidingPartWidth = kCollidingLineWidth;
+        if (d.answer == CheckAnswer::Failed) {
+            s.MeasureFailed = true;
+            return fail(d.reason);
+        }
+        if (d.answer == CheckAnswer::Collided) r.answer = CheckAnswer::Collided;
+    }
     return r;
 }
 

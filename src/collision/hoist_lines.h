@@ -7,6 +7,7 @@
 // crane test, and are never measured against the load they carry.
 #include "collision/part_solid.h"
 #include "parts/hook_and_lines.h"
+#include "scene/cad_recording.h"
 
 namespace veltrano {
 
@@ -14,12 +15,24 @@ namespace veltrano {
 // second fall upper, lower) and lowers DistCraneToObject. Colliding lines are
 // drawn in the part colour, a colliding block or hook by its edges near the
 // object, a colliding ball as its circle. Failed (with the reason) when the
-// hook has no points or its points are not numbers.
+// hook has no points or its points are not numbers. The 3-D view draws the
+// falls, the block and the hook elsewhere than the lift view's picture (the
+// falls down to the block's middle, the block as a cylinder, the hook as an
+// arc, and the tower's falls where its heading on the unturned site puts
+// them): `drawn3D`, the 3-D drawing of the hook and lines, is measured too,
+// so the crane reads no farther from anything than either view shows it.
 CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
                                      const SiteObjectsState& objects, SiteSolidCache& cache,
-                                     const Result<HookPoints>& hook);
+                                     const Result<HookPoints>& hook,
+                                     const CadRecording* drawn3D = nullptr);
 
 // The current crane's hook as the lift view draws it.
 Result<HookPoints> CurrentHookPoints();
+
+// The hook and lines of the crane of `context` as the 3-D view draws them
+// (with the head sheave drawn with them).
+CadRecording HookDrawnIn3D(const CraneTypeContext& context);
+// The same for the current crane.
+CadRecording CurrentHookDrawnIn3D();
 
 } // namespace veltrano

@@ -131,7 +131,8 @@ CollisionCheckSteps ContextCollisionCheckSteps(std::span<const LiftContext> cran
         const LiftContext& c = ContextAt(cranes, crane);
         CraneLiftValues lift;
         const CraneTypeContext t = CraneTypeContextOf(c, lift);
-        return CheckHoistLineCollisions(s, in, *c.Site, cache, HookAndLinesPoints(t));
+        const CadRecording drawn = HookDrawnIn3D(t);
+        return CheckHoistLineCollisions(s, in, *c.Site, cache, HookAndLinesPoints(t), &drawn);
     };
     st.Load = [cranes, prepared, &s, &cache](int crane) {
         const MeasureInputs in = prepared(crane);
