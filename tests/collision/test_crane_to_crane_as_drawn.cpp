@@ -648,29 +648,47 @@ TEST_F(CraneToCraneAsDrawn, SeededScenesOfEveryFamily) {
 // telescopic crawler with a luffing jib, two luffing-jib cranes, and a
 // tower's hoist line hung just beside a telescopic carrier.
 TEST_F(CraneToCraneAsDrawn, ScenesOnceReadWide) {
-    Placed tc50{"TC50.cfg", "TC50_JIB30.bin", 80, 98.425f, 90, 16.404f, 0};
-    tc50.tower = true;
-    tc50.carrier = 292.401f;
-    tc50.swing = 216.189f;
-    tc50.x = 20.469f;
-    tc50.z = 48.964f;
-    tc50.trolley = 60;
-    Placed tl80{"TL80.cfg", "TL80_MAIN.bin", 80,       0,        0,       52, 2.252f,
-                48.970f,    212.513f,        133.689f, -18.296f, 22.470f, 3};
-    Placed tc250l{"TC250L.cfg",
-                  "TC250L_MAIN_TI.bin",
-                  192,
-                  0,
-                  0,
-                  70,
-                  44.207f,
-                  66.891f,
-                  276.751f,
-                  340.875f,
-                  -26.006f,
-                  9.774f};
-    Placed lt160l{"LT160L.cfg", "LT160L_TIRES.bin", 100, 20, 0, 100, 11.843f, 60, 0, 0, -64.937f,
-                  -67.743f};
+    const Placed tc50{.config = "TC50.cfg",
+                      .chart = "TC50_JIB30.bin",
+                      .boom = 80,
+                      .jib = 98.425f,
+                      .jibOffset = 90,
+                      .luffing = 16.404f,
+                      .swing = 216.189f,
+                      .carrier = 292.401f,
+                      .x = 20.469f,
+                      .z = 48.964f,
+                      .tower = true,
+                      .trolley = 60};
+    const Placed tl80{.config = "TL80.cfg",
+                      .chart = "TL80_MAIN.bin",
+                      .boom = 80,
+                      .luffing = 52,
+                      .luffingAngle = 2.252f,
+                      .boomAngle = 48.970f,
+                      .swing = 212.513f,
+                      .carrier = 133.689f,
+                      .x = -18.296f,
+                      .z = 22.470f,
+                      .hook = 3};
+    const Placed tc250l{.config = "TC250L.cfg",
+                        .chart = "TC250L_MAIN_TI.bin",
+                        .boom = 192,
+                        .luffing = 70,
+                        .luffingAngle = 44.207f,
+                        .boomAngle = 66.891f,
+                        .swing = 276.751f,
+                        .carrier = 340.875f,
+                        .x = -26.006f,
+                        .z = 9.774f};
+    const Placed lt160l{.config = "LT160L.cfg",
+                        .chart = "LT160L_TIRES.bin",
+                        .boom = 100,
+                        .jib = 20,
+                        .luffing = 100,
+                        .luffingAngle = 11.843f,
+                        .x = -64.937f,
+                        .z = -67.743f};
     std::vector<std::string> notes;
     PutAll({tc50, tl80}, 270);
     if (HasFatalFailure()) return;
@@ -685,7 +703,14 @@ TEST_F(CraneToCraneAsDrawn, ScenesOnceReadWide) {
     (void)Check("TC250L and LT160L", notes);
     // A TC50 whose hoist line hangs 1 ft beside a TC90 with its jib, on a
     // site turned 200 deg.
-    Placed tc90{"TC90.cfg", "TC90_JIB33_20.bin", 63, 33, 20, 0, 0, 52, 30, 0, 0, 0, 20};
+    const Placed tc90{.config = "TC90.cfg",
+                      .chart = "TC90_JIB33_20.bin",
+                      .boom = 63,
+                      .jib = 33,
+                      .jibOffset = 20,
+                      .boomAngle = 52,
+                      .swing = 30,
+                      .hook = 20};
     Placed tower = tc50;
     tower.x = 60;
     tower.z = 40;
