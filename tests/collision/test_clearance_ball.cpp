@@ -45,7 +45,9 @@ TEST(CollisionBall, MeasuredAsItsCentreLessItsRadius) {
         EXPECT_NEAR(p.distance, c.want, 1e-9);
         EXPECT_NEAR(MeasureShapes(c.other, ball).distance, c.want, 1e-9);
         // The first point lies on the ball.
-        if (c.want > 0) EXPECT_NEAR(Length(p.onFirst - Vec3{10, 20, 30}), 2, 1e-9);
+        if (c.want > 0) {
+            EXPECT_NEAR(Length(p.onFirst - Vec3{10, 20, 30}), 2, 1e-9);
+        }
     }
 }
 
