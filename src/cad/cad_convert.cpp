@@ -1,6 +1,7 @@
 #include "cad/cad_convert.h"
 
 #include "cad/cad_palette.h"
+#include "site/site_cad_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,10 +112,41 @@ std::string LeadingCodes(std::string text, bool& underline) {
     return text;
 }
 
+// Entities of the program's own export count as unchanged when their box
+// keeps within this many drawing units of the box they were drawn in.
+constexpr double kUnchangedTolerance = 0.1;
+
+bool SameBox(const CadExtents& a, const CadExtents& b) {
+    const double d[] = {a.x1 - b.x1, a.y1 - b.y1, a.x2 - b.x2, a.y2 - b.y2, a.z1 - b.z1, a.z2 - b.z2};
+    for (double v : d)
+        if (!(std::fabs(v) <= kUnchangedTolerance)) return false;
+    return true;
+}
+
+// The flags of a recorded object that say how it is measured and shown.
+void TakeFlags(SiteObject& o, const SiteObject& from) {
+    o.IgnoreCollisionsWithCrane = from.IgnoreCollisionsWithCrane;
+    o.IgnoreCollisionsWithLoad = from.IgnoreCollisionsWithLoad;
+    o.TransparentElevation = from.TransparentElevation;
+    o.TransparentPlan = from.TransparentPlan;
+}
+
 class Walk {
 public:
     Walk(const CadDocument& doc, const CadConversionInput& in, CadConversion& out)
-        : doc_(doc), in_(in), out_(out) {}
+        : doc_(doc), in_(in), out_(out) {
+        if (in.loadImport) return;
+        // The program's own objects: whole from their records where their
+        // entities are as they were drawn, else from the entities, with the
+        // record's flags.
+        for (const auto& [index, record] : doc.SiteRecords) {
+            std::optional<SiteObject> o = DecodeSiteCadRecord(record.fields);
+            if (!o) continue;
+            const std::optional<CadExtents> now = doc.SiteObjectExtents(index);
+            const bool same = record.drawn && now && SameBox(*record.drawn, *now);
+            (same ? whole_ : flagsOf_).emplace(index, std::move(*o));
+        }
+    }
 
     bool Full() const {
         return in_.objectsOnSite + static_cast<std::int32_t>(out_.objects.size()) >=
@@ -124,6 +156,32 @@ public:
     // False once the limit stops the walk.
     bool Visit(const CadDocEntity& raw, const std::array<double, 12>* m, int depth,
                std::vector<std::string>& path) {
+        if (raw.type == CadEntityType::Insert && !m && raw.siteObject > 0) {
+            if (const auto w = whole_.find(raw.siteObject); w != whole_.end()) {
+                if (restored_.insert(raw.siteObject).second) {
+                    SiteObject o = w->second;
+                    o.Selected = 0;
+                    o.CadImportTag = 0;
+                    out_.objects.push_back(std::move(o));
+                    order_.push_back(raw.siteObject);
+                    ++out_.restored;
+                }
+                if (Full()) {
+                    out_.limitReached = true;
+                    return false;
+                }
+                return true;
+            }
+            if (const auto f = flagsOf_.find(raw.siteObject); f != flagsOf_.end()) {
+                const std::size_t from = out_.objects.size();
+                CadDocEntity plain = raw;
+                plain.siteObject = 0;
+                const bool go = Visit(plain, m, depth, path);
+                for (std::size_t k = from; k < out_.objects.size(); ++k)
+                    TakeFlags(out_.objects[k], f->second);
+                return go;
+            }
+        }
         if (raw.type == CadEntityType::Insert) {
             const CadDocBlock* b = doc_.BlockByName(raw.blockName);
             if (!b) {
@@ -181,6 +239,23 @@ public:
         return true;
     }
 
+    // The objects taken whole from their records in the order of the site
+    // they were drawn from, ahead of the others.
+    void OrderRestored() {
+        if (out_.restored == 0) return;
+        order_.resize(out_.objects.size(), INT32_MAX);
+        std::vector<std::size_t> k(out_.objects.size());
+        for (std::size_t i = 0; i < k.size(); ++i)
+            k[i] = i;
+        std::stable_sort(k.begin(), k.end(),
+                         [&](std::size_t a, std::size_t b) { return order_[a] < order_[b]; });
+        std::vector<SiteObject> sorted;
+        sorted.reserve(k.size());
+        for (std::size_t i : k)
+            sorted.push_back(std::move(out_.objects[i]));
+        out_.objects = std::move(sorted);
+    }
+
     // The ground slab gathered from the entities, first among the objects.
     void FinishGround() {
         if (!ground_) return;
@@ -189,22 +264,31 @@ public:
         if (auto o =
                 MakeCadSiteObject(1, (*ground_)[0], (*ground_)[1], (*ground_)[2], (*ground_)[3],
                                   (*ground_)[4], (*ground_)[5], r, g, b, 0.0f, {}, "", 0.0f, in_)) {
+            // As the program's own ground: the crane stands on it.
             o->Role = kGroundObject;
             o->OutlineWidth = 1;
+            o->IgnoreCollisionsWithCrane = -1;
             o->IgnoreCollisionsWithLoad = 0;
             out_.objects.insert(out_.objects.begin(), std::move(*o));
         }
     }
 
 private:
+    std::map<std::int32_t, SiteObject> whole_, flagsOf_;
+    std::set<std::int32_t> restored_;
+    // Per object made so far: the number of the site object it was taken
+    // back from (none for the others: they keep their order after them).
+    std::vector<std::int32_t> order_;
     std::optional<Extents> ground_;
     std::int16_t groundColour_ = 7;
 
     void Add(std::int16_t type, const Extents& e, int r, int g, int b, float angle,
              const std::array<float, 6>& surface, const std::string& text, float tilt) {
         if (auto o = MakeCadSiteObject(type, e[0], e[1], e[2], e[3], e[4], e[5], r, g, b, angle,
-                                       surface, text, tilt, in_))
+                                       surface, text, tilt, in_)) {
             out_.objects.push_back(std::move(*o));
+            order_.push_back(INT32_MAX);
+        }
     }
 
     // One line object from a to b.
@@ -327,11 +411,21 @@ private:
             if (e.text.empty()) break;
             const double h = e.textHeight > 0.0 ? e.textHeight : 12.0;
             const double w = 0.6 * h * static_cast<double>(e.text.size());
+            // Along and up the text, in the plane it is written in.
             const double a = e.rotation * kPi / 180.0;
+            CadPoint ax, ay;
+            PlaneAxes(e.extrusion, ax, ay);
+            const CadPoint along{std::cos(a) * ax.x + std::sin(a) * ay.x,
+                                 std::cos(a) * ax.y + std::sin(a) * ay.y,
+                                 std::cos(a) * ax.z + std::sin(a) * ay.z};
+            const CadPoint up{-std::sin(a) * ax.x + std::cos(a) * ay.x,
+                              -std::sin(a) * ax.y + std::cos(a) * ay.y,
+                              -std::sin(a) * ax.z + std::cos(a) * ay.z};
             const CadPoint& p = e.points[0];
-            const Extents x = BoxOf({p,
-                                     {p.x + w * std::cos(a), p.y + w * std::sin(a), p.z},
-                                     {p.x - h * std::sin(a), p.y + h * std::cos(a), p.z}});
+            const Extents x = BoxOf(
+                {p,
+                 {p.x + w * along.x, p.y + w * along.y, p.z + w * along.z},
+                 {p.x + h * up.x, p.y + h * up.y, p.z + h * up.z}});
             Add(5, x, grey, grey, grey, 0.0f, none, e.text, 0.0f);
             break;
         }
@@ -427,8 +521,9 @@ std::optional<SiteObject> MakeCadSiteObject(std::int16_t type, double x1, double
     o.Blue = static_cast<std::int16_t>(white ? 128 : blue);
     o.Angle = angle;
     o.Tilt = tilt;
-    o.IgnoreCollisionsWithCrane = -1;
-    o.IgnoreCollisionsWithLoad = -1;
+    // Measured as every other object: a drawing says nothing of clearances.
+    o.IgnoreCollisionsWithCrane = 0;
+    o.IgnoreCollisionsWithLoad = 0;
     o.Role = kUserObject;
     o.OwnerCrane = in.currentCrane;
     if (!text.empty()) {
@@ -532,6 +627,7 @@ CadConversion ConvertCadDrawing(const CadDocument& doc, const std::vector<std::s
         for (const auto& e : entities)
             if (!walk.Visit(e, nullptr, 0, path)) break;
     }
+    walk.OrderRestored();
     walk.FinishGround();
     return out;
 }

@@ -46,6 +46,9 @@ struct CadConversion {
     // The entities of the ground slab of the program's own export, made into
     // the one ground object among `objects`.
     int groundEntities = 0;
+    // Objects of the program's own export taken back whole from the records
+    // the drawing carries for them.
+    int restored = 0;
     bool limitReached = false;
 };
 

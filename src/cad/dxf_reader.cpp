@@ -6,6 +6,7 @@
 
 #include "cad/dxf_code_page.h"
 #include "cad/dxf_locale.h"
+#include "site/site_cad_record.h"
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -92,6 +93,8 @@ struct EntityExtras {
     std::array<std::int32_t, 4> faceVertices{};
     int line = 0;
     std::string layer;
+    // The program's own extended data (of its application only).
+    std::vector<CadXData> xdata;
 };
 
 struct VertexRecord {
@@ -324,6 +327,16 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
                 if (code >= 71 && code <= 74)
                     x.faceVertices[static_cast<std::size_t>(code - 71)] = intOf(v);
                 if (code == 8) x.layer = std::string(Trim(v));
+            }
+            bool ours = false;
+            for (std::size_t k = i + 1; type == "INSERT" && k < j; ++k) {
+                const int code = pairs[k].code;
+                if (code == 1001)
+                    ours = Upper(std::string(Trim(pairs[k].value))) == kCadRecordApp;
+                else if (ours && code > 1000)
+                    x.xdata.push_back({code, std::string(Trim(pairs[k].value))});
+                else if (ours && code == 1000)
+                    x.xdata.push_back({code, std::string(pairs[k].value)});
             }
             if (type == "POLYLINE" || type == "LWPOLYLINE") pre.polylineKinds.push_back(type);
             if (type == "POLYLINE") {
@@ -595,7 +608,6 @@ public:
     void addText(const DL_TextData& d) override {
         CadDocEntity e = Start(CadEntityType::Text);
         Planar(e, {d.ipx, d.ipy, d.ipz});
-        e.extrusion = {0.0, 0.0, 1.0};
         e.textHeight = d.height;
         e.rotation = d.angle * 180.0 / kPi;
         e.text = Decoded(Whole(d.text));
@@ -644,6 +656,7 @@ public:
         e.scale = {d.sx, d.sy, d.sz == 0.0 ? 1.0 : d.sz};
         e.rotation = d.angle;
         e.extrusion = Normal();
+        SiteObjectData(x.xdata, e);
         // An array insert (MINSERT): one insert for each copy, each moved by
         // its column and row in the insert's own turned axes.
         const long long cols = std::max(1, d.cols), rows = std::max(1, d.rows);
@@ -676,6 +689,30 @@ private:
         const auto [p, ec] = std::from_chars(v.data() + 1, v.data() + v.size(), k);
         if (ec != std::errc{} || p != v.data() + v.size() || k >= pre_.longValues.size()) return v;
         return std::string(pre_.longValues[k]);
+    }
+
+    // The number of the job-site object an insert of the program's own
+    // export was drawn for and, on the first of them, the object's record.
+    void SiteObjectData(const std::vector<CadXData>& x, CadDocEntity& e) {
+        if (x.size() < 2 || x[0].code != 1000 || x[0].value != kSiteObjectTag ||
+            x[1].code != 1071)
+            return;
+        const int n = std::atoi(x[1].value.c_str());
+        if (n <= 0) return;
+        e.siteObject = n;
+        if (x.size() < 9 || x[2].code != 1000 || x[2].value != kSiteObjectDrawn ||
+            doc_.SiteRecords.count(n))
+            return;
+        double v[6];
+        for (std::size_t k = 0; k < 6; ++k) {
+            const std::optional<double> d = ParseReal(x[3 + k].value);
+            if (x[3 + k].code != 1040 || !d || !std::isfinite(*d)) return;
+            v[k] = *d;
+        }
+        CadSiteRecord r;
+        r.drawn = CadExtents{v[0], v[1], v[2], v[3], v[4], v[5]};
+        r.fields.assign(x.begin() + 9, x.end());
+        doc_.SiteRecords.emplace(n, std::move(r));
     }
 
     EntityExtras Take(const std::string& type) {

@@ -4,6 +4,7 @@
 #include "cad/dxf_memory_writer.h"
 #include "cad/dxf_objects_section.h"
 #include "platform/text_file.h"
+#include "site/site_cad_record.h"
 
 #include <dxflib/dl_dxf.h>
 
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace veltrano {
 
@@ -113,14 +115,18 @@ public:
             break;
         }
         case CadEntityType::Text: {
-            DL_TextData t(e.points[0].x, e.points[0].y, e.points[0].z, 0.0, 0.0, 0.0,
-                          e.textHeight > 0.0 ? e.textHeight : 12.0, 1.0, 0, 0, 0, e.text,
-                          kTextStyle, e.rotation);
+            // The insertion point in the text's own plane, as the format
+            // keeps it; the library's text takes the angle in radians.
+            const CadPoint p = ToPlane(e.points[0], e.extrusion);
+            DL_TextData t(p.x, p.y, p.z, 0.0, 0.0, 0.0, e.textHeight > 0.0 ? e.textHeight : 12.0,
+                          1.0, 0, 0, 0, e.text, kTextStyle, e.rotation / kRadToDeg);
             dxf_.writeText(dw_, t, a);
+            if (!IsUp(e.extrusion)) dw_.coord(210, e.extrusion.x, e.extrusion.y, e.extrusion.z);
             break;
         }
         case CadEntityType::Dimension: {
-            // A dimension is written as what it shows: its line.
+            // A dimension read from a drawing is written as what it shows:
+            // its line.
             dxf_.writeLine(dw_,
                            DL_LineData(e.points[0].x, e.points[0].y, e.points[0].z, e.points[1].x,
                                        e.points[1].y, e.points[1].z),
@@ -134,6 +140,7 @@ public:
             const DL_InsertData d(e.blockName, e.points[0].x, e.points[0].y, e.points[0].z,
                                   e.scale.x, e.scale.y, e.scale.z, e.rotation, 1, 1, 0.0, 0.0);
             dxf_.writeInsert(dw_, d, a);
+            if (e.siteObject > 0) SiteObjectData(e.siteObject);
             break;
         }
         }
@@ -167,10 +174,30 @@ public:
         Begin("SEQEND", a, nullptr);
     }
 
+    // The inserts drawn for one job-site object carry its number; the
+    // first of them also its record and the box its entities were drawn in.
+    void SiteObjectData(std::int32_t index) {
+        dw_.dxfString(1001, kCadRecordApp);
+        dw_.dxfString(1000, kSiteObjectTag);
+        dw_.dxfInt(1071, index);
+        if (!written_.insert(index).second || !doc_) return;
+        const auto record = doc_->SiteRecords.find(index);
+        const std::optional<CadExtents> box = doc_->SiteObjectExtents(index);
+        if (record == doc_->SiteRecords.end() || record->second.fields.empty() || !box) return;
+        dw_.dxfString(1000, kSiteObjectDrawn);
+        for (double v : {box->x1, box->y1, box->x2, box->y2, box->z1, box->z2})
+            dw_.dxfReal(1040, v);
+        for (const CadXData& g : record->second.fields)
+            dw_.dxfString(g.code, g.value);
+    }
+    void SetDocument(const CadDocument* doc) { doc_ = doc; }
+
 private:
     DL_Dxf& dxf_;
     DL_WriterA& dw_;
     DxfVersion v_;
+    const CadDocument* doc_ = nullptr;
+    std::set<std::int32_t> written_;
 };
 
 // The layer of a block's insert: the crane's, or the ground slab's, when
@@ -211,6 +238,7 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
         auto dw = std::make_unique<DxfMemoryWriter>(code);
         DxfMemoryWriter::SetLibraryVersion(dxf, code);
         Writer w(dxf, *dw, version);
+        w.SetDocument(&doc);
         const bool v2000 = version == DxfVersion::R2000;
 
         // Header: the version (the library's), inches and the extents.
@@ -248,8 +276,9 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
         dw->tableEnd();
         dxf.writeView(*dw);
         dxf.writeUcs(*dw);
-        dw->tableAppid(1);
+        dw->tableAppid(2);
         dxf.writeAppid(*dw, "ACAD");
+        dxf.writeAppid(*dw, kCadRecordApp);
         dw->tableEnd();
         dxf.writeDimStyle(*dw, 1, 1, 1, 1, 1);
         if (v2000) {
