@@ -1,6 +1,7 @@
 #include "cad/cad_convert.h"
 
 #include "cad/cad_palette.h"
+#include "cad/cad_units.h"
 #include "site/site_cad_record.h"
 
 #include <algorithm>
@@ -93,23 +94,48 @@ std::string Measured(double value) {
     return s;
 }
 
-// Leading codes of a drawing's text: underline, degree, plus-minus, diameter.
-std::string LeadingCodes(std::string text, bool& underline) {
-    auto starts = [&](const char* code) {
-        if (text.size() < 3) return false;
-        std::string head = text.substr(0, 3);
-        std::transform(head.begin(), head.end(), head.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return head == code;
+// The special codes of a drawing's text: a leading "%%u" underlines the
+// label; "%%d", "%%p" and "%%c" anywhere are the degree, plus-minus and
+// diameter signs (the diameter as the o with stroke, as labels write it);
+// "%%%" is the percent sign; the underline, overline and strike-through
+// switches elsewhere ("%%u", "%%o", "%%k") are dropped.
+std::string SpecialCodes(const std::string& text, bool& underline) {
+    std::string out;
+    std::size_t i = 0;
+    auto code = [&](std::size_t at) {
+        return at + 2 < text.size() && text[at] == '%' && text[at + 1] == '%'
+                   ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 2])))
+                   : '\0';
     };
-    if (starts("%%u")) {
+    if (code(0) == 'u') {
         underline = true;
-        text.erase(0, 3);
+        i = 3;
     }
-    if (starts("%%d")) text.replace(0, 3, "\u00B0");
-    if (starts("%%p")) text.replace(0, 3, "\u00B1");
-    if (starts("%%c")) text.replace(0, 3, "\u00F8");
-    return text;
+    while (i < text.size()) {
+        switch (code(i)) {
+        case 'd':
+            out += "\u00B0";
+            break;
+        case 'p':
+            out += "\u00B1";
+            break;
+        case 'c':
+            out += "\u00F8";
+            break;
+        case '%':
+            out += '%';
+            break;
+        case 'u':
+        case 'o':
+        case 'k':
+            break;
+        default:
+            out += text[i++];
+            continue;
+        }
+        i += 3;
+    }
+    return out;
 }
 
 // Entities of the program's own export count as unchanged when their box
@@ -320,7 +346,7 @@ private:
         const double r = std::hypot(x0 - mx, y0 - my);
         const double sweep = 4.0 * std::atan(bulge);
         const double start = std::atan2(y0 - my, x0 - mx);
-        const double tolerance = kCadArcTolerance * 12.0 / in_.inchesPerUnit;
+        const double tolerance = kCadArcTolerance * 12.0 / in_.inchesPerUnit.value_or(1.0);
         double step = kPi / 4.0;
         if (tolerance < r) step = std::min(step, 2.0 * std::acos(1.0 - tolerance / r));
         const int pieces =
@@ -362,8 +388,13 @@ private:
                 Add(7, {p.x, p.y, p.x, p.y, p.z, p.z}, grey, grey, grey, 0.0f, none, "", 0.0f);
                 break;
             }
-            // Closed only when the drawing says so.
-            const std::size_t segments = n < 2 ? 0 : (e.closed && n > 2 ? n : n - 1);
+            // Closed only when the drawing says so; the bulge of the last
+            // vertex of a closed polyline is that of its closing segment (two
+            // vertices with bulges make a ring; without, no line back over
+            // the one between them).
+            const double lastBulge = n >= 2 && n - 1 < e.bulges.size() ? e.bulges[n - 1] : 0.0;
+            const bool closing = e.closed && n >= 2 && (n > 2 || lastBulge != 0.0);
+            const std::size_t segments = n < 2 ? 0 : (closing ? n : n - 1);
             for (std::size_t k = 0; k < segments; ++k) {
                 const CadPoint& a = e.vertices[k];
                 const CadPoint& b = e.vertices[(k + 1) % n];
@@ -497,7 +528,7 @@ std::optional<SiteObject> MakeCadSiteObject(std::int16_t type, double x1, double
     if (type < 1) return std::nullopt;
     // Drawing units to feet; drawing z is the height and drawing y the
     // negated depth.
-    const double k = in.inchesPerUnit;
+    const double k = in.inchesPerUnit.value_or(1.0);
     double X1 = x1 * k / 12, X2 = x2 * k / 12;
     double Y1 = z1 * k / 12, Y2 = z2 * k / 12;
     double Z1 = -y1 * k / 12, Z2 = -y2 * k / 12;
@@ -532,7 +563,7 @@ std::optional<SiteObject> MakeCadSiteObject(std::int16_t type, double x1, double
         else
             o.Y1 = o.Y2 = 250.0f;
         bool underline = false;
-        o.Text = LeadingCodes(text, underline);
+        o.Text = SpecialCodes(text, underline);
         o.FontUnderline = underline ? -1 : 0;
         o.FontName = in.fontName;
         o.FontSize = in.fontSize;
@@ -611,8 +642,10 @@ CadCylinder CylinderFromCircle(const CadDocEntity& e) {
 }
 
 CadConversion ConvertCadDrawing(const CadDocument& doc, const std::vector<std::size_t>* selection,
-                                const CadConversionInput& in) {
+                                const CadConversionInput& given) {
     CadConversion out;
+    CadConversionInput in = given;
+    if (!in.inchesPerUnit) in.inchesPerUnit = DrawingUnit(doc.InsUnits, doc.Measurement).unit.inches;
     Walk walk(doc, in, out);
     std::vector<std::string> path;
     const auto& entities = doc.entities();

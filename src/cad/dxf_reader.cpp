@@ -95,6 +95,9 @@ struct EntityExtras {
     std::string layer;
     // The program's own extended data (of its application only).
     std::vector<CadXData> xdata;
+    // MTEXT: its handle and those of the texts of its further columns.
+    std::string handle;
+    std::vector<std::string> columns;
 };
 
 struct VertexRecord {
@@ -358,7 +361,21 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
                 }
                 pre.polylines.back().push_back(v);
             }
-            if (type == "CIRCLE" || type == "ARC" || type == "INSERT")
+            if (type == "MTEXT") {
+                // Its handle, and the handles of the texts that continue it
+                // in further columns (extended data of the format's own).
+                bool acad = false, columns = false;
+                for (std::size_t k = i + 1; k < j; ++k) {
+                    const int code = pairs[k].code;
+                    const std::string v(Trim(pairs[k].value));
+                    if (code == 5 && !acad) x.handle = Upper(v);
+                    if (code == 1001) acad = Upper(v) == "ACAD";
+                    if (!acad) continue;
+                    if (code == 1000) columns = v == "ACAD_MTEXT_COLUMNS_BEGIN";
+                    if (columns && code == 1005) x.columns.push_back(Upper(v));
+                }
+            }
+            if (type == "CIRCLE" || type == "ARC" || type == "INSERT" || type == "MTEXT")
                 pre.byType[type].push_back(x);
         }
         i = j;
@@ -403,7 +420,9 @@ public:
         space_ = Space::Entities;
         block_ = -1;
     }
-    void endSection() override { Flush(); }
+    // The library ends a "section" after every entity: a text whose
+    // columns are still to come waits for them.
+    void endSection() override { Flush(false); }
 
     void addLine(const DL_LineData& d) override {
         CadDocEntity e = Start(CadEntityType::Line);
@@ -616,13 +635,41 @@ public:
 
     void addMTextChunk(const std::string& text) override { chunks_ += Whole(text); }
     void addMText(const DL_MTextData& d) override {
+        const EntityExtras x = Take("MTEXT");
+        std::string text = PlainMText(Decoded(chunks_ + Whole(d.text)));
+        chunks_.clear();
+        // A further column of the text before it: one label with it.
+        if (columnsOf_ && !x.handle.empty() && expected_.erase(x.handle)) {
+            columnsOf_->text += text;
+            if (expected_.empty()) FlushColumns();
+            return;
+        }
         CadDocEntity e = Start(CadEntityType::Text);
         e.points[0] = {d.ipx, d.ipy, d.ipz};
         e.textHeight = d.height;
         e.rotation = d.angle * 180.0 / kPi;
-        e.text = PlainMText(Decoded(chunks_ + Whole(d.text)));
-        chunks_.clear();
+        e.text = std::move(text);
+        if (x.columns.empty()) {
+            Put(std::move(e));
+            return;
+        }
+        columnsOf_ = std::move(e);
+        columnsPaper_ = paper_;
+        expected_ = {x.columns.begin(), x.columns.end()};
+        expected_.erase(x.handle);
+        if (expected_.empty()) FlushColumns();
+    }
+    // The text of several columns once its columns have come (or another
+    // entity comes first).
+    void FlushColumns() {
+        if (!columnsOf_) return;
+        CadDocEntity e = std::move(*columnsOf_);
+        columnsOf_.reset();
+        expected_.clear();
+        const bool paper = paper_;
+        paper_ = columnsPaper_;
         Put(std::move(e));
+        paper_ = paper;
     }
 
     void addDimLinear(const DL_DimensionData& d, const DL_DimLinearData& x) override {
@@ -793,7 +840,8 @@ private:
     }
 
     // Ends the polyline or spline whose parts have come so far.
-    void Flush() {
+    void Flush(bool columnsToo = true) {
+        if (columnsToo) FlushColumns();
         FinishSpline();
         if (!poly_) return;
         CadDocEntity e = std::move(*poly_);
@@ -847,8 +895,10 @@ private:
                     ++i;
                     continue;
                 }
-                if (c >= '@' && c <= '_') {
-                    const char control = static_cast<char>(c - '@');
+                // A letter written small stands for the same control character.
+                const char big = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+                if (big >= '@' && big <= '_') {
+                    const char control = static_cast<char>(big - '@');
                     out += control == '\t' ? '\t' : control == 0 ? '^' : ' ';
                     if (control == 0) out += '@';
                     ++i;
@@ -860,8 +910,8 @@ private:
         return out;
     }
     // MTEXT as its words: the paragraph and column breaks (\P, \N) as
-    // blanks, as is the non-breaking space (\~); a stacked fraction
-    // (\S1/2; \S1^2;) as "1/2"; the codes of fonts, heights, colours and
+    // blanks, as is the non-breaking space (\~); a stacked text as written
+    // (\S1/2; as "1/2", \SB^1; as "B^1", \S1#2; as "1#2"); the codes of fonts, heights, colours and
     // the like (\f...; \H...; \p...; ...), of under- and overlining (\L \l
     // \O \o \K \k) and the braces of groups dropped; \\ \{ \} as the
     // character itself.
@@ -883,9 +933,7 @@ private:
                 if (c == 'S') {
                     const std::size_t end = t.find(';', i);
                     if (end != std::string::npos) {
-                        std::string stacked = t.substr(i + 2, end - i - 2);
-                        std::replace(stacked.begin(), stacked.end(), '^', '/');
-                        out += stacked;
+                        out += t.substr(i + 2, end - i - 2);
                         i = end;
                         continue;
                     }
@@ -929,6 +977,9 @@ public:
 
 private:
     std::string chunks_;
+    std::optional<CadDocEntity> columnsOf_;
+    bool columnsPaper_ = false;
+    std::set<std::string> expected_;
 };
 
 // The blocks as the library built them, checked before anything walks
