@@ -143,7 +143,8 @@ std::string SpecialCodes(const std::string& text, bool& underline) {
 constexpr double kUnchangedTolerance = 0.1;
 
 bool SameBox(const CadExtents& a, const CadExtents& b) {
-    const double d[] = {a.x1 - b.x1, a.y1 - b.y1, a.x2 - b.x2, a.y2 - b.y2, a.z1 - b.z1, a.z2 - b.z2};
+    const double d[] = {a.x1 - b.x1, a.y1 - b.y1, a.x2 - b.x2,
+                        a.y2 - b.y2, a.z1 - b.z1, a.z2 - b.z2};
     for (double v : d)
         if (!(std::fabs(v) <= kUnchangedTolerance)) return false;
     return true;
@@ -453,10 +454,9 @@ private:
                               -std::sin(a) * ax.y + std::cos(a) * ay.y,
                               -std::sin(a) * ax.z + std::cos(a) * ay.z};
             const CadPoint& p = e.points[0];
-            const Extents x = BoxOf(
-                {p,
-                 {p.x + w * along.x, p.y + w * along.y, p.z + w * along.z},
-                 {p.x + h * up.x, p.y + h * up.y, p.z + h * up.z}});
+            const Extents x = BoxOf({p,
+                                     {p.x + w * along.x, p.y + w * along.y, p.z + w * along.z},
+                                     {p.x + h * up.x, p.y + h * up.y, p.z + h * up.z}});
             Add(5, x, grey, grey, grey, 0.0f, none, e.text, 0.0f);
             break;
         }
@@ -645,7 +645,8 @@ CadConversion ConvertCadDrawing(const CadDocument& doc, const std::vector<std::s
                                 const CadConversionInput& given) {
     CadConversion out;
     CadConversionInput in = given;
-    if (!in.inchesPerUnit) in.inchesPerUnit = DrawingUnit(doc.InsUnits, doc.Measurement).unit.inches;
+    if (!in.inchesPerUnit)
+        in.inchesPerUnit = DrawingUnit(doc.InsUnits, doc.Measurement).unit.inches;
     Walk walk(doc, in, out);
     std::vector<std::string> path;
     const auto& entities = doc.entities();

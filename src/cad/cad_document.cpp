@@ -222,7 +222,8 @@ void CadDocument::AddDimension(const double (&p1)[3], const double (&p2)[3], con
     const CadPoint a = ToCad(p1[0], p1[1], p1[2]), b = ToCad(p2[0], p2[1], p2[2]);
     const CadPoint c = ToCad(at[0], at[1], at[2]);
     const CadPoint off{c.x - a.x, c.y - a.y, c.z - a.z};
-    const CadPoint a2{a.x + off.x, a.y + off.y, a.z + off.z}, b2{b.x + off.x, b.y + off.y, b.z + off.z};
+    const CadPoint a2{a.x + off.x, a.y + off.y, a.z + off.z},
+        b2{b.x + off.x, b.y + off.y, b.z + off.z};
     const bool bad = !Finite(a) || !Finite(b) || !Finite(c);
     if (bad) ++skippedBadPoints_;
     std::vector<CadDocEntity> parts;
@@ -248,8 +249,8 @@ void CadDocument::AddDimension(const double (&p1)[3], const double (&p2)[3], con
         t.type = CadEntityType::Text;
         const double u = -width / 2.0 * std::cos(angle), w = -width / 2.0 * std::sin(angle);
         const CadPoint mid{(a2.x + b2.x) / 2.0, (a2.y + b2.y) / 2.0, (a2.z + b2.z) / 2.0};
-        t.points[0] = upright ? CadPoint{mid.x + u, mid.y, mid.z + w}
-                              : CadPoint{mid.x + u, mid.y + w, mid.z};
+        t.points[0] =
+            upright ? CadPoint{mid.x + u, mid.y, mid.z + w} : CadPoint{mid.x + u, mid.y + w, mid.z};
         t.textHeight = height;
         t.rotation = angle * 180.0 / 3.14159265358979323846;
         t.extrusion = upright ? CadPoint{0.0, -1.0, 0.0} : CadPoint{0.0, 0.0, 1.0};

@@ -741,8 +741,7 @@ private:
     // The number of the job-site object an insert of the program's own
     // export was drawn for and, on the first of them, the object's record.
     void SiteObjectData(const std::vector<CadXData>& x, CadDocEntity& e) {
-        if (x.size() < 2 || x[0].code != 1000 || x[0].value != kSiteObjectTag ||
-            x[1].code != 1071)
+        if (x.size() < 2 || x[0].code != 1000 || x[0].value != kSiteObjectTag || x[1].code != 1071)
             return;
         const int n = std::atoi(x[1].value.c_str());
         if (n <= 0) return;

@@ -287,13 +287,10 @@ Status WedgeOnCad(const SiteDrawContext& c, const PreparedObject& p, const SiteO
     const Point4 L1 = Low(p, r1), L2 = Low(p, r2), F1 = Low(p, f1), F2 = Low(p, f2);
     // The triangle at each end runs from the ridge's corner to the base's edge.
     const Point4 E1 = flipped ? B0 : B1, E2 = flipped ? B3 : B2;
-    return FacesOnCad(c,
-                      {{B0, B1, B2, B3},
-                       {L1, L2, R2, R1},
-                       {R1, R2, F2, F1},
-                       {L1, E1, R1, R1},
-                       {L2, E2, R2, R2}},
-                      p.color);
+    return FacesOnCad(
+        c,
+        {{B0, B1, B2, B3}, {L1, L2, R2, R1}, {R1, R2, F2, F1}, {L1, E1, R1, R1}, {L2, E2, R2, R2}},
+        p.color);
 }
 
 Status PyramidOnCad(const SiteDrawContext& c, const PreparedObject& p) {

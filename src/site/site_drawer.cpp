@@ -197,7 +197,7 @@ void TextToCad(CadSink& cad, const ViewState& v, const PreparedObject& p, const 
     const double a = DegToRad(upright ? 0.0 : static_cast<double>(v.JobsiteRotation));
     const double cs = std::cos(a), sn = std::sin(a);
     // A point of the object's plane (u across, w up the screen) in drawing units.
-    auto at = [&](double u, double w, double (&out)[3]) {
+    auto at = [&](double u, double w, double(&out)[3]) {
         if (upright) {
             out[0] = u, out[1] = w, out[2] = v.ViewOriginZ;
             return;

@@ -72,14 +72,14 @@ protected:
         roof.X3 = 20, roof.Y3 = 40, roof.Z3 = -100;
         roof.X4 = -20, roof.Y4 = 40, roof.Z4 = -100;
         AddSiteObject(roof);
-        SiteObject label = Kind(sitetype::TextLabel, -60, 70, kViewLabelPlane, -20, 76,
-                                kViewLabelPlane);
+        SiteObject label =
+            Kind(sitetype::TextLabel, -60, 70, kViewLabelPlane, -20, 76, kViewLabelPlane);
         label.Text = "Keep clear: 50% ± 2°";
         label.FontName = "Arial";
         label.FontSize = 12;
         AddSiteObject(label);
-        SiteObject plan = Kind(sitetype::TextLabel, 10, kViewLabelPlane, -50, 60,
-                               kViewLabelPlane, -44);
+        SiteObject plan =
+            Kind(sitetype::TextLabel, 10, kViewLabelPlane, -50, 60, kViewLabelPlane, -44);
         plan.Text = "Laydown area";
         plan.Tilt = 15;
         AddSiteObject(plan);
@@ -87,8 +87,9 @@ protected:
                                         sitetype::ZDimension, sitetype::YDimension}) {
             const bool elevation =
                 type == sitetype::XDimensionElevation || type == sitetype::YDimension;
-            SiteObject d = elevation ? Kind(type, -150, 0, kViewLabelPlane, 150, 60, kViewLabelPlane)
-                                     : Kind(type, -150, kViewLabelPlane, 70, 150, kViewLabelPlane, 90);
+            SiteObject d = elevation
+                               ? Kind(type, -150, 0, kViewLabelPlane, 150, 60, kViewLabelPlane)
+                               : Kind(type, -150, kViewLabelPlane, 70, 150, kViewLabelPlane, 90);
             d.Text = std::to_string(type) + " ft";
             d.GapStart = 40, d.CenterLine = 60, d.ArrowLength = 2;
             AddSiteObject(d);
@@ -108,10 +109,10 @@ protected:
 
 void ExpectSameObject(const SiteObject& a, const SiteObject& b) {
     EXPECT_EQ(a.TypeCode, b.TypeCode);
-    const float pa[] = {a.X1, a.Y1, a.Z1, a.X2, a.Y2, a.Z2, a.X3, a.Y3, a.Z3, a.X4, a.Y4, a.Z4,
-                        a.Angle, a.Tilt, a.ArrowLength};
-    const float pb[] = {b.X1, b.Y1, b.Z1, b.X2, b.Y2, b.Z2, b.X3, b.Y3, b.Z3, b.X4, b.Y4, b.Z4,
-                        b.Angle, b.Tilt, b.ArrowLength};
+    const float pa[] = {a.X1, a.Y1, a.Z1, a.X2, a.Y2,    a.Z2,   a.X3,         a.Y3,
+                        a.Z3, a.X4, a.Y4, a.Z4, a.Angle, a.Tilt, a.ArrowLength};
+    const float pb[] = {b.X1, b.Y1, b.Z1, b.X2, b.Y2,    b.Z2,   b.X3,         b.Y3,
+                        b.Z3, b.X4, b.Y4, b.Z4, b.Angle, b.Tilt, b.ArrowLength};
     for (std::size_t k = 0; k < std::size(pa); ++k)
         EXPECT_EQ(pa[k], pb[k]) << k;
     EXPECT_EQ(a.IgnoreCollisionsWithCrane, b.IgnoreCollisionsWithCrane);
