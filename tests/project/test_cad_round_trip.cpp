@@ -5,7 +5,6 @@
 #include "cad/cad_convert.h"
 #include "cad/cad_document.h"
 #include "cad/cad_target.h"
-#include "cad/cad_units.h"
 #include "cad/dxf_reader.h"
 #include "cad/dxf_writer.h"
 #include "collision/collision_check.h"
@@ -96,6 +95,22 @@ protected:
         }
     }
 
+    // The lift drawn as the 3-D view draws it, written as a drawing file
+    // and read back.
+    CadDocument Exported(LiftProject& p, DxfVersion version) {
+        CadDocument drawn;
+        const ViewState& v = view();
+        drawn.SetMapping({v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ, v.DrawingScale});
+        CadTarget target(drawn);
+        DrawLiftScene(p, &target, false, 0, 0);
+        const auto path = env.userDir() / "round_trip.dxf";
+        EXPECT_TRUE(WriteDxf(drawn, path, version));
+        CadDocument back;
+        const Status st = ReadDxf(path, back);
+        EXPECT_TRUE(st) << st.error().description;
+        return back;
+    }
+
     ClearanceResults Measure(LiftProject& p) {
         CraneDataState folder = craneData();
         LiftSettings s = ProgramLiftSettings();
@@ -139,24 +154,13 @@ TEST_F(CadRoundTrip, EveryObjectComesBackWithItsKindPlaceAndFlagsAndTheClearance
         EXPECT_TRUE(std::isfinite(measured.Crane(i).CraneToObject)) << i;
 
     // Drawn as the 3-D view draws the lift, the site turned as the view
-    // shows it.
+    // shows it; the conversion takes the drawing's unit.
     view().JobsiteRotation = 30;
-    CadDocument drawn;
-    const ViewState& v = view();
-    drawn.SetMapping({v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ, v.DrawingScale});
-    CadTarget target(drawn);
-    DrawLiftScene(before, &target, false, 0, 0);
-
     for (const DxfVersion version : {DxfVersion::R2000, DxfVersion::R12}) {
         SCOPED_TRACE(version == DxfVersion::R12 ? "R12" : "R2000");
-        const auto path = env.userDir() / "round_trip.dxf";
-        ASSERT_TRUE(WriteDxf(drawn, path, version));
-        CadDocument back;
-        const Status st = ReadDxf(path, back);
-        ASSERT_TRUE(st) << st.error().description;
+        const CadDocument back = Exported(before, version);
         CadConversionInput in;
         in.ownExport = back.OwnExport;
-        in.inchesPerUnit = DrawingUnit(back.InsUnits, back.Measurement).unit.inches;
         const CadConversion made = ConvertCadDrawing(back, nullptr, in);
         // Every object whole, in the site's order.
         ASSERT_EQ(static_cast<std::int32_t>(made.objects.size()), before.Site.ObjectCount());
@@ -190,15 +194,7 @@ TEST_F(CadRoundTrip, EveryObjectComesBackWithItsKindPlaceAndFlagsAndTheClearance
 // unless the drawing's record says otherwise.
 TEST_F(CadRoundTrip, EntitiesChangedSinceTheExportKeepTheFlagsOfTheirObject) {
     LiftProject before = liftProject();
-    CadDocument drawn;
-    const ViewState& v = view();
-    drawn.SetMapping({v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ, v.DrawingScale});
-    CadTarget target(drawn);
-    DrawLiftScene(before, &target, false, 0, 0);
-    const auto path = env.userDir() / "moved.dxf";
-    ASSERT_TRUE(WriteDxf(drawn, path, DxfVersion::R2000));
-    CadDocument back;
-    ASSERT_TRUE(ReadDxf(path, back));
+    CadDocument back = Exported(before, DxfVersion::R2000);
     // The shed (object 4, crane clearances off) moved 10 ft in a CAD program.
     std::size_t moved = 0;
     for (const CadDocEntity& e : back.entities())
