@@ -260,9 +260,9 @@ TEST(DxfSiteFiles, AReadingReportsItsProgressAndMayBeCancelled) {
 }
 
 // A site exported as the 3-D view draws it and imported again: the program
-// knows its own drawing by its layers, takes its ground slab back as the
-// site's ground and every object where it stood, within 0.01 ft (the window
-// leaves such a drawing in place: no move for a site wider than 200 ft).
+// knows its own drawing by its layers, takes its ground back as the site's
+// ground and every object where it stood, within 0.01 ft (the window leaves
+// such a drawing in place: no move for a site wider than 200 ft).
 TEST(DxfSiteFiles, AnExportedSiteImportedAgainLandsWhereItWas) {
     test::TestEnv env;
     view().DrawingScale = 1.0 / 52.0;
@@ -311,11 +311,13 @@ TEST(DxfSiteFiles, AnExportedSiteImportedAgainLandsWhereItWas) {
         const float gw[] = {-345, 345, -100, 0, -345, 345};
         for (int k = 0; k < 6; ++k)
             EXPECT_NEAR(gb[k], gw[k], kFt) << k;
-        // The sheds where they stood, each by its own faces.
+        // The sheds where they stood, each the box it was (taken back whole
+        // from the record the export wrote with it).
         std::vector<SiteObject> near, far;
         for (std::size_t k = 1; k < made.objects.size(); ++k) {
             const SiteObject& o = made.objects[k];
             EXPECT_NE(o.Role, kGroundObject);
+            EXPECT_EQ(o.TypeCode, 1);
             (o.X1 < 60 ? near : far).push_back(o);
         }
         ASSERT_FALSE(near.empty());
