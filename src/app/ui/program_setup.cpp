@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace veltrano {
@@ -60,8 +61,10 @@ void InstallQtPlatform(QApplication& qapp) {
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
     InstallIndexRebuildNotice();
     // The caches check the crane data files once per user action and after
-    // each change on disk the watch reports.
-    new DataFolderWatch(&qapp);
+    // each change on disk the watch reports. It starts once the first window
+    // is up and the events are answered; until then every lookup checks the
+    // file itself.
+    QTimer::singleShot(0, &qapp, [&qapp] { new DataFolderWatch(&qapp); });
 }
 
 void ShutDownQtPlatform() {
