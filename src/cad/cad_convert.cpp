@@ -166,11 +166,13 @@ public:
         // The program's own objects: whole from their records where their
         // entities are as they were drawn, else from the entities, with the
         // record's flags.
+        const std::map<std::int32_t, CadExtents> boxes = doc.SiteObjectExtents();
         for (const auto& [index, record] : doc.SiteRecords) {
             std::optional<SiteObject> o = DecodeSiteCadRecord(record.fields);
             if (!o) continue;
-            const std::optional<CadExtents> now = doc.SiteObjectExtents(index);
-            const bool same = record.drawn && now && SameBox(*record.drawn, *now);
+            const auto now = boxes.find(index);
+            const bool same =
+                record.drawn && now != boxes.end() && SameBox(*record.drawn, now->second);
             (same ? whole_ : flagsOf_).emplace(index, std::move(*o));
         }
     }

@@ -192,11 +192,14 @@ void CadDocument::SetSiteObject(std::int32_t index, std::vector<CadXData> record
     if (siteObject_ > 0 && !record.empty()) SiteRecords[siteObject_].fields = std::move(record);
 }
 
-std::optional<CadExtents> CadDocument::SiteObjectExtents(std::int32_t index) const {
-    std::optional<CadExtents> ext;
+std::map<std::int32_t, CadExtents> CadDocument::SiteObjectExtents() const {
+    std::map<std::int32_t, std::optional<CadExtents>> boxes;
     for (const auto& e : entities_)
-        if (index > 0 && e.siteObject == index) Extend(e, ext, 0, nullptr);
-    return ext;
+        if (e.siteObject > 0) Extend(e, boxes[e.siteObject], 0, nullptr);
+    std::map<std::int32_t, CadExtents> out;
+    for (const auto& [index, box] : boxes)
+        if (box) out.emplace(index, *box);
+    return out;
 }
 
 void CadDocument::AddText(double x, double y, double z, double height, double angle, bool upright,

@@ -213,8 +213,9 @@ public:
     // The records of the job-site objects drawn, by the number their
     // entities carry (CadDocEntity::siteObject).
     std::map<std::int32_t, CadSiteRecord> SiteRecords;
-    // The box of the model-space entities that carry that number.
-    std::optional<CadExtents> SiteObjectExtents(std::int32_t index) const;
+    // The box of the model-space entities that carry each number, in one
+    // pass over them.
+    std::map<std::int32_t, CadExtents> SiteObjectExtents() const;
 
     // ---- the view and the lights
     std::array<float, 3> ViewAngles{60.0f, 0.0f, 20.0f};

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -182,21 +183,28 @@ public:
         dw_.dxfInt(1071, index);
         if (!written_.insert(index).second || !doc_) return;
         const auto record = doc_->SiteRecords.find(index);
-        const std::optional<CadExtents> box = doc_->SiteObjectExtents(index);
-        if (record == doc_->SiteRecords.end() || record->second.fields.empty() || !box) return;
+        const auto box = boxes_.find(index);
+        if (record == doc_->SiteRecords.end() || record->second.fields.empty() ||
+            box == boxes_.end())
+            return;
+        const CadExtents& b = box->second;
         dw_.dxfString(1000, kSiteObjectDrawn);
-        for (double v : {box->x1, box->y1, box->x2, box->y2, box->z1, box->z2})
+        for (double v : {b.x1, b.y1, b.x2, b.y2, b.z1, b.z2})
             dw_.dxfReal(1040, v);
         for (const CadXData& g : record->second.fields)
             dw_.dxfString(g.code, g.value);
     }
-    void SetDocument(const CadDocument* doc) { doc_ = doc; }
+    void SetDocument(const CadDocument* doc) {
+        doc_ = doc;
+        boxes_ = doc->SiteObjectExtents();
+    }
 
 private:
     DL_Dxf& dxf_;
     DL_WriterA& dw_;
     DxfVersion v_;
     const CadDocument* doc_ = nullptr;
+    std::map<std::int32_t, CadExtents> boxes_;
     std::set<std::int32_t> written_;
 };
 
