@@ -5,12 +5,14 @@
 #include "cad/dxf_objects_section.h"
 #include "platform/text_file.h"
 #include "site/site_cad_record.h"
+#include "text/unicode_text.h"
 
 #include <dxflib/dl_dxf.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,6 +39,26 @@ CadPoint ToPlane(const CadPoint& p, const CadPoint& normal) {
                                  : CadPoint{0.0, 0.0, 1.0};
     return {p.x * ax.x + p.y * ax.y + p.z * ax.z, p.x * ay.x + p.y * ay.y + p.z * ay.z,
             p.x * n.x + p.y * n.y + p.z * n.z};
+}
+
+// A text as the drawing format holds it on one line in any code page: a
+// character beyond ASCII as "\U+XXXX", a control character as a blank.
+std::string DxfText(const std::string& text) {
+    std::string out;
+    for (const char32_t c : ToUtf32(text)) {
+        if (c < 0x20 || c == 0x7F) {
+            out += ' ';
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c <= 0xFFFF) {
+            char buf[10];
+            std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
+            out += buf;
+        } else {
+            out += '?';
+        }
+    }
+    return out;
 }
 
 bool IsUp(const CadPoint& n) {
@@ -120,7 +142,7 @@ public:
             // keeps it; the library's text takes the angle in radians.
             const CadPoint p = ToPlane(e.points[0], e.extrusion);
             DL_TextData t(p.x, p.y, p.z, 0.0, 0.0, 0.0, e.textHeight > 0.0 ? e.textHeight : 12.0,
-                          1.0, 0, 0, 0, e.text, kTextStyle, e.rotation / kRadToDeg);
+                          1.0, 0, 0, 0, DxfText(e.text), kTextStyle, e.rotation / kRadToDeg);
             dxf_.writeText(dw_, t, a);
             if (!IsUp(e.extrusion)) dw_.coord(210, e.extrusion.x, e.extrusion.y, e.extrusion.z);
             break;

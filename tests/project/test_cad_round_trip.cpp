@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -223,11 +224,19 @@ TEST_F(CadRoundTrip, EntitiesChangedSinceTheExportKeepTheFlagsOfTheirObject) {
     const CadConversion other = ConvertCadDrawing(plain, nullptr, CadConversionInput{});
     ASSERT_FALSE(other.objects.empty());
     EXPECT_EQ(other.restored, 0);
+    std::vector<std::string> labels;
     for (const SiteObject& o : other.objects) {
+        if (o.TypeCode == sitetype::TextLabel) labels.push_back(o.Text);
         if (o.Role == kGroundObject) continue;
         EXPECT_EQ(o.IgnoreCollisionsWithCrane, 0);
         EXPECT_EQ(o.IgnoreCollisionsWithLoad, 0);
     }
+    // The labels as any CAD program reads them, their signs whole; the
+    // dimensions' captions among them.
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Keep clear: 50% \u00B1 2\u00B0"),
+              labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Laydown area"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "29 ft"), labels.end());
 }
 
 } // namespace
