@@ -1,6 +1,7 @@
 #include "app/ui/program_setup.h"
 
 #include "app/program_exit.h"
+#include "app/ui/frmHelpViewer.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/qt_print_font_port.h"
 #include "cranedata/ui/data_folder_watch.h"
@@ -55,6 +56,7 @@ void InstallQtPlatform(QApplication& qapp) {
     printer.currentPrinter = [] { return &CurrentPrinter(); };
     SetPrinterPort(&printer);
     setOutsidePort(std::make_unique<QtOutsidePort>());
+    InstallHelpWindow(qapp);
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
     setSoundPort(MakeQtSoundPort());
     SetPictureReader(MakeQtPictureReader());
@@ -68,6 +70,7 @@ void InstallQtPlatform(QApplication& qapp) {
 }
 
 void ShutDownQtPlatform() {
+    RemoveHelpWindow();
     DestroyProgramWindows();
     // The windows the areas keep (hidden or open): a window with a parent
     // goes with it.
