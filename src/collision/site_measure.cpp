@@ -289,10 +289,8 @@ void SiteSolidCache::PutIn(std::int32_t i) {
             slotOf_[static_cast<std::size_t>(i)] = slot;
             for (std::int32_t up = id; up >= 0; up = nodes_[static_cast<std::size_t>(up)].parent) {
                 Node& nd = nodes_[static_cast<std::size_t>(up)];
-                nd.lo = {std::min(nd.lo.x, lo.x), std::min(nd.lo.y, lo.y),
-                         std::min(nd.lo.z, lo.z)};
-                nd.hi = {std::max(nd.hi.x, hi.x), std::max(nd.hi.y, hi.y),
-                         std::max(nd.hi.z, hi.z)};
+                nd.lo = {std::min(nd.lo.x, lo.x), std::min(nd.lo.y, lo.y), std::min(nd.lo.z, lo.z)};
+                nd.hi = {std::max(nd.hi.x, hi.x), std::max(nd.hi.y, hi.y), std::max(nd.hi.z, hi.z)};
             }
             return;
         }
@@ -370,14 +368,12 @@ const SiteSolidCache::Entry& SiteSolidCache::entry(std::int32_t index) const {
     return it->second;
 }
 
-std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count,
-                                   std::int32_t parent) {
+std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count, std::int32_t parent) {
     Node node;
     node.lo = {1e300, 1e300, 1e300};
     node.hi = {-1e300, -1e300, -1e300};
     for (std::int32_t k = first; k < first + count; ++k) {
-        const Bounds& b =
-            bounds_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])];
+        const Bounds& b = bounds_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])];
         node.lo = {std::min(node.lo.x, b.lo.x), std::min(node.lo.y, b.lo.y),
                    std::min(node.lo.z, b.lo.z)};
         node.hi = {std::max(node.hi.x, b.hi.x), std::max(node.hi.y, b.hi.y),
@@ -459,7 +455,7 @@ SiteSolidCache::Found* SiteSolidCache::FindMeasured() {
 }
 
 SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured> measured, Vec3 lo,
-                                                     Vec3 hi, double looked) {
+                                                    Vec3 hi, double looked) {
     // A check measures a few hundred parts a crane; more than this many kept
     // in one check means no check is being counted.
     constexpr std::size_t kMostKept = 4096;

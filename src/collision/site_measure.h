@@ -81,8 +81,12 @@ struct SiteFrame {
 // The solids of the site objects with the bounds tree over them, kept in the
 // site frame, so that a pan or zoom of the view builds nothing again: only an
 // object that changed (every field its solid is made from is compared, bit
-// for bit, at each Prepare) or a change of the object margin does. Cranes
-// measured in one check share it.
+// for bit, at each Prepare) or a change of the object margin does. A box,
+// wedge, pyramid or surface is built the first time a part comes near it;
+// till then the tree holds a box its solid lies in. An object that changed
+// is taken out of the tree and put in again, and only the measurements kept
+// that it could change are let go; the tree is built again only when many
+// objects change at once. Cranes measured in one check share it.
 class SiteSolidCache {
 public:
     struct Entry {

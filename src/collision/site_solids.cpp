@@ -48,8 +48,7 @@ bool HullForm(SiteSolidForm form) {
 }
 
 // The points whose hull a box, wedge, pyramid or surface is, and its pivot.
-void HullPointsOf(const SiteObject& o, const SolidFrame& f, std::vector<Vec3>& pts,
-                  Point4& pivot);
+void HullPointsOf(const SiteObject& o, const SolidFrame& f, std::vector<Vec3>& pts, Point4& pivot);
 
 // The solid of an object whose corners and angles are numbers, and its
 // pivot (cylinders and segments).
@@ -120,8 +119,7 @@ SolidBuild BoundSiteSolid(const SiteObject& o, const SolidFrame& f, SiteSolidBou
 
 namespace {
 
-void HullPointsOf(const SiteObject& o, const SolidFrame& f, std::vector<Vec3>& pts,
-                  Point4& pivot) {
+void HullPointsOf(const SiteObject& o, const SolidFrame& f, std::vector<Vec3>& pts, Point4& pivot) {
     const SiteSolidForm form = KindOf(o.TypeCode).Solid;
     const double angle = o.Angle, tilt = o.Tilt;
     const Vec3 first = PagePoint(o.X1, o.Y1, o.Z1, f);
@@ -140,8 +138,8 @@ void HullPointsOf(const SiteObject& o, const SolidFrame& f, std::vector<Vec3>& p
         for (double x : {lx, hx})
             for (double y : {ly, hy})
                 for (double z : {lz, hz})
-                    pts.push_back(TurnAboutVertical(
-                        TurnInElevation(PagePoint(x, y, z, f), tilt, c), angle, c));
+                    pts.push_back(TurnAboutVertical(TurnInElevation(PagePoint(x, y, z, f), tilt, c),
+                                                    angle, c));
         return;
     }
     if (form == SiteSolidForm::Wedge || form == SiteSolidForm::Pyramid) {
