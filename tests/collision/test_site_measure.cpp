@@ -459,8 +459,9 @@ TEST(CollisionSiteMeasure, PrefilterGivesTheSameResults) {
 
 // The tree kept and updated through a long run of edits (objects moved a
 // little and far, turned, added, removed, made rigged-load parts, given bad
-// corners and mended, many moved at once) lists exactly the objects a tree
-// built from nothing lists, and every measurement is the same.
+// corners and mended, many moved to one corner, many moved at once) lists
+// exactly the objects a tree built from nothing lists, and every
+// measurement is the same.
 TEST(CollisionSiteMeasure, UpdatedTreeListsWhatATreeFromNothingLists) {
     std::mt19937 g(136);
     std::uniform_real_distribution<double> u(0, 1);
@@ -490,6 +491,16 @@ TEST(CollisionSiteMeasure, UpdatedTreeListsWhatATreeFromNothingLists) {
         [&] {
             for (std::int32_t i = 1; i < kept.objects.NextSiteObject; ++i)
                 if (std::isnan(kept.objects.at(i).Y2)) kept.objects.at(i).Y2 = 30;
+        },
+        [&] {
+            // More than a leaf holds, all to one corner.
+            for (int k = 0; k < 40; ++k) {
+                SiteObject& o = kept.objects.at(any());
+                o.X2 = o.X2 - o.X1 + 990 + static_cast<float>(k % 3);
+                o.X1 = 990 + static_cast<float>(k % 3);
+                o.Z2 = o.Z2 - o.Z1 + 990;
+                o.Z1 = 990;
+            }
         },
         [&] {
             for (int k = 0; k < 300; ++k) {
