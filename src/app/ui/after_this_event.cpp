@@ -53,8 +53,8 @@ void TryToTell(std::shared_ptr<std::function<void()>> tell, int tries) {
     QTimer::singleShot(tries == 0 ? 0 : kRetryMilliseconds, qApp, [tell, tries] {
         // A click that moved the focus ends before the box takes the mouse.
         // A nested loop inside another input handler is no better a place.
-        const bool notYet = QGuiApplication::mouseButtons() != Qt::NoButton ||
-                            InsideInputHandler::Active();
+        const bool notYet =
+            QGuiApplication::mouseButtons() != Qt::NoButton || InsideInputHandler::Active();
         if (notYet && tries < kMostRetries) {
             TryToTell(tell, tries + 1);
             return;

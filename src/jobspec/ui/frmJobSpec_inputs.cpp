@@ -27,11 +27,11 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QPointer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 

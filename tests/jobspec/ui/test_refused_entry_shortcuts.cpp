@@ -91,7 +91,8 @@ private slots:
                     QVERIFY2(!QApplication::activeModalWidget(), qPrintable(what));
                     QTest::keyClick(title->menu(), Qt::Key_Escape);
                     QTRY_VERIFY(!title->menu()->isVisible());
-                    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+                    if (QApplication::activePopupWidget())
+                        QApplication::activePopupWidget()->close();
                     // The menu bar leaves its keyboard mode as a user's Escape leaves it.
                     if (w.menuBar()->hasFocus()) QTest::keyClick(w.menuBar(), Qt::Key_Escape);
                     w.activateWindow();
