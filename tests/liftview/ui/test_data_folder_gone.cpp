@@ -1,13 +1,15 @@
 // The crane data folder removed while a crane is shown: each thing the user
 // does that reads the crane data (a redraw, a zoom, Goto > Crane
-// Configuration, another chart) says at most one thing, that the folder is
+// Configuration, another chart, a search) says at most one thing, that the folder is
 // missing, naming it; no configuration window opens empty.
 #include "app/ui/frmMainMenu.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
+#include "jobspec/ui/frmJobSpec.h"
 #include "library/ui/frmCraneConfig.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
@@ -59,6 +61,7 @@ private slots:
             {"a zoom", [&] { w.Item("LDmnuScale2")->trigger(); }},
             {"Goto > Crane Configuration", [&] { w.Item("LDmnuGotoCraneConfig")->trigger(); }},
             {"another chart", [&] { w.Item("LDmnuLoadChart")->trigger(); }},
+            {"a search", [&] { frmJobSpec::Instance(liftProject()).Command1_Click(); }},
         };
         for (const auto& [what, act] : actions) {
             NoteUserAction(); // a click or a key, as the folder watch notes it

@@ -54,14 +54,20 @@ bool EditorEntryBoxes::Check(QLineEdit* box) {
         busy_ = false;
         return true;
     }
+    // A box about this entry still to come, or up: the focus leaving for
+    // it, or OK pressed meanwhile, tells no second one.
+    if (*toldLater_ > 0) {
+        busy_ = false;
+        return false;
+    }
     if (InsideInputHandler::Active()) {
-        // Told once the focus has moved; OK pressed meanwhile tells no second box.
+        // Told once the focus has moved.
         ++*toldLater_;
         AfterThisEvent([message = r.message, waiting = toldLater_] {
-            --*waiting;
             MsgBox(message, mb::OKOnly);
+            --*waiting;
         });
-    } else if (*toldLater_ == 0) {
+    } else {
         MsgBox(r.message, mb::OKOnly);
     }
     busy_ = false;
