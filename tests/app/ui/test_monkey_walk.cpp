@@ -230,6 +230,30 @@ private:
         input->setFocus(Qt::MouseFocusReason);
         input->selectAll();
         QTest::keyClicks(input, entry);
+        // Then, as often as not, off it at once: Tab, or a menu's Alt key.
+        switch (Pick(3)) {
+        case 0:
+            what_ += ", then Tab";
+            Report();
+            QTest::keyClick(input, Qt::Key_Tab);
+            break;
+        case 1:
+            if (QMenuBar* bar = window->findChild<QMenuBar*>(); bar && bar->isVisible()) {
+                QList<QKeySequence> keys;
+                for (QAction* a : bar->actions())
+                    if (a->isVisible() && a->isEnabled() && a->menu() &&
+                        !QKeySequence::mnemonic(a->text()).isEmpty())
+                        keys << QKeySequence::mnemonic(a->text());
+                if (keys.isEmpty()) break;
+                const QKeySequence key = keys[Pick(int(keys.size()))];
+                what_ += ", then " + key.toString();
+                Report();
+                QTest::keySequence(window, key);
+            }
+            break;
+        default:
+            break;
+        }
     }
 
     void PressAKey(QWidget* window) {
