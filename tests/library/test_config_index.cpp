@@ -160,8 +160,8 @@ TEST_F(ConfigIndexTest, AFailedWriteLeavesTheOldIndexAndStillShowsDisplayUnits) 
     EXPECT_FALSE(st);
     EXPECT_EQ(Read("LC150.wzd"), old);
     ASSERT_EQ(MessagesShown(), 1);
-    EXPECT_NE(LastMessage().find("The crane configuration file "), std::string::npos);
-    EXPECT_NE(LastMessage().find("LC150.wzd"), std::string::npos);
+    // The program's own copy failed, not the crane data.
+    EXPECT_NE(LastMessage().find("could not save its own file LC150.wzd"), std::string::npos);
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0].BoomLength, 30.48f);
     EXPECT_EQ(Records()[0].JibLength, 12.19f);
@@ -431,4 +431,5 @@ TEST_F(ConfigIndexTest, AnIndexTheCacheCannotTakeNamesTheCacheNotTheCraneData) {
     EXPECT_NE(text.find("can be written"), std::string::npos) << text;
     EXPECT_EQ(text.find("not valid"), std::string::npos) << text;
     EXPECT_EQ(text.find("reinstall"), std::string::npos) << text;
+    EXPECT_NE(text.find("The crane data is not at fault"), std::string::npos) << text;
 }

@@ -208,6 +208,9 @@ private:
     // load radius when the obstructions go, the rigging weights when the
     // load weight changes).
     bool EntryAsksFirst(int index) const;
+    // Opens the lift wizard's first step, once no click and no window that
+    // waits for an answer are under way.
+    void OfferLiftWizard();
     void SetOptionalColour(int index);
     void SetLoadRadiusCaption(bool noObstruction);
     void ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot);
