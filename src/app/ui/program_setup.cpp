@@ -2,6 +2,7 @@
 
 #include "app/program_exit.h"
 #include "app/ui/after_this_event.h"
+#include "app/ui/frmHelpViewer.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/qt_print_font_port.h"
 #include "app/user_info.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace veltrano {
@@ -57,14 +59,17 @@ void InstallQtPlatform(QApplication& qapp) {
     printer.currentPrinter = [] { return &CurrentPrinter(); };
     SetPrinterPort(&printer);
     setOutsidePort(std::make_unique<QtOutsidePort>());
+    InstallHelpWindow(qapp);
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
     setSoundPort(MakeQtSoundPort());
     SetPictureReader(MakeQtPictureReader());
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
     InstallIndexRebuildNotice();
     // The caches check the crane data files once per user action and after
-    // each change on disk the watch reports.
-    new DataFolderWatch(&qapp);
+    // each change on disk the watch reports. It starts once the first window
+    // is up and the events are answered; until then every lookup checks the
+    // file itself.
+    QTimer::singleShot(0, &qapp, [&qapp] { new DataFolderWatch(&qapp); });
     // A reader that meets the crane data folder gone tells it; the picker
     // the user asks for opens once that reader's event is over.
     dataFolderNotice().Tell = [](const std::string& folder) {
@@ -74,6 +79,7 @@ void InstallQtPlatform(QApplication& qapp) {
 }
 
 void ShutDownQtPlatform() {
+    RemoveHelpWindow();
     DestroyProgramWindows();
     // The windows the areas keep (hidden or open): a window with a parent
     // goes with it.
