@@ -7,6 +7,7 @@
 #include "platform/qt/qt_dialog_port.h"
 #include "project/lift_project.h"
 #include "support/test_env.h"
+#include "support/ui/message_box_answers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,9 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSet>
-#include <QTimer>
 #include <QtTest>
 
 using namespace veltrano;
@@ -70,21 +69,10 @@ private slots:
                     QTest::keyClicks(box, kRefused);
                     // The box comes once the shortcut is over (its own loop
                     // runs under the test's wait); Return or Escape closes it.
-                    QString boxText;
-                    QTimer closer;
-                    closer.setInterval(5);
-                    connect(&closer, &QTimer::timeout, [&] {
-                        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                        if (!m || !m->isVisible()) return;
-                        closer.stop();
-                        boxText = m->text();
-                        QTest::keyClick(m, close);
-                    });
-                    closer.start();
+                    test::MessageBoxAnswers answers(close);
                     QTest::keySequence(&w, QKeySequence::mnemonic(title->text()));
-                    QTRY_VERIFY2_WITH_TIMEOUT(!boxText.isEmpty(), qPrintable(what), 3000);
-                    closer.stop();
-                    QVERIFY2(boxText.contains("Your entry is invalid"), qPrintable(what));
+                    QTRY_VERIFY2_WITH_TIMEOUT(answers.Told().size() == 1, qPrintable(what), 3000);
+                    QVERIFY2(answers.Told()[0].contains("Your entry is invalid"), qPrintable(what));
                     ++told;
                     // The menu the shortcut asked for opens after it.
                     QTRY_VERIFY2_WITH_TIMEOUT(title->menu()->isVisible(), qPrintable(what), 3000);

@@ -13,6 +13,7 @@
 #include "site/editor/ui/frmDJPasteSpecial.h"
 #include "site/editor/ui/frmDJTextLabel.h"
 #include "support/test_env.h"
+#include "support/ui/message_box_answers.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 
@@ -21,10 +22,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -131,20 +130,11 @@ private slots:
             d.Text3->setFocus(Qt::MouseFocusReason);
             d.Text3->selectAll();
             QTest::keyClicks(d.Text3, "ten");
-            QStringList told;
-            QTimer closer;
-            closer.setInterval(5);
-            connect(&closer, &QTimer::timeout, [&] {
-                auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!m || !m->isVisible()) return;
-                told << m->text();
-                QTest::keyClick(m, close);
-            });
-            closer.start();
+            test::MessageBoxAnswers answers(close);
+            const QStringList& told = answers.Told();
             QTest::mouseClick(d.cmdOK, Qt::LeftButton);
             QTRY_COMPARE(told.size(), 1);
             QTest::qWait(50); // no second box comes
-            closer.stop();
             QCOMPARE(told.size(), 1);
             QCOMPARE(told[0], QString::fromStdString(UIText(544)));
             QVERIFY(d.isVisible());

@@ -19,6 +19,7 @@
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
+#include "support/ui/message_box_answers.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 #include "wizard/lift_wizard.h"
@@ -34,7 +35,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -300,22 +300,13 @@ private slots:
                 QTRY_VERIFY(!liftWizardState().ValueEntryIdle);
                 e->selectAll();
                 QTest::keyClicks(e, refused);
-                QStringList told;
-                QTimer closer;
-                closer.setInterval(5);
-                connect(&closer, &QTimer::timeout, [&] {
-                    auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    if (!m || !m->isVisible()) return;
-                    told << m->text();
-                    QTest::keyClick(m, close);
-                });
-                closer.start();
+                test::MessageBoxAnswers answers(close);
+                const QStringList& told = answers.Told();
                 QTest::keySequence(two, key);
                 const QString what =
                     key.toString() + (close == Qt::Key_Return ? ", Return" : ", Escape");
                 QTRY_VERIFY2(told.size() == 1, qPrintable(what));
                 QTest::qWait(50);
-                closer.stop();
                 QVERIFY2(told.size() == 1, qPrintable(what));
                 QVERIFY2(told[0].contains("Your entry is invalid"), qPrintable(what));
                 QCOMPARE(jobSpec().ObstructionY[1], height);
