@@ -10,7 +10,6 @@
 #include "library/ui/frmCraneConfig.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "project/lift_project.h"
-#include "settings/preferences_state.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
@@ -35,7 +34,6 @@ private slots:
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
         QVERIFY(test::UseSampleCraneLibrary(*env));
-        prefs().ShowPrintArea = false;
     }
     void cleanup() {
         test::CloseRoadWindows();
