@@ -15,14 +15,19 @@ class QGridLayout;
 class QSpacerItem;
 class QPushButton;
 class QScrollBar;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace veltrano {
 
+class GridTableModel;
+
 class CColumnGrid {
 public:
-    QPointer<QTableWidget> ColumnGrid;
+    // The grid: a table view over `Model` when that is set, else a
+    // QTableWidget filled item by item.
+    QPointer<QTableView> ColumnGrid;
+    GridTableModel* Model = nullptr;
     QPointer<QWidget> ColumnForm;
     // The width tools of the owning window.
     QPointer<QScrollBar> scrColumn;
