@@ -52,8 +52,7 @@ int GridTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole)
-        return Cell(SourceRow(index.row()), index.column());
+    if (role == Qt::DisplayRole) return Cell(SourceRow(index.row()), index.column());
     if (role == Qt::TextAlignmentRole &&
         std::find(centred_.begin(), centred_.end(), index.column()) != centred_.end())
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));

@@ -46,9 +46,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,8 +60,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -261,8 +261,7 @@ frmResults::frmResults() {
     // The lift view takes over from this window: it opens once the double
     // click has been delivered to the grid.
     connect(
-        Grid1, &QTableView::doubleClicked, this, [this] { LiftDisplay(); },
-        Qt::QueuedConnection);
+        Grid1, &QTableView::doubleClicked, this, [this] { LiftDisplay(); }, Qt::QueuedConnection);
     // The arrow keys pick the row they move to.
     Grid1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

@@ -441,7 +441,8 @@ private slots:
         QCOMPARE(g.Heading(boom), QString("Boom"));
         // The row's own value under view row r.
         const auto value = [&](int r, int k) {
-            return rows[static_cast<std::size_t>(g.SourceRow(r))].Values[static_cast<std::size_t>(k)];
+            return rows[static_cast<std::size_t>(g.SourceRow(r))]
+                .Values[static_cast<std::size_t>(k)];
         };
         // On opening: the list's own order, lowest excess first (ascending,
         // as shipped), no heading marked.
@@ -461,7 +462,8 @@ private slots:
         // lengths, then the capacity (the excess times the load) both ways.
         const auto ordered = [&](int k, bool up) {
             for (int r = 1; r < g.rowCount(); ++r)
-                if (up ? value(r - 1, k) > value(r, k) : value(r - 1, k) < value(r, k)) return false;
+                if (up ? value(r - 1, k) > value(r, k) : value(r - 1, k) < value(r, k))
+                    return false;
             return true;
         };
         clickHeading(boom);
