@@ -237,6 +237,12 @@ frmResults::frmResults() {
     RmnuHelpContents = RmnuHelp->addAction(QString());
     RmnuHelpOnLine = RmnuHelp->addAction(QString());
 
+    actCopyRows = new QAction(this);
+    actCopyRows->setObjectName("actCopyRows");
+    actCopyRows->setShortcut(QKeySequence::Copy);
+    actCopyRows->setShortcutContext(Qt::WindowShortcut);
+    addAction(actCopyRows);
+    connect(actCopyRows, &QAction::triggered, this, [this] { CopySelectedRows(); });
     connect(RmnuExit, &QAction::triggered, this, [] { ExitProgram(true); });
     connect(RmnuSortExcess, &QAction::triggered, this, [this] {
         frmSortingOptions dialog(this, [this] {

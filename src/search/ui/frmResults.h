@@ -71,6 +71,9 @@ public:
             *RmnuLoadPct = nullptr, *RmnuNoJibs = nullptr, *RmnuLoadChart = nullptr,
             *RmnuDisplayCrane = nullptr, *RmnuJobSpec = nullptr, *RmnuMain = nullptr,
             *RmnuHelpContents = nullptr, *RmnuHelpOnLine = nullptr;
+    // Ctrl+C anywhere in the window (a click on a row leaves the focus on
+    // the width tools): the selected rows.
+    QAction* actCopyRows = nullptr;
 
     std::int32_t SelectedResultRow = -1;
     std::string SelectedChartFile, SelectedConfigFile;

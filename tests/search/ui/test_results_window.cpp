@@ -490,7 +490,13 @@ private slots:
         QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                           w->Grid1->visualRect(g.index(2, 0)).center());
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(w->Grid1, Qt::Key_C, Qt::ControlModifier);
+        // Where the click left the focus (the width tools), as a user presses it.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && w->isAncestorOf(focus));
+        QVERIFY(focus != w->Grid1);
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines =
             QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
