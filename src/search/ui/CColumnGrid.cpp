@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cmath>
 #include <utility>
@@ -35,10 +35,6 @@ int ToTw(int px) {
 }
 
 QString HeadingText(const QTableView& g, int c) {
-    if (auto* tw = qobject_cast<const QTableWidget*>(&g)) {
-        const QTableWidgetItem* h = tw->horizontalHeaderItem(c);
-        return h ? h->text() : QString();
-    }
     return g.model() ? g.model()->headerData(c, Qt::Horizontal).toString() : QString();
 }
 
@@ -102,10 +98,7 @@ void CColumnGrid::InitializeGridAndControls() {
     if (!ColumnGrid) return;
     QTableView& g = *ColumnGrid;
     columns_ = GridColumnCount(FromJobSpec, jobSpec().CeilingHeight);
-    if (Model)
-        Model->SetColumnCount(columns_);
-    else if (auto* tw = qobject_cast<QTableWidget*>(&g))
-        tw->setColumnCount(columns_);
+    if (Model) Model->SetColumnCount(columns_);
     g.horizontalHeader()->show();
     g.horizontalHeader()->setHighlightSections(false);
     g.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -138,10 +131,7 @@ void CColumnGrid::InitializeGridAndControls() {
         scrColumn->setValue(10);
         ResettingSpinner = false;
     }
-    if (auto* tw = qobject_cast<QTableWidget*>(&g))
-        tw->setCurrentCell(-1, 0);
-    else
-        g.setCurrentIndex(QModelIndex());
+    g.setCurrentIndex(QModelIndex());
     ResizeButton();
 }
 
@@ -160,30 +150,17 @@ void CColumnGrid::AddToGrid(int i, const std::string& FullLine, float excess, fl
 }
 
 void CColumnGrid::AddRow(int i, GridLineInput in) {
-    if (!ColumnGrid || i < 0) return;
+    if (!ColumnGrid || !Model || i < 0) return;
     in.GrossLoadWeight = jobSpec().GrossLoadWeight;
     in.Metric = prefs().MetricUnits != 0;
     in.WholeLine = HasV310Marker();
     const auto cells = GridRowCells(in, columns_);
-    if (Model) {
-        QStringList row;
-        for (int c = 0; c < columns_; ++c)
-            row << QString::fromStdString(cells[static_cast<std::size_t>(c)]);
-        Model->SetCentredColumns(FromJobSpec ? std::vector<int>{4, 7} : std::vector<int>{4});
-        Model->SetRow(i, row);
-        return;
-    }
-    auto* tw = qobject_cast<QTableWidget*>(ColumnGrid.data());
-    if (!tw) return;
-    QTableWidget& g = *tw;
-    if (g.rowCount() <= i) g.setRowCount(i + 1);
-    for (int c = 0; c < columns_; ++c) {
-        auto* item =
-            new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (c == 4 || (FromJobSpec && c == 7)) item->setTextAlignment(Qt::AlignCenter);
-        g.setItem(i, c, item);
-    }
+    QStringList row;
+    for (int c = 0; c < columns_; ++c)
+        row << QString::fromStdString(cells[static_cast<std::size_t>(c)]);
+    // Column 4 (and the results' column 7) centred.
+    Model->SetCentredColumns(FromJobSpec ? std::vector<int>{4, 7} : std::vector<int>{4});
+    Model->SetRow(i, row);
 }
 
 void CColumnGrid::SetColumnTitles(int LastCollumnIndex, bool tower) {
@@ -192,10 +169,7 @@ void CColumnGrid::SetColumnTitles(int LastCollumnIndex, bool tower) {
     for (const std::string& t :
          GridColumnTitles(columns_, LastCollumnIndex, prefs().MetricUnits != 0, tower))
         titles << QString::fromStdString(t);
-    if (Model)
-        Model->SetHeadings(titles);
-    else if (auto* tw = qobject_cast<QTableWidget*>(ColumnGrid.data()))
-        tw->setHorizontalHeaderLabels(titles);
+    if (Model) Model->SetHeadings(titles);
     KeepHeadingWords();
 }
 

@@ -24,8 +24,7 @@ class GridTableModel;
 
 class CColumnGrid {
 public:
-    // The grid: a table view over `Model` when that is set, else a
-    // QTableWidget filled item by item.
+    // The grid, a table view over `Model`, which the rows fill.
     QPointer<QTableView> ColumnGrid;
     GridTableModel* Model = nullptr;
     QPointer<QWidget> ColumnForm;
