@@ -26,7 +26,6 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -138,12 +137,7 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     connect(RmnuRowHeight_1, &QAction::triggered, this, [this] { RowHeight(1); });
     connect(RmnuRowHeight_2, &QAction::triggered, this, [this] { RowHeight(2); });
 
-    actCopyRows = new QAction(this);
-    actCopyRows->setObjectName("actCopyRows");
-    actCopyRows->setShortcut(QKeySequence::Copy);
-    actCopyRows->setShortcutContext(Qt::WindowShortcut);
-    addAction(actCopyRows);
-    connect(actCopyRows, &QAction::triggered, this, [this] { CopySelectedRows(); });
+    actCopyRows = AddCopyRowsAction(this, [this] { CopySelectedRows(); });
     connect(Grid1, &QTableView::clicked, this, [this] { Grid1_Click(); });
     // Taking the chart closes this window: it goes on once the double click
     // has been delivered to the table, never from inside it.
@@ -313,11 +307,8 @@ void frmSelectCharts::SetCurrentCell(int row, int column) {
 }
 
 void frmSelectCharts::CopySelectedRows() {
-    std::vector<int> rows = SelectedViewRows(Grid1->selectionModel());
-    if (rows.empty() && SelectedGridRow >= 1)
-        rows.push_back(Grid1Rows->ViewRow(SelectedGridRow - 1));
-    if (rows.empty() || rows.front() < 0) return;
-    QGuiApplication::clipboard()->setText(Grid1Rows->RowsAsText(rows));
+    CopyRowsToClipboard(*Grid1Rows, Grid1->selectionModel(),
+                        SelectedGridRow >= 1 ? Grid1Rows->ViewRow(SelectedGridRow - 1) : -1);
 }
 
 void frmSelectCharts::HighlightRow(int row) {

@@ -1,7 +1,12 @@
 #include "search/ui/GridTableModel.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCollator>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>
@@ -211,6 +216,25 @@ std::vector<int> SelectedViewRows(const QItemSelectionModel* selection) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+void CopyRowsToClipboard(const GridTableModel& rows, const QItemSelectionModel* selection,
+                         int fallbackRow) {
+    std::vector<int> picked = SelectedViewRows(selection);
+    if (picked.empty() && fallbackRow >= 0 && fallbackRow < rows.rowCount())
+        picked.push_back(fallbackRow);
+    if (picked.empty()) return;
+    QGuiApplication::clipboard()->setText(rows.RowsAsText(picked));
+}
+
+QAction* AddCopyRowsAction(QWidget* window, std::function<void()> copy) {
+    auto* action = new QAction(window);
+    action->setObjectName("actCopyRows");
+    action->setShortcut(QKeySequence::Copy);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    QObject::connect(action, &QAction::triggered, window, std::move(copy));
+    return action;
 }
 
 } // namespace veltrano

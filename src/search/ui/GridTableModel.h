@@ -6,9 +6,12 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
+class QAction;
 class QItemSelectionModel;
+class QWidget;
 
 namespace veltrano {
 
@@ -61,5 +64,14 @@ private:
 
 // The rows with a selected cell, in the view's order.
 std::vector<int> SelectedViewRows(const QItemSelectionModel* selection);
+
+// The selected rows (else view row `fallbackRow` when it is one) on the
+// clipboard as RowsAsText; nothing when there are none.
+void CopyRowsToClipboard(const GridTableModel& rows, const QItemSelectionModel* selection,
+                         int fallbackRow);
+
+// The window's copy command: Ctrl+C wherever its focus is (a click on a
+// grid row leaves it on the width tools), running `copy`.
+QAction* AddCopyRowsAction(QWidget* window, std::function<void()> copy);
 
 } // namespace veltrano

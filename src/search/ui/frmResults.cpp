@@ -46,7 +46,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -237,12 +236,7 @@ frmResults::frmResults() {
     RmnuHelpContents = RmnuHelp->addAction(QString());
     RmnuHelpOnLine = RmnuHelp->addAction(QString());
 
-    actCopyRows = new QAction(this);
-    actCopyRows->setObjectName("actCopyRows");
-    actCopyRows->setShortcut(QKeySequence::Copy);
-    actCopyRows->setShortcutContext(Qt::WindowShortcut);
-    addAction(actCopyRows);
-    connect(actCopyRows, &QAction::triggered, this, [this] { CopySelectedRows(); });
+    actCopyRows = AddCopyRowsAction(this, [this] { CopySelectedRows(); });
     connect(RmnuExit, &QAction::triggered, this, [] { ExitProgram(true); });
     connect(RmnuSortExcess, &QAction::triggered, this, [this] {
         frmSortingOptions dialog(this, [this] {
@@ -654,11 +648,7 @@ void frmResults::PickRow(int row) {
 }
 
 void frmResults::CopySelectedRows() {
-    std::vector<int> rows = SelectedViewRows(Grid1->selectionModel());
-    if (rows.empty() && Grid1->currentIndex().isValid())
-        rows.push_back(Grid1->currentIndex().row());
-    if (rows.empty()) return;
-    QGuiApplication::clipboard()->setText(Grid1Rows->RowsAsText(rows));
+    CopyRowsToClipboard(*Grid1Rows, Grid1->selectionModel(), Grid1->currentIndex().row());
 }
 
 void frmResults::ShowPickedRowLabels(const SearchResultRow& r) {
