@@ -308,11 +308,9 @@ bool CraneDataFolderAtHand() {
     const std::string dir = craneData().DataDir;
     std::error_code ec;
     if (dir.empty() || fs::is_directory(dir, ec)) return true;
-    const int answer = MsgBox("The crane data folder " + dir +
-                                  " is missing: it was removed or renamed while the program was "
-                                  "running, and no crane data can be read from it.\r\n\r\n"
-                                  "Choose another crane data folder?",
-                              mb::YesNo | mb::Exclamation, "Crane data folder missing");
+    const int answer = MsgBox(FillText(ProgramText(ProgramTextId::CraneDataFolderMissing), {dir}),
+                              mb::YesNo | mb::Exclamation,
+                              ProgramText(ProgramTextId::CraneDataFolderMissingTitle));
     if (answer != mb::Yes) return false;
     if (!MMmnuDefaultDir_Click()) return false;
     const std::string now = craneData().DataDir;
