@@ -1159,6 +1159,9 @@ constexpr Row kRows[] = {
       "restano com'erano.",
       "\"%1\" não é uma escala: digite um número maior que 0 e no máximo 1000000. Os objetos "
       "ficam como estavam."}},
+    {ProgramTextId::ReleaseNotesTitle,
+     {"Release notes", "Notes de version", "Versionshinweise", "Notas de la versión",
+      "Note di rilascio", "Notas da versão"}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),

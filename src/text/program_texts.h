@@ -257,6 +257,8 @@ enum class ProgramTextId {
     EnterObjectScaleFt,
     ScaleObjectsTitle,
     NotAScale,
+    // The start screen's heading over the release notes.
+    ReleaseNotesTitle,
     Count
 };
 
