@@ -218,11 +218,11 @@ private:
     struct Answers {
         std::shared_ptr<const ChartFile> chart;
         bool haveCode = false;
-        Code code;
-        std::vector<Rated> rated;
+        Code code{};
+        std::vector<Rated> rated{};
         bool haveRows = false;
         float rowsBoom = 0;
-        std::vector<int> rows;
+        std::vector<int> rows{};
     };
     static constexpr std::size_t kCharts = 4;
     Answers& Use(const std::shared_ptr<const ChartFile>& chart) {

@@ -8,6 +8,7 @@
 #include "cranedata/data_number.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 
@@ -145,7 +146,8 @@ Status ParseConfigurationValues(std::string_view code, ConfigurationValues& reco
             }
             std::size_t start = p + 2;
             if (start >= n) {
-                result = CodeError(code, std::string("the letter ") + ch + " has no value");
+                result = CodeError(
+                    code, Concat({"the letter ", std::string_view(&ch, 1), " has no value"}));
                 break;
             }
             std::size_t comma = code.find(',', start);
@@ -153,12 +155,13 @@ Status ParseConfigurationValues(std::string_view code, ConfigurationValues& reco
             std::string_view text = code.substr(start, end - start);
             auto value = ReadDataNumber(text);
             if (!value) {
-                result = CodeError(code, std::string("the value of ") + ch + " (\"" +
-                                             TrimBlanks(text) + "\") is no number");
+                result = CodeError(code, Concat({"the value of ", std::string_view(&ch, 1), " (\"",
+                                                 TrimBlanks(text), "\") is no number"}));
                 break;
             }
             if (!SetConfigurationValue(record, ch, *value)) {
-                result = CodeError(code, std::string("the value of ") + ch + " is out of range");
+                result = CodeError(
+                    code, Concat({"the value of ", std::string_view(&ch, 1), " is out of range"}));
                 break;
             }
             p = end + 1;

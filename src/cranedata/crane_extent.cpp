@@ -53,7 +53,7 @@ CraneExtents ComputeExtentValues() {
     in.Tower = {ps.CarrierAngle,
                 ps.SwingAngle,
                 ps.BoomAngle,
-                view().JobsiteRotation,
+                static_cast<float>(view().JobsiteRotation),
                 craneChoice().FixedJibLength,
                 craneChoice().FixedJibOffset,
                 craneChoice().LuffingJibLength,

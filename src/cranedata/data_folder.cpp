@@ -87,13 +87,15 @@ std::optional<std::filesystem::path> DataRelativePath(std::string_view name) {
     if (dir.empty() || name.empty() || name.front() == '/' || name.front() == '\\')
         return std::nullopt;
     std::string part;
-    auto partOk = [&part] { return part != ".." && part.find(':') == std::string::npos; };
+    bool colon = false; // a drive letter or a stream name: never a folder's own file
+    auto partOk = [&] { return part != ".." && !colon; };
     for (char c : name) {
         if (c == '\0') return std::nullopt;
         if (c == '/' || c == '\\') {
             if (!partOk()) return std::nullopt;
             part.clear();
         } else {
+            colon = colon || c == ':';
             part.push_back(c);
         }
     }

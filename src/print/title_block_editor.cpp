@@ -124,7 +124,7 @@ bool MoveInfoboxEntry(TitleBlockItemTable& items, int& entry, bool up) {
 }
 
 void SetEntryShown(TitleBlockItemTable& items, int entry, bool shown) {
-    if (const int n = ItemAtEntry(items, entry)) items[n].shown = shown ? "1" : "0";
+    if (const int n = ItemAtEntry(items, entry)) items[n].shown.assign(1, shown ? '1' : '0');
 }
 
 bool EntryEditable(const TitleBlockItemTable& items, int entry) {

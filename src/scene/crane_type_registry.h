@@ -116,7 +116,7 @@ struct CraneTypeProcedures {
     bool KinematicsSetsUp = false;
     // What the areas outside the models read of the type (last, so that an
     // entry written as a list of its procedures leaves them at the defaults).
-    CraneTypeTraits Traits;
+    CraneTypeTraits Traits{};
 };
 
 // Adds or replaces the procedures of a type code; false when the table is full

@@ -12,8 +12,8 @@ struct LiftArc {
     float Height1 = 0.0f;
     float Height2 = 0.0f;
     std::int32_t Colour = 0;
-    std::string Text;
-    std::string SecondText;
+    std::string Text{};
+    std::string SecondText{};
     float TextPercent = 50.0f; // where the text sits along the sweep
     float TextOffset = 0.0f;   // feet beyond the arc
     std::int16_t LineWidth = 1;

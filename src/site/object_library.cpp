@@ -6,6 +6,7 @@
 #include "site/site_list_helpers.h"
 #include "text/job_items.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 #include <limits>
@@ -346,7 +347,7 @@ Status CheckLibraryName(const std::string& name) {
         return AppError{errnum::InvalidCall, "Please enter a name for the object."};
     if (name.rfind(kLibraryGroupPrefix, 0) == 0)
         return AppError{errnum::InvalidCall,
-                        std::string("A name may not begin with \"") + kLibraryGroupPrefix + "\"."};
+                        Concat({"A name may not begin with \"", kLibraryGroupPrefix, "\"."})};
     if (name.find('"') != std::string::npos)
         return AppError{errnum::InvalidCall, "A name may not hold a double quote (\")."};
     return {};

@@ -12,6 +12,7 @@
 #include "update/update_state.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -252,8 +253,8 @@ Result<std::string> BuildUsageQuery(int mode) {
     std::string host = UpdateWebHost();
     if (host.empty() || !PlainFolderAddress(host) || host.find('/') != std::string::npos)
         return AppError{errnum::InvalidCall,
-                        std::string("No usage report host is set (setting \"") +
-                            kUsageReportHostValue + "\" under \"" + kUpdatesKey + "\")."};
+                        Concat({"No usage report host is set (setting \"", kUsageReportHostValue,
+                                "\" under \"", kUpdatesKey, "\")."})};
     return UsageQueryFor(host, mode, CurrentUsageReportValues());
 }
 

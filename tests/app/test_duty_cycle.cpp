@@ -183,6 +183,8 @@ TEST(DutyCycle, StepsAndRefusalsSpeakTheInterfaceLanguage) {
         const auto english = CycleStepLines(r, '.', lang::English);
         const auto lines = CycleStepLines(r, '.', l);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            if (i != 4) EXPECT_NE(lines[i], english[i]) << i;
+            if (i != 4) {
+                EXPECT_NE(lines[i], english[i]) << i;
+            }
     }
 }

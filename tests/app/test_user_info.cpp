@@ -395,6 +395,8 @@ TEST_F(UserInfo, FirstStartOffersTheSampleDataInstalledWithTheProgram) {
         EXPECT_NE(shown[0].find(fs::absolute(sample).string()), std::string::npos);
         EXPECT_NE(shown[0].find("invented"), std::string::npos);
         EXPECT_EQ(prompts("folder").size(), c.tookSample ? 0u : 1u);
-        if (c.tookSample) EXPECT_EQ(craneData().DataDir, fs::absolute(sample).string());
+        if (c.tookSample) {
+            EXPECT_EQ(craneData().DataDir, fs::absolute(sample).string());
+        }
     }
 }

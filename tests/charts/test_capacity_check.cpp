@@ -338,7 +338,6 @@ TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
 
 TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
     SetChart(Chart({R(100, 15, 20000)}));
-    auto& job = jobSpec();
     struct Case {
         const char* name;
         float limit, deduction, weight, load;
@@ -423,7 +422,9 @@ TEST_F(CapacityCheckTest, JibLengthAndOffsetRange) {
         const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.MessageCell, c.cell);
-        if (c.rated) EXPECT_EQ(v.Cells[7], "10.0 - 30.0");
+        if (c.rated) {
+            EXPECT_EQ(v.Cells[7], "10.0 - 30.0");
+        }
     }
 }
 
@@ -538,7 +539,9 @@ TEST_F(CapacityCheckTest, TelescopingIndexBoomRatesOnlyALongerOrEqualBoom) {
         const auto& v = check_capacity(liftProject().Rigging);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(AnyGreen(v), c.rated);
-        if (c.rated) EXPECT_EQ(v.ChartCapacity, 40000);
+        if (c.rated) {
+            EXPECT_EQ(v.ChartCapacity, 40000);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "charts/chart_table.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
+#include "util/text_concat.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -205,10 +206,10 @@ TEST_F(ChartTableTest, ChartPrintoutLinesAndSelection) {
 
 TEST_F(ChartTableTest, LongTitleWrapsAtBlanksWithinTheMargins) {
     ChartFile c = test::Chart({Row(100, 10, 1000)});
-    c.WorkingArea = std::string(60, 'x') + " " + std::string(40, 'y');
+    c.WorkingArea = Concat({std::string(60, 'x'), " ", std::string(40, 'y')});
     const auto lines = ChartPrintLines(c, 1, 1, "d", Fixed);
     // 95 characters fit in 9520 units: the title takes two lines.
-    EXPECT_EQ(lines[6].Cells[0].Text, std::string(60, 'x') + " ");
+    EXPECT_EQ(lines[6].Cells[0].Text, Concat({std::string(60, 'x'), " "}));
     EXPECT_EQ(lines[7].Cells[0].Text, std::string(40, 'y'));
 }
 

@@ -130,7 +130,9 @@ TEST(OutriggerComputation, SwingsSidesRadiiAndLoads) {
             const float want = loaded / 2 + (loaded - loaded / 2) * (c.gross / 1000) / 10;
             EXPECT_NEAR(v.Loads[pad], want, 1e-4) << pad;
         }
-        if (c.warning) EXPECT_EQ(v.Warning, "The given load weight exceeds the rated load");
+        if (c.warning) {
+            EXPECT_EQ(v.Warning, "The given load weight exceeds the rated load");
+        }
     }
 }
 

@@ -527,7 +527,10 @@ TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
                     static_cast<float>(MeasureShapes(a[m], b[q]).distance * in.view.DrawingScale);
                 const float cl = ClearanceFromDistance(d, radius);
                 best = std::min(best, cl);
-                if (cl <= in.CollisionClearance) collided = hitA[m] = hitB[q] = 1;
+                if (cl <= in.CollisionClearance) {
+                    collided = true;
+                    hitA[m] = hitB[q] = 1;
+                }
             }
         auto edges = [](const ConvexShape& c) {
             return c.kind() == ConvexShape::Kind::Cylinder ? 1 : static_cast<int>(c.edges().size());
@@ -754,7 +757,9 @@ TEST(ClearanceTexts, PanelSwitchesReadTwoOneZeroAndOthers) {
                             std::holds_alternative<std::string>(c.stored) ? 1 : 4);
         EXPECT_EQ(ReadPanelSwitch(kCollisionsKey, "LinesToAllCranes", c.before), c.want);
         const SettingValue after = reg.QueryValue(kCollisionsKey, "LinesToAllCranes");
-        if (c.writesOne) EXPECT_EQ(after, SettingValue(std::int32_t{1}));
+        if (c.writesOne) {
+            EXPECT_EQ(after, SettingValue(std::int32_t{1}));
+        }
     }
 }
 

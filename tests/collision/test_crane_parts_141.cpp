@@ -117,7 +117,7 @@ TEST(CollisionLattice141Parts, TestsRunInOrderTheLuffingJibsAlways) {
         "CheckCarrierBodyCollisions",   "CheckCarrierFrameCollisions", "CheckUpperWorksCollisions",
         "CheckSidePanelCollisions",     "CheckLatticeBoomCollisions",  "CheckJibCollisions"};
     std::vector<std::string> withFixed = always;
-    withFixed.push_back("CheckLuffingJibCollisions");
+    withFixed.emplace_back("CheckLuffingJibCollisions");
     struct Row {
         float luffingJib, fixedJib;
         const std::vector<std::string>& tests;

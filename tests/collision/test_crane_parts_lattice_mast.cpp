@@ -89,7 +89,9 @@ void OutermostGap(MastCheck<Crane>& c, const std::vector<NamedPart>& table, int 
         // Ropes and wheels reach past the corners listed, so the distance
         // may be smaller than the gap, but never wider.
         EXPECT_LE(c.state.DistCraneToObject, gap + 2e-3);
-        if (gap == 0.0f) EXPECT_TRUE(r.collided());
+        if (gap == 0.0f) {
+            EXPECT_TRUE(r.collided());
+        }
         EXPECT_TRUE(TestingFlagsClear(c.state));
     }
 }

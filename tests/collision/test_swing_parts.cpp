@@ -190,7 +190,9 @@ TEST(TeleLatticeJib, EveryNameOfEveryPlanIsAPoint) {
                 in.tilt = 5;
                 for (const JibStep& s : TeleLatticeJibPlan(in))
                     for (const std::string& n : s.at)
-                        if (!n.empty()) EXPECT_NE(TeleLatticeJibPoint(points, n), nullptr) << n;
+                        if (!n.empty()) {
+                            EXPECT_NE(TeleLatticeJibPoint(points, n), nullptr) << n;
+                        }
             }
     EXPECT_EQ(TeleLatticeJibPoint(points, "B3"), nullptr);
     EXPECT_EQ(TeleLatticeJibPoint(points, "X1"), nullptr);
@@ -360,7 +362,9 @@ TEST(LatticeSuperstructure, CadFourBoxesAfterTheFrame) {
     // Box 4 lies between the rear points alone: every corner's x is one of theirs.
     for (const CadEntity& e : after.back().entities)
         for (std::size_t k = 0; k < 12; k += 3)
-            if (e.kind == CadEntityKind::Face) EXPECT_GE(e.coords[k], 2000.0) << k;
+            if (e.kind == CadEntityKind::Face) {
+                EXPECT_GE(e.coords[k], 2000.0) << k;
+            }
 }
 
 // ---- the outriggers of the sample carrier on a tyres or pick chart

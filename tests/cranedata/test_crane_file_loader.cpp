@@ -150,7 +150,9 @@ TEST_F(CraneDataTest, LuffingBoomAngleLimits) {
         EXPECT_EQ(choice.LuffingOffsetMin, c.wantLuffMin);
         EXPECT_EQ(choice.LuffingOffsetMax, c.wantLuffMax);
         EXPECT_EQ(cd.DimensionVector[0], 170);
-        if (c.type == 130) EXPECT_EQ(cd.TowerLengthList, (std::vector<float>{1, 40}));
+        if (c.type == 130) {
+            EXPECT_EQ(cd.TowerLengthList, (std::vector<float>{1, 40}));
+        }
     }
 }
 
@@ -236,7 +238,9 @@ TEST(CraneTypes, EveryKnownTypeIsLatticeOrTelescopicNeverBoth) {
         EXPECT_NE(IsLatticeType(code), IsTelescopicType(code)) << t;
         EXPECT_NE(LayoutOfType(code), CraneFileLayout::Unknown) << t;
         // Only telescopic booms pose by their telescoping.
-        if (PosesByWorkingBoomLength(code)) EXPECT_TRUE(IsTelescopicType(code)) << t;
+        if (PosesByWorkingBoomLength(code)) {
+            EXPECT_TRUE(IsTelescopicType(code)) << t;
+        }
     }
     for (int t : {221, 223, 224, 225, 226, 229})
         EXPECT_TRUE(PosesByWorkingBoomLength(static_cast<std::int16_t>(t))) << t;

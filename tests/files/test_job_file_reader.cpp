@@ -643,9 +643,10 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
         SCOPED_TRACE(german ? "de_DE" : "C");
         test::TestEnv env;
         const std::string old = std::setlocale(LC_ALL, nullptr);
-        if (german)
+        if (german) {
             ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
                 << "the German locale (locales-all) is needed";
+        }
         fillProgram(25);
         auto load = [&](const std::string& bytes) {
             const fs::path path = env.writeUserFile("round.prj", bytes);

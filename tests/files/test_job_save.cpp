@@ -163,7 +163,7 @@ int g_pipe = -1;
 Status pauseHalfway(AtomicWriteStage stage, const fs::path&) {
     if (stage == AtomicWriteStage::HalfWritten) {
         char c = 'h';
-        (void)::write(g_pipe, &c, 1);
+        [[maybe_unused]] const ssize_t sent = ::write(g_pipe, &c, 1);
         ::pause(); // until killed
     }
     return {};

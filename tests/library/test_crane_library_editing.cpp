@@ -243,7 +243,9 @@ TEST_F(Editing, SingleItemDropRules) {
             EXPECT_EQ(Owner("CRANE_7#1"), c.target);
             EXPECT_EQ(Owner("CRANE_7"), "FOLDER_Stock#");
         }
-        if (c.want != DropOutcome::Copied) EXPECT_EQ(Lib().size(), before);
+        if (c.want != DropOutcome::Copied) {
+            EXPECT_EQ(Lib().size(), before);
+        }
     }
 }
 

@@ -88,7 +88,9 @@ TEST(OldProjectInfo, FieldsByCraneKind) {
                     EXPECT_EQ(p.left, left) << "field " << f;
                 }
             EXPECT_EQ(p.visible, expected) << "field " << f;
-            if (!expected) EXPECT_FALSE(p.left.has_value()) << "hidden fields keep their place";
+            if (!expected) {
+                EXPECT_FALSE(p.left.has_value()) << "hidden fields keep their place";
+            }
         }
     }
     // A luffing crane without a jib length list has no layout of its own.

@@ -147,7 +147,9 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         MakeCurrent(r);
         const double b = pose().BoomAngle * kPi / 180.0;
         ASSERT_EQ(pose().BoomAngle, r.boomAngle);
-        if (r.tip) EXPECT_NEAR(pose().TipHeight, r.tip(entry, b), 0.01);
+        if (r.tip) {
+            EXPECT_NEAR(pose().TipHeight, r.tip(entry, b), 0.01);
+        }
         if (!r.radius) {
             EXPECT_NEAR(GatherReportValues(liftProject().Rigging).TipHeight, r.tip(entry, b), 0.01);
             continue;
@@ -155,8 +157,12 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         const double want = r.radius(entry, b);
         EXPECT_NEAR(pose().LoadRadius, want, 0.01);
         // The rule replaced would have read the chart elsewhere.
-        if (r.oldRadius) EXPECT_GT(std::fabs(want - r.oldRadius(entry, b)), 0.3);
-        if (r.trolley > 0) EXPECT_NE(D(6), 0.0);
+        if (r.oldRadius) {
+            EXPECT_GT(std::fabs(want - r.oldRadius(entry, b)), 0.3);
+        }
+        if (r.trolley > 0) {
+            EXPECT_NE(D(6), 0.0);
+        }
 
         // The capacity strip shows the radius it rated the lift at.
         const CapacityStripView& strip = check_capacity(liftProject().Rigging);
@@ -176,7 +182,9 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         DrawLiftScene(nullptr);
         PoseCraneForResult(R);
         DrawLiftScene(nullptr);
-        if (!r.searched) EXPECT_NEAR(pose().LoadRadius, want, 0.25);
+        if (!r.searched) {
+            EXPECT_NEAR(pose().LoadRadius, want, 0.25);
+        }
         const auto& searched = r.searched ? r.searched : r.radius;
         EXPECT_EQ(craneChoice().HookBlock, r.searched ? -1 : r.hookBlock);
         EXPECT_NEAR(pose().LoadRadius, searched(entry, pose().BoomAngle * kPi / 180.0), 0.01);

@@ -162,7 +162,9 @@ TEST_F(LiftViewOptions, HookSizeTakesOnlyRadiiAboveAQuarterFoot) {
         d.answerText(c.entry);
         EXPECT_EQ(AskHookSize(), c.taken);
         EXPECT_NEAR(Dim(1), c.feet, 1e-5);
-        if (c.taken) EXPECT_NEAR(craneChoice().HookRadiusOverride, c.feet, 1e-5);
+        if (c.taken) {
+            EXPECT_NEAR(craneChoice().HookRadiusOverride, c.feet, 1e-5);
+        }
     }
     EXPECT_EQ(d.shown.back().prompt, "Enter new ball/hook radius (m)");
 }

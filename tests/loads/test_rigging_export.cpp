@@ -437,7 +437,9 @@ TEST(FeetInches, ParsesTheExportForms) {
     for (const auto& c : cases) {
         const auto v = ParseFeetInches(c.text);
         ASSERT_EQ(v.has_value(), c.inches.has_value()) << "\"" << c.text << "\"";
-        if (v) EXPECT_DOUBLE_EQ(*v, *c.inches) << "\"" << c.text << "\"";
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, *c.inches) << "\"" << c.text << "\"";
+        }
     }
 }
 

@@ -102,12 +102,15 @@ TEST(ConfigurationLists, AFileNamedInASettingChangesTheCurrentCranesModel) {
         AppRegistry().SetKeyValue(kDefaultsKey, c.setting, std::string(c.listed), 1);
         EXPECT_NE(posed(), unnamed);
         // The other two settings name nothing.
-        if (c.setting != kStrutlessGuyingSetting)
+        if (c.setting != kStrutlessGuyingSetting) {
             EXPECT_TRUE(prefs().StrutlessGuyingConfigurations.empty());
-        if (c.setting != kCappedPendantSetting)
+        }
+        if (c.setting != kCappedPendantSetting) {
             EXPECT_TRUE(prefs().CappedPendantConfigurations.empty());
-        if (c.setting != kHeavyDutyJibSetting)
+        }
+        if (c.setting != kHeavyDutyJibSetting) {
             EXPECT_TRUE(prefs().HeavyDutyJibConfigurations.empty());
+        }
     }
 }
 

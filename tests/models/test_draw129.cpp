@@ -135,14 +135,22 @@ TEST_F(Draw129, ElevationOrderFollowsTheSignOfTheHeading) {
                 EXPECT_LT(frame, house);
                 EXPECT_LT(house, boom);
                 EXPECT_LT(boom, luffing);
-                if (topJib != 0) EXPECT_LT(luffing, top);
-                if (topJib == 0) EXPECT_EQ(tipBar, -1);
+                if (topJib != 0) {
+                    EXPECT_LT(luffing, top);
+                }
+                if (topJib == 0) {
+                    EXPECT_EQ(tipBar, -1);
+                }
             } else {
-                if (topJib != 0) EXPECT_LT(top, luffing);
+                if (topJib != 0) {
+                    EXPECT_LT(top, luffing);
+                }
                 EXPECT_LT(luffing, boom);
                 EXPECT_LT(boom, frame);
                 EXPECT_LT(frame, house);
-                if (topJib == 0) EXPECT_GT(tipBar, boom);
+                if (topJib == 0) {
+                    EXPECT_GT(tipBar, boom);
+                }
             }
             EXPECT_EQ(target.DrawWidth, 1.0f);
         }

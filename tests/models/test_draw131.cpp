@@ -439,7 +439,9 @@ TEST_F(Draw131, WheelsAndDrumWithoutASizeAreLeftOutAndWidthsNeverFallBelowOne) {
     Pose(kElevationView, 0, 150);
     Draw();
     for (const RecordedPrimitive& p : target.primitives)
-        if (p.kind == PrimitiveKind::Line) EXPECT_GE(p.width, 1.0f);
+        if (p.kind == PrimitiveKind::Line) {
+            EXPECT_GE(p.width, 1.0f);
+        }
     const int brace = LineIndex(q().DrumFramesPage[0], q().DrumFramesPage[2], kCrane);
     ASSERT_GE(brace, 0);
     EXPECT_EQ(target.primitives[static_cast<std::size_t>(brace)].width, 1.0f);

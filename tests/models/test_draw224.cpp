@@ -62,7 +62,9 @@ TEST_F(Draw224, TheJibKindChoosesRootRopesOrStruts) {
         const RecordedPrimitive* rope = FindLine(A(3), F(3), kTele);
         EXPECT_EQ(rope != nullptr, k.rootRopes);
         EXPECT_EQ(HasLine(A(4), F(4), kTele), k.rootRopes);
-        if (rope) EXPECT_FLOAT_EQ(rope->width, AtLeastOne(c.S(148)));
+        if (rope) {
+            EXPECT_FLOAT_EQ(rope->width, AtLeastOne(c.S(148)));
+        }
         // The jib strut's head lines and its pendant.
         EXPECT_EQ(HasLine(Strut(0), Strut(1)), k.struts);
         EXPECT_EQ(HasLine(g().StrutForeLinePoints.Page[0], Strut(0)), k.struts);
@@ -93,7 +95,9 @@ TEST_F(Draw224, TheStrutFootIsAnchoredByTypeAndEntry161) {
         EXPECT_TRUE(HasLine(Strut(6), first));
         EXPECT_TRUE(HasLine(Strut(7), second));
         EXPECT_TRUE(HasLine(Strut(8), second));
-        if (k.anchor != 4) EXPECT_FALSE(HasLine(Strut(5), A(4)));
+        if (k.anchor != 4) {
+            EXPECT_FALSE(HasLine(Strut(5), A(4)));
+        }
     }
 }
 

@@ -207,7 +207,9 @@ TEST_F(DrawTower300, TheCabIsGreyOnlyWhenItsSwitchIsExactlyOne) {
         ASSERT_TRUE(DrawTowerCab(t.ctx, canvas, false));
         ASSERT_FALSE(canvas.primitives.empty());
         for (const auto& p : canvas.primitives) {
-            if (p.kind == PrimitiveKind::Line) EXPECT_EQ(p.colour, want);
+            if (p.kind == PrimitiveKind::Line) {
+                EXPECT_EQ(p.colour, want);
+            }
         }
         EXPECT_EQ(Count(PrimitiveKind::FillPolygon, want), 3); // rear wall and the two sides
     }

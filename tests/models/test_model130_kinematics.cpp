@@ -187,11 +187,12 @@ TEST(Model130Kinematics, PosingAnotherTypeFirstChangesNothing) {
         // drawn or measured, whatever the other crane left.
         EXPECT_EQ(after.model.Points.SidePanelsWritten, alone.model.Points.SidePanelsWritten);
         EXPECT_EQ(alone.model.Points.SidePanelsWritten != 0, entries == 189);
-        if (alone.model.Points.SidePanelsWritten != 0)
+        if (alone.model.Points.SidePanelsWritten != 0) {
             EXPECT_EQ(std::memcmp(alone.model.Points.SidePanelPagePoints.data(),
                                   after.model.Points.SidePanelPagePoints.data(),
                                   sizeof alone.model.Points.SidePanelPagePoints),
                       0);
+        }
     }
 }
 

@@ -117,10 +117,11 @@ TEST(Model131Setup, RearFrameLeansBackOverItsTopAndKeepsTheTowerLengthAlone) {
                     c.D(7) + t * std::cos(a) + e * std::sin(a), c.D(108));
         const auto warnings = Crane131Warnings(c.model);
         ASSERT_EQ(warnings.size(), r.upright ? 1u : 0u);
-        if (r.upright)
+        if (r.upright) {
             EXPECT_EQ(warnings[0], "The rear frame of 10 ft is too short to lean back to its top "
                                    "18.5 ft behind its foot; it is drawn upright. Check dimension "
                                    "120.");
+        }
     }
 }
 

@@ -520,7 +520,9 @@ TEST(Model140Kinematics, AnotherLatticeTypePosedFirstChangesNothing) {
               std::tuple{a.CrawlerBoxOneA, b.CrawlerBoxOneA, "crawler box"}})
             ExpectSamePoints(x, y, what);
         for (std::size_t k = 0; k < kUpperWorksChainSlots; ++k)
-            if (k != 6 && k <= 14) EXPECT_EQ(a.UpperWorksPage.X[k], b.UpperWorksPage.X[k]) << k;
+            if (k != 6 && k <= 14) {
+                EXPECT_EQ(a.UpperWorksPage.X[k], b.UpperWorksPage.X[k]) << k;
+            }
         for (std::size_t k = 0; k <= 11; ++k)
             EXPECT_EQ(a.BoomPage.Y[k], b.BoomPage.Y[k]) << k;
         for (std::size_t k = 0; k <= 9; ++k)

@@ -195,7 +195,9 @@ TEST(Model224Lift, HookOnTheMainBoomByHand) {
         EXPECT_NEAR(c.pose.LoadRadius, radius, 0.01);
         EXPECT_NEAR(c.pose.MaxHookHeight, top, 0.01);
         // Without a jib the tip height is the boom tip's, on its axis.
-        if (!k.jib) EXPECT_NEAR(c.pose.TipHeight, rise(BL, 0), 0.01);
+        if (!k.jib) {
+            EXPECT_NEAR(c.pose.TipHeight, rise(BL, 0), 0.01);
+        }
     }
     // The sample's entries are the ones the rules tell apart.
     Crane224 sample;

@@ -3,6 +3,7 @@
 // folder clears what a killed one left, whichever file it was saving.
 #include "platform/text_file.h"
 #include "support/test_env.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ std::string contentsOf(const fs::path& path) {
 // Version `v` of the file: large enough that a save takes a while, and each
 // version told apart from the others all the way through.
 std::string version(int v) {
-    return std::string(1 << 20, static_cast<char>('A' + v % 26)) + "\nend " + std::to_string(v);
+    return Concat(
+        {std::string(1 << 20, static_cast<char>('A' + v % 26)), "\nend ", std::to_string(v)});
 }
 
 // Runs `work` in a child process; returns its pid.
@@ -137,7 +139,7 @@ TEST(AtomicSaveKill, OnlyTemporariesNoSaveHoldsAndOlderThanTheProgramGo) {
         const int fd = ::open(held.c_str(), O_RDWR);
         ::flock(fd, LOCK_EX);
         char c = 1;
-        (void)::write(ready[1], &c, 1);
+        [[maybe_unused]] const ssize_t sent = ::write(ready[1], &c, 1);
         ::pause();
     });
     char c = 0;

@@ -161,8 +161,9 @@ TEST(IncomingFiles, EveryReaderRefusesWhatIsNoFileOfItsKindAtOnce) {
             ASSERT_TRUE(refusal.has_value());
             EXPECT_NE(refusal->find(path.string()), std::string::npos) << *refusal;
             EXPECT_NE(refusal->find(c.reason), std::string::npos) << *refusal;
-            if (h == Hostile::SparseOverCap)
+            if (h == Hostile::SparseOverCap) {
                 EXPECT_NE(refusal->find(reader.kind.name), std::string::npos) << *refusal;
+            }
             EXPECT_EQ(jobSpec().LoadWeight, 1234.5f);
             EXPECT_EQ(siteObjects().NextSiteObject, objects);
         }

@@ -202,8 +202,9 @@ TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) 
         const SceneOrder& order = sceneOrder();
         EXPECT_EQ(load < crane, order.LoadBeforeCrane != 0);
         EXPECT_EQ(hook < crane, order.HookBeforeCrane != 0);
-        if ((order.HookBeforeCrane != 0) == (order.LoadBeforeCrane != 0))
+        if ((order.HookBeforeCrane != 0) == (order.LoadBeforeCrane != 0)) {
             EXPECT_EQ(hook < load, order.HookBeforeLoad != 0);
+        }
         EXPECT_EQ(FirstOf(target, kHookMarker, hook + 1), -1) << "hook drawn twice";
     }
 }
@@ -282,7 +283,9 @@ TEST_F(SceneTest, ThePrinterIsNeverClearedAndAlwaysGetsTheCrane) {
         DrawLiftScene(&target, c.kind == TargetKind::Printer, c.noClear);
         EXPECT_EQ(target.clearCount, c.wantClears);
         EXPECT_EQ(testCraneLog().draws.size(), c.wantCranes);
-        if (c.wantClears == 0) EXPECT_EQ(target.primitives.front().colour, RgbColor(7, 7, 7));
+        if (c.wantClears == 0) {
+            EXPECT_EQ(target.primitives.front().colour, RgbColor(7, 7, 7));
+        }
     }
 }
 

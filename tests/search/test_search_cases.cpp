@@ -123,7 +123,9 @@ TEST(RejectionTests, ARowPerReason) {
         const RowPose p = PoseThrough(c.tested, cx, cy, c.lift, c.segments, c.fixedJib);
         const Rejection r = RunRejectionTests(b.Context(), p);
         EXPECT_EQ(r.Reason, c.reason);
-        if (c.reason % 2 == 1 && c.lift == 0) EXPECT_NEAR(r.Shortfall, 3.0f, 1e-4f); // clearance
+        if (c.reason % 2 == 1 && c.lift == 0) {
+            EXPECT_NEAR(r.Shortfall, 3.0f, 1e-4f);
+        } // clearance
     }
 }
 
@@ -158,7 +160,9 @@ TEST(RejectionTests, CeilingHookAndObstructionHeight) {
         if (c.ceiling == 100 && c.ceilingClearance == 5) b.job.BoomClearance = 5;
         const Rejection r = RunRejectionTests(b.Context(), p);
         EXPECT_EQ(r.Reason, c.reason);
-        if (c.reason) EXPECT_FLOAT_EQ(r.Shortfall, c.shortfall);
+        if (c.reason) {
+            EXPECT_FLOAT_EQ(r.Shortfall, c.shortfall);
+        }
     }
 }
 
@@ -420,7 +424,9 @@ TEST_F(SearchFolder, ChartPercentageAndTies) {
         sj.Job.GrossLoadWeight = c.gross;
         const SearchOutcome o = Run(sj);
         ASSERT_EQ(o.Rows.size(), c.listed ? 1u : 0u);
-        if (c.listed) EXPECT_EQ(o.Rows[0].Values[0], 1.0f);
+        if (c.listed) {
+            EXPECT_EQ(o.Rows[0].Values[0], 1.0f);
+        }
     }
 }
 
@@ -443,7 +449,9 @@ TEST_F(SearchFolder, GroupingByJibLength) {
     std::sort(jibs.begin(), jibs.end());
     EXPECT_EQ(jibs, (std::vector<float>{0.0f, 40.00001f, 40.0001f}));
     for (const auto& r : o.Rows)
-        if (r.Values[3] == 0) EXPECT_EQ(r.Values[0], 5.0f); // the better main-boom row
+        if (r.Values[3] == 0) {
+            EXPECT_EQ(r.Values[0], 5.0f);
+        } // the better main-boom row
     sj.Settings.ResultGrouping = 1;
     o = Run(sj);
     ASSERT_EQ(o.Rows.size(), 1u);

@@ -51,9 +51,10 @@ void ExpectSameOutcome(const SearchOutcome& want, const SearchOutcome& got) {
     EXPECT_EQ(got.State.ChartDisplayName, want.State.ChartDisplayName);
     ASSERT_EQ(got.State.CurrentSetupDistance.has_value(),
               want.State.CurrentSetupDistance.has_value());
-    if (want.State.CurrentSetupDistance)
+    if (want.State.CurrentSetupDistance) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(*got.State.CurrentSetupDistance),
                   std::bit_cast<std::uint32_t>(*want.State.CurrentSetupDistance));
+    }
     ASSERT_EQ(got.Rows.size(), want.Rows.size());
     for (std::size_t i = 0; i < want.Rows.size(); ++i) {
         const auto& a = want.Rows[i];

@@ -150,7 +150,9 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
                              PoseResult::BeyondMaxBoomAngle})
             EXPECT_GT(outcomes[static_cast<int>(r)], 0) << "pose result " << static_cast<int>(r);
         // The rounds ran over their end and began again.
-        if (keptFromChartToChart) EXPECT_LT(kept.Round, firstRound);
+        if (keptFromChartToChart) {
+            EXPECT_LT(kept.Round, firstRound);
+        }
     }
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -325,7 +325,9 @@ TEST_P(EditorDialogsTest, LabelEntries) {
         const EntryResult r =
             EnterLabelValue(d, label, labelbox::Angle, N(c.typed), kElevationView, 1);
         EXPECT_EQ(r.ok, c.ok) << c.typed;
-        if (!r.ok) EXPECT_EQ(r.message, UIText(1377));
+        if (!r.ok) {
+            EXPECT_EQ(r.message, UIText(1377));
+        }
         EXPECT_FLOAT_EQ(label.Tilt, c.tilt) << c.typed;
     }
     // Metres: 3 typed is 3 / 0.3048 ft and shows 3.00 again.

@@ -269,7 +269,9 @@ TEST_F(EditorMenusTest, LoadsAndSavesByTheFileDialog) {
         // Saving the job site alone leaves the project's flag.
         EXPECT_EQ(jobFiles().ProjectModified, !(c.saved && c.project)) << c.name;
         EXPECT_EQ(jobFiles().JobFileKind, c.project ? 2 : 1) << c.name;
-        if (c.chosen && c.saved) EXPECT_TRUE(std::filesystem::exists(*c.chosen)) << c.name;
+        if (c.chosen && c.saved) {
+            EXPECT_TRUE(std::filesystem::exists(*c.chosen)) << c.name;
+        }
         env.dialogs().script.clear();
     }
 }
@@ -298,7 +300,9 @@ TEST_F(EditorMenusTest, MainMenuSavesTheProjectWhenItChanged) {
         const FileCommandResult r = LeaveForMainMenu(liftProject().Rigging);
         EXPECT_EQ(r.stay, c.stay) << c.name;
         EXPECT_EQ(jobFiles().ProjectModified, c.flagsAfter) << c.name;
-        if (c.answer == mb::Yes) EXPECT_EQ(jobFiles().JobFileKind, 2) << c.name;
+        if (c.answer == mb::Yes) {
+            EXPECT_EQ(jobFiles().JobFileKind, 2) << c.name;
+        }
     }
     jobFiles().JobSiteModified = jobFiles().ProjectModified = false;
     EXPECT_FALSE(LeaveForMainMenu(liftProject().Rigging).stay); // nothing changed: no question

@@ -245,7 +245,7 @@ TEST_F(EditorToolsTest, ADrawnDimensionKeepsTheCaptionInTheMiddleAndItsArrowhead
     // Captions 10 units a character, 20 high; on a 1280-pixel canvas the arrow
     // the drawing showed is 80 / (1280 / 640) = 40 units long.
     model.measureCaption = [](const std::string& t, const SiteObject&) {
-        return TextExtent{static_cast<float>(10 * t.size()), 20};
+        return TextExtent{static_cast<std::int32_t>(10 * t.size()), 20};
     };
     model.SetWindowPixelWidth(1280);
     struct Case {

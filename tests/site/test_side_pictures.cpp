@@ -3,6 +3,7 @@
 #include "platform/picture_port.h"
 #include "site/side_pictures.h"
 #include "support/test_env.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ TEST(SidePictures, AnUnreadablePictureKeepsTheSideAsItWas) {
     EXPECT_EQ(o.ImageFileTop, good.string());
     EXPECT_TRUE(o.ImageTop);
     o.ImageFitTop = 1;
-    const auto wmf =
-        env.writeUserFile("old.wmf", std::string("\xD7\xCD\xC6\x9A", 4) + std::string(40, '\0'));
+    const auto wmf = env.writeUserFile(
+        "old.wmf", Concat({std::string_view("\xD7\xCD\xC6\x9A", 4), std::string(40, '\0')}));
     const Status st = ChooseSidePicture(o, 4, wmf.string());
     ASSERT_FALSE(st.ok());
     EXPECT_NE(st.error().description.find("Windows metafile"), std::string::npos);

@@ -103,7 +103,9 @@ TEST(ProgramTexts, EveryTextHasItsWordingInEachLanguage) {
             // A few words French writes as English does.
             const bool same = l == lang::French && (english == "Type" || english == "Source" ||
                                                     english == "minutes" || english == "Angle");
-            if (!same) EXPECT_NE(own, english) << "not translated";
+            if (!same) {
+                EXPECT_NE(own, english) << "not translated";
+            }
             EXPECT_EQ(Marks(own), Marks(english)) << own;
         }
     }

@@ -143,7 +143,9 @@ TEST(ShippedLanguages, EverySlotIsFilledAndKeepsTheEnglishForm) {
             EXPECT_EQ(TrailingBlanks(tr), TrailingBlanks(en)) << "trailing blanks";
             EXPECT_EQ(Accelerators(tr) > 0, Accelerators(en) > 0) << "accelerator";
             EXPECT_LE(Accelerators(tr), 1) << "one accelerator at most";
-            if (IsUnitText(en)) EXPECT_EQ(tr, en) << "unit texts stay as they are";
+            if (IsUnitText(en)) {
+                EXPECT_EQ(tr, en) << "unit texts stay as they are";
+            }
             if (::testing::Test::HasFailure() && !before) ++wrong;
         }
     }
@@ -203,7 +205,9 @@ TEST(ShippedLanguages, SupportPhoneShownOnlyWhenSetUp) {
                 ++same;
             const std::string rest = none.substr(same);
             EXPECT_EQ(text.compare(text.size() - rest.size(), rest.size(), rest), 0) << none;
-            if (!none.empty()) EXPECT_TRUE(none.back() == '.' || none.back() == ':') << none;
+            if (!none.empty()) {
+                EXPECT_TRUE(none.back() == '.' || none.back() == ':') << none;
+            }
             const std::string set = WithSupportPhone(text, "+44 20 7946 0018");
             EXPECT_NE(set.find("+44 20 7946 0018"), std::string::npos) << set;
             EXPECT_EQ(set.find("555-0197"), std::string::npos) << set;

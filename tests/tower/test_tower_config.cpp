@@ -63,7 +63,9 @@ TEST_F(TowerConfigTest, CountsAreWholeNumbersOfZeroOrMore) {
         const TowerSectionTotal t = SumTowerSections(c.counts);
         EXPECT_EQ(t.Total, c.total);
         EXPECT_EQ(t.BadRow, c.badRow);
-        if (c.badRow >= 0) EXPECT_NE(t.Message.find("sections"), std::string::npos);
+        if (c.badRow >= 0) {
+            EXPECT_NE(t.Message.find("sections"), std::string::npos);
+        }
     }
     const TowerSectionTotal t = SumTowerSections({"1", "-1", "0"});
     EXPECT_NE(t.Message.find("10'"), std::string::npos) << t.Message;

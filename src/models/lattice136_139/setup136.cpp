@@ -6,6 +6,7 @@
 #include "models/lattice126/dims126.h"
 #include "models/lattice136_139/carrier_setup_steps.h"
 #include "models/lattice136_139/model136.h"
+#include "util/text_concat.h"
 
 #include "geometry/carrier_model.h"
 #include "geometry/carrier_page_marks.h"
@@ -58,18 +59,22 @@ std::string Crane136CornerValueWarning(const CraneLiftValues& lift) {
     const auto ext = Extensions(lift.Configuration);
     const auto ang = BeamAngles(lift.Configuration);
     std::string text;
-    auto add = [&](const std::string& part) { text += (text.empty() ? "" : " ") + part; };
+    auto add = [&](const std::string& part) {
+        if (!text.empty()) text += ' ';
+        text += part;
+    };
     for (std::size_t k = 0; k < 4; ++k) {
         const CornerLetters& l = kCornerLetters[k];
         if (!UsableExtension(ext[k]))
-            add(std::string("The outrigger extension ") + l.extension +
-                " of the configuration is " + FormatShortest(ext[k]) +
-                " ft; an extension cannot be negative, so the crane file's extension is used.");
+            add(Concat({"The outrigger extension ", std::string_view(&l.extension, 1),
+                        " of the configuration is ", FormatShortest(ext[k]),
+                        " ft; an extension cannot be negative, so the crane file's extension is "
+                        "used."}));
         if (!UsableAngle(ang[k]))
-            add(std::string("The outrigger beam angle ") + l.angle + " of the configuration is " +
-                FormatShortest(ang[k]) +
-                " degrees; a beam angle lies from 0 to 180 degrees, so the crane file's angle is "
-                "used.");
+            add(Concat({"The outrigger beam angle ", std::string_view(&l.angle, 1),
+                        " of the configuration is ", FormatShortest(ang[k]),
+                        " degrees; a beam angle lies from 0 to 180 degrees, so the crane file's "
+                        "angle is used."}));
     }
     return text;
 }

@@ -19,6 +19,7 @@
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 #include <string>
@@ -48,8 +49,8 @@ Status CheckInputs(const CraneTypeContext& c) {
     if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel141LastEntry, {68, 128}); !ok)
         return ok;
     if (!std::isfinite(c.Lift->TipOffset))
-        return AppError{errnum::Overflow, std::string(kCraneName) +
-                                              " cannot be posed: the tip offset is not a number."};
+        return AppError{errnum::Overflow,
+                        Concat({kCraneName, " cannot be posed: the tip offset is not a number."})};
     return Status{};
 }
 
@@ -65,11 +66,14 @@ bool MastLiesLevel(const LatticeModelScalars& k) {
 std::string Crane141Warning(const CraneModelState& m, const CraneLiftValues& lift) {
     std::string text = MastUprightWarning(m);
     if (MastLiesLevel(m.LatticeScalars))
-        text = "The tower of " + FormatShortest(lift.TowerLength) +
-               " ft only just reaches back over the superlift radius, so the mast lies level, "
-               "pointing back. Check the tower length and the superlift radius.";
+        text = Concat({"The tower of ", FormatShortest(lift.TowerLength),
+                       " ft only just reaches back over the superlift radius, so the mast lies "
+                       "level, pointing back. Check the tower length and the superlift radius."});
     const std::string corners = Crane136CornerValueWarning(lift);
-    if (!corners.empty()) text += (text.empty() ? "" : " ") + corners;
+    if (!corners.empty()) {
+        if (!text.empty()) text += ' ';
+        text += corners;
+    }
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_carrier/frames223.h"
 #include "models/telescopic_setup.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,7 +32,7 @@ Point4 P(float x, float y, float z) {
 }
 
 AppError Refused(int number, const std::string& what) {
-    return AppError{number, std::string(kCraneName) + " cannot be posed: " + what};
+    return AppError{number, Concat({kCraneName, " cannot be posed: ", what})};
 }
 
 std::string Degrees(float v) {

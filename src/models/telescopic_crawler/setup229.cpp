@@ -12,6 +12,7 @@
 #include "models/telescopic_crawler/crawler_pose.h"
 #include "models/telescopic_crawler/dims226.h"
 #include "models/telescopic_setup.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 #include <string>
@@ -27,7 +28,7 @@ Point4 P(float x, float y, float z) {
 }
 
 AppError Refused(int number, const std::string& what) {
-    return AppError{number, std::string(kCraneName) + " cannot be posed: " + what};
+    return AppError{number, Concat({kCraneName, " cannot be posed: ", what})};
 }
 
 // Everything the set-up reads, checked before anything is written, so that a

@@ -9,6 +9,7 @@
 #include "parts/part_pen.h"
 #include "parts/tower_dims300.h"
 #include "scene/primitives.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 #include <string>
@@ -89,20 +90,20 @@ template <class Body>
 Status RunTowerPart(const char* part, CraneTypeContext& c, DrawingTarget& t, bool printLike,
                     Body&& body) {
     if (!CranePosed(c) || !c.DimensionVector)
-        return AppError{errnum::InvalidCall, std::string("The tower crane was not posed, so its ") +
-                                                 part + " is not drawn."};
+        return AppError{errnum::InvalidCall,
+                        Concat({"The tower crane was not posed, so its ", part, " is not drawn."})};
     if (!std::isfinite(c.DrawingScale) || !(c.DrawingScale > 0.0))
         return AppError{errnum::DivisionByZero,
-                        std::string("The tower crane's ") + part +
-                            " is not drawn: the drawing scale must be a number above 0."};
+                        Concat({"The tower crane's ", part,
+                                " is not drawn: the drawing scale must be a number above 0."})};
     TowerPen pen{c, t, printLike, IsCadTarget(&t), c.Model->Tower.Page, c.DrawingScale};
     try {
         std::forward<Body>(body)(pen);
     } catch (const MissingDimension& m) {
-        return AppError{errnum::SubscriptOutOfRange,
-                        std::string("The tower crane's ") + part +
-                            " is not drawn: its dimension list has no entry " +
-                            std::to_string(m.index) + ". Check the crane file."};
+        return AppError{
+            errnum::SubscriptOutOfRange,
+            Concat({"The tower crane's ", part, " is not drawn: its dimension list has no entry ",
+                    std::to_string(m.index), ". Check the crane file."})};
     } catch (const TowerDrawFailure& f) {
         return f.error;
     }

@@ -16,6 +16,7 @@
 #include "support/ui/list_clicks.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/text_concat.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -237,8 +238,9 @@ private slots:
     void metafileIsRefusedAndTheSideKept() {
         SiteObject box = Box(0);
         const auto good = WritePng(env->userDir() / "right.png", QColor(40, 160, 40));
-        const auto wmf = env->writeUserFile("plan.wmf", std::string("\xD7\xCD\xC6\x9A", 4) +
-                                                            std::string(60, '\0'));
+        const auto wmf = env->writeUserFile(
+            "plan.wmf",
+            veltrano::Concat({std::string_view("\xD7\xCD\xC6\x9A", 4), std::string(60, '\0')}));
         frmObjectImages w(box, {});
         env->dialogs().answerText(good.string());
         QTest::mouseClick(w.cmdBrowse, Qt::LeftButton);

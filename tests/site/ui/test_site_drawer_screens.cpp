@@ -13,6 +13,7 @@
 #include "site/site_drawer.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
+#include "util/text_concat.h"
 
 #include <QFile>
 #include <QImage>
@@ -187,8 +188,9 @@ private slots:
     void windowsMetafilesAreNamedNotShown() {
         test::TestEnv env;
         SetPictureReader(MakeQtPictureReader());
-        const auto wmf = env.writeUserFile("plan.wmf", std::string("\xD7\xCD\xC6\x9A", 4) +
-                                                           std::string(60, '\0'));
+        const auto wmf = env.writeUserFile(
+            "plan.wmf",
+            veltrano::Concat({std::string_view("\xD7\xCD\xC6\x9A", 4), std::string(60, '\0')}));
         const auto r = LoadPicture(wmf.string());
         QVERIFY(!r.ok());
         QCOMPARE(QString::fromStdString(r.error().description),

@@ -9,16 +9,16 @@
 namespace veltrano::test {
 
 struct CraneRoadChoice {
-    QString crane;               // a part of the library entry's text
-    QString boom;                // the boom length's row text
+    QString crane{};             // a part of the library entry's text
+    QString boom{};              // the boom length's row text
     QString jib = "0";           // the jib length's row text; "0" for none
-    QString chart;               // the chart file the picker takes
-    QString towerLength;         // the tower (mast) length's row text, when the type lists one
-    QString jibOffset;           // the third column's row text (top jibs), when asked
+    QString chart{};             // the chart file the picker takes
+    QString towerLength{};       // the tower (mast) length's row text, when the type lists one
+    QString jibOffset{};         // the third column's row text (top jibs), when asked
     QString towerSections = "5"; // 20 ft mast sections of a tower crane
     // Called as each window of the road comes up (the library, the
     // configuration or tower window, the chart picker, the lift view).
-    std::function<void()> atEachWindow;
+    std::function<void()> atEachWindow{};
 };
 
 // Walks the road; the test fails (QVERIFY) where a window or row is missing.
