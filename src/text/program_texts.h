@@ -259,6 +259,12 @@ enum class ProgramTextId {
     NotAScale,
     // The start screen's heading over the release notes.
     ReleaseNotesTitle,
+    // The printed page's capacity line when the lift is not rated, and why.
+    PrintNotRated,
+    PrintChartUnreadable,
+    PrintNoChartList,
+    PrintNoChartRow,
+    PrintNoCapacity,
     Count
 };
 
