@@ -16,6 +16,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
 #include "cranedata/parse_cache.h"
+#include "large_data_folder.h"
 #include "library/crane_library_build.h"
 #include "library/crane_library_model.h"
 #include "library/crane_library_session.h"
@@ -31,52 +32,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace veltrano;
-
-struct LargeFolder {
-    fs::path dir;
-    fs::path user;
-    bool kept = false;
-    LargeFolder() {
-        if (const char* given = std::getenv("VELTRANO_BENCH_LIBRARY"); given && *given) {
-            dir = given;
-            kept = true;
-        } else {
-            dir = fs::temp_directory_path() /
-                  ("veltrano-bench-large-folder-" + std::to_string(::getpid()));
-        }
-        sample::LibraryShape shape;
-        shape.Configurations = 4000;
-        shape.MinRows = 20;
-        shape.MaxRows = 40;
-        if (!(kept && fs::exists(dir / "README.txt"))) {
-            if (!sample::GenerateCraneLibrary(dir, shape, 4000)) std::abort();
-            // A folder just written is listed again until its last change
-            // has settled: the program meets its data folder long after.
-            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-        }
-        // The program's own files (logs, the library's group file, what it
-        // makes from the data folder) go to user folders of the benchmark's
-        // own.
-        user = fs::temp_directory_path() / ("veltrano-bench-user-" + std::to_string(::getpid()));
-        fs::create_directories(user);
-        SetUserDataFolder(user);
-        SetUserCacheFolder(user / "cache");
-        craneData().DataDir = dir.string();
-        craneData().CraneListReady = true;
-    }
-    ~LargeFolder() {
-        std::error_code ec;
-        fs::remove_all(user, ec);
-        if (!kept) fs::remove_all(dir, ec);
-    }
-};
-
-LargeFolder& Folder() {
-    static LargeFolder folder;
-    return folder;
-}
+using veltrano::bench::Folder;
 
 void ForgetKeptAnswers() {
     ClearParseCaches();

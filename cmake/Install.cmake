@@ -1,5 +1,6 @@
 # Installing the program the Linux way (cmake --install, cpack -G DEB):
-#   bin/veltrano4, bin/newvane                the two programs
+#   bin/veltrano4                              the program
+#   libexec/veltrano4/newvane                  its update runner
 #   share/veltrano4/                           read-only resources (languages,
 #                                              sounds, release notes, update key)
 #   share/veltrano4/help/                      the user's guide
@@ -45,25 +46,64 @@ foreach(f ${_compressed})
     list(APPEND _gz ${VELTRANO_DOC_OUT}/${f}.gz)
 endforeach()
 add_custom_target(package_documents ALL DEPENDS ${_gz})
-# Where the program is published: its home page, and the folder that serves
-# the pictures of docs/screens (the AppStream screenshots are read from there,
-# e.g. <url>/liftview/crane_road_elevation.png). A publisher sets both.
-set(VELTRANO_HOMEPAGE_URL "https://veltrano.org/"
-    CACHE STRING "The program's home page (AppStream homepage)")
-set(VELTRANO_SCREENSHOT_URL "https://veltrano.org/screens"
-    CACHE STRING "The web folder that serves docs/screens (AppStream screenshots)")
+# Where the program is published: its home page, its bug tracker, and the
+# folder that serves the pictures of docs/screens (the AppStream screenshots
+# are read from there, e.g. <url>/liftview/crane_road_elevation.png). A
+# publisher sets them; an address left empty is not written, so the package
+# names no address that does not answer. The help is the installed guide.
+set(VELTRANO_HOMEPAGE_URL "" CACHE STRING "The program's home page (AppStream, Debian Homepage)")
+set(VELTRANO_BUGTRACKER_URL "" CACHE STRING "Where users report faults (AppStream bugtracker)")
+set(VELTRANO_SCREENSHOT_URL "" CACHE STRING
+    "The web folder that serves docs/screens (AppStream screenshots)")
 string(REGEX REPLACE "/+$" "" VELTRANO_SCREENSHOT_URL "${VELTRANO_SCREENSHOT_URL}")
-foreach(url VELTRANO_HOMEPAGE_URL VELTRANO_SCREENSHOT_URL)
-    if(NOT ${url} MATCHES "^https?://[^ <>&\"']+$")
+set(VELTRANO_APPSTREAM_URLS "")
+foreach(url VELTRANO_HOMEPAGE_URL VELTRANO_BUGTRACKER_URL VELTRANO_SCREENSHOT_URL)
+    if(NOT "${${url}}" STREQUAL "" AND NOT "${${url}}" MATCHES "^https?://[^ <>&\"']+$")
         message(FATAL_ERROR "${url} must be an http(s) address without blanks or <>&\"': ${${url}}")
     endif()
 endforeach()
+if(VELTRANO_HOMEPAGE_URL)
+    string(APPEND VELTRANO_APPSTREAM_URLS
+           "  <url type=\"homepage\">${VELTRANO_HOMEPAGE_URL}</url>\n")
+endif()
+if(VELTRANO_BUGTRACKER_URL)
+    string(APPEND VELTRANO_APPSTREAM_URLS
+           "  <url type=\"bugtracker\">${VELTRANO_BUGTRACKER_URL}</url>\n")
+endif()
+set(VELTRANO_APPSTREAM_SCREENSHOTS "")
+if(VELTRANO_SCREENSHOT_URL)
+    set(VELTRANO_APPSTREAM_SCREENSHOTS "  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The lift view with the capacity of the lift</caption>
+      <image>${VELTRANO_SCREENSHOT_URL}/liftview/crane_road_elevation.png</image>
+    </screenshot>
+    <screenshot>
+      <caption>The job specification</caption>
+      <image>${VELTRANO_SCREENSHOT_URL}/jobspec/frmJobSpec.png</image>
+    </screenshot>
+    <screenshot>
+      <caption>The cranes a search found for the job</caption>
+      <image>${VELTRANO_SCREENSHOT_URL}/search/job_road_results.png</image>
+    </screenshot>
+  </screenshots>
+")
+endif()
 configure_file(${CMAKE_SOURCE_DIR}/packaging/org.veltrano.veltrano4.metainfo.xml
                ${VELTRANO_DOC_OUT}/org.veltrano.veltrano4.metainfo.xml @ONLY)
 
-install(TARGETS veltrano4 newvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${VELTRANO_SHARE_DIR}
+install(TARGETS veltrano4 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+# The update runner is the program's own helper, started by it, not a command
+# for the user's PATH.
+install(TARGETS newvane RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/veltrano4
         COMPONENT program)
+# The compiler's name and version in each program (.comment) is of no use
+# installed.
+install(CODE "foreach(p \"${CMAKE_INSTALL_BINDIR}/veltrano4\" \"${CMAKE_INSTALL_LIBEXECDIR}/veltrano4/newvane\")
+    execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${p}\")
+endforeach()" COMPONENT program)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${VELTRANO_SHARE_DIR}
+        COMPONENT program PATTERN .keep EXCLUDE)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/manual/ DESTINATION ${VELTRANO_SHARE_DIR}/help
         COMPONENT program)
 foreach(p ${VELTRANO_HELP_PICTURES})
@@ -86,14 +126,19 @@ install(FILES ${pkg}/icons/veltrano4.svg
 install(FILES ${pkg}/icons/mimetypes/application-x-veltrano4-job.svg
               ${pkg}/icons/mimetypes/application-x-veltrano4-project.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes COMPONENT program)
-foreach(size 16 24 32 48 64 128 256)
+install(FILES ${pkg}/icons/veltrano4-symbolic.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps COMPONENT program)
+# Every size of the hicolor theme, drawn from the logo (tools/icons/render.sh).
+foreach(size 16 22 24 32 48 64 128 256 512)
     install(FILES ${pkg}/icons/veltrano4-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME veltrano4.png COMPONENT program)
 endforeach()
 # The licence is named in the copyright file, whose full text Debian keeps in
 # /usr/share/common-licenses/GPL-3.
-install(FILES ${pkg}/copyright ${VELTRANO_DOC_OUT}/changelog.gz ${CMAKE_SOURCE_DIR}/README.md
+# The README is the developers' (building, testing); the user's guide is in
+# share/veltrano4/help.
+install(FILES ${pkg}/copyright ${VELTRANO_DOC_OUT}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
 install(FILES ${VELTRANO_DOC_OUT}/veltrano4.1.gz ${VELTRANO_DOC_OUT}/newvane.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
@@ -125,9 +170,13 @@ set(CPACK_DEB_COMPONENT_INSTALL OFF)
 set(CPACK_COMPONENTS_ALL program sampledata)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+if(VELTRANO_HOMEPAGE_URL)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELTRANO_HOMEPAGE_URL}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Help opens the guide and web pages through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Help shows the guide in the program's own window; only the web links and
+# Open in Web Browser go through xdg-open, which the desktop brings.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -40,15 +40,117 @@ std::filesystem::path SetHelpFile() {
     return ResolvePathNoCase(ProgramFolder(), name);
 }
 
-const HelpTopicPage kHelpTopicPages[13] = {
-    {kHelpContents, "index.html"},    {kHelpMainMenu, "main-menu.html"},
-    {1921, "job-specification.html"}, {1924, "search-results.html"},
-    {1925, "crane-library.html"},     {1926, "crane-configuration.html"},
-    {1927, "load-chart.html"},        {1928, "lift-view.html"},
-    {1929, "capacity.html"},          {1931, "site-editor.html"},
-    {1978, "outrigger-loads.html"},   {1985, "clearances.html"},
+// The topics of the windows with a Help menu come first; then those of the
+// pages F1 opens from other windows, and those reached from the main menu's
+// page and the contents.
+const HelpTopicPage kHelpTopicPages[27] = {
+    {kHelpContents, "index.html"},
+    {kHelpMainMenu, "main-menu.html"},
+    {1921, "job-specification.html"},
+    {1924, "search-results.html"},
+    {1925, "crane-library.html"},
+    {1926, "crane-configuration.html"},
+    {1927, "load-chart.html"},
+    {1928, "lift-view.html"},
+    {1929, "capacity.html"},
+    {1931, "site-editor.html"},
+    {1978, "outrigger-loads.html"},
+    {1985, "clearances.html"},
     {1986, "title-block.html"},
+    {1930, "chart-selection.html"},
+    {1932, "search-filter.html"},
+    {1933, "several-cranes.html"},
+    {1934, "loads-rigging.html"},
+    {1935, "tower-cranes.html"},
+    {1936, "wizard.html"},
+    {1937, "printing.html"},
+    {1938, "view3d-dxf.html"},
+    {1939, "options.html"},
+    {1940, "projects.html"},
+    {1941, "messages.html"},
+    {1942, "start.html"},
+    {1943, "updates.html"},
+    {1944, "uninstalling.html"},
 };
+
+namespace {
+
+struct WindowTopic {
+    std::string_view window;
+    int topic;
+};
+
+// F1 in a window opens the page that describes it; a small tool window of a
+// larger one opens its owner's page.
+constexpr WindowTopic kWindowTopics[] = {
+    {"frmMainMenu", kHelpMainMenu},
+    {"frmCalculator", kHelpMainMenu},
+    {"frmHelpAbout", kHelpMainMenu},
+    {"frmJobSpec", 1921},
+    {"frmJobspec2", 1921},
+    {"frmResults", 1924},
+    {"frmSortingOptions", 1924},
+    {"frmProgress", 1924},
+    {"frmCraneSpec", 1925},
+    {"frmAddNewFolder", 1925},
+    {"frm320ConversionInfo", 1925},
+    {"frmCraneConfig", 1926},
+    {"frmParams", 1926},
+    {"frmLoadChart", 1927},
+    {"frmLiftDisplay", 1928},
+    {"frmInputIT", 1928},
+    {"frmPanView", 1928},
+    {"frmCustomScale", 1928},
+    {"frmCapacity", 1929},
+    {"frmSelectCharts", 1930},
+    {"frmDrawJobsite", 1931},
+    {"frmDJDimensionProperties", 1931},
+    {"frmDJObjectProperties", 1931},
+    {"frmDJPasteSpecial", 1931},
+    {"frmDJTextLabel", 1931},
+    {"frmObjectLibrary", 1931},
+    {"frmObjectImages", 1931},
+    {"frmRotateJobsite", 1931},
+    {"frmLimitCranes", 1932},
+    {"frmMultipleCranes", 1933},
+    {"frmLiftArc", 1928},
+    {"frmLoadDimens", 1934},
+    {"frmRigging", 1934},
+    {"frmAttachedJib", 1934},
+    {"frmTowerConfig", 1935},
+    {"frmInterface", 1936},
+    {"frmLwcOptions", 1936},
+    {"frmLwcResults", 1936},
+    {"frmPrintPreview", 1937},
+    {"frmPrintOK", 1937},
+    {"frmVD", 1938},
+    {"frmVDScale", 1938},
+    {"frmTranslation", 1939},
+    {"frmKestrandSplash", 1942},
+    {"frmBrindleSplash", 1942},
+    {"frmOutrigger", 1978},
+    {"frmCollision", 1985},
+    {"frmInfoBoxSetup", 1986},
+};
+
+HelpViewer& InstalledHelpViewer() {
+    static HelpViewer viewer;
+    return viewer;
+}
+
+} // namespace
+
+int HelpTopicOfWindow(std::string_view windowName) {
+    for (const WindowTopic& w : kWindowTopics)
+        if (w.window == windowName) return w.topic;
+    // The lift wizard's steps, frmLiftWizard1 to frmLiftWizard10.
+    if (windowName.rfind("frmLiftWizard", 0) == 0) return 1936;
+    return 0;
+}
+
+void SetHelpViewer(HelpViewer viewer) {
+    InstalledHelpViewer() = std::move(viewer);
+}
 
 namespace {
 
@@ -119,6 +221,11 @@ std::string HelpGuideAddress(const std::filesystem::path& programFolder, std::in
 
 void ShowHelpTopic(int topic) {
     TextState& t = texts();
+    if (const HelpViewer& viewer = InstalledHelpViewer();
+        viewer && !HelpGuidePage(ProgramFolder(), t.UILanguage, "index.html").empty()) {
+        viewer(topic);
+        return;
+    }
     bool own = false;
     if (std::string address = HelpGuideAddress(ProgramFolder(), t.UILanguage, topic, &own);
         !address.empty()) {

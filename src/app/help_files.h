@@ -2,7 +2,9 @@
 // The help file of the interface language and the help topics of the windows.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace veltrano {
 
@@ -23,7 +25,11 @@ struct HelpTopicPage {
     int topic;
     const char* page;
 };
-extern const HelpTopicPage kHelpTopicPages[13];
+extern const HelpTopicPage kHelpTopicPages[27];
+
+// The topic F1 opens in a window, by the window's object name ("frmLiftDisplay");
+// 0 for a window the guide has no page for.
+int HelpTopicOfWindow(std::string_view windowName);
 
 // The guide's folder for a language ("en" for English and any language the
 // guide has no translation for), below `programFolder`.
@@ -43,7 +49,13 @@ std::string HelpPageAndAnchor(int topic);
 std::string HelpGuideAddress(const std::filesystem::path& programFolder, std::int32_t uiLanguage,
                              int topic, bool* own = nullptr);
 
-// Opens the guide's page of the topic in the desktop's browser. Where the
+// The program's own help window, which shows the guide's page of a topic.
+// While one is installed, help opens there, never in an outside program.
+using HelpViewer = std::function<void(int topic)>;
+void SetHelpViewer(HelpViewer viewer);
+
+// With a help viewer installed and the guide there, opens the topic in it.
+// Else opens the guide's page of the topic in the desktop's browser. Where the
 // page is shipped only in English, the user of another language is told so
 // in that language, once per language in a program run. Without the guide,
 // the help file of the language is opened with the desktop's viewer when it

@@ -73,6 +73,8 @@ std::string HelpText() {
            "  VELTRANO_PROGRAM_DIR   the folder of the program's read-only files\n"
            "  VELTRANO_USER_DIR      the folder the program writes its files in\n"
            "                         (default: $XDG_DATA_HOME/Veltrano4)\n"
+           "  VELTRANO_CACHE_DIR     the folder of what the program makes again from the\n"
+           "                         crane data (default: $XDG_CACHE_HOME/Veltrano4)\n"
            "\n"
            "Qt's own options (-platform, -display, -style, ...) are passed to Qt.\n";
 }

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -189,10 +190,13 @@ void readRegistryPreferences(CRegAPI& reg) {
     if (!project.empty() && FolderExists(project)) {
         p.ProjectDir = project;
     } else {
-        // The program's own "My Projects" folder; made when it is not there yet.
+        // The program's own "My Projects" folder; made when it is not there
+        // yet. Projects saved where it used to be stay there and are found.
         std::error_code ec;
-        std::filesystem::create_directories(DefaultProjectFolder(), ec);
-        p.ProjectDir = DefaultProjectFolder().string();
+        const std::filesystem::path folder =
+            HoldsUserProjects(MyProjectsFolder()) ? MyProjectsFolder() : DefaultProjectFolder();
+        std::filesystem::create_directories(folder, ec);
+        p.ProjectDir = folder.string();
     }
 
     v = r.dword(K, "Show Print Window");
@@ -377,10 +381,27 @@ void applyPreferencesFile(CRegAPI& reg) {
 } // namespace
 
 std::filesystem::path DefaultProjectFolder() {
-    return MyProjectsFolder();
+    const std::filesystem::path documents = UserDocumentsFolder();
+    if (documents.empty()) return MyProjectsFolder();
+    return documents / "Veltrano4" / "My Projects";
 }
 std::filesystem::path DefaultJobSpecPath() {
-    return DefaultProjectFolder() / "default_job.spc";
+    return MyProjectsFolder() / "default_job.spc";
+}
+
+bool HoldsUserProjects(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == kHandOffJobFileName || name == kBackupJobFileName || name == "default_job.spc")
+            continue;
+        std::string ext = it->path().extension().string();
+        for (char& c : ext)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext == ".prj" || ext == ".job" || ext == ".spc") return true;
+    }
+    return false;
 }
 
 void SetDefaultTitleBlockOrder() {

@@ -24,9 +24,17 @@ void SaveQuickButtonSetting();
 // The default display order of the 30 title-block rows.
 void SetDefaultTitleBlockOrder();
 
-// "My Projects" in the user data folder, and the default job specification in it.
+// The user's own "My Projects" folder, where Save and Load open first:
+// Veltrano4/My Projects in the user's documents folder (in the user data
+// folder while that one is chosen by hand). The default job specification
+// stays with the program's own files in the user data folder's "My Projects".
 std::filesystem::path DefaultProjectFolder();
 std::filesystem::path DefaultJobSpecPath();
+// Whether `folder` holds projects, job sites or job specifications of the
+// user's (the program's own hand-over, backup and default files not counted):
+// projects saved in the user data folder's "My Projects", the default of
+// earlier releases, keep being found there.
+bool HoldsUserProjects(const std::filesystem::path& folder);
 
 // The folder of the sample crane data installed with the program, below the
 // program folder.

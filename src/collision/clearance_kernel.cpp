@@ -514,6 +514,9 @@ ClosestPair Gjk(const ConvexShape& A, const ConvexShape& B) {
         for (int i = 0; i < s.n; ++i)
             if (Length(s.v[i].w - w) <= tiny) repeat = true;
         if (repeat) break;
+        // What a tetrahedron that only seems to hold the origin falls back to.
+        Simplex before;
+        if (s.n == 3) before = s;
         s.v[s.n] = {w, sa, sb};
         s.n++;
         if (s.n == 2)
@@ -521,23 +524,33 @@ ClosestPair Gjk(const ConvexShape& A, const ConvexShape& B) {
         else if (s.n == 3)
             v = ReduceTriangle(s);
         else if (!ReduceTetrahedron(s, v)) {
-            // The origin lies in the tetrahedron: its weights there mix the
-            // points of the first shape and of the second into one common
-            // point.
+            // The origin lies in the tetrahedron, or seems to: near the
+            // answer a curved shape's support points crowd together, and a
+            // sliver of a tetrahedron fails the side tests by rounding
+            // alone. The weights that mix its corners into the origin tell
+            // the two apart: a true hold gives weights in 0..1 from a
+            // tetrahedron that is not flat. Otherwise the search is done
+            // and answers its lower bound, as when it stops making way.
             const Vec3 w0 = s.v[0].w, e1 = s.v[1].w - w0, e2 = s.v[2].w - w0, e3 = s.v[3].w - w0;
             const double det = Dot(e1, Cross(e2, e3));
-            if (det != 0) {
+            const double spread = Length(e1) * Length(e2) * Length(e3);
+            double b[4] = {0, 0, 0, 0};
+            bool holds = det != 0 && std::fabs(det) > 1e-9 * spread;
+            if (holds) {
                 const Vec3 q = Vec3{} - w0;
-                const double b1 = Dot(q, Cross(e2, e3)) / det, b2 = Dot(e1, Cross(q, e3)) / det,
-                             b3 = Dot(e1, Cross(e2, q)) / det;
-                s.lambda[0] = 1 - b1 - b2 - b3;
-                s.lambda[1] = b1;
-                s.lambda[2] = b2;
-                s.lambda[3] = b3;
-            } else {
-                s.n = 1;
-                s.lambda[0] = 1;
+                b[1] = Dot(q, Cross(e2, e3)) / det;
+                b[2] = Dot(e1, Cross(q, e3)) / det;
+                b[3] = Dot(e1, Cross(e2, q)) / det;
+                b[0] = 1 - b[1] - b[2] - b[3];
+                for (double x : b)
+                    holds = holds && x >= -1e-9 && x <= 1 + 1e-9;
             }
+            if (!holds) {
+                s = before;
+                break;
+            }
+            for (int i = 0; i < 4; ++i)
+                s.lambda[i] = b[i];
             ClosestPair r{0, {}, {}};
             points(r);
             r.onFirst = r.onSecond = 0.5 * (r.onFirst + r.onSecond);

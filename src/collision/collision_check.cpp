@@ -180,11 +180,11 @@ CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, Clearanc
         // measured too.
         CraneLiftValues lift;
         CraneTypeContext c = CurrentCraneTypeContext(lift);
-        RecordingTarget drawing(TargetKind::Cad);
+        ClearanceDrawing drawing;
         DrawCraneForClearanceCheck(c, drawing);
         return CheckCranePartsAsDrawn(s, in, CurrentPartLoadInputs(MeasuredCrane(crane)),
                                       siteObjects(), cache, craneModel(), CurrentCranePartInputs(),
-                                      drawing.cadDocument());
+                                      drawing);
     };
     st.HoistLines = [prepared, &s, &cache](int crane) {
         const MeasureInputs in = prepared(crane);

@@ -364,6 +364,12 @@ CheckResult CheckLattice128Parts(CollisionState& s, const MeasureInputs& in,
         const TestingFlagScope jib(s.TestingJibPart);
         p.JibBody(q.JibTipLeftTopPage, q.JibTipRightTopPage, q.JibTipLeftBottomPage,
                   q.JibTipRightBottomPage);
+        // The brackets from the boom head's corners down to the jib's foot
+        // pins, which the jib hangs from.
+        p.Seg(q.BoomHeadTopLeftPage, q.JibFootLeftPage);
+        p.Seg(q.BoomHeadTopRightPage, q.JibFootRightPage);
+        p.Seg(q.BoomHeadBottomRightPage, q.JibFootRightPage);
+        p.Seg(q.BoomHeadBottomLeftPage, q.JibFootLeftPage);
         p.JibStrutBox();
         w.Rope();
         p.JibStays(q.JibTipLeftTopPage, q.JibTipRightTopPage);

@@ -1,10 +1,13 @@
 #include "collision/drawn_parts.h"
 
+#include "cad/cad_document.h"
 #include "collision/crane_parts.h"
+#include "parts/hook_and_lines.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -87,15 +90,56 @@ bool AboutSheaves(const std::array<double, 12>& c, std::span<const Point4> sheav
     return sheave(c[0], c[1], c[2]) && sheave(c[3], c[4], c[5]);
 }
 
+// An arc as the 3-D view draws it: a band about its circle in the page's
+// elevation plane (x, y), as deep as the document makes arc bands, centred
+// on the arc's depth. Each stretch of at most 22.5 degrees is measured as
+// the solid that holds it: the triangle of its two ends and the meeting
+// point of their tangents, across the band's depth. The arc runs anti-
+// clockwise from its start to its end angle.
+void ArcBand(Measurer& m, const CadEntity& e, const ViewState& v) {
+    const auto& c = e.coords;
+    const double r = std::fabs(e.radius);
+    const double halfDepth = kCadArcBandThickness / 12.0 / 2.0 / v.DrawingScale;
+    if (!std::isfinite(r) || !std::isfinite(e.startAngle) || !std::isfinite(e.endAngle) ||
+        !std::isfinite(halfDepth) || !(r > 0))
+        return;
+    constexpr double kTurn = 6.283185307179586;
+    double sweep = std::fmod(e.endAngle - e.startAngle, kTurn);
+    if (sweep <= 0) sweep += kTurn;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(sweep / (kTurn / 16))));
+    const double step = sweep / pieces;
+    const double out = r / std::cos(step / 2);
+    auto at = [&](double angle, double radius, double dz) {
+        return SitePoint(c[0] + radius * std::cos(angle), c[1] + radius * std::sin(angle),
+                         c[2] + dz, v);
+    };
+    for (int k = 0; k < pieces; ++k) {
+        const double t0 = e.startAngle + k * step, t1 = t0 + step;
+        std::vector<Vec3> pts;
+        bool finite = true;
+        for (double dz : {-halfDepth, halfDepth})
+            for (const Point4& p : {at(t0, r, dz), at(t1, r, dz), at(t0 + step / 2, out, dz)}) {
+                finite = finite && Finite(p);
+                pts.push_back(V(p));
+            }
+        if (!finite) continue;
+        const std::vector<PartSegment> outline{{at(t0, r, 0), at(t1, r, 0)}};
+        m.Solid(m.s.Hulls.Hull(pts), outline);
+    }
+}
+
 } // namespace
 
 CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                             const SiteObjectsState& objects, SiteSolidCache& cache,
-                            const CadRecording& drawing, std::span<const Point4> boomHeadSheaves) {
+                            const CadRecording& drawing, std::span<const Point4> boomHeadSheaves,
+                            DrawnPartsOf what) {
     Measurer m{s, in, objects, cache, {}};
     const ViewState& v = in.view;
     s.CollidingPartWidth = 1;
     const TestingFlagScope drawn(s.MeasuringDrawnParts);
+    std::optional<TestingFlagScope> hoist;
+    if (what == DrawnPartsOf::HoistLines) hoist.emplace(s.TestingHoistLines);
     for (const CadBlock& block : drawing.blocks()) {
         // The corners of the block's faces, and whether they close a solid.
         std::vector<std::vector<Point4>> faces;
@@ -139,6 +183,9 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                 m.Keep(MeasureBallToObjects(s, in, objects, cache, centre, std::fabs(e.radius)));
                 break;
             }
+            case CadEntityKind::Arc:
+                ArcBand(m, e, v);
+                break;
             case CadEntityKind::Line: {
                 const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
                 if (!Finite(a) || !Finite(b)) break;
@@ -174,18 +221,45 @@ void DrawCraneForClearanceCheck(CraneTypeContext& context, RecordingTarget& draw
     // here always: the drawing's own target asks for it, and the user's
     // choice is neither read nor changed.
     drawing.drawAllLacing = true;
+    // The 3-D view draws the elevation whatever the lift view shows.
+    const std::int16_t shown = context.ViewMode;
+    context.ViewMode = kElevationView;
     (void)DrawCraneByType(context, drawing, false);
+    context.ViewMode = shown;
+}
+
+void DrawCraneForClearanceCheck(CraneTypeContext& context, ClearanceDrawing& drawing) {
+    DrawCraneForClearanceCheck(context, drawing.crane);
+    // The 3-D view hangs the hook's lines by the crane's heading without the
+    // site rotation, where the lift view hangs them by its own heading on
+    // the page; both are measured. A hook that cannot be drawn leaves what
+    // was drawn of it (the hoist-line test reports why).
+    const std::int16_t shown = context.ViewMode;
+    context.ViewMode = kElevationView;
+    (void)DrawHookAndLines(context, drawing.hook, kElevationView, 0);
+    context.ViewMode = shown;
 }
 
 CheckResult CheckCranePartsAsDrawn(CollisionState& s, const MeasureInputs& in,
                                    const PartLoadInputs& load, const SiteObjectsState& objects,
                                    SiteSolidCache& cache, const CraneModelState& model,
-                                   const CranePartInputs& crane, const CadRecording& drawing) {
+                                   const CranePartInputs& crane, const CadRecording& drawing,
+                                   const CadRecording* hookDrawing) {
     CheckResult r = CheckCraneParts(s, in, load, objects, cache, model, crane);
     if (r.answer == CheckAnswer::Failed || r.answer == CheckAnswer::NotChecked) return r;
     const auto& sheaves = model.Sheaves.BoomHeadSheavePoints.Page;
     r.Merge(CheckDrawnParts(s, in, objects, cache, drawing, sheaves));
+    if (hookDrawing)
+        r.Merge(CheckDrawnParts(s, in, objects, cache, *hookDrawing, {}, DrawnPartsOf::HoistLines));
     return r;
+}
+
+CheckResult CheckCranePartsAsDrawn(CollisionState& s, const MeasureInputs& in,
+                                   const PartLoadInputs& load, const SiteObjectsState& objects,
+                                   SiteSolidCache& cache, const CraneModelState& model,
+                                   const CranePartInputs& crane, const ClearanceDrawing& drawing) {
+    return CheckCranePartsAsDrawn(s, in, load, objects, cache, model, crane,
+                                  drawing.crane.cadDocument(), &drawing.hook.cadDocument());
 }
 
 } // namespace veltrano

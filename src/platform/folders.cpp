@@ -21,6 +21,7 @@ namespace {
 fs::path g_programFolder;
 fs::path g_userFolder;
 fs::path g_cacheFolder;
+fs::path g_documentsFolder;
 
 fs::path envPath(const char* name) {
     const char* v = std::getenv(name);
@@ -70,6 +71,57 @@ fs::path UserDataFolder() {
     if (auto x = envPath("XDG_DATA_HOME"); !x.empty()) return x / "Veltrano4";
     if (auto h = envPath("HOME"); !h.empty()) return h / ".local" / "share" / "Veltrano4";
     return fs::temp_directory_path() / "Veltrano4";
+}
+
+namespace {
+
+// XDG_DOCUMENTS_DIR="$HOME/Documents" in user-dirs.dirs: a path in quotes,
+// absolute or starting at $HOME.
+fs::path DocumentsFromUserDirs(const fs::path& home) {
+    fs::path config = envPath("XDG_CONFIG_HOME");
+    if (config.empty() && !home.empty()) config = home / ".config";
+    if (config.empty()) return {};
+    std::string text;
+    if (std::FILE* f = std::fopen((config / "user-dirs.dirs").c_str(), "rb")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+            text.append(buf, n);
+        std::fclose(f);
+    }
+    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind(key, 0) != 0) continue;
+        const std::size_t close = line.find('"', key.size());
+        if (close == std::string::npos) return {};
+        std::string value = line.substr(key.size(), close - key.size());
+        if (value.rfind("$HOME", 0) == 0) {
+            if (home.empty()) return {};
+            value = home.string() + value.substr(5);
+        }
+        if (value.empty() || value[0] != '/') return {};
+        return fs::path(value).lexically_normal();
+    }
+    return {};
+}
+
+} // namespace
+
+fs::path UserDocumentsFolder() {
+    if (!g_documentsFolder.empty()) return g_documentsFolder;
+    if (!g_userFolder.empty() || !envPath("VELTRANO_USER_DIR").empty()) return {};
+    if (auto x = envPath("XDG_DOCUMENTS_DIR"); !x.empty() && x.is_absolute()) return x;
+    const fs::path home = envPath("HOME");
+    if (auto d = DocumentsFromUserDirs(home); !d.empty()) return d;
+    if (!home.empty()) return home / "Documents";
+    return {};
+}
+
+void SetUserDocumentsFolder(const fs::path& folder) {
+    g_documentsFolder = folder;
 }
 
 fs::path UserCacheFolder() {

@@ -27,6 +27,14 @@ fs::path ProgramFolder();
 fs::path UserDataFolder();
 fs::path UserCacheFolder();
 
+// The user's documents folder, where the user's own projects go:
+// XDG_DOCUMENTS_DIR from the environment, else as the user's
+// user-dirs.dirs (in $XDG_CONFIG_HOME or ~/.config) names it, else
+// ~/Documents. Empty while the user data folder is chosen by hand (a test,
+// VELTRANO_USER_DIR): everything the program writes then goes there.
+fs::path UserDocumentsFolder();
+void SetUserDocumentsFolder(const fs::path& folder);
+
 // The folder of the running program's binary.
 fs::path ProgramBinaryFolder();
 // The program folder for a binary in `binaryFolder`: the binary's own folder

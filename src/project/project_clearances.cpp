@@ -120,11 +120,11 @@ CollisionCheckSteps ContextCollisionCheckSteps(std::span<const LiftContext> cran
         // measured too.
         CraneLiftValues lift;
         CraneTypeContext t = CraneTypeContextOf(c, lift);
-        RecordingTarget drawing(TargetKind::Cad);
+        ClearanceDrawing drawing;
         DrawCraneForClearanceCheck(t, drawing);
         return CheckCranePartsAsDrawn(
             s, in, PartLoadInputsOf(record, in.view), *c.Site, cache, record.Model.state,
-            CranePartInputsOf(record, *c.Data, settings.LineWidthFactor), drawing.cadDocument());
+            CranePartInputsOf(record, *c.Data, settings.LineWidthFactor), drawing);
     };
     st.HoistLines = [cranes, prepared, &s, &cache](int crane) {
         const MeasureInputs in = prepared(crane);

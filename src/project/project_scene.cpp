@@ -209,6 +209,8 @@ void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingT
     }
 
     const int count = s.CraneCount;
+    // The cranes drawn, whose letters are written once everything is drawn.
+    std::vector<int> lettered;
     for (int i = 1; i <= count; ++i) {
         const std::int16_t n = PlanOrderEntry(project, i);
         d.Select(n);
@@ -254,10 +256,7 @@ void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingT
                 body.Messages = &drawn;
                 (void)DrawCraneByType(body, *target, DrawsPrintLike(*target));
                 Keep(report, drawn);
-                if (s.CraneCount > 1 && prefs().ShowCraneLetter) {
-                    const std::string letter(1, static_cast<char>(64 + n));
-                    DrawCraneLabel(v.ViewMode, target, letter, crane);
-                }
+                lettered.push_back(n);
             }
             if (elevation && a >= 180 && several) hookAndLoad(true);
             drawing().CraneDrawingFlag = false;
@@ -273,6 +272,12 @@ void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingT
             (void)DrawJobsiteObjects(project.Site, s, order,
                                      SiteRequest(target, false, printLike, noClear == -1,
                                                  static_cast<std::int16_t>(count), &hookCrane));
+    }
+    if (s.CraneCount > 1 && prefs().ShowCraneLetter) {
+        std::vector<const CranePose*> poses(static_cast<std::size_t>(count) + 1, nullptr);
+        for (int i = 1; i <= count; ++i)
+            poses[static_cast<std::size_t>(i)] = project.CraneAt(i);
+        DrawCraneLetters(v.ViewMode, target, poses, lettered);
     }
     d.Select(s.CurrentCrane);
     FinishLiftScene(handed, s, target, forceOrderReady);

@@ -29,7 +29,9 @@ bool DisplayNamed(const std::string& display, const std::string& waylandDisplay,
                   const std::string& qtPlatform, const std::vector<std::string>& args) {
     if (!display.empty() || !waylandDisplay.empty() || !qtPlatform.empty()) return true;
     for (const std::string& a : args)
-        if (a == "-platform" || a.rfind("-platform=", 0) == 0) return true;
+        if (a == "-platform" || a.rfind("-platform=", 0) == 0 || a == "-display" ||
+            a.rfind("-display=", 0) == 0)
+            return true;
     return false;
 }
 

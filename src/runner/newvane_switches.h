@@ -23,7 +23,7 @@ NewvaneStart CheckNewvaneStart(const std::vector<std::string>& args, bool displa
 
 // Whether the environment names a display: DISPLAY, WAYLAND_DISPLAY or a
 // Qt platform (QT_QPA_PLATFORM), each given by its value (empty: unset), or
-// a "-platform" among the arguments.
+// a "-platform" or "-display" among the arguments.
 bool DisplayNamed(const std::string& display, const std::string& waylandDisplay,
                   const std::string& qtPlatform, const std::vector<std::string>& args);
 

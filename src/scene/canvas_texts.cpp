@@ -124,6 +124,16 @@ void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::str
                text.empty() ? OriginLabel(viewMode) : text);
 }
 
+void DrawCraneLetters(std::int16_t viewMode, DrawingTarget* target,
+                      std::span<const CranePose* const> cranes, std::span<const int> drawn) {
+    for (const int n : drawn) {
+        const auto k = static_cast<std::size_t>(n);
+        if (n < 1 || k >= cranes.size() || !cranes[k]) continue;
+        DrawCraneLabel(viewMode, target, std::string(1, static_cast<char>('A' + n - 1)),
+                       *cranes[k]);
+    }
+}
+
 TextExtent TextExtentForTarget(const DrawingTarget& t, const std::string& text) {
     const PixelExtent px = t.MeasureTextPixels(text);
     const AppState& a = app();

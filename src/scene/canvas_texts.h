@@ -6,6 +6,7 @@
 #include "scene/drawing_target.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::str
 // The same at the crane posed as `crane`.
 void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text,
                     const CranePose& crane);
+// The letters of the cranes `drawn` (1-based numbers into `cranes`, A for
+// crane 1), each at its crane as the records pose them. Written last, over
+// the cranes and every site object, so that each reads alike.
+void DrawCraneLetters(std::int16_t viewMode, DrawingTarget* target,
+                      std::span<const CranePose* const> cranes, std::span<const int> drawn);
 
 // The text's size in the units of the target it will be written on.
 TextExtent TextExtentForTarget(const DrawingTarget& target, const std::string& text);

@@ -265,6 +265,8 @@ void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool print
     }
 
     const int count = s.CraneCount;
+    // The cranes drawn, whose letters are written once everything is drawn.
+    std::vector<int> lettered;
     for (int i = 1; i <= count; ++i) {
         const std::int16_t n = PlanOrderEntry(s, i);
         SelectCrane(n);
@@ -295,8 +297,10 @@ void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool print
                 const auto& arcs = s.CranesOnSite[static_cast<std::size_t>(n)].LiftArcs;
                 DrawLiftArcs(target, arcs, printLike, LiftArcCentre(crane, crane.CraneTypeCode));
             }
-            if (onPrinter || target->owner() != CanvasOwner::DrawJobsite || s.EditorShowsCrane)
-                (void)DrawCraneWithLetter(*target, s, CraneNumber{n});
+            if (onPrinter || target->owner() != CanvasOwner::DrawJobsite || s.EditorShowsCrane) {
+                (void)DrawCraneByType(*target, DrawsPrintLike(*target));
+                lettered.push_back(n);
+            }
             if (elevation && a >= 180 && several)
                 DrawHookAndLoad(target, crane, printLike, w, hook, true);
             drawing().CraneDrawingFlag = false;
@@ -308,6 +312,12 @@ void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool print
     if (sv.DrawJobsiteObjects)
         sv.DrawJobsiteObjects(s, order, target, false, printLike, noClear == -1, 0, 0,
                               static_cast<std::int16_t>(count));
+    if (s.CraneCount > 1 && prefs().ShowCraneLetter) {
+        std::vector<const CranePose*> poses(static_cast<std::size_t>(count) + 1, nullptr);
+        for (int i = 1; i <= count && IsValidCraneIndex(i); ++i)
+            poses[static_cast<std::size_t>(i)] = &s.CranesOnSite[static_cast<std::size_t>(i)];
+        DrawCraneLetters(view().ViewMode, target, poses, lettered);
+    }
     SelectCrane(s.CurrentCrane);
     FinishLiftScene(handed, s, target, forceOrderReady);
 }

@@ -265,6 +265,20 @@ enum class ProgramTextId {
     PrintNoChartList,
     PrintNoChartRow,
     PrintNoCapacity,
+    // The help window: its caption, its buttons, the search field's hint,
+    // what a search found (%1 the number of pages, %2 the words), and the
+    // line over a page that is shown in English.
+    HelpWindowCaption,
+    HelpBack,
+    HelpForward,
+    HelpContents,
+    HelpSearch,
+    HelpSearchHint,
+    HelpOpenInBrowser,
+    HelpPagesFound,
+    HelpNothingFound,
+    HelpPageInEnglish,
+    HelpOnePageFound, // %1 the words
     Count
 };
 

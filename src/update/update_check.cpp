@@ -155,11 +155,17 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
     }
     // The update may replace the program: what the settings hold lasts first.
     SaveSettingsNow();
-    // Installed, the runner stands beside the program's binary, not among
-    // its read-only files.
+    // Installed, the runner is a helper of the program's own, in
+    // libexec/veltrano4 beside the program's bin folder (as the package puts
+    // it), else beside the program's binary; never among its read-only files.
     fs::path runner = ProgramFolder() / kUpdateRunnerName;
-    if (ProgramFolder() == ProgramFolderFor(ProgramBinaryFolder()))
-        runner = ProgramBinaryFolder() / kUpdateRunnerName;
+    if (ProgramFolder() == ProgramFolderFor(ProgramBinaryFolder())) {
+        const fs::path helper =
+            ProgramBinaryFolder().parent_path() / "libexec" / "veltrano4" / kUpdateRunnerName;
+        std::error_code ec;
+        runner =
+            fs::is_regular_file(helper, ec) ? helper : ProgramBinaryFolder() / kUpdateRunnerName;
+    }
     Status started =
         RunnerStartable(runner)
             ? outsidePort().StartDetached(runner.string(), {})

@@ -4,8 +4,10 @@
 #include "app/program_exit.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
+#include "files/job_files.h"
 #include "files/job_spec_file.h"
 #include "geometry/view_state.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
 #include "settings/app_state.h"
@@ -17,7 +19,11 @@
 #include "util/today_date.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace veltrano;
 namespace fs = std::filesystem;
@@ -236,6 +242,67 @@ TEST_F(Preferences, MissingProjectFolderFallsBackToMyProjects) {
     store("Project Path", (env.root() / "jobs").string(), 1);
     start();
     EXPECT_EQ(prefs().ProjectDir, (env.root() / "jobs").string());
+}
+
+// The user's projects go in Veltrano4/My Projects of the documents folder;
+// projects that earlier releases saved in the user data folder's "My
+// Projects" are still found there (the program's own hand-over, backup and
+// default files there do not count).
+TEST_F(Preferences, ProjectsGoInTheDocumentsFolderAndOlderOnesAreStillFound) {
+    const fs::path documents = env.root() / "Documents";
+    SetUserDocumentsFolder(documents);
+    const fs::path projects = documents / "Veltrano4" / "My Projects";
+    EXPECT_EQ(DefaultProjectFolder(), projects);
+    fs::create_directories(MyProjectsFolder());
+    std::ofstream(MyProjectsFolder() / kHandOffJobFileName) << "x";
+    std::ofstream(MyProjectsFolder() / "default_job.spc") << "x";
+    start();
+    EXPECT_EQ(prefs().ProjectDir, projects.string());
+    EXPECT_TRUE(fs::is_directory(projects));
+    EXPECT_EQ(DefaultJobSpecPath(), MyProjectsFolder() / "default_job.spc");
+
+    store("Project Path", std::string(), 1);
+    std::ofstream(MyProjectsFolder() / "Bridge lift.PRJ") << "x";
+    start();
+    EXPECT_EQ(prefs().ProjectDir, MyProjectsFolder().string());
+    SetUserDocumentsFolder({});
+}
+
+// The documents folder as the desktop names it: the environment, else the
+// user's user-dirs.dirs, else ~/Documents.
+TEST(UserDocumentsFolder, AsTheDesktopNamesIt) {
+    test::TestEnv env;
+    const fs::path home = env.root() / "home";
+    fs::create_directories(home / "cfg");
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved;
+    for (const char* n : {"HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "VELTRANO_USER_DIR"}) {
+        const char* v = std::getenv(n);
+        saved.push_back({n, v ? v : "", v != nullptr});
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "cfg").c_str(), 1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    unsetenv("VELTRANO_USER_DIR");
+    EXPECT_TRUE(UserDocumentsFolder().empty()) << "a user data folder chosen by hand keeps all";
+    SetUserDataFolder({});
+    EXPECT_EQ(UserDocumentsFolder(), home / "Documents");
+    std::ofstream(home / "cfg" / "user-dirs.dirs")
+        << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+           "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    EXPECT_EQ(UserDocumentsFolder(), home / "Dokumente");
+    setenv("XDG_DOCUMENTS_DIR", "/srv/plans", 1);
+    EXPECT_EQ(UserDocumentsFolder(), fs::path("/srv/plans"));
+    for (const Saved& s : saved) {
+        if (s.set)
+            setenv(s.name, s.value.c_str(), 1);
+        else
+            unsetenv(s.name);
+    }
 }
 
 // One unreadable value costs only itself: no reset of the other preferences,

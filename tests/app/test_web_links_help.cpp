@@ -137,6 +137,76 @@ TEST(HelpGuide, EveryWindowTopicHasItsAnchorInTheGuide) {
         << "an unknown topic opens the contents";
 }
 
+// Each page of the guide heads with its topic, and the topic is reached
+// from the program: F1 in the window the page is written for, or, for a page
+// that has no window (options, projects, messages, updates, uninstalling),
+// a link on the main menu's page, which Help With Main Menu opens.
+TEST(HelpGuide, EveryPageHasATopicReachedFromItsWindowsHelp) {
+    const fs::path guide = SourceGuide();
+    ASSERT_FALSE(guide.empty());
+    struct Case {
+        const char* page;
+        const char* window; // nullptr: linked from the main menu's page
+    };
+    const Case cases[] = {
+        {"index.html", nullptr},
+        {"main-menu.html", "frmMainMenu"},
+        {"job-specification.html", "frmJobSpec"},
+        {"search-results.html", "frmResults"},
+        {"crane-library.html", "frmCraneSpec"},
+        {"crane-configuration.html", "frmCraneConfig"},
+        {"load-chart.html", "frmLoadChart"},
+        {"lift-view.html", "frmLiftDisplay"},
+        {"capacity.html", "frmCapacity"},
+        {"site-editor.html", "frmDrawJobsite"},
+        {"outrigger-loads.html", "frmOutrigger"},
+        {"clearances.html", "frmCollision"},
+        {"title-block.html", "frmInfoBoxSetup"},
+        {"chart-selection.html", "frmSelectCharts"},
+        {"search-filter.html", "frmLimitCranes"},
+        {"several-cranes.html", "frmMultipleCranes"},
+        {"loads-rigging.html", "frmLoadDimens"},
+        {"tower-cranes.html", "frmTowerConfig"},
+        {"wizard.html", "frmInterface"},
+        {"printing.html", "frmPrintPreview"},
+        {"view3d-dxf.html", "frmVD"},
+        {"options.html", nullptr},
+        {"projects.html", nullptr},
+        {"messages.html", nullptr},
+        {"start.html", "frmKestrandSplash"},
+        {"updates.html", nullptr},
+        {"uninstalling.html", nullptr},
+    };
+    std::size_t pages = 0;
+    for (const auto& entry : fs::directory_iterator(guide / "en"))
+        if (entry.path().extension() == ".html") ++pages;
+    EXPECT_EQ(pages, std::size(cases)) << "a page of the guide is missing from this table";
+    EXPECT_EQ(std::size(kHelpTopicPages), std::size(cases));
+    const std::string mainMenuPage = ReadWhole(guide / "en" / "main-menu.html");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        int topic = 0;
+        for (const HelpTopicPage& p : kHelpTopicPages)
+            if (std::string(p.page) == c.page) topic = p.topic;
+        ASSERT_NE(topic, 0) << "the page has no topic";
+        const std::string html = ReadWhole(guide / "en" / c.page);
+        EXPECT_NE(html.find("<h1 id=\"topic-" + std::to_string(topic) + "\""), std::string::npos);
+        EXPECT_EQ(HelpPageAndAnchor(topic),
+                  std::string(c.page) + "#topic-" + std::to_string(topic));
+        if (c.window) {
+            EXPECT_EQ(HelpTopicOfWindow(c.window), topic) << c.window;
+        } else if (topic != kHelpContents) {
+            EXPECT_NE(mainMenuPage.find(std::string("href=\"") + c.page), std::string::npos)
+                << "the main menu's page does not link it";
+        }
+    }
+    // The small windows of a larger one open its page.
+    EXPECT_EQ(HelpTopicOfWindow("frmRigging"), HelpTopicOfWindow("frmLoadDimens"));
+    EXPECT_EQ(HelpTopicOfWindow("frmBrindleSplash"), HelpTopicOfWindow("frmKestrandSplash"));
+    EXPECT_EQ(HelpTopicOfWindow("frmLiftWizard7"), HelpTopicOfWindow("frmInterface"));
+    EXPECT_EQ(HelpTopicOfWindow("frmNoSuchWindow"), 0);
+}
+
 TEST(HelpGuide, EveryPageTheGuideLinksOrShowsIsThere) {
     const fs::path guide = SourceGuide();
     ASSERT_FALSE(guide.empty());

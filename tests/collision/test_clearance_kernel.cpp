@@ -3,6 +3,7 @@
 #include "clearance_oracle.h"
 #include "collision/clearance_kernel.h"
 #include "collision/site_solids.h"
+#include "support_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -318,6 +319,111 @@ TEST(CollisionKernel, ShapesInsideEachOther) {
     const ConvexShape far = ConvexShape::Cylinder({20, 0, 5}, {20, 10, 5}, 3);
     EXPECT_NEAR(MeasureShapes(big, far).distance, 7, 1e-6);
     EXPECT_NEAR(MeasureShapes(far, cyl).distance, 10, 1e-6);
+}
+
+// A cylinder and a box, near each other or apart, round or elliptic, the box
+// solid or a thin plate: the same distance in either order, and the true one
+// (the certified reference within a hair). Near the answer the cylinder's
+// support points crowd together and once made the search think it held the
+// origin, reading 0 one way round.
+TEST(CollisionKernel, CylinderAndBoxInEitherOrder) {
+    struct Case {
+        const char* name;
+        Vec3 a, b;
+        double r;
+        std::vector<Vec3> box;
+    };
+    const Case cases[] = {
+        {"the cylinder beside a corner, 0.97 apart",
+         {8.5983137670568617, 5.3915457740928918, -15.67105386167354},
+         {3.7135953480608279, 12.678167234989337, -7.1723320874961782},
+         3.516100353228822,
+         {{13.62222607121671, 5.612892949211334, -9.1820925908432116},
+          {14.546862226455326, 5.0444059150078164, -9.6417904303686974},
+          {9.0384375821112091, 1.5991976948250264, -13.438372880631835},
+          {9.9630737373498253, 1.0307106606215093, -13.898070720157321},
+          {13.128526248945549, 0.42057189668961503, -3.754017286313895},
+          {14.053162404184166, -0.14791513751390206, -4.2137151258393795},
+          {8.5447377598400482, -3.5931233576966921, -8.0102975761025164},
+          {9.4693739150786644, -4.1616103919002088, -8.4699954156280022}}},
+        {"the cylinder over a face, 7.5 apart",
+         {8.3575692204676404, 9.9645552262144541, -1.4312982494861304},
+         {6.85521937960171, 13.547717185959891, -8.0308615966784593},
+         3.3674620061810567,
+         {{7.5420844986431064, 2.2300694131276084, 3.8869028114531141},
+          {-0.12228742104476931, -0.66491163293128563, 9.4842698001354595},
+          {16.884437364129433, -14.38015455844711, 8.0883395664662299},
+          {9.2200654444415573, -17.275135604506005, 13.685706555148576},
+          {0.74776322468240641, -4.8739514872228824, -9.0906652468283777},
+          {-6.9166086950054702, -7.7689325332817774, -3.4932982581460332},
+          {10.090116090168735, -21.484175458797601, -4.8892284918152615},
+          {2.4257441704808582, -24.379156504856496, 0.70813849686708297}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ConvexShape box = ConvexShape::Hull(c.box);
+        const ConvexShape cylinder = ConvexShape::Cylinder(c.a, c.b, c.r);
+        reference::Convex cylRef;
+        cylRef.cylinder = true;
+        cylRef.a = c.a;
+        cylRef.b = c.b;
+        cylRef.u = cylinder.crossU();
+        cylRef.v = cylinder.crossV();
+        cylRef.ru = cylRef.rv = c.r;
+        const double truth = reference::LowerDistance(reference::Points(c.box), cylRef);
+        ASSERT_GT(truth, 0.5);
+        EXPECT_NEAR(MeasureShapes(box, cylinder).distance, truth, 1e-6);
+        EXPECT_NEAR(MeasureShapes(cylinder, box).distance, truth, 1e-6);
+    }
+    // Seeded: round and elliptic cylinders against solid boxes and plates.
+    std::mt19937_64 g(478);
+    std::uniform_real_distribution<double> u(-1, 1);
+    auto unit = [&] {
+        for (;;) {
+            const Vec3 d{u(g), u(g), u(g)};
+            if (Length(d) > 0.1) return (1.0 / Length(d)) * d;
+        }
+    };
+    int apart = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const Vec3 centre{20 * u(g), 20 * u(g), 20 * u(g)};
+        const Vec3 e1 = unit(), e2 = (1.0 / Length(Cross(e1, unit()))) * Cross(e1, unit());
+        const Vec3 e3 = Cross(e1, e2);
+        const double hx = 10 * std::fabs(u(g)) + 0.01, hy = 10 * std::fabs(u(g)) + 0.01;
+        const double hz = (k % 4 == 0 ? 0.3 : 10) * std::fabs(u(g)) + 0.01;
+        std::vector<Vec3> corners;
+        for (double a : {-hx, hx})
+            for (double b : {-hy, hy})
+                for (double c : {-hz, hz})
+                    corners.push_back(centre + a * e1 + b * e2 + c * e3);
+        const Vec3 a{30 * u(g), 30 * u(g), 30 * u(g)}, b = a + 10 * Vec3{u(g), u(g), u(g)};
+        const double ru = (k % 5 == 0 ? 0.2 : 5) * std::fabs(u(g)) + 0.01;
+        const double rv = k % 3 == 0 ? ru * (0.3 + std::fabs(u(g))) : ru;
+        const ConvexShape box = ConvexShape::Hull(corners);
+        const ConvexShape cylinder = ConvexShape::EllipticCylinder(a, b, ru, rv, unit(), b - a);
+        reference::Convex cylRef;
+        cylRef.cylinder = true;
+        cylRef.a = a;
+        cylRef.b = b;
+        cylRef.u = cylinder.crossU();
+        cylRef.v = cylinder.crossV();
+        cylRef.ru = cylinder.radiusU();
+        cylRef.rv = cylinder.radiusV();
+        const double truth = reference::LowerDistance(reference::Points(corners), cylRef);
+        const ClosestPair boxFirst = MeasureShapes(box, cylinder);
+        const ClosestPair cylinderFirst = MeasureShapes(cylinder, box);
+        SCOPED_TRACE("case " + std::to_string(k) + ", true distance " + std::to_string(truth));
+        ASSERT_NEAR(boxFirst.distance, truth, 1e-6);
+        ASSERT_NEAR(cylinderFirst.distance, truth, 1e-6);
+        if (truth > 1e-3) {
+            ++apart;
+            // The points lie on their own shapes, the distance apart.
+            ASSERT_LE(MeasurePointToShape(cylinderFirst.onFirst, cylinder).distance, 1e-6);
+            ASSERT_LE(MeasurePointToShape(cylinderFirst.onSecond, box).distance, 1e-6);
+            ASSERT_NEAR(Length(cylinderFirst.onFirst - cylinderFirst.onSecond), truth, 1e-5);
+        }
+    }
+    EXPECT_GT(apart, 2000);
 }
 
 // A segment is the hull of its two ends, to the last bit, whatever the ends:

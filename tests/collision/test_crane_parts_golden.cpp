@@ -782,6 +782,10 @@ const std::vector<std::string> kRecords128 = {
     "JibTipLowL JibTipLowR",
     "CheckJibCollisions w3 J : Jib.TLButt Jib.TRButt Jib.BLButt Jib.BRButt JibFootL JibFootR "
     "JibFootL JibFootR",
+    "CheckJibCollisions w3 J : BoomHeadTopL - JibFootL",
+    "CheckJibCollisions w3 J : BoomHeadTopR - JibFootR",
+    "CheckJibCollisions w3 J : BoomHeadLowR - JibFootR",
+    "CheckJibCollisions w3 J : BoomHeadLowL - JibFootL",
     "CheckJibCollisions w3 J : StrutBox.0 StrutBox.1 StrutBox.2 StrutBox.3 StrutBox.4 StrutBox.5 "
     "StrutBox.6 StrutBox.7",
     "CheckJibCollisions w3 J : StrutFootPinL StrutFootPinL StrutFootPinR StrutFootPinR StrutBox.0 "

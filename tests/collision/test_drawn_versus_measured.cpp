@@ -8,6 +8,7 @@
 #include "collision/clearance_kernel.h"
 #include "collision/drawn_parts.h"
 #include "collision/lattice_part_check.h"
+#include "collision/page_to_site.h"
 #include "collision/site_solids.h"
 #include "cranedata/crane_choice.h"
 #include "geometry/angles.h"
@@ -54,17 +55,7 @@ struct DrawnSolid {
     std::string what;
 };
 
-// A page point of the lift view brought into the site frame: the view's turn
-// by the site rotation about the view origin undone, written out here apart
-// from the program's own turn.
-Vec3 SiteOf(double x, double y, double z, const ViewState& v) {
-    const double s = v.DrawingScale;
-    const double dx = (x - v.ViewOriginX) * s, dz = (z - v.ViewOriginZ) * s;
-    const double t = v.JobsiteRotation * 3.14159265358979323846 / 180.0;
-    const double xs = dx * std::cos(t) + dz * std::sin(t);
-    const double zs = -dx * std::sin(t) + dz * std::cos(t);
-    return {xs / s + v.ViewOriginX, y, zs / s + v.ViewOriginZ};
-}
+using test::SiteOf;
 
 // The solids of the CAD recording, in drawing units of the site frame.
 std::vector<DrawnSolid> DrawnSolids(const CadRecording& cad, const ViewState& v) {
@@ -114,11 +105,7 @@ double DrawnDistance(const DrawnSolid& d, const ConvexShape& object) {
         const double c = MeasurePointToShape(d.shape.vertices()[0], object).distance;
         return std::max(0.0, c - d.ball);
     }
-    // The kernel errs only on the near side, and a cylinder can come out
-    // nearer in one order than in the other: the wider of the two is still
-    // no wider than the gap.
-    return std::max(MeasureShapes(d.shape, object).distance,
-                    MeasureShapes(object, d.shape).distance);
+    return MeasureShapes(d.shape, object).distance;
 }
 
 // A point inside the solid: a random mix of its corners (its axis ends for a
@@ -437,6 +424,84 @@ TEST(CollisionDrawnVersusMeasured, BoomHeadSheavesOnATurnedSite) {
         }
     }
     EXPECT_EQ(sheaves, 3); // two sheaves and the axle between them
+}
+
+} // namespace
+} // namespace veltrano
+
+namespace veltrano {
+namespace {
+
+// The mast-strut crawler's fixed jib hangs from brackets that run from the
+// boom head's corners down to the jib's foot pins: blocks 0.6 ft off each
+// bracket, all along it and all round it, read no wider than their gap, at
+// each jib offset, also under Boom / Jib Only, where the brackets count as
+// the jib's own.
+TEST(CollisionDrawnVersusMeasured, JibFootBracketsUnderBoomJibOnly) {
+    test::TestEnv env;
+    test::LatticePartCheck<test::Crane128> c;
+    c.crane.lift.FixedJibLength = c.parts.FixedJibLength = 40;
+    // The jib's foot pins set wide of the boom head and below it (half
+    // width 3 ft for 1.25, 3 ft below the sheave axle for 1), so that the
+    // brackets stand out of the boom's and the jib's bodies.
+    c.crane.Entry(24) = 3;
+    c.crane.Entry(87) = 3;
+    c.crane.pose.BoomAngle = 35;
+    c.crane.pose.SwingAngle = 141;
+    c.crane.ctx.JobsiteRotation = c.in.view.JobsiteRotation = 219;
+    const double s = c.in.view.DrawingScale;
+    const SolidFrame frame{s, test::kPartCheckOx, test::kPartCheckOy, test::kPartCheckOz, 0};
+    int misses = 0;
+    double worst = 0;
+    for (float offset : {0.0f, 15.0f, 30.0f}) {
+        c.crane.lift.FixedJibOffset = offset;
+        ASSERT_TRUE(ComputeCraneGeometry(c.crane.ctx).ok());
+        RecordingTarget drawing(TargetKind::Cad);
+        DrawCraneForClearanceCheck(c.crane.ctx, drawing);
+        const LatticeCranePoints& q = c.crane.model.Lattice;
+        const Point4 brackets[4][2] = {{q.BoomHeadTopLeftPage, q.JibFootLeftPage},
+                                       {q.BoomHeadTopRightPage, q.JibFootRightPage},
+                                       {q.BoomHeadBottomRightPage, q.JibFootRightPage},
+                                       {q.BoomHeadBottomLeftPage, q.JibFootLeftPage}};
+        for (bool boomJibOnly : {false, true}) {
+            c.in.BoomJibOnly = boomJibOnly;
+            for (const auto& bracket : brackets) {
+                const Vec3 a = SiteOf(bracket[0].x, bracket[0].y, bracket[0].z, c.in.view);
+                const Vec3 b = SiteOf(bracket[1].x, bracket[1].y, bracket[1].z, c.in.view);
+                const Vec3 fa = c.Feet(Point4{static_cast<float>(a.x), static_cast<float>(a.y),
+                                              static_cast<float>(a.z), 1});
+                const Vec3 fb = c.Feet(Point4{static_cast<float>(b.x), static_cast<float>(b.y),
+                                              static_cast<float>(b.z), 1});
+                const Vec3 axis = fb - fa;
+                const Vec3 u = (1.0 / Length(Cross(axis, {0, 1, 0}))) * Cross(axis, {0, 1, 0});
+                const Vec3 w = (1.0 / Length(Cross(axis, u))) * Cross(axis, u);
+                for (double along : {0.25, 0.5, 0.75})
+                    for (int turn = 0; turn < 8; ++turn) {
+                        const double t = turn * 3.14159265358979 / 4;
+                        const Vec3 out = std::cos(t) * u + std::sin(t) * w;
+                        const double half = 0.1, gap = 0.6;
+                        c.CubeAt(fa + along * axis + (gap + half) * out, static_cast<float>(half));
+                        ResetCraneResults(c.state);
+                        c.cache.Prepare(c.objects, frame, c.state);
+                        const CheckResult r =
+                            CheckCranePartsAsDrawn(c.state, c.in, c.load, c.objects, c.cache,
+                                                   c.crane.model, c.parts, drawing.cadDocument());
+                        ASSERT_NE(r.answer, CheckAnswer::Failed) << r.reason;
+                        ConvexShape cube;
+                        Point4 pivot;
+                        ASSERT_EQ(BuildSiteSolid(c.objects.at(1), frame, cube, pivot),
+                                  SolidBuild::Built);
+                        const double drawn =
+                            MeasureShapes(ConvexShape::Segment(a, b), cube).distance * s;
+                        const double wider = c.state.DistCraneToObject - drawn;
+                        worst = std::max(worst, wider);
+                        if (wider > 0.01) ++misses;
+                    }
+            }
+        }
+    }
+    EXPECT_EQ(misses, 0) << "blocks nearer to a bracket than the figure says, by up to " << worst
+                         << " ft";
 }
 
 } // namespace

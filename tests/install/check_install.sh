@@ -11,12 +11,13 @@ trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 prefix="$work/prefix"
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
-for f in bin/veltrano4 bin/newvane share/veltrano4/Language/English.lng \
+for f in bin/veltrano4 libexec/veltrano4/newvane share/veltrano4/Language/English.lng \
          share/veltrano4/update_signing_key.pub share/veltrano4/snd_capacity.wav \
          share/veltrano4/help/en/index.html share/veltrano4/sample-data/user.inf \
          share/applications/org.veltrano.veltrano4.desktop share/metainfo/org.veltrano.veltrano4.metainfo.xml \
          share/mime/packages/veltrano4.xml share/icons/hicolor/scalable/apps/veltrano4.svg \
-         share/icons/hicolor/48x48/apps/veltrano4.png; do
+         share/icons/hicolor/48x48/apps/veltrano4.png share/icons/hicolor/512x512/apps/veltrano4.png \
+         share/icons/hicolor/22x22/apps/veltrano4.png share/icons/hicolor/symbolic/apps/veltrano4-symbolic.svg; do
     [[ -e "$prefix/$f" ]] || { echo "not installed: $f"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/org.veltrano.veltrano4.desktop"

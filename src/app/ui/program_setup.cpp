@@ -1,6 +1,7 @@
 #include "app/ui/program_setup.h"
 
 #include "app/program_exit.h"
+#include "app/ui/frmHelpViewer.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/qt_print_font_port.h"
 #include "cranedata/ui/data_folder_watch.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace veltrano {
@@ -54,17 +56,21 @@ void InstallQtPlatform(QApplication& qapp) {
     printer.currentPrinter = [] { return &CurrentPrinter(); };
     SetPrinterPort(&printer);
     setOutsidePort(std::make_unique<QtOutsidePort>());
+    InstallHelpWindow(qapp);
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
     setSoundPort(MakeQtSoundPort());
     SetPictureReader(MakeQtPictureReader());
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
     InstallIndexRebuildNotice();
     // The caches check the crane data files once per user action and after
-    // each change on disk the watch reports.
-    new DataFolderWatch(&qapp);
+    // each change on disk the watch reports. It starts once the first window
+    // is up and the events are answered; until then every lookup checks the
+    // file itself.
+    QTimer::singleShot(0, &qapp, [&qapp] { new DataFolderWatch(&qapp); });
 }
 
 void ShutDownQtPlatform() {
+    RemoveHelpWindow();
     DestroyProgramWindows();
     // The windows the areas keep (hidden or open): a window with a parent
     // goes with it.

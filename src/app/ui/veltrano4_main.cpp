@@ -3,16 +3,41 @@
 #include "app/info_switches.h"
 #include "app/program_exit.h"
 #include "app/startup.h"
+#include "app/ui/logo_art.h"
 #include "app/ui/program_setup.h"
 #include "app/ui/qt_startup_host.h"
 #include "app/ui/screen_fit.h"
 #include "app/ui/unattended_run.h"
 #include "app/unattended_dialogs.h"
+#include "runner/newvane_switches.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <QApplication>
+#include <QIcon>
 #include <string>
 #include <vector>
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// A display named but not reachable (or a platform that cannot start) is a
+// fatal message of Qt, which would abort the program: it ends with the
+// message and status 1 instead.
+void EndOnFatal(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    std::fprintf(stderr, "veltrano4: %s\n", text.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+        std::fputs("veltrano4: the display cannot be opened; check DISPLAY or WAYLAND_DISPLAY.\n",
+                   stderr);
+        std::_Exit(1);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // --help and --version answer without a display, before Qt starts.
@@ -22,8 +47,22 @@ int main(int argc, char** argv) {
         std::fputs(info.text.c_str(), info.toErrorOutput ? stderr : stdout);
         return info.exitCode;
     }
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    if (!veltrano::DisplayNamed(Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("QT_QPA_PLATFORM"),
+                                given)) {
+        std::fputs(
+            "veltrano4: no display: set DISPLAY or WAYLAND_DISPLAY to the desktop's display, "
+            "or start the program from a desktop session.\n",
+            stderr);
+        return 1;
+    }
+    QtMessageHandler previous = qInstallMessageHandler(&EndOnFatal);
     QApplication qapp(argc, argv);
+    qInstallMessageHandler(previous);
     QApplication::setApplicationName("Veltrano4");
+    // The desktop shows the program under its desktop entry and its logo.
+    QGuiApplication::setDesktopFileName("org.veltrano.veltrano4");
+    QApplication::setWindowIcon(QIcon::fromTheme("veltrano4", QIcon(veltrano::SmallLogo(128))));
     QApplication::setOrganizationName("Veltrano");
     veltrano::InstallQtPlatform(qapp);
     veltrano::KeepWindowsOnScreen(qapp);

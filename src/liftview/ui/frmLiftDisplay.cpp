@@ -31,6 +31,7 @@
 #include "platform/picture_port.h"
 #include "print/print_multiplier.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/added_crane_place.h"
 #include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
@@ -703,6 +704,7 @@ void frmLiftDisplay::StartUp() {
         p.CarrierAngle = 180;
         p.SwingAngle = 180;
     }
+    if (craneRoad().AddingCraneToSite && lv.NewCraneChosen == 1) PlaceAddedCraneClear();
     Item("LDmnuGrid")->setChecked(programValues().view.GridOn == 1);
     Item("LDmnuConfigParams")->setVisible(HasCcgFile(craneChoice().CurrentCraneFile));
     Item("LDmnuJobSite")->setChecked(programValues().view.OriginAtJobSite == 1);
@@ -747,6 +749,24 @@ void frmLiftDisplay::StartUp() {
     imgUp->setVisible(liftView().QuickButtonState == 56);
     CraneDescription = selectedCraneData().ChartDisplayName;
     SetPlainCaption(CraneDesc, CraneDescription);
+}
+
+void frmLiftDisplay::PlaceAddedCraneClear() {
+    SceneState& cranes = scene();
+    if (cranes.CraneCount < 2 || cranes.CurrentCrane != cranes.CraneCount) return;
+    // The current-crane values are the added crane's when it is the one
+    // selected: its record then holds them all.
+    if (cranes.SelectedCrane == cranes.CurrentCrane) StoreCraneState(cranes.CurrentCrane);
+    AddedCranePlaceSettings settings;
+    settings.CollisionClearance = programValues().collision.CollisionClearance;
+    settings.Metric = prefs().MetricUnits != 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const AddedCranePlace place = PlaceAddedCrane(liftProject(), ProgramLiftSettings(), settings);
+    QApplication::restoreOverrideCursor();
+    if (place.Message.empty()) return;
+    // Said once the lift view shows the crane where it stands.
+    QTimer::singleShot(0, this,
+                       [text = place.Message] { MsgBox(text, mb::OKOnly | mb::Exclamation); });
 }
 
 bool frmLiftDisplay::ShowAll() {
@@ -837,6 +857,14 @@ void frmLiftDisplay::closeEvent(QCloseEvent* e) {
 
 void frmLiftDisplay::DrawScene() {
     Picture1->Redraw();
+    // A tower crane's trolley button takes the boom length's place, so its
+    // trolley radius can be chosen, stepped and typed; any other crane shows
+    // the boom length's button.
+    const bool tower = scene().TowerModelActive;
+    if (SSCommand1[7]->isHidden() == tower) {
+        SSCommand1[7]->setVisible(tower);
+        SSCommand1[4]->setVisible(!tower);
+    }
     // The chart line names the chart of whichever crane is current: choosing
     // another crane of the site redraws, and the line follows it.
     ShowChartLine();

@@ -103,6 +103,10 @@ private:
     // CraneDescription and CraneDesc from the current crane's chart name.
     void ShowChartLine();
     void StartUp();
+    // A crane just added to the site, handed back by the crane library, is
+    // moved clear of the other cranes, their loads and the site; a crane no
+    // clear place was found for is left where it stands, with a message.
+    void PlaceAddedCraneClear();
     void UpdateScaleChecks();
     void ZoomToScaleItem(int item);
     void ShowCustomScale();

@@ -125,6 +125,7 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     craneChoice().BoomLength = 180;
     own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
+    // The 3-D view of the lift alone: the print-area box is switched off.
     prefs().ShowPrintArea = false;
     prefs().OwnerName = "VELTRANO TEST";
     view().DrawingScale = FixedGridScale(2, false);

@@ -22,6 +22,8 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 using namespace veltrano;
 
@@ -38,6 +40,17 @@ bool WriteInPlace(const QString& path, const std::string& bytes) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return f.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
            static_cast<qint64>(bytes.size());
+}
+
+// The inotify watches this process holds, over all its inotify instances.
+int InotifyWatches() {
+    int watches = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fdinfo")) {
+        std::ifstream info(fd.path());
+        for (std::string line; std::getline(info, line);)
+            if (line.rfind("inotify wd:", 0) == 0) ++watches;
+    }
+    return watches;
 }
 
 } // namespace
@@ -126,6 +139,36 @@ private slots:
         std::filesystem::create_directories(other);
         craneData().DataDir = other.string();
         QTRY_COMPARE(watch.watchedFolder(), QString::fromStdString(other.string()));
+    }
+
+    // However many files the folder holds, following it costs one watch.
+    void aFolderOfManyFilesIsOneWatch() {
+        const auto dir = std::filesystem::path(craneData().DataDir);
+        for (int k = 0; k < 300; ++k)
+            QVERIFY(WriteFileAtomic(dir / ("F" + std::to_string(k) + ".bin"), "x"));
+        const int before = InotifyWatches();
+        DataFolderWatch watch;
+        QVERIFY(watch.watching());
+        QCOMPARE(InotifyWatches() - before, 1);
+    }
+
+    // A data folder taken away (as an update swaps in a new copy) and put
+    // back is watched again, and a chart changed in the new one is read again.
+    void aFolderPutBackIsWatchedAgain() {
+        DataFolderWatch watch;
+        QVERIFY(check_capacity(liftProject().Rigging).Rated);
+        const auto dir = std::filesystem::path(craneData().DataDir);
+        const auto aside = env->root() / "aside";
+        std::filesystem::rename(dir, aside);
+        QTRY_VERIFY(!watch.watching());
+        QVERIFY(!FilesWatched());
+        std::filesystem::rename(aside, dir);
+        QTRY_VERIFY(watch.watching());
+        QVERIFY(check_capacity(liftProject().Rigging).Rated);
+        const auto round = FileCheckRound();
+        QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(20000))));
+        QTRY_VERIFY(FileCheckRound() != round);
+        QVERIFY(!check_capacity(liftProject().Rigging).Rated);
     }
 
     void withoutAWatchEveryLookupChecksTheFile() {

@@ -4,13 +4,8 @@
 // is laid out on the default paper), and the lift view at the default scale
 // and the window size of a fresh user draws the boom's outline and the hoist
 // lines one to three pixels wide.
-#include "app/preferences.h"
-#include "app/program_defaults.h"
-#include "app/startup.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
-#include "app/ui/qt_startup_host.h"
-#include "app/user_info.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -31,11 +26,10 @@
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
+#include "support/ui/fresh_start.h"
 #include "support/ui/list_clicks.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
-
-#include "sample_data.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,27 +110,6 @@ class TestFirstView : public QObject {
     std::unique_ptr<test::TestEnv> env;
     QtPrinterPort printer;
 
-    // Start-up as on a fresh machine: the program defaults, the preferences of
-    // an empty registry, the window size from the screen.
-    void FreshStart() {
-        SetLabelsToEnglish();
-        global_initialize();
-        load_defaults();
-        QtStartupHost host;
-        const ScreenMetrics screen = host.Screen();
-        app().TwipsPerPixelX = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelX));
-        app().TwipsPerPixelY = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelY));
-        GetDimensions(screen);
-        SetPrinterPort(&printer);
-        const fs::path dataDir = env->root() / "data";
-        fs::create_directories(dataDir);
-        QVERIFY(sample::WriteSampleDataFolder(dataDir));
-        craneData().DataDir = dataDir.string();
-        QVERIFY(read_user_info()); // the owner and the crane colours
-        craneData().CraneListReady = true;
-        BuildCraneList();
-    }
-
     // Main menu, Specify a Crane, the 150-ton crawler, 120 ft main boom with
     // no jib, Continue, Display Crane.
     void WalkToTheLiftView(const QString& boom = "120") {
@@ -180,7 +153,7 @@ class TestFirstView : public QObject {
 private slots:
     void init() {
         env = std::make_unique<test::TestEnv>();
-        FreshStart();
+        test::FreshStart(*env, printer);
     }
     void cleanup() {
         forms().CurrentForm = nullptr; // the windows below go with the test

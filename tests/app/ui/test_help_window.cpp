@@ -1,0 +1,278 @@
+// Help inside the program, on a computer without a web browser: Help >
+// Contents, each window's own Help item and F1 in the windows of the roads
+// show the page of that window in the help window, with its pictures;
+// links, Back and Forward, Contents and the search work there; nothing is
+// handed to an outside program until the user asks for the web browser. In
+// another language the page of that language is shown where the guide has
+// it, else the English one with a note.
+#include "app/help_files.h"
+#include "app/ui/forms.h"
+#include "app/ui/frmHelpViewer.h"
+#include "app/ui/frmMainMenu.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "jobspec/ui/frmJobSpec.h"
+#include "library/ui/frmCraneConfig.h"
+#include "library/ui/frmCraneSpec.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "platform/folders.h"
+#include "platform/outside_port.h"
+#include "search/ui/frmLimitCranes.h"
+#include "support/sample_library.h"
+#include "support/test_env.h"
+#include "support/ui/crane_road.h"
+#include "text/ui_text.h"
+#include "tower/ui/frmTowerConfig.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace veltrano;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The window each page is written for: the hand-made table of the guide.
+struct Expected {
+    const char* window;
+    const char* page;
+};
+constexpr Expected kPages[] = {
+    {"frmMainMenu", "main-menu.html"},
+    {"frmJobSpec", "job-specification.html"},
+    {"frmLimitCranes", "search-filter.html"},
+    {"frmCraneSpec", "crane-library.html"},
+    {"frmCraneConfig", "crane-configuration.html"},
+    {"frmTowerConfig", "tower-cranes.html"},
+    {"frmSelectCharts", "chart-selection.html"},
+    {"frmLiftDisplay", "lift-view.html"},
+};
+
+QString PageOf(const QString& window) {
+    for (const Expected& e : kPages)
+        if (window == e.window) return e.page;
+    return {};
+}
+
+frmHelpViewer* Viewer() {
+    return frmHelpViewer::Made();
+}
+
+// The pictures of the page shown, each loaded.
+int PicturesShown(QTextBrowser* page) {
+    int pictures = 0;
+    for (QTextBlock b = page->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const QUrl url = page->source().resolved(QUrl(f.toImageFormat().name()));
+            const QVariant picture = page->document()->resource(QTextDocument::ImageResource, url);
+            if (picture.isNull() || qvariant_cast<QImage>(picture).isNull()) return -1;
+            ++pictures;
+        }
+    return pictures;
+}
+
+} // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    RecordingOutsidePort* port = nullptr;
+    QByteArray path;
+    QTemporaryDir noPrograms;
+
+    // The guide as it is installed beside the program.
+    static void CopyGuide(const fs::path& to) {
+        const fs::path built = QCoreApplication::applicationDirPath().toStdString();
+        fs::copy(built / "help", to / "help", fs::copy_options::recursive);
+        fs::create_directory_symlink(built / "screens", to / "screens");
+    }
+
+    // F1 in `w` shows `page` at the window's topic, and nothing outside.
+    void PressF1(QWidget* w, const QString& page) {
+        QVERIFY(w);
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(target, Qt::Key_F1);
+        QApplication::processEvents();
+        QVERIFY2(Viewer() && Viewer()->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(Viewer()->CurrentPageName(), page);
+        QVERIFY(Viewer()->CurrentAnchor().startsWith("topic-"));
+        QVERIFY(port->requests.empty());
+    }
+
+    // The window's Help > Contents shows the contents, its own Help item
+    // its page.
+    void HelpMenu(QWidget* w, const QString& page) {
+        QAction* contents = nullptr;
+        QAction* own = nullptr;
+        for (QAction* a : w->findChildren<QAction*>()) {
+            if (a->objectName().endsWith("HelpContents")) contents = a;
+            if (a->objectName().endsWith("HelpOnLine")) own = a;
+        }
+        if (!contents) return; // a window without a Help menu
+        contents->trigger();
+        QApplication::processEvents();
+        QCOMPARE(Viewer()->CurrentPageName(), QString("index.html"));
+        QCOMPARE(Viewer()->CurrentAnchor(), QString("topic-1914"));
+        QVERIFY(own);
+        own->trigger();
+        QApplication::processEvents();
+        QCOMPARE(Viewer()->CurrentPageName(), page);
+        QVERIFY(port->requests.empty());
+    }
+
+    void AtWindow() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) w = forms().CurrentForm;
+        QVERIFY(w);
+        const QString page = PageOf(w->objectName());
+        QVERIFY2(!page.isEmpty(), qPrintable(w->objectName()));
+        PressF1(w, page);
+        HelpMenu(w, page);
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        QVERIFY(test::UseSampleCraneLibrary(*env));
+        CopyGuide(ProgramFolder());
+        auto recording = std::make_unique<RecordingOutsidePort>();
+        port = recording.get();
+        setOutsidePort(std::move(recording));
+        // No browser, no xdg-open: nothing on the path.
+        path = qgetenv("PATH");
+        qputenv("PATH", noPrograms.path().toLocal8Bit());
+        InstallHelpWindow(*qApp);
+    }
+    void cleanup() {
+        RemoveHelpWindow();
+        if (auto* t = frmTowerConfig::Loaded()) delete t;
+        test::CloseRoadWindows();
+        qputenv("PATH", path);
+        setOutsidePort(nullptr);
+        env.reset();
+    }
+
+    void mainMenuContentsAndItsOwnPage() {
+        MainMenu().show();
+        PressF1(&MainMenu(), "main-menu.html");
+        HelpMenu(&MainMenu(), "main-menu.html");
+        frmHelpViewer* help = Viewer();
+        QVERIFY(PicturesShown(help->txtPage) > 0);
+        QVERIFY(!help->lblNote->isVisible());
+        // The contents page links every page; a link opens it, Back and
+        // Forward walk the pages seen.
+        help->cmdContents->click();
+        QCOMPARE(help->CurrentPageName(), QString("index.html"));
+        emit help->txtPage->anchorClicked(QUrl("several-cranes.html"));
+        QCOMPARE(help->CurrentPageName(), QString("several-cranes.html"));
+        QVERIFY(PicturesShown(help->txtPage) > 0);
+        QVERIFY(help->cmdBack->isEnabled());
+        help->cmdBack->click();
+        QCOMPARE(help->CurrentPageName(), QString("index.html"));
+        help->cmdForward->click();
+        QCOMPARE(help->CurrentPageName(), QString("several-cranes.html"));
+        QVERIFY(port->requests.empty());
+        // The web browser only on the user's word: the page's file address.
+        help->cmdBrowser->click();
+        QCOMPARE(port->requests.size(), std::size_t(1));
+        QCOMPARE(port->requests[0].kind, std::string("url"));
+        QVERIFY(QString::fromStdString(port->requests[0].target)
+                    .endsWith("/help/en/several-cranes.html"));
+    }
+
+    void searchFindsThePagesThatHoldTheWords() {
+        MainMenu().show();
+        PressF1(&MainMenu(), "main-menu.html");
+        frmHelpViewer* help = Viewer();
+        const int all = help->lstPages->count();
+        QCOMPARE(all, int(std::size(kHelpTopicPages)));
+        QVERIFY(help->Search("mast sections") > 0);
+        QList<QString> found;
+        for (int i = 0; i < help->lstPages->count(); ++i)
+            found << help->lstPages->item(i)->data(Qt::UserRole).toString();
+        QVERIFY(found.contains("tower-cranes.html"));
+        QVERIFY(!found.contains("uninstalling.html"));
+        QVERIFY(help->lblNote->isVisible());
+        // F1 starts afresh: the search's list gives way to every page.
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        QCOMPARE(help->lstPages->count(), all);
+        QVERIFY(help->txtSearch->text().isEmpty());
+        QCOMPARE(help->Search("zqxjkv"), 0);
+        QCOMPARE(help->lstPages->count(), 0);
+        QCOMPARE(help->Search(""), all);
+    }
+
+    void craneRoadWindowsOpenTheirPages() {
+        test::CraneRoadChoice crawler;
+        crawler.crane = "LC150";
+        crawler.boom = "180";
+        crawler.chart = "LC150_MAIN.bin";
+        crawler.atEachWindow = [this] { AtWindow(); };
+        test::WalkCraneRoad(crawler);
+        if (QTest::currentTestFailed()) return;
+        test::CloseRoadWindows();
+        if (auto* t = frmTowerConfig::Loaded()) delete t;
+        test::CraneRoadChoice tower;
+        tower.crane = "TC50";
+        tower.chart = "TC50_JIB50.bin";
+        tower.atEachWindow = [this] { AtWindow(); };
+        test::WalkCraneRoad(tower);
+    }
+
+    void jobRoadWindowsOpenTheirPages() {
+        MainMenu().show();
+        MainMenu().Command1->click();
+        QVERIFY(frmJobSpec::Exists());
+        frmJobSpec& job = frmJobSpec::Instance();
+        PressF1(&job, "job-specification.html");
+        HelpMenu(&job, "job-specification.html");
+        auto* filter = new frmLimitCranes(&job);
+        filter->show();
+        PressF1(filter, "search-filter.html");
+        delete filter;
+        frmJobSpec::Unload();
+    }
+
+    // German: the German page where the guide has one, else the English one
+    // with a note in German; links lead to the German pages.
+    void theInterfaceLanguagesPages() {
+        const fs::path guide = ProgramFolder() / "help";
+        if (!fs::exists(guide / "de" / "index.html")) {
+            fs::create_directories(guide / "de");
+            fs::copy_file(guide / "en" / "index.html", guide / "de" / "index.html");
+        }
+        fs::remove(guide / "de" / "tower-cranes.html");
+        texts().UILanguage = lang::German;
+        MainMenu().show();
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        frmHelpViewer* help = Viewer();
+        QVERIFY(help);
+        help->ShowTopic(kHelpContents);
+        QVERIFY(help->txtPage->source().toLocalFile().endsWith("/help/de/index.html"));
+        QVERIFY2(!help->lblNote->isVisible(),
+                 qPrintable(help->lblNote->text() + " " + help->txtPage->source().toString()));
+        QCOMPARE(help->windowTitle(), QString("Veltrano4-Hilfe"));
+        emit help->txtPage->anchorClicked(QUrl("tower-cranes.html"));
+        QVERIFY(help->txtPage->source().toLocalFile().endsWith("/help/en/tower-cranes.html"));
+        QVERIFY(help->lblNote->isVisible());
+        QCOMPARE(help->lblNote->text(),
+                 QString("Diese Seite ist nicht übersetzt; sie wird auf Englisch angezeigt."));
+        // From an English page, a link leads back to the German page.
+        emit help->txtPage->anchorClicked(QUrl("index.html"));
+        QVERIFY(help->txtPage->source().toLocalFile().endsWith("/help/de/index.html"));
+        texts().UILanguage = lang::English;
+        QVERIFY(port->requests.empty());
+    }
+};
+
+QTEST_MAIN(TestHelpWindow)
+#include "test_help_window.moc"
