@@ -1045,13 +1045,6 @@ constexpr Row kRows[] = {
       "imbracatura con %1.",
       "Nenhuma carga amarrada foi definida ainda: importe uma do programa de amarração com "
       "%1."}},
-    {ProgramTextId::CadNoLoadParts,
-     {"The CAD drawing gave no parts for the load; the load is as it was.",
-      "Le dessin CAO n'a donné aucune pièce pour la charge ; la charge reste telle quelle.",
-      "Die CAD-Zeichnung ergab keine Teile für die Last; die Last bleibt, wie sie war.",
-      "El dibujo CAD no dio ninguna pieza para la carga; la carga queda como estaba.",
-      "Il disegno CAD non ha dato alcuna parte per il carico; il carico resta com'era.",
-      "O desenho CAD não deu nenhuma peça para a carga; a carga fica como estava."}},
     {ProgramTextId::CadViewNotPrinted,
      {"The 3-D view could not be printed: the printer \"%1\" is not ready.",
       "La vue 3D n'a pas pu être imprimée : l'imprimante « %1 » n'est pas prête.",

@@ -237,7 +237,6 @@ enum class ProgramTextId {
     LogsNotWrittenTitle,
     // %1 the menu command that imports a rigged load.
     NoRiggedLoad,
-    CadNoLoadParts,
     // %1 the printer or file.
     CadViewNotPrinted,
     // The site editor's object library: %1 the object's name.
