@@ -4,6 +4,7 @@
 #include "app/preferences.h"
 #include "app/program_exit.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_messages.h"
 #include "library/crane_groups.h"
 #include "platform/dialog_port.h"
 #include "platform/file_exists.h"
@@ -308,13 +309,23 @@ bool CraneDataFolderAtHand() {
     const std::string dir = craneData().DataDir;
     std::error_code ec;
     if (dir.empty() || fs::is_directory(dir, ec)) return true;
-    const int answer = MsgBox(FillText(ProgramText(ProgramTextId::CraneDataFolderMissing), {dir}),
-                              mb::YesNo | mb::Exclamation,
-                              ProgramText(ProgramTextId::CraneDataFolderMissingTitle));
+    // Told once a user action, here or by the first reader that met it.
+    auto& notice = dataFolderNotice();
+    if (notice.Told) return false;
+    notice.Told = true;
+    notice.Telling = true;
+    const int answer = MsgBox(DataFolderMissingMessage(dir), mb::YesNo | mb::Exclamation,
+                              DataFolderMissingTitle());
+    notice.Telling = false;
     if (answer != mb::Yes) return false;
     if (!MMmnuDefaultDir_Click()) return false;
     const std::string now = craneData().DataDir;
     return !now.empty() && fs::is_directory(now, ec);
+}
+
+bool OfferAnotherCraneDataFolder(const std::string& folder) {
+    return MsgBox(DataFolderMissingMessage(folder), mb::YesNo | mb::Exclamation,
+                  DataFolderMissingTitle()) == mb::Yes;
 }
 
 } // namespace veltrano
