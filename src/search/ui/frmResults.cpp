@@ -1,6 +1,7 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
 #include "text/ui_text.h"
 
+#include "cranedata/chart_loader.h"
 #include "cranedata/crane_choice.h"
 #include "search/ui/frmResults.h"
 
@@ -580,7 +581,7 @@ void frmResults::sort_and_show_results() {
                                     row.Values[3], ceiling > 0 ? row.Values[7] : 0, code,
                                     row.Values[4], row.Values[2]);
     }
-    ResultsColumnGrid.SetColumnTitles(code);
+    ResultsColumnGrid.SetColumnTitles(code, OnlyTowerRows());
     ResultsColumnGrid.FitUntouchedColumns();
     // A copy for the user, in the projects folder.
     (void)WriteResultsText(UserDataFolder() / "My Projects", shown_.Rows, ceiling,
@@ -664,13 +665,23 @@ void frmResults::ShowPickedRowLabels(const SearchResultRow& r) {
     Label4[5]->setText(Q(l.JibOffset));
 }
 
+// Rows of tower cranes alone are headed with the tower's words (its height,
+// its jib); rows of other cranes, alone or among them, with the boom's.
+bool frmResults::OnlyTowerRows() const {
+    if (shown_.Rows.empty()) return false;
+    for (const SearchResultRow& row : shown_.Rows)
+        if (!TowerCraneConfig(row.Texts[2])) return false;
+    return true;
+}
+
 // A language switch from another window re-captions this one at once: the
 // labels and menus, the grid's column titles and the picked row's labels.
 void frmResults::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || !Label2) return;
     SetResultsCaptions();
-    ResultsColumnGrid.SetColumnTitles(CapacityColumnCode(prefs().CapacityColumnMode));
+    ResultsColumnGrid.SetColumnTitles(CapacityColumnCode(prefs().CapacityColumnMode),
+                                      OnlyTowerRows());
     Label2->setText(
         Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount, shown_.Rows.size())));
     if (HasPickedRow())

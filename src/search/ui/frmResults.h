@@ -127,6 +127,7 @@ private:
     bool filling_ = false; // the grid is being filled: no row is picked
     void ClearPreview(const QString& why);
     bool HasPickedRow() const;
+    bool OnlyTowerRows() const;
     QString previewNote_;
     bool wideLayout_ = true;
     QTimer previewTimer_;                         // redraws the preview after a resize

@@ -265,6 +265,39 @@ private slots:
         }
     }
 
+    // Tower results alone are headed with the tower's words; among a mobile
+    // crane's, with the boom's and the jib's.
+    void towerResultsAloneAreHeadedWithTowerWords() {
+        test::SetSampleCrawlerLift(0);
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        texts().UILanguage = lang::German;
+        SetLabelsToGerman();
+        auto headings = [] {
+            QStringList t;
+            const QTableWidget& g = *frmResults::Loaded()->Grid1;
+            for (int c = 0; c < g.columnCount(); ++c)
+                if (g.horizontalHeaderItem(c)) t << g.horizontalHeaderItem(c)->text();
+            return t;
+        };
+        programValues().search.SearchCraneList = {"", "TC50.cfg"};
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob()));
+        QVERIFY(frmResults::Show());
+        QStringList t = headings();
+        QVERIFY2(t.contains("Turm") && t.contains("Ausleger") && !t.contains("Spitze"),
+                 qPrintable(t.join(" | ")));
+        frmResults::Unload();
+        programValues().search.SearchCraneList = {"", "TC50.cfg", "LT110.cfg"};
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob()));
+        QVERIFY(frmResults::Show());
+        t = headings();
+        QVERIFY2(t.contains(QString::fromStdString(UIText(171))) &&
+                     t.contains(QString::fromStdString(UIText(172))) && !t.contains("Turm"),
+                 qPrintable(t.join(" | ")));
+        frmResults::Unload();
+        texts().UILanguage = lang::English;
+        SetLabelsToEnglish();
+    }
+
     // The whole road a planner takes: main menu, job specification, filter,
     // search, results with the preview, the load chart and back, the lift view
     // and back to the results.
