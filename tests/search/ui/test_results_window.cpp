@@ -274,9 +274,9 @@ private slots:
         SetLabelsToGerman();
         auto headings = [] {
             QStringList t;
-            const QTableWidget& g = *frmResults::Loaded()->Grid1;
+            const GridTableModel& g = *frmResults::Loaded()->Grid1Rows;
             for (int c = 0; c < g.columnCount(); ++c)
-                if (g.horizontalHeaderItem(c)) t << g.horizontalHeaderItem(c)->text();
+                t << g.Heading(c);
             return t;
         };
         programValues().search.SearchCraneList = {"", "TC50.cfg"};
