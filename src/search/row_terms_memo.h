@@ -21,9 +21,9 @@ RowTermsKey RowTermsKeyOf(const ChartPoseValues& chart, float steppedJibOffset);
 
 struct RowTermsPass {
     RowTermsKey Key{};
-    std::vector<std::uint64_t> Held;  // a bit per row: it has terms
+    std::vector<std::uint64_t> Held;   // a bit per row: it has terms
     std::vector<std::uint32_t> Before; // terms before each word of Held
-    std::vector<RowPoseTerms> Terms;  // in row order
+    std::vector<RowPoseTerms> Terms;   // in row order
     // The terms of row `row`, or null.
     const RowPoseTerms* Find(std::size_t row) const {
         const std::size_t w = row >> 6;
