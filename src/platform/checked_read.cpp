@@ -107,7 +107,55 @@ Result<std::string> readOpen(const std::filesystem::path& path, const FileKind& 
     return bytes;
 }
 
+// readOpen into a reused buffer: the bytes the file's size promises and one
+// more (to tell the end) are asked for at once.
+Result<std::string_view> readOpenInto(const std::filesystem::path& path, const FileKind& kind,
+                                      int fd, std::size_t expected, ReadBuffer& buffer) {
+    std::size_t have = 0;
+    char* data = buffer.Room(expected + 1, 0);
+    for (;;) {
+        if (have == buffer.Capacity()) data = buffer.Room(2 * have + 4096, have);
+        const ssize_t n = ::read(fd, data + have, buffer.Capacity() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return AppError{errnum::PathFileAccess,
+                            "Cannot read " + quoted(path) + ": " + std::strerror(errno) + "."};
+        }
+        if (n == 0) break;
+        const auto got = static_cast<std::size_t>(n);
+        if (have + got > kind.maxBytes) return tooLarge(path, kind);
+        have += got;
+    }
+    return std::string_view(data, have);
+}
+
 } // namespace
+
+char* ReadBuffer::Room(std::size_t size, std::size_t keep) {
+    if (size > capacity_) {
+        // Left uninitialised: every byte handed out is read into first.
+        std::unique_ptr<char[]> more(new char[size]);
+        if (keep > 0) std::memcpy(more.get(), bytes_.get(), keep);
+        bytes_ = std::move(more);
+        capacity_ = size;
+    }
+    return bytes_.get();
+}
+
+void ReadBuffer::Release(std::size_t bytes) {
+    if (capacity_ <= bytes) return;
+    bytes_.reset();
+    capacity_ = 0;
+}
+
+Result<std::string_view> ReadCheckedFileInto(const std::filesystem::path& path,
+                                             const FileKind& kind, struct stat& st,
+                                             ReadBuffer& buffer) {
+    Fd fd;
+    auto size = openChecked(path, kind, fd, st);
+    if (!size) return size.error();
+    return readOpenInto(path, kind, fd.get(), static_cast<std::size_t>(*size), buffer);
+}
 
 Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const FileKind& kind) {
     struct stat st;
