@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
@@ -100,32 +99,6 @@ private:
     std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> bytes_;
 };
 
-// What a reader works out from a chart alone and keeps beside it while the
-// chart is held, so that a later reading of the unchanged chart takes it as
-// it stands (the crane search's row terms). It is not part of the chart's
-// value: a copy starts empty and charts compare equal whatever they keep.
-// Safe to read and set from several threads at once.
-class ChartKeep {
-public:
-    ChartKeep() = default;
-    ChartKeep(const ChartKeep&) {}
-    ChartKeep& operator=(const ChartKeep&) { return *this; }
-    bool operator==(const ChartKeep&) const { return true; }
-
-    std::shared_ptr<const void> Get() const {
-        std::lock_guard lock(mutex_);
-        return kept_;
-    }
-    void Set(std::shared_ptr<const void> kept) const {
-        std::lock_guard lock(mutex_);
-        kept_ = std::move(kept);
-    }
-
-private:
-    mutable std::mutex mutex_;
-    mutable std::shared_ptr<const void> kept_;
-};
-
 struct PackedChart {
     std::string Description;
     std::string WorkingArea;
@@ -136,7 +109,6 @@ struct PackedChart {
     float HeelDistance = 0;
     float HeelHeight = 0;
     PackedChartRows Rows;
-    ChartKeep Kept;
     bool operator==(const PackedChart&) const = default;
 };
 

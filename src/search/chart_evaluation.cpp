@@ -8,7 +8,6 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/angles.h"
-#include "search/row_terms_memo.h"
 #include "search/search_sketch.h"
 #include "search/tower_row_pose.h"
 #include "util/number_format.h"
@@ -501,22 +500,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
         hasRear && job.LiftOffset != 0
             ? std::cos(static_cast<double>(DirectionAngle(room + job.LiftDepth, job.LiftOffset)))
             : 1.0;
-    // A boom's rows take the terms their poses share with every job from
-    // what an earlier search kept with the chart, and keep those they work
-    // out for the next (a tower is posed as the tower: not kept).
-    const bool termsKept = !tower && UsesRowPoseTerms(job);
-    std::shared_ptr<const RowTermsMemo> memo;
-    if (termsKept) memo = std::static_pointer_cast<const RowTermsMemo>(chart.Kept.Get());
-    bool memoChanged = false;
-    RowTermsRecord& record = scratch.RowTerms;
     for (const float stepped : SteppedJibOffsets(code, set)) {
-        RowTermsKey termsKey{};
-        const RowTermsPass* known = nullptr;
-        record.Rows.clear();
-        if (termsKept) {
-            termsKey = RowTermsKeyOf(cp, stepped);
-            if (memo) known = memo->Find(termsKey);
-        }
         int rowNumber = 0;
         for (const ChartRow& stored : rows) {
             ++rowNumber;
@@ -560,22 +544,9 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             if (!CoversLoad(r.Capacity, set.SearchChartPercentage, job.GrossLoadWeight)) continue;
 
             float shortfall = 0;
-            PoseResult posed;
-            if (tower) {
-                posed = PoseSearchRow(cp, dims, job, r, stored.JibLength, pose, shortfall, poses);
-            } else if (termsKept) {
-                const auto at = static_cast<std::size_t>(rowNumber - 1);
-                if (const RowPoseTerms* held = known ? known->Find(at) : nullptr) {
-                    RowPoseTerms terms = *held;
-                    posed = PoseChartRow(cp, job, r, pose, shortfall, poses, terms, true);
-                } else {
-                    RowPoseTerms& terms =
-                        record.Rows.emplace_back(static_cast<std::uint32_t>(at)).Terms;
-                    posed = PoseChartRow(cp, job, r, pose, shortfall, poses, terms, false);
-                }
-            } else {
-                posed = PoseChartRow(cp, job, r, pose, shortfall, poses);
-            }
+            const PoseResult posed =
+                tower ? PoseSearchRow(cp, dims, job, r, stored.JibLength, pose, shortfall, poses)
+                      : PoseChartRow(cp, job, r, pose, shortfall, poses);
             if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
             if (posed == PoseResult::NoPlanRoom) {
                 out.Discards.Count(23, shortfall);
@@ -632,12 +603,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                             TipHeightToTenth(pose.Highest),
                             pose.SetupDistance};
         }
-        if (!record.Rows.empty()) {
-            memo = WithRecordedRows(memo.get(), termsKey, rows.size(), record);
-            memoChanged = true;
-        }
     }
-    if (memoChanged) chart.Kept.Set(memo);
     // Every candidate that holds a row, once, after the last pass.
     for (const Candidate& c : cands)
         if (c.Filled) out.Rows.push_back(c.Row);

@@ -9,7 +9,6 @@
 #include "cranedata/data_folder_index.h"
 #include "cranedata/packed_chart.h"
 #include "search/rejection_tests.h"
-#include "search/row_terms_memo.h"
 #include "search/search_job.h"
 
 #include <cstdint>
@@ -132,8 +131,6 @@ struct alignas(64) EvaluationScratch { // on lines of its own beside another wor
     std::vector<ChartRow> Rows;
     // What the poses of a chart's rows share; forgotten for each chart.
     PoseCache Poses;
-    // The row terms worked out in a pass over the chart, to keep with it.
-    RowTermsRecord RowTerms;
 };
 
 // The chart percentage's share of a capacity covers the gross load (the

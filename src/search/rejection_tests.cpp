@@ -220,10 +220,7 @@ void ClearPose(RowPose& p) {
 // PoseChartRow, and with `Points` false PlaceChartRow.
 template <bool Points>
 PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
-                   RowPose& p, float& shortfall, PoseCache& cache, RowPoseTerms* terms = nullptr,
-                   bool known = false) {
-    if (!Points || !UsesRowPoseTerms(job)) terms = nullptr;
-    known = known && terms;
+                   RowPose& p, float& shortfall, PoseCache& cache) {
     ClearPose(p);
     p.WorkingBoomLength = row.BoomLength + c.Transfer + c.A;
     p.WorkingJibLength = row.JibLength - c.Transfer;
@@ -240,7 +237,7 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
     const bool byRadius = plainBoom || row.BoomAngle == 0 || p.Kind <= 2;
     // Rows of one boom, jib and offset share the hook point's reach.
     const PoseCache::Reach* reach = nullptr;
-    if (byRadius && !known) {
+    if (byRadius) {
         const std::uint32_t lb = Bits(Lb), lj = Bits(Lj), jo = Bits(p.JibOffset);
         auto& e = cache.Reaches[SlotOf(lb * 0x9e3779b1u ^ lj * 0x85ebca77u ^ jo * 0xc2b2ae3du ^
                                            static_cast<std::uint32_t>(p.Kind),
@@ -267,36 +264,7 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
     };
 
     double b = 0;
-    if (known) {
-        // As the solve below left them for this row.
-        p.JibOffset = terms->JibOffset;
-        if (terms->Solved != PoseResult::Posed) return terms->Solved;
-        b = terms->BoomAngle;
-    } else {
-        const PoseResult r = solveFor(p.Radius, b);
-        if (terms) {
-            // Every term of a solved row, whatever the job then makes of it.
-            terms->Solved = r;
-            terms->JibOffset = p.JibOffset;
-            terms->BoomAngle = b;
-            if (r == PoseResult::Posed) {
-                if (byRadius) {
-                    terms->CosBoom = std::cos(b);
-                    terms->SinBoom = std::sin(b);
-                } else {
-                    const PoseCache::BoomTurn& turn = BoomTurnOf(b, cache);
-                    terms->CosBoom = turn.Cos;
-                    terms->SinBoom = turn.Sin;
-                }
-                if (p.Kind != 0) {
-                    const double g = b - DegToRad(p.JibOffset);
-                    terms->CosJib = std::cos(g);
-                    terms->SinJib = std::sin(g);
-                }
-            }
-        }
-        if (r != PoseResult::Posed) return r;
-    }
+    if (const PoseResult r = solveFor(p.Radius, b); r != PoseResult::Posed) return r;
 
     const float v = p.Radius * p.Radius - job.LiftOffset * job.LiftOffset;
     if (v <= 0) {
@@ -340,10 +308,7 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
     // A boom angle solved for the radius is the row's own; one the chart
     // gives is shared by the rows of that angle.
     double cb, sb;
-    if (terms) {
-        cb = terms->CosBoom;
-        sb = terms->SinBoom;
-    } else if (byRadius) {
+    if (byRadius) {
         cb = std::cos(b);
         sb = std::sin(b);
     } else {
@@ -364,11 +329,9 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
     // The jib's direction; a plain boom has none to work out.
     double gx = 0, gy = 0, gz = 0;
     if (p.Kind != 0) {
-        const double cg = terms ? terms->CosJib : std::cos(g);
-        const double sg = terms ? terms->SinJib : std::sin(g);
-        gx = cg * cs;
-        gy = sg;
-        gz = cg * ss;
+        gx = std::cos(g) * cs;
+        gy = std::sin(g);
+        gz = std::cos(g) * ss;
     }
     if (p.Kind == 0) {
         p.P2 = Along(p.P1, headOffset, ux, uy, uz);
@@ -400,12 +363,6 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
 PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
                         RowPose& p, float& shortfall, PoseCache& cache) {
     return PoseRow<true>(c, job, row, p, shortfall, cache);
-}
-
-PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
-                        RowPose& p, float& shortfall, PoseCache& cache, RowPoseTerms& terms,
-                        bool known) {
-    return PoseRow<true>(c, job, row, p, shortfall, cache, &terms, known);
 }
 
 PoseResult PlaceChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,

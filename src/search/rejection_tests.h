@@ -162,26 +162,6 @@ struct PoseCache {
 };
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
                         const ChartRow& row, RowPose& pose, float& shortfall, PoseCache& cache);
-// What a row's pose takes from the row and its chart alone, the same for
-// every job that leaves the setup distance free: the solve for the row's own
-// radius (the boom angle, or the jib offset luffed to it) and the cosines and
-// sines of the boom and of the jib below it. Kept with the chart, a later
-// search poses the row from them without solving or turning again.
-struct RowPoseTerms {
-    double BoomAngle = 0, CosBoom = 0, SinBoom = 0, CosJib = 0, SinJib = 0;
-    float JibOffset = 0;
-    PoseResult Solved = PoseResult::Posed;
-};
-// PoseChartRow with the row's terms: taken from `terms` when `known`, else
-// worked out there. A job with an exact setup distance solves for its own
-// radius: its poses neither read nor write the terms (UsesRowPoseTerms).
-PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
-                        const ChartRow& row, RowPose& pose, float& shortfall, PoseCache& cache,
-                        RowPoseTerms& terms, bool known);
-// Whether a job's poses use the row terms.
-inline bool UsesRowPoseTerms(const JobSpecification& job) {
-    return !job.ExactSetupDistance;
-}
 // Where PoseChartRow places a row, for a pose that then replaces the boom's
 // (a tower's): the same result, shortfall, radius, jib offset, setup
 // distance and slew; the points, boom angle, jib offset in radians, heights,

@@ -5,9 +5,7 @@
 // own offset and with the chart's stepped offsets, for a table of jobs; with
 // a new cache for each chart, and with one cache kept from chart to chart and
 // job to job and told to forget before each chart (as a search's worker
-// keeps it), its rounds running over their end on the way; and posed from
-// the row terms a search keeps with the chart, worked out by the row's first
-// job and taken by the jobs after it.
+// keeps it), its rounds running over their end on the way.
 #include "crane_library.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/data_folder_index.h"
@@ -16,7 +14,6 @@
 #include "scene/crane_type_registry.h"
 #include "search/chart_evaluation.h"
 #include "search/rejection_tests.h"
-#include "search/row_terms_memo.h"
 #include "search/search_fixtures.h"
 #include "search/tower_reach.h"
 #include "search/tower_row_pose.h"
@@ -27,8 +24,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <map>
-#include <tuple>
 #include <unistd.h>
 
 namespace veltrano {
@@ -84,10 +79,7 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
         PoseCache kept;
         const std::uint32_t firstRound = std::numeric_limits<std::uint32_t>::max() - 2;
         kept.Round = firstRound;
-        long long posed = 0, outcomes[5] = {}, towerRowsPosed = 0, fromKeptTerms = 0;
-        // The row terms as a search keeps them with the chart, from job to
-        // job: by chart, pass and row.
-        std::map<std::tuple<std::string, RowTermsKey, std::size_t>, RowPoseTerms> keptTerms;
+        long long posed = 0, outcomes[5] = {}, towerRowsPosed = 0;
         for (const auto& [jobName, sj] : test::OracleJobs(dir)) {
             SCOPED_TRACE(jobName);
             const DataFolderIndex folder(dir);
@@ -108,10 +100,8 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
                     if (keptFromChartToChart) kept.Forget();
                     PoseCache& cache = keptFromChartToChart ? kept : fresh;
                     RowPose shared;
-                    for (const float stepped : SteppedJibOffsets(code, stepping)) {
-                        std::size_t at = 0;
+                    for (const float stepped : SteppedJibOffsets(code, stepping))
                         for (ChartRow row : pc.Chart->Rows) {
-                            ++at;
                             if (stepped > 0) row.JibOffset = stepped;
                             RowPose alone;
                             float shortfallAlone = 0, shortfallShared = 0;
@@ -122,24 +112,6 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
                             ASSERT_EQ(got, want);
                             EXPECT_EQ(B(shortfallShared), B(shortfallAlone));
                             ExpectSamePose(alone, shared);
-                            if (!tower) {
-                                // With the row's terms worked out, or taken
-                                // from those an earlier job kept.
-                                const auto key =
-                                    std::make_tuple(name, RowTermsKeyOf(cp, stepped), at);
-                                const auto held = keptTerms.find(key);
-                                const bool known = held != keptTerms.end();
-                                RowPoseTerms terms = known ? held->second : RowPoseTerms{};
-                                RowPose termed;
-                                float shortfallTermed = 0;
-                                ASSERT_EQ(PoseChartRow(cp, sj.Job, row, termed, shortfallTermed,
-                                                       cache, terms, known),
-                                          want);
-                                EXPECT_EQ(B(shortfallTermed), B(shortfallAlone));
-                                ExpectSamePose(alone, termed);
-                                if (known && UsesRowPoseTerms(sj.Job)) ++fromKeptTerms;
-                                if (!known && UsesRowPoseTerms(sj.Job)) keptTerms[key] = terms;
-                            }
                             ++outcomes[static_cast<int>(want)];
                             ++posed;
                             // The search's pose: a tower's row posed again
@@ -167,11 +139,9 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
                                 EXPECT_EQ(B(searched.SetupDistance), B(alone.SetupDistance));
                             }
                         }
-                    }
                 }
             }
         }
-        EXPECT_GT(fromKeptTerms, 10000);
         // The table reaches every way a pose can end but a rig of no length,
         // which no generated chart has.
         EXPECT_GT(posed, 10000);
