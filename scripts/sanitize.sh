@@ -10,7 +10,9 @@
 # under tests/ (found by their test suite names).
 # --share=K/N runs every core test and share K of N of the others (the window
 # tests and the script tests, dealt out in their CTest order: the first to
-# share 1, the second to share 2, ...), and says which share it ran.
+# share 1, the second to share 2, ...), and says which share it ran. The
+# monkey walk over the windows (app_ui_test_monkey_walk) is in every share:
+# it is the run that meets a fault no planned test thought of.
 # The core tests run as a few processes of the GoogleTest program, each a
 # shard of the tests (a sanitized process takes about half a second of
 # processor time to start and end, more than most core tests take: one process
@@ -112,7 +114,9 @@ if ! $core_only; then
 import json, sys
 k, n = map(int, sys.argv[1].split("/"))
 tests = json.load(open(sys.argv[2]))["tests"]
-chosen = [number for number in range(1, len(tests) + 1) if (number - 1) % n == k - 1]
+always = {"app_ui_test_monkey_walk"}
+chosen = [number for number in range(1, len(tests) + 1)
+          if (number - 1) % n == k - 1 or tests[number - 1]["name"] in always]
 open(sys.argv[3], "w").write(",0,," + ",".join(map(str, chosen)) + "\n")
 print(f"window and script tests: share {k} of {n}, {len(chosen)} of {len(tests)}:")
 print(" ".join(tests[i - 1]["name"] for i in chosen))

@@ -4,6 +4,7 @@
 #include "app/preferences.h"
 #include "app/program_exit.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_messages.h"
 #include "library/crane_groups.h"
 #include "platform/dialog_port.h"
 #include "platform/file_exists.h"
@@ -308,15 +309,23 @@ bool CraneDataFolderAtHand() {
     const std::string dir = craneData().DataDir;
     std::error_code ec;
     if (dir.empty() || fs::is_directory(dir, ec)) return true;
-    const int answer = MsgBox("The crane data folder " + dir +
-                                  " is missing: it was removed or renamed while the program was "
-                                  "running, and no crane data can be read from it.\r\n\r\n"
-                                  "Choose another crane data folder?",
-                              mb::YesNo | mb::Exclamation, "Crane data folder missing");
+    // Told once a user action, here or by the first reader that met it.
+    auto& notice = dataFolderNotice();
+    if (notice.Told) return false;
+    notice.Told = true;
+    notice.Telling = true;
+    const int answer = MsgBox(DataFolderMissingMessage(dir), mb::YesNo | mb::Exclamation,
+                              DataFolderMissingTitle());
+    notice.Telling = false;
     if (answer != mb::Yes) return false;
     if (!MMmnuDefaultDir_Click()) return false;
     const std::string now = craneData().DataDir;
     return !now.empty() && fs::is_directory(now, ec);
+}
+
+bool OfferAnotherCraneDataFolder(const std::string& folder) {
+    return MsgBox(DataFolderMissingMessage(folder), mb::YesNo | mb::Exclamation,
+                  DataFolderMissingTitle()) == mb::Yes;
 }
 
 } // namespace veltrano

@@ -61,6 +61,10 @@ bool MMmnuDefaultDir_Click();
 // data folder is there afterwards (none chosen yet counts as there: the
 // start asks for one).
 bool CraneDataFolderAtHand();
+// The message of a crane data folder gone, met by a reader: true when the
+// user chose to pick another folder (the command picks it once the reader's
+// event is over).
+bool OfferAnotherCraneDataFolder(const std::string& folder);
 // At a start without a crane data folder: says what the program needs and,
 // when the sample data installed with it is there, offers it. True when the
 // user took the sample folder (now DataDir); false to go on to the picker.

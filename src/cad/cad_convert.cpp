@@ -1,6 +1,8 @@
 #include "cad/cad_convert.h"
 
 #include "cad/cad_palette.h"
+#include "cad/cad_units.h"
+#include "site/site_cad_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,29 +94,88 @@ std::string Measured(double value) {
     return s;
 }
 
-// Leading codes of a drawing's text: underline, degree, plus-minus, diameter.
-std::string LeadingCodes(std::string text, bool& underline) {
-    auto starts = [&](const char* code) {
-        if (text.size() < 3) return false;
-        std::string head = text.substr(0, 3);
-        std::transform(head.begin(), head.end(), head.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return head == code;
+// The special codes of a drawing's text: a leading "%%u" underlines the
+// label; "%%d", "%%p" and "%%c" anywhere are the degree, plus-minus and
+// diameter signs (the diameter as the o with stroke, as labels write it);
+// "%%%" is the percent sign; the underline, overline and strike-through
+// switches elsewhere ("%%u", "%%o", "%%k") are dropped.
+std::string SpecialCodes(const std::string& text, bool& underline) {
+    std::string out;
+    std::size_t i = 0;
+    auto code = [&](std::size_t at) {
+        return at + 2 < text.size() && text[at] == '%' && text[at + 1] == '%'
+                   ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 2])))
+                   : '\0';
     };
-    if (starts("%%u")) {
+    if (code(0) == 'u') {
         underline = true;
-        text.erase(0, 3);
+        i = 3;
     }
-    if (starts("%%d")) text.replace(0, 3, "\u00B0");
-    if (starts("%%p")) text.replace(0, 3, "\u00B1");
-    if (starts("%%c")) text.replace(0, 3, "\u00F8");
-    return text;
+    while (i < text.size()) {
+        switch (code(i)) {
+        case 'd':
+            out += "\u00B0";
+            break;
+        case 'p':
+            out += "\u00B1";
+            break;
+        case 'c':
+            out += "\u00F8";
+            break;
+        case '%':
+            out += '%';
+            break;
+        case 'u':
+        case 'o':
+        case 'k':
+            break;
+        default:
+            out += text[i++];
+            continue;
+        }
+        i += 3;
+    }
+    return out;
+}
+
+// Entities of the program's own export count as unchanged when their box
+// keeps within this many drawing units of the box they were drawn in.
+constexpr double kUnchangedTolerance = 0.1;
+
+bool SameBox(const CadExtents& a, const CadExtents& b) {
+    const double d[] = {a.x1 - b.x1, a.y1 - b.y1, a.x2 - b.x2,
+                        a.y2 - b.y2, a.z1 - b.z1, a.z2 - b.z2};
+    for (double v : d)
+        if (!(std::fabs(v) <= kUnchangedTolerance)) return false;
+    return true;
+}
+
+// The flags of a recorded object that say how it is measured and shown.
+void TakeFlags(SiteObject& o, const SiteObject& from) {
+    o.IgnoreCollisionsWithCrane = from.IgnoreCollisionsWithCrane;
+    o.IgnoreCollisionsWithLoad = from.IgnoreCollisionsWithLoad;
+    o.TransparentElevation = from.TransparentElevation;
+    o.TransparentPlan = from.TransparentPlan;
 }
 
 class Walk {
 public:
     Walk(const CadDocument& doc, const CadConversionInput& in, CadConversion& out)
-        : doc_(doc), in_(in), out_(out) {}
+        : doc_(doc), in_(in), out_(out) {
+        if (in.loadImport) return;
+        // The program's own objects: whole from their records where their
+        // entities are as they were drawn, else from the entities, with the
+        // record's flags.
+        const std::map<std::int32_t, CadExtents> boxes = doc.SiteObjectExtents();
+        for (const auto& [index, record] : doc.SiteRecords) {
+            std::optional<SiteObject> o = DecodeSiteCadRecord(record.fields);
+            if (!o) continue;
+            const auto now = boxes.find(index);
+            const bool same =
+                record.drawn && now != boxes.end() && SameBox(*record.drawn, now->second);
+            (same ? whole_ : flagsOf_).emplace(index, std::move(*o));
+        }
+    }
 
     bool Full() const {
         return in_.objectsOnSite + static_cast<std::int32_t>(out_.objects.size()) >=
@@ -124,6 +185,32 @@ public:
     // False once the limit stops the walk.
     bool Visit(const CadDocEntity& raw, const std::array<double, 12>* m, int depth,
                std::vector<std::string>& path) {
+        if (raw.type == CadEntityType::Insert && !m && raw.siteObject > 0) {
+            if (const auto w = whole_.find(raw.siteObject); w != whole_.end()) {
+                if (restored_.insert(raw.siteObject).second) {
+                    SiteObject o = w->second;
+                    o.Selected = 0;
+                    o.CadImportTag = 0;
+                    out_.objects.push_back(std::move(o));
+                    order_.push_back(raw.siteObject);
+                    ++out_.restored;
+                }
+                if (Full()) {
+                    out_.limitReached = true;
+                    return false;
+                }
+                return true;
+            }
+            if (const auto f = flagsOf_.find(raw.siteObject); f != flagsOf_.end()) {
+                const std::size_t from = out_.objects.size();
+                CadDocEntity plain = raw;
+                plain.siteObject = 0;
+                const bool go = Visit(plain, m, depth, path);
+                for (std::size_t k = from; k < out_.objects.size(); ++k)
+                    TakeFlags(out_.objects[k], f->second);
+                return go;
+            }
+        }
         if (raw.type == CadEntityType::Insert) {
             const CadDocBlock* b = doc_.BlockByName(raw.blockName);
             if (!b) {
@@ -181,6 +268,23 @@ public:
         return true;
     }
 
+    // The objects taken whole from their records in the order of the site
+    // they were drawn from, ahead of the others.
+    void OrderRestored() {
+        if (out_.restored == 0) return;
+        order_.resize(out_.objects.size(), INT32_MAX);
+        std::vector<std::size_t> k(out_.objects.size());
+        for (std::size_t i = 0; i < k.size(); ++i)
+            k[i] = i;
+        std::stable_sort(k.begin(), k.end(),
+                         [&](std::size_t a, std::size_t b) { return order_[a] < order_[b]; });
+        std::vector<SiteObject> sorted;
+        sorted.reserve(k.size());
+        for (std::size_t i : k)
+            sorted.push_back(std::move(out_.objects[i]));
+        out_.objects = std::move(sorted);
+    }
+
     // The ground slab gathered from the entities, first among the objects.
     void FinishGround() {
         if (!ground_) return;
@@ -189,22 +293,31 @@ public:
         if (auto o =
                 MakeCadSiteObject(1, (*ground_)[0], (*ground_)[1], (*ground_)[2], (*ground_)[3],
                                   (*ground_)[4], (*ground_)[5], r, g, b, 0.0f, {}, "", 0.0f, in_)) {
+            // As the program's own ground: the crane stands on it.
             o->Role = kGroundObject;
             o->OutlineWidth = 1;
+            o->IgnoreCollisionsWithCrane = -1;
             o->IgnoreCollisionsWithLoad = 0;
             out_.objects.insert(out_.objects.begin(), std::move(*o));
         }
     }
 
 private:
+    std::map<std::int32_t, SiteObject> whole_, flagsOf_;
+    std::set<std::int32_t> restored_;
+    // Per object made so far: the number of the site object it was taken
+    // back from (none for the others: they keep their order after them).
+    std::vector<std::int32_t> order_;
     std::optional<Extents> ground_;
     std::int16_t groundColour_ = 7;
 
     void Add(std::int16_t type, const Extents& e, int r, int g, int b, float angle,
              const std::array<float, 6>& surface, const std::string& text, float tilt) {
         if (auto o = MakeCadSiteObject(type, e[0], e[1], e[2], e[3], e[4], e[5], r, g, b, angle,
-                                       surface, text, tilt, in_))
+                                       surface, text, tilt, in_)) {
             out_.objects.push_back(std::move(*o));
+            order_.push_back(INT32_MAX);
+        }
     }
 
     // One line object from a to b.
@@ -236,7 +349,7 @@ private:
         const double r = std::hypot(x0 - mx, y0 - my);
         const double sweep = 4.0 * std::atan(bulge);
         const double start = std::atan2(y0 - my, x0 - mx);
-        const double tolerance = kCadArcTolerance * 12.0 / in_.inchesPerUnit;
+        const double tolerance = kCadArcTolerance * 12.0 / in_.inchesPerUnit.value_or(1.0);
         double step = kPi / 4.0;
         if (tolerance < r) step = std::min(step, 2.0 * std::acos(1.0 - tolerance / r));
         const int pieces =
@@ -278,8 +391,13 @@ private:
                 Add(7, {p.x, p.y, p.x, p.y, p.z, p.z}, grey, grey, grey, 0.0f, none, "", 0.0f);
                 break;
             }
-            // Closed only when the drawing says so.
-            const std::size_t segments = n < 2 ? 0 : (e.closed && n > 2 ? n : n - 1);
+            // Closed only when the drawing says so; the bulge of the last
+            // vertex of a closed polyline is that of its closing segment (two
+            // vertices with bulges make a ring; without, no line back over
+            // the one between them).
+            const double lastBulge = n >= 2 && n - 1 < e.bulges.size() ? e.bulges[n - 1] : 0.0;
+            const bool closing = e.closed && n >= 2 && (n > 2 || lastBulge != 0.0);
+            const std::size_t segments = n < 2 ? 0 : (closing ? n : n - 1);
             for (std::size_t k = 0; k < segments; ++k) {
                 const CadPoint& a = e.vertices[k];
                 const CadPoint& b = e.vertices[(k + 1) % n];
@@ -327,11 +445,20 @@ private:
             if (e.text.empty()) break;
             const double h = e.textHeight > 0.0 ? e.textHeight : 12.0;
             const double w = 0.6 * h * static_cast<double>(e.text.size());
+            // Along and up the text, in the plane it is written in.
             const double a = e.rotation * kPi / 180.0;
+            CadPoint ax, ay;
+            PlaneAxes(e.extrusion, ax, ay);
+            const CadPoint along{std::cos(a) * ax.x + std::sin(a) * ay.x,
+                                 std::cos(a) * ax.y + std::sin(a) * ay.y,
+                                 std::cos(a) * ax.z + std::sin(a) * ay.z};
+            const CadPoint up{-std::sin(a) * ax.x + std::cos(a) * ay.x,
+                              -std::sin(a) * ax.y + std::cos(a) * ay.y,
+                              -std::sin(a) * ax.z + std::cos(a) * ay.z};
             const CadPoint& p = e.points[0];
             const Extents x = BoxOf({p,
-                                     {p.x + w * std::cos(a), p.y + w * std::sin(a), p.z},
-                                     {p.x - h * std::sin(a), p.y + h * std::cos(a), p.z}});
+                                     {p.x + w * along.x, p.y + w * along.y, p.z + w * along.z},
+                                     {p.x + h * up.x, p.y + h * up.y, p.z + h * up.z}});
             Add(5, x, grey, grey, grey, 0.0f, none, e.text, 0.0f);
             break;
         }
@@ -403,7 +530,7 @@ std::optional<SiteObject> MakeCadSiteObject(std::int16_t type, double x1, double
     if (type < 1) return std::nullopt;
     // Drawing units to feet; drawing z is the height and drawing y the
     // negated depth.
-    const double k = in.inchesPerUnit;
+    const double k = in.inchesPerUnit.value_or(1.0);
     double X1 = x1 * k / 12, X2 = x2 * k / 12;
     double Y1 = z1 * k / 12, Y2 = z2 * k / 12;
     double Z1 = -y1 * k / 12, Z2 = -y2 * k / 12;
@@ -427,8 +554,9 @@ std::optional<SiteObject> MakeCadSiteObject(std::int16_t type, double x1, double
     o.Blue = static_cast<std::int16_t>(white ? 128 : blue);
     o.Angle = angle;
     o.Tilt = tilt;
-    o.IgnoreCollisionsWithCrane = -1;
-    o.IgnoreCollisionsWithLoad = -1;
+    // Measured as every other object: a drawing says nothing of clearances.
+    o.IgnoreCollisionsWithCrane = 0;
+    o.IgnoreCollisionsWithLoad = 0;
     o.Role = kUserObject;
     o.OwnerCrane = in.currentCrane;
     if (!text.empty()) {
@@ -437,7 +565,7 @@ std::optional<SiteObject> MakeCadSiteObject(std::int16_t type, double x1, double
         else
             o.Y1 = o.Y2 = 250.0f;
         bool underline = false;
-        o.Text = LeadingCodes(text, underline);
+        o.Text = SpecialCodes(text, underline);
         o.FontUnderline = underline ? -1 : 0;
         o.FontName = in.fontName;
         o.FontSize = in.fontSize;
@@ -516,8 +644,11 @@ CadCylinder CylinderFromCircle(const CadDocEntity& e) {
 }
 
 CadConversion ConvertCadDrawing(const CadDocument& doc, const std::vector<std::size_t>* selection,
-                                const CadConversionInput& in) {
+                                const CadConversionInput& given) {
     CadConversion out;
+    CadConversionInput in = given;
+    if (!in.inchesPerUnit)
+        in.inchesPerUnit = DrawingUnit(doc.InsUnits, doc.Measurement).unit.inches;
     Walk walk(doc, in, out);
     std::vector<std::string> path;
     const auto& entities = doc.entities();
@@ -532,6 +663,7 @@ CadConversion ConvertCadDrawing(const CadDocument& doc, const std::vector<std::s
         for (const auto& e : entities)
             if (!walk.Visit(e, nullptr, 0, path)) break;
     }
+    walk.OrderRestored();
     walk.FinishGround();
     return out;
 }

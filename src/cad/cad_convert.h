@@ -28,9 +28,9 @@ struct CadConversionInput {
     std::int32_t objectsOnSite = 0; // the walk stops once the site would hold the limit
     std::string fontName = "Arial";
     std::int16_t fontSize = 10;
-    // The drawing's length unit in inches (1 unless the drawing or the user
-    // names another unit).
-    double inchesPerUnit = 1.0;
+    // The drawing's length unit in inches, as the user chose it; none takes
+    // the unit the drawing names (DrawingUnit: inches when it names none).
+    std::optional<double> inchesPerUnit;
     // A drawing the program exported: its ground slab comes back as the
     // site's ground (and the caller leaves the objects where they are).
     bool ownExport = false;
@@ -46,6 +46,9 @@ struct CadConversion {
     // The entities of the ground slab of the program's own export, made into
     // the one ground object among `objects`.
     int groundEntities = 0;
+    // Objects of the program's own export taken back whole from the records
+    // the drawing carries for them.
+    int restored = 0;
     bool limitReached = false;
 };
 

@@ -175,11 +175,95 @@ void CadDocument::Grouped(CadDocEntity e, bool beginBlock, bool endBlock, bool s
         currentBlockName_ = "Block" + std::to_string(blockCounter_);
         currentBlock_ = AddBlock(currentBlockName_, CadPoint{});
     }
+    const bool crane = drawing().CraneDrawingFlag;
     if (!skip) {
-        e.name = drawing().CraneDrawingFlag ? kCraneObjectName : groundSlab_ ? kGroundSlabName : "";
+        e.name = crane ? kCraneObjectName : groundSlab_ ? kGroundSlabName : "";
+        e.siteObject = crane ? 0 : siteObject_;
         blocks_[static_cast<std::size_t>(currentBlock_)].entities.push_back(std::move(e));
     }
-    if (endBlock) InsertBlock(currentBlockName_, CadPoint{});
+    if (endBlock) {
+        InsertBlock(currentBlockName_, CadPoint{});
+        entities_.back().siteObject = crane ? 0 : siteObject_;
+    }
+}
+
+void CadDocument::SetSiteObject(std::int32_t index, std::vector<CadXData> record) {
+    siteObject_ = index > 0 ? index : 0;
+    if (siteObject_ > 0 && !record.empty()) SiteRecords[siteObject_].fields = std::move(record);
+}
+
+std::map<std::int32_t, CadExtents> CadDocument::SiteObjectExtents() const {
+    std::map<std::int32_t, std::optional<CadExtents>> boxes;
+    for (const auto& e : entities_)
+        if (e.siteObject > 0) Extend(e, boxes[e.siteObject], 0, nullptr);
+    std::map<std::int32_t, CadExtents> out;
+    for (const auto& [index, box] : boxes)
+        if (box) out.emplace(index, *box);
+    return out;
+}
+
+void CadDocument::AddText(double x, double y, double z, double height, double angle, bool upright,
+                          const std::string& text) {
+    CadDocEntity e;
+    e.type = CadEntityType::Text;
+    e.points[0] = ToCad(x, y, z);
+    e.textHeight = Single(height * mapping_.drawingScale * 12.0);
+    e.rotation = angle;
+    e.extrusion = upright ? CadPoint{0.0, -1.0, 0.0} : CadPoint{0.0, 0.0, 1.0};
+    e.text = text;
+    e.penColor = 7;
+    const bool bad = !Finite(e.points[0]) || !std::isfinite(e.textHeight) ||
+                     !std::isfinite(angle) || text.empty();
+    if (bad) ++skippedBadPoints_;
+    Grouped(std::move(e), true, true, bad);
+}
+
+void CadDocument::AddDimension(const double (&p1)[3], const double (&p2)[3], const double (&at)[3],
+                               bool upright, const std::string& text) {
+    // As it is drawn: the two extension lines, the dimension line and the
+    // caption over the line's middle, one block.
+    const CadPoint a = ToCad(p1[0], p1[1], p1[2]), b = ToCad(p2[0], p2[1], p2[2]);
+    const CadPoint c = ToCad(at[0], at[1], at[2]);
+    const CadPoint off{c.x - a.x, c.y - a.y, c.z - a.z};
+    const CadPoint a2{a.x + off.x, a.y + off.y, a.z + off.z},
+        b2{b.x + off.x, b.y + off.y, b.z + off.z};
+    const bool bad = !Finite(a) || !Finite(b) || !Finite(c);
+    if (bad) ++skippedBadPoints_;
+    std::vector<CadDocEntity> parts;
+    auto line = [&](const CadPoint& from, const CadPoint& to) {
+        if (from == to) return;
+        CadDocEntity e;
+        e.type = CadEntityType::Line;
+        e.points[0] = from;
+        e.points[1] = to;
+        e.penColor = 7;
+        parts.push_back(std::move(e));
+    };
+    line(a, a2);
+    line(b, b2);
+    line(a2, b2);
+    if (!text.empty()) {
+        // Along the line, a foot high, its middle over the line's middle.
+        const double dx = b.x - a.x, dv = upright ? b.z - a.z : b.y - a.y;
+        const double angle = std::atan2(dv, dx);
+        const double height = 12.0;
+        const double width = 0.6 * height * static_cast<double>(text.size());
+        CadDocEntity t;
+        t.type = CadEntityType::Text;
+        const double u = -width / 2.0 * std::cos(angle), w = -width / 2.0 * std::sin(angle);
+        const CadPoint mid{(a2.x + b2.x) / 2.0, (a2.y + b2.y) / 2.0, (a2.z + b2.z) / 2.0};
+        t.points[0] =
+            upright ? CadPoint{mid.x + u, mid.y, mid.z + w} : CadPoint{mid.x + u, mid.y + w, mid.z};
+        t.textHeight = height;
+        t.rotation = angle * 180.0 / 3.14159265358979323846;
+        t.extrusion = upright ? CadPoint{0.0, -1.0, 0.0} : CadPoint{0.0, 0.0, 1.0};
+        t.text = text;
+        t.penColor = 7;
+        parts.push_back(std::move(t));
+    }
+    if (bad || parts.empty()) return;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        Grouped(std::move(parts[k]), k == 0, k + 1 == parts.size(), false);
 }
 
 void CadDocument::AddLine(double x1, double y1, double z1, double x2, double y2, double z2,
@@ -305,6 +389,8 @@ void CadDocument::ClearScreen() {
     currentBlock_ = -1;
     skippedBadPoints_ = 0;
     skippedNoLength_ = 0;
+    siteObject_ = 0;
+    SiteRecords.clear();
     for (auto& s : SelectionSets)
         s.clear();
     ++revision_;

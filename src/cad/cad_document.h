@@ -25,6 +25,12 @@ inline constexpr const char* kCraneObjectName = "CRANE_OBJECT";
 // The name of the entities drawn for the job site's ground slab, and of
 // their layer in a drawing file.
 inline constexpr const char* kGroundSlabName = "GROUND_SLAB";
+// The extended data of an insert drawn for a job-site object begins with
+// this string and the object's number; the first insert of the object goes
+// on with the second string, the six extents of the object's entities as
+// drawn, and the object's record.
+inline constexpr const char* kSiteObjectTag = "SITE OBJECT NUMBER";
+inline constexpr const char* kSiteObjectDrawn = "DRAWN";
 // Every line is a tube of this radius in the drawing, whatever the zoom or
 // the line weight.
 inline constexpr double kCadLineTubeRadius = 2.4;
@@ -88,6 +94,9 @@ struct CadDocEntity {
     std::string blockName;         // Insert
     CadPoint scale{1.0, 1.0, 1.0}; // Insert
     int sourceLine = 0;            // read from a file: the line its record starts
+    // The job-site object it was drawn for (the object's index when the
+    // drawing was made; 0: none). A drawing file keeps it on the inserts.
+    std::int32_t siteObject = 0;
 };
 
 struct CadDocBlock {
@@ -99,6 +108,15 @@ struct CadDocBlock {
 // Extents in the drawing's order: x1, y1, x2, y2, z1, z2.
 struct CadExtents {
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, z1 = 0.0, z2 = 0.0;
+};
+
+// What a drawing carries of a job-site object it was drawn for: the
+// object's record (site/site_cad_record.h) and the box of its entities as
+// they were drawn, by which an import knows that they were not moved or
+// changed since.
+struct CadSiteRecord {
+    std::optional<CadExtents> drawn;
+    std::vector<CadXData> fields;
 };
 
 struct CadLight {
@@ -135,6 +153,11 @@ public:
     // Removes every entity and every block; block names start from Block1.
     void ClearScreen() override;
     void SetGroundSlab(bool on) override { groundSlab_ = on; }
+    void SetSiteObject(std::int32_t index, std::vector<CadXData> record) override;
+    void AddText(double x, double y, double z, double height, double angle, bool upright,
+                 const std::string& text) override;
+    void AddDimension(const double (&p1)[3], const double (&p2)[3], const double (&at)[3],
+                      bool upright, const std::string& text) override;
 
     // A drawing point in inches.
     CadPoint ToCad(double x, double y, double z) const;
@@ -187,6 +210,12 @@ public:
     // and of the ground slab. Such a drawing holds the site where the
     // program drew it.
     bool OwnExport = false;
+    // The records of the job-site objects drawn, by the number their
+    // entities carry (CadDocEntity::siteObject).
+    std::map<std::int32_t, CadSiteRecord> SiteRecords;
+    // The box of the model-space entities that carry each number, in one
+    // pass over them.
+    std::map<std::int32_t, CadExtents> SiteObjectExtents() const;
 
     // ---- the view and the lights
     std::array<float, 3> ViewAngles{60.0f, 0.0f, 20.0f};
@@ -213,6 +242,7 @@ private:
     std::int32_t skippedBadPoints_ = 0;
     std::int32_t skippedNoLength_ = 0;
     bool groundSlab_ = false;
+    std::int32_t siteObject_ = 0;
     std::uint64_t revision_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "cad/cad_units.h"
 
+#include "text/program_texts.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -88,7 +90,25 @@ std::optional<CadUnit> CadUnitByName(const std::string& name) {
         if (n == a.name) return CadUnitByCode(a.code);
     for (const CadUnit& u : kUnits)
         if (n == Folded(u.name)) return u;
+    for (const CadUnit& u : OfferedCadUnits())
+        if (n == Folded(CadUnitShownName(u))) return u;
     return std::nullopt;
+}
+
+std::string CadUnitShownName(const CadUnit& unit) {
+    struct Shown {
+        int code;
+        ProgramTextId text;
+    };
+    static constexpr Shown kShown[] = {
+        {1, ProgramTextId::CadUnitInches},      {2, ProgramTextId::CadUnitFeet},
+        {10, ProgramTextId::CadUnitYards},      {4, ProgramTextId::CadUnitMillimetres},
+        {5, ProgramTextId::CadUnitCentimetres}, {14, ProgramTextId::CadUnitDecimetres},
+        {6, ProgramTextId::CadUnitMetres},      {21, ProgramTextId::CadUnitUsSurveyFeet},
+    };
+    for (const Shown& s : kShown)
+        if (s.code == unit.code) return ProgramText(s.text);
+    return unit.name;
 }
 
 } // namespace veltrano

@@ -30,7 +30,11 @@ CadUnitChoice DrawingUnit(int insUnits, int measurement);
 std::optional<CadUnit> CadUnitByCode(int code);
 // The units offered to the user, in the order shown.
 const std::vector<CadUnit>& OfferedCadUnits();
-// A unit as the user names it ("m", "metres", "Meter", "ft", ...), or none.
+// The unit's name in the interface language: the offered units by their
+// own, any other by its English name.
+std::string CadUnitShownName(const CadUnit& unit);
+// A unit as the user names it ("m", "metres", "Meter", "ft", ..., or an
+// offered unit's name in the interface language), or none.
 std::optional<CadUnit> CadUnitByName(const std::string& name);
 
 } // namespace veltrano

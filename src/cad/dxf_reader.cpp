@@ -6,6 +6,7 @@
 
 #include "cad/dxf_code_page.h"
 #include "cad/dxf_locale.h"
+#include "site/site_cad_record.h"
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -92,6 +93,11 @@ struct EntityExtras {
     std::array<std::int32_t, 4> faceVertices{};
     int line = 0;
     std::string layer;
+    // The program's own extended data (of its application only).
+    std::vector<CadXData> xdata;
+    // MTEXT: its handle and those of the texts of its further columns.
+    std::string handle;
+    std::vector<std::string> columns;
 };
 
 struct VertexRecord {
@@ -325,6 +331,16 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
                     x.faceVertices[static_cast<std::size_t>(code - 71)] = intOf(v);
                 if (code == 8) x.layer = std::string(Trim(v));
             }
+            bool ours = false;
+            for (std::size_t k = i + 1; type == "INSERT" && k < j; ++k) {
+                const int code = pairs[k].code;
+                if (code == 1001)
+                    ours = Upper(std::string(Trim(pairs[k].value))) == kCadRecordApp;
+                else if (ours && code > 1000)
+                    x.xdata.push_back({code, std::string(Trim(pairs[k].value))});
+                else if (ours && code == 1000)
+                    x.xdata.push_back({code, std::string(pairs[k].value)});
+            }
             if (type == "POLYLINE" || type == "LWPOLYLINE") pre.polylineKinds.push_back(type);
             if (type == "POLYLINE") {
                 pre.polylines.emplace_back();
@@ -345,7 +361,21 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
                 }
                 pre.polylines.back().push_back(v);
             }
-            if (type == "CIRCLE" || type == "ARC" || type == "INSERT")
+            if (type == "MTEXT") {
+                // Its handle, and the handles of the texts that continue it
+                // in further columns (extended data of the format's own).
+                bool acad = false, columns = false;
+                for (std::size_t k = i + 1; k < j; ++k) {
+                    const int code = pairs[k].code;
+                    const std::string v(Trim(pairs[k].value));
+                    if (code == 5 && !acad) x.handle = Upper(v);
+                    if (code == 1001) acad = Upper(v) == "ACAD";
+                    if (!acad) continue;
+                    if (code == 1000) columns = v == "ACAD_MTEXT_COLUMNS_BEGIN";
+                    if (columns && code == 1005) x.columns.push_back(Upper(v));
+                }
+            }
+            if (type == "CIRCLE" || type == "ARC" || type == "INSERT" || type == "MTEXT")
                 pre.byType[type].push_back(x);
         }
         i = j;
@@ -390,7 +420,9 @@ public:
         space_ = Space::Entities;
         block_ = -1;
     }
-    void endSection() override { Flush(); }
+    // The library ends a "section" after every entity: a text whose
+    // columns are still to come waits for them.
+    void endSection() override { Flush(false); }
 
     void addLine(const DL_LineData& d) override {
         CadDocEntity e = Start(CadEntityType::Line);
@@ -595,7 +627,6 @@ public:
     void addText(const DL_TextData& d) override {
         CadDocEntity e = Start(CadEntityType::Text);
         Planar(e, {d.ipx, d.ipy, d.ipz});
-        e.extrusion = {0.0, 0.0, 1.0};
         e.textHeight = d.height;
         e.rotation = d.angle * 180.0 / kPi;
         e.text = Decoded(Whole(d.text));
@@ -604,13 +635,41 @@ public:
 
     void addMTextChunk(const std::string& text) override { chunks_ += Whole(text); }
     void addMText(const DL_MTextData& d) override {
+        const EntityExtras x = Take("MTEXT");
+        std::string text = PlainMText(Decoded(chunks_ + Whole(d.text)));
+        chunks_.clear();
+        // A further column of the text before it: one label with it.
+        if (columnsOf_ && !x.handle.empty() && expected_.erase(x.handle)) {
+            columnsOf_->text += text;
+            if (expected_.empty()) FlushColumns();
+            return;
+        }
         CadDocEntity e = Start(CadEntityType::Text);
         e.points[0] = {d.ipx, d.ipy, d.ipz};
         e.textHeight = d.height;
         e.rotation = d.angle * 180.0 / kPi;
-        e.text = PlainMText(Decoded(chunks_ + Whole(d.text)));
-        chunks_.clear();
+        e.text = std::move(text);
+        if (x.columns.empty()) {
+            Put(std::move(e));
+            return;
+        }
+        columnsOf_ = std::move(e);
+        columnsPaper_ = paper_;
+        expected_ = {x.columns.begin(), x.columns.end()};
+        expected_.erase(x.handle);
+        if (expected_.empty()) FlushColumns();
+    }
+    // The text of several columns once its columns have come (or another
+    // entity comes first).
+    void FlushColumns() {
+        if (!columnsOf_) return;
+        CadDocEntity e = std::move(*columnsOf_);
+        columnsOf_.reset();
+        expected_.clear();
+        const bool paper = paper_;
+        paper_ = columnsPaper_;
         Put(std::move(e));
+        paper_ = paper;
     }
 
     void addDimLinear(const DL_DimensionData& d, const DL_DimLinearData& x) override {
@@ -644,6 +703,7 @@ public:
         e.scale = {d.sx, d.sy, d.sz == 0.0 ? 1.0 : d.sz};
         e.rotation = d.angle;
         e.extrusion = Normal();
+        SiteObjectData(x.xdata, e);
         // An array insert (MINSERT): one insert for each copy, each moved by
         // its column and row in the insert's own turned axes.
         const long long cols = std::max(1, d.cols), rows = std::max(1, d.rows);
@@ -676,6 +736,29 @@ private:
         const auto [p, ec] = std::from_chars(v.data() + 1, v.data() + v.size(), k);
         if (ec != std::errc{} || p != v.data() + v.size() || k >= pre_.longValues.size()) return v;
         return std::string(pre_.longValues[k]);
+    }
+
+    // The number of the job-site object an insert of the program's own
+    // export was drawn for and, on the first of them, the object's record.
+    void SiteObjectData(const std::vector<CadXData>& x, CadDocEntity& e) {
+        if (x.size() < 2 || x[0].code != 1000 || x[0].value != kSiteObjectTag || x[1].code != 1071)
+            return;
+        const int n = std::atoi(x[1].value.c_str());
+        if (n <= 0) return;
+        e.siteObject = n;
+        if (x.size() < 9 || x[2].code != 1000 || x[2].value != kSiteObjectDrawn ||
+            doc_.SiteRecords.count(n))
+            return;
+        double v[6];
+        for (std::size_t k = 0; k < 6; ++k) {
+            const std::optional<double> d = ParseReal(x[3 + k].value);
+            if (x[3 + k].code != 1040 || !d || !std::isfinite(*d)) return;
+            v[k] = *d;
+        }
+        CadSiteRecord r;
+        r.drawn = CadExtents{v[0], v[1], v[2], v[3], v[4], v[5]};
+        r.fields.assign(x.begin() + 9, x.end());
+        doc_.SiteRecords.emplace(n, std::move(r));
     }
 
     EntityExtras Take(const std::string& type) {
@@ -756,7 +839,8 @@ private:
     }
 
     // Ends the polyline or spline whose parts have come so far.
-    void Flush() {
+    void Flush(bool columnsToo = true) {
+        if (columnsToo) FlushColumns();
         FinishSpline();
         if (!poly_) return;
         CadDocEntity e = std::move(*poly_);
@@ -810,8 +894,10 @@ private:
                     ++i;
                     continue;
                 }
-                if (c >= '@' && c <= '_') {
-                    const char control = static_cast<char>(c - '@');
+                // A letter written small stands for the same control character.
+                const char big = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+                if (big >= '@' && big <= '_') {
+                    const char control = static_cast<char>(big - '@');
                     out += control == '\t' ? '\t' : control == 0 ? '^' : ' ';
                     if (control == 0) out += '@';
                     ++i;
@@ -823,8 +909,8 @@ private:
         return out;
     }
     // MTEXT as its words: the paragraph and column breaks (\P, \N) as
-    // blanks, as is the non-breaking space (\~); a stacked fraction
-    // (\S1/2; \S1^2;) as "1/2"; the codes of fonts, heights, colours and
+    // blanks, as is the non-breaking space (\~); a stacked text as written
+    // (\S1/2; as "1/2", \SB^1; as "B^1", \S1#2; as "1#2"); the codes of fonts, heights, colours and
     // the like (\f...; \H...; \p...; ...), of under- and overlining (\L \l
     // \O \o \K \k) and the braces of groups dropped; \\ \{ \} as the
     // character itself.
@@ -846,9 +932,7 @@ private:
                 if (c == 'S') {
                     const std::size_t end = t.find(';', i);
                     if (end != std::string::npos) {
-                        std::string stacked = t.substr(i + 2, end - i - 2);
-                        std::replace(stacked.begin(), stacked.end(), '^', '/');
-                        out += stacked;
+                        out += t.substr(i + 2, end - i - 2);
                         i = end;
                         continue;
                     }
@@ -892,6 +976,9 @@ public:
 
 private:
     std::string chunks_;
+    std::optional<CadDocEntity> columnsOf_;
+    bool columnsPaper_ = false;
+    std::set<std::string> expected_;
 };
 
 // The blocks as the library built them, checked before anything walks

@@ -4,13 +4,18 @@
 #include "cad/dxf_memory_writer.h"
 #include "cad/dxf_objects_section.h"
 #include "platform/text_file.h"
+#include "site/site_cad_record.h"
+#include "text/unicode_text.h"
 
 #include <dxflib/dl_dxf.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace veltrano {
 
@@ -34,6 +39,26 @@ CadPoint ToPlane(const CadPoint& p, const CadPoint& normal) {
                                  : CadPoint{0.0, 0.0, 1.0};
     return {p.x * ax.x + p.y * ax.y + p.z * ax.z, p.x * ay.x + p.y * ay.y + p.z * ay.z,
             p.x * n.x + p.y * n.y + p.z * n.z};
+}
+
+// A text as the drawing format holds it on one line in any code page: a
+// character beyond ASCII as "\U+XXXX", a control character as a blank.
+std::string DxfText(const std::string& text) {
+    std::string out;
+    for (const char32_t c : ToUtf32(text)) {
+        if (c < 0x20 || c == 0x7F) {
+            out += ' ';
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c <= 0xFFFF) {
+            char buf[10];
+            std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
+            out += buf;
+        } else {
+            out += '?';
+        }
+    }
+    return out;
 }
 
 bool IsUp(const CadPoint& n) {
@@ -113,14 +138,18 @@ public:
             break;
         }
         case CadEntityType::Text: {
-            DL_TextData t(e.points[0].x, e.points[0].y, e.points[0].z, 0.0, 0.0, 0.0,
-                          e.textHeight > 0.0 ? e.textHeight : 12.0, 1.0, 0, 0, 0, e.text,
-                          kTextStyle, e.rotation);
+            // The insertion point in the text's own plane, as the format
+            // keeps it; the library's text takes the angle in radians.
+            const CadPoint p = ToPlane(e.points[0], e.extrusion);
+            DL_TextData t(p.x, p.y, p.z, 0.0, 0.0, 0.0, e.textHeight > 0.0 ? e.textHeight : 12.0,
+                          1.0, 0, 0, 0, DxfText(e.text), kTextStyle, e.rotation / kRadToDeg);
             dxf_.writeText(dw_, t, a);
+            if (!IsUp(e.extrusion)) dw_.coord(210, e.extrusion.x, e.extrusion.y, e.extrusion.z);
             break;
         }
         case CadEntityType::Dimension: {
-            // A dimension is written as what it shows: its line.
+            // A dimension read from a drawing is written as what it shows:
+            // its line.
             dxf_.writeLine(dw_,
                            DL_LineData(e.points[0].x, e.points[0].y, e.points[0].z, e.points[1].x,
                                        e.points[1].y, e.points[1].z),
@@ -134,6 +163,7 @@ public:
             const DL_InsertData d(e.blockName, e.points[0].x, e.points[0].y, e.points[0].z,
                                   e.scale.x, e.scale.y, e.scale.z, e.rotation, 1, 1, 0.0, 0.0);
             dxf_.writeInsert(dw_, d, a);
+            if (e.siteObject > 0) SiteObjectData(e.siteObject);
             break;
         }
         }
@@ -167,10 +197,37 @@ public:
         Begin("SEQEND", a, nullptr);
     }
 
+    // The inserts drawn for one job-site object carry its number; the
+    // first of them also its record and the box its entities were drawn in.
+    void SiteObjectData(std::int32_t index) {
+        dw_.dxfString(1001, kCadRecordApp);
+        dw_.dxfString(1000, kSiteObjectTag);
+        dw_.dxfInt(1071, index);
+        if (!written_.insert(index).second || !doc_) return;
+        const auto record = doc_->SiteRecords.find(index);
+        const auto box = boxes_.find(index);
+        if (record == doc_->SiteRecords.end() || record->second.fields.empty() ||
+            box == boxes_.end())
+            return;
+        const CadExtents& b = box->second;
+        dw_.dxfString(1000, kSiteObjectDrawn);
+        for (double v : {b.x1, b.y1, b.x2, b.y2, b.z1, b.z2})
+            dw_.dxfReal(1040, v);
+        for (const CadXData& g : record->second.fields)
+            dw_.dxfString(g.code, g.value);
+    }
+    void SetDocument(const CadDocument* doc) {
+        doc_ = doc;
+        boxes_ = doc->SiteObjectExtents();
+    }
+
 private:
     DL_Dxf& dxf_;
     DL_WriterA& dw_;
     DxfVersion v_;
+    const CadDocument* doc_ = nullptr;
+    std::map<std::int32_t, CadExtents> boxes_;
+    std::set<std::int32_t> written_;
 };
 
 // The layer of a block's insert: the crane's, or the ground slab's, when
@@ -211,6 +268,7 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
         auto dw = std::make_unique<DxfMemoryWriter>(code);
         DxfMemoryWriter::SetLibraryVersion(dxf, code);
         Writer w(dxf, *dw, version);
+        w.SetDocument(&doc);
         const bool v2000 = version == DxfVersion::R2000;
 
         // Header: the version (the library's), inches and the extents.
@@ -248,8 +306,9 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
         dw->tableEnd();
         dxf.writeView(*dw);
         dxf.writeUcs(*dw);
-        dw->tableAppid(1);
+        dw->tableAppid(2);
         dxf.writeAppid(*dw, "ACAD");
+        dxf.writeAppid(*dw, kCadRecordApp);
         dw->tableEnd();
         dxf.writeDimStyle(*dw, 1, 1, 1, 1, 1);
         if (v2000) {

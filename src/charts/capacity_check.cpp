@@ -650,7 +650,47 @@ CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
     DataReport posed;
     if (RateInto(crane, job, inputs, v, posed)) v.Held = true;
     v.PoseReport = std::move(posed);
+    // The crane stands as the rating posed it.
+    v.For = RatingInputsOf(crane, job, inputs);
     return v;
+}
+
+CapacityRatingInputs RatingInputsOf(Crane& crane, const JobSpecification& job,
+                                    const CapacityCheckInputs& in) {
+    JibBracket bracket(crane, in.Data->ConfigurationParameters);
+    const bool luffingJib = CraneTraitsOf(crane.CraneTypeCode).LuffingJib;
+    const CraneChoice& choice = crane;
+    return InputsOf(crane, job, in, luffingJib ? choice.LuffingJibLength : choice.FixedJibLength,
+                    luffingJib ? choice.LuffingOffset : choice.FixedJibOffset);
+}
+
+struct RatingWithoutTrace::Kept {
+    CapacityState capacity;
+    std::string configFile;
+    ConfigurationValues chartParameters;
+    int listIndex = 0;
+    float limit = 0;
+};
+
+RatingWithoutTrace::RatingWithoutTrace(Crane& crane, CraneDataState& folder, RiggingState& rigging)
+    : crane_(crane), folder_(folder), rigging_(rigging),
+      kept_(std::make_unique<Kept>(Kept{crane, crane.CurrentCraneFile, folder.ChartParameters,
+                                        folder.CurrentCraneListIndex,
+                                        rigging.RiggingWeights[rigging::SafetyFactor]})) {
+    crane_.CapacityCheckHeld = 0;
+    crane_.HeldRating.reset();
+}
+
+RatingWithoutTrace::~RatingWithoutTrace() {
+    static_cast<CapacityState&>(crane_) = kept_->capacity;
+    crane_.CurrentCraneFile = kept_->configFile;
+    folder_.ChartParameters = kept_->chartParameters;
+    folder_.CurrentCraneListIndex = kept_->listIndex;
+    rigging_.RiggingWeights[rigging::SafetyFactor] = kept_->limit;
+}
+
+CapacityStripView RateSelectedCraneForReader(RiggingState& rigging) {
+    return CheckCapacity(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging));
 }
 
 } // namespace veltrano

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace veltrano {
@@ -71,6 +72,39 @@ CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging);
 // releases the hold.
 CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
                                 const CapacityCheckInputs& inputs);
+// What a rating writes besides the strip it returns, put back when this goes:
+// the crane's capacity state (its chart row, column, lock and hold) and
+// configuration file, the folder's chart values and place in its list, and
+// the rigging's limit. For as long as it lives the crane's hold is released,
+// so a rating it brackets is made afresh. The title block, the printed page
+// and every other reader of a rating but the strip rate inside one: laying
+// out a page never changes what the strip holds or shows.
+class RatingWithoutTrace {
+public:
+    RatingWithoutTrace(Crane& crane, CraneDataState& folder, RiggingState& rigging);
+    ~RatingWithoutTrace();
+    RatingWithoutTrace(const RatingWithoutTrace&) = delete;
+    RatingWithoutTrace& operator=(const RatingWithoutTrace&) = delete;
+
+private:
+    Crane& crane_;
+    CraneDataState& folder_;
+    RiggingState& rigging_;
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
+};
+
+// The selected crane rated afresh for a reader other than the strip, inside a
+// RatingWithoutTrace the caller keeps for as long as it reads the crane after
+// the rating: nothing is told, nothing the strip holds is read or changed.
+CapacityStripView RateSelectedCraneForReader(RiggingState& rigging);
+
+// What the rating of the crane as it stands would be made for: its chart,
+// lengths, angle, radius, load and the other inputs, its attached jib taken
+// out as the rating takes it out. The crane is not posed.
+CapacityRatingInputs RatingInputsOf(Crane& crane, const JobSpecification& job,
+                                    const CapacityCheckInputs& inputs);
+
 // CheckCapacity of the selected crane and the job with the job's rigging
 // handed in, kept in capacityStrip(); the pose's messages and a chart that
 // cannot be read are told to the user (TellStripReport).

@@ -824,6 +824,18 @@ void ConvexShape::MakeUnmeasurable() {
     lower_ = upper_ = Vec3{nan, nan, nan};
 }
 
+ConvexShape ConvexShape::Ball(Vec3 c, double r) {
+    ConvexShape s = Hull({c});
+    if (!s.measurable_) return s;
+    if (!std::isfinite(r) || r < 0 || r > kFarthest) {
+        s.MakeUnmeasurable();
+        return s;
+    }
+    s.allowance_ = r;
+    s.FinishBounds();
+    return s;
+}
+
 ConvexShape ConvexShape::Segment(Vec3 a, Vec3 b) {
     // The hull of the two points, step for step as Hull takes it, without
     // its lists: the same shape to the last bit. Whatever is not a plain

@@ -70,6 +70,9 @@ public:
     // or lies beyond 1e100 makes the shape unmeasurable.
     static ConvexShape Hull(const std::vector<Vec3>& points);
     static ConvexShape Segment(Vec3 a, Vec3 b);
+    // The ball of radius r about c: the point c with r as its allowance. A
+    // radius that is not a number or below 0 makes it unmeasurable.
+    static ConvexShape Ball(Vec3 c, double r);
     // A cylinder of radius r about the axis a-b; a zero radius gives the axis
     // segment, an axis of zero length the flat disc square to axisDirection.
     static ConvexShape Cylinder(Vec3 a, Vec3 b, double r, Vec3 axisDirection = {0, 1, 0});

@@ -61,6 +61,13 @@ struct Measurer {
         s.SegmentCollided = false;
         Keep(MeasureSolidToObjects(s, in, objects, cache, *measured, outline));
     }
+    // A solid kept for the crane-to-crane test alone.
+    void KeepOnly(ConvexShape solid) {
+        if (!solid.measurable()) return;
+        const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+        if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+        s.CranePartSolids[k].push_back(std::move(solid));
+    }
     void Polygon(const std::vector<Point4>& corners) {
         std::vector<Vec3> pts;
         std::vector<PartSegment> outline;
@@ -181,6 +188,9 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                 if (!Finite(centre) || !std::isfinite(e.radius)) break;
                 s.SegmentCollided = false;
                 m.Keep(MeasureBallToObjects(s, in, objects, cache, centre, std::fabs(e.radius)));
+                // Crane to crane: the ball itself.
+                if (in.CraneCount > 1)
+                    m.KeepOnly(ConvexShape::Ball(V(centre), std::fabs(e.radius)));
                 break;
             }
             case CadEntityKind::Arc:

@@ -115,11 +115,8 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
                 t->DrawWidth = saved;
             }
         }
-        // Crane to crane: the upright cylinder around the ball.
-        const Vec3 c = V(h.BallCentre);
-        Keep(s, in,
-             ConvexShape::Cylinder({c.x, c.y - h.BallRadius, c.z}, {c.x, c.y + h.BallRadius, c.z},
-                                   h.BallRadius));
+        // Crane to crane: the ball itself.
+        Keep(s, in, ConvexShape::Ball(V(h.BallCentre), h.BallRadius));
     }
     if (!st.ok()) return fail(st.error().description);
     r.answer = collided ? CheckAnswer::Collided : CheckAnswer::Clear;

@@ -14,7 +14,13 @@ namespace veltrano {
 // second fall upper, lower) and lowers DistCraneToObject. Colliding lines are
 // drawn in the part colour, a colliding block or hook by its edges near the
 // object, a colliding ball as its circle. Failed (with the reason) when the
-// hook has no points or its points are not numbers.
+// hook has no points or its points are not numbers. The 3-D view draws the
+// falls, the block and the hook elsewhere than the lift view's picture (the
+// falls down to the block's middle, the block as a cylinder, the hook as an
+// arc, and the tower's falls where its heading on the unturned site puts
+// them): the crane-part test measures that drawing as hoist lines too
+// (collision/drawn_parts.h), so the crane reads no farther from anything
+// than either view shows it.
 CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
                                      const SiteObjectsState& objects, SiteSolidCache& cache,
                                      const Result<HookPoints>& hook);

@@ -21,19 +21,6 @@ struct ConfigurationValues;
 struct CraneChoice;
 struct RiggingState;
 
-// Everything a rating depends on. A held message stays only while these
-// stay as they were: a held strip must never outlive the lift it was for.
-struct CapacityRatingInputs {
-    std::string Chart, LockedColumn;
-    std::int32_t ColumnValue = 0;
-    float Boom = 0, Jib = 0, Offset = 0, FixedJib = 0, Radius = 0, Angle = 0;
-    float Load = 0, Gross = 0, Deduction = 0, Limit = 0;
-    bool Rigging = false, NextHigher = false, JibOn = false;
-    std::int16_t Mode = 0;
-    std::array<long long, 4> ChartStamp{}; // inode, size, change times
-    bool operator==(const CapacityRatingInputs&) const = default;
-};
-
 // A held message: the inputs of the rating that showed it and the strip it
 // was shown on, which the crane's ratings give again while the hold stands.
 struct CapacityHold {

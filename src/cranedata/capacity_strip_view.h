@@ -7,6 +7,7 @@
 #include "cranedata/data_messages.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace veltrano {
@@ -14,6 +15,19 @@ namespace veltrano {
 enum class StripColour { White, Green, Red, Yellow, ButtonFace };
 enum class StripSound { None, Capacity, LoadRadius };
 enum class StripMessage { None, Error, Warning, Info };
+
+// Everything a rating depends on. A held message stays only while these
+// stay as they were: a held strip must never outlive the lift it was for.
+struct CapacityRatingInputs {
+    std::string Chart, LockedColumn;
+    std::int32_t ColumnValue = 0;
+    float Boom = 0, Jib = 0, Offset = 0, FixedJib = 0, Radius = 0, Angle = 0;
+    float Load = 0, Gross = 0, Deduction = 0, Limit = 0;
+    bool Rigging = false, NextHigher = false, JibOn = false;
+    std::int16_t Mode = 0;
+    std::array<long long, 4> ChartStamp{}; // inode, size, change times
+    bool operator==(const CapacityRatingInputs&) const = default;
+};
 
 // The strip's cells: 0..4 the crane's values (boom length, jib length, jib
 // offset, load radius or boom angle, load weight), 5..9 the chart row's
@@ -50,6 +64,9 @@ struct CapacityStripView {
     // What posing the crane for the rating found to tell (its warnings), in
     // order, for whoever shows the strip to tell first (TellStripReport).
     DataReport PoseReport;
+    // The lift this rating was made for: a strip shows it only while the
+    // lift view shows that lift.
+    CapacityRatingInputs For;
 
     bool operator==(const CapacityStripView&) const = default;
 };

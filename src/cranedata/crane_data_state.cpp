@@ -28,6 +28,9 @@ void ResetCraneDataState() {
     // the crane data read from them go with its record (ResetLiftProject).
     g_craneData = CraneDataState{};
     dataMessages() = DataMessageState{};
+    // The program's way of telling stays; what it told goes.
+    dataFolderNotice().Told = false;
+    dataFolderNotice().Telling = false;
     ClearParseCaches();
     SetIndexRebuildNotifier(nullptr);
     SetCraneGeometryRefresher(nullptr);

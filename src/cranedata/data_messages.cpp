@@ -1,18 +1,57 @@
 #include "cranedata/data_messages.h"
 
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_site_link.h"
 #include "platform/dialog_port.h"
 #include "settings/value_prompts.h"
 #include "text/ui_text.h"
 
+#include <filesystem>
+
 namespace veltrano {
 
 namespace {
 DataMessageState g_messages;
+DataFolderNoticeState g_folderNotice;
 } // namespace
 
 DataMessageState& dataMessages() {
     return g_messages;
+}
+
+DataFolderNoticeState& dataFolderNotice() {
+    return g_folderNotice;
+}
+
+std::string DataFolderMissingMessage(const std::string& folder) {
+    return "The crane data folder " + folder +
+           " is missing: it was removed or renamed while the program was running, and no crane "
+           "data can be read from it.\r\n\r\nChoose another crane data folder?";
+}
+
+const char* DataFolderMissingTitle() {
+    return "Crane data folder missing";
+}
+
+bool DataFolderGoneTold() {
+    const std::string& dir = craneData().DataDir;
+    std::error_code ec;
+    if (dir.empty() || std::filesystem::is_directory(dir, ec)) return false;
+    if (g_folderNotice.Told || g_messages.PromptsSuppressed) return true;
+    g_folderNotice.Told = true;
+    g_folderNotice.Telling = true;
+    const std::string folder = dir;
+    if (g_folderNotice.Tell)
+        g_folderNotice.Tell(folder);
+    else
+        MsgBox(DataFolderMissingMessage(folder), mb::YesNo | mb::Exclamation,
+               DataFolderMissingTitle());
+    g_folderNotice.Telling = false;
+    return true;
+}
+
+void NoteUserAction() {
+    if (!g_folderNotice.Telling) g_folderNotice.Told = false;
 }
 
 std::string SlotText(int slot, const char* english) {
@@ -48,6 +87,20 @@ std::string UnreadableConfigFileMessage(const std::string& file) {
                          "x7731 for assistance.");
 }
 
+std::string UnwritableOwnFileMessage(const std::string& path) {
+    const std::filesystem::path p(path);
+    const std::string name = p.filename().string();
+    const std::string folder = p.parent_path().string();
+    std::string text = "Kestrand Veltrano could not save its own file " + name;
+    text += " in the folder " + folder + ".\r\n\r\n";
+    text += "The crane data is not at fault: the program goes on without the file and makes it "
+            "again the next time. Make sure the folder " +
+            folder;
+    text += " can be written (that it exists, its permissions, the free space on its disk), "
+            "then try again.";
+    return text;
+}
+
 std::string WrongBoomAngleMessage() {
     return SlotText(1140, "This Luffing Jib Chart does not contain correct boom angles.  Please "
                           "contact Kestrand Veltrano technical support at 1-(800) 555-0197 x7731 "
@@ -61,6 +114,8 @@ void ShowDataMessage(const std::string& text, const std::string& detail) {
         ++g_messages.SuppressedCount;
         return;
     }
+    // A file of a folder that is gone: the folder is what the user is told.
+    if (DataFolderGoneTold()) return;
     std::string prompt = text;
     if (!detail.empty()) prompt += "\n\n" + detail;
     MsgBox(prompt, mb::OKOnly + mb::Exclamation);

@@ -5,6 +5,7 @@
 // dialog port (TellDataReport). A search that evaluates many configurations
 // can hold them back (PromptsSuppressed).
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +25,10 @@ std::string InvalidCraneFileMessage(const std::string& file);
 std::string OutdatedCraneFileMessage(const std::string& file, int typeCode);
 // Slots 415/416: a configuration (or chart) file that cannot be read.
 std::string UnreadableConfigFileMessage(const std::string& file);
+// A file the program makes for itself (a copy in the user's cache, a file in
+// its data folder) that could not be written: names the file's folder and
+// what the user can do; the crane data is not what failed.
+std::string UnwritableOwnFileMessage(const std::string& path);
 // Slot 1140: an angle chart with a row of boom angle 0.
 std::string WrongBoomAngleMessage();
 
@@ -52,8 +57,34 @@ private:
     bool previous_;
 };
 
+// The crane data folder gone from disk (removed or renamed while the program
+// runs). Every reader then fails on every file; the user is told once, in
+// one message that names the folder and offers another, by whichever reader
+// or command meets it first, and the rest of that user action stays quiet.
+struct DataFolderNoticeState {
+    // Set by the program: tells the folder gone and offers the folder picker.
+    // Without it the message is shown alone.
+    std::function<void(const std::string& folder)> Tell;
+    bool Told = false;    // told since the last user action
+    bool Telling = false; // the message is up
+};
+DataFolderNoticeState& dataFolderNotice();
+
+// "The crane data folder <folder> is missing: ... Choose another crane data
+// folder?", titled "Crane data folder missing".
+std::string DataFolderMissingMessage(const std::string& folder);
+const char* DataFolderMissingTitle();
+
+// True when the crane data folder is set and gone; tells it the first time
+// in a user action (unless prompts are held back).
+bool DataFolderGoneTold();
+// A new user action (a click, a key): the next reader that meets the folder
+// gone tells it again. A click that answers the message itself is none.
+void NoteUserAction();
+
 // Shows a message (exclamation icon, OK) unless prompts are suppressed. The
-// detail (what exactly could not be read) is appended on its own line.
+// detail (what exactly could not be read) is appended on its own line. With
+// the crane data folder gone, the folder is told instead (once).
 void ShowDataMessage(const std::string& text, const std::string& detail = {});
 
 // One message a reader found, with the reader's own account of the fault.

@@ -165,7 +165,11 @@ Reported<Status> PrintWizardFileReported() {
         w.WizardRecords[i] = InDisplayUnits(w.WizardRecords[i], layout, w.JibOffsetIsLength);
 
     if (app().NoErrorTrapping && !name.empty()) WriteDeveloperDump(name);
-    if (!written) out.Report.Add(InvalidCraneFileMessage(shownPath), written.error().description);
+    // The crane's charts were read: what failed is the program's own copy.
+    if (!written)
+        out.Report.Add(target ? UnwritableOwnFileMessage(shownPath)
+                              : InvalidCraneFileMessage(shownPath),
+                       written.error().description);
     out.Value = written;
     return out;
 }

@@ -135,7 +135,8 @@ bool ReadCraneFileHeader() {
         if (auto bytes = ReadFileBytes(*path, kCraneDataFileKind))
             if (auto h = ParseCraneHeader(*bytes, choice.CurrentCraneFile)) header = *h;
     if (!header) {
-        MsgBox(InvalidCraneFileMessage(choice.CurrentCraneFile), mb::OKOnly);
+        if (!DataFolderGoneTold())
+            MsgBox(InvalidCraneFileMessage(choice.CurrentCraneFile), mb::OKOnly);
         return false;
     }
     own.CraneTitle = header->Title;

@@ -28,11 +28,11 @@
 
 namespace veltrano {
 
-namespace {
-
-bool CapacityWindowShown() {
+bool CapacityStripShown() {
     return liftView().CapacityWindowShown || capacityStripWindow().CapacityWindowOpen == 1;
 }
+
+namespace {
 
 bool IsRePosedTelescopicType(std::int16_t t) {
     return t == 221 || t == 223 || t == 224 || t == 225 || t == 226 || t == 229;
@@ -98,7 +98,7 @@ void ApplyBoomAngle(Crane& crane, const BarChangeInput& in, BarChangeOutcome& ou
     }
     out.label = QuantityLabel(bar, p.BoomAngle);
     out.lastVerticalValue = out.moveBar ? *out.moveBar : in.position;
-    if (CapacityWindowShown()) UpdateChartMinimumRadius(crane);
+    if (CapacityStripShown()) UpdateChartMinimumRadius(crane);
     capacityStripWindow().DataColumnRecheckPending = true;
     RePoseTelescopicCrane(crane);
 }
@@ -130,7 +130,7 @@ void ApplyBoomLength(Crane& crane, const BarChangeInput& in, BarChangeOutcome& o
     out.lastVerticalValue = out.moveBar ? *out.moveBar : in.position;
     capacityStripWindow().DataColumnRecheckPending = true;
     RePoseTelescopicCrane(crane);
-    if (CapacityWindowShown()) UpdateChartMinimumRadius(crane);
+    if (CapacityStripShown()) UpdateChartMinimumRadius(crane);
 }
 
 void ApplyOffset(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {

@@ -55,6 +55,9 @@ void RePoseTelescopicCrane(Crane& crane);
 // the hook's range less five hook allowances, as the kinematics hold it.
 float HookHeightCap(const Crane& crane);
 
+// The capacity strip is open (shown, or hidden with the lift view).
+bool CapacityStripShown();
+
 // The capacity window's smallest chart radius for the crane's boom and jib.
 void UpdateChartMinimumRadius(const Crane& crane);
 

@@ -96,6 +96,10 @@ std::string StoreExactValue(Crane& crane, int q, float v, bool carrierMode) {
     CranePose& p = crane;
     CraneData& d = selectedCraneData();
     CraneChoice& choice = crane;
+    // What a change of the bar does besides writing its value, done again for
+    // the exact value whether the bar moved or not: the strip's hold is
+    // released, so that the next redraw rates the lift as typed.
+    crane.CapacityCheckHeld = 0;
     switch (q) {
     case kQuantityX:
         p.CranePositionX = v;
@@ -108,11 +112,13 @@ std::string StoreExactValue(Crane& crane, int q, float v, bool carrierMode) {
         break;
     case kQuantityBoomAngle:
         p.BoomAngle = v;
+        if (CapacityStripShown()) UpdateChartMinimumRadius(crane);
         RePoseTelescopicCrane(crane);
         break;
     case kQuantityBoomLength:
         choice.BoomLength = v;
         RePoseTelescopicCrane(crane);
+        if (CapacityStripShown()) UpdateChartMinimumRadius(crane);
         break;
     case kQuantityOffset:
         choice.LuffingOffset = v;

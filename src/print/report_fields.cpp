@@ -269,8 +269,12 @@ ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
 }
 
 ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch) {
-    const CapacityStripView& strip = check_capacity(rigging);
-    const Crane& crane = SelectedCraneRecord();
+    // Rated afresh for the page, leaving the strip's rating and hold as they
+    // are: the page is laid out on every redraw of the lift view, before the
+    // strip rates the same lift.
+    Crane& crane = SelectedCraneRecord();
+    const RatingWithoutTrace keep(crane, craneData(), rigging);
+    const CapacityStripView strip = RateSelectedCraneForReader(rigging);
     const PrintedCapacity rating =
         RatePrintedCapacity(strip, crane, craneData(), jobSpec(), rigging);
     return GatherReportValuesOf(scene(), crane, jobSpec(), rigging, rating,

@@ -141,8 +141,7 @@ void ProgramTitleBlockSource::Restore(int i) {
     if (IsValidCraneIndex(scene().CurrentCrane)) StoreCraneState(scene().CurrentCrane);
     scene().CurrentCrane = static_cast<std::int16_t>(i);
     SelectCrane(i);
-    // The capacity strip shows the current crane's rating again.
-    (void)check_capacity(rigging_);
+    // The blocks were rated without a trace: the strip keeps its own rating.
 }
 
 TitleBlockPlaces PrintNewInfobox(DrawingTarget& t, const TitleBlockLayout& L,

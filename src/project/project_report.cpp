@@ -17,12 +17,14 @@ ReportValues GatherReportValues(const LiftProject& project, const Crane& crane,
 ReportValues GatherRatedReportValues(LiftProject& project, CraneIndex crane,
                                      const LiftSettings& lift, const ReportSettings& settings) {
     const LiftContext context = ContextOf(project, crane, lift);
-    const CapacityStripView strip = CheckCapacity(context);
     if (!context.Record || !lift.Folder) {
         ReportValues v;
-        v.Capacity.Reason = strip.Message;
+        v.Capacity.Reason = CheckCapacity(context).Message;
         return v;
     }
+    // Rated afresh for the page; the crane's hold and the strip's rating stay.
+    const RatingWithoutTrace keep(*context.Record, *lift.Folder, project.Rigging);
+    const CapacityStripView strip = CheckCapacity(context);
     const PrintedCapacity rating =
         RatePrintedCapacity(strip, *context.Record, *lift.Folder, project.Job, project.Rigging);
     return GatherReportValues(project, *context.Record, rating, settings);

@@ -4,8 +4,19 @@
 // the first entity that asks for a new block and is inserted into the drawing
 // with the entity that ends it. The cad area's document implements it.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace veltrano {
+
+// One group of a drawing's extended data: its code (1000 a string, 1040 a
+// real, 1070 a 16-bit and 1071 a 32-bit whole number) and its value as the
+// file spells it.
+struct CadXData {
+    int code = 1000;
+    std::string value;
+    bool operator==(const CadXData&) const = default;
+};
 
 class CadSink {
 public:
@@ -31,6 +42,25 @@ public:
     // its entities apart (a drawing file holds them on a layer of their own,
     // by which the program knows its own export when it reads it again).
     virtual void SetGroundSlab(bool on) { (void)on; }
+    // Set while one job-site object is drawn (index 0 ends it): what is drawn
+    // then belongs to that object, and a drawing file carries its record
+    // with it, so that the program takes the object back whole.
+    virtual void SetSiteObject(std::int32_t index, std::vector<CadXData> record) {
+        (void)index, (void)record;
+    }
+    // A text from its lower left corner (drawing units), upright in the
+    // elevation's plane or flat in the plan's, of that height and turned by
+    // that angle (degrees) in its plane.
+    virtual void AddText(double x, double y, double z, double height, double angle, bool upright,
+                         const std::string& text) {
+        (void)x, (void)y, (void)z, (void)height, (void)angle, (void)upright, (void)text;
+    }
+    // A linear dimension between p1 and p2 with its line through `at` (at
+    // p1's end), all in one plane (upright or flat), and its caption.
+    virtual void AddDimension(const double (&p1)[3], const double (&p2)[3], const double (&at)[3],
+                              bool upright, const std::string& text) {
+        (void)p1, (void)p2, (void)at, (void)upright, (void)text;
+    }
 };
 
 } // namespace veltrano

@@ -7,7 +7,9 @@
 #include "site/site_drawer.h"
 #include "site/site_list_helpers.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace veltrano {
 
@@ -246,8 +248,67 @@ Status DrawSurfaceObject(const SiteDrawContext& c, const PreparedObject& p, cons
     return Face(c, T[0], T[1], T[2], T[3], p.color, width, noFill, edge);
 }
 
+namespace {
+
+// Faces of a solid into the drawing, one block: each face four corners (a
+// triangle repeats its last).
+Status FacesOnCad(const SiteDrawContext& c, const std::vector<std::array<Point4, 4>>& faces,
+                  Rgb colour) {
+    Status st;
+    for (std::size_t k = 0; k < faces.size(); ++k) {
+        const auto& f = faces[k];
+        st = FirstFailure(st, CadAddFace(c.target, f[0], f[1], f[2], f[3], colour, k == 0,
+                                         k + 1 == faces.size()));
+    }
+    return st;
+}
+
+// The footprint's corner k at the base's height and at the top's.
+Point4 Low(const PreparedObject& p, int k) {
+    Point4 q = p.footprint[static_cast<std::size_t>(k)];
+    q.y = p.py1;
+    return q;
+}
+Point4 High(const PreparedObject& p, int k) {
+    Point4 q = p.footprint[static_cast<std::size_t>(k)];
+    q.y = p.py2;
+    return q;
+}
+
+// The wedge as the clearances measure it: its base, and its ridge over the
+// first corners' side (the second's when it is turned over).
+Status WedgeOnCad(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {
+    const bool flipped = o.WedgeFlip == 1;
+    // The ridge's two corners and the two of the base's far side.
+    const int r1 = flipped ? 1 : 0, r2 = flipped ? 2 : 3;
+    const int f1 = flipped ? 0 : 1, f2 = flipped ? 3 : 2;
+    const Point4 B0 = Low(p, 0), B1 = Low(p, 1), B2 = Low(p, 2), B3 = Low(p, 3);
+    const Point4 R1 = High(p, r1), R2 = High(p, r2);
+    const Point4 L1 = Low(p, r1), L2 = Low(p, r2), F1 = Low(p, f1), F2 = Low(p, f2);
+    // The triangle at each end runs from the ridge's corner to the base's edge.
+    const Point4 E1 = flipped ? B0 : B1, E2 = flipped ? B3 : B2;
+    return FacesOnCad(
+        c,
+        {{B0, B1, B2, B3}, {L1, L2, R2, R1}, {R1, R2, F2, F1}, {L1, E1, R1, R1}, {L2, E2, R2, R2}},
+        p.color);
+}
+
+Status PyramidOnCad(const SiteDrawContext& c, const PreparedObject& p) {
+    Point4 apex{0, p.py2, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        apex.x += p.footprint[static_cast<std::size_t>(k)].x / 4;
+        apex.z += p.footprint[static_cast<std::size_t>(k)].z / 4;
+    }
+    std::vector<std::array<Point4, 4>> faces{{Low(p, 0), Low(p, 1), Low(p, 2), Low(p, 3)}};
+    for (int k = 0; k < 4; ++k)
+        faces.push_back({Low(p, k), Low(p, (k + 1) % 4), apex, apex});
+    return FacesOnCad(c, faces, p.color);
+}
+
+} // namespace
+
 Status DrawPyramidObject(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {
-    if (c.isCad) return Status{};
+    if (c.isCad) return Elevation(c) ? PyramidOnCad(c, p) : Status{};
     const Corners& F = p.footprint;
     const Rgb edge = o.Selected ? kSelectionColor : 0;
     const std::int16_t width = AtLeastOneInt(o.OutlineWidth);
@@ -279,7 +340,7 @@ Status DrawPyramidObject(const SiteDrawContext& c, const PreparedObject& p, cons
 }
 
 Status DrawWedgeObject(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {
-    if (c.isCad) return Status{};
+    if (c.isCad) return Elevation(c) ? WedgeOnCad(c, p, o) : Status{};
     const Corners& F = p.footprint;
     const Rgb edge = o.Selected ? kSelectionColor : 0;
     const std::int16_t width = AtLeastOneInt(o.OutlineWidth);

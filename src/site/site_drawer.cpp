@@ -17,6 +17,7 @@
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/scene_order.h"
+#include "site/site_cad_record.h"
 #include "site/site_draw_parts.h"
 #include "site/site_object_kinds.h"
 
@@ -183,6 +184,50 @@ Status DrawKind(const SiteDrawContext& c, const PreparedObject& p, const SiteObj
     return Status{}; // lines 10 to 25: nothing
 }
 
+// A text label or a dimension as a drawing holds it (the screen's drawer
+// writes neither into a drawing): in the elevation's plane at depth 0 when
+// it was made in elevation, else flat in the plan at height 0, where the
+// site's rotation turns it.
+void TextToCad(CadSink& cad, const ViewState& v, const PreparedObject& p, const SiteObject& o,
+               const SiteObjectKind& kind) {
+    const bool upright = kind.Draw == SiteDrawForm::Dimension
+                             ? kind.DrawnIn == SiteKindViews::ElevationOnly
+                             : o.Z1 == kViewLabelPlane && o.Z2 == kViewLabelPlane;
+    const double V1 = upright ? p.py1 : p.pz1, V2 = upright ? p.py2 : p.pz2;
+    const double a = DegToRad(upright ? 0.0 : static_cast<double>(v.JobsiteRotation));
+    const double cs = std::cos(a), sn = std::sin(a);
+    // A point of the object's plane (u across, w up the screen) in drawing units.
+    auto at = [&](double u, double w, double(&out)[3]) {
+        if (upright) {
+            out[0] = u, out[1] = w, out[2] = v.ViewOriginZ;
+            return;
+        }
+        const double dx = u - v.ViewOriginX, dz = w - v.ViewOriginZ;
+        out[0] = v.ViewOriginX + dx * cs - dz * sn;
+        out[1] = v.ViewOriginY;
+        out[2] = v.ViewOriginZ + dx * sn + dz * cs;
+    };
+    if (kind.Draw == SiteDrawForm::TextLabel) {
+        if (o.Text.empty()) return;
+        double corner[3];
+        at(std::min(p.px1, p.px2), std::min(V1, V2), corner);
+        const double h = std::fabs(V2 - V1) > 0 ? std::fabs(V2 - V1) : 1.0 / v.DrawingScale;
+        cad.AddText(corner[0], corner[1], corner[2], h, o.Tilt, upright, o.Text);
+        return;
+    }
+    double p1[3], p2[3], line[3];
+    if (kind.Axis == SiteAxis::X) {
+        at(p.px1, V1, p1);
+        at(p.px2, V1, p2);
+        at(p.px1, V1 + o.CenterLine / 100.0 * (V2 - V1), line);
+    } else {
+        at(p.px1, V1, p1);
+        at(p.px1, V2, p2);
+        at(p.px1 + o.CenterLine / 100.0 * (p.px2 - p.px1), V1, line);
+    }
+    cad.AddDimension(p1, p2, line, upright, o.Text);
+}
+
 // One object of the stretch; false when it was skipped.
 bool DrawOneObject(const SiteDrawContext& c, std::int32_t index) {
     const SiteObjectsState& site = *c.site;
@@ -201,7 +246,14 @@ bool DrawOneObject(const SiteDrawContext& c, std::int32_t index) {
         savedFore = t->ForeColor;
         t->ForeColor = p.color;
     }
+    CadSink* cad = c.isCad && o.Role != kRiggedLoadPart ? t->Cad() : nullptr;
+    if (cad) cad->SetSiteObject(index, EncodeSiteCadRecord(o));
     (void)DrawKind(c, p, o, kind);
+    if (cad) {
+        if (kind.Draw == SiteDrawForm::TextLabel || kind.Draw == SiteDrawForm::Dimension)
+            TextToCad(*cad, c.view, p, o, kind);
+        cad->SetSiteObject(0, {});
+    }
     if (!c.isCad) t->ForeColor = savedFore;
     if (g_report) ++g_report->objectsDrawn;
     return true;

@@ -215,6 +215,32 @@ enum class ProgramTextId {
     HelpNothingFound,
     HelpPageInEnglish,
     HelpOnePageFound, // %1 the words
+    // The CAD import's question of the drawing's unit (%1 a unit) and its
+    // report (%1 a count, %2 a kind of entity or a unit).
+    CadUnitNamed,
+    CadUnitMetricDefault,
+    CadUnitDefault,
+    CadUnitYesNo,
+    CadUnitPrompt,
+    CadUnitUnknown,
+    CadObjectsMade,
+    CadLengthsTakenAs,
+    CadOwnExport,
+    CadObjectsRestored,
+    CadOnePassedOver,
+    CadManyPassedOver,
+    CadCraneEntitiesPassedOver,
+    CadLimitReached,
+    CadNoLoadParts,
+    // The units the CAD import offers, as the question names them.
+    CadUnitInches,
+    CadUnitFeet,
+    CadUnitYards,
+    CadUnitMillimetres,
+    CadUnitCentimetres,
+    CadUnitDecimetres,
+    CadUnitMetres,
+    CadUnitUsSurveyFeet,
     Count
 };
 

@@ -4,6 +4,7 @@
 #include "app/program_exit.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
 #include "platform/file_exists.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -313,8 +314,15 @@ TEST_F(UserInfo, ACraneDataFolderRemovedWhileRunningIsSaidMissingAndAnotherOffer
     EXPECT_NE(told.prompt.find("Choose another crane data folder?"), std::string::npos);
     EXPECT_EQ(craneData().DataDir, d.string());
 
-    // Taken: the picker, and the other folder's owner.
+    // Said once in one user action: the command again, and a reader that
+    // meets a file of the folder, say nothing more.
     env.dialogs().shown.clear();
+    EXPECT_FALSE(CraneDataFolderAtHand());
+    ShowDataMessage(InvalidCraneFileMessage("LC100.cfg"), "The file is not in the folder.");
+    EXPECT_TRUE(env.dialogs().shown.empty());
+
+    // Taken, at the next user action: the picker, and the other folder's owner.
+    NoteUserAction();
     env.dialogs().answerButton(mb::Yes);
     env.dialogs().answerText(other.string());
     EXPECT_TRUE(CraneDataFolderAtHand());

@@ -156,7 +156,7 @@ TEST(CadConvert, PolyfacesTextsDimensionsAndCraneEntities) {
     p.vertices = {{0, 0, 0}, {12, 0, 0}, {12, 12, 0}};
     p.faces = {{1, 2, -3, 0, 7}, {1, 2, 9, 0, 1}}; // white; a vertex that is not there
     doc.AddEntity(p);
-    for (const char* text : {"%%c12", "%%D30", "%%u%%d5", "30%%d"}) {
+    for (const char* text : {"%%c12", "%%D30", "%%u%%d5", "30%%d %%P2 %%%%%% %%usix%%u"}) {
         CadDocEntity t;
         t.type = CadEntityType::Text;
         t.text = text;
@@ -193,7 +193,10 @@ TEST(CadConvert, PolyfacesTextsDimensionsAndCraneEntities) {
     EXPECT_EQ(out.objects[2].Text, "\u00B030");
     EXPECT_EQ(out.objects[3].Text, "\u00B05");
     EXPECT_EQ(out.objects[3].FontUnderline, -1);
-    EXPECT_EQ(out.objects[4].Text, "30%%d");
+    // Anywhere in the text, as CAD programs show them; the underline
+    // switches of a part of it dropped.
+    EXPECT_EQ(out.objects[4].Text, "30\u00B0 \u00B12 %% six");
+    EXPECT_EQ(out.objects[4].FontUnderline, 0);
     EXPECT_EQ(out.objects[1].Y1, 250.0f); // a flat text at 250 ft
     EXPECT_EQ(out.objects[5].TypeCode, 29);
     EXPECT_EQ(out.objects[5].Text, "120.00");

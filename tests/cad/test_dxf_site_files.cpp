@@ -35,16 +35,15 @@ struct Imported {
     CadConversion made;
 };
 
-// As the import does it: read, take the drawing's unit, convert.
+// As the import does it: read, convert in the drawing's unit.
 std::optional<Imported> Import(const std::string& name) {
     Imported out;
     const Status st = ReadDxf(FileOf(name), out.doc);
     EXPECT_TRUE(st) << st.error().description;
     if (!st) return std::nullopt;
     out.unit = DrawingUnit(out.doc.InsUnits, out.doc.Measurement);
-    CadConversionInput in;
-    in.inchesPerUnit = out.unit.unit.inches;
-    out.made = ConvertCadDrawing(out.doc, nullptr, in);
+    // The conversion takes the drawing's own unit when no one names another.
+    out.made = ConvertCadDrawing(out.doc, nullptr, CadConversionInput{});
     return out;
 }
 
@@ -158,6 +157,41 @@ TEST(DxfSiteFiles, EachDrawingGivesTheObjectsOfItsRow) {
          {},
          {{"POINT", 1}, {"HATCH", 1}, {"IMAGE", 1}, {"LEADER", 1}, {"ATTRIB", 1}}},
         {"image_only.dxf", "inches", 0, std::nullopt, {}, {{"IMAGE", 1}}},
+        // A donut (two vertices, closed, a bulge of 1 at both): the whole
+        // ring of radius 5 ft, twelve lines a half.
+        {"donut_lwpolyline.dxf", "inches", 24, Box{0, 10, 0, 0, -5, 5}, {}, {}},
+        // A closed outline 20 by 10 ft whose last vertex's bulge of 1 makes
+        // its closing side a half circle reaching 5 ft out.
+        {"closed_bulge_polyline.dxf", "inches", 3 + 12, Box{-5, 20, 0, 0, -10, 0}, {}, {}},
+        // Degree, diameter and plus-minus anywhere; a leading underline, the
+        // underline switched off inside, the percent sign.
+        {"special_codes.dxf",
+         "inches",
+         3,
+         std::nullopt,
+         {"Slope 30\u00B0, \u00F812 pipe \u00B10.5", "North gate 100%", "Swing 270\u00B0 max"},
+         {}},
+        // A control character written small (a blank in a one-line label),
+        // a tab, the caret itself.
+        {"caret_text.dxf", "inches", 2, std::nullopt, {"abc def", "Tab\tend^ caret"}, {}},
+        // Stacked texts as written.
+        {"stacked_mtext.dxf", "inches", 1, std::nullopt, {"Grade B^1 and 3/4 and 1#2"}, {}},
+        // Font, paragraph, alignment, obliquing, tracking, width, colour,
+        // lines over and under, height and the paragraph break: the words.
+        {"mtext_codes.dxf",
+         "inches",
+         1,
+         std::nullopt,
+         {"Bold Indented Mid Oblique Track Wide Red True Under Over Strike Big line"},
+         {}},
+        // A text in three columns, the second and third continuing the first
+        // as texts of their own: one label.
+        {"mtext_columns.dxf",
+         "inches",
+         1,
+         std::nullopt,
+         {"First column text Second column Third"},
+         {}},
     };
     for (const Case& c : cases)
         Check(c);
@@ -226,9 +260,9 @@ TEST(DxfSiteFiles, AReadingReportsItsProgressAndMayBeCancelled) {
 }
 
 // A site exported as the 3-D view draws it and imported again: the program
-// knows its own drawing by its layers, takes its ground slab back as the
-// site's ground and every object where it stood, within 0.01 ft (the window
-// leaves such a drawing in place: no move for a site wider than 200 ft).
+// knows its own drawing by its layers, takes its ground back as the site's
+// ground and every object where it stood, within 0.01 ft (the window leaves
+// such a drawing in place: no move for a site wider than 200 ft).
 TEST(DxfSiteFiles, AnExportedSiteImportedAgainLandsWhereItWas) {
     test::TestEnv env;
     view().DrawingScale = 1.0 / 52.0;
@@ -277,11 +311,13 @@ TEST(DxfSiteFiles, AnExportedSiteImportedAgainLandsWhereItWas) {
         const float gw[] = {-345, 345, -100, 0, -345, 345};
         for (int k = 0; k < 6; ++k)
             EXPECT_NEAR(gb[k], gw[k], kFt) << k;
-        // The sheds where they stood, each by its own faces.
+        // The sheds where they stood, each the box it was (taken back whole
+        // from the record the export wrote with it).
         std::vector<SiteObject> near, far;
         for (std::size_t k = 1; k < made.objects.size(); ++k) {
             const SiteObject& o = made.objects[k];
             EXPECT_NE(o.Role, kGroundObject);
+            EXPECT_EQ(o.TypeCode, 1);
             (o.X1 < 60 ? near : far).push_back(o);
         }
         ASSERT_FALSE(near.empty());

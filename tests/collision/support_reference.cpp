@@ -166,7 +166,7 @@ namespace {
 
 // max over |n| <= 1 of g(n), g concave, by the central-cut ellipsoid
 // method in three dimensions; `g` returns its value and a supergradient.
-template <class G> double MaximiseOverBall(G g) {
+template <class G> double MaximiseOverBall(G g, double enough) {
     Vec3 c{};
     double P[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     double best = 0; // g(0) = 0 for a distance: n = 0 separates nothing
@@ -178,6 +178,7 @@ template <class G> double MaximiseOverBall(G g) {
             Vec3 w;
             const double val = g(c, w);
             best = std::max(best, val);
+            if (best > enough) break;
             if (Dot(w, w) == 0) break;
             e = Vec3{} - w; // keep the side where g can rise
         }
@@ -199,17 +200,19 @@ template <class G> double MaximiseOverBall(G g) {
 
 } // namespace
 
-double LowerDistance(const Convex& A, const Convex& B) {
+double LowerDistance(const Convex& A, const Convex& B, double enough) {
     // Measured about a point of A, so that far origins cost no digits.
     Vec3 ref;
     A.Support({1, 0, 0}, ref);
-    return MaximiseOverBall([&](Vec3 n, Vec3& w) {
-        Vec3 pa, pb;
-        A.Support(n, pa);
-        B.Support(Vec3{} - n, pb);
-        w = (pb - ref) - (pa - ref);
-        return Dot(w, n);
-    });
+    return MaximiseOverBall(
+        [&](Vec3 n, Vec3& w) {
+            Vec3 pa, pb;
+            A.Support(n, pa);
+            B.Support(Vec3{} - n, pb);
+            w = (pb - ref) - (pa - ref);
+            return Dot(w, n);
+        },
+        enough);
 }
 
 double LowerDistance(Vec3 p, const Convex& A) {

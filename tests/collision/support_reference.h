@@ -41,8 +41,10 @@ struct Page {
 bool FromSiteObject(const SiteObject& o, const Page& page, Convex& out);
 
 // A lower bound of the distance between the two shapes, within about 1e-7 of
-// their extent of the true distance.
-double LowerDistance(const Convex& A, const Convex& B);
+// their extent of the true distance. The search may stop as soon as its
+// bound passes `enough`: the answer is then still a lower bound, above
+// `enough`, but not the tight one.
+double LowerDistance(const Convex& A, const Convex& B, double enough = 1e300);
 double LowerDistance(Vec3 p, const Convex& A);
 
 // A point of the shape (for cases that must meet): the mix of its points (or

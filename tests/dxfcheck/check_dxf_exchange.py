@@ -13,7 +13,9 @@ write every export twice, in two separate runs, and then checks that
 - the two runs wrote the same bytes for every drawing;
 - drawings that ezdxf writes with linear, aligned and rotated dimensions
   import: the dimensions with their measurements, and a site object for each
-  one whose measured points share a coordinate.
+  one whose measured points share a coordinate;
+- the small drawings of the import's table test (tests/cad/files) read under
+  ezdxf with the extents and the texts that table expects of the import.
 """
 
 import math
@@ -173,6 +175,63 @@ def check_import(program, work):
         print("ok import %s: %d dimensions, %d objects" % (version, len(dims), len(objects)))
 
 
+# The table test's drawings: the extents of their outlines (inches, x and
+# y) and their texts as the import makes them labels. A label is one line:
+# ezdxf's line breaks and control characters are blanks there, and the
+# diameter sign is written as the o with stroke.
+CASE_FILES = {
+    "donut_lwpolyline.dxf": ((0, -60, 120, 60), []),
+    "closed_bulge_polyline.dxf": ((-60, 0, 240, 120), []),
+    "special_codes.dxf": (None, ["Slope 30\u00b0, \u00f812 pipe \u00b10.5", "North gate 100%",
+                                 "Swing 270\u00b0 max"]),
+    "caret_text.dxf": (None, ["abc def", "Tab\tend^ caret"]),
+    "stacked_mtext.dxf": (None, ["Grade B^1 and 3/4 and 1#2"]),
+    "mtext_codes.dxf": (None, ["Bold Indented Mid Oblique Track Wide Red True Under Over "
+                               "Strike Big line"]),
+    "mtext_columns.dxf": (None, ["First column text Second column Third"]),
+}
+# Where ezdxf reads a text otherwise, and why: it takes a caret before any
+# character, a small letter or a digit too, for the character 64 places
+# lower ("^a" as "!", "^1" as "o"); the import reads a small letter as its
+# capital's control character and leaves a caret before anything else as
+# written.
+EZDXF_OTHERWISE = {
+    ("caret_text.dxf", 0): "abc!def",
+    ("stacked_mtext.dxf", 0): "Grade Bo and 3/4 and 1#2",
+}
+
+
+def as_label(text):
+    text = text.replace("\u00d8", "\u00f8")
+    return "".join(" " if (ord(c) < 32 and c != "\t") else c for c in text)
+
+
+def check_case_files():
+    from ezdxf import bbox
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cad", "files")
+    for name, (box, texts) in sorted(CASE_FILES.items()):
+        doc = ezdxf.readfile(os.path.join(folder, name))
+        msp = doc.modelspace()
+        read = []
+        for e in msp:
+            if e.dxftype() == "TEXT":
+                read.append(e.plain_text())
+            elif e.dxftype() == "MTEXT":
+                read.append(e.all_columns_plain_text() if e.has_columns
+                            else e.plain_text(split=False))
+        want = [EZDXF_OTHERWISE.get((name, k), as_label(t)) for k, t in enumerate(texts)]
+        got = [as_label(t) if (name, k) not in EZDXF_OTHERWISE else t
+               for k, t in enumerate(read)]
+        if got != want:
+            fail("%s: ezdxf reads the texts %r, the table expects %r" % (name, got, want))
+        if box:
+            ext = bbox.extents(msp, flatten=0.01)
+            have = (ext.extmin.x, ext.extmin.y, ext.extmax.x, ext.extmax.y)
+            if any(abs(a - b) > 0.12 for a, b in zip(have, box)):
+                fail("%s: ezdxf's extents are %r, the table expects %r" % (name, have, box))
+        print("ok %s" % name)
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: check_dxf_exchange.py <dxf_exchange_corpus>")
@@ -182,6 +241,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         check_exports(program, work)
         check_import(program, work)
+    check_case_files()
     if failures:
         print("%d failures" % len(failures))
         return 1

@@ -1,6 +1,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_fixture.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/data_folder.h"
 #include "cranedata/list_files.h"
 #include "cranedata/wizard_records.h"
 #include "library/chart_owners.h"
@@ -159,8 +160,8 @@ TEST_F(ConfigIndexTest, AFailedWriteLeavesTheOldIndexAndStillShowsDisplayUnits) 
     EXPECT_FALSE(st);
     EXPECT_EQ(Read("LC150.wzd"), old);
     ASSERT_EQ(MessagesShown(), 1);
-    EXPECT_NE(LastMessage().find("The crane configuration file "), std::string::npos);
-    EXPECT_NE(LastMessage().find("LC150.wzd"), std::string::npos);
+    // The program's own copy failed, not the crane data.
+    EXPECT_NE(LastMessage().find("could not save its own file LC150.wzd"), std::string::npos);
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0].BoomLength, 30.48f);
     EXPECT_EQ(Records()[0].JibLength, 12.19f);
@@ -414,4 +415,21 @@ TEST_F(ConfigIndexTest, TheIndexReadersReportWithoutShowing) {
     ReadOrRebuildWizardFile();
     ASSERT_EQ(MessagesShown(), 1);
     EXPECT_EQ(LastMessage(), "No crane configuration selected");
+}
+
+TEST_F(ConfigIndexTest, AnIndexTheCacheCannotTakeNamesTheCacheNotTheCraneData) {
+    OpenSample();
+    // A cache folder that takes no file (read-only, full): every write fails.
+    SetAtomicWriteHook(veltrano::test::FailEveryAtomicWrite);
+    craneChoice().Configurations.WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
+    const Reported<Status> written = PrintWizardFileReported();
+    SetAtomicWriteHook(nullptr);
+    ASSERT_EQ(written.Report.Messages.size(), 1u);
+    const std::string& text = written.Report.Messages[0].Text;
+    const std::string cache = MadeFilesFolder(MadeFileKind::Remade).string();
+    EXPECT_NE(text.find("the folder " + cache), std::string::npos) << text;
+    EXPECT_NE(text.find("can be written"), std::string::npos) << text;
+    EXPECT_EQ(text.find("not valid"), std::string::npos) << text;
+    EXPECT_EQ(text.find("reinstall"), std::string::npos) << text;
+    EXPECT_NE(text.find("The crane data is not at fault"), std::string::npos) << text;
 }

@@ -306,7 +306,7 @@ TEST_F(SiteDrawerFixture, DrawStylesWireTheFacesAndBlackenThem) {
     }
 }
 
-TEST_F(SiteDrawerFixture, TheCadViewGetsOneBlockPerSolidAndNothingForTexts) {
+TEST_F(SiteDrawerFixture, TheCadViewGetsOneBlockPerSolidAndNoCanvasTexts) {
     RecordingTarget cad{TargetKind::Cad, CanvasOwner::Other, 800, 654};
     AddSiteObject(BoxAt(0, 0, 0, 10, 5, 20));
     SiteObject cyl = BoxAt(20, 0, 0, 30, 10, 10);
@@ -334,8 +334,9 @@ TEST_F(SiteDrawerFixture, TheCadViewGetsOneBlockPerSolidAndNothingForTexts) {
             lines += e.kind == CadEntityKind::Line;
         }
     // A solid box one six-face block, a cylinder one cylinder, a line one
-    // line; the wedge and the label nothing.
-    EXPECT_EQ(faces, 6);
+    // line, the wedge its base, its upright side, its slope and its two
+    // ends; the label no text on the canvas (the drawing's own text).
+    EXPECT_EQ(faces, 6 + 5);
     EXPECT_EQ(cylinders, 1);
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(cad.Only(PrimitiveKind::Text).empty());

@@ -129,6 +129,11 @@ frmHelpViewer::frmHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     lblNote->setVisible(false);
     lstPages = new QListWidget(this);
     lstPages->setObjectName("lstPages");
+    // A long page title wraps within the list rather than running under it.
+    lstPages->setWordWrap(true);
+    lstPages->setTextElideMode(Qt::ElideNone);
+    lstPages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstPages->setResizeMode(QListView::Adjust);
     txtPage = new GuideBrowser(this);
     txtPage->setObjectName("txtPage");
     txtPage->setOpenLinks(false);

@@ -1,9 +1,12 @@
 #include "app/ui/program_setup.h"
 
 #include "app/program_exit.h"
+#include "app/ui/after_this_event.h"
 #include "app/ui/frmHelpViewer.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/qt_print_font_port.h"
+#include "app/user_info.h"
+#include "cranedata/data_messages.h"
 #include "cranedata/ui/data_folder_watch.h"
 #include "platform/dialog_port.h"
 #include "platform/event_pump.h"
@@ -67,6 +70,12 @@ void InstallQtPlatform(QApplication& qapp) {
     // is up and the events are answered; until then every lookup checks the
     // file itself.
     QTimer::singleShot(0, &qapp, [&qapp] { new DataFolderWatch(&qapp); });
+    // A reader that meets the crane data folder gone tells it; the picker
+    // the user asks for opens once that reader's event is over.
+    dataFolderNotice().Tell = [](const std::string& folder) {
+        if (OfferAnotherCraneDataFolder(folder))
+            AfterThisEvent([] { (void)MMmnuDefaultDir_Click(); });
+    };
 }
 
 void ShutDownQtPlatform() {
@@ -79,6 +88,7 @@ void ShutDownQtPlatform() {
     for (const QPointer<QWidget>& w : guarded)
         if (w && !w->parentWidget()) delete w.data();
     SetWindowEventPump(nullptr);
+    dataFolderNotice().Tell = nullptr;
     SetPrinterPort(nullptr);
     SetPictureReader(nullptr);
     setSoundPort(nullptr);

@@ -35,6 +35,7 @@
 #include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
+#include "util/text_concat.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -776,8 +777,7 @@ void frmVD::cmdCreateObjects_Click() {
     CadConversion made = ConvertCadDrawing(doc, selection, in);
     setCursor(Qt::ArrowCursor);
     if (load && made.objects.empty()) {
-        MsgBox("The CAD drawing gave no parts for the load; the load is as it was.",
-               mb::Information, UIText(1142));
+        MsgBox(ProgramText(ProgramTextId::CadNoLoadParts), mb::Information, UIText(1142));
         return;
     }
     if (load) {
@@ -806,11 +806,17 @@ void frmVD::cmdCreateObjects_Click() {
     jobFiles().JobSiteModified = true;
     cadState().CadObjectsImported = true;
 
-    std::string report =
-        std::to_string(made.objects.size()) + " objects were made from the drawing.";
-    report += "\nIts lengths were taken as " + std::string(unit->name) + ".";
-    if (in.ownExport)
-        report += "\nThe drawing is this program's own export: its objects stay where they were.";
+    const std::string count = std::to_string(made.objects.size());
+    std::string report = FillText(ProgramText(ProgramTextId::CadObjectsMade), {count});
+    const auto line = [&report](const std::string& text) {
+        report += '\n';
+        report += text;
+    };
+    line(FillText(ProgramText(ProgramTextId::CadLengthsTakenAs), {CadUnitShownName(*unit)}));
+    if (in.ownExport) line(ProgramText(ProgramTextId::CadOwnExport));
+    if (made.restored > 0)
+        line(FillText(ProgramText(ProgramTextId::CadObjectsRestored),
+                      {std::to_string(made.restored)}));
     // Each kind passed over, by the file's name of it, with its number.
     std::map<std::string, int> passed;
     for (const auto& [kind, n] : made.skipped)
@@ -819,13 +825,15 @@ void frmVD::cmdCreateObjects_Click() {
         for (const auto& [kind, n] : doc.UnknownKinds)
             passed[kind] += n;
     for (const auto& [kind, n] : passed)
-        report += "\n" + std::to_string(n) + (n == 1 ? " entity" : " entities") + " of the kind " +
-                  kind + (n == 1 ? " was" : " were") + " passed over.";
+        line(FillText(ProgramText(n == 1 ? ProgramTextId::CadOnePassedOver
+                                         : ProgramTextId::CadManyPassedOver),
+                      {std::to_string(n), kind}));
     if (made.craneEntities > 0)
-        report += "\n" + std::to_string(made.craneEntities) + " crane entities were passed over.";
+        line(FillText(ProgramText(ProgramTextId::CadCraneEntitiesPassedOver),
+                      {std::to_string(made.craneEntities)}));
     if (made.limitReached)
-        report += "\nThe conversion stopped at the limit of " +
-                  std::to_string(kCadSiteObjectLimit) + " objects on the site.";
+        line(FillText(ProgramText(ProgramTextId::CadLimitReached),
+                      {std::to_string(kCadSiteObjectLimit)}));
     MsgBox(report, mb::Information, UIText(1142));
 
     view().JobsiteRotation = 0;
@@ -850,33 +858,24 @@ void frmVD::cmdCreateObjects_Click() {
 // when the user cancels.
 std::optional<CadUnit> frmVD::AskDrawingUnit(const CadDocument& doc) {
     const CadUnitChoice named = DrawingUnit(doc.InsUnits, doc.Measurement);
-    const std::string unit = named.unit.name;
-    std::string said;
-    switch (named.source) {
-    case CadUnitSource::Named:
-        said = "The drawing gives its lengths in " + unit + ".";
-        break;
-    case CadUnitSource::Measurement:
-        said =
-            "The drawing names no unit; as a metric drawing its lengths are taken as " + unit + ".";
-        break;
-    case CadUnitSource::Default:
-        said = "The drawing names no unit; its lengths are taken as " + unit + ".";
-        break;
-    }
-    const int answer = MsgBox(said + "\n\nYes takes them so; No lets you name another unit.",
+    const std::string unit = CadUnitShownName(named.unit);
+    ProgramTextId said = ProgramTextId::CadUnitDefault;
+    if (named.source == CadUnitSource::Named) said = ProgramTextId::CadUnitNamed;
+    if (named.source == CadUnitSource::Measurement) said = ProgramTextId::CadUnitMetricDefault;
+    const int answer = MsgBox(Concat({FillText(ProgramText(said), {unit}), "\n\n",
+                                      ProgramText(ProgramTextId::CadUnitYesNo)}),
                               mb::YesNoCancel + mb::Question, UIText(1142));
     if (answer == mb::Cancel) return std::nullopt;
     if (answer != mb::No) return named.unit;
     std::string offered;
     for (const CadUnit& u : OfferedCadUnits())
-        offered += (offered.empty() ? "" : ", ") + std::string(u.name);
-    const std::optional<std::string> typed =
-        InputBox("The unit of the drawing's lengths (" + offered + "):", UIText(1142), unit);
+        offered = Concat({offered, offered.empty() ? "" : ", ", CadUnitShownName(u)});
+    const std::optional<std::string> typed = InputBox(
+        FillText(ProgramText(ProgramTextId::CadUnitPrompt), {offered}), UIText(1142), unit);
     if (!typed) return std::nullopt;
     if (const std::optional<CadUnit> chosen = CadUnitByName(*typed)) return chosen;
-    MsgBox("\"" + *typed + "\" is no unit of length the import knows; nothing was made.",
-           mb::Exclamation, UIText(1142));
+    MsgBox(FillText(ProgramText(ProgramTextId::CadUnitUnknown), {*typed}), mb::Exclamation,
+           UIText(1142));
     return std::nullopt;
 }
 

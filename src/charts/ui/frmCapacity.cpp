@@ -128,6 +128,8 @@ void frmCapacity::ShowIfShown() {
     capacityStripWindow().CapacityWindowOpen = 1;
     g_strip->Place();
     g_strip->show();
+    // The lift may have changed while the strip was hidden.
+    KeepUpWithTheLift();
 }
 
 void frmCapacity::CloseIfShown() {
@@ -448,8 +450,29 @@ void frmCapacity::RunCheck() {
     if (!v.Held) PlayCapacitySound();
 }
 
+namespace {
+
+CapacityRatingInputs SelectedLiftNow() {
+    RiggingState& rigging = liftProject().Rigging;
+    return RatingInputsOf(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging));
+}
+
+} // namespace
+
+bool frmCapacity::ShowsTheLift() const {
+    return shownFor_ == SelectedLiftNow();
+}
+
+void frmCapacity::KeepUpWithTheLift() {
+    if (!g_strip || capacityStripWindow().CapacityWindowOpen != 1) return;
+    if (g_strip->ShowsTheLift()) return;
+    RunCheck();
+}
+
 void frmCapacity::Paint(const CapacityStripView& v) {
-    if (v.Held) return; // the held message stays as it is
+    // A held message is painted again as it was shown: the strip shows the
+    // rating it is given, whoever rated the lift last.
+    shownFor_ = v.For;
     title_ = v.Title;
     ShowTitle();
     for (int k = 0; k < kStripCells; ++k) {

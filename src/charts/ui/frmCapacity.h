@@ -39,6 +39,13 @@ public:
     // The scene update's capacity check: rates the lift, paints the strip
     // when it is loaded and plays the warning sound of a new message.
     static void RunCheck();
+    // Rates the lift again when the rating the strip shows was made for
+    // another lift than the one the lift view now shows (another pose, boom,
+    // jib, chart or load); the lift view calls it after each redraw and as
+    // it comes back, so the strip never shows a rating of an earlier lift.
+    static void KeepUpWithTheLift();
+    // The strip shows a rating of the lift as it stands now.
+    bool ShowsTheLift() const;
 
     // Ticks View > Rigging Adjustments and View > Percentage Of Chart as the
     // values stand.
@@ -110,6 +117,8 @@ private:
     std::map<std::string, QAction*> items_;
     bool narrow_ = false;
     std::string title_;
+    // The lift the rating shown was made for.
+    CapacityRatingInputs shownFor_;
     void ShowTitle();
 };
 

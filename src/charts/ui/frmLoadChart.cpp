@@ -75,6 +75,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const char* style) {
 
 // Reports a file the viewer cannot read, naming it.
 void ReportUnreadable(const std::string& name, const std::string& detail) {
+    if (DataFolderGoneTold()) return;
     MsgBox(UnreadableConfigFileMessage(name) + (detail.empty() ? "" : "\n\n" + detail), mb::OKOnly);
 }
 

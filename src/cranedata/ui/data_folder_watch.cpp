@@ -1,6 +1,7 @@
 #include "cranedata/ui/data_folder_watch.h"
 
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_messages.h"
 #include "platform/file_checks.h"
 
 #include <QCoreApplication>
@@ -109,8 +110,10 @@ bool DataFolderWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::Shortcut:
-        // Each user action checks the files once more.
+        // Each user action checks the files once more, and may be told the
+        // crane data folder gone again.
         StartFileCheckRound();
+        NoteUserAction();
         Follow();
         break;
     default:

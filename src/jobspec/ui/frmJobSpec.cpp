@@ -29,6 +29,7 @@
 #include "wizard/ui/lift_wizard_steps.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
@@ -830,7 +831,25 @@ void frmJobSpec::Activated() {
     // asked it not to be.
     const bool offer =
         AppRegistry().QueryValue(kJobSpecDefaultsKey, "ShowLiftWizard").ToNumber().value_or(0) == 0;
-    if (offer && LiftWizardAvailable()) cmdGoToCraneSpec_Click();
+    if (offer) OfferLiftWizard();
+}
+
+void frmJobSpec::OfferLiftWizard() {
+    // A window made active by the user's click (a window manager that
+    // activates on the click) offers the wizard once that click is done and
+    // whatever it opened (the search filter) is closed: opened under a
+    // window that waits for an answer, the wizard would cover it and take
+    // no click.
+    const bool busy =
+        QGuiApplication::mouseButtons() != Qt::NoButton ||
+        (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this);
+    if (!busy) {
+        if (LiftWizardAvailable()) cmdGoToCraneSpec_Click();
+        return;
+    }
+    QTimer::singleShot(50, this, [this] {
+        if (isVisible()) OfferLiftWizard();
+    });
 }
 
 void frmJobSpec::SaveSettings() {

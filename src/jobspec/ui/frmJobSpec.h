@@ -204,6 +204,13 @@ private:
     void ApplyLoadDimensionTexts(const struct LoadDimensionTexts& texts);
     void OpenObstructionList(std::int16_t mode);
     void AskForLoadRadius();
+    // Whether applying the entry of box `index` asks the user first (the
+    // load radius when the obstructions go, the rigging weights when the
+    // load weight changes).
+    bool EntryAsksFirst(int index) const;
+    // Opens the lift wizard's first step, once no click and no window that
+    // waits for an answer are under way.
+    void OfferLiftWizard();
     void SetOptionalColour(int index);
     void SetLoadRadiusCaption(bool noObstruction);
     void ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot);

@@ -1,5 +1,6 @@
 // The job specification window's input boxes, the input-selection panel and
 // the picking of the sketch.
+#include "app/ui/after_this_event.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/load_geometry.h"
@@ -24,11 +25,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -104,9 +107,23 @@ bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             txtObstruct_GotFocus(i);
             break;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
+            // The focus leaving for a menu (Alt+F, a click on a menu title)
+            // comes from inside the menu bar's own handling: an entry that
+            // asks a question is applied once the menu bar is done, its
+            // menu closed while the question is up and opened again after.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool toMenu = reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason;
+            if (toMenu && EntryAsksFirst(i)) {
+                AfterThisEvent([self = QPointer<frmJobSpec>(this), i] {
+                    if (self) self->txtObstruct_LostFocus(i);
+                });
+                break;
+            }
+            InsideInputHandler inside;
             txtObstruct_LostFocus(i);
             break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             QTimer::singleShot(0, this, [this, i] { txtObstruct_Click(i); });
@@ -114,6 +131,7 @@ bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (auto* k = static_cast<QKeyEvent*>(event);
                 k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                InsideInputHandler inside;
                 Command1->setFocus(Qt::OtherFocusReason);
                 CurrentInput = -1;
                 return true;
@@ -319,7 +337,7 @@ bool frmJobSpec::ApplyInput(int index) {
     ApplyBoxes(out.boxes);
     RefreshJobSpecInputs();
     step.Redraw();
-    if (out.error) MsgBox(out.error->description, mb::Exclamation);
+    if (out.error) TellUser(out.error->description, mb::Exclamation);
     return out.changed && !out.error;
 }
 
@@ -327,7 +345,18 @@ void frmJobSpec::ApplyOutcome(const InputOutcome& out) {
     ApplyBoxes(out.boxes);
     RefreshJobSpecInputs();
     RedrawSketch();
-    if (out.error) MsgBox(out.error->description, mb::Exclamation);
+    if (out.error) TellUser(out.error->description, mb::Exclamation);
+}
+
+bool frmJobSpec::EntryAsksFirst(int index) const {
+    const std::string text = FromQ(txtObstruct[index]->text());
+    if (index == jobinput::NumObstructions) {
+        const auto n = ReadEntryNumber(text);
+        return n && std::round(*n) == 0.0 && !jobSpecWindow().NoObstructionMode;
+    }
+    if (index == jobinput::LoadWeight)
+        return LoadWeightEntryChanges(text, Job()) && Project().Rigging.UseRiggingWeights;
+    return false;
 }
 
 void frmJobSpec::txtObstruct_LostFocus(int index) {

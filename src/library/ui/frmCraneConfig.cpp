@@ -18,6 +18,7 @@
 #include "library/crane_library_session.h"
 #include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
+#include "platform/folders.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -241,7 +242,13 @@ void frmCraneConfig::Form_Load() {
                               configlist::JibOffset};
 
     bool known = IsKnownCraneType(craneChoice().CraneTypeCode);
-    if (!known) {
+    if (!known && DataFolderGoneTold()) {
+        // The folder is what is missing, not a crane type.
+    } else if (!known && !FindPathNoCase(craneData().DataDir, craneChoice().CurrentCraneFile)) {
+        ShowDataMessage(InvalidCraneFileMessage(craneChoice().CurrentCraneFile),
+                        "The file " + craneChoice().CurrentCraneFile +
+                            " is not in the crane data folder.");
+    } else if (!known) {
         MsgBox(
             OutdatedCraneFileMessage(craneChoice().CurrentCraneFile, craneChoice().CraneTypeCode),
             mb::OKOnly);

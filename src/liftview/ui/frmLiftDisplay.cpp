@@ -857,6 +857,14 @@ void frmLiftDisplay::closeEvent(QCloseEvent* e) {
 
 void frmLiftDisplay::DrawScene() {
     Picture1->Redraw();
+    // A tower crane's trolley button takes the boom length's place, so its
+    // trolley radius can be chosen, stepped and typed; any other crane shows
+    // the boom length's button.
+    const bool tower = scene().TowerModelActive;
+    if (SSCommand1[7]->isHidden() == tower) {
+        SSCommand1[7]->setVisible(tower);
+        SSCommand1[4]->setVisible(!tower);
+    }
     // The chart line names the chart of whichever crane is current: choosing
     // another crane of the site redraws, and the line follows it.
     ShowChartLine();

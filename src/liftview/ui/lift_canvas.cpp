@@ -1,5 +1,6 @@
 #include "liftview/ui/lift_canvas.h"
 
+#include "charts/ui/frmCapacity.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
@@ -58,6 +59,9 @@ void LiftCanvas::Redraw() {
         drawing_ = false;
         scene_ = std::move(picture);
     } while (redrawAsked_);
+    // The strip shows the lift just drawn, on every road to this redraw.
+    frmCapacity::KeepUpWithTheLift();
+    if (!self) return;
     lineShown_ = false;
     update();
 }

@@ -6,6 +6,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
+#include "app/user_info.h"
 #include "cad/cad_state.h"
 #include "cad/ui/frmVD.h"
 #include "charts/outrigger_folder.h"
@@ -107,6 +108,9 @@ void frmLiftDisplay::GotoCraneSpec() {
 }
 
 void frmLiftDisplay::GotoCraneConfig() {
+    // The configurations of a crane data folder that has gone cannot be
+    // listed: said once, and no empty window opens.
+    if (!CraneDataFolderAtHand()) return;
     LiftViewState& lv = liftView();
     lv.ReturnedFromLiftView = 1;
     const CraneDataState& d = craneData();

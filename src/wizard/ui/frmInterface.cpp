@@ -1,5 +1,6 @@
 #include "wizard/ui/frmInterface.h"
 
+#include "app/ui/after_this_event.h"
 #include "app/ui/twips.h"
 #include "wizard/lift_wizard.h"
 
@@ -132,11 +133,16 @@ bool frmInterface::eventFilter(QObject* watched, QEvent* event) {
         BeginEdit(index);
         break;
     case QEvent::FocusOut:
-        if (Pending() && EditedInputIndex() == index) CommitPending();
+        if (Pending() && EditedInputIndex() == index) {
+            // A refused entry is told once the focus has moved.
+            InsideInputHandler inside;
+            CommitPending();
+        }
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            InsideInputHandler inside;
             if (Pending()) CommitPending();
             return true; // swallowed: no beep, no default button
         }

@@ -2,9 +2,13 @@
 // menu on the sample data, a bounded number of clicks, double clicks, menu
 // picks and keys, each on a window that is up at that moment (inside any
 // window that waits for an answer, too; an exit it reaches is recorded and
-// the walk goes on). The walk ends clean: no crash, and the windows still go
-// down whole. The seed is printed; VELTRANO_MONKEY_SEED
-// and VELTRANO_MONKEY_STEPS replay a walk or make it longer.
+// the walk goes on). Among the keys are Alt and Ctrl shortcuts, and now and
+// then an entry no box takes is typed into an input before a shortcut, Tab
+// or a click moves on. Message boxes are real ones, each with its own event
+// loop (the steps go on inside it); pickers and input boxes stay scripted.
+// The walk ends clean: no crash, and the windows still go down whole. The
+// seed is printed; VELTRANO_MONKEY_SEED and VELTRANO_MONKEY_STEPS replay a
+// walk or make it longer.
 #include "app/program_exit.h"
 #include "app/startup.h"
 #include "app/ui/forms.h"
@@ -14,6 +18,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/outside_port.h"
+#include "platform/qt/qt_dialog_port.h"
 #include "search/ui/frmResults.h"
 #include "settings/print_font.h"
 #include "settings/reg_api.h"
@@ -68,6 +73,15 @@ bool LeftAlone(const QAction* a) {
            t.contains("cad") || t.contains("update");
 }
 
+// Message boxes through Qt (a loop of their own, as the user meets them);
+// everything else answered by the scripted port.
+class RealMessageBoxes : public ScriptedDialogPort {
+public:
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override {
+        return QtDialogPort().MsgBox(prompt, style, title);
+    }
+};
+
 class Walk {
 public:
     Walk(std::uint32_t seed, int steps) : rng_(seed), left_(steps) {}
@@ -101,7 +115,7 @@ public:
         if (!window) return;
         what_ =
             QString("in %1 \"%2\"").arg(window->metaObject()->className(), window->windowTitle());
-        switch (Pick(8)) {
+        switch (Pick(9)) {
         case 0:
             OpenAMenu(window);
             break;
@@ -112,6 +126,9 @@ public:
             break;
         case 4:
             ClickAControl(window, true);
+            break;
+        case 5:
+            TypeARefusedEntry(window);
             break;
         default:
             PressAKey(window);
@@ -198,22 +215,69 @@ private:
         return t.contains("print") || t.contains("exit") || t.contains("help");
     }
 
+    // An entry no input takes (a word, a number too large, a lone sign),
+    // typed over an input's text; the next step moves on from it.
+    void TypeARefusedEntry(QWidget* window) {
+        QList<QLineEdit*> inputs;
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) inputs << e;
+        if (inputs.isEmpty()) return;
+        static const char* const entries[] = {"J9Z", "1e39", "x", "-", "9e99"};
+        QLineEdit* input = inputs[Pick(int(inputs.size()))];
+        const char* entry = entries[Pick(int(std::size(entries)))];
+        what_ += QString(": the entry %1 in %2").arg(entry, input->objectName());
+        Report();
+        input->setFocus(Qt::MouseFocusReason);
+        input->selectAll();
+        QTest::keyClicks(input, entry);
+        // Then, as often as not, off it at once: Tab, or a menu's Alt key.
+        switch (Pick(3)) {
+        case 0:
+            what_ += ", then Tab";
+            Report();
+            QTest::keyClick(input, Qt::Key_Tab);
+            break;
+        case 1:
+            if (QMenuBar* bar = window->findChild<QMenuBar*>(); bar && bar->isVisible()) {
+                QList<QKeySequence> keys;
+                for (QAction* a : bar->actions())
+                    if (a->isVisible() && a->isEnabled() && a->menu() &&
+                        !QKeySequence::mnemonic(a->text()).isEmpty())
+                        keys << QKeySequence::mnemonic(a->text());
+                if (keys.isEmpty()) break;
+                const QKeySequence key = keys[Pick(int(keys.size()))];
+                what_ += ", then " + key.toString();
+                Report();
+                QTest::keySequence(window, key);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
     void PressAKey(QWidget* window) {
         static const Qt::Key keys[] = {
-            Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up,
-            Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Space,
-            Qt::Key_A,    Qt::Key_W,      Qt::Key_Z,      Qt::Key_9,
-            Qt::Key_0,    Qt::Key_Period, Qt::Key_Minus,  Qt::Key_Delete};
+            Qt::Key_Tab,    Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+            Qt::Key_Right,  Qt::Key_Space,  Qt::Key_A,      Qt::Key_W,  Qt::Key_Z,    Qt::Key_F,
+            Qt::Key_G,      Qt::Key_H,      Qt::Key_O,      Qt::Key_S,  Qt::Key_9,    Qt::Key_0,
+            Qt::Key_Period, Qt::Key_Minus,  Qt::Key_Delete};
         const Qt::Key key = keys[Pick(int(std::size(keys)))];
-        // Now and then with Alt, for the menus' mnemonics.
-        const Qt::KeyboardModifiers mods = (key >= Qt::Key_A && key <= Qt::Key_Z && Pick(3) == 0)
-                                               ? Qt::AltModifier
-                                               : Qt::NoModifier;
+        // Now and then with Alt (the menus' and buttons' mnemonics) or Ctrl
+        // (the menus' shortcuts).
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+            const int m = Pick(4);
+            if (m == 0) mods = Qt::AltModifier;
+            if (m == 1) mods = Qt::ControlModifier;
+        }
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != window) focus = window;
         what_ += QString(": key %1%2 on %3")
-                     .arg(mods ? "Alt+" : "", QKeySequence(key).toString(),
-                          focus->metaObject()->className());
+                     .arg(mods == Qt::AltModifier       ? "Alt+"
+                          : mods == Qt::ControlModifier ? "Ctrl+"
+                                                        : "",
+                          QKeySequence(key).toString(), focus->metaObject()->className());
         Report();
         QTest::keyClick(focus, key, mods);
     }
@@ -335,6 +399,7 @@ private slots:
         qInfo("monkey walk: seed %u, %d steps (replay with VELTRANO_MONKEY_SEED=%u)", seed, steps,
               seed);
         test::TestEnv env;
+        setDialogPort(std::make_unique<RealMessageBoxes>());
         const fs::path data = env.root() / "data";
         QVERIFY(sample::WriteSampleDataFolder(data));
         AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Kestrand Pathname",

@@ -125,6 +125,7 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     craneChoice().BoomLength = 180;
     own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
+    // The 3-D view of the lift alone: the print-area box is switched off.
     prefs().ShowPrintArea = false;
     prefs().OwnerName = "VELTRANO TEST";
     view().DrawingScale = FixedGridScale(2, false);
@@ -549,12 +550,21 @@ private slots:
             const char* typed;
             const char* applied;
             float lineLength; // feet
+            std::int32_t language = lang::English;
+            const char* question = "The drawing gives its lengths in metres.";
+            const char* taken = "Its lengths were taken as ";
         };
+        // In German the question, the offered units and the report are
+        // German, and a unit may be typed as German names it.
         const Case cases[] = {{"as named", mb::Yes, nullptr, "metres", 10 / 0.3048f},
-                              {"feet chosen", mb::No, "ft", "feet", 10.0f}};
+                              {"feet chosen", mb::No, "ft", "feet", 10.0f},
+                              {"German", mb::No, "Fu\u00DF", "Fu\u00DF", 10.0f, lang::German,
+                               "Die Zeichnung gibt ihre L\u00E4ngen in Meter an.",
+                               "Ihre L\u00E4ngen wurden in "}};
         for (const Case& c : cases) {
             Loaded l(2);
             frmVD& w = *l.w;
+            texts().UILanguage = c.language;
             ClearSiteObjects();
             l.env.dialogs().answerText(plan.string());
             w.cmdImport_Click();
@@ -566,11 +576,16 @@ private slots:
             w.cmdCreateObjects_Click();
             const auto& shown = l.env.dialogs().shown;
             QVERIFY2(shown.size() >= 3, c.what);
-            QCOMPARE(shown[0].prompt.substr(0, 40),
-                     std::string("The drawing gives its lengths in metres."));
-            QVERIFY2(shown.back().prompt.find(std::string("Its lengths were taken as ") +
-                                              c.applied + ".") != std::string::npos,
+            QCOMPARE(shown[0].prompt.substr(0, std::string(c.question).size()),
+                     std::string(c.question));
+            QVERIFY2(shown.back().prompt.find(std::string(c.taken) + c.applied) !=
+                         std::string::npos,
                      shown.back().prompt.c_str());
+            if (c.typed) {
+                const std::string offered = shown[1].prompt;
+                QVERIFY2(offered.find(c.applied) != std::string::npos, offered.c_str());
+            }
+            texts().UILanguage = lang::English;
             QCOMPARE(siteObjects().ObjectCount(), 2);
             const SiteObject& line = siteObjects().at(1);
             QVERIFY2(std::fabs(line.X2 - line.X1 - c.lineLength) < 0.01f, c.what);

@@ -362,7 +362,6 @@ private slots:
         craneChoice().CurrentChartFile = "LC150_MAIN.bin";
         craneChoice().BoomLength = 180;
         own.ChartDisplayName = "LC150 main boom";
-        prefs().ShowPrintArea = false;
         view().DrawingScale = FixedGridScale(2, false);
         view().ViewOriginX = 2200;
         view().ViewOriginY = 600;

@@ -74,7 +74,6 @@ private slots:
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
         QVERIFY(test::UseSampleCraneLibrary(*env));
-        prefs().ShowPrintArea = false;
     }
     void cleanup() {
         test::CloseRoadWindows();

@@ -61,8 +61,10 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     // A shortcut into a menu while the window re-captions its menus: Alt+H
-    // opens Help, the box it takes the focus from tells its invalid entry,
-    // and the menus are re-captioned meanwhile (as a language switch does).
+    // opens Help, the box it takes the focus from tells its invalid entry
+    // once the shortcut is over (Help closed under the message and opened
+    // again after it), and the menus are re-captioned meanwhile, at each
+    // opening (as a language switch does).
     // The menus keep their actions while one is open and take the new
     // captions once it has closed; their new mnemonics then work, and a key
     // with nothing focused finds no menu gone.
@@ -91,8 +93,9 @@ private slots:
         QTest::keyClicks(box, "J9Z");
         QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
         QApplication::processEvents();
-        QCOMPARE(recaptions, 1);
-        QCOMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(help));
+        QTRY_COMPARE(env.dialogs().shown.size(), std::size_t(1));
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(help));
+        QCOMPARE(recaptions, 2);
         QCOMPARE(help->title(), QString("&Help")); // waits while the menu is open
         QCOMPARE(help->actions(), items);
         QTest::keyClick(help, Qt::Key_Escape);

@@ -48,7 +48,6 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     QCOMPARE(int(craneChoice().CraneTypeCode), int(kCraneType126));
     craneChoice().BoomLength = 180;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
-    prefs().ShowPrintArea = false;
     view().DrawingScale = FixedGridScale(2, false);
     view().ViewOriginX = 4000;
     view().ViewOriginY = 600;

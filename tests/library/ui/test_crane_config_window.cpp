@@ -9,12 +9,14 @@
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_folder.h"
 #include "cranedata/wizard_records.h"
 #include "library/config_window.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "platform/text_file.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -191,6 +193,25 @@ private slots:
         QVERIFY(!frmCraneConfig::Loaded());
         // The matting base of a chart that names none.
         QCOMPARE(liftView().MattingThickness, 0.0f);
+    }
+
+    // A cache folder that takes no file (read-only, full): the window opens
+    // with its lists all the same, and the one message names the cache
+    // folder and what to do there, never the crane data or a reinstall.
+    void aCacheThatTakesNoFileIsNamedAndTheListsStillShow() {
+        SetAtomicWriteHook(test::FailEveryAtomicWrite);
+        frmCraneConfig* w = OpenConfiguration();
+        SetAtomicWriteHook(nullptr);
+        QVERIFY(w);
+        QVERIFY(w->lvwBoomLength->count() > 0);
+        const std::string cache = MadeFilesFolder(MadeFileKind::Remade).string();
+        int namingTheCache = 0;
+        for (const auto& shown : env->dialogs().shown) {
+            QVERIFY2(shown.prompt.find("reinstall") == std::string::npos, shown.prompt.c_str());
+            QVERIFY2(shown.prompt.find("is not valid") == std::string::npos, shown.prompt.c_str());
+            if (shown.prompt.find("the folder " + cache) != std::string::npos) ++namingTheCache;
+        }
+        QCOMPARE(namingTheCache, 1);
     }
 
     void mainBoomChartAndCancelBackToTheLists() {

@@ -117,7 +117,6 @@ private slots:
         SetLabelsToEnglish();
         QVERIFY(test::UseSampleCraneLibrary(*env));
         prefs().OwnerName = "VELTRANO TEST";
-        prefs().ShowPrintArea = false;
         prefs().LatticeCraneColor = kCraneColour;
         prefs().TelescopicCraneColor = kCraneColour;
         prefs().AutoFitToPage = 2;

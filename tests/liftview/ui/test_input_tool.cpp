@@ -63,7 +63,6 @@ struct Opened {
         QVERIFY(LoadCraneFile().ok());
         craneChoice().BoomLength = 180;
         own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
-        prefs().ShowPrintArea = false;
         prefs().OwnerName = "VELTRANO TEST";
         view().DrawingScale = FixedGridScale(2, false);
         view().ViewOriginX = 2200;

@@ -34,7 +34,6 @@ private slots:
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
         QVERIFY(test::UseSampleCraneLibrary(*env));
-        prefs().ShowPrintArea = false;
     }
     void cleanup() {
         test::CloseRoadWindows();

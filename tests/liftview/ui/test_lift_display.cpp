@@ -67,7 +67,6 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     craneChoice().BoomLength = 180;
     own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     prefs().LatticeCraneColor = kCraneColour;
-    prefs().ShowPrintArea = false;
     prefs().OwnerName = "VELTRANO TEST";
     view().DrawingScale = FixedGridScale(2, false); // 10 ft per grid cell
     view().ViewOriginX = 2200;

@@ -70,7 +70,6 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
     programValues().CurrentCraneDescription = "LC150 crawler crane";
     prefs().LatticeCraneColor = RGB(235, 165, 20);
-    prefs().ShowPrintArea = false;
     prefs().OwnerName = "VELTRANO TEST";
     prefs().ProjectDir = env.userDir().string();
     view().DrawingScale = FixedGridScale(2, false);

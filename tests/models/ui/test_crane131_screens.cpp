@@ -141,6 +141,7 @@ private slots:
         SetLabelsToEnglish();
         LoadSampleCrane(env, Shot{"", kElevationView, 0, 150, 80, 40, 30, 0.036, false});
         if (QTest::currentTestFailed()) return;
+        // Pictures of the crane alone: the print-area box is switched off.
         prefs().ShowPrintArea = false;
         liftView().NewCraneChosen = 1;
         app().TwipsPerPixelX = app().TwipsPerPixelY = 15;

@@ -50,6 +50,7 @@ void MakeSampleTowerCurrent(const test::TestEnv& env) {
     craneChoice().LuffingJibLength = 0;
     prefs().LatticeCraneColor = RgbColor(235, 165, 20);
     prefs().HideLatticeLines = false;
+    // Pictures of the crane alone: the print-area box is switched off.
     prefs().ShowPrintArea = false;
     view().DrawingScale = 0.036;
     view().ViewOriginX = 4000;

@@ -60,7 +60,6 @@ private slots:
         SetLabelsToEnglish();
         QVERIFY(test::UseSampleCraneLibrary(*env));
         prefs().OwnerName = "VELTRANO TEST";
-        prefs().ShowPrintArea = false;
         prefs().AutoFitToPage = 2;
     }
     void cleanup() {

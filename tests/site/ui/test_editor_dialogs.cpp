@@ -3,6 +3,7 @@
 // and font dialogs and their Cancel, the label's Done after a refusal, the
 // batch in metres, and the pictures of each dialog.
 #include "geometry/view_state.h"
+#include "platform/qt/qt_dialog_port.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/editor/editor_state.h"
@@ -12,6 +13,7 @@
 #include "site/editor/ui/frmDJPasteSpecial.h"
 #include "site/editor/ui/frmDJTextLabel.h"
 #include "support/test_env.h"
+#include "support/ui/message_box_answers.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 
@@ -112,6 +114,33 @@ private slots:
         QCOMPARE(o.Red, std::int16_t(128));
         QCOMPARE(o.Green, std::int16_t(128));
         QCOMPARE(o.Blue, std::int16_t(128));
+    }
+
+    // A refused entry left by a click on OK: its box (a real one, with its
+    // own loop) comes once the click is over, once, closed with Return or
+    // with Escape; the dialog stays open with the old value.
+    void aRefusedEntryLeftByAClickIsToldOnceAfterTheClick() {
+        AddSiteObject(Obj(sitetype::Box, 0, 0, 0, 10, 5, 4));
+        setDialogPort(std::make_unique<QtDialogPort>());
+        for (const Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
+            frmDJObjectProperties d(siteObjects(), 1, {});
+            d.show();
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            d.Text3->setFocus(Qt::MouseFocusReason);
+            d.Text3->selectAll();
+            QTest::keyClicks(d.Text3, "ten");
+            test::MessageBoxAnswers answers(close);
+            const QStringList& told = answers.Told();
+            QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+            QTRY_COMPARE(told.size(), 1);
+            QTest::qWait(50); // no second box comes
+            QCOMPARE(told.size(), 1);
+            QCOMPARE(told[0], QString::fromStdString(UIText(544)));
+            QVERIFY(d.isVisible());
+            QVERIFY(d.result() != QDialog::Accepted);
+            QCOMPARE(siteObjects().at(1).X1, 0.0f);
+        }
     }
 
     void objectDialogLineWedgeAndSurface() {

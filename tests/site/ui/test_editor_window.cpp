@@ -360,7 +360,7 @@ private slots:
 
     void gridIsDottedAndSwitches() {
         programValues().view.GridOn = 1;
-        prefs().ShowPrintArea = false;
+        prefs().ShowPrintArea = false; // the grid's pixels, not the print-area box's
         w->ApplyRedraw(EditorRedraw::Full);
         const QPoint dot = canvas()->PixelAt(260 * 20, 260 * 20).toPoint();
         QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::black));
@@ -372,7 +372,7 @@ private slots:
     }
 
     void arrowsGridAndDimensionLine() {
-        prefs().ShowPrintArea = false;
+        prefs().ShowPrintArea = false; // the grid's pixels, not the print-area box's
         w->DJmnuScaleOnOff(1);
         QCOMPARE(programValues().view.GridOn, std::int16_t(1));
         QVERIFY(w->Item("DJmnuGrid")->isChecked());
@@ -583,8 +583,8 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QPointF, units);
         programValues().view.GridOn = 1;
-        prefs().ShowPrintArea = false;
-        view().ViewOriginY = -2000; // the ground band out of the way
+        prefs().ShowPrintArea = false; // the grid's pixels, not the print-area box's
+        view().ViewOriginY = -2000;    // the ground band out of the way
         w->resize(window);
         QApplication::processEvents();
         w->ApplyRedraw(EditorRedraw::Full);
@@ -612,7 +612,7 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(double, endY);
         programValues().view.GridOn = 0;
-        prefs().ShowPrintArea = false;
+        prefs().ShowPrintArea = false; // the grid's pixels, not the print-area box's
         w->resize(window);
         QApplication::processEvents();
         w->ApplyRedraw(EditorRedraw::Full);

@@ -80,7 +80,6 @@ private slots:
         SetLabelsToEnglish();
         QVERIFY(test::UseSampleCraneLibrary(*env));
         prefs().OwnerName = "VELTRANO TEST";
-        prefs().ShowPrintArea = false;
     }
     void cleanup() {
         if (auto* bar = frmMultipleCranes::Shown()) bar->close();

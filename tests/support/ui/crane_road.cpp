@@ -93,6 +93,7 @@ void CloseRoadWindows() {
     frmCapacity::CloseIfShown();
     if (auto* p = frmSelectCharts::Loaded()) delete p;
     if (auto* c = frmCraneConfig::Loaded()) delete c;
+    if (auto* t = frmTowerConfig::Loaded()) delete t;
     if (frmJobSpec::Exists()) frmJobSpec::Unload();
     frmDrawJobsite::Unload();
     frmLiftDisplay::Unload();

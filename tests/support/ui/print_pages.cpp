@@ -41,7 +41,6 @@ void MakeSampleCraneCurrent(const TestEnv& env) {
     craneChoice().CurrentCraneDescription = "LC150 crawler crane";
     craneChoice().BoomLength = 180;
     own.ChartDisplayName = "LC150  180 ft main boom  360 deg  crawlers extended";
-    prefs().ShowPrintArea = false;
     prefs().OwnerName = "VELTRANO TEST";
     prefs().PrinterScale = 20;
     prefs().TitleMode = 0; // text with border

@@ -12,12 +12,14 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/job_spec_fixture.h"
 #include "platform/dialog_port.h"
+#include "platform/qt/qt_dialog_port.h"
 #include "platform/text_file.h"
 #include "search/ui/frmLimitCranes.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
+#include "support/ui/message_box_answers.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
 #include "wizard/lift_wizard.h"
@@ -257,6 +259,60 @@ private slots:
         QCOMPARE(VisibleSteps(), 1);
         three->close();
         QTRY_COMPARE(VisibleSteps(), 0);
+    }
+
+    // A refused entry left by an Alt key (Next's or Back's mnemonic) or by
+    // Tab: its box (a real one, with its own loop) comes after the key's
+    // handling, once, closed with Return or with Escape; the wizard lives on
+    // and the job keeps its value.
+    void aRefusedEntryLeftByAKeyIsToldOnceAfterIt() {
+        OpenJobSpec();
+        frmJobSpec::Instance().cmdGoToCraneSpec_Click();
+        Current<frmLiftWizard1>()->cmdBuilding[0]->click();
+        QVERIFY(Current<frmLiftWizard2>());
+        Type(0, "30");
+        const float height = jobSpec().ObstructionY[1];
+        // The presses of the steps before leave no button held.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(Current<frmLiftWizard2>(), Qt::LeftButton, {}, QPoint(1, 1));
+        setDialogPort(std::make_unique<QtDialogPort>());
+        const std::vector<QKeySequence> keys = {QKeySequence(Qt::Key_Tab),
+                                                QKeySequence(Qt::ALT | Qt::Key_B),
+                                                QKeySequence(Qt::ALT | Qt::Key_N)};
+        int round = 0;
+        for (const QKeySequence& key : keys) {
+            for (const Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
+                // A new entry each round: one the input shows already is no change.
+                const QString refused = QString("%1e39").arg(++round);
+                auto* two = Current<frmLiftWizard2>();
+                if (!two) {
+                    // Next or Back moved on: the step again.
+                    if (Current<LiftWizardStep>()) Back();
+                    if (!CurrentWizardWindow()) frmJobSpec::Instance().cmdGoToCraneSpec_Click();
+                    if (auto* one = Current<frmLiftWizard1>()) one->cmdBuilding[0]->click();
+                    two = Current<frmLiftWizard2>();
+                }
+                QVERIFY(two);
+                two->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(two));
+                QLineEdit* e = two->txtDimension[0];
+                e->setFocus(Qt::TabFocusReason);
+                QTRY_VERIFY(!liftWizardState().ValueEntryIdle);
+                e->selectAll();
+                QTest::keyClicks(e, refused);
+                test::MessageBoxAnswers answers(close);
+                const QStringList& told = answers.Told();
+                QTest::keySequence(two, key);
+                const QString what =
+                    key.toString() + (close == Qt::Key_Return ? ", Return" : ", Escape");
+                QTRY_VERIFY2(told.size() == 1, qPrintable(what));
+                QTest::qWait(50);
+                QVERIFY2(told.size() == 1, qPrintable(what));
+                QVERIFY2(told[0].contains("Your entry is invalid"), qPrintable(what));
+                QCOMPARE(jobSpec().ObstructionY[1], height);
+                QVERIFY(CurrentWizardWindow());
+            }
+        }
     }
 
     void bothQuickSearchRoadsAndTheirBack() {

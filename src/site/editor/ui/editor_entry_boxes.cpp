@@ -1,5 +1,6 @@
 #include "site/editor/ui/editor_entry_boxes.h"
 
+#include "app/ui/after_this_event.h"
 #include "app/ui/window_layout.h"
 #include "platform/dialog_port.h"
 #include "text/ui/text_widgets.h"
@@ -53,7 +54,22 @@ bool EditorEntryBoxes::Check(QLineEdit* box) {
         busy_ = false;
         return true;
     }
-    MsgBox(r.message, mb::OKOnly);
+    // A box about this entry still to come, or up: the focus leaving for
+    // it, or OK pressed meanwhile, tells no second one.
+    if (*toldLater_ > 0) {
+        busy_ = false;
+        return false;
+    }
+    if (InsideInputHandler::Active()) {
+        // Told once the focus has moved.
+        ++*toldLater_;
+        AfterThisEvent([message = r.message, waiting = toldLater_] {
+            MsgBox(message, mb::OKOnly);
+            --*waiting;
+        });
+    } else {
+        MsgBox(r.message, mb::OKOnly);
+    }
     busy_ = false;
     // Back into the box, its text selected, once the message has gone.
     QTimer::singleShot(0, box, [box] {
@@ -80,8 +96,10 @@ bool EditorEntryBoxes::eventFilter(QObject* watched, QEvent* event) {
     if (box && ids_.count(box)) {
         if (event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, box, [box] { SelectAllText(box); });
-        else if (event->type() == QEvent::FocusOut && owner_->isVisible())
+        else if (event->type() == QEvent::FocusOut && owner_->isVisible()) {
+            InsideInputHandler inside;
             (void)Check(box);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,8 @@ private:
     std::map<int, QLineEdit*> boxes_;
     std::map<int, std::string> shown_;
     bool busy_ = false;
+    // Refusals met in a focus handler whose box is still to come.
+    std::shared_ptr<int> toldLater_ = std::make_shared<int>(0);
 };
 
 // The colour swatch of a dialog: a flat box painted in the colour, a click
