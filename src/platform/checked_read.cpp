@@ -77,6 +77,19 @@ Result<std::uintmax_t> openChecked(const std::filesystem::path& path, const File
     return static_cast<std::uintmax_t>(st.st_size);
 }
 
+// One read of up to `want` bytes, again when a signal broke in: the count
+// read, 0 at the end.
+Result<std::size_t> readSome(const std::filesystem::path& path, int fd, char* into,
+                             std::size_t want) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, want);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            return AppError{errnum::PathFileAccess,
+                            "Cannot read " + quoted(path) + ": " + std::strerror(errno) + "."};
+    }
+}
+
 // Reads on to the end or to `stopAt` bytes; past the kind's size the file is
 // refused (a file that grows while it is read is held to the same bound).
 // The bytes the file's size promises are read straight into the result; a
@@ -91,14 +104,10 @@ Result<std::string> readOpen(const std::filesystem::path& path, const FileKind& 
         char* into = direct ? bytes.data() + have : beyond;
         const std::size_t want =
             std::min(direct ? bytes.size() - have : sizeof beyond, stopAt - have);
-        const ssize_t n = ::read(fd, into, want);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return AppError{errnum::PathFileAccess,
-                            "Cannot read " + quoted(path) + ": " + std::strerror(errno) + "."};
-        }
-        if (n == 0) break;
-        const auto got = static_cast<std::size_t>(n);
+        const auto n = readSome(path, fd, into, want);
+        if (!n) return n.error();
+        if (*n == 0) break;
+        const std::size_t got = *n;
         if (have + got > kind.maxBytes) return tooLarge(path, kind);
         if (!direct) bytes.append(beyond, got);
         have += got;
@@ -115,14 +124,10 @@ Result<std::string_view> readOpenInto(const std::filesystem::path& path, const F
     char* data = buffer.Room(expected + 1, 0);
     for (;;) {
         if (have == buffer.Capacity()) data = buffer.Room(2 * have + 4096, have);
-        const ssize_t n = ::read(fd, data + have, buffer.Capacity() - have);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return AppError{errnum::PathFileAccess,
-                            "Cannot read " + quoted(path) + ": " + std::strerror(errno) + "."};
-        }
-        if (n == 0) break;
-        const auto got = static_cast<std::size_t>(n);
+        const auto n = readSome(path, fd, data + have, buffer.Capacity() - have);
+        if (!n) return n.error();
+        if (*n == 0) break;
+        const std::size_t got = *n;
         if (have + got > kind.maxBytes) return tooLarge(path, kind);
         have += got;
     }

@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -225,10 +226,11 @@ TEST(IncomingFiles, AReadIntoReusedRoomHoldsEachFileWholeAndOnlyIt) {
     const FileKind small{"a test file", 200000};
     ReadBuffer room;
     struct stat opened {};
-    // Larger, then smaller than the room holds, then a file with no size
-    // said and one over its kind's bound.
-    for (const std::string& bytes : {std::string(150000, 'a'), std::string("short"), std::string(),
-                                     std::string(199999, 'b') + "c"}) {
+    // Larger, then smaller than the room holds, then a file with no bytes
+    // and one of its kind's bound.
+    const std::vector<std::string> files = {std::string(150000, 'a'), "short", "",
+                                            std::string(200000, 'b')};
+    for (const std::string& bytes : files) {
         const fs::path path = env.writeUserFile("room.txt", bytes);
         auto read = ReadCheckedFileInto(path, small, opened, room);
         ASSERT_TRUE(read);
