@@ -8,8 +8,11 @@
 //
 // Then the targets: on a site of 100,000 objects, the check of a redraw
 // after a pan (the view origin moves every time, the site does not) within
-// 25 ms; and three cranes on a 1,000-object site within 2.5 times one crane,
-// with every crane swung each redraw and with only the current one.
+// 25 ms; the first check of that site (every solid and the bounds tree built
+// from nothing) within 0.3 s; the check after one of its objects moved (the
+// tree updated for it, not built again) within 10 ms; and three cranes on a
+// 1,000-object site within 2.5 times one crane, with every crane swung each
+// redraw and with only the current one.
 #include "bench_targets.h"
 #include "collision/collision_check.h"
 #include "collision/crane_parts.h"
@@ -257,6 +260,56 @@ void BM_ClearanceViewHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearanceViewHeld)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The first check of a site just opened: nothing built yet, every solid and
+// the bounds tree made from nothing.
+void BM_ClearanceFirstCheck(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto c = std::make_unique<Check>();
+        SetUp(*c, static_cast<int>(state.range(0)), 1);
+        const CollisionCheckSteps steps = c->Steps();
+        state.ResumeTiming();
+        CheckCollisions(&c->target, steps, c->check);
+        benchmark::DoNotOptimize(c->check.Results.Collided);
+        state.PauseTiming();
+        c.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClearanceFirstCheck)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The check after the user moved one object a foot (back and forth in
+// turn), the view and crane held: a scattered object far from the crane
+// (near = 0), or one of the buildings within the boom's reach (near = 1).
+void BM_ClearanceObjectMoved(benchmark::State& state) {
+    Check c;
+    const int count = static_cast<int>(state.range(0));
+    SetUp(c, count, 1);
+    const CollisionCheckSteps steps = c.Steps();
+    CheckCollisions(&c.target, steps, c.check);
+    CheckCollisions(&c.target, steps, c.check);
+    std::mt19937 g(5);
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        const std::int32_t i = state.range(1) != 0
+                                   ? 1 + static_cast<std::int32_t>(g() % 12)
+                                   : 13 + static_cast<std::int32_t>(g() % (count - 13));
+        SiteObject& o = c.objects.SiteObjects[static_cast<std::size_t>(i)];
+        const float step = n % 2 != 0 ? 1.0f : -1.0f;
+        o.X1 += step;
+        o.X2 += step;
+        c.target.primitives.clear();
+        CheckCollisions(&c.target, steps, c.check);
+        benchmark::DoNotOptimize(c.check.Results.Collided);
+    }
+}
+BENCHMARK(BM_ClearanceObjectMoved)
+    ->ArgNames({"objects", "near"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+
 // Redraws of N cranes, hoist lines and all, on a 1,000-object site, the
 // swing swept a degree a redraw: of every crane, or of the current one only
 // with the others standing still, as a user working one crane of three.
@@ -284,6 +337,8 @@ void BM_ClearanceCurrentCraneMoves(benchmark::State& state) {
 BENCHMARK(BM_ClearanceCurrentCraneMoves)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 VELTRANO_BENCH_LIMIT("BM_ClearanceAfterPan/100000", 25.0, "ms");
+VELTRANO_BENCH_LIMIT("BM_ClearanceFirstCheck/100000", 300.0, "ms");
+VELTRANO_BENCH_LIMIT("BM_ClearanceObjectMoved", 10.0, "ms");
 VELTRANO_BENCH_RATIO("BM_ClearanceCranes/3", "BM_ClearanceCranes/1", 2.5);
 VELTRANO_BENCH_RATIO("BM_ClearanceCurrentCraneMoves/3", "BM_ClearanceCurrentCraneMoves/1", 2.5);
 

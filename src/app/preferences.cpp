@@ -17,6 +17,7 @@
 #include "settings/print_font.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "text/desktop_language.h"
 #include "text/ui_text.h"
 #include "util/today_date.h"
 
@@ -313,9 +314,12 @@ void readRegistryPreferences(CRegAPI& reg) {
 
     LoadConfigurationLists(reg, p);
 
+    // A fresh user meets the desktop's language; a stored choice wins, and a
+    // stored value that is no number reads as English.
+    const bool languageStored = !reg.QueryValue(K, "Language Preference").IsNothing();
     v = r.dword(K, "Language Preference");
-    texts().UILanguage = v.value_or(0);
-    if (!v || *v == 0) r.write(K, "Language Preference", 0, kDword);
+    texts().UILanguage = v ? *v : languageStored ? lang::English : DesktopLanguage();
+    if (!v || *v == 0) r.write(K, "Language Preference", texts().UILanguage, kDword);
 
     fonts.DrawingFontName = fonts.InfoBoxFontName;
     fonts.DrawingFontSize = fonts.InfoBoxFontSize;

@@ -14,6 +14,7 @@
 #include "settings/log_file.h"
 #include "settings/reg_api.h"
 #include "settings/web_links.h"
+#include "text/desktop_language.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -85,9 +86,11 @@ void SaveDimensions() {
 StartOutcome StartProgram(StartupHost& host, const std::string& commandLine) {
     {
         CRegAPI reg;
-        auto lang = reg.QueryValue(kDefaultsKey, "Language Preference").ToInt32();
-        // A value that reads as no whole number starts in English.
-        texts().UILanguage = lang ? lang.value() : 0;
+        const SettingValue stored = reg.QueryValue(kDefaultsKey, "Language Preference");
+        auto lang = stored.ToInt32();
+        // A fresh user starts in the desktop's language; a value that reads
+        // as no whole number starts in English.
+        texts().UILanguage = lang ? lang.value() : stored.IsNothing() ? DesktopLanguage() : 0;
     }
     ApplyLanguageTable();
     const StartOutcome outcome = InitializeProgram(host, commandLine);

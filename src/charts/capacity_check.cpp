@@ -1,6 +1,7 @@
 #include "charts/capacity_check.h"
 
 #include "charts/chart_rating.h"
+#include "cranedata/chart_loader.h"
 #include "scene/crane_type_registry.h"
 
 #include "cranedata/attached_jib_state.h"
@@ -25,6 +26,7 @@
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "text/chart_header.h"
+#include "text/program_texts.h"
 #include "util/number_format.h"
 
 #include <bit>
@@ -313,21 +315,18 @@ std::string RiggingValuesProblem(const JobSpecification& job, const RiggingState
     const float limit = r.RiggingWeights[rigging::SafetyFactor];
     if (std::isnan(job.LoadWeight) || job.LoadWeight < 0 || std::isnan(job.GrossLoadWeight) ||
         job.GrossLoadWeight < 0)
-        return "The load weight cannot be negative. Correct it before the lift is rated.";
+        return ProgramText(ProgramTextId::RatingLoadWeightNegative);
     if (r.UseRiggingWeights || attachedJibOn) {
         if (std::isnan(r.RiggingWeights[rigging::AttachedJibDeduction]) ||
             r.RiggingWeights[rigging::AttachedJibDeduction] < 0)
-            return "The attached jib deduction cannot be negative. Correct the rigging values "
-                   "before the lift is rated.";
+            return ProgramText(ProgramTextId::RatingJibDeductionNegative);
     }
     if (r.UseRiggingWeights) {
         for (int k = 0; k < 4; ++k)
             if (const float w = r.RiggingWeights[k]; std::isnan(w) || w < 0)
-                return "A rigging weight cannot be negative. Correct the rigging values before "
-                       "the lift is rated.";
+                return ProgramText(ProgramTextId::RatingRiggingWeightNegative);
         if (std::isnan(limit) || limit < 0 || limit > 100)
-            return "The % of chart capacity must lie between 0 and 100. Correct the rigging "
-                   "values before the lift is rated.";
+            return ProgramText(ProgramTextId::RatingChartPercentRange);
     }
     return {};
 }
@@ -419,7 +418,8 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
 
     // The chart's header.
     // The translated header first, then the chart's description.
-    v.Title = ChartHeaderToShow(chart.WorkingArea, "check_capacity") + " - " + chart.Description;
+    v.Title = ChartHeaderToShow(chart.WorkingArea, "check_capacity") + " - " +
+              ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile));
     crane.CurrentCraneFile = chart.ConfigFile;
     FindCraneListIndex(folder, chart.ConfigFile);
     // The chart's own code values, read once for each chart the parse cache

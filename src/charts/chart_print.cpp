@@ -1,5 +1,6 @@
 #include "charts/chart_print.h"
 
+#include "cranedata/chart_loader.h"
 #include "cranedata/crane_types.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -93,7 +94,9 @@ std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, int first, int la
     const ChartTableValues values = ChartTableValuesOf(chart);
     const std::string title = ChartHeaderToShow(chart.WorkingArea, "PrintChart");
     std::vector<PrintLine> out;
-    HeaderBlock(out, date, chart.Description, title, measure);
+    HeaderBlock(out, date,
+                ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile)),
+                title, measure);
     out.push_back(Left(kRule, false));
     const bool luffing = IsLuffingJibType(ChartCraneType(chart));
     const std::string jib = UIText(luffing ? 490 : 172);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace veltrano {
@@ -68,19 +69,37 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     const bool frameChanged = !framed_ || std::bit_cast<std::uint32_t>(frame.ObjectMargin) !=
                                               std::bit_cast<std::uint32_t>(margin_);
     const SolidFrame site{1.0, 0, 0, 0, frame.ObjectMargin};
-    bool treeChanged = frameChanged || static_cast<std::int32_t>(entries_.size()) != n;
-    bool changed = treeChanged;
+    const std::int32_t before = static_cast<std::int32_t>(entries_.size());
+    // Every kept measurement is let go when the objects are counted
+    // differently (the count is part of every key), the margin changes, a
+    // rigged-load part changes (it is looked at by every part) or too many
+    // objects change to weigh one by one.
+    constexpr std::size_t kMostWeighed = 64;
+    bool dropAll = frameChanged || before != n;
+    // The bounds of changed objects, as they were and as they are.
+    std::vector<std::pair<Vec3, Vec3>> changedBounds;
+    bool rebuild = frameChanged || !treeBuilt_;
     if (frameChanged) {
         entries_.clear();
+        ready_.clear();
+        bounds_.clear();
         keys_.clear();
         built_.clear();
     }
+    if (!rebuild)
+        for (std::int32_t i = n; i < before; ++i)
+            TakeOut(i);
     placed_.clear();
     view_ = frame;
     entries_.resize(static_cast<std::size_t>(n));
+    ready_.resize(static_cast<std::size_t>(n), 1);
+    bounds_.resize(static_cast<std::size_t>(n));
     keys_.resize(static_cast<std::size_t>(n));
     built_.resize(static_cast<std::size_t>(n), 0);
+    leafOf_.resize(static_cast<std::size_t>(n), kOutside);
+    slotOf_.resize(static_cast<std::size_t>(n), 0);
     always_.clear();
+    std::vector<std::int32_t> touched;
     for (std::int32_t i = 1; i < n && static_cast<std::size_t>(i) < objects.SiteObjects.size();
          ++i) {
         const SiteObject& o = objects.at(i);
@@ -99,19 +118,29 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         k.ignoreCrane = o.IgnoreCollisionsWithCrane;
         k.ignoreLoad = o.IgnoreCollisionsWithLoad;
         k.owner = o.OwnerCrane;
-        changed = true;
         const float v[14] = {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.Angle, o.Tilt, 0, 0, 0, 0, 0, 0};
         std::copy(std::begin(v), std::end(v), k.v);
         const float w[6] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
         std::copy(std::begin(w), std::end(w), k.x3);
-        if (!(keys_[static_cast<std::size_t>(i)].role == kRiggedLoadPart &&
-              k.role == kRiggedLoadPart))
-            treeChanged = true;
-        keys_[static_cast<std::size_t>(i)] = k;
+        Key& kept = keys_[static_cast<std::size_t>(i)];
+        if (built_[static_cast<std::size_t>(i)] &&
+            (kept.role == kRiggedLoadPart || k.role == kRiggedLoadPart))
+            dropAll = true;
+        Bounds& box = bounds_[static_cast<std::size_t>(i)];
+        if (!dropAll && built_[static_cast<std::size_t>(i)] && e.hasSolid) {
+            if (changedBounds.size() < kMostWeighed)
+                changedBounds.emplace_back(box.lo, box.hi);
+            else
+                dropAll = true;
+        }
+        kept = k;
         built_[static_cast<std::size_t>(i)] = 1;
         e = Entry{};
-        const SolidBuild b = BuildSiteSolid(o, site, e.shape, e.pivot);
+        SiteSolidBounds bounds;
+        const SolidBuild b = BoundSiteSolid(o, site, bounds, e.shape, e.pivot);
         e.hasSolid = b == SolidBuild::Built;
+        box = {bounds.lo, bounds.hi};
+        ready_[static_cast<std::size_t>(i)] = bounds.solidBuilt || !e.hasSolid ? 1 : 0;
         if (b == SolidBuild::NotFinite) {
             if (s.NamedBadObjects.insert(i).second)
                 s.Notices.push_back("Site object " + std::to_string(i) +
@@ -120,25 +149,210 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         } else {
             s.NamedBadObjects.erase(i);
         }
+        if (!dropAll && e.hasSolid) {
+            if (changedBounds.size() < kMostWeighed)
+                changedBounds.emplace_back(box.lo, box.hi);
+            else
+                dropAll = true;
+        }
         if (o.Role == kRiggedLoadPart && e.hasSolid) always_.push_back(i);
+        if (!rebuild) touched.push_back(i);
     }
     margin_ = frame.ObjectMargin;
     framed_ = true;
-    if (changed) {
+    if (dropAll) {
         found_.clear();
         foundBefore_.clear();
         seen_.clear();
         seenBefore_.clear();
+    } else {
+        for (const auto& [lo, hi] : changedBounds)
+            DropMeasuredNear(lo, hi);
     }
-    if (!treeChanged) return;
-    order_.clear();
+    // Many changes at once, or many objects left out of the leaves, and the
+    // tree is built again; else each changed object is moved in it.
+    constexpr std::size_t kMostLoose = 256;
+    if (!rebuild && touched.size() > std::max<std::size_t>(kMostLoose, order_.size() / 32))
+        rebuild = true;
+    if (!rebuild) {
+        for (std::int32_t i : touched) {
+            TakeOut(i);
+            const Entry& e = entries_[static_cast<std::size_t>(i)];
+            if (e.hasSolid && keys_[static_cast<std::size_t>(i)].role != kRiggedLoadPart) PutIn(i);
+        }
+        rebuild = loose_.size() > kMostLoose;
+    }
+    if (rebuild) BuildTree(n);
+}
+
+void SiteSolidCache::DropMeasuredNear(Vec3 lo, Vec3 hi) {
+    auto drop = [&](auto& kept) {
+        for (auto it = kept.begin(); it != kept.end();) {
+            const Found& f = it->second;
+            if (!(BoundsGap(f.lo, f.hi, lo, hi) > f.looked))
+                it = kept.erase(it);
+            else
+                ++it;
+        }
+    };
+    drop(found_);
+    drop(foundBefore_);
+}
+
+void SiteSolidCache::BuildTree(std::int32_t n) {
+    std::vector<std::int32_t> ids;
     for (std::int32_t i = 1; i < n; ++i) {
         const Entry& e = entries_[static_cast<std::size_t>(i)];
         if (e.hasSolid && keys_[static_cast<std::size_t>(i)].role != kRiggedLoadPart)
-            order_.push_back(i);
+            ids.push_back(i);
     }
+    order_ = std::move(ids);
     nodes_.clear();
-    if (!order_.empty()) Build(0, static_cast<std::int32_t>(order_.size()));
+    loose_.clear();
+    std::fill(leafOf_.begin(), leafOf_.end(), kOutside);
+    treeBuilt_ = true;
+    if (order_.empty()) {
+        order_.clear();
+        return;
+    }
+    nodes_.reserve(order_.size() / 4 + 1);
+    Build(0, static_cast<std::int32_t>(order_.size()), -1);
+    // Each leaf then gets room for as many objects again.
+    std::vector<std::int32_t> spaced;
+    spaced.reserve(2 * order_.size() + 8);
+    for (std::size_t id = 0; id < nodes_.size(); ++id) {
+        Node& nd = nodes_[id];
+        if (nd.left >= 0) continue;
+        const std::int32_t first = static_cast<std::int32_t>(spaced.size());
+        for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k) {
+            const std::int32_t i = order_[static_cast<std::size_t>(k)];
+            leafOf_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(id);
+            slotOf_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(spaced.size());
+            spaced.push_back(i);
+        }
+        nd.first = first;
+        nd.room = std::max<std::int32_t>(8, 2 * nd.count);
+        spaced.resize(static_cast<std::size_t>(first + nd.room), -1);
+    }
+    order_ = std::move(spaced);
+}
+
+void SiteSolidCache::TakeOut(std::int32_t i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (at >= leafOf_.size()) return;
+    const std::int32_t leaf = leafOf_[at];
+    const std::int32_t slot = slotOf_[at];
+    if (leaf == kLoose) {
+        const std::int32_t moved = loose_.back();
+        loose_[static_cast<std::size_t>(slot)] = moved;
+        slotOf_[static_cast<std::size_t>(moved)] = slot;
+        loose_.pop_back();
+    } else if (leaf >= 0) {
+        Node& nd = nodes_[static_cast<std::size_t>(leaf)];
+        const std::int32_t last = nd.first + nd.count - 1;
+        const std::int32_t moved = order_[static_cast<std::size_t>(last)];
+        order_[static_cast<std::size_t>(slot)] = moved;
+        slotOf_[static_cast<std::size_t>(moved)] = slot;
+        order_[static_cast<std::size_t>(last)] = -1;
+        --nd.count;
+        Refit(leaf);
+    }
+    leafOf_[at] = kOutside;
+}
+
+void SiteSolidCache::PutIn(std::int32_t i) {
+    const Vec3 lo = bounds_[static_cast<std::size_t>(i)].lo,
+               hi = bounds_[static_cast<std::size_t>(i)].hi;
+    auto grown = [&](const Node& nd) {
+        // How much the node's box would grow round the object, edge by edge.
+        const Vec3 a{std::min(nd.lo.x, lo.x), std::min(nd.lo.y, lo.y), std::min(nd.lo.z, lo.z)};
+        const Vec3 b{std::max(nd.hi.x, hi.x), std::max(nd.hi.y, hi.y), std::max(nd.hi.z, hi.z)};
+        const double before = nd.hi.x >= nd.lo.x
+                                  ? (nd.hi.x - nd.lo.x) + (nd.hi.y - nd.lo.y) + (nd.hi.z - nd.lo.z)
+                                  : 0.0;
+        return (b.x - a.x) + (b.y - a.y) + (b.z - a.z) - before;
+    };
+    std::int32_t id = nodes_.empty() ? -1 : 0;
+    while (id >= 0 && nodes_[static_cast<std::size_t>(id)].left >= 0) {
+        const Node& nd = nodes_[static_cast<std::size_t>(id)];
+        const Node& l = nodes_[static_cast<std::size_t>(nd.left)];
+        const Node& r = nodes_[static_cast<std::size_t>(nd.right)];
+        id = grown(r) < grown(l) ? nd.right : nd.left;
+    }
+    if (id >= 0) {
+        Node& leaf = nodes_[static_cast<std::size_t>(id)];
+        if (leaf.count < leaf.room) {
+            const std::int32_t slot = leaf.first + leaf.count;
+            order_[static_cast<std::size_t>(slot)] = i;
+            ++leaf.count;
+            leafOf_[static_cast<std::size_t>(i)] = id;
+            slotOf_[static_cast<std::size_t>(i)] = slot;
+            for (std::int32_t up = id; up >= 0; up = nodes_[static_cast<std::size_t>(up)].parent) {
+                Node& nd = nodes_[static_cast<std::size_t>(up)];
+                nd.lo = {std::min(nd.lo.x, lo.x), std::min(nd.lo.y, lo.y), std::min(nd.lo.z, lo.z)};
+                nd.hi = {std::max(nd.hi.x, hi.x), std::max(nd.hi.y, hi.y), std::max(nd.hi.z, hi.z)};
+            }
+            return;
+        }
+    }
+    leafOf_[static_cast<std::size_t>(i)] = kLoose;
+    slotOf_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(loose_.size());
+    loose_.push_back(i);
+}
+
+void SiteSolidCache::Refit(std::int32_t id) {
+    for (; id >= 0; id = nodes_[static_cast<std::size_t>(id)].parent) {
+        Node& nd = nodes_[static_cast<std::size_t>(id)];
+        Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+        auto take = [&](Vec3 a, Vec3 b) {
+            lo = {std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)};
+            hi = {std::max(hi.x, b.x), std::max(hi.y, b.y), std::max(hi.z, b.z)};
+        };
+        if (nd.left < 0) {
+            for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k) {
+                const Bounds& b =
+                    bounds_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])];
+                take(b.lo, b.hi);
+            }
+        } else {
+            const Node& l = nodes_[static_cast<std::size_t>(nd.left)];
+            const Node& r = nodes_[static_cast<std::size_t>(nd.right)];
+            take(l.lo, l.hi);
+            take(r.lo, r.hi);
+        }
+        nd.lo = lo;
+        nd.hi = hi;
+    }
+}
+
+SiteObject SiteSolidCache::ObjectOf(const Key& k) {
+    SiteObject o;
+    o.TypeCode = k.type;
+    o.WedgeFlip = k.flip;
+    o.Role = k.role;
+    o.X1 = k.v[0];
+    o.Y1 = k.v[1];
+    o.Z1 = k.v[2];
+    o.X2 = k.v[3];
+    o.Y2 = k.v[4];
+    o.Z2 = k.v[5];
+    o.Angle = k.v[6];
+    o.Tilt = k.v[7];
+    o.X3 = k.x3[0];
+    o.Y3 = k.x3[1];
+    o.Z3 = k.x3[2];
+    o.X4 = k.x3[3];
+    o.Y4 = k.x3[4];
+    o.Z4 = k.x3[5];
+    return o;
+}
+
+void SiteSolidCache::MakeReady(std::int32_t index) const {
+    const auto at = static_cast<std::size_t>(index);
+    Entry& e = entries_[at];
+    const SolidFrame site{1.0, 0, 0, 0, margin_};
+    e.hasSolid = BuildSiteSolid(ObjectOf(keys_[at]), site, e.shape, e.pivot) == SolidBuild::Built;
+    ready_[at] = 1;
 }
 
 const SiteSolidCache::Entry& SiteSolidCache::entry(std::int32_t index) const {
@@ -147,43 +361,25 @@ const SiteSolidCache::Entry& SiteSolidCache::entry(std::int32_t index) const {
     auto [it, added] = placed_.try_emplace(index);
     if (added) {
         // Built as the view places it, from the fields the solid was made of.
-        const Key& k = keys_[static_cast<std::size_t>(index)];
-        SiteObject o;
-        o.TypeCode = k.type;
-        o.WedgeFlip = k.flip;
-        o.Role = k.role;
-        o.X1 = k.v[0];
-        o.Y1 = k.v[1];
-        o.Z1 = k.v[2];
-        o.X2 = k.v[3];
-        o.Y2 = k.v[4];
-        o.Z2 = k.v[5];
-        o.Angle = k.v[6];
-        o.Tilt = k.v[7];
-        o.X3 = k.x3[0];
-        o.Y3 = k.x3[1];
-        o.Z3 = k.x3[2];
-        o.X4 = k.x3[3];
-        o.Y4 = k.x3[4];
-        o.Z4 = k.x3[5];
+        const SiteObject o = ObjectOf(keys_[static_cast<std::size_t>(index)]);
         Entry& e = it->second;
         e.hasSolid = BuildSiteSolid(o, view_, e.shape, e.pivot) == SolidBuild::Built;
     }
     return it->second;
 }
 
-std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count) {
+std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count, std::int32_t parent) {
     Node node;
     node.lo = {1e300, 1e300, 1e300};
     node.hi = {-1e300, -1e300, -1e300};
     for (std::int32_t k = first; k < first + count; ++k) {
-        const ConvexShape& sh =
-            entries_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])].shape;
-        node.lo = {std::min(node.lo.x, sh.lower().x), std::min(node.lo.y, sh.lower().y),
-                   std::min(node.lo.z, sh.lower().z)};
-        node.hi = {std::max(node.hi.x, sh.upper().x), std::max(node.hi.y, sh.upper().y),
-                   std::max(node.hi.z, sh.upper().z)};
+        const Bounds& b = bounds_[static_cast<std::size_t>(order_[static_cast<std::size_t>(k)])];
+        node.lo = {std::min(node.lo.x, b.lo.x), std::min(node.lo.y, b.lo.y),
+                   std::min(node.lo.z, b.lo.z)};
+        node.hi = {std::max(node.hi.x, b.hi.x), std::max(node.hi.y, b.hi.y),
+                   std::max(node.hi.z, b.hi.z)};
     }
+    node.parent = parent;
     const std::int32_t id = static_cast<std::int32_t>(nodes_.size());
     nodes_.push_back(node);
     if (count <= 8) {
@@ -194,8 +390,8 @@ std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count) {
     const Vec3 ext = node.hi - node.lo;
     const int axis = ext.x >= ext.y && ext.x >= ext.z ? 0 : (ext.y >= ext.z ? 1 : 2);
     auto centre = [&](std::int32_t i) {
-        const ConvexShape& sh = entries_[static_cast<std::size_t>(i)].shape;
-        const Vec3 c = 0.5 * (sh.lower() + sh.upper());
+        const Bounds& bd = bounds_[static_cast<std::size_t>(i)];
+        const Vec3 c = 0.5 * (bd.lo + bd.hi);
         return axis == 0 ? c.x : (axis == 1 ? c.y : c.z);
     };
     const auto b = order_.begin() + first;
@@ -203,8 +399,8 @@ std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count) {
         const double cp = centre(p), cq = centre(q);
         return cp != cq ? cp < cq : p < q;
     });
-    const std::int32_t l = Build(first, count / 2);
-    const std::int32_t r = Build(first + count / 2, count - count / 2);
+    const std::int32_t l = Build(first, count / 2, id);
+    const std::int32_t r = Build(first + count / 2, count - count / 2, id);
     nodes_[static_cast<std::size_t>(id)].left = l;
     nodes_[static_cast<std::size_t>(id)].right = r;
     return id;
@@ -214,6 +410,16 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
                                 std::vector<std::int32_t>& out) const {
     out.clear();
     out.insert(out.end(), always_.begin(), always_.end());
+    // The box first; the solid, built if need be, then decides.
+    auto take = [&](std::int32_t i) {
+        const Bounds& b = bounds_[static_cast<std::size_t>(i)];
+        if (BoundsGap(lo, hi, b.lo, b.hi) > reach) return;
+        const Entry& e = siteEntry(i);
+        if (e.hasSolid && BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()) <= reach)
+            out.push_back(i);
+    };
+    for (std::int32_t i : loose_)
+        take(i);
     if (!nodes_.empty()) {
         std::vector<std::int32_t> stack{0};
         while (!stack.empty()) {
@@ -221,11 +427,8 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
             stack.pop_back();
             if (BoundsGap(lo, hi, nd.lo, nd.hi) > reach) continue;
             if (nd.left < 0) {
-                for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k) {
-                    const std::int32_t i = order_[static_cast<std::size_t>(k)];
-                    const ConvexShape& sh = entries_[static_cast<std::size_t>(i)].shape;
-                    if (BoundsGap(lo, hi, sh.lower(), sh.upper()) <= reach) out.push_back(i);
-                }
+                for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k)
+                    take(order_[static_cast<std::size_t>(k)]);
             } else {
                 stack.push_back(nd.right);
                 stack.push_back(nd.left);
@@ -251,7 +454,8 @@ SiteSolidCache::Found* SiteSolidCache::FindMeasured() {
     return nullptr;
 }
 
-SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured> measured) {
+SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured> measured, Vec3 lo,
+                                                    Vec3 hi, double looked) {
     // A check measures a few hundred parts a crane; more than this many kept
     // in one check means no check is being counted.
     constexpr std::size_t kMostKept = 4096;
@@ -260,12 +464,18 @@ SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured> measur
         seen_.push_back(measureHash_);
         unkept_ = Found{};
         unkept_.measured = std::move(measured);
+        unkept_.lo = lo;
+        unkept_.hi = hi;
+        unkept_.looked = looked;
         return unkept_;
     }
     if (found_.size() >= kMostKept) found_.clear();
     Found& f = found_[KeptKey{measureKey_, measureHash_}];
     f = Found{};
     f.measured = std::move(measured);
+    f.lo = lo;
+    f.hi = hi;
+    f.looked = looked;
     return f;
 }
 
@@ -463,6 +673,8 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
     if (!found) {
         std::vector<Measured> measured;
         std::vector<std::int32_t> ids;
+        // The farthest bound gap an object was looked at from.
+        double looked = in.UsePrefilter ? 0.0 : std::numeric_limits<double>::infinity();
         if (in.UsePrefilter) {
             const double reachFeet = std::max<double>(collide, ReachOf(s, in));
             // One pass over the objects whose bounds lie within `reach` feet,
@@ -470,7 +682,9 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
             // still lower.
             auto pass = [&](double reach) {
                 measured.clear();
-                cache.Candidates(lo, hi, reach * (1 + 1e-6) + 1e-6, ids);
+                const double within = reach * (1 + 1e-6) + 1e-6;
+                looked = std::max(looked, within);
+                cache.Candidates(lo, hi, within, ids);
                 struct Near {
                     double bound; // feet
                     std::int32_t index;
@@ -537,7 +751,7 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
                 measured.push_back({i, measure(cache.siteEntry(i).shape)});
             }
         }
-        found = &cache.KeepMeasured(std::move(measured));
+        found = &cache.KeepMeasured(std::move(measured), lo, hi, looked);
     }
     for (const Measured& m : found->measured) {
         const SiteObject& o = objects.at(m.index);

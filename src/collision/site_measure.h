@@ -21,6 +21,7 @@
 #include "util/app_error.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,8 +81,12 @@ struct SiteFrame {
 // The solids of the site objects with the bounds tree over them, kept in the
 // site frame, so that a pan or zoom of the view builds nothing again: only an
 // object that changed (every field its solid is made from is compared, bit
-// for bit, at each Prepare) or a change of the object margin does. Cranes
-// measured in one check share it.
+// for bit, at each Prepare) or a change of the object margin does. A box,
+// wedge, pyramid or surface is built the first time a part comes near it;
+// till then the tree holds a box its solid lies in. An object that changed
+// is taken out of the tree and put in again, and only the measurements kept
+// that it could change are let go; the tree is built again only when many
+// objects change at once. Cranes measured in one check share it.
 class SiteSolidCache {
 public:
     struct Entry {
@@ -97,9 +102,11 @@ public:
     // Object `index`'s solid and pivot in the drawing units of the view last
     // prepared with, built the first time they are asked for after a Prepare.
     const Entry& entry(std::int32_t index) const;
-    // The same in the site frame.
+    // The same in the site frame; a solid not needed before is built now.
     const Entry& siteEntry(std::int32_t index) const {
-        return entries_[static_cast<std::size_t>(index)];
+        const auto at = static_cast<std::size_t>(index);
+        if (!ready_[at]) MakeReady(index);
+        return entries_[at];
     }
     std::int32_t size() const { return static_cast<std::int32_t>(entries_.size()); }
     // Object indices, ascending, whose bounds lie within `reach` of the box
@@ -113,9 +120,10 @@ public:
     // closest points of each, and which edges of the part's outline came
     // near a colliding object. It is found again only under a key that holds
     // the part and every value deciding which objects are measured and how,
-    // bit for bit; all of it is dropped when Prepare changes a solid, an
-    // object's role, ignore flags or owner crane, the number of objects or
-    // the object margin. Holds what the last two checks measured; a part is
+    // bit for bit; all of it is dropped when the number of objects or the
+    // object margin changes or many objects change at once, and what an
+    // object changed in its solid, role, ignore flags or owner crane could
+    // touch is dropped when it changes. Holds what the last two checks measured; a part is
     // kept only once it is measured in a second check running (so a crane
     // that moves keeps nothing).
     struct Measured {
@@ -126,6 +134,12 @@ public:
         std::vector<Measured> measured;
         bool outlineKnown = false;
         std::vector<std::uint32_t> nearOutline;
+        // The part's bounds (site frame) and the farthest bound gap of an
+        // object looked at: an object changed farther than this from the
+        // part, before and after, leaves what was found as it is. Infinite
+        // when every object was looked at.
+        Vec3 lo, hi;
+        double looked = std::numeric_limits<double>::infinity();
     };
     // The key being written, emptied.
     std::string& NewMeasureKey() {
@@ -138,8 +152,10 @@ public:
     std::size_t MeasuredKept() const { return found_.size() + foundBefore_.size(); }
     // Keeps `measured` under the key last written (after FindMeasured), when
     // that key was measured in the check before; the entry to complete
-    // either way.
-    Found& KeepMeasured(std::vector<Measured> measured);
+    // either way. lo..hi bound the part and `looked` is the farthest bound
+    // gap of the objects its measuring looked at (infinite for all).
+    Found& KeepMeasured(std::vector<Measured> measured, Vec3 lo = {}, Vec3 hi = {},
+                        double looked = std::numeric_limits<double>::infinity());
 
 private:
     struct Key {
@@ -155,14 +171,45 @@ private:
         Vec3 lo, hi;
         std::int32_t left = -1, right = -1; // children, or -1 for a leaf
         std::int32_t first = 0, count = 0;  // leaf range in order_
+        std::int32_t room = 0;              // leaf slots in order_ from first
+        std::int32_t parent = -1;
     };
-    std::int32_t Build(std::int32_t first, std::int32_t count);
-    std::vector<Entry> entries_;
+    // The tree from nothing over every object with a solid (rigged-load
+    // parts aside), each leaf given spare slots for objects moved into it.
+    void BuildTree(std::int32_t n);
+    std::int32_t Build(std::int32_t first, std::int32_t count, std::int32_t parent);
+    // Takes object i out of the tree (its leaf or the loose list), if in it.
+    void TakeOut(std::int32_t i);
+    // Puts object i, with a solid, in the leaf its bounds enlarge least, or
+    // in the loose list when that leaf is full.
+    void PutIn(std::int32_t i);
+    // Bounds of node id again from its objects or children, and so up.
+    void Refit(std::int32_t id);
+    // Drops the kept measurements an object's bounds lo..hi could change.
+    void DropMeasuredNear(Vec3 lo, Vec3 hi);
+    // Builds object index's solid in the site frame from its key.
+    void MakeReady(std::int32_t index) const;
+    // The object as its key holds it.
+    static SiteObject ObjectOf(const Key& k);
+    // The solids, built when first needed; until then each object's bounds
+    // are a box its solid lies in (exact once built).
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<char> ready_;
+    struct Bounds {
+        Vec3 lo, hi;
+    };
+    std::vector<Bounds> bounds_;
     std::vector<Key> keys_;
     std::vector<char> built_;          // keys_ entry holds the object's last state
-    std::vector<std::int32_t> order_;  // indices in the tree
+    std::vector<std::int32_t> order_;  // indices in the tree's leaves (-1: spare)
     std::vector<std::int32_t> always_; // rigged-load parts
+    std::vector<std::int32_t> loose_;  // in the tree's care but in no leaf
+    // Per object: its leaf (kLoose in loose_, kOutside in neither) and its
+    // place in order_ or loose_.
+    static constexpr std::int32_t kOutside = -1, kLoose = -2;
+    std::vector<std::int32_t> leafOf_, slotOf_;
     std::vector<Node> nodes_;
+    bool treeBuilt_ = false;
     float margin_ = 0;
     bool framed_ = false;
     SolidFrame view_{};

@@ -40,27 +40,140 @@ bool Finite(float v) {
 
 } // namespace
 
-SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape& solid,
-                          Point4& pivot) {
+namespace {
+
+bool HullForm(SiteSolidForm form) {
+    return form == SiteSolidForm::Box || form == SiteSolidForm::Wedge ||
+           form == SiteSolidForm::Pyramid || form == SiteSolidForm::Surface;
+}
+
+// The points whose hull a box, wedge, pyramid or surface is, and its pivot.
+void HullPointsOf(const SiteObject& o, const SolidFrame& f, std::vector<Vec3>& pts, Point4& pivot);
+
+// The solid of an object whose corners and angles are numbers, and its
+// pivot (cylinders and segments).
+SolidBuild BuildRoundOrSegment(const SiteObject& o, const SolidFrame& f, ConvexShape& solid,
+                               Point4& pivot);
+
+bool ReadableCorners(const SiteObject& o, const SolidFrame& f) {
     const SiteObjectKind& kind = KindOf(o.TypeCode);
-    const SiteSolidForm form = kind.Solid;
-    if (form == SiteSolidForm::None) return SolidBuild::NoSolid;
     bool finite = Finite(o.X1) && Finite(o.Y1) && Finite(o.Z1) && Finite(o.X2) && Finite(o.Y2) &&
                   Finite(o.Z2) && Finite(o.Angle) && Finite(o.Tilt);
     if (kind.FourCorners)
         finite = finite && Finite(o.X3) && Finite(o.Y3) && Finite(o.Z3) && Finite(o.X4) &&
                  Finite(o.Y4) && Finite(o.Z4);
-    if (!finite || !(f.DrawingScale > 0) || !std::isfinite(f.DrawingScale))
-        return SolidBuild::NotFinite;
+    return finite && f.DrawingScale > 0 && std::isfinite(f.DrawingScale);
+}
 
+} // namespace
+
+SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape& solid,
+                          Point4& pivot) {
+    const SiteSolidForm form = KindOf(o.TypeCode).Solid;
+    if (form == SiteSolidForm::None) return SolidBuild::NoSolid;
+    if (!ReadableCorners(o, f)) return SolidBuild::NotFinite;
+    if (!HullForm(form)) return BuildRoundOrSegment(o, f, solid, pivot);
+    std::vector<Vec3> pts;
+    HullPointsOf(o, f, pts, pivot);
+    solid = ConvexShape::Hull(pts);
+    return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
+}
+
+SolidBuild BoundSiteSolid(const SiteObject& o, const SolidFrame& f, SiteSolidBounds& bounds,
+                          ConvexShape& solid, Point4& pivot) {
+    const SiteSolidForm form = KindOf(o.TypeCode).Solid;
+    bounds.solidBuilt = false;
+    if (form == SiteSolidForm::None) return SolidBuild::NoSolid;
+    if (!ReadableCorners(o, f)) return SolidBuild::NotFinite;
+    if (!HullForm(form)) {
+        const SolidBuild b = BuildRoundOrSegment(o, f, solid, pivot);
+        bounds.solidBuilt = true;
+        bounds.lo = solid.lower();
+        bounds.hi = solid.upper();
+        return b;
+    }
+    std::vector<Vec3> pts;
+    HullPointsOf(o, f, pts, pivot);
+    // The hull is unmeasurable exactly when a point is not a number or lies
+    // beyond 1e100; otherwise its bounds lie within a few times its flatness
+    // tolerance of the points' box (a set kept as a point, segment or flat
+    // polygon moves its points and grows by its allowance, each within that
+    // tolerance; a solid keeps some of its points).
+    constexpr double kFarthest = 1e100;
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    for (const Vec3& p : pts) {
+        if (!IsFinite(p) || std::fabs(p.x) > kFarthest || std::fabs(p.y) > kFarthest ||
+            std::fabs(p.z) > kFarthest)
+            return SolidBuild::NotFinite;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    const double ext = Length(hi - lo);
+    const double mag = std::max(Length(lo), Length(hi));
+    const double thin = std::max(1e-7 * ext, 100 * 1e-14 * std::max(mag, ext));
+    const double pad = 8 * thin + 1e-12 * (mag + ext);
+    bounds.lo = lo - Vec3{pad, pad, pad};
+    bounds.hi = hi + Vec3{pad, pad, pad};
+    return SolidBuild::Built;
+}
+
+namespace {
+
+void HullPointsOf(const SiteObject& o, const SolidFrame& f, std::vector<Vec3>& pts, Point4& pivot) {
+    const SiteSolidForm form = KindOf(o.TypeCode).Solid;
     const double angle = o.Angle, tilt = o.Tilt;
     const Vec3 first = PagePoint(o.X1, o.Y1, o.Z1, f);
     pivot = Point4{static_cast<float>(first.x), static_cast<float>(first.y),
                    static_cast<float>(first.z), 0.0f};
     const double x1 = o.X1, x2 = o.X2, y1 = o.Y1, y2 = o.Y2, z1 = o.Z1, z2 = o.Z2;
+    pts.clear();
+    if (form == SiteSolidForm::Box) {
+        const double lx = std::min(x1, x2), hx = std::max(x1, x2);
+        const double ly = std::min(y1, y2), hy = std::max(y1, y2);
+        const double lz = std::min(z1, z2), hz = std::max(z1, z2);
+        // The drawer turns every corner about its first top corner.
+        const Vec3 c = PagePoint(x1, y2, z1, f);
+        pivot =
+            Point4{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z), 0.0f};
+        for (double x : {lx, hx})
+            for (double y : {ly, hy})
+                for (double z : {lz, hz})
+                    pts.push_back(TurnAboutVertical(TurnInElevation(PagePoint(x, y, z, f), tilt, c),
+                                                    angle, c));
+        return;
+    }
+    if (form == SiteSolidForm::Wedge || form == SiteSolidForm::Pyramid) {
+        pts = {PagePoint(x1, y1, z1, f), PagePoint(x2, y1, z1, f), PagePoint(x2, y1, z2, f),
+               PagePoint(x1, y1, z2, f)};
+        if (form == SiteSolidForm::Wedge) {
+            const double xh = o.WedgeFlip == 1 ? x2 : x1;
+            pts.push_back(PagePoint(xh, y2, z1, f));
+            pts.push_back(PagePoint(xh, y2, z2, f));
+        } else {
+            pts.push_back(PagePoint(0.5 * (x1 + x2), y2, 0.5 * (z1 + z2), f));
+        }
+        for (Vec3& p : pts)
+            p = TurnAboutVertical(p, angle, first);
+        return;
+    }
+    // Surface: its four corners at their own heights, tilted and turned about
+    // the first.
+    pts = {first, PagePoint(x2, y2, z2, f), PagePoint(o.X3, o.Y3, o.Z3, f),
+           PagePoint(o.X4, o.Y4, o.Z4, f)};
+    for (Vec3& p : pts)
+        p = TurnAboutVertical(TurnInElevation(p, tilt, first), angle, first);
+}
 
-    if (form == SiteSolidForm::Box || form == SiteSolidForm::Cylinder) {
-        const double m = form == SiteSolidForm::Box ? 0.0 : std::max(0.0f, f.ObjectMargin);
+SolidBuild BuildRoundOrSegment(const SiteObject& o, const SolidFrame& f, ConvexShape& solid,
+                               Point4& pivot) {
+    const SiteObjectKind& kind = KindOf(o.TypeCode);
+    const double angle = o.Angle, tilt = o.Tilt;
+    const Vec3 first = PagePoint(o.X1, o.Y1, o.Z1, f);
+    pivot = Point4{static_cast<float>(first.x), static_cast<float>(first.y),
+                   static_cast<float>(first.z), 0.0f};
+    const double x1 = o.X1, x2 = o.X2, y1 = o.Y1, y2 = o.Y2, z1 = o.Z1, z2 = o.Z2;
+    if (kind.Solid == SiteSolidForm::Cylinder) {
+        const double m = std::max(0.0f, f.ObjectMargin);
         const double lx = std::min(x1, x2) - m, hx = std::max(x1, x2) + m;
         const double ly = std::min(y1, y2) - m, hy = std::max(y1, y2) + m;
         const double lz = std::min(z1, z2) - m, hz = std::max(z1, z2) + m;
@@ -71,15 +184,6 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
         };
         pivot =
             Point4{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z), 0.0f};
-        if (form == SiteSolidForm::Box) {
-            std::vector<Vec3> pts;
-            for (double x : {lx, hx})
-                for (double y : {ly, hy})
-                    for (double z : {lz, hz})
-                        pts.push_back(place(x, y, z));
-            solid = ConvexShape::Hull(pts);
-            return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
-        }
         const double mx = 0.5 * (lx + hx), my = 0.5 * (ly + hy), mz = 0.5 * (lz + hz);
         const double s = f.DrawingScale;
         const double halfX = 0.5 * (hx - lx) / s, halfY = 0.5 * (hy - ly) / s,
@@ -117,7 +221,7 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
         solid = ConvexShape::EllipticCylinder(a, b, ru, rv, across, axis);
         return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
     }
-    if (form == SiteSolidForm::Segment) {
+    {
         Vec3 p, q;
         switch (LineVariant(o.TypeCode)) {
         case 0:
@@ -141,29 +245,8 @@ SolidBuild BuildSiteSolid(const SiteObject& o, const SolidFrame& f, ConvexShape&
                                      TurnAboutVertical(q, angle, first));
         return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
     }
-    if (form == SiteSolidForm::Wedge || form == SiteSolidForm::Pyramid) {
-        std::vector<Vec3> pts{PagePoint(x1, y1, z1, f), PagePoint(x2, y1, z1, f),
-                              PagePoint(x2, y1, z2, f), PagePoint(x1, y1, z2, f)};
-        if (form == SiteSolidForm::Wedge) {
-            const double xh = o.WedgeFlip == 1 ? x2 : x1;
-            pts.push_back(PagePoint(xh, y2, z1, f));
-            pts.push_back(PagePoint(xh, y2, z2, f));
-        } else {
-            pts.push_back(PagePoint(0.5 * (x1 + x2), y2, 0.5 * (z1 + z2), f));
-        }
-        for (Vec3& p : pts)
-            p = TurnAboutVertical(p, angle, first);
-        solid = ConvexShape::Hull(pts);
-        return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
-    }
-    // Surface: its four corners at their own heights, tilted and turned about
-    // the first.
-    std::vector<Vec3> pts{first, PagePoint(x2, y2, z2, f), PagePoint(o.X3, o.Y3, o.Z3, f),
-                          PagePoint(o.X4, o.Y4, o.Z4, f)};
-    for (Vec3& p : pts)
-        p = TurnAboutVertical(TurnInElevation(p, tilt, first), angle, first);
-    solid = ConvexShape::Hull(pts);
-    return solid.measurable() ? SolidBuild::Built : SolidBuild::NotFinite;
 }
+
+} // namespace
 
 } // namespace veltrano

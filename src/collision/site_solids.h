@@ -41,6 +41,19 @@ enum class SolidBuild { Built, NoSolid, NotFinite };
 SolidBuild BuildSiteSolid(const SiteObject& object, const SolidFrame& frame, ConvexShape& solid,
                           Point4& pivot);
 
+// A box the object's solid lies in, found without building a solid of a
+// box, wedge, pyramid or surface (those are built when first measured
+// against): within a hair of the exact bounds, never inside them. Cylinders
+// and segments, cheap to build, are built at once into `solid`.
+struct SiteSolidBounds {
+    Vec3 lo, hi;
+    bool solidBuilt = false; // `solid` holds the solid, lo..hi its exact bounds
+};
+// Built when BuildSiteSolid would build a solid, and the same NoSolid or
+// NotFinite otherwise.
+SolidBuild BoundSiteSolid(const SiteObject& object, const SolidFrame& frame,
+                          SiteSolidBounds& bounds, ConvexShape& solid, Point4& pivot);
+
 // Whether the object's type has a solid at all.
 bool HasSiteSolid(std::int16_t typeCode);
 

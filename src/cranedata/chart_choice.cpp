@@ -8,6 +8,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "text/chart_header.h"
 #include "text/ui_text.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ bool ListCharts(const std::string& listName) {
         const ChartFile& c = **parsed;
         if (Lower(c.ConfigFile) != current) continue;
         d.ResultRows.push_back(
-            {c.Description + " - " + TranslatedChartHeader(c.WorkingArea), chart, c.ConfigFile});
+            {ChartLineToShow(c.Description, TowerCraneConfig(c.ConfigFile), c.WorkingArea, {}),
+             chart, c.ConfigFile});
         ++d.ResultRowCount;
     }
     return true;

@@ -142,9 +142,8 @@ DataReport ListConfigurationChartsReported(const std::vector<std::string>& chart
             return report;
         }
         if (!EqualsNoCase(header->ConfigFile, craneChoice().CurrentCraneFile)) continue;
-        const std::string area =
-            ChartHeaderToShow(header->WorkingArea, "SelectAppropriateLoadCharts");
-        cd.ResultRows.push_back({header->Description + " - " + area, name, header->ConfigFile});
+        cd.ResultRows.push_back(
+            {ChartLineToShow(*header, "SelectAppropriateLoadCharts"), name, header->ConfigFile});
         ++cd.ResultRowCount;
     }
     return report;

@@ -14,6 +14,7 @@
 #include "cranedata/dimension_patches.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
+#include "geometry/crane_type_traits.h"
 #include "text/chart_header.h"
 
 #include <algorithm>
@@ -22,6 +23,16 @@ namespace veltrano {
 
 std::string TranslatedChartHeader(const std::string& header) {
     return ChartHeaderToShow(header, {});
+}
+
+bool TowerCraneConfig(const std::string& configFile) {
+    const auto config = CachedCraneConfig(configFile);
+    return config && CraneTraitsOf((*config)->TypeCode).Tower;
+}
+
+std::string ChartLineToShow(const ChartHeader& header, const std::string& caller) {
+    return ChartLineToShow(header.Description, TowerCraneConfig(header.ConfigFile),
+                           header.WorkingArea, caller);
 }
 
 namespace {
@@ -91,7 +102,8 @@ DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSou
     }
     const ChartFile& chart = **parsed;
     own.WorkingArea = chart.WorkingArea;
-    own.ChartDisplayName = chart.Description + " - " + TranslatedChartHeader(own.WorkingArea);
+    own.ChartDisplayName =
+        ChartLineToShow(chart.Description, TowerCraneConfig(chart.ConfigFile), own.WorkingArea, {});
     own.ChartWarningPending = true;
     own.ChartHeelHeight = chart.HeelHeight;
     auto& params = own.ConfigurationParameters;
@@ -189,7 +201,7 @@ Reported<std::string> ReadChartTitleReported(const CraneFileParts& crane, const 
         NoteConfigurationSource(choice, cd, true);
         if (!st) out.Report.Add(UnreadableConfigFileMessage(name), st.error().description);
     }
-    out.Value = TranslatedChartHeader(header->Description + " - " + header->WorkingArea);
+    out.Value = ChartLineToShow(*header, {});
     return out;
 }
 

@@ -9,6 +9,8 @@
 
 namespace veltrano {
 
+struct ChartHeader;
+
 // Reads the chart: its distinct boom lengths and boom angles (sorted), its
 // configuration code into ConfigurationParameters with the dimension patches,
 // the jib it names and the boom-angle limits; turns the carrier as
@@ -62,5 +64,11 @@ void LoadListsFromConfiguration(const CraneFileParts& crane);
 // A chart header in the interface language; the header as it stands when it
 // cannot be translated.
 std::string TranslatedChartHeader(const std::string& header);
+// Whether a configuration file is a tower crane's (false when it cannot be read).
+bool TowerCraneConfig(const std::string& configFile);
+// A chart as the chart list and the lift view name it: its description, " - "
+// and its header, each in the interface language and a tower crane's in its
+// own words.
+std::string ChartLineToShow(const ChartHeader& header, const std::string& caller);
 
 } // namespace veltrano

@@ -4,6 +4,7 @@
 #include "cranedata/crane_site_link.h"
 #include "platform/dialog_port.h"
 #include "settings/value_prompts.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include <filesystem>
@@ -24,13 +25,11 @@ DataFolderNoticeState& dataFolderNotice() {
 }
 
 std::string DataFolderMissingMessage(const std::string& folder) {
-    return "The crane data folder " + folder +
-           " is missing: it was removed or renamed while the program was running, and no crane "
-           "data can be read from it.\r\n\r\nChoose another crane data folder?";
+    return FillText(ProgramText(ProgramTextId::CraneDataFolderMissing), {folder});
 }
 
-const char* DataFolderMissingTitle() {
-    return "Crane data folder missing";
+std::string DataFolderMissingTitle() {
+    return ProgramText(ProgramTextId::CraneDataFolderMissingTitle);
 }
 
 bool DataFolderGoneTold() {

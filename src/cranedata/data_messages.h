@@ -73,7 +73,7 @@ DataFolderNoticeState& dataFolderNotice();
 // "The crane data folder <folder> is missing: ... Choose another crane data
 // folder?", titled "Crane data folder missing".
 std::string DataFolderMissingMessage(const std::string& folder);
-const char* DataFolderMissingTitle();
+std::string DataFolderMissingTitle();
 
 // True when the crane data folder is set and gone; tells it the first time
 // in a user action (unless prompts are held back).

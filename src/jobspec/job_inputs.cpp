@@ -510,14 +510,14 @@ bool ConfirmLoadWeightEntry(const std::string& text, const JobSpecification& j,
     }
     const double factor = metric() ? kTonnesPerPound : 1.0;
     const std::string unit = UIText(metric() ? 169 : 168);
-    std::string prompt =
-        "Changing the load weight will remove the following rigging weights: \r\n\r\n";
+    std::string weights;
     const int textSlots[4] = {1342, 1343, 1344, 1345};
     for (int k = 0; k < 4; ++k)
-        prompt += UIText(textSlots[k]) + ": " + FormatWeight(r.RiggingWeights[k] * factor) + " " +
-                  unit + "\r\n";
-    prompt += "\r\nPress OK to continue, or Cancel to keep these rigging weights.";
-    const bool ok = MsgBox(prompt, mb::OKCancel | mb::Question, "Change Rigging Weights") == mb::OK;
+        weights += UIText(textSlots[k]) + ": " + FormatWeight(r.RiggingWeights[k] * factor) + " " +
+                   unit + "\r\n";
+    const bool ok = MsgBox(FillText(ProgramText(ProgramTextId::RiggingWeightsDropped), {weights}),
+                           mb::OKCancel | mb::Question,
+                           ProgramText(ProgramTextId::RiggingWeightsDroppedTitle)) == mb::OK;
     if (ok) {
         r.UseRiggingWeights = false;
         for (int k = 0; k < 4; ++k)

@@ -1,6 +1,7 @@
 #include "library/crane_library_editing.h"
 
 #include "platform/dialog_port.h"
+#include "text/program_texts.h"
 #include "util/text_edit.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ AddFolderOutcome AddNewFolder(CraneObjectCollection& library, const std::string&
     std::string key = "FOLDER_" + RemoveSpaces(name) + "#";
     if (!IsNewKey(library, key)) {
         if (!IsNewDescription(library, name)) {
-            MsgBox("New folder name must be unique", mb::OKOnly);
+            MsgBox(ProgramText(ProgramTextId::FolderNameNotUnique), mb::OKOnly);
             return AddFolderOutcome::NotUnique;
         }
         for (int k = 1;; ++k)

@@ -3,6 +3,7 @@
 #include "loads/rigging_state.h"
 #include "settings/length_format.h"
 #include "text/entry_messages.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -52,31 +53,28 @@ RiggingEntry EnterRiggingValue(int place, std::string_view answer, bool metric, 
     if (!read) return out; // blank, Cancel or letters: nothing changes, nothing is said
     double value = *read;
     if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
-        out.refusal = "The number is too large. Enter a smaller value.";
+        out.refusal = ProgramText(ProgramTextId::RiggingNumberTooLarge);
         return out;
     }
     if (place == rigging::SafetyFactor) {
         if (value < 1 || value > 100) {
-            out.refusal = "The % of chart capacity must lie between 1 and 100; a larger value "
-                          "would rate the lift above its chart.";
+            out.refusal = ProgramText(ProgramTextId::RiggingChartPercentRange);
             return out;
         }
     } else {
         if (value < 0) {
             out.refusal = place == rigging::AttachedJibDeduction
-                              ? "The attached jib deduction cannot be negative: it would add "
-                                "capacity."
-                              : "A rigging weight cannot be negative: it would lighten the load.";
+                              ? ProgramText(ProgramTextId::RiggingJibDeductionNegative)
+                              : ProgramText(ProgramTextId::RiggingWeightNegative);
             return out;
         }
         if (metric) value /= kTonnesPerPound;
         if (std::abs(value) > std::numeric_limits<float>::max()) {
-            out.refusal = "The number is too large. Enter a smaller value.";
+            out.refusal = ProgramText(ProgramTextId::RiggingNumberTooLarge);
             return out;
         }
         if (place == rigging::AttachedJibDeduction && attachedJibOn && !(value > 0)) {
-            out.refusal = "An attached jib is carried: its capacity deduction must be above 0. "
-                          "Switch the attached jib off first.";
+            out.refusal = ProgramText(ProgramTextId::RiggingJibDeductionRequired);
             return out;
         }
     }

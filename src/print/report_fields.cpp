@@ -136,7 +136,7 @@ ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& ite
     const PrintedCapacity& c = v.Capacity;
     std::string capacity = Label(174) + ": ";
     if (!c.Rated) {
-        capacity += "not rated";
+        capacity += ProgramText(ProgramTextId::PrintNotRated);
         if (!c.Reason.empty()) capacity += " (" + c.Reason + ")";
     } else {
         capacity += metric ? FormatCapacity(c.Capacity * kTonnesPerPound, "##0.0#") + UIText(14)
@@ -189,16 +189,18 @@ PrintedCapacity RatePrintedCapacity(const CapacityStripView& strip, const Crane&
     out.ChartValuesBlank = noChartList;
     const std::string problem = RiggingValuesProblem(job, r, crane.AttachedJibOn);
     if (strip.FailedRead) {
-        out.Reason = strip.Message.empty() ? "the load chart cannot be read" : strip.Message;
+        out.Reason = strip.Message.empty() ? ProgramText(ProgramTextId::PrintChartUnreadable)
+                                           : strip.Message;
     } else if (!problem.empty()) {
         out.Reason = problem;
     } else if (noChartList) {
-        out.Reason = "the configuration has no chart list";
+        out.Reason = ProgramText(ProgramTextId::PrintNoChartList);
     } else if (strip.ChartRow < 0) {
-        out.Reason = strip.Message.empty() ? "no chart row matches the lift" : strip.Message;
+        out.Reason =
+            strip.Message.empty() ? ProgramText(ProgramTextId::PrintNoChartRow) : strip.Message;
     } else if (!(strip.RatedCapacity > 0)) {
         out.Reason =
-            strip.Message.empty() ? "the chart rates no capacity for the lift" : strip.Message;
+            strip.Message.empty() ? ProgramText(ProgramTextId::PrintNoCapacity) : strip.Message;
     } else {
         out.Rated = true;
         out.HasRow = true;

@@ -438,6 +438,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     const JobSpecification& job = sj.Job;
     const SearchSettings& set = sj.Settings;
     out.Title = chart.Description;
+    out.TowerCrane = CraneTraitsOf(cfg.TypeCode).Tower;
     out.WorkingAreaText = chart.WorkingArea;
     if (pc.NeedsBase) {
         out.SkippedBase = true;

@@ -89,6 +89,7 @@ struct ChartOutcome {
     SearchEndState State;
     bool Taken = false; // a row was taken: the working area is the text alone
     std::string Title, WorkingAreaText;
+    bool TowerCrane = false; // the chart's crane is a tower crane
     bool SkippedBase = false;
     long long UnposableRows = 0;
     long long BeyondReachRows = 0;

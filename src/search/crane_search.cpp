@@ -249,7 +249,10 @@ public:
         ++out_.ChartsEvaluated;
         if (co.Error) out_.Errors.push_back(*co.Error);
         if (co.Taken) {
-            const std::string display = co.Title + " - " + Translated(co.WorkingAreaText);
+            const std::string display =
+                (job_.TranslateDescription ? job_.TranslateDescription(co.Title, co.TowerCrane)
+                                           : co.Title) +
+                " - " + Translated(co.WorkingAreaText);
             for (auto& row : co.Rows) {
                 row.Texts[0] = display;
                 out_.Rows.push_back(std::move(row));

@@ -11,6 +11,8 @@
 #include "util/number_text.h"
 #include "util/text_edit.h"
 
+#include <algorithm>
+
 namespace veltrano {
 
 bool IsCorrectCraneType(std::int16_t type, int craneClass) {
@@ -88,6 +90,10 @@ PreTicks PreTickCranes(const std::vector<FilterCrane>& cranes,
     if (finder) p.SelectNone = true;
     // The list's upper bound equal to the number of rows.
     if (!previous.empty() && previous.size() - 1 == cranes.size()) p.SelectNone = true;
+    // "Select None" only over something ticked: a finder selection or a
+    // previous list (another class's, as long as this one) that ticks no row
+    // leaves "Select All", which would otherwise untick nothing.
+    if (std::find(p.Ticked.begin(), p.Ticked.end(), true) == p.Ticked.end()) p.SelectNone = false;
     return p;
 }
 
@@ -121,6 +127,17 @@ std::vector<std::string> ContinueCraneList(const std::vector<FilterCrane>& crane
         if (ticked[r]) list.push_back(cranes[r].ConfigFile);
     if (list.size() == 1) list.push_back("");
     return list;
+}
+
+bool AnyTicked(const std::vector<bool>& ticked) {
+    return std::find(ticked.begin(), ticked.end(), true) != ticked.end();
+}
+
+bool SelectNoneAfterTick(const std::vector<bool>& ticked, bool selectNone) {
+    if (ticked.empty()) return selectNone;
+    if (!AnyTicked(ticked)) return false;
+    if (std::find(ticked.begin(), ticked.end(), false) == ticked.end()) return true;
+    return selectNone;
 }
 
 bool AsksBeforeSearchingAll(const std::vector<bool>& ticked) {

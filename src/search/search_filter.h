@@ -35,7 +35,8 @@ FilterListing ListFilterCranes(int uiLanguage, int craneClass);
 // The ticks of the rows when the window opens, and whether the Select
 // button then reads "Select None". A finder selection (case ignored) wins
 // over the previous search's list (case counts, blank entries never match).
-// Both lists are 1-based (element 0 unused).
+// Both lists are 1-based (element 0 unused). With no row ticked the button
+// reads "Select All" whatever the lists hold.
 struct PreTicks {
     std::vector<bool> Ticked;
     bool SelectNone = false;
@@ -56,6 +57,11 @@ int IgnoredKindCount(const std::array<bool, 9>& flags);
 // entry when nothing is ticked.
 std::vector<std::string> ContinueCraneList(const std::vector<FilterCrane>& cranes,
                                            const std::vector<bool>& ticked);
+// The Select button's caption after the user changed a tick: "Select All"
+// once nothing is ticked, "Select None" once everything is, else as it was.
+bool SelectNoneAfterTick(const std::vector<bool>& ticked, bool selectNone);
+// Continue refuses a list with nothing ticked (it says so and stays open).
+bool AnyTicked(const std::vector<bool>& ticked);
 // Continue asks before searching every crane of more than ten.
 bool AsksBeforeSearchingAll(const std::vector<bool>& ticked);
 

@@ -48,6 +48,9 @@ struct SearchJob {
     // The chart header (working-area text) in the interface language; none
     // leaves it unchanged. Called on the searching thread, never concurrently.
     std::function<std::string(const std::string&)> TranslateHeader;
+    // The chart's description in the interface language, a tower crane's
+    // in its own words; none leaves it unchanged. Called as TranslateHeader.
+    std::function<std::string(const std::string&, bool tower)> TranslateDescription;
 };
 
 // One accepted configuration: three texts and nine values.

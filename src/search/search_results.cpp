@@ -76,6 +76,9 @@ SearchJob CurrentSearchJob() {
     sj.TranslateHeader = [](const std::string& text) {
         return ChartHeaderToShow(text, "find_optimal_capacity");
     };
+    sj.TranslateDescription = [](const std::string& text, bool tower) {
+        return ChartDescriptionToShow(text, tower);
+    };
     return sj;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/app_state.h"
+#include "text/program_texts.h"
 
 #include <fstream>
 
@@ -25,9 +26,8 @@ void LogsRefused(const fs::path& folder, const std::string& why) {
     app().CurrentLogPath.clear();
     if (Refused(folder)) return;
     g_refusedFolder = folder.string();
-    MsgBox("The log files cannot be written in the folder " + folder.string() + ".\r\n\r\n" + why +
-               "\r\n\r\nThe program goes on without writing its logs.",
-           mb::Exclamation, "Logs not written");
+    MsgBox(FillText(ProgramText(ProgramTextId::LogsNotWritten), {folder.string(), why}),
+           mb::Exclamation, ProgramText(ProgramTextId::LogsNotWrittenTitle));
 }
 
 } // namespace

@@ -154,8 +154,8 @@ void TranslationEditor::Open() {
             std::filesystem::copy_file(existing, aside,
                                        std::filesystem::copy_options::overwrite_existing, ec);
             if (ec) {
-                MsgBox("The damaged custom language file cannot be kept aside as \"" +
-                           aside.string() + "\": " + ec.message(),
+                MsgBox(FillText(ProgramText(ProgramTextId::CustomLanguageNotKeptAside),
+                                {aside.string(), ec.message()}),
                        mb::OKOnly | mb::Exclamation, UIText(1198));
                 return;
             }
@@ -276,7 +276,7 @@ void TranslationEditor::Reset() {
 
 bool TranslationEditor::ConfirmExit() {
     if (!UnsavedEdits) return true;
-    const int answer = MsgBox("Save the changes to the custom language before closing?",
+    const int answer = MsgBox(ProgramText(ProgramTextId::CustomLanguageSaveBeforeClosing),
                               mb::YesNoCancel | mb::Question, UIText(1198));
     if (answer == mb::Cancel) return false;
     if (answer == mb::No) return true;

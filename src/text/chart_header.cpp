@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "text/language_file.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "text/unicode_text.h"
 
@@ -513,6 +514,37 @@ Result<std::string> TranslateChartHeader(const std::string& header, const std::s
     if (g_cache.size() >= kCacheLimit) g_cache.clear();
     g_cache.insert_or_assign(key, CachedHeader{g_headers.generation, result});
     return result;
+}
+
+std::string ChartDescriptionToShow(const std::string& description, bool tower) {
+    if (texts().UILanguage == lang::English) return description;
+    std::string text = description;
+    if (tower) {
+        // A tower crane's jib is its boom ("Ausleger", "flèche"): the word
+        // alone, never inside another word.
+        const std::string jib = ProgramText(ProgramTextId::TowerJib);
+        auto letter = [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                   (static_cast<unsigned char>(c) & 0x80);
+        };
+        for (std::size_t at = text.find("Jib"); at != std::string::npos;
+             at = text.find("Jib", at)) {
+            const bool alone = (at == 0 || !letter(text[at - 1])) &&
+                               (at + 3 == text.size() || !letter(text[at + 3]));
+            if (!alone) {
+                at += 3;
+                continue;
+            }
+            text.replace(at, 3, jib);
+            at += jib.size();
+        }
+    }
+    return phrasesOnly(text);
+}
+
+std::string ChartLineToShow(const std::string& description, bool tower, const std::string& header,
+                            const std::string& caller) {
+    return ChartDescriptionToShow(description, tower) + " - " + ChartHeaderToShow(header, caller);
 }
 
 std::string ChartHeaderToShow(const std::string& header, const std::string& caller) {

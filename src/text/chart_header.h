@@ -44,6 +44,15 @@ Result<std::string> TranslateChartHeader(const std::string& header, const std::s
 // stand, so that known words still read in the user's language.
 std::string ChartHeaderToShow(const std::string& header, const std::string& caller);
 
+// A chart's description (the first header text, "LT110 Main Boom, on
+// tyres") in the interface language: the phrases of file 0 wherever they
+// stand, after a tower crane's "Jib" has become the tower's own word for it.
+std::string ChartDescriptionToShow(const std::string& description, bool tower);
+// A chart as its lists show it: the description, " - " and the header, each
+// in the interface language.
+std::string ChartLineToShow(const std::string& description, bool tower, const std::string& header,
+                            const std::string& caller);
+
 // The split and cleaned header: parts 1..9 (index 0 unused).
 struct ChartHeaderParts {
     std::array<std::string, 10> RawHeaderParts;

@@ -201,6 +201,69 @@ enum class ProgramTextId {
     TowerAngleHeading,
     TowerJibLengthHeading,
     TowerJibAngleHeading,
+    // The rigging window's refusals of an entry.
+    RiggingNumberTooLarge,
+    RiggingChartPercentRange,
+    RiggingJibDeductionNegative,
+    RiggingWeightNegative,
+    RiggingJibDeductionRequired,
+    // Rigging values that keep the lift from being rated.
+    RatingLoadWeightNegative,
+    RatingJibDeductionNegative,
+    RatingRiggingWeightNegative,
+    RatingChartPercentRange,
+    // The title of the file window that prints to a PDF file.
+    PrintToPdfTitle,
+    // The crane finder's and the crane search's refusals.
+    FinderPercentAtMost100,
+    FinderLoadWeightNotAboveZero,
+    SearchGrossLoadWeightNotAboveZero,
+    JobSpecLoadWeightNotAboveZero,
+    // The crane library.
+    ResetCraneListQuestion,
+    ResetCraneListTitle,
+    FolderNameNotUnique,
+    // %1 the folder.
+    CraneDataFolderMissing,
+    CraneDataFolderMissingTitle,
+    // A picture not saved: %1 the file.
+    PictureNotSaved,
+    CannotReinstall,
+    // The custom-language editor: %1 the copy, %2 the reason.
+    CustomLanguageNotKeptAside,
+    CustomLanguageSaveBeforeClosing,
+    // %1 the folder, %2 the reason.
+    LogsNotWritten,
+    LogsNotWrittenTitle,
+    // %1 the menu command that imports a rigged load.
+    NoRiggedLoad,
+    // %1 the printer or file.
+    CadViewNotPrinted,
+    // The site editor's object library: %1 the object's name.
+    ObjectNameTaken,
+    ObjectDeleteQuestion,
+    ObjectNotSaved,
+    ObjectNotDeleted,
+    ObjectLibraryUnreadable,
+    // The lift arc window.
+    TailSwingUnknown,
+    MaxRadiusNeedsTower,
+    JibReachUnknown,
+    // A changed load weight drops the rigging weights: %1 their list.
+    RiggingWeightsDropped,
+    RiggingWeightsDroppedTitle,
+    // The CAD window's object scale: %1 the entry.
+    EnterObjectScaleFt,
+    ScaleObjectsTitle,
+    NotAScale,
+    // The start screen's heading over the release notes.
+    ReleaseNotesTitle,
+    // The printed page's capacity line when the lift is not rated, and why.
+    PrintNotRated,
+    PrintChartUnreadable,
+    PrintNoChartList,
+    PrintNoChartRow,
+    PrintNoCapacity,
     // The help window: its caption, its buttons, the search field's hint,
     // what a search found (%1 the number of pages, %2 the words), and the
     // line over a page that is shown in English.

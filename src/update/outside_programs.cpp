@@ -3,6 +3,7 @@
 #include "platform/dialog_port.h"
 #include "platform/outside_port.h"
 #include "settings/reg_api.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -56,10 +57,8 @@ Status StartOutsideProgram(OutsideProgram program, const std::vector<std::string
 }
 
 void RunClientInstaller() {
-    MsgBox("Kestrand Veltrano cannot reinstall its own files. To repair the program, reinstall "
-           "it with the system's package manager (for example: sudo apt install --reinstall "
-           "veltrano4).",
-           mb::OKOnly | mb::Information, "Kestrand Veltrano");
+    MsgBox(ProgramText(ProgramTextId::CannotReinstall), mb::OKOnly | mb::Information,
+           "Kestrand Veltrano");
 }
 
 void RepairTransferHelper() {}

@@ -326,10 +326,23 @@ NumberEntry ReadNumberEntry(std::string_view input, const NumberLocale& locale) 
     std::string_view text = trimmed(input);
     e.text = std::string(text);
     if (text.empty()) return e;
-    // "12.5," is 12.5: a comma left at the end is dropped, as LocaleVal does.
-    if (text.back() == ',') text = trimmed(text.substr(0, text.size() - 1));
-
     const Convention own = conventionOf(locale);
+    if (text.back() == ',') {
+        // Where the comma is the decimal separator, "12," is 12. Elsewhere a
+        // comma at the end is a number not yet finished ("4," on the way to
+        // "4,500"): it is refused, naming what it could be, never taken as 4.
+        const std::string_view before = trimmed(text.substr(0, text.size() - 1));
+        if (own.decimal != ",") {
+            const std::optional<double> v = readWith(before, own);
+            if (v) {
+                e.kind = NumberEntry::Kind::Ambiguous;
+                e.readings = {*v};
+                return e;
+            }
+        }
+        text = before;
+    }
+
     if (auto v = readWith(text, own)) {
         e.kind = NumberEntry::Kind::Number;
         e.value = *v;
@@ -362,8 +375,14 @@ NumberEntry ReadNumberEntry(std::string_view input, const NumberLocale& locale) 
     std::vector<std::string_view> commaGroups = spaces, dotGroups = spaces;
     commaGroups.push_back(",");
     dotGroups.push_back(".");
-    const std::optional<double> dotDecimal = readWith(text, Convention{".", commaGroups, false});
-    const std::optional<double> commaDecimal = readWith(text, Convention{",", dotGroups, false});
+    // Only readings a way of writing gives: groups of three ("4,5" is never
+    // 45, "0,5" never 5); loose groups only when no strict reading exists.
+    std::optional<double> dotDecimal = readWith(text, Convention{".", commaGroups, true});
+    std::optional<double> commaDecimal = readWith(text, Convention{",", dotGroups, true});
+    if (!dotDecimal && !commaDecimal) {
+        dotDecimal = readWith(text, Convention{".", commaGroups, false});
+        commaDecimal = readWith(text, Convention{",", dotGroups, false});
+    }
     // The locale's own habit first: what the text was taken as before.
     if (own.decimal == ",") {
         addReading(e.readings, commaDecimal);

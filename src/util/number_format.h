@@ -68,7 +68,9 @@ std::optional<double> ReadLocaleNumber(std::string_view text, const NumberLocale
 // spell a number by these rules but would if its separators were read the
 // other way ("4,5", "37,5", "1,5,0" in an English locale, "1,234.5" in a
 // German one) is ambiguous: it is refused, and its readings are named for the
-// user. A comma at the end of the entry is dropped.
+// user, only as a way of writing gives them (groups of three). A comma at the
+// end is dropped where the comma is the decimal separator; elsewhere it marks
+// a number not yet finished ("4,"), which is refused the same way.
 struct NumberEntry {
     enum class Kind { Empty, Number, NotNumber, Ambiguous };
     Kind kind = Kind::Empty;

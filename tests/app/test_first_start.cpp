@@ -11,9 +11,12 @@
 #include "settings/print_font.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
+#include "text/desktop_language.h"
 #include "text/ui_text.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace veltrano;
 namespace fs = std::filesystem;
@@ -107,4 +110,38 @@ TEST_F(FirstStart, CancellingTheDataFolderEndsTheProgram) {
     PreferenceStepsHost host;
     EXPECT_EQ(RunMainMenuStartup(host), MainMenuStartupOutcome::EndProgram);
     EXPECT_TRUE(ProgramEnded());
+}
+
+namespace {
+
+// The first start with the desktop's locale variables as given.
+std::int32_t FirstStartLanguage(test::TestEnv& env, const fs::path& data,
+                                std::map<std::string, std::string> desktop) {
+    SetDesktopEnvironmentReader([desktop](const char* name) -> const char* {
+        const auto it = desktop.find(name);
+        return it == desktop.end() ? nullptr : it->second.c_str();
+    });
+    env.dialogs().answerButton(mb::OK);
+    env.dialogs().answerText(data.string());
+    PreferenceStepsHost host;
+    EXPECT_EQ(RunMainMenuStartup(host), MainMenuStartupOutcome::Ready);
+    return texts().UILanguage;
+}
+
+} // namespace
+
+TEST_F(FirstStart, AGermanDesktopStartsInGerman) {
+    EXPECT_EQ(FirstStartLanguage(env, data, {{"LANG", "de_DE.UTF-8"}}), lang::German);
+    // What the first start chose is the user's from now on.
+    EXPECT_EQ(CRegAPI().QueryValue(kDefaultsKey, "Language Preference"),
+              SettingValue(std::int32_t(lang::German)));
+}
+
+TEST_F(FirstStart, ADesktopLanguageTheProgramLacksStartsInEnglish) {
+    EXPECT_EQ(FirstStartLanguage(env, data, {{"LANG", "ja_JP.UTF-8"}}), lang::English);
+}
+
+TEST_F(FirstStart, AStoredLanguageWinsOverTheDesktops) {
+    CRegAPI().SetKeyValue(kDefaultsKey, "Language Preference", std::int32_t(lang::English), 4);
+    EXPECT_EQ(FirstStartLanguage(env, data, {{"LANG", "fr_FR.UTF-8"}}), lang::English);
 }

@@ -293,6 +293,13 @@ TEST_F(ClearanceReuse, EachKindOfChangeGivesWhatACheckFromNothingGives) {
         {"a crane's hook", [](Scene& s) { s.hookDrop[1] = 95; }},
         {"a crane's data", [](Scene& s) { s.cranes[2]->dims[3] *= 1.25f; }},
         {"a site object moved", [](Scene& s) { s.site.at(3).Y2 += 30; }},
+        {"a site object moved a foot",
+         [](Scene& s) {
+             s.site.at(4).X1 += 1;
+             s.site.at(4).X2 += 1;
+         }},
+        {"a site object turned", [](Scene& s) { s.site.at(3).Angle += 15; }},
+        {"a rigged-load part moved", [](Scene& s) { s.site.at(s.riggedPart).Z1 -= 4; }},
         {"a site object added", [](Scene& s) { Add(s.site, Box(140, 170, 120, -15, 15)); }},
         {"a site object removed",
          [](Scene& s) {

@@ -457,6 +457,100 @@ TEST(CollisionSiteMeasure, PrefilterGivesTheSameResults) {
     }
 }
 
+// The tree kept and updated through a long run of edits (objects moved a
+// little and far, turned, added, removed, made rigged-load parts, given bad
+// corners and mended, many moved to one corner, many moved at once) lists
+// exactly the objects a tree built from nothing lists, and every
+// measurement is the same.
+TEST(CollisionSiteMeasure, UpdatedTreeListsWhatATreeFromNothingLists) {
+    std::mt19937 g(136);
+    std::uniform_real_distribution<double> u(0, 1);
+    Site kept;
+    RandomSite(kept, 3000, g);
+    kept.in.CollisionClearance = 3;
+    kept.in.RiggedLoadOn = true;
+    auto any = [&] { return 1 + static_cast<std::int32_t>(g() % kept.objects.ObjectCount()); };
+    const std::vector<std::function<void()>> edits = {
+        [&] { kept.objects.at(any()).X1 += 1; },
+        [&] {
+            SiteObject& o = kept.objects.at(any());
+            o.X1 += 1500;
+            o.X2 += 1500;
+        },
+        [&] { kept.objects.at(any()).Angle += 30; },
+        [&] {
+            SiteObject o = kept.objects.at(any());
+            o.Z1 -= 40;
+            o.Z2 -= 40;
+            kept.Add(o);
+        },
+        [&] { ASSERT_TRUE(DeleteSiteObject(kept.objects, any()).ok()); },
+        [&] { kept.objects.at(any()).Role = kRiggedLoadPart; },
+        [&] { kept.objects.at(any()).Role = kUserObject; },
+        [&] { kept.objects.at(any()).Y2 = std::numeric_limits<float>::quiet_NaN(); },
+        [&] {
+            for (std::int32_t i = 1; i < kept.objects.NextSiteObject; ++i)
+                if (std::isnan(kept.objects.at(i).Y2)) kept.objects.at(i).Y2 = 30;
+        },
+        [&] {
+            // More than a leaf holds, all to one corner.
+            for (int k = 0; k < 40; ++k) {
+                SiteObject& o = kept.objects.at(any());
+                o.X2 = o.X2 - o.X1 + 990 + static_cast<float>(k % 3);
+                o.X1 = 990 + static_cast<float>(k % 3);
+                o.Z2 = o.Z2 - o.Z1 + 990;
+                o.Z1 = 990;
+            }
+        },
+        [&] {
+            for (int k = 0; k < 300; ++k) {
+                SiteObject& o = kept.objects.at(any());
+                o.Z1 += 25;
+                o.Z2 += 25;
+            }
+        },
+    };
+    std::vector<Vec3> parts;
+    for (int q = 0; q < 8; ++q)
+        parts.push_back({-1000 + 2000 * u(g), 60 * u(g), -1000 + 2000 * u(g)});
+    std::vector<std::int32_t> a, b;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        edits[static_cast<std::size_t>(round) % edits.size()]();
+        Site fresh;
+        fresh.objects = kept.objects;
+        fresh.in = kept.in;
+        fresh.in.target = &fresh.target;
+        ++kept.state.CheckSerial;
+        kept.cache.Prepare(kept.objects, kept.Frame(), kept.state);
+        fresh.cache.Prepare(fresh.objects, fresh.Frame(), fresh.state);
+        for (int q = 0; q < 20; ++q) {
+            const double x = -1200 + 2400 * u(g), z = -1200 + 2400 * u(g), y = 60 * u(g);
+            const Vec3 lo{x, y, -z}, hi{x + 80 * u(g), y + 20, -z + 80 * u(g)};
+            const double reach = q % 5 == 0 ? 1e300 : 200 * u(g);
+            kept.cache.Candidates(lo, hi, reach, a);
+            fresh.cache.Candidates(lo, hi, reach, b);
+            ASSERT_EQ(a, b) << q;
+        }
+        ResetCraneResults(kept.state);
+        ResetCraneResults(fresh.state);
+        // The same parts each round, so that what was measured is kept and
+        // found again where no edit came near it.
+        for (std::size_t q = 0; q < parts.size(); ++q) {
+            const Vec3 p = parts[q];
+            kept.state.TestingLoad = fresh.state.TestingLoad = q % 4 == 3;
+            ASSERT_TRUE(kept.Measure(p.x, p.y, p.z, p.x + 90, p.y + 10, p.z - 40).ok());
+            ASSERT_TRUE(fresh.Measure(p.x, p.y, p.z, p.x + 90, p.y + 10, p.z - 40).ok());
+        }
+        ASSERT_EQ(kept.state.DistCraneToObject, fresh.state.DistCraneToObject);
+        ASSERT_EQ(kept.state.DistLoadToObject, fresh.state.DistLoadToObject);
+        ASSERT_EQ(kept.state.DistBoomToLoad, fresh.state.DistBoomToLoad);
+        ASSERT_EQ(kept.state.CraneObjectPointA, fresh.state.CraneObjectPointA);
+        ASSERT_EQ(kept.state.CraneObjectPointB, fresh.state.CraneObjectPointB);
+        ASSERT_EQ(kept.state.LoadObjectPointB, fresh.state.LoadObjectPointB);
+    }
+}
+
 } // namespace
 } // namespace veltrano
 

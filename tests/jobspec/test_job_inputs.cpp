@@ -410,8 +410,9 @@ TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
         std::vector<const char*> names; // what the refusal names
     };
     const Case cases[] = {
-        {"English lift depth 2,5", english, 3, "2,5", {}, {"Lift Depth", "\"2,5\"", "25", "2.5"}},
-        {"English lift depth 37,5", english, 3, "37,5", {}, {"Lift Depth", "375", "37.5"}},
+        {"English lift depth 2,5", english, 3, "2,5", {}, {"Lift Depth", "\"2,5\"", "mean 2.5."}},
+        {"English lift depth 37,5", english, 3, "37,5", {}, {"Lift Depth", "mean 37.5."}},
+        {"English weight 4,", english, 8, "4,", {}, {"Load Weight", "\"4,\"", "mean 4."}},
         {"English weight 20,000", english, 8, "20,000", 20000.0f, {}},
         {"English weight 1,5,0", english, 8, "1,5,0", {}, {"Load Weight", "150"}},
         {"English depth 1.234,5", english, 3, "1.234,5", {}, {"Lift Depth", "1,234.5"}},

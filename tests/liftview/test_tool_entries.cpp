@@ -67,8 +67,18 @@ TEST_F(ToolEntries, AnAngleIsReadByTheLocalesRulesOrRefusedWithBothReadings) {
         const char* says; // in the refusal
     };
     const Case cases[] = {
-        {"4,5", english, {}, "Boom Angle: \"4,5\" could mean 45 or 4.5"},
-        {"37,5", english, {}, "Boom Angle: \"37,5\" could mean 375 or 37.5"},
+        {"4,5",
+         english,
+         {},
+         "Boom Angle: \"4,5\" is not a number as this computer writes one "
+         "(decimal separator \".\"); it could mean 4.5."},
+        {"37,5",
+         english,
+         {},
+         "Boom Angle: \"37,5\" is not a number as this computer writes one "
+         "(decimal separator \".\"); it could mean 37.5."},
+        // Unfinished: "4," on the way to "4,500" is not 4.
+        {"4,", english, {}, "it could mean 4."},
         {"1,5,0",
          english,
          {},
@@ -101,7 +111,12 @@ TEST_F(ToolEntries, AnAngleIsReadByTheLocalesRulesOrRefusedWithBothReadings) {
     SetLabelsToGerman();
     const Result<float> r = ReadExactEntry("4,5", "Auslegerwinkel");
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().description.rfind("Auslegerwinkel: „4,5“ kann 45 oder 4.5 bedeuten", 0), 0u)
+    EXPECT_EQ(
+        r.error().description.rfind("Auslegerwinkel: „4,5“ ist keine Zahl in der Schreibweise "
+                                    "dieses Computers (Dezimaltrennzeichen „.“); gemeint "
+                                    "sein könnte 4.5.",
+                                    0),
+        0u)
         << r.error().description;
     ResetNumberLocale();
 }

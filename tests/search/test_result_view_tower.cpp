@@ -20,6 +20,7 @@
 #include "settings/program_values.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
+#include "text/chart_header.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -28,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace veltrano {
@@ -109,6 +113,45 @@ TEST_F(TowerResultView, EverySampleTowerResultIsPosedAtItsListedRadius) {
         EXPECT_EQ(seen.rows, static_cast<int>(out.Rows.size()));
         EXPECT_EQ(seen.reached, seen.rows);
     }
+}
+
+// The results in German: a tower crane's row names its jib as the tower's
+// boom, a mobile crane's row its chart's words, no English crane word left.
+TEST_F(TowerResultView, ResultRowsReadInTheInterfaceLanguage) {
+    const auto folder = env.root() / "data";
+    ASSERT_TRUE(sample::WriteSampleDataFolder(folder).ok());
+    UseFolder(folder);
+    for (int n = 0; n < 7; ++n) {
+        const std::string file = "German" + std::to_string(n) + ".hdr";
+        std::ifstream in(test::SourceDir() / "resources" / "Language" / file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        env.writeProgramFile("Language/" + file, bytes.str());
+    }
+    texts().UILanguage = lang::German;
+    LoadTranslationFiles();
+    programValues().search.SearchCraneList = {"", "TC50.cfg", "LT110.cfg"};
+    SetLightTowerLift(60.0f);
+    const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+    std::set<std::string> lines;
+    for (const SearchResultRow& row : out.Rows)
+        lines.insert(row.Texts[0]);
+    ASSERT_FALSE(lines.empty());
+    bool tower = false;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.find("Jib"), std::string::npos);
+        EXPECT_EQ(line.find("Boom"), std::string::npos);
+        EXPECT_EQ(line.find("Deg"), std::string::npos);
+        if (line.rfind("TC50 ", 0) == 0) {
+            tower = true;
+            EXPECT_EQ(line.rfind("TC50 Ausleger ", 0), 0u);
+            EXPECT_EQ(line.find("Spitze"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(tower);
+    texts().UILanguage = lang::English;
+    ResetHeaderTranslationState();
 }
 
 TEST_F(TowerResultView, TheGeneratedLibrarysTowerResultsArePosedAtTheirListedRadius) {

@@ -8,6 +8,7 @@
 #include "site/editor/editor_state.h"
 #include "site/side_pictures.h"
 #include "support/test_env.h"
+#include "text/ui_text.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,7 @@ namespace {
 
 TEST(EditorSaveObject, NamesOverwriteAndGroups) {
     TestEnv env;
+    SetLabelsToEnglish(); // the window titles are the English table's
     const auto file = env.userDir() / kObjectLibraryFileName;
     siteObjects() = SiteWithSelected(3, 0);
     editor().SelectedObject = 2;

@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
+#include "text/desktop_language.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -34,6 +35,9 @@ TestEnv::TestEnv() {
     SetDefaultDialogTitle("Veltrano4");
     // A test that ends the program only records it; the test program runs on.
     SetProcessEnder([](int) {});
+    // A fresh settings store starts in English whatever the desktop the
+    // tests run on; a test of the desktop's language sets its own.
+    SetDesktopEnvironmentReader([](const char*) -> const char* { return nullptr; });
     ResetAllProgramState();
     // The job specification opens the lift wizard by itself unless told not
     // to; tests that show it ask for the wizard when they want it.
@@ -46,6 +50,7 @@ Status FailEveryAtomicWrite(AtomicWriteStage, const fs::path&) {
 
 TestEnv::~TestEnv() {
     SetAtomicWriteHook(nullptr);
+    SetDesktopEnvironmentReader(nullptr);
     ResetAllProgramState();
     SetProcessEnder(nullptr);
     setSettingsStore(nullptr);

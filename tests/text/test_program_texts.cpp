@@ -78,6 +78,8 @@ std::string Meaning(ProgramTextId id) {
         return "tower jib length";
     case ProgramTextId::TowerJibAngleHeading:
         return "tower jib angle";
+    case ProgramTextId::JibReachUnknown:
+        return "the tower jib reach of this tower crane";
     default:
         return Folded(ProgramText(id, lang::English));
     }

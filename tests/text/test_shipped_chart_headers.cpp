@@ -1,10 +1,12 @@
 // The chart header files shipped with each translation: all seven load, and
 // a header in the load chart's layout comes out in the language's own words,
 // with the glossary's boom and counterweight terms.
+#include "geometry/crane_type_traits.h"
 #include "sample_data.h"
 #include "search/column_grid.h"
 #include "support/test_env.h"
 #include "text/chart_header.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include <gtest/gtest.h>
@@ -241,5 +243,118 @@ TEST(ShippedChartHeaders, TranslatedHeadersKeepTheirPickerColumns) {
             texts().UILanguage = lang::English;
             ResetHeaderTranslationState();
         }
+    }
+}
+
+namespace {
+
+// The English crane words a chart's description or header may hold, as
+// words of their own ("offset" is Italian and Portuguese too).
+bool HoldsEnglishCraneWord(const std::string& text, const std::string& ownJib, std::string* word) {
+    static const char* const kWords[] = {
+        "Main",        "Boom",    "Fixed",        "Jib", "Luffing", "Rigged",    "outriggers",
+        "Outriggers",  "fully",   "half",         "out", "Out",     "retracted", "over",
+        "Over",        "front",   "Front",        "on",  "On",      "tyres",     "Tires",
+        "telescoping", "index",   "Top",          "tip", "head",    "section",   "without",
+        "wagon",       "tower",   "no",           "at",  "Carrier", "Deg",       "deg",
+        "Standard",    "rigging", "counterweight"};
+    auto letter = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+    };
+    for (const char* w : kWords) {
+        const std::string find = w;
+        if (Lower(find) == ownJib) continue; // the language's own word too
+        for (auto at = text.find(find); at != std::string::npos; at = text.find(find, at + 1)) {
+            const bool before = at > 0 && letter(static_cast<unsigned char>(text[at - 1]));
+            const std::size_t end = at + find.size();
+            const bool after = end < text.size() && letter(static_cast<unsigned char>(text[end]));
+            if (!before && !after) {
+                *word = find;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Every sample chart as the chart picker, the results and the lift view
+// show it: its description, and its picker row cell by cell, in each
+// language with no English crane word left; a tower crane's jib in the
+// tower's words.
+TEST(ShippedChartHeaders, EverySampleChartReadsInTheLanguage) {
+    ASSERT_FALSE(SourceDir().empty()) << "VELTRANO_SOURCE_DIR is not set";
+    const std::vector<sample::SampleCrane> cranes = sample::AllSampleCranes();
+    for (const ShippedLanguage& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        test::TestEnv env;
+        LoadShipped(env, language.name, language.id);
+        int towerCharts = 0;
+        const std::string ownJib = Lower(GlossaryTerm(language.name, "jib"));
+        for (const sample::SampleCrane& crane : cranes) {
+            const bool tower = CraneTraitsOf(crane.Config.TypeCode).Tower;
+            for (const sample::SampleChart& c : crane.Charts) {
+                SCOPED_TRACE(c.FileName + ": " + c.Chart.Description + " - " + c.Chart.WorkingArea);
+                const std::string description = ChartDescriptionToShow(c.Chart.Description, tower);
+                const std::string line = ChartLineToShow(
+                    c.Chart.Description, tower, c.Chart.WorkingArea, "SelectAppropriateLoadCharts");
+                EXPECT_EQ(line.rfind(description + " - ", 0), 0u) << line;
+                std::string word;
+                EXPECT_FALSE(HoldsEnglishCraneWord(line, ownJib, &word)) << word << " in " << line;
+                GridLineInput in;
+                in.FullLine = line;
+                for (const std::string& cell : GridRowCells(in, 8))
+                    EXPECT_FALSE(HoldsEnglishCraneWord(cell, ownJib, &word))
+                        << word << " in " << cell;
+                if (tower) {
+                    ++towerCharts;
+                    const std::string jib = ProgramText(ProgramTextId::TowerJib, language.id);
+                    EXPECT_NE(description.find(jib), std::string::npos) << description;
+                    EXPECT_EQ(Lower(description).find(ownJib), std::string::npos) << description;
+                }
+            }
+        }
+        EXPECT_GT(towerCharts, 0);
+        texts().UILanguage = lang::English;
+        ResetHeaderTranslationState();
+    }
+}
+
+// A few of them word for word.
+TEST(ShippedChartHeaders, SampleChartLinesWordForWord) {
+    ASSERT_FALSE(SourceDir().empty()) << "VELTRANO_SOURCE_DIR is not set";
+    struct Case {
+        const char* language;
+        std::int32_t id;
+        const char* description;
+        bool tower;
+        const char* header;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"German", lang::German, "LT110 Main Boom, on tyres", false, "On Tires 360 Deg",
+         "LT110 Hauptausleger, auf Reifen - Auf Reifen 360 Grad"},
+        {"German", lang::German, "LT110 Main Boom, outriggers half out", false, "360 Deg 50% out",
+         "LT110 Hauptausleger, Abstützung halb ausgefahren - 360 Grad 50% ausgefahren"},
+        {"German", lang::German, "TC50 Jib 30 m", true, "360 Deg", "TC50 Ausleger 30 m - 360 Grad"},
+        {"German", lang::German, "LT300M Main Boom, without the wagon, 70 ft tower, on tyres",
+         false, "On Tires 360 Deg",
+         "LT300M Hauptausleger, ohne Ballastwagen, 70 ft Turm, auf Reifen - Auf Reifen 360 Grad"},
+        {"French", lang::French, "LT110 Main Boom, outriggers fully out", false, "360 Deg 100% out",
+         "LT110 Flèche principale, stabilisateurs entièrement sortis - 360° 100% sortis"},
+        {"French", lang::French, "TC50 Jib 30 m", true, "360 Deg", "TC50 Flèche 30 m - 360°"},
+        {"French", lang::French, "LC200L Luffing Jib 80 ft, Top Jib 20 ft", false, "360 Deg",
+         "LC200L Fléchette relevable 80 ft, Fléchette de tête 20 ft - 360°"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.description);
+        test::TestEnv env;
+        LoadShipped(env, c.language, c.id);
+        EXPECT_EQ(ChartLineToShow(c.description, c.tower, c.header, "select_loadcharts"), c.want);
+        texts().UILanguage = lang::English;
+        EXPECT_EQ(ChartLineToShow(c.description, c.tower, c.header, "select_loadcharts"),
+                  std::string(c.description) + " - " + c.header);
+        ResetHeaderTranslationState();
     }
 }

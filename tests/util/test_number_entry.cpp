@@ -74,11 +74,12 @@ TEST(NumberEntry, EachLocaleReadsOrRefusesAsItWritesNumbers) {
         Want en, de, fr;
     };
     const Case cases[] = {
-        // A comma where an English locale groups thousands: never 45 or 375.
-        {"4,5", W::Refused({45, 4.5}), W::Number(4.5), W::Number(4.5)},
-        {"37,5", W::Refused({375, 37.5}), W::Number(37.5), W::Number(37.5)},
-        {"2,5", W::Refused({25, 2.5}), W::Number(2.5), W::Number(2.5)},
-        {"0,125", W::Refused({125, 0.125}), W::Number(0.125), W::Number(0.125)},
+        // A comma where an English locale groups thousands: taken as neither
+        // 45 nor 4.5, and 45 is not offered (no one writes 45 so).
+        {"4,5", W::Refused({4.5}), W::Number(4.5), W::Number(4.5)},
+        {"37,5", W::Refused({37.5}), W::Number(37.5), W::Number(37.5)},
+        {"2,5", W::Refused({2.5}), W::Number(2.5), W::Number(2.5)},
+        {"0,125", W::Refused({0.125}), W::Number(0.125), W::Number(0.125)},
         {"1,5,0", W::Refused({150}), W::Refused({150}), W::Refused({150})},
         // A full stop is the decimal point everywhere, unless it groups.
         {"4.5", W::Number(4.5), W::Number(4.5), W::Number(4.5)},
@@ -92,11 +93,13 @@ TEST(NumberEntry, EachLocaleReadsOrRefusesAsItWritesNumbers) {
         {"1.234,5", W::Refused({1234.5}), W::Number(1234.5), W::Refused({1234.5})},
         // Blanks group thousands in French only.
         {"20 000", W::Refused({20000}), W::Refused({20000}), W::Number(20000)},
-        {"20\u00a0000,5", W::Refused({200005, 20000.5}), W::Refused({20000.5, 200005}),
-         W::Number(20000.5)},
+        {"20\u00a0000,5", W::Refused({20000.5}), W::Refused({20000.5}), W::Number(20000.5)},
         {"20\u202f000", W::Refused({20000}), W::Refused({20000}), W::Number(20000)},
-        // A comma at the end is dropped; what is no number stays none.
-        {"12.5,", W::Number(12.5), W::Number(12.5), W::Number(12.5)},
+        // A comma at the end: an unfinished number where the comma groups,
+        // dropped where it is the decimal separator; what is no number stays
+        // none.
+        {"12.5,", W::Refused({12.5}), W::Number(12.5), W::Number(12.5)},
+        {"4,", W::Refused({4}), W::Number(4), W::Number(4)},
         {"abc", W::None(), W::None(), W::None()},
         {"12 ft", W::None(), W::None(), W::None()},
         {"1e3", W::Number(1000), W::Number(1000), W::Number(1000)},

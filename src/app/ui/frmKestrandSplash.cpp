@@ -12,6 +12,7 @@
 #include "app/ui/window_layout.h"
 #include "app/ui/window_topmost.h"
 #include "platform/dialog_port.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "update/outside_programs.h"
 #include "update/update_check.h"
@@ -77,7 +78,7 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
 
     auto* notesTitle = new QLabel(this);
     notesTitle->setObjectName("lblReleaseNotesTitle");
-    notesTitle->setText("Release notes");
+    notesTitle->setText(Q(ProgramText(ProgramTextId::ReleaseNotesTitle)));
     QFont small = notesTitle->font();
     small.setBold(true);
     notesTitle->setFont(small);

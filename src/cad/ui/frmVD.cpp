@@ -896,8 +896,8 @@ void frmVD::cmdPrint_Click() {
         const std::string where = printer.outputFormat() == QPrinter::PdfFormat
                                       ? printer.outputFileName().toStdString()
                                       : printer.printerName().toStdString();
-        MsgBox("The 3-D view could not be printed: the printer \"" + where + "\" is not ready.",
-               mb::Exclamation, UIText(1142));
+        MsgBox(FillText(ProgramText(ProgramTextId::CadViewNotPrinted), {where}), mb::Exclamation,
+               UIText(1142));
         return;
     }
     const QRect page = painter.viewport();

@@ -146,16 +146,14 @@ void frmVDScale::cmdScreenMinus_Click() {
 void frmVDScale::Label2_Click() {
     const float old = shownScale;
     const auto answer =
-        InputBox("Enter scale (ft): ", "Scale Objects", FormatNumber(old, "##0.0###"));
+        InputBox(ProgramText(ProgramTextId::EnterObjectScaleFt),
+                 ProgramText(ProgramTextId::ScaleObjectsTitle), FormatNumber(old, "##0.0###"));
     if (!answer || TrimBlanks(*answer).empty()) return; // Cancel, or nothing typed
     const std::optional<double> typed = ReadEntryNumber(*answer);
     const double v = typed.value_or(0.0);
     if (!typed || !std::isfinite(v) || !(v > 0.0) || v > 1e6) {
-        std::string message = "\"";
-        message += TrimBlanks(*answer);
-        message += "\" is not a scale: enter a number above 0 and at most 1000000. The objects "
-                   "are as they were.";
-        MsgBox(message, mb::Exclamation, "Scale Objects");
+        MsgBox(FillText(ProgramText(ProgramTextId::NotAScale), {TrimBlanks(*answer)}),
+               mb::Exclamation, ProgramText(ProgramTextId::ScaleObjectsTitle));
         return;
     }
     Scale(static_cast<float>(v / old));

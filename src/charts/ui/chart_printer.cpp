@@ -3,6 +3,7 @@
 #include "platform/dialog_port.h"
 #include "print/ui/app_printer.h"
 #include "settings/print_font.h"
+#include "text/program_texts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -84,7 +85,7 @@ QPrinter* ChoosePrintTarget() {
     if (SystemHasPrinter()) return &printer;
     // No printer: the printout becomes a PDF file.
     FileDialogRequest r;
-    r.title = "Print to PDF File";
+    r.title = ProgramText(ProgramTextId::PrintToPdfTitle);
     r.filter = "PDF files|*.pdf";
     r.initialName = "load_chart.pdf";
     const auto name = dialogs().SaveFileName(r);

@@ -9,6 +9,7 @@
 #include "charts/ui/chart_printer.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/capacity_strip_window.h"
+#include "cranedata/chart_loader.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
@@ -375,8 +376,9 @@ void frmLoadChart::FillGridFromChartFile() {
     }
     const ChartFile& chart = **parsed;
     // The translated header first, then the chart's description.
-    SetPlainCaption(Label2,
-                    ChartHeaderToShow(chart.WorkingArea, "fill_grid") + " - " + chart.Description);
+    SetPlainCaption(
+        Label2, ChartHeaderToShow(chart.WorkingArea, "fill_grid") + " - " +
+                    ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile)));
     for (const ChartRow& r : chart.Rows)
         AddRow(ChartRowCells(r, values_));
     if (app().CallerForm == "frmSelectCharts") {
@@ -561,7 +563,7 @@ void frmLoadChart::PrintScreen() {
     const auto name = dialogs().SaveFileName(r);
     if (!name || name->empty()) return;
     if (!grab().save(ToQ(*name), "PNG"))
-        MsgBox("The picture could not be saved as \"" + *name + "\".", mb::OKOnly);
+        MsgBox(FillText(ProgramText(ProgramTextId::PictureNotSaved), {*name}), mb::OKOnly);
     activateWindow();
 }
 

@@ -28,13 +28,15 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace veltrano {
 
@@ -66,11 +68,20 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     Label1->setObjectName("Label1");
     Label1->setStyleSheet(kBandStyle);
     Label1->setTextFormat(Qt::PlainText);
-    Grid1 = new QTableWidget(central);
+    Grid1 = new QTableView(central);
     Grid1->setObjectName("Grid1");
+    Grid1Rows = new GridTableModel(Grid1);
+    Grid1->setModel(Grid1Rows);
     Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid1->setSelectionMode(QAbstractItemView::NoSelection);
+    // The highlighted chart's row is selected; Ctrl and Shift add rows for
+    // copying.
+    Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Grid1->setSortingEnabled(true);
+    // The list opens in the order its opener gave it.
+    Grid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Grid1->installEventFilter(this);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setWordWrap(true);
     Grid1->setShowGrid(true);
@@ -105,6 +116,7 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     cmdLanguage = new LanguageKeyButton(central, [this] { SetChartPickerCaptions(); });
     cmdLanguage->setText("?");
     grid_.ColumnGrid = Grid1;
+    grid_.Model = Grid1Rows;
     grid_.ColumnForm = this;
     grid_.scrColumn = scrColumn;
     grid_.cmdColumn = cmdColumn;
@@ -125,12 +137,12 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     connect(RmnuRowHeight_1, &QAction::triggered, this, [this] { RowHeight(1); });
     connect(RmnuRowHeight_2, &QAction::triggered, this, [this] { RowHeight(2); });
 
-    connect(Grid1, &QTableWidget::cellClicked, this, [this] { Grid1_Click(); });
+    actCopyRows = AddCopyRowsAction(this, [this] { CopySelectedRows(); });
+    connect(Grid1, &QTableView::clicked, this, [this] { Grid1_Click(); });
     // Taking the chart closes this window: it goes on once the double click
     // has been delivered to the table, never from inside it.
     connect(
-        Grid1, &QTableWidget::cellDoubleClicked, this, [this] { Continue(); },
-        Qt::QueuedConnection);
+        Grid1, &QTableView::doubleClicked, this, [this] { Continue(); }, Qt::QueuedConnection);
     connect(Command2, &QPushButton::clicked, this, [this] { Continue(); });
     connect(Command3, &QPushButton::clicked, this, [this] { ViewChart(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Cancel(); });
@@ -163,10 +175,8 @@ void frmSelectCharts::Form_Load() {
     SetPlainCaption(Label3, "");
     grid_.InitializeGridAndControls();
     FillChartGrid();
-    Grid1->setCurrentCell(Grid1->rowCount() > 0 ? 0 : -1, 0);
-    if (Grid1->rowCount() == 1 && Grid1->item(0, 0) &&
-        !Grid1->item(0, 0)->text().trimmed().isEmpty())
-        HighlightRow(0);
+    SetCurrentCell(Grid1Rows->rowCount() > 0 ? 0 : -1, 0);
+    if (Grid1Rows->rowCount() == 1 && !Grid1Rows->Cell(0, 0).trimmed().isEmpty()) HighlightRow(0);
     const int lines = ResultRowHeight;
     RmnuRowHeight_1->setChecked(lines == 1);
     RmnuRowHeight_2->setChecked(lines == 2);
@@ -257,8 +267,8 @@ void frmSelectCharts::FillChartGrid() {
     const int lines = ResultRowHeight;
     const int rowHeight = (fontMetrics().height() + 4) * lines;
     const int rows = std::max(1, cd.ResultRowCount);
-    Grid1->clearContents();
-    Grid1->setRowCount(rows);
+    Grid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Grid1Rows->Reset(grid_.Columns(), rows);
     for (int r = 0; r < rows; ++r)
         Grid1->setRowHeight(r, rowHeight);
     int highlight = -1;
@@ -286,14 +296,24 @@ void frmSelectCharts::FillChartGrid() {
     grid_.FitUntouchedColumns();
     if (highlight >= 0) {
         SelectedGridRow = highlight + 1;
-        Grid1->setCurrentCell(highlight, 0);
+        SetCurrentCell(highlight, 0);
         HighlightRow(highlight);
     }
 }
 
+void frmSelectCharts::SetCurrentCell(int row, int column) {
+    Grid1->selectionModel()->setCurrentIndex(Grid1Rows->index(row, column),
+                                             QItemSelectionModel::NoUpdate);
+}
+
+void frmSelectCharts::CopySelectedRows() {
+    CopyRowsToClipboard(*Grid1Rows, Grid1->selectionModel(),
+                        SelectedGridRow >= 1 ? Grid1Rows->ViewRow(SelectedGridRow - 1) : -1);
+}
+
 void frmSelectCharts::HighlightRow(int row) {
     ProgramHighlight = true;
-    Grid1->setCurrentCell(row, std::max(0, Grid1->currentColumn()));
+    SetCurrentCell(row, std::max(0, Grid1->currentIndex().column()));
     Grid1_Click();
     ProgramHighlight = false;
 }
@@ -305,14 +325,15 @@ void frmSelectCharts::Grid1_Click() {
         grid_.GridClick();
     Command2->setEnabled(true);
     Command3->setEnabled(true);
-    const int row = Grid1->currentRow();
-    const int col = Grid1->currentColumn();
-    SelectedGridRow = row + 1;
-    Grid1->setSelectionMode(QAbstractItemView::MultiSelection);
-    Grid1->clearSelection();
-    Grid1->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, Grid1->columnCount() - 1),
-                            true);
-    Grid1->setSelectionMode(QAbstractItemView::NoSelection);
+    const int row = Grid1->currentIndex().row();
+    const int col = Grid1->currentIndex().column();
+    // The row as the list holds it, whatever the grid's sort.
+    SelectedGridRow = Grid1Rows->SourceRow(row) + 1;
+    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    if (ProgramHighlight || !(mods & (Qt::ControlModifier | Qt::ShiftModifier)))
+        Grid1->selectionModel()->select(Grid1Rows->index(row, 0),
+                                        QItemSelectionModel::ClearAndSelect |
+                                            QItemSelectionModel::Rows);
     const auto& cd = craneData();
     if (SelectedGridRow >= 1 && SelectedGridRow <= cd.ResultRowCount) {
         SetPlainCaption(Label3, cd.ResultRows[SelectedGridRow][0]);
@@ -321,8 +342,7 @@ void frmSelectCharts::Grid1_Click() {
         SetPlainCaption(Label3, "");
         SelectedChartFile.clear();
     }
-    if (QTableWidgetItem* cell = Grid1->item(row, std::max(0, col)))
-        Grid1->setToolTip(cell->text());
+    if (row >= 0) Grid1->setToolTip(Grid1Rows->index(row, std::max(0, col)).data().toString());
     capacityState().CapacityChartRow = 0;
     bool outriggers = false;
     if (!SelectedChartFile.empty()) {
@@ -336,21 +356,27 @@ void frmSelectCharts::Grid1_Click() {
 }
 
 void frmSelectCharts::RowKey(int key) {
-    const int row = Grid1->currentRow();
+    const int row = Grid1->currentIndex().row();
+    const int col = std::max(0, Grid1->currentIndex().column());
     if (key == Qt::Key_Up && row > 0) {
-        Grid1->setCurrentCell(row - 1, std::max(0, Grid1->currentColumn()));
+        SetCurrentCell(row - 1, col);
         HighlightRow(row - 1);
-        Grid1->scrollToItem(Grid1->item(row - 1, 0));
-    } else if (key == Qt::Key_Down && row < Grid1->rowCount() - 1) {
-        Grid1->setCurrentCell(row + 1, std::max(0, Grid1->currentColumn()));
+        Grid1->scrollTo(Grid1Rows->index(row - 1, 0));
+    } else if (key == Qt::Key_Down && row < Grid1Rows->rowCount() - 1) {
+        SetCurrentCell(row + 1, col);
         HighlightRow(row + 1);
-        Grid1->scrollToItem(Grid1->item(row + 1, 0));
+        Grid1->scrollTo(Grid1Rows->index(row + 1, 0));
     }
 }
 
 bool frmSelectCharts::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
         Label3_Click();
+        return true;
+    }
+    if (watched == Grid1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelectedRows();
         return true;
     }
     if (watched == scrColumn && event->type() == QEvent::KeyPress) {
@@ -386,7 +412,8 @@ void frmSelectCharts::RowHeight(int lines) {
     // after the opening, whichever row the current chart highlighted.
     const int keep = SelectedChartFile.empty() ? -1 : SelectedGridRow - 1;
     FillChartGrid();
-    if (keep >= 0 && keep < Grid1->rowCount() && !SelectedChartFile.empty()) HighlightRow(keep);
+    if (keep >= 0 && keep < Grid1Rows->rowCount() && !SelectedChartFile.empty())
+        HighlightRow(Grid1Rows->ViewRow(keep));
     FitSelectionBox();
 }
 

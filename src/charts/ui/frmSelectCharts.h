@@ -5,6 +5,7 @@
 // each writing the picker's list first and saying what the pick is for.
 #include "charts/chart_picker.h"
 #include "search/ui/CColumnGrid.h"
+#include "search/ui/GridTableModel.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,7 +18,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
-class QTableWidget;
+class QTableView;
 class QVBoxLayout;
 
 namespace veltrano {
@@ -31,6 +32,9 @@ public:
     static frmSelectCharts* Loaded();
 
     void Grid1_Click();
+    // The selected rows, headings first, as tab-separated lines on the
+    // clipboard.
+    void CopySelectedRows();
     void Continue();  // Command2
     void ViewChart(); // Command3
     void Cancel();    // Command1
@@ -43,7 +47,11 @@ public:
     bool Form_Activate();
 
     QLabel* Label1 = nullptr;
-    QTableWidget* Grid1 = nullptr;
+    // The charts, one a row; a heading's click sorts by its column, Ctrl+C
+    // copies the selected rows with the headings.
+    QTableView* Grid1 = nullptr;
+    GridTableModel* Grid1Rows = nullptr;
+    QAction* actCopyRows = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QPushButton* Command1 = nullptr;
@@ -77,7 +85,10 @@ private:
     void ArrangeControls();
     void SizeToDesign(QSize design);
     void FitSelectionBox();
+    // `row` is the grid's row as it shows (sorted or not).
     void HighlightRow(int row);
+    // Makes the cell current without changing the selection.
+    void SetCurrentCell(int row, int column);
     void RowKey(int key);
     void SaveChartGridSizes();
     void Unload();

@@ -220,7 +220,7 @@ void frmTestPackage::ContinueToChartPicker(const std::string& label, bool firstJ
         CannotAdvance("Cannot Advance");
         return;
     }
-    picker->Grid1->setCurrentCell(0, 0);
+    picker->Grid1->setCurrentIndex(picker->Grid1Rows->index(0, 0));
     picker->Grid1_Click();
     ShowOver(picker);
     ChangeTestLabelTo(label);

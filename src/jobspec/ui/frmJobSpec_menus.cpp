@@ -483,9 +483,10 @@ void frmJobSpec::JSmnuLoadCustom_Click() {
     if (Project().Rigging.RiggedLoadDimensions.empty()) {
         // A rigged load is made by the rigging import; none is defined.
         SetLoadGeometryTicks();
-        MsgBox("No rigged load is defined yet: import one from the rigging program with File > "
-               "Import Load.",
-               mb::Information);
+        MsgBox(
+            FillText(ProgramText(ProgramTextId::NoRiggedLoad),
+                     {MenuCaptionAsTitle(UIText(17)) + " > " + MenuCaptionAsTitle(UIText(1372))}),
+            mb::Information);
         return;
     }
     JobStep step(*this);
@@ -572,9 +573,7 @@ void frmJobSpec::Command1_Click() {
     app().CallerForm = "frmJobSpec";
     RebuildCraneIndex();
     if (!(Job().GrossLoadWeight > 0)) {
-        MsgBox("The load weight is not above 0: enter the weight of the load before searching "
-               "for cranes.",
-               mb::Exclamation);
+        MsgBox(ProgramText(ProgramTextId::JobSpecLoadWeightNotAboveZero), mb::Exclamation);
         return;
     }
     frmLimitCranes filter(this);

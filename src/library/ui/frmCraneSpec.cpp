@@ -17,6 +17,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "site/site_cranes.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "tower/ui/frmTowerConfig.h"
 #include "util/text_edit.h"
@@ -650,9 +651,8 @@ void frmCraneSpec::cranespec_paste_Click() {
 }
 
 void frmCraneSpec::mnuResetCraneList_Click() {
-    if (MsgBox("Resetting the Crane List will erase any changes you have made.  Are you sure you "
-               "want to reset the crane list?",
-               mb::YesNo, "Reset Crane List") != mb::Yes)
+    if (MsgBox(ProgramText(ProgramTextId::ResetCraneListQuestion), mb::YesNo,
+               ProgramText(ProgramTextId::ResetCraneListTitle)) != mb::Yes)
         return;
     craneSpec().RebuildRequest = true;
     open_config();

@@ -2,6 +2,7 @@
 
 #include "platform/dialog_port.h"
 #include "settings/preferences_state.h"
+#include "text/program_texts.h"
 
 #include <QImage>
 #include <QSaveFile>
@@ -11,7 +12,7 @@
 
 namespace veltrano {
 
-void SaveCanvasPicture(QWidget& canvas, const std::string& initialName, const std::string& what) {
+void SaveCanvasPicture(QWidget& canvas, const std::string& initialName) {
     FileDialogRequest request;
     request.filter = "PNG Pictures (*.png)|*.png";
     request.initialFolder = prefs().ProjectDir;
@@ -25,8 +26,7 @@ void SaveCanvasPicture(QWidget& canvas, const std::string& initialName, const st
     const bool saved = !shot.isNull() && file.open(QIODevice::WriteOnly) &&
                        shot.save(&file, "PNG") && file.commit();
     if (!saved)
-        MsgBox("The picture of the " + what + " cannot be saved as \"" + path + "\".",
-               mb::Exclamation);
+        MsgBox(FillText(ProgramText(ProgramTextId::PictureNotSaved), {path}), mb::Exclamation);
 }
 
 } // namespace veltrano

@@ -9,7 +9,7 @@ namespace veltrano {
 
 // Asks for the file with the save dialog (starting in the project folder,
 // proposing `initialName`) and writes the picture whole or not at all; a
-// failure is told naming the file. `what` names the drawing in that message.
-void SaveCanvasPicture(QWidget& canvas, const std::string& initialName, const std::string& what);
+// failure is told naming the file.
+void SaveCanvasPicture(QWidget& canvas, const std::string& initialName);
 
 } // namespace veltrano

@@ -212,7 +212,7 @@ void frmLiftDisplay::PrintEntireDrawing() {
 void frmLiftDisplay::PrintScreen() {
     // The screen dump: the canvas as it is shown, measuring marks included,
     // saved as a picture the user can print or attach.
-    SaveCanvasPicture(*Picture1, "lift_view.png", "lift view");
+    SaveCanvasPicture(*Picture1, "lift_view.png");
     Picture1->setFocus();
 }
 

@@ -13,6 +13,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -360,7 +361,7 @@ Status frmPrintPreview::PrintPage() {
     QPrinter& printer = CurrentPrinter();
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
         FileDialogRequest r;
-        r.title = "Print to PDF File";
+        r.title = ProgramText(ProgramTextId::PrintToPdfTitle);
         r.filter = "PDF files|*.pdf";
         r.initialFolder = prefs().ProjectDir;
         r.initialName = "lift_plan.pdf";

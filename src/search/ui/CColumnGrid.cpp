@@ -1,5 +1,7 @@
 #include "search/ui/CColumnGrid.h"
 
+#include "search/ui/GridTableModel.h"
+
 #include "cranedata/data_folder.h"
 #include "jobspec/job_spec.h"
 #include "settings/app_state.h"
@@ -13,7 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cmath>
 #include <utility>
@@ -30,6 +32,26 @@ int ToPx(int twips) {
 }
 int ToTw(int px) {
     return px * Tppx();
+}
+
+QString HeadingText(const QTableView& g, int c) {
+    return g.model() ? g.model()->headerData(c, Qt::Horizontal).toString() : QString();
+}
+
+QString CellText(const QTableView& g, int r, int c) {
+    return g.model() ? g.model()->index(r, c).data().toString() : QString();
+}
+
+int ColumnCountOf(const QTableView& g) {
+    return g.model() ? g.model()->columnCount() : 0;
+}
+
+int RowCountOf(const QTableView& g) {
+    return g.model() ? g.model()->rowCount() : 0;
+}
+
+int CurrentColumnOf(const QTableView& g) {
+    return g.currentIndex().isValid() ? g.currentIndex().column() : -1;
 }
 
 } // namespace
@@ -74,9 +96,9 @@ QWidget* CColumnGrid::MakeToolBar(QWidget* parent) {
 
 void CColumnGrid::InitializeGridAndControls() {
     if (!ColumnGrid) return;
-    QTableWidget& g = *ColumnGrid;
+    QTableView& g = *ColumnGrid;
     columns_ = GridColumnCount(FromJobSpec, jobSpec().CeilingHeight);
-    g.setColumnCount(columns_);
+    if (Model) Model->SetColumnCount(columns_);
     g.horizontalHeader()->show();
     g.horizontalHeader()->setHighlightSections(false);
     g.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -109,7 +131,7 @@ void CColumnGrid::InitializeGridAndControls() {
         scrColumn->setValue(10);
         ResettingSpinner = false;
     }
-    g.setCurrentCell(-1, 0);
+    g.setCurrentIndex(QModelIndex());
     ResizeButton();
 }
 
@@ -128,20 +150,17 @@ void CColumnGrid::AddToGrid(int i, const std::string& FullLine, float excess, fl
 }
 
 void CColumnGrid::AddRow(int i, GridLineInput in) {
-    if (!ColumnGrid || i < 0) return;
-    QTableWidget& g = *ColumnGrid;
-    if (g.rowCount() <= i) g.setRowCount(i + 1);
+    if (!ColumnGrid || !Model || i < 0) return;
     in.GrossLoadWeight = jobSpec().GrossLoadWeight;
     in.Metric = prefs().MetricUnits != 0;
     in.WholeLine = HasV310Marker();
     const auto cells = GridRowCells(in, columns_);
-    for (int c = 0; c < columns_; ++c) {
-        auto* item =
-            new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (c == 4 || (FromJobSpec && c == 7)) item->setTextAlignment(Qt::AlignCenter);
-        g.setItem(i, c, item);
-    }
+    QStringList row;
+    for (int c = 0; c < columns_; ++c)
+        row << QString::fromStdString(cells[static_cast<std::size_t>(c)]);
+    // Column 4 (and the results' column 7) centred.
+    Model->SetCentredColumns(FromJobSpec ? std::vector<int>{4, 7} : std::vector<int>{4});
+    Model->SetRow(i, row);
 }
 
 void CColumnGrid::SetColumnTitles(int LastCollumnIndex, bool tower) {
@@ -150,14 +169,14 @@ void CColumnGrid::SetColumnTitles(int LastCollumnIndex, bool tower) {
     for (const std::string& t :
          GridColumnTitles(columns_, LastCollumnIndex, prefs().MetricUnits != 0, tower))
         titles << QString::fromStdString(t);
-    ColumnGrid->setHorizontalHeaderLabels(titles);
+    if (Model) Model->SetHeadings(titles);
     KeepHeadingWords();
 }
 
 void CColumnGrid::FitUntouchedColumns() {
     if (!ColumnGrid || !untouchedWidths_ || HasV310Marker()) return;
-    QTableWidget& g = *ColumnGrid;
-    const int n = g.columnCount();
+    QTableView& g = *ColumnGrid;
+    const int n = ColumnCountOf(g);
     if (n < 1) return;
     const QFontMetrics fm(g.font());
     const QFontMetrics hm(g.horizontalHeader()->font());
@@ -167,9 +186,9 @@ void CColumnGrid::FitUntouchedColumns() {
     std::vector<bool> blank(static_cast<std::size_t>(n), false);
     for (int c = 0; c < n; ++c) {
         int w = 0;
-        if (auto* h = g.horizontalHeaderItem(c)) w = hm.horizontalAdvance(h->text());
-        for (int r = 0; r < g.rowCount(); ++r)
-            if (auto* it = g.item(r, c)) w = std::max(w, fm.horizontalAdvance(it->text()));
+        w = hm.horizontalAdvance(HeadingText(g, c));
+        for (int r = 0; r < RowCountOf(g); ++r)
+            w = std::max(w, fm.horizontalAdvance(CellText(g, r, c)));
         blank[static_cast<std::size_t>(c)] = w == 0;
         want[static_cast<std::size_t>(c)] = w + pad;
     }
@@ -225,8 +244,8 @@ void CColumnGrid::FitUntouchedColumns() {
 
 void CColumnGrid::KeepHeadingWords() {
     if (!ColumnGrid) return;
-    QTableWidget& g = *ColumnGrid;
-    const int n = g.columnCount();
+    QTableView& g = *ColumnGrid;
+    const int n = ColumnCountOf(g);
     QHeaderView* header = g.horizontalHeader();
     const QFontMetrics hm(header->font());
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -238,8 +257,8 @@ void CColumnGrid::KeepHeadingWords() {
     for (int c = 0; c < n; ++c) {
         const auto k = static_cast<std::size_t>(c);
         width[k] = g.columnWidth(c);
-        if (auto* h = g.horizontalHeaderItem(c); h && width[k] > 0)
-            for (const QString& word : h->text().split(' ', Qt::SkipEmptyParts))
+        if (width[k] > 0)
+            for (const QString& word : HeadingText(g, c).split(' ', Qt::SkipEmptyParts))
                 least[k] = std::max(least[k], hm.horizontalAdvance(word) + 2 * margin + 2);
         lacking += std::max(0, least[k] - width[k]);
         spare += std::max(0, width[k] - least[k]);
@@ -260,16 +279,16 @@ void CColumnGrid::KeepHeadingWords() {
 
 void CColumnGrid::FitHeadingHeight() {
     if (!ColumnGrid) return;
-    QTableWidget& g = *ColumnGrid;
+    QTableView& g = *ColumnGrid;
     QHeaderView* header = g.horizontalHeader();
     const QFontMetrics hm(header->font());
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     int high = hm.height();
-    for (int c = 0; c < g.columnCount(); ++c)
-        if (auto* h = g.horizontalHeaderItem(c); h && g.columnWidth(c) > 2 * margin)
+    for (int c = 0; c < ColumnCountOf(g); ++c)
+        if (const QString h = HeadingText(g, c); !h.isEmpty() && g.columnWidth(c) > 2 * margin)
             high =
                 std::max(high, hm.boundingRect(QRect(0, 0, g.columnWidth(c) - 2 * margin, 1 << 20),
-                                               Qt::AlignCenter | Qt::TextWordWrap, h->text())
+                                               Qt::AlignCenter | Qt::TextWordWrap, h)
                                    .height());
     header->setMinimumHeight(high + 2 * margin + 2);
 }
@@ -289,8 +308,8 @@ void CColumnGrid::ButtonClick() {
 
 void CColumnGrid::ResizeButton() {
     if (!ColumnGrid || !scrColumn) return;
-    QTableWidget& g = *ColumnGrid;
-    const int col = std::max(0, g.currentColumn());
+    QTableView& g = *ColumnGrid;
+    const int col = std::max(0, CurrentColumnOf(g));
     std::vector<int> before;
     for (int j = 0; j < col; ++j) {
         const int x = g.columnViewportPosition(j);
@@ -324,8 +343,8 @@ void CColumnGrid::ResizeButton() {
 
 void CColumnGrid::ScrollChange() {
     if (ResettingSpinner || !ColumnGrid || !scrColumn) return;
-    QTableWidget& g = *ColumnGrid;
-    const int col = std::max(0, g.currentColumn());
+    QTableView& g = *ColumnGrid;
+    const int col = std::max(0, CurrentColumnOf(g));
     const int w = ToTw(g.columnWidth(col));
     const int value = scrColumn->value();
     if (value == 10) return;
@@ -340,7 +359,7 @@ void CColumnGrid::ScrollChange() {
 std::vector<int> CColumnGrid::WidthsTwips() const {
     std::vector<int> out;
     if (!ColumnGrid) return out;
-    for (int c = 0; c < ColumnGrid->columnCount(); ++c)
+    for (int c = 0; c < ColumnCountOf(*ColumnGrid); ++c)
         out.push_back(ToTw(ColumnGrid->columnWidth(c)));
     return out;
 }

@@ -15,14 +15,18 @@ class QGridLayout;
 class QSpacerItem;
 class QPushButton;
 class QScrollBar;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace veltrano {
 
+class GridTableModel;
+
 class CColumnGrid {
 public:
-    QPointer<QTableWidget> ColumnGrid;
+    // The grid, a table view over `Model`, which the rows fill.
+    QPointer<QTableView> ColumnGrid;
+    GridTableModel* Model = nullptr;
     QPointer<QWidget> ColumnForm;
     // The width tools of the owning window.
     QPointer<QScrollBar> scrColumn;

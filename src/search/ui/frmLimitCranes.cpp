@@ -104,6 +104,11 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
     connect(cmdContinue, &QPushButton::clicked, this, [this] { cmdContinue_Click(); });
     connect(lstDoCrane, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (settingBoxes_) return;
+        // The Select button offers what a click on it would change.
+        if (const bool none = SelectNoneAfterTick(Ticks(), selectNone_); none != selectNone_) {
+            selectNone_ = none;
+            cmdSelectAll->setText(Q(UIText(selectNone_ ? 976 : 975)));
+        }
         lstDoCrane->setToolTip(item->text() +
                                Q(UIText(item->checkState() == Qt::Checked ? 898 : 899)));
     });
@@ -371,6 +376,12 @@ void frmLimitCranes::chkIgnore_Click(int index) {
 void frmLimitCranes::cmdContinue_Click() {
     auto& list = programValues().search.SearchCraneList;
     const auto ticks = Ticks();
+    if (!ticks.empty() && !AnyTicked(ticks)) {
+        // Nothing to search: said, and the filter stays open for a choice.
+        MsgBox(UIText(1141), mb::OKOnly | mb::Exclamation, UIText(892));
+        lstDoCrane->setFocus();
+        return;
+    }
     list = ContinueCraneList(cranes_, ticks);
     if (AsksBeforeSearchingAll(ticks) &&
         MsgBox(UIText(977), mb::OKCancel | mb::Exclamation, std::string()) == mb::Cancel)

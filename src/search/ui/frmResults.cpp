@@ -1,6 +1,7 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
 #include "text/ui_text.h"
 
+#include "cranedata/chart_loader.h"
 #include "cranedata/crane_choice.h"
 #include "search/ui/frmResults.h"
 
@@ -49,6 +50,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,7 +60,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -137,10 +139,16 @@ frmResults::frmResults() {
     lblIncomplete->hide();
     lblTopDescr0 = Heading(c, "lblTopDescr0");
     lblTopDescr0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Grid1 = new QTableWidget(c);
+    Grid1 = new QTableView(c);
     Grid1->setObjectName("Grid1");
+    Grid1Rows = new GridTableModel(Grid1);
+    Grid1->setModel(Grid1Rows);
     Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows may be selected for copying; the picked one is the current.
+    Grid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Grid1->setSortingEnabled(true);
+    // The list opens in its own order (by excess, as the sorting options set it).
+    Grid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setWordWrap(true);
     cmdColumn = new QPushButton(c);
@@ -229,6 +237,7 @@ frmResults::frmResults() {
     RmnuHelpContents = RmnuHelp->addAction(QString());
     RmnuHelpOnLine = RmnuHelp->addAction(QString());
 
+    actCopyRows = AddCopyRowsAction(this, [this] { CopySelectedRows(); });
     connect(RmnuExit, &QAction::triggered, this, [] { ExitProgram(true); });
     connect(RmnuSortExcess, &QAction::triggered, this, [this] {
         frmSortingOptions dialog(this, [this] {
@@ -249,12 +258,11 @@ frmResults::frmResults() {
     connect(RmnuMain, &QAction::triggered, this, [this] { GotoMainMenu(); });
     connect(RmnuHelpContents, &QAction::triggered, this, [] { ShowHelpTopic(1914); });
     connect(RmnuHelpOnLine, &QAction::triggered, this, [] { ShowHelpTopic(1924); });
-    connect(Grid1, &QTableWidget::cellClicked, this, [this] { Grid1_Click(); });
+    connect(Grid1, &QTableView::clicked, this, [this] { Grid1_Click(); });
     // The lift view takes over from this window: it opens once the double
     // click has been delivered to the grid.
     connect(
-        Grid1, &QTableWidget::cellDoubleClicked, this, [this] { LiftDisplay(); },
-        Qt::QueuedConnection);
+        Grid1, &QTableView::doubleClicked, this, [this] { LiftDisplay(); }, Qt::QueuedConnection);
     // The arrow keys pick the row they move to.
     Grid1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -279,6 +287,7 @@ frmResults::frmResults() {
     connect(arrow_lt_sm, &QToolButton::clicked, this, [pan] { pan(&ShiftViewRight); });
     connect(arrow_rt_sm, &QToolButton::clicked, this, [pan] { pan(&ShiftViewLeft); });
     ResultsColumnGrid.ColumnGrid = Grid1;
+    ResultsColumnGrid.Model = Grid1Rows;
     ResultsColumnGrid.ColumnForm = this;
     ResultsColumnGrid.scrColumn = scrColumn;
     ResultsColumnGrid.cmdColumn = cmdColumn;
@@ -558,10 +567,11 @@ void frmResults::sort_and_show_results() {
     const float ceiling = jobSpec().CeilingHeight;
     const int lines = programValues().search.ResultRowHeight == 1 ? 1 : 2;
     const int h = (fontMetrics().height() + 4) * lines;
-    Grid1->clearContents();
-    // An empty list is an empty grid: no blank row to pick.
-    Grid1->setRowCount(static_cast<int>(shown_.Rows.size()));
-    for (int r = 0; r < Grid1->rowCount(); ++r)
+    // An empty list is an empty grid: no blank row to pick. A refill is in
+    // the list's own order again.
+    Grid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Grid1Rows->Reset(ResultsColumnGrid.Columns(), static_cast<int>(shown_.Rows.size()));
+    for (int r = 0; r < Grid1Rows->rowCount(); ++r)
         Grid1->setRowHeight(r, h);
     lblTipHeight->setVisible(ceiling > 0);
     const int code = CapacityColumnCode(prefs().CapacityColumnMode);
@@ -571,7 +581,7 @@ void frmResults::sort_and_show_results() {
                                     row.Values[3], ceiling > 0 ? row.Values[7] : 0, code,
                                     row.Values[4], row.Values[2]);
     }
-    ResultsColumnGrid.SetColumnTitles(code);
+    ResultsColumnGrid.SetColumnTitles(code, OnlyTowerRows());
     ResultsColumnGrid.FitUntouchedColumns();
     // A copy for the user, in the projects folder.
     (void)WriteResultsText(UserDataFolder() / "My Projects", shown_.Rows, ceiling,
@@ -608,18 +618,24 @@ void frmResults::EnablePicked(bool on) {
 
 void frmResults::Grid1_Click() {
     ResultsColumnGrid.GridClick();
-    PickRow(Grid1->currentRow());
+    PickRow(Grid1->currentIndex().row());
 }
 
 void frmResults::PickRow(int row) {
-    SelectedResultRow = row + 1;
-    if (row < 0 || row >= static_cast<int>(shown_.Rows.size())) return;
-    const SearchResultRow& r = shown_.Rows[static_cast<std::size_t>(row)];
-    // The whole row is selected; the current column, which the width tools
+    const int source = Grid1Rows->SourceRow(row);
+    SelectedResultRow = source + 1;
+    if (source < 0 || source >= static_cast<int>(shown_.Rows.size())) return;
+    const SearchResultRow& r = shown_.Rows[static_cast<std::size_t>(source)];
+    // The whole row is selected (others stay selected while Ctrl or Shift
+    // extends the selection); the current column, which the width tools
     // work on, stays the clicked one.
-    const int column = std::max(0, Grid1->currentColumn());
-    Grid1->selectRow(row);
-    Grid1->selectionModel()->setCurrentIndex(Grid1->model()->index(row, column),
+    const int column = std::max(0, Grid1->currentIndex().column());
+    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+    if (!(mods & (Qt::ControlModifier | Qt::ShiftModifier)))
+        Grid1->selectionModel()->select(Grid1Rows->index(row, 0),
+                                        QItemSelectionModel::ClearAndSelect |
+                                            QItemSelectionModel::Rows);
+    Grid1->selectionModel()->setCurrentIndex(Grid1Rows->index(row, column),
                                              QItemSelectionModel::NoUpdate);
     Label7->setText(Q(r.Texts[0]));
     SelectedChartFile = r.Texts[1];
@@ -630,6 +646,10 @@ void frmResults::PickRow(int row) {
     searchState().CurrentSetupDistance = r.Values[8];
     pose().CarrierAngle = 180;
     view_crane(true);
+}
+
+void frmResults::CopySelectedRows() {
+    CopyRowsToClipboard(*Grid1Rows, Grid1->selectionModel(), Grid1->currentIndex().row());
 }
 
 void frmResults::ShowPickedRowLabels(const SearchResultRow& r) {
@@ -645,13 +665,23 @@ void frmResults::ShowPickedRowLabels(const SearchResultRow& r) {
     Label4[5]->setText(Q(l.JibOffset));
 }
 
+// Rows of tower cranes alone are headed with the tower's words (its height,
+// its jib); rows of other cranes, alone or among them, with the boom's.
+bool frmResults::OnlyTowerRows() const {
+    if (shown_.Rows.empty()) return false;
+    for (const SearchResultRow& row : shown_.Rows)
+        if (!TowerCraneConfig(row.Texts[2])) return false;
+    return true;
+}
+
 // A language switch from another window re-captions this one at once: the
 // labels and menus, the grid's column titles and the picked row's labels.
 void frmResults::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || !Label2) return;
     SetResultsCaptions();
-    ResultsColumnGrid.SetColumnTitles(CapacityColumnCode(prefs().CapacityColumnMode));
+    ResultsColumnGrid.SetColumnTitles(CapacityColumnCode(prefs().CapacityColumnMode),
+                                      OnlyTowerRows());
     Label2->setText(
         Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount, shown_.Rows.size())));
     if (HasPickedRow())
@@ -853,11 +883,17 @@ bool frmResults::eventFilter(QObject* watched, QEvent* event) {
     }
     // The width tools stay under the grid's current column.
     if (watched == Grid1 && event->type() == QEvent::Resize) ResultsColumnGrid.ResizeButton();
+    if (watched == Grid1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelectedRows();
+        return true;
+    }
     if (watched == Grid1 && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = Grid1->currentIndex().row();
         if ((key == Qt::Key_Up || key == Qt::Key_Down) &&
-            Grid1->currentRow() + 1 != SelectedResultRow)
-            PickRow(Grid1->currentRow());
+            Grid1Rows->SourceRow(row) + 1 != SelectedResultRow)
+            PickRow(row);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include "search/result_list.h"
 #include "search/results_layout.h"
 #include "search/ui/CColumnGrid.h"
+#include "search/ui/GridTableModel.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -19,7 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 
 namespace veltrano {
@@ -39,7 +40,10 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* lblIncomplete = nullptr;
     QLabel* lblTopDescr0 = nullptr;
-    QTableWidget* Grid1 = nullptr;
+    // The configurations, one a row; a heading's click sorts by its
+    // column, Ctrl+C copies the selected rows with the headings.
+    QTableView* Grid1 = nullptr;
+    GridTableModel* Grid1Rows = nullptr;
     QPushButton* cmdColumn = nullptr;
     QFrame* picColumn = nullptr;
     QScrollBar* scrColumn = nullptr;
@@ -67,6 +71,9 @@ public:
             *RmnuLoadPct = nullptr, *RmnuNoJibs = nullptr, *RmnuLoadChart = nullptr,
             *RmnuDisplayCrane = nullptr, *RmnuJobSpec = nullptr, *RmnuMain = nullptr,
             *RmnuHelpContents = nullptr, *RmnuHelpOnLine = nullptr;
+    // Ctrl+C anywhere in the window (a click on a row leaves the focus on
+    // the width tools): the selected rows.
+    QAction* actCopyRows = nullptr;
 
     std::int32_t SelectedResultRow = -1;
     std::string SelectedChartFile, SelectedConfigFile;
@@ -76,7 +83,11 @@ public:
     void SetResultsCaptions();
     void SetCapacityColumnHeader();
     void Grid1_Click();
+    // `row` is the grid's row as it shows (sorted or not).
     void PickRow(int row);
+    // The selected rows, headings first, as tab-separated lines on the
+    // clipboard.
+    void CopySelectedRows();
     void SaveResultsGridSettings();
     void Command1_Click(); // Return
     void Command2_Click(); // View Chart
@@ -116,6 +127,7 @@ private:
     bool filling_ = false; // the grid is being filled: no row is picked
     void ClearPreview(const QString& why);
     bool HasPickedRow() const;
+    bool OnlyTowerRows() const;
     QString previewNote_;
     bool wideLayout_ = true;
     QTimer previewTimer_;                         // redraws the preview after a resize

@@ -6,6 +6,7 @@
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/ui/frmProgress.h"
+#include "text/program_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -225,9 +226,7 @@ void CraneSearchRun::OnFinished() {
 bool StartCraneSearch(CraneSearchRequest request) {
     if (CraneSearchRun::Current()) return false;
     if (!(request.Job.Job.GrossLoadWeight > 0)) {
-        MsgBox("The gross load weight of the job is not above 0: enter the load weight before "
-               "searching for cranes.",
-               mb::Exclamation);
+        MsgBox(ProgramText(ProgramTextId::SearchGrossLoadWeightNotAboveZero), mb::Exclamation);
         return false;
     }
     new CraneSearchRun(std::move(request));

@@ -4,13 +4,13 @@
 #include "site/editor/editor_state.h"
 #include "site/job_files_state.h"
 #include "site/site_list_helpers.h"
+#include "text/program_texts.h"
+#include "text/ui_text.h"
 #include "util/number_text.h"
 
 namespace veltrano {
 
 namespace {
-
-constexpr const char* kSaveObjectTitle = "Save Object";
 
 void TellFailure(const std::string& what, const AppError& error) {
     MsgBox(what + "\n\n" + error.description, mb::OKOnly | mb::Exclamation);
@@ -26,20 +26,19 @@ SaveObjectOutcome SaveObjectToLibrary(const SiteObjectsState& site,
     std::string offered = "untitled";
     for (;;) {
         const std::optional<std::string> answer =
-            dialogs().InputBox("Enter a name for this object:", kSaveObjectTitle, offered);
+            dialogs().InputBox(UIText(1382), UIText(1383), offered);
         if (!answer) return SaveObjectOutcome::Cancelled;
         const std::string name = TrimBlanks(*answer);
         if (name.empty()) return SaveObjectOutcome::Cancelled;
         if (Status s = CheckLibraryName(name); !s) {
-            MsgBox(s.error().description, mb::OKOnly | mb::Exclamation, kSaveObjectTitle);
+            MsgBox(s.error().description, mb::OKOnly | mb::Exclamation, UIText(1383));
             offered = name;
             continue;
         }
         bool replace = false;
         if (LibraryEntryExists(file, name)) {
-            const int choice = MsgBox("An object has already been saved with that name.  Would you "
-                                      "like to overwrite the existing object?",
-                                      mb::YesNoCancel | mb::Question, kSaveObjectTitle);
+            const int choice = MsgBox(ProgramText(ProgramTextId::ObjectNameTaken),
+                                      mb::YesNoCancel | mb::Question, UIText(1383));
             if (choice == mb::Cancel) return SaveObjectOutcome::Cancelled;
             if (choice == mb::No) {
                 offered = name;
@@ -58,7 +57,7 @@ SaveObjectOutcome SaveObjectToLibrary(const SiteObjectsState& site,
                              : objects.size() == 1 ? WriteLibraryEntry(file, name, objects.front())
                                                    : SaveSelectionToLibrary(file, name, site);
         if (!saved) {
-            TellFailure("The object could not be saved in the library.", saved.error());
+            TellFailure(ProgramText(ProgramTextId::ObjectNotSaved), saved.error());
             return SaveObjectOutcome::Failed;
         }
         return SaveObjectOutcome::Saved;
@@ -84,11 +83,11 @@ LibraryInsertResult ImportLibraryObject(SiteObjectsState& site, const std::files
 }
 
 bool DeleteLibraryObject(const std::filesystem::path& file, const std::string& name) {
-    const int choice = MsgBox("Delete \"" + name + "\" from the object library?",
-                              mb::YesNo | mb::Question | mb::DefaultButton2, "Delete Object");
+    const int choice = MsgBox(FillText(ProgramText(ProgramTextId::ObjectDeleteQuestion), {name}),
+                              mb::YesNo | mb::Question | mb::DefaultButton2, UIText(1388));
     if (choice != mb::Yes) return false;
     if (Status s = DeleteLibraryGroup(file, name); !s) {
-        TellFailure("The object could not be deleted from the library.", s.error());
+        TellFailure(ProgramText(ProgramTextId::ObjectNotDeleted), s.error());
         return false;
     }
     return true;
@@ -102,7 +101,7 @@ std::vector<std::string> LibraryNamesForWindow(const std::filesystem::path& file
         MsgBox(**purged, mb::OKOnly | mb::Information);
     auto library = ReadObjectLibrary(file);
     if (!library) {
-        TellFailure("The object library could not be read.", library.error());
+        TellFailure(ProgramText(ProgramTextId::ObjectLibraryUnreadable), library.error());
         return {};
     }
     if (tell && !library->problems.empty())

@@ -18,6 +18,7 @@
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "site/lift_arc_edits.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -269,7 +270,7 @@ void frmLiftArc::cmdSetAsCwtRadius_Click() {
     std::int16_t mode = 0;
     const float r = ComputeCraneExtent(ExtentUse::TailSwing, file, room, mode, base, true);
     if (!std::isfinite(r) || r <= 0) {
-        MsgBox("The counterweight's tail swing of this crane is not known.", mb::Exclamation);
+        MsgBox(ProgramText(ProgramTextId::TailSwingUnknown), mb::Exclamation);
         return;
     }
     SetArcAsCounterweight(*a, r, project_->SelectedCrane().SwingAngle,
@@ -287,8 +288,7 @@ void frmLiftArc::cmdSetAsMaxRadius_Click() {
     // Only a tower crane has a jib reach: any other crane would get a radius
     // of 0 over the arc's own.
     if (!CraneTraitsOf(project_->SelectedCrane().CraneTypeCode).Tower) {
-        MsgBox("Set as Max Radius needs a tower crane as the current crane; the arc is unchanged.",
-               mb::Exclamation);
+        MsgBox(ProgramText(ProgramTextId::MaxRadiusNeedsTower), mb::Exclamation);
         UpdateDisplay(false);
         return;
     }
@@ -302,8 +302,7 @@ void frmLiftArc::cmdSetAsMaxRadius_Click() {
                               project_->SelectedCrane().LuffingJibLength, view().DrawingScale)
               : std::nullopt;
     if (!r) {
-        MsgBox("The jib reach of this tower crane could not be worked out; the arc is unchanged.",
-               mb::Exclamation);
+        MsgBox(ProgramText(ProgramTextId::JibReachUnknown), mb::Exclamation);
         return;
     }
     SetArcAsMaxRadius(*a, *r);

@@ -1,6 +1,7 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
 #include "text/ui_text.h"
 
+#include "text/program_texts.h"
 #include "wizard/ui/frmLwcOptions.h"
 
 #include "app/ui/fit_text.h"
@@ -306,7 +307,7 @@ void frmLwcOptions::cmdMAXP_Click() {
     } else if (*n > 100 && *n < 200) {
         // Above 100 % a crane would be optimal for a load its charts do not
         // rate: the maximum percentage stops at 100.
-        MsgBox("The percentage of the maximum capacity can be at most 100 %.", mb::Exclamation);
+        MsgBox(ProgramText(ProgramTextId::FinderPercentAtMost100), mb::Exclamation);
     }
     SetPercentCaptions();
     StoreNumber("LwcPctMaxCap", c.LwcMaxPercent);
@@ -335,9 +336,7 @@ void frmLwcOptions::cmdNext_Click() {
         return;
     }
     if (!(jobSpec().GrossLoadWeight > 0)) {
-        MsgBox("The load weight is not above 0: enter the weight of the load in the job "
-               "specification before looking for cranes.",
-               mb::Exclamation);
+        MsgBox(ProgramText(ProgramTextId::FinderLoadWeightNotAboveZero), mb::Exclamation);
         return;
     }
     FinderRun& f = Finder;

@@ -32,6 +32,7 @@
 #include "loads/ui/frmAttachedJib.h"
 #include "loads/ui/frmLoadDimens.h"
 #include "loads/ui/frmRigging.h"
+#include "print/ui/app_printer.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
@@ -73,6 +74,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QPrinter>
 #include <QScreen>
 #include <QSet>
 #include <QtTest>
@@ -490,6 +492,41 @@ class TestEveryWindowText : public QObject {
         Settle();
     }
 
+    // The messages a planner meets beside the windows: the rigging window's
+    // refusals of what was typed, and the title of the file window that
+    // prints to a PDF file.
+    void MessagesRoad() {
+        road = "messages";
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        const std::size_t before = env->dialogs().shown.size();
+        {
+            frmRigging rigging(liftProject(), &lift);
+            for (const auto& [place, typed] :
+                 {std::pair<int, const char*>{0, "-5"}, {5, "150"}, {0, "1e39"}, {4, "-2"}}) {
+                env->dialogs().answerText(std::string(typed));
+                rigging.EnterValue(place);
+            }
+        }
+        int refusals = 0;
+        for (std::size_t k = before; k < env->dialogs().shown.size(); ++k)
+            refusals += env->dialogs().shown[k].kind == "msgbox";
+        QCOMPARE(refusals, 4);
+        QPrinter& printer = CurrentPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        env->dialogs().answerText(std::nullopt); // the file window cancelled
+        auto* preview = new frmPrintPreview(&lift);
+        preview->DrawPrintPreview();
+        (void)preview->PrintPage();
+        delete preview;
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        Settle();
+        bool pdf = false;
+        for (const auto& shown : env->dialogs().shown)
+            pdf = pdf || (shown.kind == "save" && !shown.request.title.empty());
+        QVERIFY2(pdf, "the PDF file window was not asked for");
+    }
+
     // The main menu's own windows.
     void MainMenuWindows() {
         road = "main";
@@ -572,13 +609,19 @@ private slots:
         if (QTest::currentTestFailed()) return;
         JobRoad();
         if (QTest::currentTestFailed()) return;
-        // The messages the roads showed.
+        test::WalkCraneRoad(
+            {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
+        if (QTest::currentTestFailed()) return;
+        MessagesRoad();
+        if (QTest::currentTestFailed()) return;
+        // The messages the roads showed, their titles and the file windows'.
         if (lng == lang::German || lng == lang::French)
             for (const auto& shown : env->dialogs().shown)
-                for (const QString& word : WordsOf(QString::fromStdString(shown.prompt)))
-                    if (IsEnglish(word))
-                        english << QString("message \"%1\" in \"%2\"")
-                                       .arg(word, QString::fromStdString(shown.prompt));
+                for (const std::string& text : {shown.prompt, shown.title, shown.request.title})
+                    for (const QString& word : WordsOf(QString::fromStdString(text)))
+                        if (IsEnglish(word))
+                            english << QString("message \"%1\" in \"%2\"")
+                                           .arg(word, QString::fromStdString(text));
         for (const char* expected :
              {"frmMainMenu", "frmCraneSpec", "frmCraneConfig", "frmSelectCharts", "frmTowerConfig",
               "frmLiftDisplay", "frmCapacity", "frmJobSpec", "frmResults", "frmDrawJobsite",

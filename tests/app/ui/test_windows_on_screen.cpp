@@ -40,7 +40,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <cmath>
@@ -282,31 +282,30 @@ private slots:
         QVERIFY(w);
         Settle();
         QVERIFY2(Faults().isEmpty(), qPrintable(Faults().join('\n')));
-        QTableWidget& g = *w->Grid1;
-        QVERIFY(g.horizontalHeader()->isVisible());
+        QVERIFY(w->Grid1->horizontalHeader()->isVisible());
+        const GridTableModel& g = *w->Grid1Rows;
         for (int c = 0; c < g.columnCount(); ++c) {
-            const auto* h = g.horizontalHeaderItem(c);
-            QVERIFY(h);
             // A heading over every column that holds anything.
             bool filled = false;
             for (int r = 0; r < g.rowCount(); ++r)
-                if (g.item(r, c) && !g.item(r, c)->text().isEmpty()) filled = true;
-            if (filled) QVERIFY2(!h->text().isEmpty(), qPrintable(QString::number(c)));
+                if (!g.Cell(r, c).isEmpty()) filled = true;
+            if (filled) QVERIFY2(!g.Heading(c).isEmpty(), qPrintable(QString::number(c)));
         }
         // Model, boom, offset and capacity of the first row, from its values.
-        QVERIFY(!g.item(0, 0)->text().isEmpty());
-        QVERIFY2(g.item(0, 1)->text().contains(QRegularExpression("^\\d+(\\.\\d+)?'")),
-                 qPrintable(g.item(0, 1)->text()));
-        QVERIFY(!g.item(0, g.columnCount() - 1)->text().isEmpty());
+        QVERIFY(!g.Cell(0, 0).isEmpty());
+        QVERIFY2(g.Cell(0, 1).contains(QRegularExpression("^\\d+(\\.\\d+)?'")),
+                 qPrintable(g.Cell(0, 1)));
+        QVERIFY(!g.Cell(0, g.columnCount() - 1).isEmpty());
         // No cell cut: each fits its column on the row's lines.
         for (int r = 0; r < g.rowCount(); ++r)
             for (int c = 0; c < g.columnCount(); ++c) {
-                const auto* it = g.item(r, c);
-                if (!it || it->text().isEmpty()) continue;
-                const QRect need = g.fontMetrics().boundingRect(
-                    QRect(0, 0, g.columnWidth(c) - 8, 10000), Qt::TextWordWrap, it->text());
-                QVERIFY2(need.height() <= g.rowHeight(r),
-                         qPrintable(QString("%1,%2 \"%3\"").arg(r).arg(c).arg(it->text())));
+                const QString text = g.Cell(r, c);
+                if (text.isEmpty()) continue;
+                const QTableView& v = *w->Grid1;
+                const QRect need = v.fontMetrics().boundingRect(
+                    QRect(0, 0, v.columnWidth(c) - 8, 10000), Qt::TextWordWrap, text);
+                QVERIFY2(need.height() <= v.rowHeight(r),
+                         qPrintable(QString("%1,%2 \"%3\"").arg(r).arg(c).arg(text)));
             }
         // The grid and the preview use the window's height.
         const int H = w->centralWidget()->height();

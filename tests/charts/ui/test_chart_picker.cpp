@@ -21,11 +21,12 @@
 
 #include "sample_data.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -44,20 +45,15 @@ int RowOfChart(const std::string& chart) {
 
 void ClickRow(frmSelectCharts& w, int row) {
     QVERIFY(row >= 0);
-    QTableWidgetItem* cell = w.Grid1->item(row, 0);
-    QVERIFY(cell);
     QTest::mouseClick(w.Grid1->viewport(), Qt::LeftButton, {},
-                      w.Grid1->visualItemRect(cell).center());
+                      w.Grid1->visualRect(w.Grid1Rows->index(row, 0)).center());
 }
 
 // The text of row r under the column headed `heading`; a null text when no
 // column has that heading.
-QString CellUnder(const QTableWidget& g, int r, const QString& heading) {
+QString CellUnder(const GridTableModel& g, int r, const QString& heading) {
     for (int c = 0; c < g.columnCount(); ++c)
-        if (const auto* h = g.horizontalHeaderItem(c); h && h->text() == heading) {
-            const auto* cell = g.item(r, c);
-            return cell ? cell->text() : QString("");
-        }
+        if (g.Heading(c) == heading) return g.Cell(r, c).isNull() ? QString("") : g.Cell(r, c);
     return QString();
 }
 
@@ -111,7 +107,7 @@ private slots:
     void listsTheChartsAndAsksTheTowerHeight() {
         frmSelectCharts* w = Open(ChartPickFor::CraneConfiguration);
         QVERIFY(w);
-        QCOMPARE(w->Grid1->rowCount(), 3);
+        QCOMPARE(w->Grid1Rows->rowCount(), 3);
         QVERIFY(w->windowTitle().startsWith("Chart Selection: VELTRANO TEST"));
         // Nothing current: nothing highlighted, nothing to continue with.
         QVERIFY(!w->Command2->isEnabled());
@@ -148,6 +144,67 @@ private slots:
         QVERIFY(frmLiftDisplay::Instance().isVisible());
     }
 
+    void aHeadingSortsTheChartsAndCtrlCCopiesThem() {
+        frmSelectCharts* w = Open(ChartPickFor::CraneConfiguration);
+        QVERIFY(w);
+        const GridTableModel& g = *w->Grid1Rows;
+        QCOMPARE(g.rowCount(), 3);
+        const auto& cd = craneData();
+        // The chart under view row r, and its jib length by its name
+        // ("..._JIB40_05.bin": 40; the main boom's: none).
+        const auto chart = [&](int r) { return cd.ResultRows[g.SourceRow(r) + 1][1]; };
+        const auto jib = [&](int r) {
+            const std::string name = chart(r);
+            const auto at = name.find("_JIB");
+            return at == std::string::npos ? -1 : std::stoi(name.substr(at + 4));
+        };
+        QHeaderView* head = w->Grid1->horizontalHeader();
+        // Opened in the list's own order.
+        QCOMPARE(head->sortIndicatorSection(), -1);
+        for (int r = 0; r < g.rowCount(); ++r)
+            QCOMPARE(g.SourceRow(r), r);
+        const int jibColumn = 2;
+        QCOMPARE(g.Heading(jibColumn), QString("Jib"));
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(
+                head->viewport(), Qt::LeftButton, {},
+                QPoint(head->sectionViewportPosition(jibColumn) + head->sectionSize(jibColumn) / 2,
+                       head->height() / 2));
+            const bool up = head->sortIndicatorOrder() == Qt::AscendingOrder;
+            // The jib lengths in order, the main boom's empty cell last.
+            QCOMPARE(jib(g.rowCount() - 1), -1);
+            QVERIFY(jib(0) > 0 && jib(1) > 0);
+            QVERIFY(up ? jib(0) < jib(1) : jib(0) > jib(1));
+        }
+        // A click on a sorted row highlights that chart.
+        ClickRow(*w, 0);
+        QCOMPARE(w->SelectedChartFile, chart(0));
+        QCOMPARE(w->SelectedGridRow, g.SourceRow(0) + 1);
+        // All three selected, Ctrl+C where the click left the focus.
+        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          w->Grid1->visualRect(g.index(2, 0)).center());
+        // The clicked row is the highlighted chart; the three stay selected.
+        QCOMPARE(w->SelectedChartFile, chart(2));
+        QCOMPARE(w->Grid1->selectionModel()->selectedRows().size(), 3);
+        QGuiApplication::clipboard()->clear();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && w->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines =
+            QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0].split('\t').mid(0, 4), (QStringList{"Crane", "Boom", "Jib", "Offset"}));
+        for (int r = 0; r < 3; ++r) {
+            const QStringList cells = lines[r + 1].split('\t');
+            QCOMPARE(cells.size(), g.columnCount());
+            QVERIFY(cells[0].startsWith("LC150"));
+            QCOMPARE(cells[jibColumn].isEmpty(), jib(r) < 0);
+            if (jib(r) > 0) QVERIFY(cells[jibColumn].startsWith(QString::number(jib(r)) + "'"));
+        }
+    }
+
     void aDoubleClickOnARowTakesTheChart() {
         // The picker closes itself once the double click has been delivered:
         // the table under the mouse outlives the event.
@@ -156,9 +213,7 @@ private slots:
         QVERIFY(w);
         const int row = RowOfChart("LC150_JIB40_05.bin");
         QVERIFY(row >= 0);
-        QTableWidgetItem* cell = w->Grid1->item(row, 0);
-        QVERIFY(cell);
-        const QPoint at = w->Grid1->visualItemRect(cell).center();
+        const QPoint at = w->Grid1->visualRect(w->Grid1Rows->index(row, 0)).center();
         QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(w->Grid1->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(w);
@@ -212,7 +267,7 @@ private slots:
                 const int row = RowOfChart(want.chart);
                 QVERIFY2(row >= 0, want.chart);
                 for (int k = 0; k < headings.size(); ++k)
-                    QCOMPARE(CellUnder(*w->Grid1, row, headings[k]), want.cells[k]);
+                    QCOMPARE(CellUnder(*w->Grid1Rows, row, headings[k]), want.cells[k]);
             }
             delete w;
             QApplication::processEvents();
@@ -254,9 +309,9 @@ private slots:
         auto* w = new frmSelectCharts(opener.get(), ChartPickFor::CraneConfiguration);
         w->show();
         QApplication::processEvents();
-        QCOMPARE(w->Grid1->rowCount(), 1);
+        QCOMPARE(w->Grid1Rows->rowCount(), 1);
         QVERIFY(!w->Command2->isEnabled());
-        w->Grid1->setItem(0, 0, new QTableWidgetItem(QString()));
+        w->Grid1Rows->SetRow(0, {QString()});
         ClickRow(*w, 0);
         QVERIFY(w->Command2->isEnabled());
         w->Command2->click();

@@ -177,9 +177,9 @@ private slots:
         frmSelectCharts* picker = Open(screen);
         QVERIFY(picker);
         frmSelectCharts& w = *picker;
-        QTableWidget& g = *w.Grid1;
+        QTableView& g = *w.Grid1;
         for (const int col : {0, 3, 6}) {
-            g.setCurrentCell(0, col);
+            g.setCurrentIndex(g.model()->index(0, col));
             w.Grid1_Click();
             Settle();
             const QRect bar = In(w, w.scrColumn);

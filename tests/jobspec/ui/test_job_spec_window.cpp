@@ -117,7 +117,7 @@ private slots:
     void entriesAreReadAsEachLocaleWritesNumbers() {
         // The computer's locale decides the separators, whatever the
         // interface language: "2,5" on an English computer is refused with
-        // both readings, never stored as 25 ft; on a German or French one it
+        // the reading it could have, never stored as 25 ft; on a German or French one it
         // is 2.5 ft. The boxes show the locale's format and read back as shown.
         struct Case {
             const char* locale;
@@ -147,7 +147,8 @@ private slots:
             if (!c.depthStored) {
                 QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
                 const QString said = QString::fromStdString(env.dialogs().shown[0].prompt);
-                QVERIFY2(said.startsWith("Lift Depth: \"2,5\" could mean 25 or 2.5"),
+                QVERIFY2(said.startsWith(
+                             "Lift Depth: \"2,5\" is not a number as this computer writes one"),
                          qPrintable(said));
                 env.dialogs().shown.clear();
             }

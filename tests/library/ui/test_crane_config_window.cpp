@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(picker->Command2->text(), QString("Display Crane"));
         // The one chart of the configuration stands highlighted.
         QCOMPARE(craneData().ResultRowCount, 1);
-        QCOMPARE(picker->Grid1->rowCount(), 1);
+        QCOMPARE(picker->Grid1Rows->rowCount(), 1);
         QVERIFY(picker->Command2->isEnabled());
         QCOMPARE(QString::fromStdString(picker->SelectedChartFile), QString("LC150_JIB40_05.bin"));
         QVERIFY(picker->Label3->text().startsWith("LC150 Fixed Jib 40 ft"));

@@ -153,7 +153,7 @@ private slots:
         QVERIFY(picker);
         QCOMPARE(forms().CurrentForm, picker);
         QVERIFY(picker->PickFor == ChartPickFor::LiftView);
-        QVERIFY(picker->Grid1->rowCount() >= 1);
+        QVERIFY(picker->Grid1Rows->rowCount() >= 1);
         QVERIFY(!lift.isVisible());
         // Cancel brings the lift view back on the chart it had.
         const std::string chart = craneChoice().CurrentChartFile;

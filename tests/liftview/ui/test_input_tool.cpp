@@ -222,8 +222,8 @@ private slots:
     }
 
     void aTypedAngleIsReadAsTheComputersLocaleWritesIt() {
-        // "4,5" and "37,5" on an English computer are refused with both
-        // readings (never 45 degrees, never 375 held to the top angle); on a
+        // "4,5" and "37,5" on an English computer are refused with the
+        // reading they could have (never 45 degrees, never 375 held to the top angle); on a
         // German or French one they are the angles meant.
         struct Case {
             const char* locale;
@@ -233,8 +233,16 @@ private slots:
             const char* label;
         };
         const Case cases[] = {
-            {"en_US", "4,5", {}, "Boom Angle: \"4,5\" could mean 45 or 4.5", "60.0"},
-            {"en_US", "37,5", {}, "Boom Angle: \"37,5\" could mean 375 or 37.5", "60.0"},
+            {"en_US",
+             "4,5",
+             {},
+             "Boom Angle: \"4,5\" is not a number as this computer writes one",
+             "60.0"},
+            {"en_US",
+             "37,5",
+             {},
+             "Boom Angle: \"37,5\" is not a number as this computer writes one",
+             "60.0"},
             {"en_US", "47.5", 47.5f, nullptr, "47.5"},
             {"de_DE", "47,5", 47.5f, nullptr, "47,5"},
             {"de_DE", "37.5", 37.5f, nullptr, "37,5"},

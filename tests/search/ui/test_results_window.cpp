@@ -37,13 +37,15 @@
 #include "sample_data.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -101,8 +103,8 @@ private slots:
         frmResults* w = frmResults::Loaded();
         QVERIFY(w);
         QApplication::processEvents();
-        QCOMPARE(w->Grid1->rowCount(), static_cast<int>(w->Shown().Rows.size()));
-        QCOMPARE(w->Grid1->columnCount(), 8);
+        QCOMPARE(w->Grid1Rows->rowCount(), static_cast<int>(w->Shown().Rows.size()));
+        QCOMPARE(w->Grid1Rows->columnCount(), 8);
         QVERIFY(w->Label2->text() == QString::fromStdString(UIText(449)));
         QVERIFY(!w->Command2->isEnabled());
 
@@ -150,7 +152,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(w->isVisible());
         QCOMPARE(w->SelectedResultRow, 1);
-        QCOMPARE(w->Grid1->rowCount(), static_cast<int>(w->Shown().Rows.size()));
+        QCOMPARE(w->Grid1Rows->rowCount(), static_cast<int>(w->Shown().Rows.size()));
 
         // The lift view with the row's chart and configuration.
         w->Command3->click();
@@ -181,11 +183,9 @@ private slots:
         QPointer<frmResults> w = frmResults::Loaded();
         QVERIFY(w);
         QApplication::processEvents();
-        const int last = w->Grid1->rowCount() - 1;
+        const int last = w->Grid1Rows->rowCount() - 1;
         QVERIFY(last >= 0);
-        QTableWidgetItem* cell = w->Grid1->item(last, 0);
-        QVERIFY(cell);
-        const QPoint at = w->Grid1->visualItemRect(cell).center();
+        const QPoint at = w->Grid1->visualRect(w->Grid1Rows->index(last, 0)).center();
         QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(w->SelectedResultRow, last + 1);
         const SearchResultRow row = w->Shown().Rows[static_cast<std::size_t>(last)];
@@ -265,6 +265,39 @@ private slots:
         }
     }
 
+    // Tower results alone are headed with the tower's words; among a mobile
+    // crane's, with the boom's and the jib's.
+    void towerResultsAloneAreHeadedWithTowerWords() {
+        test::SetSampleCrawlerLift(0);
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        texts().UILanguage = lang::German;
+        SetLabelsToGerman();
+        auto headings = [] {
+            QStringList t;
+            const QTableWidget& g = *frmResults::Loaded()->Grid1;
+            for (int c = 0; c < g.columnCount(); ++c)
+                if (g.horizontalHeaderItem(c)) t << g.horizontalHeaderItem(c)->text();
+            return t;
+        };
+        programValues().search.SearchCraneList = {"", "TC50.cfg"};
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob()));
+        QVERIFY(frmResults::Show());
+        QStringList t = headings();
+        QVERIFY2(t.contains("Turm") && t.contains("Ausleger") && !t.contains("Spitze"),
+                 qPrintable(t.join(" | ")));
+        frmResults::Unload();
+        programValues().search.SearchCraneList = {"", "TC50.cfg", "LT110.cfg"};
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob()));
+        QVERIFY(frmResults::Show());
+        t = headings();
+        QVERIFY2(t.contains(QString::fromStdString(UIText(171))) &&
+                     t.contains(QString::fromStdString(UIText(172))) && !t.contains("Turm"),
+                 qPrintable(t.join(" | ")));
+        frmResults::Unload();
+        texts().UILanguage = lang::English;
+        SetLabelsToEnglish();
+    }
+
     // The whole road a planner takes: main menu, job specification, filter,
     // search, results with the preview, the load chart and back, the lift view
     // and back to the results.
@@ -299,7 +332,7 @@ private slots:
         QVERIFY(ticked);
         QTRY_VERIFY_WITH_TIMEOUT(frmResults::Loaded() && frmResults::Loaded()->isVisible(), 30000);
         frmResults* w = frmResults::Loaded();
-        QVERIFY(w->Grid1->rowCount() > 0);
+        QVERIFY(w->Grid1Rows->rowCount() > 0);
         w->PickRow(0);
         QVERIFY(CraneDrawn(*w));
         const SearchResultRow row = w->Shown().Rows[0];
@@ -387,14 +420,14 @@ private slots:
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
-        const QTableWidget& g = *w->Grid1;
+        const GridTableModel& g = *w->Grid1Rows;
         std::map<QString, int> column;
         for (int c = 0; c < g.columnCount(); ++c)
-            column[g.horizontalHeaderItem(c)->text()] = c;
+            column[g.Heading(c)] = c;
         for (const char* h :
              {"Crane", "Boom", "Jib", "Offset", "Rigging", "Working Area", "Support"})
             QVERIFY2(column.count(h), h);
-        const auto cell = [&](int r, const char* h) { return g.item(r, column[h])->text(); };
+        const auto cell = [&](int r, const char* h) { return g.Cell(r, column[h]); };
         std::set<QString> cranes;
         int jibRows = 0;
         for (int r = 0; r < g.rowCount(); ++r) {
@@ -426,13 +459,104 @@ private slots:
         QVERIFY(jibRows > 0);
     }
 
+    void theGridSortsByAHeadingAndCopiesRows() {
+        test::SetSampleCrawlerLift(0);
+        programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg"};
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob()));
+        QVERIFY(frmResults::Show());
+        frmResults* w = frmResults::Loaded();
+        QApplication::processEvents();
+        const GridTableModel& g = *w->Grid1Rows;
+        const auto& rows = w->Shown().Rows;
+        QVERIFY(g.rowCount() >= 3);
+        QCOMPARE(g.rowCount(), static_cast<int>(rows.size()));
+        const int boom = 1, capacity = g.columnCount() - 1;
+        QCOMPARE(g.Heading(boom), QString("Boom"));
+        // The row's own value under view row r.
+        const auto value = [&](int r, int k) {
+            return rows[static_cast<std::size_t>(g.SourceRow(r))]
+                .Values[static_cast<std::size_t>(k)];
+        };
+        // On opening: the list's own order, lowest excess first (ascending,
+        // as shipped), no heading marked.
+        QCOMPARE(w->Grid1->horizontalHeader()->sortIndicatorSection(), -1);
+        for (int r = 0; r < g.rowCount(); ++r) {
+            QCOMPARE(g.SourceRow(r), r);
+            if (r > 0) QVERIFY(value(r - 1, 5) <= value(r, 5));
+        }
+        QHeaderView* head = w->Grid1->horizontalHeader();
+        const auto clickHeading = [&](int c) {
+            QTest::mouseClick(head->viewport(), Qt::LeftButton, {},
+                              QPoint(head->sectionViewportPosition(c) + head->sectionSize(c) / 2,
+                                     head->height() / 2));
+            QApplication::processEvents();
+        };
+        // A column's sort is by the rows' values, each row whole: the boom
+        // lengths, then the capacity (the excess times the load) both ways.
+        const auto ordered = [&](int k, bool up) {
+            for (int r = 1; r < g.rowCount(); ++r)
+                if (up ? value(r - 1, k) > value(r, k) : value(r - 1, k) < value(r, k))
+                    return false;
+            return true;
+        };
+        clickHeading(boom);
+        QVERIFY(ordered(1, true));
+        QVERIFY(value(0, 1) < value(g.rowCount() - 1, 1));
+        for (int r = 0; r < g.rowCount(); ++r)
+            QCOMPARE(g.Cell(g.SourceRow(r), boom),
+                     QString::fromStdString(FormatLength(value(r, 1))));
+        clickHeading(capacity);
+        const Qt::SortOrder first = head->sortIndicatorOrder();
+        QVERIFY(ordered(5, first == Qt::AscendingOrder));
+        clickHeading(capacity);
+        QVERIFY(head->sortIndicatorOrder() != first);
+        QVERIFY(ordered(5, first != Qt::AscendingOrder));
+        // A click on a sorted row picks that row.
+        const int last = g.rowCount() - 1;
+        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {},
+                          w->Grid1->visualRect(g.index(last, 0)).center());
+        QCOMPARE(w->SelectedResultRow, g.SourceRow(last) + 1);
+        QCOMPARE(w->Label7->text(), QString::fromStdString(rows[g.SourceRow(last)].Texts[0]));
+        // Three rows selected, Ctrl+C: the headings, then the rows as shown.
+        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {},
+                          w->Grid1->visualRect(g.index(0, 0)).center());
+        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          w->Grid1->visualRect(g.index(2, 0)).center());
+        QGuiApplication::clipboard()->clear();
+        // Where the click left the focus (the width tools), as a user presses it.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && w->isAncestorOf(focus));
+        QVERIFY(focus != w->Grid1);
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines =
+            QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QStringList headings;
+        for (int c = 0; c < g.columnCount(); ++c)
+            headings << g.Heading(c);
+        QCOMPARE(lines[0], headings.join('\t'));
+        for (int r = 0; r < 3; ++r) {
+            const QStringList cells = lines[r + 1].split('\t');
+            QCOMPARE(cells.size(), g.columnCount());
+            QCOMPARE(cells[boom], QString::fromStdString(FormatLength(value(r, 1))));
+            QCOMPARE(cells[capacity], g.index(r, capacity).data().toString());
+        }
+        // A refill (another capacity column) opens in the list's order again.
+        w->RmnuExcessIndex->trigger();
+        QApplication::processEvents();
+        QCOMPARE(head->sortIndicatorSection(), -1);
+        for (int r = 0; r < g.rowCount(); ++r)
+            QCOMPARE(g.SourceRow(r), r);
+    }
     void aCeilingGivesTheTipColumn() {
         const SearchOutcome out = test::SearchSampleCrawlerLift(200);
         QVERIFY(!out.Rows.empty());
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
-        QCOMPARE(w->Grid1->columnCount(), 9);
+        QCOMPARE(w->Grid1Rows->columnCount(), 9);
         QVERIFY(w->lblTipHeight->isVisible());
         QVERIFY(test::SaveScreen(w->grab().toImage(), "search", "results_ceiling.png"));
     }
@@ -473,7 +597,7 @@ private slots:
         QApplication::processEvents();
         // No claim that a crane can, and no row to pick.
         QCOMPARE(w->Label2->text(), QString("No Qualifying Configurations Found"));
-        QCOMPARE(w->Grid1->rowCount(), 0);
+        QCOMPARE(w->Grid1Rows->rowCount(), 0);
         QVERIFY(!w->Command2->isEnabled());
         QVERIFY(!w->Command3->isEnabled());
         QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
@@ -491,7 +615,7 @@ private slots:
         w->RmnuCapacity->trigger();
         QApplication::processEvents();
         QCOMPARE(env->dialogs().shown.size(), std::size_t{1});
-        QCOMPARE(w->Grid1->rowCount(), 0);
+        QCOMPARE(w->Grid1Rows->rowCount(), 0);
         QVERIFY(test::SaveScreen(w->grab().toImage(), "search", "results_none.png"));
     }
 

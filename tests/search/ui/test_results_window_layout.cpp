@@ -34,7 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -196,9 +196,9 @@ private slots:
         frmResults& w = *frmResults::Loaded();
         w.move(screen->geometry().topLeft());
         Settle();
-        QTableWidget& g = *w.Grid1;
+        QTableView& g = *w.Grid1;
         for (const int col : {0, 2, 5}) {
-            g.setCurrentCell(0, col);
+            g.setCurrentIndex(g.model()->index(0, col));
             w.Grid1_Click();
             Settle();
             const QRect bar = In(w, w.scrColumn);

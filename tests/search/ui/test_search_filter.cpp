@@ -105,6 +105,36 @@ private slots:
             << true;
         QTest::newRow("nothing before")
             << QStringList{""} << QStringList{} << QStringList{} << false;
+        // A second search after the finder or another class: nothing ticked,
+        // so nothing for "Select None" to untick.
+        QTest::newRow("finder, none listed")
+            << QStringList{"GL0002.cfg"} << QStringList{"XX0001.cfg"} << QStringList{} << false;
+        QStringList asLong;
+        for (int k = 1; k <= 16; ++k)
+            asLong << QString("TC%1.cfg").arg(k);
+        QTest::newRow("a list as long as the rows, none listed")
+            << asLong << QStringList{} << QStringList{} << false;
+    }
+    void theSelectButtonFollowsTheTicks() {
+        Folder(4);
+        programValues().search.SearchCraneList = {"", "GL0002.cfg"};
+        frmLimitCranes w;
+        const int row = RowOf(w, "GL0002.cfg");
+        QVERIFY(row >= 0);
+        QCOMPARE(w.cmdSelectAll->text(), QString::fromStdString(UIText(976)));
+        // The last tick taken off by hand: "Select All" again.
+        w.lstDoCrane->item(row)->setCheckState(Qt::Unchecked);
+        QCOMPARE(w.cmdSelectAll->text(), QString::fromStdString(UIText(975)));
+        // One ticked of four leaves it; all four ticked: "Select None".
+        w.lstDoCrane->item(0)->setCheckState(Qt::Checked);
+        QCOMPARE(w.cmdSelectAll->text(), QString::fromStdString(UIText(975)));
+        for (int r = 0; r < w.lstDoCrane->count(); ++r)
+            w.lstDoCrane->item(r)->setCheckState(Qt::Checked);
+        QCOMPARE(w.cmdSelectAll->text(), QString::fromStdString(UIText(976)));
+        w.cmdSelectAll->click();
+        for (int r = 0; r < w.lstDoCrane->count(); ++r)
+            QVERIFY(!Ticked(w, r));
+        QCOMPARE(w.cmdSelectAll->text(), QString::fromStdString(UIText(975)));
     }
     void preTicks() {
         QFETCH(QStringList, previous);
@@ -205,16 +235,28 @@ private slots:
                  static_cast<std::size_t>(w.lstDoCrane->count() + 1));
     }
 
-    void nothingTickedSearchesNothing() {
+    void continueWithNothingTickedSaysSoAndStaysOpen() {
         Folder(2);
-        programValues().search.SearchCraneList = {""};
+        programValues().search.SearchCraneList = {"", "GL0002.cfg"};
         frmLimitCranes w;
         w.show();
+        w.lstDoCrane->item(RowOf(w, "GL0002.cfg"))->setCheckState(Qt::Unchecked);
+        w.cmdContinue->click();
+        // Said in the program's words, and the filter still open for a choice.
+        QCOMPARE(env->dialogs().shown.size(), std::size_t{1});
+        QCOMPARE(env->dialogs().shown.back().prompt, UIText(1141));
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.Cancelled);
+        QCOMPARE(w.result(), 0);
+        // A tick, and Continue searches it.
+        w.lstDoCrane->item(0)->setCheckState(Qt::Checked);
         w.cmdContinue->click();
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.Cancelled);
-        QVERIFY(NothingToSearch(programValues().search.SearchCraneList));
-        QVERIFY(env->dialogs().shown.empty());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(programValues().search.SearchCraneList,
+                 (std::vector<std::string>{"", w.Cranes()[0].ConfigFile}));
+        QVERIFY(!NothingToSearch(programValues().search.SearchCraneList));
+        QCOMPARE(env->dialogs().shown.size(), std::size_t{1});
     }
 
     void sizeRules() {

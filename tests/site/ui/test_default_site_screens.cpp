@@ -122,13 +122,11 @@ private slots:
         config->Command1->click();
         frmSelectCharts* picker = frmSelectCharts::Loaded();
         QVERIFY(picker);
-        for (int row = 0; row < picker->Grid1->rowCount() &&
+        for (int row = 0; row < picker->Grid1Rows->rowCount() &&
                           picker->SelectedChartFile != std::string("LC150_MAIN.bin");
              ++row) {
-            QTableWidgetItem* cell = picker->Grid1->item(row, 0);
-            QVERIFY(cell);
             QTest::mouseClick(picker->Grid1->viewport(), Qt::LeftButton, {},
-                              picker->Grid1->visualItemRect(cell).center());
+                              picker->Grid1->visualRect(picker->Grid1Rows->index(row, 0)).center());
         }
         picker->Command2->click();
         QApplication::processEvents();

@@ -73,12 +73,10 @@ void WalkCraneRoadFromLibrary(const CraneRoadChoice& c) {
     look();
     // A configuration with several charts: the user picks one.
     for (int row = 0;
-         row < picker->Grid1->rowCount() && picker->SelectedChartFile != c.chart.toStdString();
+         row < picker->Grid1Rows->rowCount() && picker->SelectedChartFile != c.chart.toStdString();
          ++row) {
-        QTableWidgetItem* cell = picker->Grid1->item(row, 0);
-        QVERIFY(cell);
         QTest::mouseClick(picker->Grid1->viewport(), Qt::LeftButton, {},
-                          picker->Grid1->visualItemRect(cell).center());
+                          picker->Grid1->visualRect(picker->Grid1Rows->index(row, 0)).center());
     }
     QCOMPARE(QString::fromStdString(picker->SelectedChartFile), c.chart);
     picker->Command2->click();

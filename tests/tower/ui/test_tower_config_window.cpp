@@ -236,19 +236,16 @@ private slots:
             w->cmdOK->click();
             frmSelectCharts* picker = frmSelectCharts::Loaded();
             QVERIFY(picker);
-            QTableWidget* g = picker->Grid1;
-            QCOMPARE(g->horizontalHeaderItem(1)->text(), QString::fromStdString(UIText(171)));
-            QCOMPARE(g->horizontalHeaderItem(2)->text(), QString::fromStdString(UIText(172)));
-            QVERIFY2(g->item(0, 0)->text().startsWith("TC50"),
-                     qPrintable(at + g->item(0, 0)->text()));
-            QVERIFY2(g->item(0, 1)->text().startsWith(c.boom),
-                     qPrintable(at + g->item(0, 1)->text()));
-            QVERIFY2(g->item(0, 2)->text().startsWith(c.jib),
-                     qPrintable(at + g->item(0, 2)->text()));
+            const GridTableModel* g = picker->Grid1Rows;
+            QCOMPARE(g->Heading(1), QString::fromStdString(UIText(171)));
+            QCOMPARE(g->Heading(2), QString::fromStdString(UIText(172)));
+            QVERIFY2(g->Cell(0, 0).startsWith("TC50"), qPrintable(at + g->Cell(0, 0)));
+            QVERIFY2(g->Cell(0, 1).startsWith(c.boom), qPrintable(at + g->Cell(0, 1)));
+            QVERIFY2(g->Cell(0, 2).startsWith(c.jib), qPrintable(at + g->Cell(0, 2)));
             // The working area still has its own column.
             bool area = false;
             for (int col = 3; col < g->columnCount(); ++col)
-                if (g->item(0, col) && g->item(0, col)->text() == "360 Deg") area = true;
+                if (g->Cell(0, col) == "360 Deg") area = true;
             QVERIFY2(area, qPrintable(at));
             if (!c.metric)
                 QVERIFY(test::SaveScreen(*picker, "tower", "tower_chart_picker_lengths.png"));

@@ -414,7 +414,7 @@ void frmDrawJobsite::FitToPage() {
 
 void frmDrawJobsite::PrintScreen() {
     // The drawing as it is shown, marks included; no outside program is started.
-    SaveCanvasPicture(*Picture1, "job_site.png", "job site");
+    SaveCanvasPicture(*Picture1, "job_site.png");
     Picture1->setFocus();
 }
 

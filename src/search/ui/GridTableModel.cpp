@@ -1,0 +1,240 @@
+#include "search/ui/GridTableModel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCollator>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+
+namespace veltrano {
+
+namespace {
+
+// The number a cell opens with: "1,250" is 1250, "36.5 m" 36.5, "-2" -2.
+std::optional<double> LeadingNumber(const QString& cell) {
+    const QString t = cell.trimmed();
+    int i = 0;
+    QString digits;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) digits += t[i++];
+    bool any = false, point = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit()) {
+            digits += c;
+            any = true;
+        } else if (c == '.' && !point) {
+            digits += c;
+            point = true;
+        } else if (c == ',' && any && !point && i + 1 < t.size() && t[i + 1].isDigit()) {
+            continue; // a thousands separator
+        } else {
+            break;
+        }
+    }
+    if (!any) return std::nullopt;
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+GridTableModel::GridTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int GridTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(cells_.size());
+}
+
+int GridTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns_;
+}
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return Cell(SourceRow(index.row()), index.column());
+    if (role == Qt::TextAlignmentRole &&
+        std::find(centred_.begin(), centred_.end(), index.column()) != centred_.end())
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    return {};
+}
+
+QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return Heading(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void GridTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= columns_) {
+        ClearSort();
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> oldOrder = order_;
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // Filling order first, so that equal rows keep it.
+    std::sort(order_.begin(), order_.end());
+    const bool descending = order == Qt::DescendingOrder;
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        const QString x = Cell(a, column).trimmed(), y = Cell(b, column).trimmed();
+        if (x.isEmpty() || y.isEmpty()) return !x.isEmpty() && y.isEmpty();
+        const auto nx = LeadingNumber(x), ny = LeadingNumber(y);
+        int cmp = 0;
+        if (nx && ny)
+            cmp = *nx < *ny ? -1 : (*nx > *ny ? 1 : 0);
+        else if (nx || ny)
+            cmp = nx ? -1 : 1; // numbers before words
+        else
+            cmp = collator.compare(x, y);
+        return descending ? cmp > 0 : cmp < 0;
+    });
+    sortColumn_ = column;
+    // The selection and the current cell follow their rows.
+    QModelIndexList after;
+    for (const QModelIndex& i : before) {
+        const int source = oldOrder[static_cast<std::size_t>(i.row())];
+        after << index(ViewRow(source), i.column());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void GridTableModel::ClearSort() {
+    if (sortColumn_ < 0) return;
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& i : before)
+        after << index(SourceRow(i.row()), i.column());
+    std::sort(order_.begin(), order_.end());
+    sortColumn_ = -1;
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+void GridTableModel::Reset(int columns, int rows) {
+    beginResetModel();
+    columns_ = std::max(0, columns);
+    cells_.assign(static_cast<std::size_t>(std::max(0, rows)), QStringList());
+    order_.resize(cells_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        order_[i] = static_cast<int>(i);
+    sortColumn_ = -1;
+    endResetModel();
+}
+
+void GridTableModel::SetColumnCount(int columns) {
+    if (columns == columns_) return;
+    beginResetModel();
+    columns_ = std::max(0, columns);
+    endResetModel();
+}
+
+void GridTableModel::SetRow(int row, const QStringList& cells) {
+    if (row < 0) return;
+    if (row >= rowCount()) {
+        beginInsertRows({}, rowCount(), row);
+        while (static_cast<int>(cells_.size()) <= row) {
+            order_.push_back(static_cast<int>(cells_.size()));
+            cells_.emplace_back();
+        }
+        endInsertRows();
+    }
+    cells_[static_cast<std::size_t>(row)] = cells;
+    const int shown = ViewRow(row);
+    emit dataChanged(index(shown, 0), index(shown, std::max(0, columns_ - 1)));
+}
+
+void GridTableModel::SetHeadings(const QStringList& headings) {
+    headings_ = headings;
+    if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+}
+
+void GridTableModel::SetCentredColumns(std::vector<int> columns) {
+    centred_ = std::move(columns);
+}
+
+QString GridTableModel::Cell(int row, int column) const {
+    if (row < 0 || row >= static_cast<int>(cells_.size()) || column < 0) return {};
+    const QStringList& r = cells_[static_cast<std::size_t>(row)];
+    return column < r.size() ? r[column] : QString();
+}
+
+QString GridTableModel::Heading(int column) const {
+    return column >= 0 && column < headings_.size() ? headings_[column] : QString();
+}
+
+int GridTableModel::SourceRow(int row) const {
+    if (row < 0 || row >= static_cast<int>(order_.size())) return -1;
+    return order_[static_cast<std::size_t>(row)];
+}
+
+int GridTableModel::ViewRow(int sourceRow) const {
+    const auto it = std::find(order_.begin(), order_.end(), sourceRow);
+    return it == order_.end() ? -1 : static_cast<int>(it - order_.begin());
+}
+
+QString GridTableModel::RowsAsText(std::vector<int> rows) const {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    auto line = [this](auto cellOf) {
+        QStringList cells;
+        for (int c = 0; c < columns_; ++c) {
+            QString t = cellOf(c);
+            // A cell's own tabs and line breaks would split it.
+            t.replace('\t', ' ').replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
+            cells << t.trimmed();
+        }
+        return cells.join('\t');
+    };
+    QString out = line([this](int c) { return Heading(c); }) + '\n';
+    for (int r : rows) {
+        if (r < 0 || r >= rowCount()) continue;
+        out += line([this, r](int c) { return Cell(SourceRow(r), c); }) + '\n';
+    }
+    return out;
+}
+
+std::vector<int> SelectedViewRows(const QItemSelectionModel* selection) {
+    std::vector<int> rows;
+    if (!selection) return rows;
+    for (const QModelIndex& i : selection->selectedIndexes())
+        rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CopyRowsToClipboard(const GridTableModel& rows, const QItemSelectionModel* selection,
+                         int fallbackRow) {
+    std::vector<int> picked = SelectedViewRows(selection);
+    if (picked.empty() && fallbackRow >= 0 && fallbackRow < rows.rowCount())
+        picked.push_back(fallbackRow);
+    if (picked.empty()) return;
+    QGuiApplication::clipboard()->setText(rows.RowsAsText(picked));
+}
+
+QAction* AddCopyRowsAction(QWidget* window, std::function<void()> copy) {
+    auto* action = new QAction(window);
+    action->setObjectName("actCopyRows");
+    action->setShortcut(QKeySequence::Copy);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    QObject::connect(action, &QAction::triggered, window, std::move(copy));
+    return action;
+}
+
+} // namespace veltrano

@@ -1,0 +1,77 @@
+#pragma once
+// The rows of a column grid (the search results, the chart picker) as a
+// table model: text cells under column headings, in the order the window
+// filled them until the user sorts by a column, and the selected rows as
+// tab-separated text for the clipboard.
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QItemSelectionModel;
+class QWidget;
+
+namespace veltrano {
+
+class GridTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridTableModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Stable: rows that compare equal keep their order. A cell that opens
+    // with a number sorts by it (thousands commas allowed, "120 - 200 ft"
+    // by its 120); empty cells go last either way; other text by its words.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Empties the grid to `rows` blank rows of the column count, in filling
+    // order.
+    void Reset(int columns, int rows);
+    void SetColumnCount(int columns);
+    // Row `row` in filling order (rows past the end are added).
+    void SetRow(int row, const QStringList& cells);
+    void SetHeadings(const QStringList& headings);
+    void SetCentredColumns(std::vector<int> columns);
+    QString Cell(int row, int column) const;
+    QString Heading(int column) const;
+    // The filling-order row shown at row `row` of the view, and back;
+    // -1 when out of range.
+    int SourceRow(int row) const;
+    int ViewRow(int sourceRow) const;
+    // Back to the filling order.
+    void ClearSort();
+    int SortColumn() const { return sortColumn_; }
+
+    // The headings, then the given view rows in view order (each once), as
+    // lines of tab-separated cells.
+    QString RowsAsText(std::vector<int> rows) const;
+
+private:
+    int columns_ = 0;
+    std::vector<QStringList> cells_; // filling order
+    std::vector<int> order_;         // view row -> filling-order row
+    QStringList headings_;
+    std::vector<int> centred_;
+    int sortColumn_ = -1;
+};
+
+// The rows with a selected cell, in the view's order.
+std::vector<int> SelectedViewRows(const QItemSelectionModel* selection);
+
+// The selected rows (else view row `fallbackRow` when it is one) on the
+// clipboard as RowsAsText; nothing when there are none.
+void CopyRowsToClipboard(const GridTableModel& rows, const QItemSelectionModel* selection,
+                         int fallbackRow);
+
+// The window's copy command: Ctrl+C wherever its focus is (a click on a
+// grid row leaves it on the width tools), running `copy`.
+QAction* AddCopyRowsAction(QWidget* window, std::function<void()> copy);
+
+} // namespace veltrano
