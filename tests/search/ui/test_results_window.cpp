@@ -274,9 +274,9 @@ private slots:
         SetLabelsToGerman();
         auto headings = [] {
             QStringList t;
-            const QTableWidget& g = *frmResults::Loaded()->Grid1;
-            for (int c = 0; c < g.columnCount(); ++c)
-                if (g.horizontalHeaderItem(c)) t << g.horizontalHeaderItem(c)->text();
+            const QAbstractItemModel& m = *frmResults::Loaded()->Grid1->model();
+            for (int c = 0; c < m.columnCount(); ++c)
+                t << m.headerData(c, Qt::Horizontal).toString();
             return t;
         };
         programValues().search.SearchCraneList = {"", "TC50.cfg"};
