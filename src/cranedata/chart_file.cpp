@@ -30,21 +30,21 @@ Result<ChartHeader> ParseChartHeader(std::string_view bytes, const std::string& 
     return h;
 }
 
-Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName) {
-    ByteReader in(bytes, fileName);
+namespace {
+
+// The chart up to its rows, and the count of them (all there: checked).
+bool ReadChartHead(ByteReader& in, ChartFile& c, std::int16_t& n) {
     ChartHeader h;
-    ChartFile c;
-    std::int16_t n = 0;
     if (!ReadHeader(in, h) || !in.readFloat(c.HeelDistance, "heel distance") ||
         !in.readFloat(c.HeelHeight, "heel height") || !in.readInt16(n, "row count"))
-        return in.error();
+        return false;
     if (n < 0) {
         in.fail("the row count is negative");
-        return in.error();
+        return false;
     }
     if (in.remaining() < static_cast<std::size_t>(n) * 28) {
         in.fail("it holds fewer chart rows than its row count (" + std::to_string(n) + ")");
-        return in.error();
+        return false;
     }
     c.Description = std::move(h.Description);
     c.WorkingArea = std::move(h.WorkingArea);
@@ -52,6 +52,27 @@ Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName
     c.CodeLength = h.CodeLength;
     c.ConfigCode = std::move(h.ConfigCode);
     c.TransitionValue = h.TransitionValue;
+    return true;
+}
+
+} // namespace
+
+Result<std::size_t> ParseChartRowsInto(std::string_view bytes, const std::string& fileName,
+                                       ChartFile& head, std::vector<float>& values) {
+    ByteReader in(bytes, fileName);
+    std::int16_t n = 0;
+    if (!ReadChartHead(in, head, n)) return in.error();
+    const auto count = static_cast<std::size_t>(n);
+    if (values.size() < count * 7) values.resize(count * 7);
+    if (n > 0 && !in.readFloats(values.data(), count * 7, "chart row")) return in.error();
+    return count;
+}
+
+Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName) {
+    ByteReader in(bytes, fileName);
+    ChartFile c;
+    std::int16_t n = 0;
+    if (!ReadChartHead(in, c, n)) return in.error();
     // Each row: boom length, radius, boom angle, jib length, jib offset,
     // capacity and data column, seven floats; the rows lie one after another
     // as in the file, so all of them are read in one go (the whole count is

@@ -47,6 +47,12 @@ struct ChartHeader {
 };
 
 Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName);
+// ParseChart with the rows read as `count` x 7 floats (a row's fields in
+// order) into the front of `values`, grown when short and never cleared; the
+// rest of the chart into `head`, whose Rows are left as they are. Gives the
+// row count.
+Result<std::size_t> ParseChartRowsInto(std::string_view bytes, const std::string& fileName,
+                                       ChartFile& head, std::vector<float>& values);
 Result<ChartHeader> ParseChartHeader(std::string_view bytes, const std::string& fileName);
 // The binary form; CodeLength is taken from the code text (0 when empty, and
 // then TransitionValue is written).

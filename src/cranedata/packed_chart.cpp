@@ -1,5 +1,6 @@
 #include "cranedata/packed_chart.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -47,10 +48,11 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
     columns_ = {};
     bytes_.clear();
     if (count == 0) return;
-    // Open addressing on a value's bits. A slot holds the column's tag
-    // (column + 1) in its top byte, the value's place in the column's table
-    // and its bits: a slot of another column's tag is free, so the slots are
-    // cleared once for all seven columns.
+    // Open addressing on a value's bits. A slot holds the column's tag in
+    // its top byte, the value's place in the column's table and its bits: a
+    // slot of another tag is free. The tags count on from packing to packing
+    // (seven a packing), so that the slots each thread keeps are cleared
+    // only when the tags start again, and once for all seven columns.
     std::size_t size = 16;
     int shift = 28;
     while (size < 2 * count && size < (std::size_t{1} << 17)) {
@@ -58,7 +60,15 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
         --shift;
     }
     const std::size_t mask = size - 1;
-    std::vector<std::uint64_t> slots(size);
+    thread_local std::vector<std::uint64_t> kept;
+    thread_local unsigned packing = 0;
+    if (kept.size() < size) kept.resize(size); // the new slots cleared
+    if (++packing > 255 / kColumns) {
+        std::fill(kept.begin(), kept.end(), 0);
+        packing = 1;
+    }
+    std::uint64_t* const slots = kept.data();
+    const unsigned firstTag = (packing - 1) * kColumns + 1;
     // Each column's table, one after another, and each row's places; left
     // uninitialised, as every entry read is written first.
     const std::unique_ptr<std::uint32_t[]> distinct(new std::uint32_t[count * kColumns]);
@@ -84,7 +94,7 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
         const std::size_t byteLimit = std::min<std::size_t>(256, (3 * count - 1) / 4);
         const std::size_t wordLimit = count > 2 ? std::min<std::size_t>(65536, (count - 1) / 2) : 0;
         const std::size_t limit = std::max(byteLimit, wordLimit);
-        const std::uint64_t tag = static_cast<std::uint64_t>(c + 1) << 56;
+        const std::uint64_t tag = static_cast<std::uint64_t>(firstTag + c) << 56;
         std::size_t held = 0;
         bool whole = false;
         std::uint16_t* own = picks.get() + cc * count;
@@ -158,6 +168,8 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
             }
         }
     }
+    // A rare large chart's slots are not held on to.
+    if (kept.size() > (std::size_t{1} << 14)) std::vector<std::uint64_t>().swap(kept);
 }
 
 float PackedChartRows::At(const Column& c, std::size_t i) const {
@@ -264,9 +276,12 @@ ChartFile UnpackChart(const PackedChart& p) {
 }
 
 Result<PackedChart> ParsePackedChart(std::string_view bytes, const std::string& fileName) {
-    auto parsed = ParseChart(bytes, fileName);
-    if (!parsed) return parsed.error();
-    ChartFile c = std::move(parsed).value();
+    // The rows go from the file's bytes to the packer through room each
+    // thread reuses (the packer keeps none of it).
+    thread_local std::vector<float> values;
+    ChartFile c;
+    auto count = ParseChartRowsInto(bytes, fileName, c, values);
+    if (!count) return count.error();
     PackedChart p;
     p.Description = std::move(c.Description);
     p.WorkingArea = std::move(c.WorkingArea);
@@ -276,7 +291,8 @@ Result<PackedChart> ParsePackedChart(std::string_view bytes, const std::string& 
     p.TransitionValue = c.TransitionValue;
     p.HeelDistance = c.HeelDistance;
     p.HeelHeight = c.HeelHeight;
-    p.Rows = PackedChartRows(c.Rows);
+    p.Rows = PackedChartRows(values.data(), *count);
+    if (values.size() > std::size_t{1} << 20) std::vector<float>().swap(values);
     p.Description.shrink_to_fit();
     p.WorkingArea.shrink_to_fit();
     p.ConfigFile.shrink_to_fit();

@@ -11,11 +11,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace veltrano {
+
+// An allocator whose elements are left uninitialised where a container
+// would value-initialise them (the packed columns are written whole once
+// their size is known).
+template <class T> struct UninitialisedAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
+    UninitialisedAllocator() = default;
+    template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... A> void construct(U* p, A&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+    }
+};
 
 class PackedChartRows {
 public:
@@ -80,7 +96,7 @@ private:
 
     std::size_t count_ = 0;
     std::array<Column, kColumns> columns_{};
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> bytes_;
 };
 
 struct PackedChart {

@@ -125,7 +125,25 @@ Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& pat
     // The round is read before the file, as for a stamp taken on its own.
     const std::uint64_t round = FileCheckRound();
     struct stat opened {};
-    auto bytes = ReadCheckedFile(path, kCraneDataFileKind, opened);
+    // The bytes are parsed and dropped: each thread reads into room of its
+    // own, reused from file to file (a parse that reads a file itself reads
+    // it into room of its own).
+    thread_local ReadBuffer buffer;
+    thread_local bool inUse = false;
+    ReadBuffer own;
+    ReadBuffer& room = inUse ? own : buffer;
+    const bool mine = !inUse;
+    inUse = true;
+    struct Done {
+        bool mine;
+        ReadBuffer& room;
+        ~Done() {
+            if (!mine) return;
+            inUse = false;
+            room.Release(4 * kMegabyte); // a rare large file's room not held
+        }
+    } done{mine, room};
+    auto bytes = ReadCheckedFileInto(path, kCraneDataFileKind, opened, room);
     if (!bytes) return bytes.error();
     FileStamp stamp;
     StampFrom(opened, stamp);

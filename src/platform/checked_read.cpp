@@ -77,6 +77,19 @@ Result<std::uintmax_t> openChecked(const std::filesystem::path& path, const File
     return static_cast<std::uintmax_t>(st.st_size);
 }
 
+// One read of up to `want` bytes, again when a signal broke in: the count
+// read, 0 at the end.
+Result<std::size_t> readSome(const std::filesystem::path& path, int fd, char* into,
+                             std::size_t want) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, want);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            return AppError{errnum::PathFileAccess,
+                            "Cannot read " + quoted(path) + ": " + std::strerror(errno) + "."};
+    }
+}
+
 // Reads on to the end or to `stopAt` bytes; past the kind's size the file is
 // refused (a file that grows while it is read is held to the same bound).
 // The bytes the file's size promises are read straight into the result; a
@@ -91,14 +104,10 @@ Result<std::string> readOpen(const std::filesystem::path& path, const FileKind& 
         char* into = direct ? bytes.data() + have : beyond;
         const std::size_t want =
             std::min(direct ? bytes.size() - have : sizeof beyond, stopAt - have);
-        const ssize_t n = ::read(fd, into, want);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return AppError{errnum::PathFileAccess,
-                            "Cannot read " + quoted(path) + ": " + std::strerror(errno) + "."};
-        }
-        if (n == 0) break;
-        const auto got = static_cast<std::size_t>(n);
+        const auto n = readSome(path, fd, into, want);
+        if (!n) return n.error();
+        if (*n == 0) break;
+        const std::size_t got = *n;
         if (have + got > kind.maxBytes) return tooLarge(path, kind);
         if (!direct) bytes.append(beyond, got);
         have += got;
@@ -107,7 +116,51 @@ Result<std::string> readOpen(const std::filesystem::path& path, const FileKind& 
     return bytes;
 }
 
+// readOpen into a reused buffer: the bytes the file's size promises and one
+// more (to tell the end) are asked for at once.
+Result<std::string_view> readOpenInto(const std::filesystem::path& path, const FileKind& kind,
+                                      int fd, std::size_t expected, ReadBuffer& buffer) {
+    std::size_t have = 0;
+    char* data = buffer.Room(expected + 1, 0);
+    for (;;) {
+        if (have == buffer.Capacity()) data = buffer.Room(2 * have + 4096, have);
+        const auto n = readSome(path, fd, data + have, buffer.Capacity() - have);
+        if (!n) return n.error();
+        if (*n == 0) break;
+        const std::size_t got = *n;
+        if (have + got > kind.maxBytes) return tooLarge(path, kind);
+        have += got;
+    }
+    return std::string_view(data, have);
+}
+
 } // namespace
+
+char* ReadBuffer::Room(std::size_t size, std::size_t keep) {
+    if (size > capacity_) {
+        // Left uninitialised: every byte handed out is read into first.
+        std::unique_ptr<char[]> more(new char[size]);
+        if (keep > 0) std::memcpy(more.get(), bytes_.get(), keep);
+        bytes_ = std::move(more);
+        capacity_ = size;
+    }
+    return bytes_.get();
+}
+
+void ReadBuffer::Release(std::size_t bytes) {
+    if (capacity_ <= bytes) return;
+    bytes_.reset();
+    capacity_ = 0;
+}
+
+Result<std::string_view> ReadCheckedFileInto(const std::filesystem::path& path,
+                                             const FileKind& kind, struct stat& st,
+                                             ReadBuffer& buffer) {
+    Fd fd;
+    auto size = openChecked(path, kind, fd, st);
+    if (!size) return size.error();
+    return readOpenInto(path, kind, fd.get(), static_cast<std::size_t>(*size), buffer);
+}
 
 Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const FileKind& kind) {
     struct stat st;

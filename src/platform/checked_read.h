@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -37,6 +39,25 @@ Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const Fil
 // byte of it was read (what a cache of parsed files keeps it by).
 Result<std::string> ReadCheckedFile(const std::filesystem::path& path, const FileKind& kind,
                                     struct stat& opened);
+// Bytes a reader takes in and drops once used, read one file after another
+// into the same room: grown as a file needs, and neither cleared nor
+// returned between reads (a read writes every byte it hands out).
+class ReadBuffer {
+public:
+    // The room for `size` bytes, the first `keep` of those held kept.
+    char* Room(std::size_t size, std::size_t keep);
+    std::size_t Capacity() const { return capacity_; }
+    // Gives the room back when it has grown beyond `bytes`.
+    void Release(std::size_t bytes);
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t capacity_ = 0;
+};
+// ReadCheckedFile into `buffer`: the bytes stay valid until its next read.
+Result<std::string_view> ReadCheckedFileInto(const std::filesystem::path& path,
+                                             const FileKind& kind, struct stat& opened,
+                                             ReadBuffer& buffer);
 // At most the first `count` bytes, after the same checks.
 Result<std::string> ReadCheckedFileHead(const std::filesystem::path& path, std::size_t count,
                                         const FileKind& kind);

@@ -81,6 +81,25 @@ TEST(PackedChartTest, EveryRowReadsBackBitForBit) {
     }
 }
 
+TEST(PackedChartTest, ChartsPackedOneAfterAnotherReadBackEachAsItsOwn) {
+    // The packer's slots are kept from chart to chart and cleared only now
+    // and then: charts of every size in turn, more than the slots' marks
+    // count before they start again, each with values of its own.
+    for (int k = 0; k < 120; ++k) {
+        SCOPED_TRACE(k);
+        std::vector<ChartRow> rows = Spread(1 + (k * 37) % 400, 1 + k % 60);
+        for (ChartRow& r : rows) {
+            r.Radius += static_cast<float>(k);
+            r.BoomLength = static_cast<float>(80 + k % 3);
+        }
+        const PackedChartRows packed(rows);
+        const std::vector<ChartRow> unpacked = packed.Unpacked();
+        ASSERT_EQ(unpacked.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            ASSERT_EQ(BitsOf(unpacked[i]), BitsOf(rows[i])) << "row " << i;
+    }
+}
+
 TEST(PackedChartTest, TakesLessRoomThanTheRowsWhereColumnsRepeat) {
     const std::vector<ChartRow> rows = Spread(200, 24);
     const PackedChartRows packed(rows);

@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -218,4 +219,30 @@ TEST(IncomingFiles, CheckedReadTakesARegularFileWholeAndHoldsItToItsKind) {
     auto missing = ReadCheckedFile(env.userDir() / "none.txt", kAnyFileKind);
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().number, errnum::FileNotFound);
+}
+
+TEST(IncomingFiles, AReadIntoReusedRoomHoldsEachFileWholeAndOnlyIt) {
+    test::TestEnv env;
+    const FileKind small{"a test file", 200000};
+    ReadBuffer room;
+    struct stat opened {};
+    // Larger, then smaller than the room holds, then a file with no bytes
+    // and one of its kind's bound.
+    const std::vector<std::string> files = {std::string(150000, 'a'), "short", "",
+                                            std::string(200000, 'b')};
+    for (const std::string& bytes : files) {
+        const fs::path path = env.writeUserFile("room.txt", bytes);
+        auto read = ReadCheckedFileInto(path, small, opened, room);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, bytes);
+        EXPECT_EQ(static_cast<std::size_t>(opened.st_size), bytes.size());
+    }
+    auto status = ReadCheckedFileInto("/proc/self/status", kAnyFileKind, opened, room);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->rfind("Name:", 0), 0u);
+    EXPECT_EQ(status->back(), '\n');
+    env.writeUserFile("room.txt", std::string(200001, 'x'));
+    auto over = ReadCheckedFileInto(env.userDir() / "room.txt", small, opened, room);
+    ASSERT_FALSE(over);
+    EXPECT_NE(over.error().description.find("is too large for a test file"), std::string::npos);
 }
