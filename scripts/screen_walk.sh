@@ -152,7 +152,8 @@ key Return; shot editor editor_dimension
 at "$FILE_MENU" 1; at "$SAVE_SITE" 3; shot editor editor_save_dialog
 DISPLAY=$D xdotool type --delay 50 "walk_site"; sleep 0.5
 key Return; sleep 2; shot editor editor_saved
-SAVED="$HOME_DIR/.local/share/Veltrano4/My Projects/walk_site.job"
+# A new user's projects go in the documents folder (~/Documents/Veltrano4).
+SAVED="$HOME_DIR/Documents/Veltrano4/My Projects/walk_site.job"
 if [ -s "$SAVED" ]; then echo "site saved: $SAVED"; else echo "site NOT saved ($SAVED)"; fi
 
 echo "walk done; the app is pid $APP (left running)"
