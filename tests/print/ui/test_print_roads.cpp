@@ -414,19 +414,8 @@ private slots:
         j.LoadWeight = j.GrossLoadWeight = 20000;
         j.SetupDistance = 10;
         j.BoomClearance = 3;
-        programValues().search.SearchCraneList = {"", "TC220.cfg"};
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
-        ApplySearchOutcome(out);
-        QVERIFY(!out.Rows.empty());
-        // The results window, its first row, and View in Lift View.
-        QVERIFY(frmResults::Show());
-        frmResults* w = frmResults::Loaded();
-        QVERIFY(w);
-        QApplication::processEvents();
-        w->PickRow(0);
-        w->Command3->click();
-        QApplication::processEvents();
-        QVERIFY(frmLiftDisplay::IsLoaded());
+        test::ShowFirstSearchResult({"TC220.cfg"});
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(QString::fromStdString(craneChoice().CurrentCraneFile), QString("TC220.cfg"));
         const QString pdf = QString::fromStdString((env->root() / "job.pdf").string());
         const PrintedSheet p = PrintPage(pdf, "tc220_from_search.png");

@@ -213,18 +213,7 @@ class TestAddedCranePlacement : public QObject {
     // with the LT110 alone; its first result shown in the lift view.
     void JobRoad() {
         jobSpec().LoadType = loadtype::Cylinder;
-        programValues().search.SearchCraneList = {"", "LT110.cfg"};
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
-        ApplySearchOutcome(out);
-        QVERIFY(!out.Rows.empty());
-        QVERIFY(frmResults::Show());
-        frmResults* w = frmResults::Loaded();
-        QVERIFY(w);
-        QApplication::processEvents();
-        w->PickRow(0);
-        w->Command3->click();
-        QApplication::processEvents();
-        QVERIFY(frmLiftDisplay::IsLoaded());
+        test::ShowFirstSearchResult({"LT110.cfg"});
     }
 
     // Options > Multiple Cranes, Add, and the LT110 with its 80 ft boom.

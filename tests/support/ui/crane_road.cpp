@@ -9,6 +9,10 @@
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "search/crane_search.h"
+#include "search/search_results.h"
+#include "search/ui/frmResults.h"
+#include "settings/program_values.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "support/ui/list_clicks.h"
 #include "tower/ui/frmTowerConfig.h"
@@ -21,6 +25,25 @@
 #include <QtTest>
 
 namespace veltrano::test {
+
+void ShowFirstSearchResult(std::initializer_list<const char*> craneFiles) {
+    auto& list = programValues().search.SearchCraneList;
+    list = {""};
+    for (const char* f : craneFiles)
+        list.push_back(f);
+    const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+    ApplySearchOutcome(out);
+    QVERIFY(!out.Rows.empty());
+    // The results window, its first row, and View in Lift View.
+    QVERIFY(frmResults::Show());
+    frmResults* w = frmResults::Loaded();
+    QVERIFY(w);
+    QApplication::processEvents();
+    w->PickRow(0);
+    w->Command3->click();
+    QApplication::processEvents();
+    QVERIFY(frmLiftDisplay::IsLoaded());
+}
 
 void WalkCraneRoad(const CraneRoadChoice& c) {
     frmMainMenu& menu = MainMenu();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 namespace veltrano::test {
 
@@ -26,6 +27,11 @@ void WalkCraneRoad(const CraneRoadChoice& choice);
 // The same from the crane library, shown and current (as the several-cranes
 // bar's Add shows it for the crane it adds).
 void WalkCraneRoadFromLibrary(const CraneRoadChoice& choice);
+
+// The job road's end: searches the cranes of `craneFiles` (file names, as
+// the search filter lists them) for the job as it stands, shows the results
+// and the first result in the lift view (the test fails where a step does).
+void ShowFirstSearchResult(std::initializer_list<const char*> craneFiles);
 
 // Takes down every window a road may have left open (the capacity strip, the
 // chart picker, the configuration window, the job specification, the site
