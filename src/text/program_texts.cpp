@@ -1317,6 +1317,172 @@ constexpr Row kRows[] = {
     {ProgramTextId::CadUnitUsSurveyFeet,
      {"US survey feet", "pieds d'arpentage US", "US-Survey-Fuß", "pies de agrimensura de EE. UU.",
       "piedi di rilevamento USA", "pés de levantamento dos EUA"}},
+    {ProgramTextId::PrintNoPrintableArea,
+     {"The printer reports no printable area.", "L'imprimante n'indique aucune zone imprimable.",
+      "Der Drucker meldet keinen bedruckbaren Bereich.",
+      "La impresora no indica ninguna zona imprimible.",
+      "La stampante non indica alcuna area stampabile.",
+      "A impressora não indica nenhuma área imprimível."}},
+    {ProgramTextId::PrintPdfNotWritten,
+     {"The PDF file \"%1\" could not be written. Choose another folder or name; nothing was "
+      "printed.",
+      "Le fichier PDF « %1 » n'a pas pu être écrit. Choisissez un autre dossier ou un autre nom ; "
+      "rien n'a été imprimé.",
+      "Die PDF-Datei „%1“ konnte nicht geschrieben werden. Wählen Sie einen anderen Ordner oder "
+      "Namen; es wurde nichts gedruckt.",
+      "No se pudo escribir el archivo PDF «%1». Elija otra carpeta u otro nombre; no se ha "
+      "impreso nada.",
+      "Non è stato possibile scrivere il file PDF «%1». Scegliere un'altra cartella o un altro "
+      "nome; non è stato stampato nulla.",
+      "Não foi possível gravar o arquivo PDF \"%1\". Escolha outra pasta ou outro nome; nada foi "
+      "impresso."}},
+    {ProgramTextId::PrintPageNotFinished,
+     {"The page could not be finished on the printer; nothing was printed.",
+      "La page n'a pas pu être achevée sur l'imprimante ; rien n'a été imprimé.",
+      "Die Seite konnte auf dem Drucker nicht fertiggestellt werden; es wurde nichts gedruckt.",
+      "No se pudo terminar la página en la impresora; no se ha impreso nada.",
+      "Non è stato possibile completare la pagina sulla stampante; non è stato stampato nulla.",
+      "Não foi possível concluir a página na impressora; nada foi impresso."}},
+    {ProgramTextId::SearchChartsUnread,
+     {"The search could not read every chart, so the list of cranes may be incomplete:",
+      "La recherche n'a pas pu lire tous les abaques ; la liste des grues peut donc être "
+      "incomplète :",
+      "Die Suche konnte nicht alle Traglasttabellen lesen; die Liste der Krane kann daher "
+      "unvollständig sein:",
+      "La búsqueda no pudo leer todas las tablas de cargas; la lista de grúas puede estar "
+      "incompleta:",
+      "La ricerca non ha potuto leggere tutte le tabelle di carico; l'elenco delle gru può essere "
+      "incompleto:",
+      "A pesquisa não conseguiu ler todas as tabelas de carga; a lista de guindastes pode estar "
+      "incompleta:"}},
+    {ProgramTextId::SearchMoreUnread,
+     {"... and %1 more.", "... et %1 de plus.", "... und %1 weitere.", "... y %1 más.",
+      "... e altri %1.", "... e mais %1."}},
+    {ProgramTextId::SearchOneBaseChartSkipped,
+     {"%1 pedestal or tower chart was not searched: no base height was given.",
+      "%1 abaque de socle ou de tour n'a pas été parcouru : aucune hauteur de base n'a été "
+      "indiquée.",
+      "%1 Sockel- oder Turmtabelle wurde nicht durchsucht: Es wurde keine Höhe des Unterbaus "
+      "angegeben.",
+      "%1 tabla de pedestal o de torre no se ha buscado: no se indicó la altura de la base.",
+      "%1 tabella di piedistallo o di torre non è stata cercata: non è stata indicata l'altezza "
+      "della base.",
+      "%1 tabela de pedestal ou de torre não foi pesquisada: não foi informada a altura da "
+      "base."}},
+    {ProgramTextId::SearchBaseChartsSkipped,
+     {"%1 pedestal or tower charts were not searched: no base height was given.",
+      "%1 abaques de socle ou de tour n'ont pas été parcourus : aucune hauteur de base n'a été "
+      "indiquée.",
+      "%1 Sockel- oder Turmtabellen wurden nicht durchsucht: Es wurde keine Höhe des Unterbaus "
+      "angegeben.",
+      "%1 tablas de pedestal o de torre no se han buscado: no se indicó la altura de la base.",
+      "%1 tabelle di piedistallo o di torre non sono state cercate: non è stata indicata "
+      "l'altezza della base.",
+      "%1 tabelas de pedestal ou de torre não foram pesquisadas: não foi informada a altura da "
+      "base."}},
+    {ProgramTextId::SearchNoDataFolder,
+     {"The crane data folder is not set.", "Le dossier des données de grues n'est pas défini.",
+      "Der Krandatenordner ist nicht festgelegt.", "La carpeta de datos de grúas no está definida.",
+      "La cartella dei dati delle gru non è impostata.",
+      "A pasta de dados dos guindastes não está definida."}},
+    {ProgramTextId::SearchChartNotDataFile,
+     {"The chart name is not a file of the crane data folder; it was not opened.",
+      "Le nom de l'abaque n'est pas un fichier du dossier des données de grues ; il n'a pas été "
+      "ouvert.",
+      "Der Tabellenname ist keine Datei des Krandatenordners; sie wurde nicht geöffnet.",
+      "El nombre de la tabla no es un archivo de la carpeta de datos de grúas; no se ha abierto.",
+      "Il nome della tabella non è un file della cartella dei dati delle gru; non è stato "
+      "aperto.",
+      "O nome da tabela não é um arquivo da pasta de dados dos guindastes; não foi aberto."}},
+    {ProgramTextId::SearchChartMissing,
+     {"The chart file is not in the crane data folder.",
+      "Le fichier de l'abaque n'est pas dans le dossier des données de grues.",
+      "Die Tabellendatei ist nicht im Krandatenordner.",
+      "El archivo de la tabla no está en la carpeta de datos de grúas.",
+      "Il file della tabella non è nella cartella dei dati delle gru.",
+      "O arquivo da tabela não está na pasta de dados dos guindastes."}},
+    {ProgramTextId::SearchConfigNotDataFile,
+     {"The chart names the configuration file \"%1\", which is not a file of the crane data "
+      "folder; it was not opened.",
+      "L'abaque nomme le fichier de configuration « %1 », qui n'est pas un fichier du dossier des "
+      "données de grues ; il n'a pas été ouvert.",
+      "Die Tabelle nennt die Konfigurationsdatei „%1“, die keine Datei des Krandatenordners ist; "
+      "sie wurde nicht geöffnet.",
+      "La tabla nombra el archivo de configuración «%1», que no es un archivo de la carpeta de "
+      "datos de grúas; no se ha abierto.",
+      "La tabella indica il file di configurazione «%1», che non è un file della cartella dei dati "
+      "delle gru; non è stato aperto.",
+      "A tabela indica o arquivo de configuração \"%1\", que não é um arquivo da pasta de dados "
+      "dos guindastes; não foi aberto."}},
+    {ProgramTextId::SearchConfigMissing,
+     {"The configuration file %1 named by the chart is not in the crane data folder.",
+      "Le fichier de configuration %1 nommé par l'abaque n'est pas dans le dossier des données de "
+      "grues.",
+      "Die von der Tabelle genannte Konfigurationsdatei %1 ist nicht im Krandatenordner.",
+      "El archivo de configuración %1 que nombra la tabla no está en la carpeta de datos de "
+      "grúas.",
+      "Il file di configurazione %1 indicato dalla tabella non è nella cartella dei dati delle "
+      "gru.",
+      "O arquivo de configuração %1 indicado pela tabela não está na pasta de dados dos "
+      "guindastes."}},
+    {ProgramTextId::SearchConfigUnknownType,
+     {"The configuration file %1 has the unknown crane type %2.",
+      "Le fichier de configuration %1 a le type de grue inconnu %2.",
+      "Die Konfigurationsdatei %1 hat den unbekannten Krantyp %2.",
+      "El archivo de configuración %1 tiene el tipo de grúa desconocido %2.",
+      "Il file di configurazione %1 ha il tipo di gru sconosciuto %2.",
+      "O arquivo de configuração %1 tem o tipo de guindaste desconhecido %2."}},
+    {ProgramTextId::SearchIndexNotDataFile,
+     {"The chart index names \"%1\", which is not a file of the crane data folder; it was not "
+      "opened.",
+      "L'index des abaques nomme « %1 », qui n'est pas un fichier du dossier des données de "
+      "grues ; il n'a pas été ouvert.",
+      "Das Tabellenverzeichnis nennt „%1“, das keine Datei des Krandatenordners ist; sie wurde "
+      "nicht geöffnet.",
+      "El índice de tablas nombra «%1», que no es un archivo de la carpeta de datos de grúas; no "
+      "se ha abierto.",
+      "L'indice delle tabelle indica «%1», che non è un file della cartella dei dati delle gru; "
+      "non è stato aperto.",
+      "O índice de tabelas indica \"%1\", que não é um arquivo da pasta de dados dos guindastes; "
+      "não foi aberto."}},
+    {ProgramTextId::SearchOneHiddenResult,
+     {"The search found %1 crane configuration that can make the lift, but none has an excess "
+      "capacity index from %2 to %3, so none is shown.\n\nWiden the range under %4.",
+      "La recherche a trouvé %1 configuration de grue capable de faire le levage, mais aucune n'a "
+      "un indice de capacité excédentaire de %2 à %3 ; aucune n'est donc affichée.\n\nÉlargissez "
+      "la plage sous %4.",
+      "Die Suche fand %1 Kranausführung, die den Hub ausführen kann, aber keine hat einen "
+      "Index der Tragfähigkeitsreserve von %2 bis %3; darum wird keine angezeigt.\n\nErweitern Sie "
+      "den "
+      "Bereich unter %4.",
+      "La búsqueda encontró %1 configuración de grúa que puede hacer el izado, pero ninguna tiene "
+      "un índice de capacidad excedente de %2 a %3, por lo que no se muestra ninguna.\n\nAmplíe "
+      "el intervalo en %4.",
+      "La ricerca ha trovato %1 configurazione di gru che può eseguire il sollevamento, ma nessuna "
+      "ha un indice di portata in eccesso da %2 a %3, quindi non ne viene mostrata "
+      "nessuna.\n\nAllargare l'intervallo in %4.",
+      "A pesquisa encontrou %1 configuração de guindaste que pode fazer o içamento, mas nenhuma "
+      "tem um índice de capacidade excedente de %2 a %3, por isso nenhuma é mostrada.\n\nAmplie o "
+      "intervalo em %4."}},
+    {ProgramTextId::SearchHiddenResults,
+     {"The search found %1 crane configurations that can make the lift, but none has an excess "
+      "capacity index from %2 to %3, so none is shown.\n\nWiden the range under %4.",
+      "La recherche a trouvé %1 configurations de grue capables de faire le levage, mais aucune "
+      "n'a un indice de capacité excédentaire de %2 à %3 ; aucune n'est donc affichée.\n\n"
+      "Élargissez la plage sous %4.",
+      "Die Suche fand %1 Kranausführungen, die den Hub ausführen können, aber keine hat einen "
+      "Index der Tragfähigkeitsreserve von %2 bis %3; darum wird keine angezeigt.\n\nErweitern Sie "
+      "den "
+      "Bereich unter %4.",
+      "La búsqueda encontró %1 configuraciones de grúa que pueden hacer el izado, pero ninguna "
+      "tiene un índice de capacidad excedente de %2 a %3, por lo que no se muestra ninguna.\n\n"
+      "Amplíe el intervalo en %4.",
+      "La ricerca ha trovato %1 configurazioni di gru che possono eseguire il sollevamento, ma "
+      "nessuna ha un indice di portata in eccesso da %2 a %3, quindi non ne viene mostrata "
+      "nessuna.\n\nAllargare l'intervallo in %4.",
+      "A pesquisa encontrou %1 configurações de guindaste que podem fazer o içamento, mas nenhuma "
+      "tem um índice de capacidade excedente de %2 a %3, por isso nenhuma é mostrada.\n\nAmplie o "
+      "intervalo em %4."}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),

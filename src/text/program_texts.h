@@ -304,6 +304,28 @@ enum class ProgramTextId {
     CadUnitDecimetres,
     CadUnitMetres,
     CadUnitUsSurveyFeet,
+    // The print preview's failures: %1 the PDF file.
+    PrintNoPrintableArea,
+    PrintPdfNotWritten,
+    PrintPageNotFinished,
+    // The crane search's account of what it could not read: the heading
+    // over the list, the count left off (%1), the base charts not searched
+    // (%1 their count), and the reasons (%1 a file, %2 a crane type).
+    SearchChartsUnread,
+    SearchMoreUnread,
+    SearchOneBaseChartSkipped,
+    SearchBaseChartsSkipped,
+    SearchNoDataFolder,
+    SearchChartNotDataFile,
+    SearchChartMissing,
+    SearchConfigNotDataFile,
+    SearchConfigMissing,
+    SearchConfigUnknownType,
+    SearchIndexNotDataFile,
+    // Every result hidden by the excess capacity range: %1 the count, %2
+    // and %3 the range.
+    SearchOneHiddenResult,
+    SearchHiddenResults,
     Count
 };
 
