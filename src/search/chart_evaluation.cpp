@@ -152,7 +152,7 @@ PlannedChart ChartPlanner::Plan(const std::string& chartFile) {
         return CachedPackedChartAt(path, chartFile);
     });
     if (!read) {
-        pc.Error = SearchError{chartFile, ProgramText(ProgramTextId::SearchChartMissing)};
+        pc.Error = SearchError{chartFile, ProgramText(ProgramTextId::ChartNotInDataFolder)};
         return pc;
     }
     auto& chart = *read;

@@ -1394,7 +1394,7 @@ constexpr Row kRows[] = {
       "Il nome della tabella non è un file della cartella dei dati delle gru; non è stato "
       "aperto.",
       "O nome da tabela não é um arquivo da pasta de dados dos guindastes; não foi aberto."}},
-    {ProgramTextId::SearchChartMissing,
+    {ProgramTextId::ChartNotInDataFolder,
      {"The chart file is not in the crane data folder.",
       "Le fichier de l'abaque n'est pas dans le dossier des données de grues.",
       "Die Tabellendatei ist nicht im Krandatenordner.",
@@ -1483,6 +1483,50 @@ constexpr Row kRows[] = {
       "A pesquisa encontrou %1 configurações de guindaste que podem fazer o içamento, mas nenhuma "
       "tem um índice de capacidade excedente de %2 a %3, por isso nenhuma é mostrada.\n\nAmplie o "
       "intervalo em %4."}},
+    {ProgramTextId::CadReadingDrawing,
+     {"Reading the CAD drawing ...", "Lecture du dessin CAO ...",
+      "Die CAD-Zeichnung wird gelesen ...", "Leyendo el dibujo CAD ...",
+      "Lettura del disegno CAD ...", "Lendo o desenho CAD ..."}},
+    {ProgramTextId::SaveScreenPicture,
+     {"Save Screen Picture", "Enregistrer l'image de l'écran", "Bildschirmbild speichern",
+      "Guardar la imagen de la pantalla", "Salva l'immagine dello schermo",
+      "Salvar a imagem da tela"}},
+    {ProgramTextId::PrinterNotStarted,
+     {"The printer could not be started.", "L'imprimante n'a pas pu être démarrée.",
+      "Der Drucker konnte nicht gestartet werden.", "No se pudo iniciar la impresora.",
+      "Non è stato possibile avviare la stampante.", "Não foi possível iniciar a impressora."}},
+    {ProgramTextId::SidePicturesUnavailable,
+     {"The side pictures are not available.", "Les images des faces ne sont pas disponibles.",
+      "Die Seitenbilder sind nicht verfügbar.", "Las imágenes de los lados no están disponibles.",
+      "Le immagini dei lati non sono disponibili.", "As imagens dos lados não estão disponíveis."}},
+    {ProgramTextId::FinderConfigsMissing,
+     {"These cranes were left out because their configuration file is missing from the crane "
+      "data folder or cannot be read:",
+      "Ces grues ont été écartées parce que leur fichier de configuration manque dans le dossier "
+      "des données de grues ou ne peut pas être lu :",
+      "Diese Krane wurden ausgelassen, weil ihre Konfigurationsdatei im Krandatenordner fehlt "
+      "oder nicht gelesen werden kann:",
+      "Estas grúas se han omitido porque su archivo de configuración falta en la carpeta de datos "
+      "de grúas o no se puede leer:",
+      "Queste gru sono state escluse perché il loro file di configurazione manca nella cartella "
+      "dei dati delle gru o non può essere letto:",
+      "Estes guindastes foram deixados de fora porque o arquivo de configuração falta na pasta de "
+      "dados dos guindastes ou não pode ser lido:"}},
+    {ProgramTextId::FinderDataUnused,
+     {"Some crane data could not be used for the capacity summaries; the cranes concerned are "
+      "judged without it:",
+      "Certaines données de grues n'ont pas pu servir aux résumés de capacité ; les grues "
+      "concernées sont jugées sans elles :",
+      "Einige Krandaten konnten für die Tragfähigkeitsübersichten nicht verwendet werden; die "
+      "betroffenen Krane werden ohne sie beurteilt:",
+      "Algunos datos de grúas no se pudieron usar para los resúmenes de capacidad; las grúas "
+      "afectadas se evalúan sin ellos:",
+      "Alcuni dati delle gru non sono stati utilizzabili per i riepiloghi di portata; le gru "
+      "interessate sono valutate senza di essi:",
+      "Alguns dados de guindastes não puderam ser usados nos resumos de capacidade; os "
+      "guindastes afetados são avaliados sem eles:"}},
+    {ProgramTextId::FinderMoreLeftOff,
+     {"and %1 more", "et %1 de plus", "und %1 weitere", "y %1 más", "e altri %1", "e mais %1"}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),

@@ -317,7 +317,7 @@ enum class ProgramTextId {
     SearchBaseChartsSkipped,
     SearchNoDataFolder,
     SearchChartNotDataFile,
-    SearchChartMissing,
+    ChartNotInDataFolder,
     SearchConfigNotDataFile,
     SearchConfigMissing,
     SearchConfigUnknownType,
@@ -326,6 +326,18 @@ enum class ProgramTextId {
     // and %3 the range.
     SearchOneHiddenResult,
     SearchHiddenResults,
+    // The CAD window reading a drawing.
+    CadReadingDrawing,
+    // The chart viewer's picture of the screen and its printer.
+    SaveScreenPicture,
+    PrinterNotStarted,
+    // The site editor's object dialog without its side pictures.
+    SidePicturesUnavailable,
+    // The optimal-crane finder's note of what it passed over, and the count
+    // of a list left off (%1).
+    FinderConfigsMissing,
+    FinderDataUnused,
+    FinderMoreLeftOff,
     Count
 };
 
