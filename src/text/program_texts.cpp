@@ -1527,6 +1527,30 @@ constexpr Row kRows[] = {
       "guindastes afetados são avaliados sem eles:"}},
     {ProgramTextId::FinderMoreLeftOff,
      {"and %1 more", "et %1 de plus", "und %1 weitere", "y %1 más", "e altri %1", "e mais %1"}},
+    {ProgramTextId::ParamNotANumber,
+     {"%1%2 is not a number; its value was not changed.",
+      "%1%2 n'est pas un nombre ; sa valeur n'a pas été modifiée.",
+      "%1%2 ist keine Zahl; der Wert wurde nicht geändert.",
+      "%1%2 no es un número; su valor no se ha cambiado.",
+      "%1%2 non è un numero; il suo valore non è stato modificato.",
+      "%1%2 não é um número; o valor não foi alterado."}},
+    {ProgramTextId::ParamTransitionTooLong,
+     {"The transition distance cannot be longer than the fixed jib (%1); the stored transition "
+      "distance was kept.",
+      "La distance de transition ne peut pas dépasser la fléchette fixe (%1) ; la distance de "
+      "transition enregistrée a été conservée.",
+      "Der Übergangsabstand darf nicht länger als die feste Spitze sein (%1); der gespeicherte "
+      "Übergangsabstand wurde beibehalten.",
+      "La distancia de transición no puede ser mayor que el plumín fijo (%1); se ha conservado la "
+      "distancia de transición guardada.",
+      "La distanza di transizione non può superare il falcone fisso (%1); è stata mantenuta la "
+      "distanza di transizione memorizzata.",
+      "A distância de transição não pode ser maior que o jib fixo (%1); a distância de transição "
+      "gravada foi mantida."}},
+    {ProgramTextId::ParamOthersStored,
+     {"The other values were stored.", "Les autres valeurs ont été enregistrées.",
+      "Die anderen Werte wurden gespeichert.", "Los demás valores se han guardado.",
+      "Gli altri valori sono stati memorizzati.", "Os demais valores foram gravados."}},
 };
 
 static_assert(std::size(kRows) == static_cast<std::size_t>(ProgramTextId::Count),

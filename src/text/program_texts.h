@@ -338,6 +338,11 @@ enum class ProgramTextId {
     FinderConfigsMissing,
     FinderDataUnused,
     FinderMoreLeftOff,
+    // The configuration parameters window's refusals: %1 the row, %2 its
+    // entry in quotes (or nothing); %1 the fixed jib's length with its unit.
+    ParamNotANumber,
+    ParamTransitionTooLong,
+    ParamOthersStored,
     Count
 };
 
