@@ -843,7 +843,7 @@ void frmVD::cmdCreateObjects_Click() {
     if (frmLiftDisplay::IsLoaded()) {
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         if (site.NextSiteObject > 50) {
-            lift.chkViewMode_Click(2);
+            lift.drawStyleActions[2]->trigger();
             view().SiteDrawStyle = 2;
         }
         lift.ChangeViewPlan();

@@ -243,7 +243,7 @@ void frmTestPackage::ContinueToLiftView(const std::string& label) {
     ShowOver(&lift);
     ChangeTestLabelTo(label);
     if (prefs().AutoFitToPage == 1)
-        if (QAction* fit = lift.Item("LDmnuFitToPage")) fit->trigger();
+        lift.LDmnuFitToPage->trigger();
     cmdPass->setFocus();
 }
 
@@ -306,15 +306,15 @@ void frmTestPackage::RunStep(int step) {
     case 5: {
         ChangeTestLabelTo("Lift Display (Plan)");
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.SSCommand1_Click(15);
+        lift.PressToolbarButton(15);
         Events();
         if (prefs().AutoFitToPage == 1)
-            if (QAction* fit = lift.Item("LDmnuFitToPage")) fit->trigger();
+            lift.LDmnuFitToPage->trigger();
         cmdPass->setFocus();
         return;
     }
     case 6: {
-        frmLiftDisplay::Instance().SSCommand1_Click(14);
+        frmLiftDisplay::Instance().PressToolbarButton(14);
         Events();
         OpenConfigurationFromLiftView();
         ConfigurationMatcher& m = config_->Matcher();

@@ -228,9 +228,9 @@ void frmCustomScale::RedrawCaller() {
 void frmCustomScale::MoveTicksToCustom() {
     if (!frmLiftDisplay::IsLoaded()) return;
     frmLiftDisplay& w = frmLiftDisplay::Instance();
-    for (int i = 1; i <= 4; ++i)
-        w.Item("LDmnuScale" + std::to_string(i))->setChecked(false);
-    w.Item("LDmnuScaleCustom")->setChecked(true);
+    for (QAction* fixed : w.ScaleItems())
+        fixed->setChecked(false);
+    w.LDmnuScaleCustom->setChecked(true);
 }
 
 void frmCustomScale::cmdScreenMinus_Click() {

@@ -199,7 +199,7 @@ void frmMultipleCranes::cmdAddCrane_Click() {
     cmdRemoveCrane->setEnabled(scene().CraneCount > 1);
     // The crane library gives the new slot its crane.
     if (frmLiftDisplay::IsLoaded())
-        if (QAction* go = frmLiftDisplay::Instance().Item("LDmnuGotoCraneSpec")) go->trigger();
+        frmLiftDisplay::Instance().LDmnuGotoCraneSpec->trigger();
 }
 
 void frmMultipleCranes::cmdRemoveCrane_Click() {

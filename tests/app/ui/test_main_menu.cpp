@@ -371,7 +371,7 @@ private slots:
                 {editor.windowTitle(), slot(editorTitle) + owner},
                 {editor.Label5->text(), slot(512)},
                 {editor.Label6->text(), slot(326)},
-                {editor.Menu("DJmnuEdit")->title(), slot(41)},
+                {editor.findChild<QMenu*>("DJmnuEdit")->title(), slot(41)},
                 {ok.Label1->text(), slot(560)},
                 {ok.cmdPrintSetup->text(), slot(1220)}};
             for (const auto& [got, want] : shown) {

@@ -374,7 +374,7 @@ private slots:
         frmLiftDisplay& lv = frmLiftDisplay::Instance();
         lv.resize(1100, 760);
         QApplication::processEvents();
-        lv.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lv.LDmnuCurrentCapacityCurrent->trigger();
         frmCapacity* w = frmCapacity::Current();
         QVERIFY(w);
         QVERIFY(lv.picCapacity->isHidden());

@@ -94,12 +94,12 @@ private slots:
         {
             LiftOpen o;
             QVERIFY(o.w);
-            QVERIFY(!o.w->Item("LDmnuConfigParams")->isVisible());
+            QVERIFY(!o.w->LDmnuConfigParams->isVisible());
         }
         LiftOpen o(true);
         QVERIFY(o.w);
-        QVERIFY(o.w->Item("LDmnuConfigParams")->isVisible());
-        QCOMPARE(o.w->Item("LDmnuConfigParams")->text(),
+        QVERIFY(o.w->LDmnuConfigParams->isVisible());
+        QCOMPARE(o.w->LDmnuConfigParams->text(),
                  QString("Set Configuration &Parameters..."));
         // The item opens the dialog modally over the lift view.
         QTimer::singleShot(0, [] {
@@ -107,7 +107,7 @@ private slots:
             QVERIFY(d);
             d->cmdCancel->click();
         });
-        o.w->Item("LDmnuConfigParams")->trigger();
+        o.w->LDmnuConfigParams->trigger();
     }
 
     void applyStoresAndRedrawsTheLift() {
