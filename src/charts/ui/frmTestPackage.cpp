@@ -242,8 +242,7 @@ void frmTestPackage::ContinueToLiftView(const std::string& label) {
     frmLiftDisplay& lift = frmLiftDisplay::Instance();
     ShowOver(&lift);
     ChangeTestLabelTo(label);
-    if (prefs().AutoFitToPage == 1)
-        lift.LDmnuFitToPage->trigger();
+    if (prefs().AutoFitToPage == 1) lift.LDmnuFitToPage->trigger();
     cmdPass->setFocus();
 }
 
@@ -308,8 +307,7 @@ void frmTestPackage::RunStep(int step) {
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         lift.PressToolbarButton(15);
         Events();
-        if (prefs().AutoFitToPage == 1)
-            lift.LDmnuFitToPage->trigger();
+        if (prefs().AutoFitToPage == 1) lift.LDmnuFitToPage->trigger();
         cmdPass->setFocus();
         return;
     }

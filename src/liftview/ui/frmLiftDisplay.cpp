@@ -387,8 +387,7 @@ QMenu* frmLiftDisplay::AddMenu(QMenu* parent, const char* name, int captionSlot)
     return m;
 }
 
-QAction* frmLiftDisplay::AddAction(QAction*& into, QMenu* menu, const char* name,
-                                   int captionSlot) {
+QAction* frmLiftDisplay::AddAction(QAction*& into, QMenu* menu, const char* name, int captionSlot) {
     auto* a = new QAction(this);
     a->setObjectName(name);
     menu->addAction(a);
@@ -402,7 +401,8 @@ void frmLiftDisplay::BuildMenus() {
     QMenu* file = AddMenu(nullptr, "LDmnuFile", 17);
     AddAction(LDmnuLoadProject, file, "LDmnuLoadProject", 29, &W::LoadProject);
     AddAction(LDmnuSaveProject, file, "LDmnuSaveProject", 30, &W::onSaveProject);
-    AddAction(LDmnuSaveProjectWithJobSpecs, file, "LDmnuSaveProjectWithJobSpecs", 1398, &W::onSaveProjectWithJobSpecs);
+    AddAction(LDmnuSaveProjectWithJobSpecs, file, "LDmnuSaveProjectWithJobSpecs", 1398,
+              &W::onSaveProjectWithJobSpecs);
     AddAction(LDmnuClearProject, file, "LDmnuClearProject", 31, &W::ClearProject);
     file->addSeparator();
     AddAction(LDmnuImportCadFile, file, "LDmnuImportCadFile", 1698, &W::onImportCadFile);
@@ -411,7 +411,8 @@ void frmLiftDisplay::BuildMenus() {
     AddAction(LDmnuExportCadFile, file, "LDmnuExportCadFile", 1699, &W::onExportCadFile);
     AddAction(LDmnuClearJobsite, file, "LDmnuClearJobsite", 28, &W::ClearJobsite);
     file->addSeparator();
-    AddAction(LDmnuImportFromSlingwise, file, "LDmnuImportFromSlingwise", 1372, &W::onImportRiggedLoad);
+    AddAction(LDmnuImportFromSlingwise, file, "LDmnuImportFromSlingwise", 1372,
+              &W::onImportRiggedLoad);
     AddAction(LDmnuImportCadLoad, file, "LDmnuImportCadLoad", 1700, &W::onImportCadLoad);
     file->addSeparator();
     AddAction(LDmnuFitToPage, file, "LDmnuFitToPage", 1533, &W::FitToPage);
@@ -441,23 +442,27 @@ void frmLiftDisplay::BuildMenus() {
     QAction* view3D = AddAction(LDmnu3DView, viewMenu, "LDmnu3DView", 1677, &W::onView3D);
     connect(cmdView3D, &QPushButton::clicked, view3D, &QAction::trigger);
     viewMenu->addSeparator();
-    AddAction(LDmnuCurrentCraneSpecs, viewMenu, "LDmnuCurrentCraneSpecs", 85, &W::onCurrentCraneSpecs);
-    QAction* capacity =
-        AddAction(LDmnuCurrentCapacityCurrent, viewMenu, "LDmnuCurrentCapacityCurrent", 86, &W::onCurrentCapacity);
+    AddAction(LDmnuCurrentCraneSpecs, viewMenu, "LDmnuCurrentCraneSpecs", 85,
+              &W::onCurrentCraneSpecs);
+    QAction* capacity = AddAction(LDmnuCurrentCapacityCurrent, viewMenu,
+                                  "LDmnuCurrentCapacityCurrent", 86, &W::onCurrentCapacity);
     connect(cmdCheckCapacity, &QPushButton::clicked, capacity, &QAction::trigger);
-    AddAction(LDmnuLoadChartCurrent, viewMenu, "LDmnuLoadChartCurrent", 127, &W::onLoadChartCurrent);
+    AddAction(LDmnuLoadChartCurrent, viewMenu, "LDmnuLoadChartCurrent", 127,
+              &W::onLoadChartCurrent);
     AddAction(LDmnuLoadChart, viewMenu, "LDmnuLoadChart", 126, &W::onLoadChart);
     viewMenu->addSeparator();
     AddAction(LDmnuOutriggers, viewMenu, "LDmnuOutriggers", 125, &W::onOutriggers);
-    AddAction(LDmnuSetOutriggerDirectory, viewMenu, "LDmnuSetOutriggerDirectory", 1655, &W::onSetOutriggerDirectory);
+    AddAction(LDmnuSetOutriggerDirectory, viewMenu, "LDmnuSetOutriggerDirectory", 1655,
+              &W::onSetOutriggerDirectory);
     viewMenu->addSeparator();
-    QAction* collision = AddAction(LDmnuCollision, viewMenu, "LDmnuCollision", 1238, &W::onCollision);
+    QAction* collision =
+        AddAction(LDmnuCollision, viewMenu, "LDmnuCollision", 1238, &W::onCollision);
     connect(cmdCheckCollision, &QPushButton::clicked, collision, &QAction::trigger);
     viewMenu->addSeparator();
     AddAction(LDmnuRotateJobSite, viewMenu, "LDmnuRotateJobSite", 1234, &W::onRotateJobSite);
     AddAction(LDmnuResetJobSite, viewMenu, "LDmnuResetJobSite", 1236, &W::onResetJobSite);
-    QAction* labels =
-        AddAction(LDmnuViewTextDuringRotation, viewMenu, "LDmnuViewTextDuringRotation", 1235, &W::onViewTextDuringRotation);
+    QAction* labels = AddAction(LDmnuViewTextDuringRotation, viewMenu,
+                                "LDmnuViewTextDuringRotation", 1235, &W::onViewTextDuringRotation);
     labels->setCheckable(true);
     labels->setChecked(true);
 
@@ -482,7 +487,8 @@ void frmLiftDisplay::BuildMenus() {
             ZoomToScaleItem(i);
         })->setCheckable(true);
     }
-    AddAction(LDmnuScaleCustom, scale, "LDmnuScaleCustom", 80, &W::onScaleCustom)->setCheckable(true);
+    AddAction(LDmnuScaleCustom, scale, "LDmnuScaleCustom", 80, &W::onScaleCustom)
+        ->setCheckable(true);
     QMenu* ep = AddMenu(opt, "LDmnuElevOrPlan", 60);
     AddAction(LDmnuViewElev, ep, "LDmnuViewElev", 62, &W::onViewElevation)->setCheckable(true);
     AddAction(LDmnuViewPlan, ep, "LDmnuViewPlan", 61, &W::onViewPlan)->setCheckable(true);
@@ -494,17 +500,24 @@ void frmLiftDisplay::BuildMenus() {
     AddAction(LDmnuShowBaseLoad, base, "LDmnuShowBaseLoad", 97, &W::onShowBaseLoad);
     AddAction(LDmnuHideBaseLoad, base, "LDmnuHideBaseLoad", 96, &W::onHideBaseLoad);
     QMenu* size = MMmnuWindowSize = AddMenu(opt, "MMmnuWindowSize", 129);
-    AddAction(MMmnuWindowSizeFullScreen, size, "MMmnuWindowSizeFullScreen", 128, &W::onWindowSizeFullScreen);
-    AddAction(MMmnuWindowSize640_480, size, "MMmnuWindowSize640_480", 0, &W::onWindowSize640)->setText("640 x 480");
-    AddAction(MMmnuWindowSize800_600, size, "MMmnuWindowSize800_600", 0, &W::onWindowSize800)->setText("800 x 600");
-    AddAction(MMmnuWindowSize1024_768, size, "MMmnuWindowSize1024_768", 0, &W::onWindowSize1024)->setText("1024 x 768");
+    AddAction(MMmnuWindowSizeFullScreen, size, "MMmnuWindowSizeFullScreen", 128,
+              &W::onWindowSizeFullScreen);
+    AddAction(MMmnuWindowSize640_480, size, "MMmnuWindowSize640_480", 0, &W::onWindowSize640)
+        ->setText("640 x 480");
+    AddAction(MMmnuWindowSize800_600, size, "MMmnuWindowSize800_600", 0, &W::onWindowSize800)
+        ->setText("800 x 600");
+    AddAction(MMmnuWindowSize1024_768, size, "MMmnuWindowSize1024_768", 0, &W::onWindowSize1024)
+        ->setText("1024 x 768");
     QMenu* adv = AddMenu(opt, "LDmnuAdvanced", 982);
     connect(adv, &QMenu::aboutToShow, this, &W::AdvancedMenuOpening);
     QMenu* hook = AddMenu(adv, "LDmnuChangeHookType", 983);
-    AddAction(LDmnuChangeHookTypeBall, hook, "LDmnuChangeHookTypeBall", 984, &W::onHookBall)->setCheckable(true);
-    AddAction(LDmnuChangeHookTypeBlock, hook, "LDmnuChangeHookTypeBlock", 985, &W::onHookBlock)->setCheckable(true);
+    AddAction(LDmnuChangeHookTypeBall, hook, "LDmnuChangeHookTypeBall", 984, &W::onHookBall)
+        ->setCheckable(true);
+    AddAction(LDmnuChangeHookTypeBlock, hook, "LDmnuChangeHookTypeBlock", 985, &W::onHookBlock)
+        ->setCheckable(true);
     AddAction(LDmnuChangeHookSize, adv, "LDmnuChangeHookSize", 986, &W::onHookSize);
-    AddAction(LDmnuChangeCraneColor, adv, "LDmnuChangeCraneColor", 132, &W::LDmnuChangeCraneColor_Click);
+    AddAction(LDmnuChangeCraneColor, adv, "LDmnuChangeCraneColor", 132,
+              &W::LDmnuChangeCraneColor_Click);
     AddAction(LDmnuChangeGroundColor, adv, "LDmnuChangeGroundColor", 1303, &W::onGroundColor);
     QMenu* tips = AddMenu(adv, "LDmnuTipDims", 98);
     AddAction(LDmnuTipOffset, tips, "LDmnuTipOffset", 87, &W::onTipOffset);
@@ -521,27 +534,36 @@ void frmLiftDisplay::BuildMenus() {
         AddAction(resolutionItems_[i], res, kResolutions[i].name, kResolutions[i].captionSlot,
                   [this, i] { AskResolution(i); });
     QMenu* sounds = LDmnuSounds = AddMenu(adv, "LDmnuSounds", 1250);
-    AddAction(LDmnuSoundsEnabled, sounds, "LDmnuSoundsEnabled", 1251, &W::onSoundsEnabled)->setCheckable(true);
+    AddAction(LDmnuSoundsEnabled, sounds, "LDmnuSoundsEnabled", 1251, &W::onSoundsEnabled)
+        ->setCheckable(true);
     connect(sounds, &QMenu::aboutToShow, this,
             [this] { LDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn); });
     AddAction(LDmnuSoundCollision, sounds, "LDmnuSoundCollision", 1252, &W::onSoundCollision);
     AddAction(LDmnuSoundCapacity, sounds, "LDmnuSoundCapacity", 1253, &W::onSoundCapacity);
     AddAction(LDmnuSoundLoadRadius, sounds, "LDmnuSoundLoadRadius", 1254, &W::onSoundLoadRadius);
     AddAction(LDmnuPrintMultiplier, adv, "LDmnuPrintMultiplier", 0, &W::onPrintMultiplier);
-    AddAction(LDmnuDrawCraneAtBoomTip, adv, "LDmnuDrawCraneAtBoomTip", 1170, &W::onDrawCraneAtBoomTip)->setCheckable(true);
-    AddAction(LDmnuDisableFitToPage, adv, "LDmnuDisableFitToPage", 1532, &W::onDisableFitToPage)->setCheckable(true);
-    AddAction(LDmnuDisableAutoSetLoadRadius, adv, "LDmnuDisableAutoSetLoadRadius", 1582, &W::onDisableAutoSetLoadRadius)
+    AddAction(LDmnuDrawCraneAtBoomTip, adv, "LDmnuDrawCraneAtBoomTip", 1170,
+              &W::onDrawCraneAtBoomTip)
+        ->setCheckable(true);
+    AddAction(LDmnuDisableFitToPage, adv, "LDmnuDisableFitToPage", 1532, &W::onDisableFitToPage)
+        ->setCheckable(true);
+    AddAction(LDmnuDisableAutoSetLoadRadius, adv, "LDmnuDisableAutoSetLoadRadius", 1582,
+              &W::onDisableAutoSetLoadRadius)
         ->setCheckable(true);
     opt->addSeparator();
     AddAction(LDmnuMattingDistance, opt, "LDmnuMattingDistance", 0, &W::onMattingDistance);
-    AddAction(LDmnuMattingVisible, opt, "LDmnuMattingVisible", 0, &W::onMattingVisible)->setCheckable(true);
-    QAction* lattice = AddAction(LDmnuMattingIsLattice, opt, "LDmnuMattingIsLattice", 1579, &W::onMattingIsLattice);
+    AddAction(LDmnuMattingVisible, opt, "LDmnuMattingVisible", 0, &W::onMattingVisible)
+        ->setCheckable(true);
+    QAction* lattice = AddAction(LDmnuMattingIsLattice, opt, "LDmnuMattingIsLattice", 1579,
+                                 &W::onMattingIsLattice);
     lattice->setCheckable(true);
     lattice->setEnabled(false);
     opt->addSeparator();
-    AddAction(LDmnuConfigParams, opt, "LDmnuConfigParams", 1263, &W::onConfigParams)->setVisible(false);
+    AddAction(LDmnuConfigParams, opt, "LDmnuConfigParams", 1263, &W::onConfigParams)
+        ->setVisible(false);
     AddAction(LDmnuAttachedJib, opt, "LDmnuAttachedJib", 1368, &W::onAttachedJib);
-    AddAction(LDmnuShowLatticeLines, opt, "LDmnuShowLatticeLines", 1314, &W::onShowLatticeLines)->setCheckable(true);
+    AddAction(LDmnuShowLatticeLines, opt, "LDmnuShowLatticeLines", 1314, &W::onShowLatticeLines)
+        ->setCheckable(true);
     AddAction(LDmnuSetLoadRadius, opt, "LDmnuSetLoadRadius", 1373, &W::onSetLoadRadius);
 
     QMenu* help = AddMenu(nullptr, "LDmnuHelp", 81);
@@ -639,8 +661,7 @@ void frmLiftDisplay::TranslateCaptions() {
     static constexpr int kTips[16] = {371, 372, 373, 374, 375, 376, 377, 0,
                                       0,   382, 383, 384, 378, 379, 380, 381};
     for (int i = 0; i < 16; ++i)
-        if (toolbarActions_[i])
-            toolbarActions_[i]->setToolTip(kTips[i] ? Q(kTips[i]) : QString());
+        if (toolbarActions_[i]) toolbarActions_[i]->setToolTip(kTips[i] ? Q(kTips[i]) : QString());
     toolbarActions_[7]->setToolTip("Trolley Radius");
     SetPlainCaption(Label0[5], UIText(metric ? 316 : 315));
     SetPlainCaption(Label0[6], UIText(metric ? 406 : 405));
@@ -946,7 +967,7 @@ void frmLiftDisplay::BuildToolbarActions() {
         return a;
     };
     static constexpr const char* kQuantityNames[8] = {
-        "actXPosition", "actZPosition", "actSwingAngle", "actBoomAngle",
+        "actXPosition",  "actZPosition",       "actSwingAngle", "actBoomAngle",
         "actBoomLength", "actLuffingJibAngle", "actHookHeight", "actTrolleyRadius"};
     for (int q = 0; q < 8; ++q)
         connect(make(q, kQuantityNames[q]), &QAction::triggered, this,

@@ -265,8 +265,7 @@ private:
     // language tables by `captionSlot` (0: captioned by the window itself).
     QAction* AddAction(QAction*& into, QMenu* menu, const char* name, int captionSlot);
     template <typename Slot>
-    QAction* AddAction(QAction*& into, QMenu* menu, const char* name, int captionSlot,
-                       Slot slot) {
+    QAction* AddAction(QAction*& into, QMenu* menu, const char* name, int captionSlot, Slot slot) {
         QAction* a = AddAction(into, menu, name, captionSlot);
         connect(a, &QAction::triggered, this, slot);
         return a;

@@ -232,9 +232,7 @@ void frmLiftDisplay::OptionsMenuOpening() {
         MMmnuWindowSize800_600->setVisible(mm.MMmnuWindowSize800_600->isVisible());
         MMmnuWindowSize1024_768->setVisible(mm.MMmnuWindowSize1024_768->isVisible());
         MMmnuWindowSizeFullScreen->setVisible(mm.MMmnuWindowSizeFullScreen->isVisible());
-        MMmnuWindowSize
-            ->menuAction()
-            ->setEnabled(mm.MMmnuWindowSize->menuAction()->isEnabled());
+        MMmnuWindowSize->menuAction()->setEnabled(mm.MMmnuWindowSize->menuAction()->isEnabled());
     }
 
     const CraneDataState& d = craneData();

@@ -198,8 +198,7 @@ void frmMultipleCranes::cmdAddCrane_Click() {
     craneRoad().AddingCraneToSite = true;
     cmdRemoveCrane->setEnabled(scene().CraneCount > 1);
     // The crane library gives the new slot its crane.
-    if (frmLiftDisplay::IsLoaded())
-        frmLiftDisplay::Instance().LDmnuGotoCraneSpec->trigger();
+    if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().LDmnuGotoCraneSpec->trigger();
 }
 
 void frmMultipleCranes::cmdRemoveCrane_Click() {

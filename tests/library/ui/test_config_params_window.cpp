@@ -99,8 +99,7 @@ private slots:
         LiftOpen o(true);
         QVERIFY(o.w);
         QVERIFY(o.w->LDmnuConfigParams->isVisible());
-        QCOMPARE(o.w->LDmnuConfigParams->text(),
-                 QString("Set Configuration &Parameters..."));
+        QCOMPARE(o.w->LDmnuConfigParams->text(), QString("Set Configuration &Parameters..."));
         // The item opens the dialog modally over the lift view.
         QTimer::singleShot(0, [] {
             auto* d = qobject_cast<frmParams*>(QApplication::activeModalWidget());

@@ -32,9 +32,9 @@
 #include "util/number_format.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QToolButton>
 
@@ -160,7 +160,8 @@ void frmDrawJobsite::BuildMenus() {
     item(DJmnuExtrudeObjects, edit, "DJmnuExtrudeObjects", [this] { (void)ExtrudeObjects(model); });
     edit->addSeparator();
     item(DJmnuGroupObjects, edit, "DJmnuGroupObjects", [this] { (void)GroupObjects(model, true); });
-    item(DJmnuUngroupObjects, edit, "DJmnuUngroupObjects", [this] { (void)GroupObjects(model, false); });
+    item(DJmnuUngroupObjects, edit, "DJmnuUngroupObjects",
+         [this] { (void)GroupObjects(model, false); });
     edit->addSeparator();
     item(DJmnuImportObject, edit, "DJmnuImportObject", [this] { DJmnuImportObject_Click(); });
     item(DJmnuSaveObject, edit, "DJmnuSaveObject",
@@ -226,12 +227,13 @@ void frmDrawJobsite::BuildMenus() {
         true);
     QMenu* viewSub = menu(options, "DJmnuView");
     item(
-        DJmnuElevation, viewSub, "DJmnuElevation", [this] { ChooseTool(editortool::ViewIsPlan); }, true);
+        DJmnuElevation, viewSub, "DJmnuElevation", [this] { ChooseTool(editortool::ViewIsPlan); },
+        true);
     item(
         DJmnuPlan, viewSub, "DJmnuPlan", [this] { ChooseTool(editortool::ViewIsElevation); }, true);
     item(
-        DJmnuGrid, options, "DJmnuGrid", [this] { DJmnuScaleOnOff(programValues().view.GridOn == 1 ? 2 : 1); },
-        true);
+        DJmnuGrid, options, "DJmnuGrid",
+        [this] { DJmnuScaleOnOff(programValues().view.GridOn == 1 ? 2 : 1); }, true);
     QMenu* origin = menu(options, "DJmnuOrigin");
     item(
         DJmnuJobSite, origin, "DJmnuJobSite",
@@ -381,8 +383,8 @@ void frmDrawJobsite::EditMenuOpening() {
     DJmnuDelete->setEnabled(editor().DeleteEnabled);
     DJmnuPaste->setEnabled(editor().PasteEnabled);
     DJmnuPasteSpecial->setEnabled(editor().PasteEnabled);
-    DJmnuObjectProps
-        ->setEnabled(editor().PropertiesEnabled && static_cast<bool>(model.openProperties));
+    DJmnuObjectProps->setEnabled(editor().PropertiesEnabled &&
+                                 static_cast<bool>(model.openProperties));
 }
 
 void frmDrawJobsite::OptionsMenuOpening() {
