@@ -225,7 +225,7 @@ class TestStripFollowsLift : public QObject {
             env->dialogs().answerText(pick({"500", "2000", "8000", "20000", "60000", "300000"}));
             QTimer::singleShot(0, [] {
                 if (auto* d = qobject_cast<frmLoadDimens*>(QApplication::activeModalWidget())) {
-                    d->Label2_Click(loadrow::Weight);
+                    d->EditLoadValue(loadrow::Weight);
                     d->accept();
                 }
             });
@@ -250,7 +250,7 @@ class TestStripFollowsLift : public QObject {
                 if (!frmMultipleCranes::Shown()) lift->LDmnuMultiCrane->trigger();
                 frmMultipleCranes* bar = frmMultipleCranes::Shown();
                 QVERIFY(bar);
-                bar->lstCranes_Click(scene().CurrentCrane == 1 ? 1 : 0);
+                bar->ChooseCrane(scene().CurrentCrane == 1 ? 1 : 0);
             } else {
                 QTest::keyClick(lift, Qt::Key_A);
             }

@@ -409,7 +409,7 @@ private slots:
         QVERIFY2(!pads->WarningShown(), qPrintable(pads->lblWarning->text()));
         for (QLabel* l : pads->lblOutrigger)
             QVERIFY2(l->text().toDouble() > 0, qPrintable(l->text()));
-        pads->Item("MnuViewLoadsPlan")->trigger();
+        pads->MnuViewLoadsPlan->trigger();
         QVERIFY(sceneWindowFlags().OutriggerLoadsInPlan);
         lift.RedrawLiftView();
         QApplication::processEvents();
@@ -423,7 +423,7 @@ private slots:
             QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_141.png"));
         else
             QVERIFY(test::SaveScreen(*pads, folder, "outrigger_window.png"));
-        pads->Item("MnuViewLoadsPlan")->trigger();
+        pads->MnuViewLoadsPlan->trigger();
         frmOutrigger::CloseIfShown();
     }
 };
