@@ -177,7 +177,7 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
             b->setText(i == 0 ? "+" : "-");
         }
         zoom->addWidget(b, i < 2 ? 0 : 1);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdZoom_Click(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { ZoomStep(i); });
     }
     Label1 = DarkLabel(fmNavigation, "Label1", Qt::AlignHCenter);
     UpDown1 = new QSpinBox(fmNavigation);
@@ -519,7 +519,7 @@ void frmVD::chkSelect_Click() {
     ChooseMode(chkSelect, 2);
 }
 
-void frmVD::cmdZoom_Click(int index) {
+void frmVD::ZoomStep(int index) {
     switch (index) {
     case 0:
         vd->Zoom("S", 1.0 / 0.7);
@@ -669,7 +669,7 @@ void frmVD::cmdImport_Click() {
             MsgBox(st.error().description, mb::Exclamation, UIText(1142));
         } else {
             CurrentSelectionSet = -1;
-            cmdZoom_Click(2);
+            ZoomStep(2);
             sldRender_RenderModeChange();
             ViewAngles = vd->GetViewAngles();
             ViewAngles[2] = WrapViewAngle(ViewAngles[2]);

@@ -68,7 +68,7 @@ public:
     void chkPan_Click();
     void chkOrbit_Click();
     void chkSelect_Click();
-    void cmdZoom_Click(int index);
+    void ZoomStep(int index);
     void sldRender_RenderModeChange();
     void UpDown1_RotateChange();
     void vd_MouseDown(int button);

@@ -271,7 +271,7 @@ void frmCustomScale::cmdPrinterPlus_Click() {
     RedrawCaller();
 }
 
-void frmCustomScale::Label2_Click(int index) {
+void frmCustomScale::EditScaleValue(int index) {
     app().ErrorReported = false;
     const bool metric = Metric();
     const std::string prompt = index == 1 ? UIText(metric ? 669 : 668) : UIText(metric ? 672 : 671);
@@ -316,11 +316,11 @@ void frmCustomScale::Command1_Click() {
 bool frmCustomScale::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         if (watched == Label2[1]) {
-            Label2_Click(1);
+            EditScaleValue(1);
             return true;
         }
         if (watched == Label2[2]) {
-            Label2_Click(2);
+            EditScaleValue(2);
             return true;
         }
     }

@@ -23,7 +23,7 @@ public:
     QPushButton* cmdDone = nullptr;
     QPushButton* cmdLanguage = nullptr;
 
-    void Label2_Click(int index);
+    void EditSortingValue(int index);
     void cmdDone_Click();
     void SetSortingOptionsCaptions();
 

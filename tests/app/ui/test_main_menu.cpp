@@ -467,7 +467,7 @@ private slots:
 
         // After 640 x 480 that item is disabled when the Options menu opens;
         // after Full Screen, Full Screen is.
-        m.MMmnuWindowSize_Click(640, 480);
+        m.ChooseWindowSize(640, 480);
         m.MMmnuOptions_Click();
         QVERIFY(!m.MMmnuWindowSize640_480->isEnabled());
         QVERIFY(m.MMmnuWindowSize800_600->isEnabled() ||
@@ -732,7 +732,7 @@ private slots:
         });
         QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
         frmMainMenu& m = MainMenu();
-        m.MMmnuWindowSize_Click(800, 600);
+        m.ChooseWindowSize(800, 600);
         QApplication::processEvents();
         QVERIFY(m.grab().save(QString::fromStdString((out / "main_menu.png").string())));
         frmHelpAbout* about = ShowHelpAbout(&m);

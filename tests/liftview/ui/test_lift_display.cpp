@@ -215,15 +215,15 @@ private slots:
         QVERIFY(cs && liftView().CustomScaleShown);
         QCOMPARE(cs->Label2[1]->text(), QString("5.0"));
         o.env.dialogs().answerText("100");
-        cs->Label2_Click(1);
+        cs->EditScaleValue(1);
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         o.env.dialogs().answerText("abc");
-        cs->Label2_Click(1);
+        cs->EditScaleValue(1);
         QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
                     .startsWith("Your entry is invalid; Error # 13"));
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         o.env.dialogs().answerText("0.5");
-        cs->Label2_Click(1); // under 1 ft per grid
+        cs->EditScaleValue(1); // under 1 ft per grid
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         cs->cmdScreenPlus_Click(); // the "+" stops at 20 ft per grid
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
@@ -392,12 +392,12 @@ private slots:
         QVERIFY(frmMultipleCranes::PrepareToShow(&w));
         frmMultipleCranes* bar = frmMultipleCranes::Shown();
         QVERIFY(bar);
-        bar->lstCranes_Click(1);
+        bar->ChooseCrane(1);
         QCOMPARE(int(scene().CurrentCrane), 2);
         QVERIFY2(w.CraneDesc->text().startsWith("LC100 Main Boom - "),
                  qPrintable(w.CraneDesc->text()));
         QCOMPARE(w.CraneDescription, selectedCraneData().ChartDisplayName);
-        bar->lstCranes_Click(0);
+        bar->ChooseCrane(0);
         QCOMPARE(int(scene().CurrentCrane), 1);
         QVERIFY2(w.CraneDesc->text().startsWith("LC150 Main Boom - "),
                  qPrintable(w.CraneDesc->text()));

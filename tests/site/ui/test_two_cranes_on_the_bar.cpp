@@ -159,7 +159,7 @@ private slots:
         QVERIFY(bar);
         QCOMPARE(bar->lstCranes->count(), 2);
         for (int crane : {1, 2, 1, 2}) {
-            bar->lstCranes_Click(crane - 1);
+            bar->ChooseCrane(crane - 1);
             QApplication::processEvents();
             QCOMPARE(int(scene().CurrentCrane), crane);
             QCOMPARE(bar->lblCrane->text(), QString(crane == 1 ? "A" : "B"));
