@@ -12,6 +12,7 @@
 #include "cranedata/working_boom_length.h"
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
@@ -581,8 +582,8 @@ void frmCapacity::chkLock_Click() {
 void frmCapacity::EditStripValue(int index) {
     if (index == 3) {
         // The lift view's Set Load Radius command.
-        if (liftView_)
-            if (auto* a = liftView_->findChild<QAction*>("LDmnuSetLoadRadius")) a->trigger();
+        if (auto* lift = qobject_cast<frmLiftDisplay*>(liftView_))
+            lift->LDmnuSetLoadRadius->trigger();
         return;
     }
     if (index != 10) return;
