@@ -110,8 +110,8 @@ frmRotateJobsite::frmRotateJobsite(QWidget* owner)
     grid->addWidget(cmdPanDown, 4, 1);
     cmdZoom[0] = Button(this, "cmdZoom0", "+", QString::fromStdString(UIText(383)));
     cmdZoom[1] = Button(this, "cmdZoom1", "-", QString::fromStdString(UIText(384)));
-    connect(cmdZoom[0], &QToolButton::clicked, this, [this] { ZoomStep(0); });
-    connect(cmdZoom[1], &QToolButton::clicked, this, [this] { ZoomStep(1); });
+    connect(cmdZoom[0], &QToolButton::clicked, this, [this] { ZoomPreview(true); });
+    connect(cmdZoom[1], &QToolButton::clicked, this, [this] { ZoomPreview(false); });
     grid->addWidget(cmdZoom[0], 5, 0);
     grid->addWidget(cmdZoom[1], 5, 2);
 
@@ -199,8 +199,8 @@ void frmRotateJobsite::PanStep(int dx, int dz) {
     ShowScreen();
 }
 
-void frmRotateJobsite::ZoomStep(int index) {
-    ZoomRotatePreview(preview_, index == 0);
+void frmRotateJobsite::ZoomPreview(bool in) {
+    ZoomRotatePreview(preview_, in);
     ShowScreen();
 }
 

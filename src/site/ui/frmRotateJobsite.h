@@ -31,7 +31,7 @@ public:
     void RotateStep(int index);
     void lblAngle_Click();
     void PanStep(int dx, int dz);
-    void ZoomStep(int index);
+    void ZoomPreview(bool in);
     // Hides the preview, the window shrinking to its buttons, and shows it
     // again at the size it had.
     void imgUp_Click();

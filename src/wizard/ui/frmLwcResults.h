@@ -68,8 +68,8 @@ public:
     void PrepareToShow();
     void FillLwcLists();
     void DrawGraph(bool fromNonOptimal);
-    void SelectResultRow(int index);
-    void ClearResultRow(int index);
+    void ChooseListSelection(int index);
+    void ClearListTicks(int index);
     void chkSmoothGraph_Click();
     void ChooseCraneType(int index);
     void cmdNext_Click();

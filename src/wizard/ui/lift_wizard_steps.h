@@ -153,7 +153,7 @@ public:
     QPushButton* cmdNav0 = nullptr;
 
     void PrepareToShow();
-    void ChooseBuilding(int b);
+    void ChooseObstructionCount(int b);
     void Label1_Click();
     void chkDoNotShowWizard_Click();
 

@@ -133,7 +133,7 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
         t->installEventFilter(this);
         t->setToolTip(tips[b]);
         t->setCursor(HandCursor());
-        connect(t, &QToolButton::clicked, this, [this, b] { ChooseBuilding(b); });
+        connect(t, &QToolButton::clicked, this, [this, b] { ChooseObstructionCount(b); });
         cmdBuilding[static_cast<std::size_t>(b)] = t;
         buildings->addWidget(t);
     }
@@ -208,7 +208,7 @@ void frmLiftWizard1::PrepareToShow() {
     }
 }
 
-void frmLiftWizard1::ChooseBuilding(int b) {
+void frmLiftWizard1::ChooseObstructionCount(int b) {
     int count = b + 1;
     if (b == 3) {
         while (true) {

@@ -302,9 +302,9 @@ private slots:
                          QString("a2 - Obstruction Height #2 (ft): 33.0"));
                 // Cancel stores nothing; a word is told and stores nothing.
                 env.dialogs().answerText(std::nullopt);
-                e.ChooseLine(3);
+                e.EditLine(3);
                 env.dialogs().answerText("tall");
-                e.ChooseLine(3);
+                e.EditLine(3);
                 QCOMPARE(jobSpec().ObstructionY[3], 25.0f);
                 QVERIFY(QString::fromStdString(env.dialogs().shown.back().prompt)
                             .contains("Error # 13"));
