@@ -177,7 +177,9 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
             b->setText(i == 0 ? "+" : "-");
         }
         zoom->addWidget(b, i < 2 ? 0 : 1);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdZoom_Click(i); });
+        using W = frmVD;
+        void (W::*command)() = i == 0 ? &W::ZoomIn : i == 1 ? &W::ZoomOut : &W::ShowOpeningView;
+        connect(b, &QPushButton::clicked, this, command);
     }
     Label1 = DarkLabel(fmNavigation, "Label1", Qt::AlignHCenter);
     UpDown1 = new QSpinBox(fmNavigation);
@@ -519,25 +521,23 @@ void frmVD::chkSelect_Click() {
     ChooseMode(chkSelect, 2);
 }
 
-void frmVD::cmdZoom_Click(int index) {
-    switch (index) {
-    case 0:
-        vd->Zoom("S", 1.0 / 0.7);
-        break;
-    case 1:
-        vd->Zoom("S", 0.7);
-        break;
-    default:
-        // The view as it opened: the angles of the load, then the fit.
-        ViewAngles = {60.0f, 0.0f, 20.0f};
-        vd->SetViewAngles(ViewAngles);
-        ShowSpinnerAngle(ViewAngles[2]);
-        if (showsScene_)
-            vd->ZoomOnScene();
-        else
-            vd->Zoom("E", 0);
-        break;
-    }
+void frmVD::ZoomIn() {
+    vd->Zoom("S", 1.0 / 0.7);
+}
+
+void frmVD::ZoomOut() {
+    vd->Zoom("S", 0.7);
+}
+
+void frmVD::ShowOpeningView() {
+    // The view as it opened: the angles of the load, then the fit.
+    ViewAngles = {60.0f, 0.0f, 20.0f};
+    vd->SetViewAngles(ViewAngles);
+    ShowSpinnerAngle(ViewAngles[2]);
+    if (showsScene_)
+        vd->ZoomOnScene();
+    else
+        vd->Zoom("E", 0);
 }
 
 void frmVD::sldRender_RenderModeChange() {
@@ -669,7 +669,7 @@ void frmVD::cmdImport_Click() {
             MsgBox(st.error().description, mb::Exclamation, UIText(1142));
         } else {
             CurrentSelectionSet = -1;
-            cmdZoom_Click(2);
+            ShowOpeningView();
             sldRender_RenderModeChange();
             ViewAngles = vd->GetViewAngles();
             ViewAngles[2] = WrapViewAngle(ViewAngles[2]);
@@ -843,7 +843,7 @@ void frmVD::cmdCreateObjects_Click() {
     if (frmLiftDisplay::IsLoaded()) {
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         if (site.NextSiteObject > 50) {
-            lift.chkViewMode_Click(2);
+            lift.drawStyleActions[2]->trigger();
             view().SiteDrawStyle = 2;
         }
         lift.ChangeViewPlan();

@@ -68,7 +68,10 @@ public:
     void chkPan_Click();
     void chkOrbit_Click();
     void chkSelect_Click();
-    void cmdZoom_Click(int index);
+    // The zoom buttons: "+", "-" and the view the window opened with.
+    void ZoomIn();
+    void ZoomOut();
+    void ShowOpeningView();
     void sldRender_RenderModeChange();
     void UpDown1_RotateChange();
     void vd_MouseDown(int button);
