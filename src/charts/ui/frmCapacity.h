@@ -22,6 +22,8 @@ class QPushButton;
 
 namespace veltrano {
 
+class ProjectSignals;
+
 class frmCapacity : public QMainWindow {
     Q_OBJECT
 public:
@@ -113,6 +115,7 @@ private:
 
     QWidget* liftView_ = nullptr;
     std::function<void()> redrawLift_;
+    ProjectSignals* signals_ = nullptr;
     QWidget* client_ = nullptr;
     std::map<std::string, QAction*> items_;
     bool narrow_ = false;

@@ -247,14 +247,18 @@ void frmOutrigger::SetProject(LiftProject& project) {
             break;
         case ProjectPart::CurrentCrane:
         case ProjectPart::Cranes:
-            // Another crane, or other records: the redraw that follows
+        case ProjectPart::Chart:
+        case ProjectPart::Load:
+        case ProjectPart::Job:
+            // Another crane, other records, another configuration or load
+            // weight: the redraw that follows
             // announces the new pose and fills the window; without one it
             // fills itself once all the same.
             ShowProjectLoadsSoon();
             break;
         case ProjectPart::Site:
-        case ProjectPart::Job:
         case ProjectPart::Clearances:
+        case ProjectPart::Rigging:
             break;
         }
     });
