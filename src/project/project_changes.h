@@ -62,6 +62,8 @@ public:
     // Commands under way on the document (ProjectCommand): the outermost
     // announces what they changed.
     int CommandDepth = 0;
+    // True while the document tells the listeners what it found changed
+    // (AnnounceDocumentChanges), false for a part announced by its changer.
     bool Announcing = false;
 
 private:

@@ -249,16 +249,18 @@ void frmOutrigger::SetProject(LiftProject& project) {
         case ProjectPart::Cranes:
         case ProjectPart::Chart:
         case ProjectPart::Load:
-        case ProjectPart::Job:
-            // Another crane, other records, another configuration or load
-            // weight: the redraw that follows
+            // Another crane, other records, another configuration or load:
+            // the redraw that follows
             // announces the new pose and fills the window; without one it
             // fills itself once all the same.
             ShowProjectLoadsSoon();
             break;
         case ProjectPart::Site:
+        case ProjectPart::Job:
         case ProjectPart::Clearances:
         case ProjectPart::Rigging:
+            // The job's load weight reaches the window through the redraw
+            // that follows it, which announces the loads it works out.
             break;
         }
     });

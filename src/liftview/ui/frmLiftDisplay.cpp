@@ -174,8 +174,10 @@ frmLiftDisplay::frmLiftDisplay() {
 }
 
 void frmLiftDisplay::FollowProject(ProjectPart part) {
-    // The clearances and support loads the drawing itself works out are in
-    // the drawing already.
+    // The lift follows what the document found changed; a part announced by
+    // whoever changed it comes with its own redraw. The clearances and
+    // support loads the drawing itself works out are in the drawing already.
+    if (!liftProject().Changes.Announcing) return;
     if (part == ProjectPart::Clearances || drawingScene_ || !isVisible()) return;
     if (drawn_ && *drawn_ == MarksOf(liftProject())) return;
     RedrawLiftView();
