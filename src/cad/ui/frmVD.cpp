@@ -361,6 +361,9 @@ void frmVD::SetProject(LiftProject& project) {
         case ProjectPart::Cranes:
         case ProjectPart::CurrentCrane:
         case ProjectPart::Pose:
+        case ProjectPart::Chart:
+        case ProjectPart::Load:
+        case ProjectPart::Rigging:
             DrawSceneSoon();
             break;
         default:

@@ -17,6 +17,7 @@
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
 #include "settings/app_state.h"
@@ -146,6 +147,29 @@ frmCapacity::frmCapacity(QWidget* liftView, std::function<void()> redrawLift)
     setWindowTitle(ToQ(T(491)));
     BuildControls();
     BuildMenus();
+    // The strip follows the project: a crane's pose, chart or load, the
+    // rigging or the job changed by any command rates the lift again.
+    signals_ = new ProjectSignals(liftProject(), this);
+    connect(signals_, &ProjectSignals::changed, this, [](ProjectPart part) {
+        // The lift view's drawing rates the lift itself.
+        if (::veltrano::liftView().DisplayIdle == 0) return;
+        switch (part) {
+        case ProjectPart::Pose:
+        case ProjectPart::CurrentCrane:
+        case ProjectPart::Cranes:
+            KeepUpWithTheLift();
+            break;
+        case ProjectPart::Chart:
+        case ProjectPart::Load:
+        case ProjectPart::Rigging:
+        case ProjectPart::Job:
+            if (capacityStripWindow().CapacityWindowOpen == 1) RunCheck();
+            break;
+        case ProjectPart::Site:
+        case ProjectPart::Clearances:
+            break;
+        }
+    });
 }
 
 void frmCapacity::BuildControls() {

@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace veltrano {
 
+class ProjectSignals;
+
 class frmCapacity : public QMainWindow {
     Q_OBJECT
 public:
@@ -115,6 +117,7 @@ private:
 
     QWidget* liftView_ = nullptr;
     std::function<void()> redrawLift_;
+    ProjectSignals* signals_ = nullptr;
     QWidget* client_ = nullptr;
     bool narrow_ = false;
     std::string title_;

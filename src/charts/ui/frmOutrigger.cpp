@@ -249,7 +249,10 @@ void frmOutrigger::SetProject(LiftProject& project) {
             break;
         case ProjectPart::CurrentCrane:
         case ProjectPart::Cranes:
-            // Another crane, or other records: the redraw that follows
+        case ProjectPart::Chart:
+        case ProjectPart::Load:
+            // Another crane, other records, another configuration or load:
+            // the redraw that follows
             // announces the new pose and fills the window; without one it
             // fills itself once all the same.
             ShowProjectLoadsSoon();
@@ -257,6 +260,9 @@ void frmOutrigger::SetProject(LiftProject& project) {
         case ProjectPart::Site:
         case ProjectPart::Job:
         case ProjectPart::Clearances:
+        case ProjectPart::Rigging:
+            // The job's load weight reaches the window through the redraw
+            // that follows it, which announces the loads it works out.
             break;
         }
     });

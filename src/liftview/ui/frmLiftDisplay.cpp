@@ -32,7 +32,9 @@
 #include "print/print_multiplier.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/added_crane_place.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
@@ -164,6 +166,22 @@ frmLiftDisplay::frmLiftDisplay() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
+    // The lift follows the project: whatever command changed a crane, the
+    // site, the job or the rigging, the document says so and the lift is
+    // drawn again.
+    signals_ = new ProjectSignals(liftProject(), this);
+    connect(signals_, &ProjectSignals::changed, this,
+            [this](ProjectPart part) { FollowProject(part); });
+}
+
+void frmLiftDisplay::FollowProject(ProjectPart part) {
+    // The lift follows what the document found changed; a part announced by
+    // whoever changed it comes with its own redraw. The clearances and
+    // support loads the drawing itself works out are in the drawing already.
+    if (!liftProject().Changes.Announcing) return;
+    if (part == ProjectPart::Clearances || drawingScene_ || !isVisible()) return;
+    if (drawn_ && *drawn_ == MarksOf(liftProject())) return;
+    RedrawLiftView();
 }
 
 void frmLiftDisplay::BuildControls() {
@@ -888,8 +906,14 @@ void frmLiftDisplay::ShowChartLine() {
 
 void frmLiftDisplay::RedrawLiftView() {
     liftView().DisplayIdle = 0;
+    drawingScene_ = true;
     DrawScene();
+    drawingScene_ = false;
+    drawn_ = std::make_shared<ProjectMarks>(MarksOf(liftProject()));
     liftView().DisplayIdle = 1;
+    // The windows beside the lift hear what changed in the project the lift
+    // was drawn for (the command's own scope tells them when it ends).
+    AnnounceDocumentChanges(liftProject());
     // Pictures the drawing had to leave out, each file said once, after the
     // drawing is done.
     std::vector<std::string> leftOut = TakePicturesLeftOut();

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,9 @@ class QToolButton;
 namespace veltrano {
 
 class LiftCanvas;
+class ProjectSignals;
+enum class ProjectPart;
+struct ProjectMarks;
 
 class frmLiftDisplay : public QMainWindow {
     Q_OBJECT
@@ -137,6 +142,8 @@ protected:
 
 private:
     frmLiftDisplay();
+    // Draws the lift again when the project changed since it was drawn.
+    void FollowProject(ProjectPart part);
     void BuildControls();
     void BuildMenus();
     void LayoutControls();
@@ -278,6 +285,11 @@ private:
     // The geometry the user last gave the window was given back at start-up.
     bool geometryRestored_ = false;
     bool ShowingAll = false;
+
+    ProjectSignals* signals_ = nullptr;
+    bool drawingScene_ = false;
+    // The project as it stood when the lift was drawn last.
+    std::shared_ptr<ProjectMarks> drawn_;
 };
 
 } // namespace veltrano
