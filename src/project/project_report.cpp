@@ -41,9 +41,12 @@ int ProjectTitleBlockSource::CurrentCrane() {
 CraneBlock ProjectTitleBlockSource::Block(int i) {
     CraneBlock b;
     const ReportValues values = GatherRatedReportValues(project_, CraneIndex{i}, lift_, settings_);
+    // The project's own title block, else the user's default one.
     static const TitleBlockItemTable kNoItems{};
     const TitleBlockItemTable& items =
-        settings_.Preferences ? settings_.Preferences->TitleBlockItems : kNoItems;
+        project_.Cranes.TitleBlock ? project_.Cranes.TitleBlock->Items
+        : settings_.Preferences    ? settings_.Preferences->TitleBlockItems
+                                   : kNoItems;
     b.Items = FilledTitleBlockItems(items, values, &b.Marks);
     b.Capacity = values.Capacity;
     if (const Crane* crane = project_.CraneAt(i)) b.ChartName = crane->Data.ChartDisplayName;
