@@ -24,10 +24,13 @@ ReportValues GatherRatedReportValues(LiftProject& project, CraneIndex crane,
     }
     // Rated afresh for the page; the crane's hold and the strip's rating stay.
     const RatingWithoutTrace keep(*context.Record, *lift.Folder, project.Rigging);
+    // The crane's own load is rated and printed.
     const CapacityStripView strip = CheckCapacity(context);
+    const JobSpecification job = CraneJobOf(context);
     const PrintedCapacity rating =
-        RatePrintedCapacity(strip, *context.Record, *lift.Folder, project.Job, project.Rigging);
-    return GatherReportValues(project, *context.Record, rating, settings);
+        RatePrintedCapacity(strip, *context.Record, *lift.Folder, job, project.Rigging);
+    return GatherReportValuesOf(project.Cranes, *context.Record, job, project.Rigging, rating,
+                                settings);
 }
 
 int ProjectTitleBlockSource::CraneCount() {

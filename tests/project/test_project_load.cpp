@@ -9,10 +9,12 @@
 #include "files/job_files.h"
 #include "files/job_load.h"
 #include "files/job_read.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
 #include "project/project_load.h"
+#include "project/project_report.h"
 #include "project/project_scene.h"
 #include "project/recorded_drawing.h"
 #include "project/two_sample_cranes.h"
@@ -381,6 +383,45 @@ TEST_F(ProjectLoad, EveryCraneIsReadOnOpenAndKeepsWhatItsFilesGave) {
         EXPECT_EQ(test::Drawn(a), test::Drawn(b));
     }
     EXPECT_TRUE(env.dialogs().shown.empty());
+}
+
+// Each crane's net load weight is its own: a crane other than the selected
+// one is rated, and its title block printed, for the load its record holds,
+// as it is once it is selected and the job holds its load.
+TEST_F(ProjectLoad, EachCraneIsRatedAndPrintedForItsOwnLoad) {
+    Hang(2, CylinderLoad(3, true), 8000);
+    Hang(1, BoxLoad(12, true), 12000);
+    LiftProject p;
+    (void)CommitJobDocument(Parsed(Saved(), p.Rigging), p);
+    ASSERT_EQ(p.Cranes.SelectedCrane, 1);
+    CraneDataState folder = craneData();
+    LiftSettings settings = ProgramLiftSettings();
+    settings.Folder = &folder;
+    ReportSettings page;
+    page.Preferences = &prefs();
+    const auto rated = [&](int crane) {
+        return CheckCapacity(ContextOf(p, CraneIndex{crane}, settings));
+    };
+    const auto printed = [&](int crane) {
+        return GatherRatedReportValues(p, CraneIndex{crane}, settings, page).LoadWeight;
+    };
+    const struct {
+        int crane;
+        float weight;
+    } cases[] = {{1, 12000}, {2, 8000}};
+    std::vector<CapacityStripView> unselected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.crane);
+        unselected.push_back(rated(c.crane));
+        EXPECT_EQ(unselected.back().For.Load, c.weight);
+        EXPECT_EQ(printed(c.crane), c.weight);
+    }
+    // Crane 2 selected: the job holds its load, and it rates the same.
+    p.Cranes.SelectedCrane = 2;
+    CarryJobCraneValues(p.Job, *p.CraneAt(2), false);
+    ASSERT_TRUE(UpdateGrossLoadWeight(p.Job, p.Rigging).ok());
+    EXPECT_TRUE(rated(2) == unselected[1]);
+    EXPECT_EQ(rated(1).For.Load, 12000);
 }
 
 // A crane whose configuration file is gone from the data folder: the commit
