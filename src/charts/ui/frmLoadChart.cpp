@@ -144,11 +144,7 @@ void frmLoadChart::BuildControls() {
     Command1 = new QPushButton(client);
     Command1->setObjectName("Command1");
     connect(Command1, &QPushButton::clicked, this, [this] { Return(); });
-    cmdLanguage = new LanguageKeyButton(client, [this] { SetChartViewerCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
-    cmdLanguage->resize(17, 17);
-    cmdLanguage->move(-1000, 0);
+    AddLanguageKeys(this);
     // A column centred in the window: the title band, the chart's title, the
     // two heading rows over the table's columns and the table, which takes
     // the height; Return centred below it. The headings' widths are set with
@@ -366,7 +362,7 @@ void frmLoadChart::AddRow(const TableCells& cells) {
 void frmLoadChart::FillGridFromChartFile() {
     Grid1->setRowCount(0);
     if (!DataFilePresent(ChartToShow)) {
-        ReportUnreadable(ChartToShow, "The chart is not in the crane data folder.");
+        ReportUnreadable(ChartToShow, ProgramText(ProgramTextId::ChartNotInDataFolder));
         return;
     }
     auto parsed = CachedChart(ChartToShow);
@@ -557,7 +553,7 @@ void frmLoadChart::PrintPartial() {
 // The screen capture: the viewer grabbed to an image the user saves.
 void frmLoadChart::PrintScreen() {
     FileDialogRequest r;
-    r.title = "Save Screen Picture";
+    r.title = ProgramText(ProgramTextId::SaveScreenPicture);
     r.filter = "PNG pictures|*.png";
     r.initialName = "load_chart.png";
     const auto name = dialogs().SaveFileName(r);
@@ -565,6 +561,14 @@ void frmLoadChart::PrintScreen() {
     if (!grab().save(ToQ(*name), "PNG"))
         MsgBox(FillText(ProgramText(ProgramTextId::PictureNotSaved), {*name}), mb::OKOnly);
     activateWindow();
+}
+
+// A language switch re-captions the window at once.
+void frmLoadChart::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetChartViewerCaptions();
+    }
 }
 
 } // namespace veltrano

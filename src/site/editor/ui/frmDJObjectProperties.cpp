@@ -168,8 +168,7 @@ frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_
     cmdCancel = button("cmdCancel");
     cmdOK->setDefault(true);
     root->addLayout(right);
-    auto* language = new LanguageKeyButton(this, [this] { SetObjectDialogCaptions(); });
-    language->setObjectName("cmdLanguage");
+    AddLanguageKeys(this);
 
     connect(cmdImages, &QPushButton::clicked, this, &frmDJObjectProperties::cmdImages_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmDJObjectProperties::cmdApply_Click);
@@ -190,8 +189,9 @@ void frmDJObjectProperties::SetObjectDialogCaptions() {
     cmdCancel->setText(ToQ(UIText(162)));
     cmdApply->setText(ToQ(UIText(1109)));
     cmdImages->setText(ToQ(UIText(1371)));
-    cmdImages->setToolTip(ObjectImagesAvailable() ? QString()
-                                                  : "The side pictures are not available.");
+    cmdImages->setToolTip(ObjectImagesAvailable()
+                              ? QString()
+                              : ToQ(ProgramText(ProgramTextId::SidePicturesUnavailable)));
     chkDashedLine->setText(ToQ(UIText(state.TypeOption == 7 ? 1573 : 1370)));
     static const int labels[] = {1362, 532, 533, 1363, 1364, 536, 178};
     for (int i = 0; i < 7; ++i)
@@ -309,6 +309,14 @@ void frmDJObjectProperties::cmdOK_Click() {
 
 void frmDJObjectProperties::cmdCancel_Click() {
     reject();
+}
+
+// A language switch re-captions the window at once.
+void frmDJObjectProperties::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetObjectDialogCaptions();
+    }
 }
 
 } // namespace veltrano
