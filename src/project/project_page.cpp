@@ -26,6 +26,7 @@ void DrawProjectPage(LiftProject& project, DrawingTarget& target, PageDrawing pa
                                         target.printedPage.PageScaleFeetPerInch};
         page.Source = &blocks.emplace(project, lift, report);
     }
+    page.Site = &project.Site;
     if (page.Rigging) page.Rigging = &project.Rigging;
     if (page.ClearanceLines) page.ClearanceLines = &project.Clearances.State.ClearanceLines;
     const double keep = BeginPrintedPage(target, page);

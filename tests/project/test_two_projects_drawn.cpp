@@ -43,6 +43,17 @@ std::set<Rgb> ColoursOf(const RecordingTarget& t) {
     return out;
 }
 
+// A landscape letter sheet at 600 dots an inch.
+PrinterPage LandscapeLetter() {
+    PrinterPage paper;
+    paper.pixelWidth = 6300;
+    paper.pixelHeight = 4800;
+    paper.orientation = 2;
+    paper.widthTwips = 10.5 * 1440;
+    paper.heightTwips = 8 * 1440;
+    return paper;
+}
+
 struct Result {
     std::string drawn;
     std::set<Rgb> colours;
@@ -191,12 +202,7 @@ TEST_F(TwoProjectsDrawn, ACopyDrawsWhatTheOpenProjectDraws) {
 // project's page; the program's data folder, selection and cranes are left
 // as they were.
 TEST_F(TwoProjectsDrawn, APrintedPageOfACopyIsTheOpenProjectsPage) {
-    PrinterPage paper;
-    paper.pixelWidth = 6300;
-    paper.pixelHeight = 4800;
-    paper.orientation = 2;
-    paper.widthTwips = 10.5 * 1440;
-    paper.heightTwips = 8 * 1440;
+    const PrinterPage paper = LandscapeLetter();
     struct Page {
         std::string drawn;
         std::string texts;
@@ -240,12 +246,7 @@ TEST_F(TwoProjectsDrawn, APrintedPageOfACopyIsTheOpenProjectsPage) {
 // printed page, with two cranes and with three.
 TEST_F(TwoProjectsDrawn, TheOpenProjectAndACopyDrawRateAndPrintTheSame) {
     AddSiteObject(liftProject().Site, test::BoxObject(-20, 0, -40, 0, 30, 40));
-    PrinterPage paper;
-    paper.pixelWidth = 6300;
-    paper.pixelHeight = 4800;
-    paper.orientation = 2;
-    paper.widthTwips = 10.5 * 1440;
-    paper.heightTwips = 8 * 1440;
+    const PrinterPage paper = LandscapeLetter();
     const auto printed = [&paper](LiftProject* p) {
         RecordingTarget t(TargetKind::Printer, CanvasOwner::Other, 1050, 800);
         PageDrawing d;
@@ -306,6 +307,48 @@ TEST_F(TwoProjectsDrawn, TheOpenProjectAndACopyDrawRateAndPrintTheSame) {
         EXPECT_EQ(printed(&copy), page);
         EXPECT_NE(page.find("LC150 Main Boom"), std::string::npos);
     }
+}
+
+// A page's ground line is the lift view's while the site printed has no
+// ground object of its own: a project whose site has one prints none, even
+// while the open project's site has none, and the other way round.
+TEST_F(TwoProjectsDrawn, APageDrawsTheGroundLineByTheSitePrinted) {
+    view().ViewMode = kElevationView;
+    constexpr Rgb kPageGround = RgbColor(115, 100, 76);
+    const auto groundLines = [](LiftProject& p) {
+        RecordingTarget t(TargetKind::Printer, CanvasOwner::Other, 1050, 800);
+        t.printedPage.PrintWindowActive = 1;
+        t.printedPage.PrintWindowX1 = -400;
+        t.printedPage.PrintWindowX2 = 400;
+        t.printedPage.PrintWindowY1 = -100;
+        t.printedPage.PrintWindowY2 = 500;
+        PageDrawing d;
+        d.Setup.PageWidthUnits = 8640;
+        DrawProjectPage(p, t, d);
+        int n = 0;
+        for (const RecordedPrimitive& line : t.Only(PrimitiveKind::Line))
+            n += line.colour == kPageGround;
+        return n;
+    };
+    LiftProject grounded = liftProject();
+    SiteObject ground = test::BoxObject(-300, -10, -300, 300, 0, 300);
+    ground.Role = kGroundObject;
+    AddSiteObject(grounded.Site, ground);
+    struct Case {
+        const char* name;
+        LiftProject* project;
+        int lines;
+    };
+    for (const Case& c : {Case{"a site without a ground object", &liftProject(), 1},
+                          Case{"a site with one", &grounded, 0}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(groundLines(*c.project), c.lines);
+    }
+    // The open project's site with a ground object, the copy's without one.
+    LiftProject bare = liftProject();
+    AddSiteObject(liftProject().Site, ground);
+    EXPECT_EQ(groundLines(bare), 1);
+    EXPECT_EQ(groundLines(liftProject()), 0);
 }
 
 // The colours a crane is drawn in are resolved once: the preferences hold
