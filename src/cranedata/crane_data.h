@@ -58,6 +58,9 @@ struct CraneData {
     // then, and whether they hold a chart's code.
     std::string ConfigurationCraneFile;
     bool ConfigurationFromChartCode = false;
+    // The crane and chart files these data were last read for
+    // (CraneFilesKey); empty: never read.
+    std::string FilesReadFor;
 
     // ---- the loaded chart
     std::vector<float> ChartBoomLengths{0.0f}; // element 0 = 0, then ascending

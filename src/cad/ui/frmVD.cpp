@@ -955,15 +955,19 @@ void frmVD::DrawScene(bool bringForward) {
     showsScene_ = true;
     CadDocument& doc = vd->ActiveDocument();
     SceneServices& sv = sceneServices();
-    sv.ClearCadView = [this] { ClearScreen(); };
-    sv.ShowCadView = [this, bringForward] {
-        if (bringForward) {
-            show();
-            raise();
-            activateWindow();
-        }
-        vd->Redraw();
-    };
+    // The view's services stay installed while it lives (its destructor
+    // takes them back); a draw only says whether the view comes forward.
+    bringForward_ = bringForward;
+    if (!sv.ClearCadView) sv.ClearCadView = [this] { ClearScreen(); };
+    if (!sv.ShowCadView)
+        sv.ShowCadView = [this] {
+            if (bringForward_) {
+                show();
+                raise();
+                activateWindow();
+            }
+            vd->Redraw();
+        };
     // The scene goes in as the elevation draws it, whatever the lift view shows.
     ViewState& v = view();
     const std::int16_t kept = v.ViewMode;

@@ -151,6 +151,7 @@ private:
     ProjectSignals* signals_ = nullptr;
     int sceneDraws_ = 0;
     bool showsScene_ = false;
+    bool bringForward_ = false; // the view comes forward when the scene is shown
     bool drawPending_ = false;
     // True while the scene update draws into the window.
     bool drawingScene_ = false;
