@@ -243,7 +243,8 @@ void frmBrindleSplash::Form_Load() {
     layout()->activate();
     imgDunmere->setPixmap(DunmereBanner(imgDunmere->size()));
     CenterOverCurrentForm(this);
-    cmdProductInfo[1]->setFocus();
+    // The disclaimer takes the focus: Enter then presses the default button.
+    txtDisclaimer->setFocus();
 }
 
 void frmBrindleSplash::chkReleaseNotes_Click() {

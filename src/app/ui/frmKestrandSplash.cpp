@@ -147,7 +147,8 @@ void frmKestrandSplash::Form_Load() {
     }
     chkReleaseNotes_Click();
     answer = 7;
-    cmdProductInfo[1]->setFocus();
+    // The disclaimer takes the focus: Enter then presses the default button.
+    txtDisclaimer->setFocus();
 }
 
 void frmKestrandSplash::GrowDisclaimer() {

@@ -238,12 +238,7 @@ void frmCapacity::BuildControls() {
     grid->setColumnMinimumWidth(6, TwX(kColumnCellWidth));
     grid->setRowStretch(5, 1);
 
-    // The language key works by its shortcut alone; it stays out of sight.
-    cmdLanguage = new LanguageKeyButton(client_, [this] { SetCapacityCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
-    cmdLanguage->setFixedSize(TwX(255), TwY(255));
-    cmdLanguage->move(TwX(-1000), 0);
+    AddLanguageKeys(this);
 }
 
 QAction* frmCapacity::AddItem(QMenu* menu, const std::string& name) {
@@ -630,6 +625,14 @@ void frmCapacity::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QMainWindow::keyPressEvent(e);
+}
+
+// A language switch re-captions the window at once.
+void frmCapacity::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetCapacityCaptions();
+    }
 }
 
 } // namespace veltrano

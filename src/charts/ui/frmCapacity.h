@@ -81,7 +81,6 @@ public:
     QLabel* lblError = nullptr;
     QCheckBox* chkLock = nullptr;
     QCheckBox* chkConfirm = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -120,6 +119,9 @@ private:
     // The lift the rating shown was made for.
     CapacityRatingInputs shownFor_;
     void ShowTitle();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

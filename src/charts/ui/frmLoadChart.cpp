@@ -144,11 +144,7 @@ void frmLoadChart::BuildControls() {
     Command1 = new QPushButton(client);
     Command1->setObjectName("Command1");
     connect(Command1, &QPushButton::clicked, this, [this] { Return(); });
-    cmdLanguage = new LanguageKeyButton(client, [this] { SetChartViewerCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
-    cmdLanguage->resize(17, 17);
-    cmdLanguage->move(-1000, 0);
+    AddLanguageKeys(this);
     // A column centred in the window: the title band, the chart's title, the
     // two heading rows over the table's columns and the table, which takes
     // the height; Return centred below it. The headings' widths are set with
@@ -565,6 +561,14 @@ void frmLoadChart::PrintScreen() {
     if (!grab().save(ToQ(*name), "PNG"))
         MsgBox(FillText(ProgramText(ProgramTextId::PictureNotSaved), {*name}), mb::OKOnly);
     activateWindow();
+}
+
+// A language switch re-captions the window at once.
+void frmLoadChart::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetChartViewerCaptions();
+    }
 }
 
 } // namespace veltrano

@@ -63,7 +63,6 @@ public:
     std::array<QLabel*, 14> Label5{};
     QTableWidget* Grid1 = nullptr;
     QPushButton* Command1 = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -98,6 +97,9 @@ private:
     std::string orlName_;
     int topRow_ = 0;
     PrintRunState printRows_;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

@@ -2,7 +2,9 @@
 
 #include "app/help_files.h"
 #include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
+#include "charts/ui/frmCapacity.h"
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
@@ -337,12 +339,7 @@ void frmOutrigger::BuildControls() {
     lblWarning->setMinimumHeight(TwY(285));
     lblWarning->hide();
     column->addWidget(lblWarning);
-    // Out of sight: it takes the language keys.
-    cmdLanguage = new LanguageKeyButton(client_, [this] { SetOutriggerCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
-    cmdLanguage->resize(17, 17);
-    cmdLanguage->move(TwX(-1000), 0);
+    AddLanguageKeys(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -410,6 +407,8 @@ void frmOutrigger::Place() {
     if (!liftView_) return;
     const QRect lv = liftView_->frameGeometry();
     move(lv.right() + 1 - frameGeometry().width(), lv.y());
+    // Not over the capacity strip nor the lift view's quick buttons.
+    MoveClearOf(this, {frmCapacity::Current(), liftView_->findChild<QWidget*>("picCapacity")});
 }
 
 // The window takes its layout's size at once, not when the events waiting
@@ -575,6 +574,14 @@ void frmOutrigger::ShowWarning(const std::string& message, bool show, int cell, 
     for (int k = 0; k <= 6; ++k) {
         lblValues[k]->setStyleSheet(CellStyle("white", "black") + " font-size:7pt;");
         lblValues[k]->setProperty("marked", false);
+    }
+}
+
+// A language switch re-captions the window at once.
+void frmOutrigger::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetOutriggerCaptions();
     }
 }
 

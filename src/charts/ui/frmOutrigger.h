@@ -78,7 +78,6 @@ public:
     QFrame* fmGraphics = nullptr;
     OutriggerSketch* picGraphics = nullptr;
     std::array<QLabel*, 4> lblOutrigger{};
-    QPushButton* cmdLanguage = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -115,6 +114,9 @@ private:
     std::map<std::string, int> slots_;
     bool c_showing_warning = false;
     bool sketchShown_ = false;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 // The carrier sketch: the four pads, the swing sector of the loaded row, the

@@ -1,6 +1,7 @@
 #include "collision/ui/frmCollision.h"
 
 #include "app/help_files.h"
+#include "app/ui/window_layout.h"
 #include "collision/clearance_texts.h"
 #include "collision/collision_check.h"
 #include "cranedata/crane_types.h"
@@ -220,12 +221,7 @@ void frmCollision::BuildControls() {
     connect(chkCollisions, &QPushButton::clicked, this, [this] { chkCollisions_Click(); });
     lblColDet = MakeLabel(body, "lblColDet", false);
     lblColDet->hide();
-    // The translator's key is no layout's: it waits out of sight, left of
-    // the window, for the Tab key.
-    cmdLanguage = new LanguageKeyButton(body, [this] { SetCollisionCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->resize(17, 17);
-    cmdLanguage->move(Px(-1000), 0);
+    AddLanguageKeys(this);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
@@ -530,7 +526,10 @@ void frmCollision::Load() {
         const int width = app().MainWindowWidth > 0 ? Px(app().MainWindowWidth) : g.width();
         const int left = g.left() + width - this->width();
         move(left, g.top());
-        const QRect mine(left, g.top(), this->width(), Px(2220));
+        // Not over the lift view's quick buttons (Check Capacity among them).
+        if (auto* lift = qobject_cast<frmLiftDisplay*>(owner))
+            MoveClearOf(this, {lift->picCapacity});
+        const QRect mine(frameGeometry().topLeft(), QSize(this->width(), Px(2220)));
         const QPoint away = g.topLeft() + QPoint(Px(1665), Px(2190));
         if (liftView().InputToolShown && frmInputIT::Current() &&
             frmInputIT::Current()->frameGeometry().intersects(mine))
@@ -862,7 +861,7 @@ bool frmCollision::eventFilter(QObject* watched, QEvent* e) {
                 return true;
             }
     }
-    if (e->type() == QEvent::KeyPress && watched != cmdLanguage) {
+    if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_A && project_->Cranes.CraneCount > 1) {
             keyPressEvent(k);
@@ -870,6 +869,11 @@ bool frmCollision::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void frmCollision::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) SetCollisionCaptions();
 }
 
 void frmCollision::keyPressEvent(QKeyEvent* e) {

@@ -86,7 +86,6 @@ public:
     std::array<QLabel*, 6> lblColor{};
     QPushButton* chkCollisions = nullptr;
     QLabel* lblColDet = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     QWidget* fmEntireInterface = nullptr;
     QWidget* fmMultiCranes = nullptr;
     QWidget* fmNoLoad = nullptr;
@@ -103,6 +102,7 @@ public:
     QLabel* lblNotes = nullptr;
 
 protected:
+    void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -427,7 +427,7 @@ void frmJobSpec::BuildControls() {
     cmdGoToCraneSpec = new QPushButton(c);
     cmdGoToCraneSpec->setObjectName("cmdGoToCraneSpec");
     connect(cmdGoToCraneSpec, &QPushButton::clicked, this, &frmJobSpec::cmdGoToCraneSpec_Click);
-    cmdLanguage = new LanguageKeyButton(c, [this] { SetJobSpecCaptions(); });
+    AddLanguageKeys(this);
 }
 
 // The window's layout for the design width: the input column on the left

@@ -92,7 +92,6 @@ public:
     QFrame* picSelect = nullptr;
     QLineEdit* txtSelectInput = nullptr;
     QPushButton* cmdSelectOk = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
     QMenu *JSmnuFile = nullptr, *JSmnuGoto = nullptr, *JSmnuOptions = nullptr, *JSmnuHelp = nullptr,
           *JSmnuScale = nullptr, *JSmnuView = nullptr, *JSmnuPrint = nullptr,

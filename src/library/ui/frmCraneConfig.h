@@ -70,7 +70,6 @@ public:
     std::array<QCheckBox*, 4> chkSelected{};
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     QMenu* config_file = nullptr;
     QAction* config_exit = nullptr;
     QMenu* config_goto_menu = nullptr;
@@ -83,6 +82,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -189,9 +189,7 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt
     Timer1->setInterval(kRepeatMs);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    cmdLanguage = new LanguageKeyButton(this, [this] { TranslateCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
+    AddLanguageKeys(this);
     // The design sizes are least sizes: a longer caption widens its control.
     lblInput->setMinimumSize(Px(900), Px(360));
     cmdClose->setMinimumSize(Px(765), Px(330));
@@ -236,7 +234,6 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt
     setTabOrder(cmdClose, VScroll1);
     setTabOrder(VScroll1, HScroll1);
     setTabOrder(HScroll1, chkSnap);
-    setTabOrder(chkSnap, cmdLanguage);
     bars->addWidget(VScroll1, 0, 1, 3, 1);
     auto* upDown = new QVBoxLayout;
     upDown->setSpacing(0);
@@ -367,7 +364,6 @@ void frmInputIT::ShowInterface() {
 }
 
 void frmInputIT::Load() {
-    cmdLanguage->move(Px(-1000), cmdLanguage->y());
     QWidget* lift = frmLiftDisplay::Window();
     const QWidget* current = forms().CurrentForm ? forms().CurrentForm.data() : lift;
     if (lift) {
@@ -635,6 +631,9 @@ void frmInputIT::changeEvent(QEvent* e) {
         Timer1->stop();
     }
     QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        TranslateCaptions();
+    }
 }
 
 void frmInputIT::keyPressEvent(QKeyEvent* e) {

@@ -288,13 +288,7 @@ void frmLiftDisplay::BuildControls() {
     cmdView3D->setObjectName("cmdView3D");
     cmdView3D->setMinimumHeight(30);
 
-    // Out of sight, reached with Tab (it places itself).
-    cmdLanguage = new LanguageKeyButton(central, [this] {
-        TranslateCaptions();
-        DrawScene();
-    });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
+    AddLanguageKeys(this);
 
     // The tools on the left: the inputs' toolbar in two columns, the 3-D
     // button and the four readouts; a longer title widens the column.

@@ -69,7 +69,6 @@ public:
     QToolButton* imgDown = nullptr;
     QToolButton* imgUp = nullptr;
     QFrame* picPDF = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     std::string CraneDescription;
     bool c_just_erased = true;
 

@@ -146,10 +146,7 @@ frmLoadDimens::frmLoadDimens(LiftProject& project, QWidget* parent)
     grid->addWidget(chkKeepLowerSlingsStraight, 10, 0);
     grid->addWidget(Command1, 10, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    cmdLanguage = new LanguageKeyButton(this, [this] {
-        SetLoadDimensTexts();
-        ShowWeight();
-    });
+    AddLanguageKeys(this);
 
     connect(cmdLoadAngleMinus, &QPushButton::clicked, this, [this] { cmdLoadAngle_Click(-1); });
     connect(cmdLoadAnglePlus, &QPushButton::clicked, this, [this] { cmdLoadAngle_Click(1); });
@@ -420,6 +417,15 @@ bool frmLoadDimens::eventFilter(QObject* watched, QEvent* event) {
             }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// A language switch re-captions the window at once.
+void frmLoadDimens::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetLoadDimensTexts();
+        ShowWeight();
+    }
 }
 
 } // namespace veltrano

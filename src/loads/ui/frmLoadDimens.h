@@ -26,7 +26,6 @@ class QPushButton;
 
 namespace veltrano {
 
-class LanguageKeyButton;
 struct Crane;
 struct HookLoadState;
 struct LiftProject;
@@ -66,7 +65,6 @@ public:
     QCheckBox* chkKeepLowerSlingsStraight = nullptr;
     QPushButton* cmdRigging = nullptr;
     QPushButton* Command1 = nullptr; // Done
-    LanguageKeyButton* cmdLanguage = nullptr;
     std::function<void()> afterChange;
 
 protected:
@@ -87,6 +85,9 @@ private:
     void PickColour();
     bool SetupGuard = false;
     LiftProject* project_;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

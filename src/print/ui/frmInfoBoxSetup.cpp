@@ -103,15 +103,7 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     Sheet->setStyleSheet("QLabel { background: white; border: 1px solid #808080; }");
     Sheet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Sheet->installEventFilter(this);
-    // Out of sight, reached with the Tab key.
-    cmdLanguage = new LanguageKeyButton(this, [this] {
-        SetInfoboxCaptions();
-        busy_ = true;
-        FillInfoboxList();
-        SelectEntry(0);
-        busy_ = false;
-        RedrawInfoboxPreview();
-    });
+    AddLanguageKeys(this);
     ArrangeControls();
 
     connect(lstInfo, &QListWidget::currentRowChanged, this, [this] { EntrySelected(); });
@@ -453,6 +445,16 @@ void frmInfoBoxSetup::done(int r) {
 
 void frmInfoBoxSetup::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && !loading_) {
+        // The item list is in the interface language too.
+        SetInfoboxCaptions();
+        busy_ = true;
+        FillInfoboxList();
+        SelectEntry(0);
+        busy_ = false;
+        RedrawInfoboxPreview();
+        return;
+    }
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || loading_) return;
     if (returningFromMessage_) {
         returningFromMessage_ = false;

@@ -56,7 +56,6 @@ public:
     QPushButton* cmdDone = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Sheet = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* IBMnuOptions = nullptr;
     QAction* IBMnuOptionsTextOnly = nullptr;

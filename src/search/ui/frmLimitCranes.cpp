@@ -12,6 +12,7 @@
 #include "settings/design_screen.h"
 #include "settings/program_values.h"
 #include "text/language_keys.h"
+#include "text/ui/text_widgets.h"
 #include "util/text_edit.h"
 
 #include <QApplication>
@@ -79,9 +80,7 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
     cmdContinue = new QPushButton(this);
     cmdContinue->setObjectName("cmdContinue");
     cmdContinue->setDefault(true);
-    cmdLanguage = new QPushButton("?", this);
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->installEventFilter(this);
+    AddLanguageKeys(this);
     for (int k = 0; k < 4; ++k) {
         Line1[static_cast<std::size_t>(k)] = Separator(this, k % 2 == 0);
         Line1[static_cast<std::size_t>(k)]->setObjectName(QString("Line1_%1").arg(k));
@@ -130,7 +129,6 @@ void frmLimitCranes::Form_Load() {
         chkAdvanced->setChecked(true);
         chkAdvanced_Click();
     }
-    cmdLanguage->move(-1000, TwY(60));
     fmIgnore->setVisible(chkAdvanced->isChecked());
     SetLimitCranesCaptions();
     open_config();
@@ -427,18 +425,16 @@ void frmLimitCranes::reject() {
     QDialog::reject();
 }
 
+// A language switch re-captions the window at once.
+void frmLimitCranes::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) SetLimitCranesCaptions();
+}
+
 bool frmLimitCranes::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblMsg2 && event->type() == QEvent::MouseButtonRelease) {
         lblMsg2_Click();
         return true;
-    }
-    if (watched == cmdLanguage) {
-        if (event->type() == QEvent::FocusIn && app().DeveloperMode) QApplication::beep();
-        if (event->type() == QEvent::KeyPress && app().DeveloperMode) {
-            SwitchLanguageByKey(static_cast<QKeyEvent*>(event)->key());
-            SetLimitCranesCaptions();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -38,7 +38,6 @@ public:
     QPushButton* cmdSelectAll = nullptr;
     QPushButton* chkAdvanced = nullptr;
     QPushButton* cmdContinue = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     std::array<QFrame*, 4> Line1{};
     QGroupBox* fmIgnore = nullptr;
     std::array<QCheckBox*, 9> chkIgnore{};
@@ -60,6 +59,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/language_keys.h"
+#include "text/ui/text_widgets.h"
 #include "util/number_format.h"
 
 #include <QApplication>
@@ -68,9 +69,7 @@ frmSortingOptions::frmSortingOptions(QWidget* parent, std::function<void()> refi
     }
     cmdDone = new QPushButton(this);
     cmdDone->setObjectName("cmdDone");
-    cmdLanguage = new QPushButton("?", this);
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->installEventFilter(this);
+    AddLanguageKeys(this);
     // The heading over the three settings, each name beside its value, Done
     // centred under them. The dialog keeps the size its contents give it:
     // as designed, wider where a language's captions need it.
@@ -91,7 +90,6 @@ frmSortingOptions::frmSortingOptions(QWidget* parent, std::function<void()> refi
     grid->addWidget(cmdDone, 5, 0, 1, 2, Qt::AlignHCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
-    cmdLanguage->move(-1000, 0);
     SetSortingOptionsCaptions();
     SortingValues v = Current();
     RaiseSortingLimits(v);
@@ -141,6 +139,12 @@ void frmSortingOptions::cmdDone_Click() {
     accept();
 }
 
+// A language switch re-captions the window at once.
+void frmSortingOptions::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) SetSortingOptionsCaptions();
+}
+
 bool frmSortingOptions::eventFilter(QObject* watched, QEvent* event) {
     for (int k = 0; k < 3; ++k)
         if (watched == Label2[static_cast<std::size_t>(k)] &&
@@ -148,14 +152,6 @@ bool frmSortingOptions::eventFilter(QObject* watched, QEvent* event) {
             Label2_Click(k);
             return true;
         }
-    if (watched == cmdLanguage) {
-        if (event->type() == QEvent::FocusIn && app().DeveloperMode) QApplication::beep();
-        if (event->type() == QEvent::KeyPress && app().DeveloperMode) {
-            SwitchLanguageByKey(static_cast<QKeyEvent*>(event)->key());
-            SetSortingOptionsCaptions();
-            return true;
-        }
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -305,6 +305,8 @@ private slots:
             std::string text = slot == 17    ? "&Datei"
                                : slot == 188 ? "Hauptmen\xc3\xbc: "
                                : slot == 198 ? "Auftrag festlegen"
+                               : slot == 265 ? "\xc3\x9c"
+                                               "ber Kestrand Veltrano"
                                              : "";
             lng += "\"" + text + "\"\r\n";
         }
@@ -313,8 +315,12 @@ private slots:
         ClickStartScreenButton(0);
         QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
         frmMainMenu& m = MainMenu();
+        // The About box open meanwhile follows the switch too.
+        QPointer<frmHelpAbout> about = ShowHelpAbout(&m);
         m.MMmnuLanguage_Click(2);
         QCOMPARE(texts().UILanguage, 2);
+        QCOMPARE(about->windowTitle(), QString::fromUtf8("\xc3\x9c"
+                                                         "ber Kestrand Veltrano"));
         QCOMPARE(m.windowTitle(), QString::fromUtf8("Hauptmen\xc3\xbc: ACME CRANES"));
         QCOMPARE(MenuTitle("MMmnuFile"), QString("&Datei"));
         QCOMPARE(m.Command1->text(), QString("Auftrag festlegen"));
@@ -325,6 +331,8 @@ private slots:
         m.MMmnuLanguage_Click(0);
         QCOMPARE(MenuTitle("MMmnuFile"), QString("&File"));
         QCOMPARE(m.windowTitle(), QString("Main Menu: ACME CRANES"));
+        QCOMPARE(about->windowTitle(), QString("About Kestrand Veltrano"));
+        about->close();
     }
 
     void everyOpenWindowFollowsEachShippedLanguage() {

@@ -35,15 +35,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace veltrano;
@@ -145,6 +149,53 @@ private slots:
         frmLiftDisplay::Unload();
         QApplication::processEvents();
         env.reset();
+    }
+
+    // A message box opens centred on the window it belongs to, the file
+    // picker's own "already exists ... replace?" box included.
+    void messageBoxesOpenCentredOnTheirWindow() {
+        const QString existing = QString::fromStdString((env->root() / "site.djs").string());
+        {
+            QFile f(existing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QWidget owner;
+        owner.setGeometry(150, 140, 900, 600);
+        owner.show();
+        QFileDialog picker(&owner, "Save", existing);
+        picker.setOption(QFileDialog::DontUseNativeDialog);
+        picker.setAcceptMode(QFileDialog::AcceptSave);
+        const std::function<void()> opens[] = {
+            [&] { QMessageBox::question(&owner, "Title", "A question?"); },
+            [&] {
+                picker.setGeometry(300, 200, 500, 380);
+                picker.show();
+                picker.selectFile(existing);
+                static_cast<QDialog&>(picker).accept(); // the picker's Save
+                picker.hide();
+            }};
+        for (const auto& open : opens) {
+            QRect box, over;
+            auto* timer = new QTimer;
+            timer->setInterval(20);
+            QObject::connect(timer, &QTimer::timeout, [&, timer] {
+                auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!m || !m->isVisible()) return;
+                timer->stop();
+                timer->deleteLater();
+                QTest::qWait(100); // past the placing once the frame is known
+                box = m->frameGeometry();
+                over = m->parentWidget()->window()->frameGeometry();
+                m->reject();
+            });
+            timer->start();
+            open();
+            QVERIFY(box.isValid());
+            const QPoint off = box.center() - over.center();
+            QVERIFY2(
+                off.manhattanLength() <= 4,
+                qPrintable(QString("box centre %1,%2 off its window's").arg(off.x()).arg(off.y())));
+        }
     }
 
     void liftViewAndItsToolWindows() {

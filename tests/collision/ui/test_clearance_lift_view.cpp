@@ -172,6 +172,10 @@ private slots:
         frmCollision* panel = frmCollision::Current();
         QVERIFY(panel);
         QVERIFY(!lift.picCapacity->isVisible());
+        // Beside, not over, the quick buttons the lift view shows again later.
+        const QRect checkCapacity(lift.cmdCheckCapacity->mapToGlobal(QPoint(0, 0)),
+                                  lift.cmdCheckCapacity->size());
+        QVERIFY(!panel->frameGeometry().intersects(checkCapacity));
         warningSounds().WarningSoundsOn = true;
         warningSounds().CollisionSoundFile = (env->programDir() / "snd_collision.wav").string();
         env->writeProgramFile("snd_collision.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));

@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(d.lblParam[6]->y(), 28);
         QCOMPARE(d.cmdOK->y(), 6 + 2 * 22 + 28);
         QVERIFY(d.cmdOK->isDefault());
-        QVERIFY(d.cmdLanguage->x() < 0);
+        QVERIFY(!d.findChild<QPushButton*>("cmdLanguage"));
         Save(d, "config_params.png");
 
         const QImage before = o.w->Picture1->Scene();

@@ -168,8 +168,7 @@ frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_
     cmdCancel = button("cmdCancel");
     cmdOK->setDefault(true);
     root->addLayout(right);
-    auto* language = new LanguageKeyButton(this, [this] { SetObjectDialogCaptions(); });
-    language->setObjectName("cmdLanguage");
+    AddLanguageKeys(this);
 
     connect(cmdImages, &QPushButton::clicked, this, &frmDJObjectProperties::cmdImages_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmDJObjectProperties::cmdApply_Click);
@@ -310,6 +309,14 @@ void frmDJObjectProperties::cmdOK_Click() {
 
 void frmDJObjectProperties::cmdCancel_Click() {
     reject();
+}
+
+// A language switch re-captions the window at once.
+void frmDJObjectProperties::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetObjectDialogCaptions();
+    }
 }
 
 } // namespace veltrano
