@@ -24,7 +24,8 @@ ConvexShape HullMemo::Hull(const std::vector<Vec3>& points) {
     // Every hull asked for takes a place in the order, found or built.
     const std::size_t place = nextPlan_++;
     // The points' own bytes: equal keys are equal corners, bit for bit.
-    std::string key(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vec3));
+    std::string& key = probe_;
+    key.assign(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vec3));
     if (auto it = current_.find(key); it != current_.end()) return it->second;
     if (auto it = previous_.find(key); it != previous_.end()) {
         auto node = previous_.extract(it);
@@ -36,7 +37,7 @@ ConvexShape HullMemo::Hull(const std::vector<Vec3>& points) {
         if (plans_.size() <= place) plans_.resize(place + 1);
         plan = &plans_[place];
     }
-    return current_.emplace(std::move(key), ConvexShape::Hull(points, plan)).first->second;
+    return current_.emplace(key, ConvexShape::Hull(points, plan)).first->second;
 }
 
 void HullMemo::NewCheck() {

@@ -69,6 +69,7 @@ public:
 private:
     std::unordered_map<std::string, ConvexShape> current_, previous_;
     std::vector<ConvexShape::SolidPlan> plans_;
+    std::string probe_; // the key looked up, kept for its room
     std::size_t nextPlan_ = 0;
 };
 
