@@ -458,9 +458,13 @@ void frmLoadChart::SortByColumn(int column, Qt::SortOrder order) {
     else
         Grid1Rows->sort(column, order);
     sortOrder_ = order;
-    // The highlighted row stays in view where the sort put it.
-    const QModelIndex current = Grid1->currentIndex();
-    if (current.isValid()) Grid1->scrollTo(current);
+    // The highlighted rows stay in view where the sort put them; without
+    // any the table shows its first rows.
+    const std::vector<int> shown = SelectedViewRows(Grid1->selectionModel());
+    if (shown.empty())
+        Grid1->scrollToTop();
+    else
+        Grid1->scrollTo(Grid1Rows->index(shown.front(), 0));
 }
 
 // Ascending, then descending, then the chart's order again.
