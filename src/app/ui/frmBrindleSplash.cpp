@@ -117,7 +117,7 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
                                    i == 0 ? static_cast<QWidget*>(Shape1) : this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
         b->setAutoDefault(i == 1);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdProductInfo_Click(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { ShowProductInfo(i); });
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
     cmdProductInfo[1]->setDefault(true);
@@ -379,7 +379,7 @@ void frmBrindleSplash::AppendAcceptance() {
                mb::Exclamation);
 }
 
-void frmBrindleSplash::cmdProductInfo_Click(int index) {
+void frmBrindleSplash::ShowProductInfo(int index) {
     auto& u = UpdateCheck;
     u.TransferCancelled = true;
     u.TransferDone = true;

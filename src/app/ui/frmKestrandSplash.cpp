@@ -58,7 +58,7 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
         auto* b = new DesignButton(QSize(TwX(4215), TwY(465)), this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
         b->setAutoDefault(i == 1);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdProductInfo_Click(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { ShowProductInfo(i); });
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
     QFont bold = cmdProductInfo[0]->font();
@@ -179,7 +179,7 @@ void frmKestrandSplash::AppendAcceptance() {
                mb::Exclamation);
 }
 
-void frmKestrandSplash::cmdProductInfo_Click(int index) {
+void frmKestrandSplash::ShowProductInfo(int index) {
     bool close = true;
     if (index == 0) {
         answer = 6;

@@ -282,11 +282,11 @@ void frmMainMenu::BuildMenus() {
     connect(MMmnuWindowSizeFullScreen, &QAction::triggered, this,
             &frmMainMenu::MMmnuWindowSizeFullScreen_Click);
     connect(MMmnuWindowSize640_480, &QAction::triggered, this,
-            [this] { MMmnuWindowSize_Click(640, 480); });
+            [this] { ChooseWindowSize(640, 480); });
     connect(MMmnuWindowSize800_600, &QAction::triggered, this,
-            [this] { MMmnuWindowSize_Click(800, 600); });
+            [this] { ChooseWindowSize(800, 600); });
     connect(MMmnuWindowSize1024_768, &QAction::triggered, this,
-            [this] { MMmnuWindowSize_Click(1024, 768); });
+            [this] { ChooseWindowSize(1024, 768); });
 
     MMmnuConfigValid = SubMenu(MMmnuOptions, "MMmnuConfigValid");
     MMmnuConfigValidOn = Item(MMmnuConfigValid, "MMmnuConfigValidOn", true);
@@ -768,7 +768,7 @@ void frmMainMenu::SetWindowSize(std::int32_t widthTwips, std::int32_t heightTwip
     }
 }
 
-void frmMainMenu::MMmnuWindowSize_Click(int widthPx, int heightPx) {
+void frmMainMenu::ChooseWindowSize(int widthPx, int heightPx) {
     const auto& a = app();
     SetWindowSize(a.TwipsPerPixelX * widthPx, a.TwipsPerPixelY * heightPx, true);
 }

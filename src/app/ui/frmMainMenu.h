@@ -84,7 +84,7 @@ public slots:
     void MMmnuJobspec_Click();
     void MMmnuOptions_Click();
     void MMmnuDefaultDir_Click();
-    void MMmnuWindowSize_Click(int widthPx, int heightPx);
+    void ChooseWindowSize(int widthPx, int heightPx);
     void MMmnuWindowSizeFullScreen_Click();
     void MMmnuLanguage_Click(std::int32_t language);
     void MMmnuLanguageCustom_Click();

@@ -200,22 +200,15 @@ void frmLoadChart::BuildControls() {
 QMenu* frmLoadChart::AddMenu(QMenu* parent, const std::string& name, int slot) {
     QMenu* m = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
     m->setObjectName(ToQ(name));
-    items_[name] = m->menuAction();
-    slots_[name] = slot;
+    captioned_.emplace_back(m->menuAction(), slot);
     return m;
 }
 
 QAction* frmLoadChart::AddItem(QMenu* menu, const std::string& name, int slot) {
     QAction* a = menu->addAction(QString());
     a->setObjectName(ToQ(name));
-    items_[name] = a;
-    slots_[name] = slot;
+    captioned_.emplace_back(a, slot);
     return a;
-}
-
-QAction* frmLoadChart::Item(const std::string& name) const {
-    auto it = items_.find(name);
-    return it == items_.end() ? nullptr : it->second;
 }
 
 void frmLoadChart::BuildMenus() {
@@ -284,8 +277,8 @@ void frmLoadChart::Load() {
 
 void frmLoadChart::SetChartViewerCaptions() {
     setWindowTitle(Q(474) + ToQ(prefs().OwnerName));
-    for (const auto& [name, slot] : slots_)
-        items_[name]->setText(Q(slot));
+    for (const auto& [action, slot] : captioned_)
+        action->setText(Q(slot));
     Command1->setText(Q(165));
     const bool metric = Metric();
     const int feet = metric ? 167 : 166;

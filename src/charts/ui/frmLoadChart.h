@@ -15,10 +15,10 @@
 #include <QMainWindow>
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -61,7 +61,6 @@ public:
     // The table rows the last print took.
     const PrintRunState& PrintRows() const { return printRows_; }
 
-    QAction* Item(const std::string& name) const;
     int RowCount() const;
     // Sorts the rows by table column `column` as a click on its heading
     // does; -1 back to the chart's order.
@@ -100,8 +99,8 @@ private:
     QAction* AddItem(QMenu* menu, const std::string& name, int slot);
     QMenu* AddMenu(QMenu* parent, const std::string& name, int slot);
 
-    std::map<std::string, QAction*> items_;
-    std::map<std::string, int> slots_;
+    // Every menu and item with the text slot that captions it.
+    std::vector<std::pair<QAction*, int>> captioned_;
     bool outriggerMode_ = false;
     bool doubleHeight_ = false;
     bool returning_ = false;

@@ -249,7 +249,10 @@ void frmOutrigger::SetProject(LiftProject& project) {
             break;
         case ProjectPart::CurrentCrane:
         case ProjectPart::Cranes:
-            // Another crane, or other records: the redraw that follows
+        case ProjectPart::Chart:
+        case ProjectPart::Load:
+            // Another crane, other records, another configuration or load:
+            // the redraw that follows
             // announces the new pose and fills the window; without one it
             // fills itself once all the same.
             ShowProjectLoadsSoon();
@@ -257,6 +260,9 @@ void frmOutrigger::SetProject(LiftProject& project) {
         case ProjectPart::Site:
         case ProjectPart::Job:
         case ProjectPart::Clearances:
+        case ProjectPart::Rigging:
+            // The job's load weight reaches the window through the redraw
+            // that follows it, which announces the loads it works out.
             break;
         }
     });
@@ -346,36 +352,30 @@ void frmOutrigger::BuildControls() {
 QMenu* frmOutrigger::AddMenu(const std::string& name, int slot) {
     QMenu* m = menuBar()->addMenu(QString());
     m->setObjectName(ToQ(name));
-    items_[name] = m->menuAction();
-    slots_[name] = slot;
+    captioned_.emplace_back(m->menuAction(), slot);
     return m;
 }
 
 QAction* frmOutrigger::AddItem(QMenu* menu, const std::string& name, int slot) {
     QAction* a = menu->addAction(QString());
     a->setObjectName(ToQ(name));
-    items_[name] = a;
-    slots_[name] = slot;
+    captioned_.emplace_back(a, slot);
     return a;
-}
-
-QAction* frmOutrigger::Item(const std::string& name) const {
-    auto it = items_.find(name);
-    return it == items_.end() ? nullptr : it->second;
 }
 
 void frmOutrigger::BuildMenus() {
     QMenu* file = AddMenu("MnuFile", 17);
     connect(AddItem(file, "MnuClose", 32), &QAction::triggered, this, [this] { close(); });
     QMenu* view = AddMenu("MnuView", 60);
-    connect(AddItem(view, "MnuViewOutrigger", 918), &QAction::triggered, this, [this] {
+    MnuViewOutrigger = AddItem(view, "MnuViewOutrigger", 918);
+    connect(MnuViewOutrigger, &QAction::triggered, this, [this] {
         OpenLoadChartViewer("frmOutrigger", ShownCrane(*project_).CurrentChartFile);
     });
     QMenu* options = AddMenu("MnuOptions", 49);
-    QAction* sketch = AddItem(options, "MnuGraphicalDisplay", 917);
+    QAction* sketch = MnuGraphicalDisplay = AddItem(options, "MnuGraphicalDisplay", 917);
     sketch->setCheckable(true);
     connect(sketch, &QAction::triggered, this, [this] { ToggleGraphicalDisplay(); });
-    QAction* plan = AddItem(options, "MnuViewLoadsPlan", 916);
+    QAction* plan = MnuViewLoadsPlan = AddItem(options, "MnuViewLoadsPlan", 916);
     plan->setCheckable(true);
     connect(plan, &QAction::triggered, this, [this, plan] {
         sceneWindowFlags().OutriggerLoadsInPlan = plan->isChecked();
@@ -393,9 +393,9 @@ void frmOutrigger::BuildMenus() {
 void frmOutrigger::Load() {
     sceneWindowFlags().OutriggerWindowOpen = -1;
     liftView().OutriggerWindowOpen = true;
-    Item("MnuViewLoadsPlan")->setChecked(sceneWindowFlags().OutriggerLoadsInPlan);
+    MnuViewLoadsPlan->setChecked(sceneWindowFlags().OutriggerLoadsInPlan);
     SetOutriggerCaptions();
-    Item("MnuGraphicalDisplay")->setChecked(false);
+    MnuGraphicalDisplay->setChecked(false);
     ToggleGraphicalDisplay();
     show();
     Place();
@@ -435,8 +435,8 @@ bool frmOutrigger::eventFilter(QObject* watched, QEvent* e) {
 
 void frmOutrigger::SetOutriggerCaptions() {
     setWindowTitle(ToQ(UIText(915)));
-    for (const auto& [name, slot] : slots_)
-        items_[name]->setText(ToQ(UIText(slot)));
+    for (const auto& [action, slot] : captioned_)
+        action->setText(ToQ(UIText(slot)));
     const bool metric = Metric();
     SetPlainCaption(lblCaption[0], UIText(921) + " " + UIText(metric ? 167 : 166));
     SetPlainCaption(lblCaption[1], UIText(922) + " " + UIText(metric ? 169 : 168));
@@ -456,7 +456,7 @@ bool frmOutrigger::SketchShown() const {
 }
 
 void frmOutrigger::ToggleGraphicalDisplay() {
-    QAction* item = Item("MnuGraphicalDisplay");
+    QAction* item = MnuGraphicalDisplay;
     // The toggle switches to the other display; the tick follows it.
     const bool showSketch = !sketchShown_;
     sketchShown_ = showSketch;

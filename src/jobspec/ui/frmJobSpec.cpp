@@ -383,7 +383,7 @@ void frmJobSpec::BuildControls() {
     for (int i = 0; i < 12; ++i) {
         auto* k = new QCheckBox(c);
         k->setObjectName(QString("chkShowDim_%1").arg(i));
-        connect(k, &QCheckBox::clicked, this, [this, i] { chkShowDim_Click(i); });
+        connect(k, &QCheckBox::clicked, this, [this, i] { ToggleShownDimension(i); });
         chkShowDim[i] = k;
     }
     Label5 = makeLabel("Label5");

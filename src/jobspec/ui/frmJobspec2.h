@@ -55,7 +55,7 @@ public:
     // The rows chosen in the value list (else its current row) on the
     // clipboard under the headings.
     void CopySelectedRows();
-    void List1_Click(int line); // 1-based
+    void EditLine(int line); // 1-based
 
     // Called by the value delegate at the start and end of an in-place edit.
     void EditStarted(int row);

@@ -141,7 +141,7 @@ void frmCraneConfig::BuildControls() {
         chkSelected[k] = new QCheckBox(central);
         chkSelected[k]->setObjectName("chkSelected");
         chkSelected[k]->setStyleSheet("color: white;");
-        connect(chkSelected[k], &QCheckBox::clicked, this, [this, k] { chkSelected_Click(k); });
+        connect(chkSelected[k], &QCheckBox::clicked, this, [this, k] { ToggleSelected(k); });
     }
     lvwBoomLength = lvw_[0];
     lvwJibLength = lvw_[1];
@@ -446,7 +446,7 @@ bool frmCraneConfig::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmCraneConfig::chkSelected_Click(int k) {
+void frmCraneConfig::ToggleSelected(int k) {
     if (refreshing_) return;
     Match([this, k] { matcher_.chkSelected_UserClick(k); });
 }

@@ -49,7 +49,7 @@ public:
     // A click on item `item` of list k, as the user's click runs it.
     void ItemClick(int k, int item);
     // The user's click on check box k.
-    void chkSelected_Click(int k);
+    void ToggleSelected(int k);
     // Shows the model in the controls.
     void Refresh();
 

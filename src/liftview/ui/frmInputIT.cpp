@@ -273,10 +273,13 @@ void frmInputIT::OnProjectChanged(ProjectPart part) {
     case ProjectPart::Cranes:
     case ProjectPart::CurrentCrane:
     case ProjectPart::Pose:
+    case ProjectPart::Chart:
         break;
     case ProjectPart::Site:
     case ProjectPart::Job:
     case ProjectPart::Clearances:
+    case ProjectPart::Load:
+    case ProjectPart::Rigging:
         return;
     }
     // Its own steps it shows already; a hidden tool is fitted again as it

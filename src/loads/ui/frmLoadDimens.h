@@ -46,8 +46,8 @@ public:
     void SetLoadDimensTexts();
     // A click on value label `index` (0 shape, 1 to 3 sizes, 4 weight,
     // 5 angle, 6 colour).
-    void Label2_Click(int index);
-    void cmdLoadAngle_Click(int direction); // -1 "-", +1 "+"
+    void EditLoadValue(int index);
+    void TurnLoadAngle(int direction); // -1 "-", +1 "+"
     void chkRotateLoad_Click();
     void chkLatticeLoad_Click();
     void chkUseRiggingWeights_Click();

@@ -91,7 +91,7 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
         auto* box = new QCheckBox(fmIgnore);
         box->setObjectName(QString("chkIgnore_%1").arg(k));
         chkIgnore[static_cast<std::size_t>(k)] = box;
-        connect(box, &QCheckBox::toggled, this, [this, k] { chkIgnore_Click(k); });
+        connect(box, &QCheckBox::toggled, this, [this, k] { ToggleIgnore(k); });
     }
     lblIgnored = new QLabel(this);
     lblIgnored->setObjectName("lblIgnored");
@@ -351,7 +351,7 @@ void frmLimitCranes::chkAdvanced_Click() {
     if (auto* js = parentWidget()) PlaceBy(*js);
 }
 
-void frmLimitCranes::chkIgnore_Click(int index) {
+void frmLimitCranes::ToggleIgnore(int index) {
     if (settingBoxes_) return;
     auto& flags = programValues().search.IgnoreChartFlags;
     const auto boxes = ClickIgnoreBox(

@@ -52,7 +52,7 @@ public:
 
     void cmdSelectAll_Click();
     void chkAdvanced_Click();
-    void chkIgnore_Click(int index);
+    void ToggleIgnore(int index);
     void cmdContinue_Click();
     void lblMsg2_Click();
 

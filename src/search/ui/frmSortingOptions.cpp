@@ -114,7 +114,7 @@ void frmSortingOptions::ShowValues() {
     Label2[2]->setText(Q(FormatNumber(v.Max, "##0.00")));
 }
 
-void frmSortingOptions::Label2_Click(int index) {
+void frmSortingOptions::EditSortingValue(int index) {
     SortingValues v = Current();
     if (index == 0) {
         v.Order = ToggledSortingOrder(v.Order);
@@ -149,7 +149,7 @@ bool frmSortingOptions::eventFilter(QObject* watched, QEvent* event) {
     for (int k = 0; k < 3; ++k)
         if (watched == Label2[static_cast<std::size_t>(k)] &&
             event->type() == QEvent::MouseButtonRelease) {
-            Label2_Click(k);
+            EditSortingValue(k);
             return true;
         }
     return QDialog::eventFilter(watched, event);

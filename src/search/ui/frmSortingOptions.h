@@ -22,7 +22,7 @@ public:
     std::array<QLabel*, 3> Label2{};
     QPushButton* cmdDone = nullptr;
 
-    void Label2_Click(int index);
+    void EditSortingValue(int index);
     void cmdDone_Click();
     void SetSortingOptionsCaptions();
 

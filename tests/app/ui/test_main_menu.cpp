@@ -379,7 +379,7 @@ private slots:
                 {editor.windowTitle(), slot(editorTitle) + owner},
                 {editor.Label5->text(), slot(512)},
                 {editor.Label6->text(), slot(326)},
-                {editor.Menu("DJmnuEdit")->title(), slot(41)},
+                {editor.findChild<QMenu*>("DJmnuEdit")->title(), slot(41)},
                 {ok.Label1->text(), slot(560)},
                 {ok.cmdPrintSetup->text(), slot(1220)}};
             for (const auto& [got, want] : shown) {
@@ -475,7 +475,7 @@ private slots:
 
         // After 640 x 480 that item is disabled when the Options menu opens;
         // after Full Screen, Full Screen is.
-        m.MMmnuWindowSize_Click(640, 480);
+        m.ChooseWindowSize(640, 480);
         m.MMmnuOptions_Click();
         QVERIFY(!m.MMmnuWindowSize640_480->isEnabled());
         QVERIFY(m.MMmnuWindowSize800_600->isEnabled() ||
@@ -740,7 +740,7 @@ private slots:
         });
         QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
         frmMainMenu& m = MainMenu();
-        m.MMmnuWindowSize_Click(800, 600);
+        m.ChooseWindowSize(800, 600);
         QApplication::processEvents();
         QVERIFY(m.grab().save(QString::fromStdString((out / "main_menu.png").string())));
         frmHelpAbout* about = ShowHelpAbout(&m);

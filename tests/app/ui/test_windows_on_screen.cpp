@@ -207,7 +207,7 @@ private slots:
         // The description line under the canvas is inside the window.
         QVERIFY(lv.CraneDesc->geometry().bottom() < lv.centralWidget()->height());
 
-        lv.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lv.LDmnuCurrentCapacityCurrent->trigger();
         QVERIFY(frmCapacity::Current());
         lv.SSCommand1[2]->click(); // the value-adjust tool
         Settle();
@@ -226,7 +226,7 @@ private slots:
     void theQuickButtonsComeBackWithTheNextLiftView() {
         SampleCrane();
         QVERIFY(frmLiftDisplay::ShowAll());
-        frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+        frmLiftDisplay::Instance().LDmnuCurrentCapacityCurrent->trigger();
         QVERIFY(frmLiftDisplay::Instance().picCapacity->isHidden());
         // The lift view closes while the capacity strip is open.
         frmLiftDisplay::Instance().close();
@@ -243,11 +243,11 @@ private slots:
     void theQuickButtonsComeBackAfterGotoWithTheStripOpen() {
         SampleCrane();
         QVERIFY(frmLiftDisplay::ShowAll());
-        frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+        frmLiftDisplay::Instance().LDmnuCurrentCapacityCurrent->trigger();
         QVERIFY(frmCapacity::Current());
         QVERIFY(frmLiftDisplay::Instance().picCapacity->isHidden());
         // Goto > Main Menu while the strip is open, then the next lift view.
-        frmLiftDisplay::Instance().Item("LDmnuGotoMain")->trigger();
+        frmLiftDisplay::Instance().LDmnuGotoMain->trigger();
         Settle();
         QVERIFY(!frmLiftDisplay::IsLoaded());
         QVERIFY(!frmCapacity::Current());
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay& lv = frmLiftDisplay::Instance();
         Settle();
-        lv.SSCommand1_Click(9);
+        lv.PressToolbarButton(9);
         Settle();
         QWidget* pad = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -308,7 +308,7 @@ private slots:
         v.ViewOriginX += static_cast<float>(want.x() - now.x());
         v.ViewOriginY += static_cast<float>(want.y() - now.y());
         lv.RedrawLiftView();
-        lv.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lv.LDmnuCurrentCapacityCurrent->trigger();
         Settle();
         QVERIFY(frmCapacity::Current());
         const QRect strip = frmCapacity::Current()->frameGeometry();

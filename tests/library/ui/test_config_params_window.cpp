@@ -94,20 +94,19 @@ private slots:
         {
             LiftOpen o;
             QVERIFY(o.w);
-            QVERIFY(!o.w->Item("LDmnuConfigParams")->isVisible());
+            QVERIFY(!o.w->LDmnuConfigParams->isVisible());
         }
         LiftOpen o(true);
         QVERIFY(o.w);
-        QVERIFY(o.w->Item("LDmnuConfigParams")->isVisible());
-        QCOMPARE(o.w->Item("LDmnuConfigParams")->text(),
-                 QString("Set Configuration &Parameters..."));
+        QVERIFY(o.w->LDmnuConfigParams->isVisible());
+        QCOMPARE(o.w->LDmnuConfigParams->text(), QString("Set Configuration &Parameters..."));
         // The item opens the dialog modally over the lift view.
         QTimer::singleShot(0, [] {
             auto* d = qobject_cast<frmParams*>(QApplication::activeModalWidget());
             QVERIFY(d);
             d->cmdCancel->click();
         });
-        o.w->Item("LDmnuConfigParams")->trigger();
+        o.w->LDmnuConfigParams->trigger();
     }
 
     void applyStoresAndRedrawsTheLift() {

@@ -29,7 +29,7 @@ public:
 
     void SetObjectDialogCaptions();
     void FillObjectDialog();
-    void Option1_Click(int index);
+    void ChooseObjectType(int index);
     void picColor_Click();
     void cmdImages_Click();
     void cmdApply_Click();
