@@ -190,7 +190,7 @@ private slots:
         frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        WithEditor([&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+        WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
                    [&](frmJobspec2& e) {
                        QVERIFY(!e.lvwValue->isSortingEnabled());
                        QVERIFY(!e.lvwObstruct->isSortingEnabled());
