@@ -1,4 +1,5 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
+#include "app/ui/palette_colours.h"
 #include "text/ui_text.h"
 
 #include "app/ui/frmKestrandSplash.h"
@@ -39,7 +40,8 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmKestrandSplash");
     setModal(true);
-    setStyleSheet("QDialog#frmKestrandSplash { background: #f4f5f7; }");
+    setStyleSheet("QDialog#frmKestrandSplash { background: " +
+                  CssColour(FaceColour(QColor(0xf4, 0xf5, 0xf7))) + "; }");
     UseCompactFont(this);
 
     Image2 = new QLabel(this);

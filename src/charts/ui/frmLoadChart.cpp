@@ -1,4 +1,5 @@
 #include "charts/ui/frmLoadChart.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/help_files.h"
 #include "app/program_exit.h"
@@ -138,7 +139,8 @@ void frmLoadChart::BuildControls() {
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    Grid1->setStyleSheet("QTableWidget { font-size:8pt; background:white; gridline-color:#a0a0a0; }"
+    Grid1->setStyleSheet("QTableWidget { font-size:8pt; " + ValueBoxColours() +
+                         " gridline-color:#a0a0a0; }"
                          "QTableWidget::item:selected { background:rgb(0,0,128); color:white; }");
     Grid1->viewport()->installEventFilter(this);
     Command1 = new QPushButton(client);

@@ -1,4 +1,5 @@
 #include "liftview/ui/frmLiftDisplay.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/ui/forms.h"
 #include "app/ui/window_geometry.h"
@@ -238,7 +239,7 @@ void frmLiftDisplay::BuildControls() {
     CraneDesc = new QLabel(central);
     CraneDesc->setObjectName("CraneDesc");
     CraneDesc->setAlignment(Qt::AlignCenter);
-    CraneDesc->setStyleSheet("background:white; border:1px solid #6a7890; font-size:9pt;");
+    CraneDesc->setStyleSheet(ValueBoxColours() + " border:1px solid #6a7890; font-size:9pt;");
     // A long chart name never widens the window; it is shown whole on a click.
     CraneDesc->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     CraneDesc->setFixedHeight(24);
