@@ -106,11 +106,7 @@ public:
                        .arg(QColor(m.text).name(), QColor(m.background).name());
     }
 
-    QStringList Faults() const {
-        if (!faults_.isEmpty() && qEnvironmentVariableIsSet("W3P_DEBUG"))
-            image_.save("/tmp/w3p/" + window_->objectName() + ".png");
-        return faults_;
-    }
+    QStringList Faults() const { return faults_; }
 
 private:
     QWidget* window_;
