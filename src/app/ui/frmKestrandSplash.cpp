@@ -48,6 +48,10 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     Image2->setObjectName("Image2");
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setFixedHeight(TwY(1080));
+    // The logo's navy and red are drawn for light paper: on a dark desktop it
+    // sits on a white plate, as on the main menu.
+    if (IsDarkPalette())
+        Image2->setStyleSheet("QLabel#Image2 { background: white; border-radius: 4px; }");
 
     txtDisclaimer = new QPlainTextEdit(this);
     txtDisclaimer->setObjectName("txtDisclaimer");
