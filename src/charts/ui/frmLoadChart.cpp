@@ -119,11 +119,13 @@ frmLoadChart::frmLoadChart()
 void frmLoadChart::BuildControls() {
     auto* client = new QWidget(this);
     client->setObjectName("frmLoadChartClient");
-    client->setStyleSheet("#frmLoadChartClient { background:rgb(192,192,192); }");
+    client->setStyleSheet(
+        "#frmLoadChartClient { background:" + CssColour(FaceColour(QColor(192, 192, 192))) + "; }");
     setCentralWidget(client);
     Label1 = MakeLabel(client, "Label1",
                        "background:rgb(0,0,128); color:white; border:1px solid black;");
-    Label2 = MakeLabel(client, "Label2", "background:white; color:black; border:1px solid black;");
+    Label2 = MakeLabel(client, "Label2",
+                       "background:palette(base); color:palette(text); border:1px solid black;");
     Label2->installEventFilter(this);
     for (int k = 0; k < 14; ++k)
         Label5[k] = MakeLabel(client, QString("Label5_%1").arg(k), kHeadingStyle);

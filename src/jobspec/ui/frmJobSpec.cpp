@@ -64,7 +64,8 @@ void StyleCaption(QLabel* l) {
 void StyleValue(QLabel* l) {
     MarkNoToolTip(l);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet("QLabel { color: black; background: white; border: 1px solid black; }");
+    l->setStyleSheet(
+        "QLabel { color: palette(text); background: palette(base); border: 1px solid black; }");
 }
 
 // The one window lives until it is unloaded; at the end of the program it

@@ -96,7 +96,8 @@ QLabel* ValueLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet("background:white; color:black; border:1px solid #6a7890; font-size:10pt;");
+    l->setStyleSheet(
+        "background:palette(base); color:palette(text); border:1px solid #6a7890; font-size:10pt;");
     MarkNoToolTip(l);
     return l;
 }
@@ -169,7 +170,8 @@ frmLiftDisplay::frmLiftDisplay() {
 void frmLiftDisplay::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("frmLiftDisplayClient");
-    central->setStyleSheet("#frmLiftDisplayClient { background:#d4d8de; }");
+    central->setStyleSheet("#frmLiftDisplayClient { background:" +
+                           CssColour(FaceColour(QColor(0xd4, 0xd8, 0xde))) + "; }");
     setCentralWidget(central);
 
     Picture1 = new LiftCanvas(central);
@@ -248,7 +250,9 @@ void frmLiftDisplay::BuildControls() {
 
     picCapacity = new QFrame(central);
     picCapacity->setObjectName("picCapacity");
-    picCapacity->setStyleSheet("#picCapacity { background:#e8ebef; border:1px solid #8a96aa; }");
+    picCapacity->setStyleSheet(
+        "#picCapacity { background:" + CssColour(FaceColour(QColor(0xe8, 0xeb, 0xef))) +
+        "; border:1px solid #8a96aa; }");
     cmdCheckCollision = new QPushButton(picCapacity);
     cmdCheckCollision->setObjectName("cmdCheckCollision");
     cmdCheckCapacity = new QPushButton(picCapacity);

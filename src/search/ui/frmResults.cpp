@@ -89,7 +89,7 @@ QLabel* Value(QWidget* parent, const char* name) {
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
     l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet("background: white; color: black; border: 1px solid #808080;");
+    l->setStyleSheet("background: palette(base); color: palette(text); border: 1px solid #808080;");
     return l;
 }
 
