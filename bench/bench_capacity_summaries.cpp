@@ -1,12 +1,14 @@
 // The capacity summaries and the optimal-crane evaluation over a generated
 // library of 1,000 configurations (about 12,000 charts of 100 to 300 rows):
 //   BM_ReadEveryChart          T_read: every chart file read once (warm OS cache)
-//   BM_BuildSummaries/N        every summary built anew, empty parse cache, N threads
+//   BM_BuildSummaries/N        every summary built anew, empty parse cache, N threads;
+//                              its CPU column is the work of every thread of the process
 //   BM_EvaluateSummaries       the evaluation of the 1,000 listed summaries
-// The build is to stay within 2.5 x T_read on two threads, the evaluation of
-// the 1,000 within 60 ms; both are printed after the run. The library is made
-// under TMPDIR: run with TMPDIR=/dev/shm, so that the disk's flushes and its
-// other users do not swamp what is measured.
+// The build on two threads is to stay within 2.5 x T_read, in time and in the
+// work of all its threads, the evaluation of the 1,000 within 60 ms; each is
+// printed after the run. The library is made under TMPDIR: on the disk by
+// default (the summaries are written without waiting for it); TMPDIR=/dev/shm
+// leaves the disk's other users out.
 #include "bench_targets.h"
 #include "crane_library.h"
 #include "cranedata/parse_cache.h"
@@ -40,14 +42,17 @@ struct Library {
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".bin") charts.push_back(e.path());
     }
-    // The summaries beside the lists and those a build wrote in the user's
-    // cache, with the marker: the next build writes every one anew.
-    void RemoveSummaries() const {
+    // A user folder of its own for the next build, so that it writes every
+    // summary anew into an empty cache, as a first build does. The folders of
+    // the runs before are removed only at the end: a file system that has
+    // just freed a thousand files' inodes is slower to make new ones, which
+    // would charge the build with the removal of the last run's files.
+    void FreshCache() {
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".lwc") fs::remove(e.path());
-        std::error_code ec;
-        fs::remove_all(SummaryCacheFolder(dir), ec);
+        SetUserDataFolder(user / ("run" + std::to_string(++runs)));
     }
+    int runs = 0;
     ~Library() {
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -80,7 +85,7 @@ void BM_BuildSummaries(benchmark::State& state) {
     int written = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        lib.RemoveSummaries();
+        lib.FreshCache();
         ClearParseCaches();
         state.ResumeTiming();
         written = BuildCapacitySummaries(lib.dir, o).Written;
@@ -93,6 +98,7 @@ BENCHMARK(BM_BuildSummaries)
     ->Arg(4)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 void BM_EvaluateSummaries(benchmark::State& state) {
@@ -116,6 +122,7 @@ void BM_EvaluateSummaries(benchmark::State& state) {
 BENCHMARK(BM_EvaluateSummaries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 VELTRANO_BENCH_RATIO("BM_BuildSummaries/2", "BM_ReadEveryChart", 2.5);
+VELTRANO_BENCH_WORK_RATIO("BM_BuildSummaries/2", "BM_ReadEveryChart", 2.5);
 VELTRANO_BENCH_LIMIT("BM_EvaluateSummaries", 60.0, "ms");
 
 } // namespace

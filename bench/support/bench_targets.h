@@ -6,9 +6,10 @@
 //
 //   VELTRANO_BENCH_LIMIT("BM_Crane130SetupAndKinematics", 5.0, "us");
 //   VELTRANO_BENCH_RATIO("BM_FirstSearch/2", "BM_ReadEveryChart", 3.0);
+//   VELTRANO_BENCH_WORK_RATIO("BM_BuildSummaries/2", "BM_ReadEveryChart", 2.5);
 //
 // A limit named by a family ("BM_X") holds each of its runs ("BM_X/0",
-// "BM_X/40"); "/real_time" is left out of the names. The program's main
+// "BM_X/40"); "/real_time" and "/process_time" are left out of the names. The program's main
 // (bench/support/bench_targets_main.cpp) runs the benchmarks and prints, for
 // each target, the figure and its share of the target.
 #include <string>
@@ -19,6 +20,9 @@ namespace veltrano::bench {
 int AddTimeLimit(std::string name, double most, std::string unit);
 // The time of `name` over the time of `base`, at most `most`.
 int AddRatioLimit(std::string name, std::string base, double most);
+// The processor time of `name` (of every thread, for a benchmark that
+// measures the process's time) over the time of `base`, at most `most`.
+int AddWorkRatioLimit(std::string name, std::string base, double most);
 
 } // namespace veltrano::bench
 
@@ -30,3 +34,6 @@ int AddRatioLimit(std::string name, std::string base, double most);
 #define VELTRANO_BENCH_RATIO(name, base, most)                                                     \
     static const int VELTRANO_BENCH_JOIN(veltrano_bench_ratio_, __LINE__) =                        \
         ::veltrano::bench::AddRatioLimit(name, base, most)
+#define VELTRANO_BENCH_WORK_RATIO(name, base, most)                                                \
+    static const int VELTRANO_BENCH_JOIN(veltrano_bench_work_ratio_, __LINE__) =                   \
+        ::veltrano::bench::AddWorkRatioLimit(name, base, most)

@@ -34,6 +34,10 @@ std::vector<RatioLimit>& RatioLimits() {
     static std::vector<RatioLimit> limits;
     return limits;
 }
+std::vector<RatioLimit>& WorkRatioLimits() {
+    static std::vector<RatioLimit> limits;
+    return limits;
+}
 
 double UnitSeconds(const std::string& unit) {
     if (unit == "ns") return 1e-9;
@@ -42,11 +46,13 @@ double UnitSeconds(const std::string& unit) {
     return 1.0;
 }
 
+// The name without the "/process_time" and "/real_time" that the library
+// adds for a benchmark's way of timing.
 std::string WithoutRealTime(std::string name) {
-    const std::string tail = "/real_time";
-    if (name.size() > tail.size() &&
-        name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-        name.resize(name.size() - tail.size());
+    for (const std::string tail : {"/real_time", "/process_time"})
+        if (name.size() > tail.size() &&
+            name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+            name.resize(name.size() - tail.size());
     return name;
 }
 
@@ -75,6 +81,8 @@ public:
             if (!seconds_.count(name)) order_.push_back(name);
             seconds_[name] =
                 r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            cpuSeconds_[name] =
+                r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
         }
     }
     void Finalize() override {
@@ -93,11 +101,19 @@ public:
             std::printf("%s / %s: %.2f, %.2f of the %.3g target\n", l.Name.c_str(), l.Base.c_str(),
                         ratio, ratio / l.Most, l.Most);
         }
+        for (const RatioLimit& l : WorkRatioLimits()) {
+            const auto a = cpuSeconds_.find(l.Name);
+            const auto b = seconds_.find(l.Base);
+            if (a == cpuSeconds_.end() || b == seconds_.end() || !(b->second > 0)) continue;
+            const double ratio = a->second / b->second;
+            std::printf("%s (work of every thread) / %s: %.2f, %.2f of the %.3g target\n",
+                        l.Name.c_str(), l.Base.c_str(), ratio, ratio / l.Most, l.Most);
+        }
         std::fflush(stdout);
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> seconds_, cpuSeconds_;
     std::set<std::string> medians_;
     std::vector<std::string> order_;
 };
@@ -111,6 +127,11 @@ int AddTimeLimit(std::string name, double most, std::string unit) {
 
 int AddRatioLimit(std::string name, std::string base, double most) {
     RatioLimits().push_back({std::move(name), std::move(base), most});
+    return 0;
+}
+
+int AddWorkRatioLimit(std::string name, std::string base, double most) {
+    WorkRatioLimits().push_back({std::move(name), std::move(base), most});
     return 0;
 }
 

@@ -95,6 +95,30 @@ bool CheckedStamp(const fs::path& path, const std::string& key, FileStamp& out) 
     return exists;
 }
 
+// The room a thread reads files into, reused from file to file: the bytes
+// are parsed and dropped (a parse that reads a file itself reads it into room
+// of its own).
+class ThreadReadRoom {
+public:
+    ThreadReadRoom() : mine_(!inUse_) { inUse_ = true; }
+    ~ThreadReadRoom() {
+        if (!mine_) return;
+        inUse_ = false;
+        shared_.Release(4 * kMegabyte); // a rare large file's room not held
+    }
+    ThreadReadRoom(const ThreadReadRoom&) = delete;
+    ThreadReadRoom& operator=(const ThreadReadRoom&) = delete;
+    ReadBuffer& buffer() { return mine_ ? shared_ : own_; }
+
+private:
+    static thread_local ReadBuffer shared_;
+    static thread_local bool inUse_;
+    bool mine_;
+    ReadBuffer own_;
+};
+thread_local ReadBuffer ThreadReadRoom::shared_;
+thread_local bool ThreadReadRoom::inUse_ = false;
+
 // A file the cache holds is looked at (its stamp taken) and served when
 // unchanged; any other is read at once, and kept by the stamp of the very
 // file opened, so that the first read of a file costs no look at it of its
@@ -125,25 +149,8 @@ Result<std::shared_ptr<const T>> LookupPath(Cache<T>& cache, const fs::path& pat
     // The round is read before the file, as for a stamp taken on its own.
     const std::uint64_t round = FileCheckRound();
     struct stat opened {};
-    // The bytes are parsed and dropped: each thread reads into room of its
-    // own, reused from file to file (a parse that reads a file itself reads
-    // it into room of its own).
-    thread_local ReadBuffer buffer;
-    thread_local bool inUse = false;
-    ReadBuffer own;
-    ReadBuffer& room = inUse ? own : buffer;
-    const bool mine = !inUse;
-    inUse = true;
-    struct Done {
-        bool mine;
-        ReadBuffer& room;
-        ~Done() {
-            if (!mine) return;
-            inUse = false;
-            room.Release(4 * kMegabyte); // a rare large file's room not held
-        }
-    } done{mine, room};
-    auto bytes = ReadCheckedFileInto(path, kCraneDataFileKind, opened, room);
+    ThreadReadRoom room;
+    auto bytes = ReadCheckedFileInto(path, kCraneDataFileKind, opened, room.buffer());
     if (!bytes) return bytes.error();
     FileStamp stamp;
     StampFrom(opened, stamp);
@@ -188,6 +195,47 @@ Result<std::shared_ptr<const ChartFile>> CachedChartAt(const fs::path& path,
 Result<std::shared_ptr<const PackedChart>> CachedPackedChartAt(const fs::path& path,
                                                                std::string_view name) {
     return LookupPath(g_packedCharts, path, name, ParsePackedChart);
+}
+
+Result<std::size_t> ChartRowValuesAt(const fs::path& path, std::string_view name,
+                                     std::vector<float>& values) {
+    const std::string key = path.string();
+    std::shared_ptr<const PackedChart> packed;
+    FileStamp keptStamp;
+    {
+        std::lock_guard lock(g_mutex);
+        if (auto it = g_packedCharts.entries.find(key); it != g_packedCharts.entries.end()) {
+            packed = it->second.value;
+            keptStamp = it->second.stamp;
+        }
+    }
+    if (packed) {
+        FileStamp stamp;
+        if (CheckedStamp(path, key, stamp) && keptStamp == stamp) {
+            ++g_stats.hits;
+            const PackedChartRows& rows = packed->Rows;
+            if (values.size() < rows.size() * PackedChartRows::kColumns)
+                values.resize(rows.size() * PackedChartRows::kColumns);
+            float* out = values.data();
+            for (const ChartRow& r : rows) {
+                *out++ = r.BoomLength;
+                *out++ = r.Radius;
+                *out++ = r.BoomAngle;
+                *out++ = r.JibLength;
+                *out++ = r.JibOffset;
+                *out++ = r.Capacity;
+                *out++ = r.DataColumn;
+            }
+            return rows.size();
+        }
+    }
+    ++g_stats.fileReads;
+    struct stat opened {};
+    ThreadReadRoom room;
+    auto bytes = ReadCheckedFileInto(path, kCraneDataFileKind, opened, room.buffer());
+    if (!bytes) return bytes.error();
+    thread_local ChartFile head;
+    return ParseChartRowsInto(*bytes, std::string(name), head, values);
 }
 
 Result<std::shared_ptr<const CraneConfigDimensions>>

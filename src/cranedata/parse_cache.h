@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrano {
 
@@ -32,6 +33,14 @@ Result<std::shared_ptr<const ChartFile>> CachedChartAt(const std::filesystem::pa
 // and the capacity summaries read, which hold every chart of a folder.
 Result<std::shared_ptr<const PackedChart>> CachedPackedChartAt(const std::filesystem::path& path,
                                                                std::string_view name);
+// A chart's rows as `count` x 7 floats (a row's fields in order) at the front
+// of `values` (grown when short, never cleared), for a reader that goes
+// through them once (the capacity summaries): from the packed chart when the
+// cache holds it unchanged, otherwise read from the file and not kept, so a
+// chart is packed only when the search reads it. Gives the row count, or the
+// errors CachedPackedChartAt gives.
+Result<std::size_t> ChartRowValuesAt(const std::filesystem::path& path, std::string_view name,
+                                     std::vector<float>& values);
 // The type and dimension values of a configuration file already found, kept
 // apart from the whole file (see ParseCraneConfigDimensions).
 Result<std::shared_ptr<const CraneConfigDimensions>>

@@ -10,6 +10,7 @@
 #include "geometry/angles.h"
 #include "search/search_sketch.h"
 #include "search/tower_row_pose.h"
+#include "text/program_texts.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -85,16 +86,14 @@ void ChartPlanner::Prepare(const std::string& configFile) {
 ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
     Loaded slot;
     if (!IsPlainDataFileName(name)) {
-        slot.Error = "The chart names the configuration file \"" + name +
-                     "\", which is not a file of the crane data folder; it was not opened.";
+        slot.Error = FillText(ProgramText(ProgramTextId::SearchConfigNotDataFile), {name});
         return slot;
     }
     auto read = folder_.Read(name, [&](const std::filesystem::path& path) {
         return CachedCraneConfigDimensionsAt(path, name);
     });
     if (!read) {
-        slot.Error = "The configuration file " + name +
-                     " named by the chart is not in the crane data folder.";
+        slot.Error = FillText(ProgramText(ProgramTextId::SearchConfigMissing), {name});
         return slot;
     }
     auto& parsed = *read;
@@ -104,8 +103,8 @@ ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
     }
     const CraneConfigDimensions& f = **parsed;
     if (!f.KnownType) {
-        slot.Error = "The configuration file " + name + " has the unknown crane type " +
-                     std::to_string(f.TypeCode) + ".";
+        slot.Error = FillText(ProgramText(ProgramTextId::SearchConfigUnknownType),
+                              {name, std::to_string(f.TypeCode)});
         return slot;
     }
     auto c = std::make_shared<SearchConfiguration>();
@@ -146,15 +145,14 @@ PlannedChart ChartPlanner::Plan(const std::string& chartFile) {
     PlannedChart pc;
     pc.FileName = chartFile;
     if (!IsPlainDataFileName(chartFile)) {
-        pc.Error = SearchError{chartFile, "The chart name is not a file of the crane data "
-                                          "folder; it was not opened."};
+        pc.Error = SearchError{chartFile, ProgramText(ProgramTextId::SearchChartNotDataFile)};
         return pc;
     }
     auto read = folder_.Read(chartFile, [&](const std::filesystem::path& path) {
         return CachedPackedChartAt(path, chartFile);
     });
     if (!read) {
-        pc.Error = SearchError{chartFile, "The chart file is not in the crane data folder."};
+        pc.Error = SearchError{chartFile, ProgramText(ProgramTextId::ChartNotInDataFolder)};
         return pc;
     }
     auto& chart = *read;

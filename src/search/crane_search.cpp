@@ -10,6 +10,7 @@
 #include "cranedata/text_items.h"
 #include "platform/text_file.h"
 #include "search/chart_evaluation.h"
+#include "text/program_texts.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -183,9 +184,8 @@ ChartListRead ReadChartList(const DataFolderIndex& index, const DataFolderIndex&
         }
         if (item.empty()) continue;
         if (!IsPlainDataFileName(item)) {
-            r.Errors.push_back({lst, "The chart index names \"" + item +
-                                         "\", which is not a file of the crane data folder; it "
-                                         "was not opened."});
+            r.Errors.push_back(
+                {lst, FillText(ProgramText(ProgramTextId::SearchIndexNotDataFile), {item})});
             continue;
         }
         r.Charts.push_back(item);
@@ -292,12 +292,12 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
     SearchOutcome out;
     if (!(job.Job.GrossLoadWeight > 0)) {
         out.Status = SearchStatus::CompletedWithErrors;
-        out.Errors.push_back({"", "The gross load weight must be above 0 to search for cranes."});
+        out.Errors.push_back({"", ProgramText(ProgramTextId::SearchGrossLoadWeightNotAboveZero)});
         return out;
     }
     if (job.DataFolder.empty()) {
         out.Status = SearchStatus::CompletedWithErrors;
-        out.Errors.push_back({"", "The crane data folder is not set."});
+        out.Errors.push_back({"", ProgramText(ProgramTextId::SearchNoDataFolder)});
         return out;
     }
     // The folder is listed only if a name is not found as spelled.

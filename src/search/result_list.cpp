@@ -3,8 +3,10 @@
 #include "settings/length_format.h"
 
 #include "platform/text_file.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
+#include "util/text_edit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -155,11 +157,11 @@ std::string RefusedRowsReport(long long beyondReach, long long unrated) {
 }
 
 std::string HiddenResultsMessage(std::size_t found, float minExcess, float maxExcess) {
-    return "The search found " + std::to_string(found) +
-           (found == 1 ? " crane configuration" : " crane configurations") +
-           " that can make the lift, but none has an excess capacity index from " +
-           FormatNumber(minExcess, "0.00") + " to " + FormatNumber(maxExcess, "0.00") +
-           ", so none is shown.\n\nWiden the range under Options > Sort Excess Capacity.";
+    const std::string menu = StripAmpersand(UIText(49)) + " > " + StripAmpersand(UIText(84));
+    return FillText(ProgramText(found == 1 ? ProgramTextId::SearchOneHiddenResult
+                                           : ProgramTextId::SearchHiddenResults),
+                    {std::to_string(found), FormatNumber(minExcess, "0.00"),
+                     FormatNumber(maxExcess, "0.00"), menu});
 }
 
 std::string ResultsCaption(int hide, int hidden, std::size_t shownRows) {

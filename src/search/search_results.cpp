@@ -10,6 +10,7 @@
 #include "search/search_state.h"
 #include "settings/program_values.h"
 #include "text/chart_header.h"
+#include "text/program_texts.h"
 
 #include <algorithm>
 
@@ -87,22 +88,22 @@ std::string SearchOutcomeMessage(const SearchOutcome& o) {
     if (!o.Errors.empty()) {
         if (o.ChartFiles.empty() && o.ChartsEvaluated == 0 && o.Errors.front().File.empty())
             return o.Errors.front().Reason;
-        text = "The search could not read every chart, so the list of cranes may be "
-               "incomplete:\n";
+        text = ProgramText(ProgramTextId::SearchChartsUnread) + "\n";
         const std::size_t shown = std::min<std::size_t>(o.Errors.size(), 12);
         for (std::size_t k = 0; k < shown; ++k) {
             const auto& e = o.Errors[k];
             text += "\n" + (e.File.empty() ? std::string() : e.File + ": ") + e.Reason;
         }
         if (o.Errors.size() > shown)
-            text += "\n... and " + std::to_string(o.Errors.size() - shown) + " more.";
+            text += "\n" + FillText(ProgramText(ProgramTextId::SearchMoreUnread),
+                                    {std::to_string(o.Errors.size() - shown)});
     }
     if (o.SkippedBaseCharts > 0) {
         if (!text.empty()) text += "\n\n";
-        text += std::to_string(o.SkippedBaseCharts) +
-                (o.SkippedBaseCharts == 1 ? " pedestal or tower chart was"
-                                          : " pedestal or tower charts were") +
-                " not searched: no base height was given.";
+        text +=
+            FillText(ProgramText(o.SkippedBaseCharts == 1 ? ProgramTextId::SearchOneBaseChartSkipped
+                                                          : ProgramTextId::SearchBaseChartsSkipped),
+                     {std::to_string(o.SkippedBaseCharts)});
     }
     return text;
 }

@@ -304,6 +304,45 @@ enum class ProgramTextId {
     CadUnitDecimetres,
     CadUnitMetres,
     CadUnitUsSurveyFeet,
+    // The print preview's failures: %1 the PDF file.
+    PrintNoPrintableArea,
+    PrintPdfNotWritten,
+    PrintPageNotFinished,
+    // The crane search's account of what it could not read: the heading
+    // over the list, the count left off (%1), the base charts not searched
+    // (%1 their count), and the reasons (%1 a file, %2 a crane type).
+    SearchChartsUnread,
+    SearchMoreUnread,
+    SearchOneBaseChartSkipped,
+    SearchBaseChartsSkipped,
+    SearchNoDataFolder,
+    SearchChartNotDataFile,
+    ChartNotInDataFolder,
+    SearchConfigNotDataFile,
+    SearchConfigMissing,
+    SearchConfigUnknownType,
+    SearchIndexNotDataFile,
+    // Every result hidden by the excess capacity range: %1 the count, %2
+    // and %3 the range.
+    SearchOneHiddenResult,
+    SearchHiddenResults,
+    // The CAD window reading a drawing.
+    CadReadingDrawing,
+    // The chart viewer's picture of the screen and its printer.
+    SaveScreenPicture,
+    PrinterNotStarted,
+    // The site editor's object dialog without its side pictures.
+    SidePicturesUnavailable,
+    // The optimal-crane finder's note of what it passed over, and the count
+    // of a list left off (%1).
+    FinderConfigsMissing,
+    FinderDataUnused,
+    FinderMoreLeftOff,
+    // The configuration parameters window's refusals: %1 the row, %2 its
+    // entry in quotes (or nothing); %1 the fixed jib's length with its unit.
+    ParamNotANumber,
+    ParamTransitionTooLong,
+    ParamOthersStored,
     Count
 };
 

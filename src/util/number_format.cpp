@@ -119,6 +119,11 @@ void TakeDatePattern(std::string_view pattern, NumberLocale& locale) {
         }
         if (quoted) continue;
         const char field = c == 'd' ? 'd' : c == 'M' ? 'm' : c == 'y' ? 'y' : 0;
+        // A month or day written as a name ("d MMM yyyy", the C locale's)
+        // gives no numeric form to follow.
+        if (field && i + 2 < pattern.size() && pattern[i + 1] == c && pattern[i + 2] == c &&
+            c != 'y')
+            return;
         if (field) {
             if (order.find(field) == std::string::npos) order += field;
             continue;

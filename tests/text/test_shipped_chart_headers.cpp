@@ -307,6 +307,26 @@ TEST(ShippedChartHeaders, EverySampleChartReadsInTheLanguage) {
                 for (const std::string& cell : GridRowCells(in, 8))
                     EXPECT_FALSE(HoldsEnglishCraneWord(cell, ownJib, &word))
                         << word << " in " << cell;
+                // The results' row of the chart: the search's header words, a
+                // row's lengths, the capacity column.
+                GridLineInput result;
+                result.FullLine = ChartLineToShow(c.Chart.Description, tower, c.Chart.WorkingArea,
+                                                  "find_optimal_capacity");
+                result.Excess = 1.25f;
+                result.Boom = 100;
+                result.Jib = 0;
+                result.LastColumnIndex = 1;
+                result.GrossLoadWeight = 10000;
+                for (const std::string& cell : GridRowCells(result, 8))
+                    EXPECT_FALSE(HoldsEnglishCraneWord(cell, ownJib, &word))
+                        << word << " in " << cell << " of " << result.FullLine;
+                for (const std::string& title : GridColumnTitles(8, 1, false, tower))
+                    EXPECT_FALSE(HoldsEnglishCraneWord(title, ownJib, &word)) << title;
+                if (tower) {
+                    const std::vector<std::string> titles = GridColumnTitles(8, 1, false, true);
+                    EXPECT_EQ(titles[2], ProgramText(ProgramTextId::TowerJib, language.id));
+                    EXPECT_EQ(Lower(titles[2]).find(ownJib), std::string::npos) << titles[2];
+                }
                 if (tower) {
                     ++towerCharts;
                     const std::string jib = ProgramText(ProgramTextId::TowerJib, language.id);

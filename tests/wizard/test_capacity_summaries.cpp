@@ -131,6 +131,40 @@ TEST_F(SummaryTest, AChangedChartRebuildsItsSummary) {
               "5,7000,7000\r\n10,14500,20000\r\n12.5,0,0\r\n20,3,2\r\n30,4,4\r\n");
 }
 
+// Summaries are written without waiting for the disk: one a crash left
+// empty, ended inside a line or with its end never filled in is made again
+// when it is next looked at, though it is newer than its charts.
+TEST_F(SummaryTest, ASummaryACrashCutShortIsMadeAgain) {
+    WriteGoldenFolder();
+    BuildCapacitySummaries(dataDir);
+    ASSERT_EQ(Summary("CRANE.lwc"), kGolden);
+    const std::string golden = kGolden;
+    const std::string damaged[] = {"", golden.substr(0, 20), golden.substr(0, golden.size() - 1),
+                                   golden.substr(0, golden.size() - 4) + std::string(4, '\0')};
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes.size());
+        ASSERT_TRUE(WriteFileAtomic(Cache() / "CRANE.lwc", bytes));
+        const auto listed = ListCapacitySummaries(dataDir);
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(Summary("CRANE.lwc"), kGolden);
+    }
+    // A whole one stays as it is.
+    EXPECT_EQ(BuildCapacitySummaries(dataDir).Written, 0);
+}
+
+// The rows of charts the search has already packed and kept give the same
+// summary as the chart files read anew.
+TEST_F(SummaryTest, ChartsTheSearchKeptGiveTheSameSummary) {
+    WriteGoldenFolder();
+    ClearParseCaches();
+    ASSERT_TRUE(CachedPackedChartAt(dataDir / "A.bin", "A.bin"));
+    ASSERT_TRUE(CachedPackedChartAt(dataDir / "b.BIN", "b.BIN"));
+    const long long reads = ParseCacheCounters().fileReads;
+    EXPECT_EQ(BuildCapacitySummaries(dataDir).Written, 1);
+    EXPECT_EQ(Summary("CRANE.lwc"), kGolden);
+    EXPECT_EQ(ParseCacheCounters().fileReads - reads, 1); // the list; the charts were kept
+}
+
 TEST_F(SummaryTest, AChartPutInPlaceWithAnOldTimeStillRebuilds) {
     WriteGoldenFolder();
     BuildCapacitySummaries(dataDir);

@@ -626,8 +626,8 @@ Status frmVD::ReadDrawing(const std::string& name) {
         shared->result = ReadDxf(name, shared->fresh, &progress);
         shared->finished = true;
     });
-    QProgressDialog dialog(QStringLiteral("Reading the CAD drawing ..."), QStringLiteral("Cancel"),
-                           0, 1000, this);
+    QProgressDialog dialog(ToQ(ProgramText(ProgramTextId::CadReadingDrawing)), ToQ(UIText(162)), 0,
+                           1000, this);
     dialog.setWindowTitle(ToQ(UIText(1142)));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(500);

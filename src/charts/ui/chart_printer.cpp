@@ -53,7 +53,7 @@ Status PrintLinesOn(QPrinter& printer, const QFont& font, const std::vector<Prin
     const PageScale s = ScaleOf(printer);
     QPainter p;
     if (!p.begin(&printer))
-        return AppError{errnum::FileNotFound, "The printer could not be started."};
+        return AppError{errnum::FileNotFound, ProgramText(ProgramTextId::PrinterNotStarted)};
     QFont regular = font;
     regular.setBold(false);
     QFont bold = font;

@@ -370,7 +370,7 @@ void frmLoadChart::AddRow(const TableCells& cells) {
 void frmLoadChart::FillGridFromChartFile() {
     Grid1->setRowCount(0);
     if (!DataFilePresent(ChartToShow)) {
-        ReportUnreadable(ChartToShow, "The chart is not in the crane data folder.");
+        ReportUnreadable(ChartToShow, ProgramText(ProgramTextId::ChartNotInDataFolder));
         return;
     }
     auto parsed = CachedChart(ChartToShow);
@@ -561,7 +561,7 @@ void frmLoadChart::PrintPartial() {
 // The screen capture: the viewer grabbed to an image the user saves.
 void frmLoadChart::PrintScreen() {
     FileDialogRequest r;
-    r.title = "Save Screen Picture";
+    r.title = ProgramText(ProgramTextId::SaveScreenPicture);
     r.filter = "PNG pictures|*.png";
     r.initialName = "load_chart.png";
     const auto name = dialogs().SaveFileName(r);

@@ -13,6 +13,7 @@
 #include "scene/lift_scene.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/text_edit.h"
@@ -226,17 +227,20 @@ void frmParams::ReportRefused(const ParamStoreOutcome& out) {
             index == 15 && out.row15Reset
                 ? std::string()
                 : " (\"" + FromQ(txtParam[static_cast<std::size_t>(index)]->text()) + "\")";
-        text += StripAmpersand(FromQ(lblParam[static_cast<std::size_t>(index)]->text())) + shown +
-                " is not a number; its value was not changed.\n";
+        text += FillText(ProgramText(ProgramTextId::ParamNotANumber),
+                         {StripAmpersand(FromQ(lblParam[static_cast<std::size_t>(index)]->text())),
+                          shown}) +
+                "\n";
     }
     if (out.transitionTooLong) {
         const float f = ParamUnitFactor(prefs().MetricUnits);
-        text += "The transition distance cannot be longer than the fixed jib (" +
-                FormatParamValue(ParamDisplayValue(craneChoice().FixedJibLength, f)) + " " +
-                UIText(prefs().MetricUnits != 0 ? 167 : 166) +
-                "); the stored transition distance was kept.\n";
+        text += FillText(ProgramText(ProgramTextId::ParamTransitionTooLong),
+                         {FormatParamValue(ParamDisplayValue(craneChoice().FixedJibLength, f)) +
+                          " " + UIText(prefs().MetricUnits != 0 ? 167 : 166)}) +
+                "\n";
     }
-    MsgBox(text + "\nThe other values were stored.", mb::Exclamation, UIText(1262));
+    MsgBox(text + "\n" + ProgramText(ProgramTextId::ParamOthersStored), mb::Exclamation,
+           UIText(1262));
 }
 
 void frmParams::RedrawLift() {

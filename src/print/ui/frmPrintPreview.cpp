@@ -337,14 +337,13 @@ void frmPrintPreview::DrawPrintPreview() {
 
 Status frmPrintPreview::PrintPageOn(QPrinter& printer) {
     const std::optional<PrinterPage> page = PrinterPageOf(printer);
-    if (!page) return AppError{482, "The printer reports no printable area."};
+    if (!page) return AppError{482, ProgramText(ProgramTextId::PrintNoPrintableArea)};
     PageSetup setup = ComputePageSetup(*page, PrinterScaleOf(liftProject().Cranes, prefs()));
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            return AppError{75, "The PDF file \"" + printer.outputFileName().toStdString() +
-                                    "\" could not be written. Choose another folder or name; "
-                                    "nothing was printed."};
+            return AppError{75, FillText(ProgramText(ProgramTextId::PrintPdfNotWritten),
+                                         {printer.outputFileName().toStdString()})};
         return AppError{482, UIText(1522)};
     }
     page_.PrintQualityFactor = GetPrintQualityFactor(printer.resolution());
@@ -352,8 +351,7 @@ Status frmPrintPreview::PrintPageOn(QPrinter& printer) {
     // Nothing of the drawing reaches past the page's printable area.
     painter.setClipRect(QRect(QPoint(0, 0), pixels));
     DrawPageOn(painter, pixels, setup, recordPage);
-    if (!painter.end())
-        return AppError{75, "The page could not be finished on the printer; nothing was printed."};
+    if (!painter.end()) return AppError{75, ProgramText(ProgramTextId::PrintPageNotFinished)};
     return {};
 }
 

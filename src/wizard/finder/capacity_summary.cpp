@@ -121,6 +121,35 @@ void AddChartCapacities(const PackedChart& chart, std::vector<RadiusTotals>& ent
     AddTotals(chart, entries, index);
 }
 
+namespace {
+
+// Rows held as seven floats each (a row's fields in order), read as a chart's
+// rows.
+struct RowValues {
+    struct Rows {
+        const float* values;
+        std::size_t count;
+        struct Iterator {
+            const float* at;
+            ChartRow operator*() const { return {at[0], at[1], at[2], at[3], at[4], at[5], at[6]}; }
+            Iterator& operator++() {
+                at += 7;
+                return *this;
+            }
+            bool operator!=(const Iterator& o) const { return at != o.at; }
+        };
+        Iterator begin() const { return {values}; }
+        Iterator end() const { return {values + 7 * count}; }
+    } Rows;
+};
+
+} // namespace
+
+void AddChartCapacities(const float* rowValues, std::size_t count,
+                        std::vector<RadiusTotals>& entries, RadiusIndex& index) {
+    AddTotals(RowValues{{rowValues, count}}, entries, index);
+}
+
 SummaryRow SummariseTotals(const RadiusTotals& totals) {
     SummaryRow row;
     row.Radius = totals.Radius;

@@ -53,6 +53,9 @@ void AddChartCapacities(const ChartFile& chart, std::vector<RadiusTotals>& entri
                         RadiusIndex& index);
 void AddChartCapacities(const PackedChart& chart, std::vector<RadiusTotals>& entries,
                         RadiusIndex& index);
+// The same for `count` rows of seven floats each (a row's fields in order).
+void AddChartCapacities(const float* rowValues, std::size_t count,
+                        std::vector<RadiusTotals>& entries, RadiusIndex& index);
 
 // The row of one entry: the largest capacity rounded to a whole number
 // (halves to even), 0 when none is above 0; the average is the sum of every

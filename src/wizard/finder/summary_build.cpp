@@ -19,7 +19,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -42,9 +41,19 @@ std::optional<long long> InputTime(const fs::path& path) {
     return std::max(m, c);
 }
 
+// When a summary was written, for one that is whole: a summary is written
+// without waiting for the disk, so one a crash cut short (empty, ended inside
+// a line, or its end never filled in) counts as not there and is made again.
+// A whole summary ends with the line end of its last line.
 std::optional<long long> WrittenTime(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    char end[2] = {};
+    const bool whole = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 2 &&
+                       ::pread(fd, end, 2, st.st_size - 2) == 2 && end[0] == '\r' && end[1] == '\n';
+    ::close(fd);
+    if (!whole) return std::nullopt;
     return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }
 
@@ -115,16 +124,20 @@ ListInputs GatherInputs(const fs::path& listPath, const DataFolderIndex& folder,
 std::vector<SummaryRow> SummariseInputs(ListInputs& in) {
     std::vector<RadiusTotals> entries;
     RadiusIndex index;
+    // The rows go from each chart's bytes into room the thread reuses; the
+    // charts are not packed for this (the search packs what it reads).
+    thread_local std::vector<float> values;
     for (std::size_t k = 0; k < in.Charts.size(); ++k) {
-        auto chart = CachedPackedChartAt(in.Charts[k], in.Names[k]);
-        if (!chart) {
+        auto count = ChartRowValuesAt(in.Charts[k], in.Names[k], values);
+        if (!count) {
             // An unreadable or short chart adds nothing: a summary never
             // holds a capacity that a chart does not give in full.
-            in.Problems.push_back({in.Names[k], chart.error().description});
+            in.Problems.push_back({in.Names[k], count.error().description});
             continue;
         }
-        AddChartCapacities(**chart, entries, index);
+        AddChartCapacities(values.data(), *count, entries, index);
     }
+    if (values.size() > std::size_t{1} << 20) std::vector<float>().swap(values);
     return SummaryRowsOf(entries);
 }
 
@@ -136,11 +149,10 @@ bool SameBytes(const fs::path& path, const std::string& text) {
 SummaryStageHook g_stageHook = nullptr;
 
 // The summaries one build writes, as one batch: each goes to a temporary
-// file beside its target; once all are written each is flushed to the disk,
-// then renamed over its target, and each folder is flushed once. A crash
-// leaves every summary either as it was or whole. The flushes wait on the
-// disk, not on the processor, so many run at once and the disk takes them
-// together; nothing else on the machine is flushed with them.
+// file beside its target, and once all are written each is renamed over its
+// target. Nothing waits for the disk: a summary can be made again from its
+// charts at any time, and one a crash left cut short is made again when it
+// is next looked at (see WrittenTime).
 class SummaryBatch {
 public:
     // False when the folder cannot take the file (it is not writable).
@@ -168,43 +180,15 @@ public:
         return true;
     }
 
-    // Flushes, renames and flushes the folders; a summary that cannot be
-    // flushed or renamed is reported and its temporary file removed.
+    // Renames each into place; a summary that cannot be renamed is
+    // reported and its temporary file removed.
     void Commit(std::vector<SummaryProblem>& problems) {
-        std::vector<int> flushErrors(pending_.size(), 0);
-        std::atomic<std::size_t> next{0};
-        auto flush = [&] {
-            for (std::size_t k = next++; k < pending_.size(); k = next++) {
-                const int fd = ::open(pending_[k].Temporary.c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0 || ::fsync(fd) != 0) flushErrors[k] = errno;
-                if (fd >= 0) ::close(fd);
-            }
-        };
-        {
-            std::vector<std::jthread> pool;
-            const std::size_t n = std::min<std::size_t>(kFlushThreads, pending_.size());
-            for (std::size_t t = 1; t < n; ++t)
-                pool.emplace_back(flush);
-            flush();
-        }
-        std::set<fs::path> folders;
-        for (std::size_t k = 0; k < pending_.size(); ++k) {
-            const Pending& p = pending_[k];
-            const int err = flushErrors[k];
-            if (err == 0 && ::rename(p.Temporary.c_str(), p.Target.c_str()) == 0) {
-                folders.insert(p.Target.parent_path());
-                continue;
-            }
+        for (const Pending& p : pending_) {
+            if (::rename(p.Temporary.c_str(), p.Target.c_str()) == 0) continue;
             problems.push_back(
-                {p.Target.filename().string(), "The capacity summary could not be saved: " +
-                                                   std::string(std::strerror(err ? err : errno))});
+                {p.Target.filename().string(),
+                 "The capacity summary could not be saved: " + std::string(std::strerror(errno))});
             ::unlink(p.Temporary.c_str());
-        }
-        for (const auto& f : folders) {
-            const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0) continue;
-            (void)::fsync(fd);
-            ::close(fd);
         }
         pending_.clear();
     }
@@ -215,8 +199,6 @@ public:
     }
 
 private:
-    // Flushes at once; each waits on the disk.
-    static constexpr std::size_t kFlushThreads = 16;
     struct Pending {
         fs::path Temporary, Target;
     };
@@ -270,26 +252,22 @@ UpdateResult UpdateOne(const fs::path& listPath, const DataFolderIndex& folder,
     }
     std::error_code ec;
     fs::create_directories(cache.parent_path(), ec);
-    if (batch) {
-        if (batch->Stage(cache, text)) {
-            r.Kind = SummaryUpdate::Written;
-            r.Path = cache;
-            return r;
-        }
+    // A summary written on its own is a batch of one.
+    SummaryBatch single;
+    SummaryBatch& into = batch ? *batch : single;
+    if (!into.Stage(cache, text)) {
         problems.push_back({summaryName, "The capacity summary could not be written in the "
                                          "user's cache folder " +
                                              cache.parent_path().string() + "."});
         return r;
     }
-    Status cached = (g_stageHook && !g_stageHook(cache.parent_path()))
-                        ? Status(AppError{errnum::PermissionDenied, "read-only"})
-                        : WriteFileAtomic(cache, text);
-    if (cached) {
-        r.Kind = SummaryUpdate::Written;
-        r.Path = cache;
-        return r;
+    if (!batch) {
+        const std::size_t before = problems.size();
+        single.Commit(problems);
+        if (problems.size() != before) return r;
     }
-    problems.push_back({summaryName, cached.error().description});
+    r.Kind = SummaryUpdate::Written;
+    r.Path = cache;
     return r;
 }
 

@@ -409,22 +409,23 @@ void frmLwcOptions::FinishNext() {
     // What was passed over, said once.
     std::string note;
     if (!f.Results.MissingConfigs.empty()) {
-        note += "These cranes were left out because their configuration file is missing from "
-                "the crane data folder or cannot be read:";
+        note += ProgramText(ProgramTextId::FinderConfigsMissing);
         for (std::size_t k = 0; k < f.Results.MissingConfigs.size() && k < 15; ++k)
             note += "\n  " + f.Results.MissingConfigs[k];
         if (f.Results.MissingConfigs.size() > 15)
-            note += "\n  and " + std::to_string(f.Results.MissingConfigs.size() - 15) + " more";
+            note += "\n  " + FillText(ProgramText(ProgramTextId::FinderMoreLeftOff),
+                                      {std::to_string(f.Results.MissingConfigs.size() - 15)});
         note += "\n\n";
     }
     std::vector<SummaryProblem> all = problems;
     all.insert(all.end(), f.Results.Unreadable.begin(), f.Results.Unreadable.end());
     if (!all.empty()) {
-        note += "Some crane data could not be used for the capacity summaries; the cranes "
-                "concerned are judged without it:";
+        note += ProgramText(ProgramTextId::FinderDataUnused);
         for (std::size_t k = 0; k < all.size() && k < 10; ++k)
             note += "\n  " + all[k].File + ": " + all[k].Description;
-        if (all.size() > 10) note += "\n  and " + std::to_string(all.size() - 10) + " more";
+        if (all.size() > 10)
+            note += "\n  " + FillText(ProgramText(ProgramTextId::FinderMoreLeftOff),
+                                      {std::to_string(all.size() - 10)});
     }
     if (!note.empty()) MsgBox(note, mb::Exclamation);
 

@@ -16,6 +16,10 @@
 #include "app/ui/frmKestrandSplash.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/screen_fit.h"
+#include "cad/cad_document.h"
+#include "cad/cad_state.h"
+#include "cad/dxf_writer.h"
+#include "cad/ui/frmVD.h"
 #include "cad/ui/frmVDScale.h"
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmLoadChart.h"
@@ -136,8 +140,11 @@ const QSet<QString>& NamesAndUnits() {
 
 // Words the language writes as English does.
 bool SameInLanguage(int lng, const QString& word) {
-    static const QSet<QString> french = {"minutes", "surface", "source", "type", "angle"};
-    return lng == lang::French && french.contains(word);
+    static const QSet<QString> french = {"minutes", "surface",    "source", "type",
+                                         "angle",   "navigation", "mode"};
+    static const QSet<QString> german = {"navigation"};
+    return (lng == lang::French && french.contains(word)) ||
+           (lng == lang::German && german.contains(word));
 }
 
 // Controls that show the crane data's own words: the crane's and the
@@ -245,6 +252,8 @@ class TestEveryWindowText : public QObject {
             QWidget* w = QApplication::activeModalWidget();
             if (!w || w->property("looked").toBool()) return;
             w->setProperty("looked", true);
+            // Qt's own dialogs (the printer's) by their class.
+            if (w->objectName().isEmpty()) w->setObjectName(w->metaObject()->className());
             Look();
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
@@ -572,6 +581,48 @@ class TestEveryWindowText : public QObject {
         for (const auto& shown : env->dialogs().shown)
             pdf = pdf || (shown.kind == "save" && !shown.request.title.empty());
         QVERIFY2(pdf, "the PDF file window was not asked for");
+        // The printer dialog, in Qt's words of the language.
+        windows.remove("QPrintDialog");
+        (void)AppPrintDialog().ShowPrinter(&lift);
+        Settle();
+        QVERIFY2(windows.contains("QPrintDialog"), "the printer dialog was not shown");
+        DxfImportMessages();
+    }
+
+    // The DXF import: the question of the drawing's unit, the units it
+    // offers, a unit it does not know, and the report of what it made.
+    void DxfImportMessages() {
+        CadDocument drawing;
+        drawing.InsUnits = 1; // inches
+        for (int k = 0; k < 3; ++k) {
+            CadDocEntity line;
+            line.type = CadEntityType::Line;
+            line.points = {CadPoint{0, 0, 12.0 * k}, CadPoint{120, 0, 12.0 * k}};
+            drawing.AddEntity(line);
+        }
+        const fs::path path = env->userDir() / "plan.dxf";
+        QVERIFY(WriteDxf(drawing, path, DxfVersion::R2000).ok());
+        cadState().CadMode = 2;
+        frmVD& vd = frmVD::Load(liftProject());
+        vd.show();
+        env->dialogs().answerText(path.string());
+        vd.cmdImport_Click();
+        Look();
+        const std::size_t before = env->dialogs().shown.size();
+        env->dialogs().answerButton(mb::No); // another unit
+        env->dialogs().answerText(std::string("cubits"));
+        vd.cmdCreateObjects_Click();
+        env->dialogs().answerButton(mb::Yes); // the drawing's unit
+        env->dialogs().answerButton(mb::No);  // keep the site
+        vd.cmdCreateObjects_Click();
+        QCOMPARE(env->dialogs().shown.size() - before, std::size_t(6));
+        QVERIFY(siteObjects().ObjectCount() >= 3);
+        if (frmVD* v = frmVD::Current()) {
+            v->close();
+            Settle();
+            delete frmVD::Current();
+        }
+        Settle();
     }
 
     // The main menu's own windows.

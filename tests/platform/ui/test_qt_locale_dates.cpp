@@ -18,8 +18,17 @@ private slots:
             const char* date;
         };
         const Case cases[] = {
-            {"en_US", "12-28-2026"}, {"de_DE", "28.12.2026"}, {"fr_FR", "28/12/2026"},
-            {"en_GB", "28/12/2026"}, {"sv_SE", "2026-12-28"},
+            {"en_US", "12-28-2026"},
+            {"de_DE", "28.12.2026"},
+            {"fr_FR", "28/12/2026"},
+            {"en_GB", "28/12/2026"},
+            {"sv_SE", "2026-12-28"},
+            {"es_ES", "28/12/2026"},
+            {"it_IT", "28/12/2026"},
+            {"pt_BR", "28/12/2026"},
+            // A month named in letters ("28 Dec 2026") has no numeric form:
+            // the program's own order, never "28 12 2026".
+            {"C", "12-28-2026"},
         };
         for (const Case& c : cases) {
             const NumberLocale l = NumberLocaleOf(QLocale(QString::fromLatin1(c.locale)));

@@ -190,8 +190,9 @@ void frmDJObjectProperties::SetObjectDialogCaptions() {
     cmdCancel->setText(ToQ(UIText(162)));
     cmdApply->setText(ToQ(UIText(1109)));
     cmdImages->setText(ToQ(UIText(1371)));
-    cmdImages->setToolTip(ObjectImagesAvailable() ? QString()
-                                                  : "The side pictures are not available.");
+    cmdImages->setToolTip(ObjectImagesAvailable()
+                              ? QString()
+                              : ToQ(ProgramText(ProgramTextId::SidePicturesUnavailable)));
     chkDashedLine->setText(ToQ(UIText(state.TypeOption == 7 ? 1573 : 1370)));
     static const int labels[] = {1362, 532, 533, 1363, 1364, 536, 178};
     for (int i = 0; i < 7; ++i)

@@ -380,8 +380,7 @@ void frmDrawJobsite::ViewMenuOpening() {
 
 void frmDrawJobsite::DJmnuDrawIncrement_Click() {
     const bool metric = prefs().MetricUnits == 1;
-    const std::string prompt =
-        std::string("Enter object snap increment ") + (metric ? "(m)" : "(ft)") + ":";
+    const std::string prompt = UIText(1124) + " " + (metric ? "(m)" : "(ft)") + ":";
     const auto answer =
         dialogs().InputBox(prompt, "", EntryNumberText(std::max(0.0, prefs().DrawIncrement)));
     (void)SetDrawIncrementFromAnswer(answer);
