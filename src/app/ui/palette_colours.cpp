@@ -29,8 +29,13 @@ QColor FaceColour(const QColor& light) {
     return IsDarkPalette() ? QApplication::palette().color(QPalette::Window) : light;
 }
 
+// A little above the 4.5:1 that text needs: the edges of drawn letters
+// blend into the background, so their strokes read a shade weaker than the
+// colour itself.
+constexpr double kReadableWithMargin = 5.0;
+
 QColor ReadableColour(const QColor& wanted, const QColor& background) {
-    const Rgb c = ReadableOn(ToRgb(wanted), ToRgb(background));
+    const Rgb c = ReadableOn(ToRgb(wanted), ToRgb(background), kReadableWithMargin);
     return QColor(c.r, c.g, c.b);
 }
 
