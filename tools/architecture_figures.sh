@@ -11,8 +11,18 @@ echo "accessor reads in core .cpp: $(core_cpp | xargs grep -oE "$ACC" | wc -l) i
 echo "  craneChoice(): $(core_cpp | xargs grep -oE '\bcraneChoice\(\)' | wc -l)  selectedCraneData(): $(core_cpp | xargs grep -oE '\bselectedCraneData\(\)' | wc -l)"
 echo "files naming sitetype::: $(grep -rlE 'sitetype::' src | wc -l)"
 echo "std::function in core headers: $(core_h | xargs grep -o 'std::function' | wc -l) in $(core_h | xargs grep -l 'std::function' | wc -l) headers"
-CODES="([1-3][0-9][0-9])"
-TYPES="(10[1-9]|11[0-3]|12[6-9]|13[0169]|14[01]|20[1-4]|22[1-9]|300)"
-TYPEPAT="([Tt]ypeCode|[tT]ype|code)\s*(==|!=|<=|>=|<|>)\s*${CODES}\b|case\s+${TYPES}\s*:|kTowerCraneTypeCode|kCraneType[0-9]"
-echo "files outside src/models/ testing a crane-type code: $(grep -rlE "$TYPEPAT" src --include=*.cpp --include=*.h | grep -v "^src/models/" | grep -v src/cad/dxf_reader.cpp | wc -l)"
-grep -rlE "$TYPEPAT" src --include=*.cpp --include=*.h | grep -v '^src/models/' | grep -v src/cad/dxf_reader.cpp && echo "    (src/cad/dxf_reader.cpp: a DXF group code, not counted)"
+# A crane-type code compared with anything (either side, ranges included),
+# a case label of one, or a table row of two or more.
+CMP='(==|!=|<=|>=|<|>)'
+TYPES='(10[1-9]|11[0-3]|12[6-9]|13[0169]|14[01]|20[1-4]|22[1-9]|300)'
+TYPEPAT="${CMP}\s*${TYPES}\b|\b${TYPES}\s*${CMP}|case\s+${TYPES}\s*:|\{\s*${TYPES}\s*,\s*${TYPES}\s*[,}]|kTowerCraneTypeCode|kCraneType[0-9]"
+# Numbers that are not crane types: counts of entries and bytes, an HTTP
+# status, a character, an array's size, a site coordinate, a CAD entity's
+# kind, and the DXF readers' group codes.
+NOT_TYPES='size\(\)\s*[<>=!]|sizeof\(|httpStatus|unicode\(\)|std::array<|\.Z[12] == -?300|\bkind != 12[89]'
+type_hits() {
+    grep -rnE "$TYPEPAT" src --include=*.cpp --include=*.h | grep -v '^src/models/' | grep -v '^src/cad/dxf_' |
+        grep -vE "^[^:]+:[0-9]+:.*(${NOT_TYPES})"
+}
+echo "files outside src/models/ testing a crane-type code: $(type_hits | cut -d: -f1 | sort -u | grep -c .)"
+type_hits | sed 's/^/    /'

@@ -405,16 +405,23 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     }
 
     const std::string& name = choice.CurrentChartFile;
-    if (!DataFilePresent(name)) {
+    // The chart as the folder holds it now; once its file is gone, the one
+    // the crane's files gave when they were read.
+    std::shared_ptr<const ChartFile> chartFile;
+    if (DataFilePresent(name)) {
+        auto read = CachedChart(name);
+        if (!read) {
+            FailRead(v, name, read.error().description);
+            return false;
+        }
+        chartFile = *read;
+    } else if (cd.LoadedChart && cd.LoadedChartName == name) {
+        chartFile = cd.LoadedChart;
+    } else {
         FailRead(v, name, "The chart is not in the crane data folder.");
         return false;
     }
-    auto parsed = CachedChart(name);
-    if (!parsed) {
-        FailRead(v, name, parsed.error().description);
-        return false;
-    }
-    const ChartFile& chart = **parsed;
+    const ChartFile& chart = *chartFile;
 
     // The chart's header.
     // The translated header first, then the chart's description.
@@ -428,7 +435,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     ConfigurationValues chartCode;
     float chartJib = 0, P = 0, Q = 0;
     if (chart.CodeLength > 0) {
-        const ChartAnswers::Code& code = g_chartAnswers.CodeOf(*parsed);
+        const ChartAnswers::Code& code = g_chartAnswers.CodeOf(chartFile);
         folder.ChartParameters = code.values;
         if (!code.parsed) {
             FailRead(v, name, code.parsed.error().description);
@@ -444,8 +451,8 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
 
     ChartLiftMatch m = LiftMatchRules(type, params, chart.CodeLength > 0 ? &chartCode : nullptr);
     const bool nextHigher = cd.UseNextHigherBoomLength || CraneTraitsOf(type).Tower;
-    m.target =
-        TargetBoomLength(*parsed, crane, cd, nextHigher, params.i > 0 && cap.DataColumnValue >= 0);
+    m.target = TargetBoomLength(chartFile, crane, cd, nextHigher,
+                                params.i > 0 && cap.DataColumnValue >= 0);
     m.jib = jib;
     m.offset = offset;
     m.boomAngle = pose.BoomAngle;
@@ -455,7 +462,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     m.lockedIndex = lockedIndex;
 
     const ChartRowsRating e =
-        RateChartRows(chart, m, &g_chartAnswers.RowsOfBoom(*parsed, m.target));
+        RateChartRows(chart, m, &g_chartAnswers.RowsOfBoom(chartFile, m.target));
     if (e.tooMany) {
         FailRead(v, name,
                  "It lists more than " + std::to_string(kMaxCapacityCandidates) +

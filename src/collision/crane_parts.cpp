@@ -236,7 +236,7 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
         const auto& sp = model.Points.SidePanelPagePoints;
         for (int k = 0; k < 4; ++k) {
             if (!(model.Points.SidePanelsWritten >> k & 1u)) continue;
-            if (GetSidePanelWidth(sd, 126, k + 1) == 0.0f) continue; // not drawn either
+            if (GetSidePanelWidth(sd, crane.TypeCode, k + 1) == 0.0f) continue; // not drawn either
             const auto i = static_cast<std::size_t>(4 * k);
             run.Part(
                 {sp[i], sp[i + 1], sp[i], sp[i + 1], sp[i + 3], sp[i + 2], sp[i + 3], sp[i + 2]});

@@ -99,14 +99,14 @@ struct LatticeParts {
         MeasurePlanPrism(run, p[first], p[first + 1], p[first + 2], p[first + 3]);
     }
     // The counterweight box centred on its radius behind the house, its top
-    // box, the tray under it (sub-variant 225) or the wagon's wheels, the
+    // box, the tray under it or the wagon's wheels, the
     // hangers from the mast head and the backstays to the house roof.
     void CounterweightWagon(const LatticeModelScalars& k, const MeasureInputs& in,
                             LatticeWidths& w) {
         w.Set(1);
         const auto& cw = q.CounterweightBoxPage;
         Prism(cw, 0);
-        const bool tray = k.CraneModelSubVariant == 225;
+        const bool tray = k.CounterweightOnTray;
         if (!tray) Prism(q.CounterweightTopBoxPage, 0);
         {
             // The tray under the box, or the wagon's wheels: the prism over the
@@ -139,7 +139,7 @@ struct LatticeParts {
         if (k.BackstayFitted) {
             w.Set(2);
             const auto& b = q.BackstayPage;
-            const bool fromHead = k.CraneModelSubVariant == 400;
+            const bool fromHead = k.BackstayFromMastHead;
             const Point4& top1 = fromHead ? q.RearFramePinPage[0] : q.RearFramePage[2];
             const Point4& top2 = fromHead ? q.RearFramePinPage[1] : q.RearFramePage[3];
             Seg(top1, b[0]);

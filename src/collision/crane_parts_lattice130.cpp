@@ -82,7 +82,7 @@ struct Sections {
     void BehindTheCrane() {
         p.Width(1);
         p.Prism(q.CounterweightBoxPage, 0);
-        const bool tray = k.CraneModelSubVariant == 225;
+        const bool tray = k.CounterweightOnTray;
         if (tray) {
             p.Prism(q.CounterweightCarrierPage, 0);
         } else {

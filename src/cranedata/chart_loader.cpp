@@ -57,6 +57,7 @@ void ForgetLoadedChart() {
 
 void ForgetLoadedChart(CraneData& data) {
     data.LoadedChartName.clear();
+    data.LoadedChart.reset();
 }
 
 DataReport LoadChartFileReported(const std::string& name, ChartOrientation orientation) {
@@ -90,6 +91,7 @@ DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSou
     own.ChartBoomAngles = angles;
     own.PreviousChartName = previous;
     own.LoadedChartName = name;
+    own.LoadedChart.reset();
     if (!DataFilePresent(name)) return report;
 
     auto parsed = CachedChart(name);
@@ -100,6 +102,7 @@ DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSou
         report.Add(UnreadableConfigFileMessage(name), parsed.error().description);
         return report;
     }
+    own.LoadedChart = *parsed;
     const ChartFile& chart = **parsed;
     own.WorkingArea = chart.WorkingArea;
     own.ChartDisplayName =

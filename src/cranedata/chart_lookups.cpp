@@ -144,7 +144,11 @@ Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
     auto& cd = craneData();
     auto& own = selectedCraneData();
     auto& cap = capacityState();
-    const bool attached = attachedJib().AttachedJibOn;
+    // The selected crane's values, read once: nothing below selects another.
+    CraneChoice& choice = craneChoice();
+    const CranePose& p = pose();
+    const AttachedJibState& jib = attachedJib();
+    const bool attached = jib.AttachedJibOn;
     if (attached) SuspendAttachedJib();
     struct RestoreJib {
         bool on;
@@ -153,21 +157,21 @@ Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
         }
     } restore{attached};
 
-    const std::int16_t type = craneChoice().CraneTypeCode;
+    const std::int16_t type = choice.CraneTypeCode;
     const bool tower = CraneTraitsOf(type).Tower;
     const bool luffing = IsLuffingJibType(type) && !tower;
     ChartLiftQuery q;
-    q.BoomLength = craneChoice().BoomLength;
-    q.BoomAngle = pose().BoomAngle;
-    q.LoadRadius = pose().LoadRadius;
-    q.JibLength = luffing ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength;
-    q.JibOffset = luffing ? craneChoice().LuffingOffset : craneChoice().FixedJibOffset;
+    q.BoomLength = choice.BoomLength;
+    q.BoomAngle = p.BoomAngle;
+    q.LoadRadius = p.LoadRadius;
+    q.JibLength = luffing ? choice.LuffingJibLength : choice.FixedJibLength;
+    q.JibOffset = luffing ? choice.LuffingOffset : choice.FixedJibOffset;
     q.LuffingType = IsLuffingJibType(type);
     q.UseNextHigherBoomLength = own.UseNextHigherBoomLength || tower;
     q.LockedDataColumn = cap.LockedDataColumn;
     q.DataColumnValue = cap.DataColumnValue;
 
-    const std::string& name = craneChoice().CurrentChartFile;
+    const std::string& name = choice.CurrentChartFile;
     float best = 0;
     if (!DataFilePresent(name)) {
         if (CurrentUsesChartIndex()) {
@@ -208,7 +212,7 @@ Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
                                    r.Row.JibOffset};
         }
     }
-    out.Value = ApplyRiggingDeduction(best, deductOnly, rigging, attachedJib().AttachedJibOn);
+    out.Value = ApplyRiggingDeduction(best, deductOnly, rigging, jib.AttachedJibOn);
     return out;
 }
 
@@ -254,19 +258,22 @@ Reported<bool> ChooseDataColumnReported() {
     Reported<bool> out;
     auto& cd = selectedCraneData();
     auto& cap = capacityState();
+    // The selected crane's values, read once: nothing below selects another.
+    CraneChoice& choice = craneChoice();
+    const CranePose& p = pose();
     int lockedColumn = LockedColumnNumber(cap.LockedDataColumn);
     if (lockedColumn == 0) {
         cap.DataColumnLetter = "a";
         if (cap.LockedDataColumn != "z") cap.LockedDataColumn = "-";
     }
     out.Report.Append(std::move(RefreshCraneGeometryReported().Report));
-    const std::int16_t type = craneChoice().CraneTypeCode;
+    const std::int16_t type = choice.CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
-    const float jibLength = luffing ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength;
-    const float jibOffset = luffing ? craneChoice().LuffingOffset : craneChoice().FixedJibOffset;
-    const std::string name = craneChoice().CurrentChartFile;
+    const float jibLength = luffing ? choice.LuffingJibLength : choice.FixedJibLength;
+    const float jibOffset = luffing ? choice.LuffingOffset : choice.FixedJibOffset;
+    const std::string name = choice.CurrentChartFile;
     if (!DataFilePresent(name)) {
-        if (!HasCcgFile(craneChoice().CurrentCraneFile))
+        if (!HasCcgFile(choice.CurrentCraneFile))
             out.Report.Add(InvalidChartMessage(name), "The chart is not in the crane data folder.");
         return out;
     }
@@ -276,14 +283,14 @@ Reported<bool> ChooseDataColumnReported() {
         return out;
     }
     const ChartFile& c = **chart;
-    craneChoice().CurrentCraneFile = c.ConfigFile;
+    choice.CurrentCraneFile = c.ConfigFile;
     FindCurrentCraneIndex();
     SetHeelHeight(cd.ChartHeelHeight, c.HeelHeight, cd.ConfigurationParameters.S == 1, false,
                   out.Report);
 
-    const float loadRadius = pose().LoadRadius;
-    const float boomAngle = pose().BoomAngle;
-    const float target = RatedBoomLength(c, craneChoice().BoomLength, cd.UseNextHigherBoomLength);
+    const float loadRadius = p.LoadRadius;
+    const float boomAngle = p.BoomAngle;
+    const float target = RatedBoomLength(c, choice.BoomLength, cd.UseNextHigherBoomLength);
     auto candidate = [&](const ChartRow& r) {
         if (luffing && !ShownAlike(r.BoomAngle, boomAngle)) return false;
         if (target == 0 || !ShownAlike(r.BoomLength, target)) return false;

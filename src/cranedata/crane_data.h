@@ -8,11 +8,13 @@
 // is). The data folder and its lists are craneData()
 // (cranedata/crane_data_state.h).
 // Lengths in feet, angles in degrees.
+#include "cranedata/chart_file.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,9 @@ struct CraneData {
     // then, and whether they hold a chart's code.
     std::string ConfigurationCraneFile;
     bool ConfigurationFromChartCode = false;
+    // The crane and chart files these data were last read for
+    // (CraneFilesKey); empty: never read.
+    std::string FilesReadFor;
 
     // ---- the loaded chart
     std::vector<float> ChartBoomLengths{0.0f}; // element 0 = 0, then ascending
@@ -63,6 +68,9 @@ struct CraneData {
     std::string ChartDisplayName;
     std::string WorkingArea;
     std::string LoadedChartName;
+    // The chart read last under LoadedChartName, as the parse cache gave it:
+    // the crane is still rated on it once its file is gone from the folder.
+    std::shared_ptr<const ChartFile> LoadedChart;
     std::string PreviousChartName;
     bool ChartWarningPending = false;
     float ChartHeelHeight = 0;

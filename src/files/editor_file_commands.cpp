@@ -58,8 +58,10 @@ void ResetProject() {
     FindCurrentCraneIndex();
     c.ChartDisplayName.clear();
     c.WorkingArea.clear();
-    // A cleared project is a new job: it prints at the user's preferred scale.
+    // A cleared project is a new job: it prints at the user's preferred scale
+    // with the user's default title block.
     scene().PrinterScale = 0;
+    scene().TitleBlock.reset();
 }
 
 } // namespace

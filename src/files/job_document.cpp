@@ -54,11 +54,11 @@ JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs,
                    steps.LuffingOffsetStep,
                    steps.HookHeightStep,
                    steps.BoomLengthStep};
-        const PreferencesState& pr = prefs();
-        p.NumTitleblockItems = pr.NumTitleblockItems;
+        // The title block the job shows: its own, else the user's default.
+        p.NumTitleblockItems = TitleBlockRowCountOf(s, prefs());
+        const auto& items = TitleBlockItemsOf(s, prefs());
         for (int i = 1; i <= kTitleBlockItemCount; ++i)
-            p.TitleBlock[static_cast<std::size_t>(i - 1)] =
-                pr.TitleBlockItems[static_cast<std::size_t>(i)];
+            p.TitleBlock[static_cast<std::size_t>(i - 1)] = items[static_cast<std::size_t>(i)];
         p.UseRiggingWeights = rigging.UseRiggingWeights;
         p.RiggingWeights = rigging.RiggingWeights;
         p.CurrentCrane = s.CurrentCrane;

@@ -6,9 +6,11 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/current_configuration.h"
 #include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
 #include "cranedata/working_boom_length.h"
 #include "files/job_files.h"
 #include "files/job_read.h"
@@ -178,7 +180,7 @@ void commitCraneList(const ProjectItems& p, SceneState& s) {
 std::function<void(float)> g_mattingReceiver;
 
 // The project's items the program keeps outside the project: the view, the
-// matting, the value-adjust steps and the title block.
+// matting and the value-adjust steps.
 void commitProgramItems(const ProjectItems& p) {
     ViewState& v = view();
     v.DrawingScale = p.DrawingScale;
@@ -200,24 +202,26 @@ void commitProgramItems(const ProjectItems& p) {
         const float step = p.Steps[static_cast<std::size_t>(i)];
         *targets[i] = step == 0.0f ? 1.0f : step;
     }
-    if (p.HasPass) {
-        PreferencesState& pr = prefs();
-        pr.NumTitleblockItems = p.NumTitleblockItems;
-        for (int i = 1; i <= kTitleBlockItemCount; ++i)
-            pr.TitleBlockItems[static_cast<std::size_t>(i)] =
-                p.TitleBlock[static_cast<std::size_t>(i - 1)];
-    }
 }
 
-// The open project's crane data after its items are in: the current crane's
-// configuration and chart read (a file without a list of cranes keeps the
-// values it holds over what the configuration file gives, but not a type
-// code the data folder does not confirm), the crane posed when it was
-// selected from a list.
+// The open project's crane data after its items are in. A file with a list
+// of cranes: every crane's files read into its own record, in turn, as any
+// other project's are, each crane's messages told as it is read; the
+// current crane is read by selecting it, which poses it. A file without a
+// list: its one crane's configuration and chart read (it keeps the values
+// the file holds over what the configuration file gives, but not a type
+// code the data folder does not confirm).
 void readCurrentCraneData(const JobDocument& doc, SceneState& cranes) {
     const ProjectItems& p = *doc.Project;
     if (p.HasCraneList) {
-        SelectCrane(p.CurrentCrane);
+        for (int i = 1; i <= cranes.CraneCount && IsValidCraneIndex(i); ++i) {
+            if (i == p.CurrentCrane) {
+                SelectCrane(i);
+                continue;
+            }
+            Crane& r = cranes.CranesOnSite[static_cast<std::size_t>(i)];
+            TellDataReport(ReadCraneFilesInto(r, CraneFileSourcesOf(craneData(), r), {}));
+        }
     } else {
         Crane& selected = SelectedRecordOf(cranes);
         const Crane committed = selected;
@@ -300,6 +304,16 @@ void CommitJobItems(const JobDocument& doc, JobParts parts) {
     // scale is theirs, not the file's. A file without one (0) prints at the
     // preferred scale.
     s.PrinterScale = p.PrinterScale > 0.0f ? p.PrinterScale : 0.0f;
+    // The job's own title block, kept with the job as well: the user's
+    // default one stays theirs. A file that ends before it keeps the one held.
+    if (p.HasPass) {
+        JobTitleBlock block;
+        block.NumTitleblockItems = p.NumTitleblockItems;
+        for (int i = 1; i <= kTitleBlockItemCount; ++i)
+            block.Items[static_cast<std::size_t>(i)] =
+                p.TitleBlock[static_cast<std::size_t>(i - 1)];
+        s.TitleBlock = std::move(block);
+    }
     Crane single;
     if (!p.HasCraneList) single = craneFromCurrentItems(doc, parts);
     if (doc.ReadJobSpec) {

@@ -5,6 +5,7 @@
 // them, asks CraneTraitsOf for them instead of testing a type code.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace veltrano {
 
@@ -113,6 +114,36 @@ enum class TeleLatticeJibRule : std::uint8_t {
     Telescopic225,
 };
 
+// The boxes of the configuration parameters dialog a type shows (bit n: box
+// n), always and when a fixed jib is fitted. A type that lists none shows
+// every box.
+struct ConfigParamBoxes {
+    bool Listed = false;
+    std::uint32_t Always = 0;
+    std::uint32_t WithFixedJib = 0;
+    bool operator==(const ConfigParamBoxes&) const = default;
+};
+constexpr ConfigParamBoxes ListParamBoxes(std::initializer_list<int> always,
+                                          std::initializer_list<int> withFixedJib) {
+    ConfigParamBoxes b{.Listed = true};
+    for (int n : always)
+        b.Always |= 1u << n;
+    for (int n : withFixedJib)
+        b.WithFixedJib |= 1u << n;
+    return b;
+}
+
+// The crane's parts the crane search tests against the rear obstruction
+// behind the crane, each sized by the search keys (of the dimension entries
+// its SearchKeys rule names).
+struct SearchRearTests {
+    bool JibStrut = false;        // the strut of keys 4, 6, 8, 10 and 11
+    bool SecondJibStrut = false;  // the second strut of keys 5, 7, 9, 12 and 13
+    bool JibStrutFromJib = false; // a strut on the jib of keys 4, 5, 7, 12 and 13
+    bool Body = false;            // the body behind the boom foot of keys 14 to 16
+    bool operator==(const SearchRearTests&) const = default;
+};
+
 // What the areas outside the crane models read of a crane's type, registered
 // with its procedures in the type's own folder. A code with no registered type
 // has the default traits: no lattice, no crawler, no carrier, no tower.
@@ -177,6 +208,13 @@ struct CraneTypeTraits {
     // 141, 151 and 161 plus A, panel 4 from entry 181 plus B.
     std::int16_t SidePanelShiftA = 0;
     std::int16_t SidePanelShiftB = 0;
+    // The model set-up reads the luffing offset, so a new one sets the crane
+    // up again; and the same for a fixed jib that takes its offset from the
+    // luffing offset.
+    bool SetUpByLuffingOffset = false;
+    bool SetUpByFixedJibOffset = false;
+    SearchRearTests SearchRear{};
+    ConfigParamBoxes ParamBoxes{};
     // What its crane data files hold (also for the codes without a model).
     CraneFileTraits File{};
     bool operator==(const CraneTypeTraits&) const = default;

@@ -258,6 +258,11 @@ struct LatticeModelScalars {
     std::int16_t CraneModelVariant = 0;
     // Types with a mast and a counterweight carried behind the house.
     std::int16_t CraneModelSubVariant = 0; // 225 tray, 400 backstay from the mast head
+    // What the model's set-up reads the sub-variant as, for the readers
+    // outside the model: the counterweight stands on a tray (not on wheels
+    // under a top box), and the backstays hang from the mast head's pins.
+    bool CounterweightOnTray = false;
+    bool BackstayFromMastHead = false;
     bool BackstayFitted = false;           // the backstay has a width
     float CounterweightRadius = 0.0f;      // slewing centre to the counterweight, drawing units
     float CounterweightWheelRadius = 0.0f; // feet

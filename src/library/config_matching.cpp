@@ -167,15 +167,15 @@ void ConfigurationMatcher::StoreValue(int controlIndex, float v, Path path) {
 void ConfigurationMatcher::SetCheckValue(int index, bool ticked) {
     if (Lists[index].Checked == ticked) return;
     Lists[index].Checked = ticked;
-    chkSelected_Click(index);
+    ToggleSelected(index);
 }
 
 void ConfigurationMatcher::chkSelected_UserClick(int index) {
     Lists[index].Checked = !Lists[index].Checked;
-    chkSelected_Click(index);
+    ToggleSelected(index);
 }
 
-void ConfigurationMatcher::chkSelected_Click(int index) {
+void ConfigurationMatcher::ToggleSelected(int index) {
     const bool suppressed = suppressControlEvents_;
     // Only the window fixes a list; a tick by hand is taken back, which
     // deselects the list.

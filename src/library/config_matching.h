@@ -88,8 +88,8 @@ public:
     void chkSelected_UserClick(int index);
     // A check box's value set in code; its handling runs when the value changes.
     void SetCheckValue(int index, bool ticked);
-    // The change handling of a check box (`chkSelected_Click`).
-    void chkSelected_Click(int index);
+    // The change handling of a check box (`ToggleSelected`).
+    void ToggleSelected(int index);
 
     // The label shows the value formatted "##0.0#".
     void SetLabel(int controlIndex, double value);

@@ -1,13 +1,13 @@
 #include "library/config_params.h"
 
 #include "cranedata/crane_types.h"
+#include "geometry/crane_type_traits.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <optional>
 
 namespace veltrano {
@@ -33,26 +33,6 @@ constexpr std::array<ParamRow, 14> kRows{{
 
 constexpr int kTransitionRow = 15;
 constexpr int kCarrierRadiusRow = 10;
-
-struct TypeRows {
-    std::initializer_list<int> codes;
-    std::initializer_list<int> always;
-    std::initializer_list<int> withFixedJib;
-};
-
-const TypeRows kTypeRows[] = {
-    {{126, 129}, {4, 6}, {5}},
-    {{127, 130}, {4, 6, 10, 18}, {5}},
-    {{128, 131}, {6}, {5}},
-    {{136, 139}, {1, 2, 3, 4, 6}, {5}},
-    {{140, 141}, {1, 2, 3, 4, 6, 10, 18}, {5}},
-    {{221}, {1, 2, 3, 4}, {0, 5, 15}},
-    {{223}, {1, 2, 3, 4}, {}},
-    {{224}, {1, 2, 3, 4}, {5, 15}},
-    {{225}, {1, 2, 3, 4, 9}, {}},
-    {{226}, {0, 4}, {15}},
-    {{229}, {4, 9}, {0, 5, 15}},
-};
 
 // The box text read as a float in the user's locale; nothing when it is no
 // finite number that fits a float.
@@ -103,16 +83,11 @@ ParamRowsShown ShownParamRows(std::int16_t craneType, float fixedJibLength,
     ParamRowsShown shown;
     shown.combo = !(fixedJibLength == 0 && luffingJibLength == 0);
     const bool fixedJib = fixedJibLength != 0;
-    for (const TypeRows& t : kTypeRows) {
-        bool match = false;
-        for (int c : t.codes)
-            match = match || c == craneType;
-        if (!match) continue;
-        for (int r : t.always)
-            shown.box[static_cast<std::size_t>(r)] = true;
-        if (fixedJib)
-            for (int r : t.withFixedJib)
-                shown.box[static_cast<std::size_t>(r)] = true;
+    const ConfigParamBoxes& listed = CraneTraitsOf(craneType).ParamBoxes;
+    if (listed.Listed) {
+        const std::uint32_t boxes = listed.Always | (fixedJib ? listed.WithFixedJib : 0u);
+        for (std::size_t n = 0; n < shown.box.size(); ++n)
+            shown.box[n] = (boxes >> n & 1u) != 0;
         return shown;
     }
     for (const ParamRow& r : kRows)

@@ -10,6 +10,7 @@
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "geometry/crane_type_traits.h"
 #include "geometry/view_state.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/lift_view_state.h"
@@ -33,10 +34,6 @@ bool CapacityStripShown() {
 }
 
 namespace {
-
-bool IsRePosedTelescopicType(std::int16_t t) {
-    return t == 221 || t == 223 || t == 224 || t == 225 || t == 226 || t == 229;
-}
 
 bool CurrentCraneHasListFile() {
     const CraneDataState& d = craneData();
@@ -139,12 +136,12 @@ void ApplyOffset(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) 
     crane.LuffingOffset = DecodeBar(bar, in.position);
     out.label = QuantityLabel(bar, crane.LuffingOffset);
     const ConfigurationValues& cfg = d.ConfigurationParameters;
-    const std::int16_t t = crane.CraneTypeCode;
+    const CraneTypeTraits& traits = CraneTraitsOf(crane.CraneTypeCode);
     if (cfg.Q > 0 && cfg.L == 0) {
         crane.FixedJibOffset = crane.LuffingOffset;
-        if (t == 221 || t == 224) RunModelSetup(crane);
+        if (traits.SetUpByFixedJibOffset) RunModelSetup(crane);
     }
-    if (t == 223 || t == 225 || t == 129 || t == 130 || t == 131 || t == 139) RunModelSetup(crane);
+    if (traits.SetUpByLuffingOffset) RunModelSetup(crane);
 }
 
 void ApplyHookHeight(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
@@ -189,7 +186,7 @@ void RunModelSetup(Crane& crane) {
 }
 
 void RePoseTelescopicCrane(Crane& crane) {
-    if (IsRePosedTelescopicType(crane.CraneTypeCode)) {
+    if (PosesByWorkingBoomLength(crane.CraneTypeCode)) {
         ChooseDataColumnIfCapFile(true);
         SetWorkingBoomLength(crane.BoomLength);
         ShowSectionLabels();

@@ -68,8 +68,10 @@ ClearOutcome ClearProject(const RiggingState& rigging) {
     d.WorkingArea.clear();
     craneChoice().CurrentChartFile.clear();
     programValues().CurrentCraneDescription.clear();
-    // A cleared project is a new job: it prints at the user's preferred scale.
+    // A cleared project is a new job: it prints at the user's preferred scale
+    // with the user's default title block.
     scene().PrinterScale = 0;
+    scene().TitleBlock.reset();
     return ClearOutcome::Cleared;
 }
 

@@ -7,6 +7,12 @@
 
 namespace veltrano {
 
+void SetRearRigSubVariant(LatticeModelScalars& scalars, std::int16_t subVariant) {
+    scalars.CraneModelSubVariant = subVariant;
+    scalars.CounterweightOnTray = subVariant == 225;
+    scalars.BackstayFromMastHead = subVariant == 400;
+}
+
 namespace {
 
 Point4 P(double x, double y, double z) {

@@ -11,6 +11,11 @@
 
 namespace veltrano {
 
+// Records the rear rig's sub-variant (the crane file's detail variant) and
+// what it means: 225 a counterweight on a tray, 400 backstays from the mast
+// head.
+void SetRearRigSubVariant(LatticeModelScalars& scalars, std::int16_t subVariant);
+
 // Leans the mast back from upright until its head, `towerLength` feet from
 // its foot (scaled entry 115 behind the boom foot pin, entry 6), stands above
 // the counterweight radius of scaled entry 104: sets MastAngle (radians).

@@ -65,14 +65,11 @@ Status DrawTowerHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::i
                 RotatePointAboutVertical(p, turn, centre);
                 return p;
             };
-            // The block is a crane part; the flag goes back to what the
-            // caller had, which may be drawing the whole crane.
-            const bool wasCrane = drawing().CraneDrawingFlag;
-            drawing().CraneDrawingFlag = true;
+            // The block is a crane part.
+            const CraneDrawingScope crane;
             r = CadAddBox(&t, corner(-1, -1, -1), corner(1, -1, -1), corner(-1, -1, 1),
                           corner(1, -1, 1), corner(-1, 1, -1), corner(1, 1, -1), corner(-1, 1, 1),
                           corner(1, 1, 1), kBlockGrey);
-            drawing().CraneDrawingFlag = wasCrane;
         }
         if (r) r = CadAddArc(&t, pt(H.x, Yh + R, H.z), R, 1.5707964, 6.2831855, kBlack, true, true);
         SetCadLineWidth(1.0f);

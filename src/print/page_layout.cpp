@@ -210,11 +210,10 @@ void print_border(DrawingTarget& t, const PageDrawing& page) {
     t.Box(30, 30, W - 30, 6510, 0, false);
 }
 
-void DrawPageGroundLine(DrawingTarget& t) {
+void DrawPageGroundLine(DrawingTarget& t, const SiteObjectsState& site) {
     const PrintedPage& st = t.printedPage;
     if (st.PrintWindowActive != 1 || view().ViewMode != kElevationView) return;
     // A site with a ground object of its own draws its ground itself.
-    const SiteObjectsState& site = siteObjects();
     for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
         if (site.at(i).Role == kGroundObject) return;
     const LoadValues& l = programValues().load;
@@ -253,7 +252,7 @@ double BeginPrintedPage(DrawingTarget& t, const PageDrawing& page) {
 
 void EndPrintedPage(DrawingTarget& t, const PageDrawing& page, double keptScale) {
     SetWindow(t, t.printedPage, page.Setup.PageWidthUnits);
-    DrawPageGroundLine(t);
+    DrawPageGroundLine(t, page.Site ? *page.Site : siteObjects());
     DrawPageOverlays(t, page);
     print_border(t, page);
     view().DrawingScale = keptScale;
@@ -270,9 +269,10 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
     in.pageWidthUnits = setup.PageWidthUnits;
     in.pageScale = setup.PageScale;
     in.sourceScale = dsView;
-    in.printerScale = PrinterScaleOf(scene(), prefs());
+    const SceneState& cranes = scene();
+    in.printerScale = PrinterScaleOf(cranes, prefs());
     const ViewState& v = view();
-    if (!(dsView > 0) || scene().CraneCount < 1) return in;
+    if (!(dsView > 0) || cranes.CraneCount < 1) return in;
     // The extents are measured at the source canvas's scale, on the pose of
     // every crane as it stands now: the geometry-only scene update stores the
     // current crane's values in its record before the cranes are selected.
@@ -291,22 +291,23 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
             elevation ? y / dsView + v.ViewOriginY : (x * s - z * c) / dsView + v.ViewOriginZ;
         return PlacePoint{px, py};
     };
-    for (int i = 1; i <= scene().CraneCount; ++i) {
+    for (int i = 1; i <= cranes.CraneCount; ++i) {
         SelectCrane(i);
-        const CranePose& p = pose();
+        const Crane& crane = SelectedCraneRecord();
+        const CranePose& p = crane;
         const double a = DegToRad(static_cast<double>(p.SwingAngle + p.CarrierAngle));
         const double hx = p.LoadRadius * std::cos(a) + p.CranePositionX;
         const double hz = p.LoadRadius * std::sin(a) + p.CranePositionZ;
         in.liftPoints.push_back(onCanvas(hx, p.TipHeight, hz));
-        in.liftPoints.push_back(onCanvas(hx, craneChoice().HookHeight, hz));
+        in.liftPoints.push_back(onCanvas(hx, crane.HookHeight, hz));
         in.liftPoints.push_back(onCanvas(p.CranePositionX, 0, p.CranePositionZ));
-        if (!SelectedCraneRecord().Load.RiggedLoadOn) {
+        if (!crane.Load.RiggedLoadOn) {
             float lx = 0, ly = 0, lz = 0;
             ComputeLoadPoint(lx, ly, lz);
             in.liftPoints.push_back(onCanvas(lx, ly, lz));
         }
     }
-    SelectCrane(scene().CurrentCrane);
+    SelectCrane(cranes.CurrentCrane);
     view().DrawingScale = keep;
     return in;
 }

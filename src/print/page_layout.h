@@ -13,6 +13,7 @@
 namespace veltrano {
 
 struct ClearanceLineList;
+struct SiteObjectsState;
 
 struct PageSetup {
     double RawWidthUnits = 6540;   // 6540 x the printable area's aspect, before the limit
@@ -61,6 +62,9 @@ struct PageDrawing {
     // The clearance lines of the lift view's last check; null draws none.
     const ClearanceLineList* ClearanceLines = nullptr;
     const LogoPort* Logo = nullptr;
+    // The site drawn, whose ground object (if any) stands for the page's
+    // ground line; null: the open project's.
+    const SiteObjectsState* Site = nullptr;
 };
 
 // Where a clearance figure of that size (units, Y up) goes for the line
@@ -77,8 +81,8 @@ LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, doubl
 void DrawPageOverlays(DrawingTarget& target, const PageDrawing& page);
 
 // The ground line under site height 0 across an elevation's print window,
-// as the lift view draws it, while the site has no ground object of its own.
-void DrawPageGroundLine(DrawingTarget& target);
+// as the lift view draws it, while `site` has no ground object of its own.
+void DrawPageGroundLine(DrawingTarget& target, const SiteObjectsState& site);
 
 // The margin, the title block and the frame, in page units.
 void print_border(DrawingTarget& target, const PageDrawing& page);

@@ -128,10 +128,10 @@ CraneBlock ProgramTitleBlockSource::Block(int i) {
     scene().CurrentCrane = static_cast<std::int16_t>(i);
     SelectCrane(i);
     CraneBlock b;
-    // The page's own copy of the user's items is filled: their preferences
-    // keep what they set.
+    // The page's own copy of the job's items (its own, else the user's
+    // default ones) is filled: what they hold stays as it was set.
     const ReportValues values = GatherReportValues(rigging_, pageScaleFeetPerInch_);
-    b.Items = FilledTitleBlockItems(prefs().TitleBlockItems, values, &b.Marks);
+    b.Items = FilledTitleBlockItems(TitleBlockItemsOf(scene(), prefs()), values, &b.Marks);
     b.Capacity = values.Capacity;
     b.ChartName = selectedCraneData().ChartDisplayName;
     return b;

@@ -1,6 +1,7 @@
 #include "print/title_block_editor.h"
 
 #include "platform/dialog_port.h"
+#include "scene/scene_state.h"
 #include "settings/preference_keys.h"
 #include "settings/reg_api.h"
 #include "text/ui_text.h"
@@ -169,6 +170,7 @@ void LoadTitleBlockDefaults() {
         item.order = reg.QueryValue(kDefaultsKey, TitleBlockValueName(n, 3)).ToText();
     }
     RepairTitleBlockOrder(p.TitleBlockItems);
+    if (auto& own = scene().TitleBlock) own->Items = p.TitleBlockItems;
     auto text = [&](const char* name) { return reg.QueryValue(kDefaultsKey, name).ToText(); };
     p.PrintLogo = text("PrintLogo") == "TRUE";
     p.ShowInfoBoxAsList = text("ShowInfoBoxAsList") == "TRUE";
@@ -180,7 +182,8 @@ void LoadTitleBlockDefaults() {
 }
 
 void SaveTitleBlockDefaults() {
-    const PreferencesState& p = prefs();
+    PreferencesState& p = prefs();
+    if (const auto& own = scene().TitleBlock) p.TitleBlockItems = own->Items;
     CRegAPI& reg = AppRegistry();
     for (int n = 1; n <= kCount; ++n) {
         const TitleBlockItem& item = p.TitleBlockItems[n];

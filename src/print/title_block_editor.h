@@ -57,6 +57,9 @@ bool EditInfoboxEntry(TitleBlockItemTable& items, int entry);
 // Load Defaults and Save as Default over the settings store: the thirty items
 // ("TitleBlock_NN_1/2/3"), "PrintLogo", "ShowInfoBoxAsList", "HideInfoBox"
 // and "PrintDescription". A missing "HideInfoBox" means shown, as at start-up.
+// The defaults read become the user's default title block and the open job's
+// own one, when it has one; the one saved is the title block the open job
+// shows, which becomes the user's default one.
 void LoadTitleBlockDefaults();
 void SaveTitleBlockDefaults();
 // The value name of one item column ("TitleBlock_07_2").

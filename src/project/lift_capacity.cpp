@@ -27,7 +27,8 @@ CapacityStripView CheckCapacity(const LiftContext& context) {
         std::string warnings;
         return PoseCrane(crane, sources, lift, &warnings);
     };
-    return CheckCapacity(*context.Record, *context.Job, in);
+    // The crane is rated for its own load.
+    return CheckCapacity(*context.Record, CraneJobOf(context), in);
 }
 
 } // namespace veltrano

@@ -5,6 +5,8 @@
 #include "scene/current_crane_geometry.h"
 #include "settings/preferences_state.h"
 
+#include <limits>
+
 namespace veltrano {
 
 LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings& settings) {
@@ -17,12 +19,21 @@ LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings
     c.Site = &project.Site;
     c.Settings = settings;
     if (c.Record) {
-        c.Settings.PedestalHeight = crane.Number == project.Cranes.SelectedCrane
-                                        ? project.Job.PedestalHeight
-                                        : c.Record->PedestalHeight;
+        c.Selected = crane.Number == project.Cranes.SelectedCrane;
+        c.Settings.PedestalHeight =
+            c.Selected ? project.Job.PedestalHeight : c.Record->PedestalHeight;
         c.Colours = CraneColoursOf(*c.Record, settings);
     }
     return c;
+}
+
+JobSpecification CraneJobOf(const LiftContext& context) {
+    JobSpecification job = context.Job ? *context.Job : JobSpecification{};
+    if (context.Selected || !context.Record || !context.Rigging) return job;
+    job.LoadWeight = context.Record->LoadWeight;
+    if (!UpdateGrossLoadWeight(job, *context.Rigging))
+        job.GrossLoadWeight = std::numeric_limits<float>::quiet_NaN();
+    return job;
 }
 
 CraneColours CraneColoursOf(const Crane& record, const LiftSettings& settings) {

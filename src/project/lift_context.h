@@ -52,6 +52,10 @@ struct LiftContext {
     RiggingState* Rigging = nullptr; // the job's; a limit of 0 is written back as 100
     const SiteObjectsState* Site = nullptr;
     LiftSettings Settings;
+    // The crane is its project's selected crane: the job holds its pedestal
+    // height and net load weight (as the user enters them); any other crane's
+    // are its record's.
+    bool Selected = false;
     // The colours the crane is drawn in, resolved once (CraneColoursOf).
     CraneColours Colours;
 };
@@ -69,6 +73,12 @@ CraneColours CraneColoursOf(const Crane& record, const LiftSettings& settings);
 // Its colours are resolved once (CraneColoursOf).
 LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings& settings);
 
+// The job as the context's crane lifts it: the context's job with that
+// crane's own net load weight (the job's for the selected crane, its
+// record's for any other) and the gross load weight worked out from it with
+// the context's rigging. A gross weight that cannot be worked out is NaN,
+// which no rating accepts.
+JobSpecification CraneJobOf(const LiftContext& context);
 // The pose inputs of the context's crane: its own crane data and the
 // context's settings.
 CranePoseSources PoseSourcesOf(const LiftContext& context);

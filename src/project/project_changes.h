@@ -21,9 +21,14 @@ enum class ProjectPart {
     Cranes,       // the cranes on the site: added, removed, their records
     CurrentCrane, // which crane the user works on
     Job,          // the job specification
-    Pose,         // the current crane's pose
+    Pose,         // a crane's pose: where it stands, its slew, boom and jib angles, hook
     Clearances,   // the lift view's clearance check measured the cranes again
+    Chart,        // a crane's configuration, load chart or boom and jib lengths
+    Load,         // a crane's load
+    Rigging,      // the job's rigging between hook and load
 };
+
+struct ProjectMarks;
 
 class ProjectChanges {
 public:
@@ -48,6 +53,18 @@ public:
     std::weak_ptr<const void> Lifetime() const { return alive_; }
 
     std::size_t ListenerCount() const { return listeners_.size(); }
+
+    // What the document held when its changes were last announced
+    // (AnnounceDocumentChanges); none before the first time. A copy starts
+    // with none, an assignment keeps them, so a project read into the
+    // document is told as the changes it makes.
+    std::shared_ptr<ProjectMarks> Marks;
+    // Commands under way on the document (ProjectCommand): the outermost
+    // announces what they changed.
+    int CommandDepth = 0;
+    // True while the document tells the listeners what it found changed
+    // (AnnounceDocumentChanges), false for a part announced by its changer.
+    bool Announcing = false;
 
 private:
     struct Entry {

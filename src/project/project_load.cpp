@@ -41,6 +41,7 @@ void ReadCraneFiles(const ProjectItems& items, LiftProject& project, const Crane
     report.Append(
         LoadChartFileReported(FilePartsOf(r), sources, r.CurrentChartFile, ChartOrientation::Keep));
     report.Append(SetWorkingBoomLengthReported(FilePartsOf(r), r.BoomLength));
+    r.Data.FilesReadFor = CraneFilesKey(r);
 }
 
 } // namespace

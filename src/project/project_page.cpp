@@ -12,24 +12,21 @@
 namespace veltrano {
 
 void DrawProjectPage(LiftProject& project, DrawingTarget& target, PageDrawing page) {
-    if (&project == &liftProject()) {
-        DrawPrintedPage(target, page);
-        return;
-    }
     // The ratings of the title blocks write the chart's values into the
     // folder they are handed: a copy of the program's.
-    CraneDataState folder = craneData();
     LiftSettings lift = ProgramLiftSettings();
+    CraneDataState folder = *lift.Folder;
     lift.Folder = &folder;
     // What the page takes of the open project, it takes of this one.
     std::optional<ProjectTitleBlockSource> blocks;
     if (!page.Source && page.Rigging) {
-        const ReportSettings report{.Preferences = &prefs(),
-                                    .ViewMode = view().ViewMode,
+        const ReportSettings report{.Preferences = lift.Preferences,
+                                    .ViewMode = lift.View->ViewMode,
                                     .PageScaleFeetPerInch =
                                         target.printedPage.PageScaleFeetPerInch};
         page.Source = &blocks.emplace(project, lift, report);
     }
+    page.Site = &project.Site;
     if (page.Rigging) page.Rigging = &project.Rigging;
     if (page.ClearanceLines) page.ClearanceLines = &project.Clearances.State.ClearanceLines;
     const double keep = BeginPrintedPage(target, page);

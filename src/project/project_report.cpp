@@ -24,10 +24,13 @@ ReportValues GatherRatedReportValues(LiftProject& project, CraneIndex crane,
     }
     // Rated afresh for the page; the crane's hold and the strip's rating stay.
     const RatingWithoutTrace keep(*context.Record, *lift.Folder, project.Rigging);
+    // The crane's own load is rated and printed.
     const CapacityStripView strip = CheckCapacity(context);
+    const JobSpecification job = CraneJobOf(context);
     const PrintedCapacity rating =
-        RatePrintedCapacity(strip, *context.Record, *lift.Folder, project.Job, project.Rigging);
-    return GatherReportValues(project, *context.Record, rating, settings);
+        RatePrintedCapacity(strip, *context.Record, *lift.Folder, job, project.Rigging);
+    return GatherReportValuesOf(project.Cranes, *context.Record, job, project.Rigging, rating,
+                                settings);
 }
 
 int ProjectTitleBlockSource::CraneCount() {
@@ -41,9 +44,12 @@ int ProjectTitleBlockSource::CurrentCrane() {
 CraneBlock ProjectTitleBlockSource::Block(int i) {
     CraneBlock b;
     const ReportValues values = GatherRatedReportValues(project_, CraneIndex{i}, lift_, settings_);
+    // The project's own title block, else the user's default one.
     static const TitleBlockItemTable kNoItems{};
     const TitleBlockItemTable& items =
-        settings_.Preferences ? settings_.Preferences->TitleBlockItems : kNoItems;
+        project_.Cranes.TitleBlock ? project_.Cranes.TitleBlock->Items
+        : settings_.Preferences    ? settings_.Preferences->TitleBlockItems
+                                   : kNoItems;
     b.Items = FilledTitleBlockItems(items, values, &b.Marks);
     b.Capacity = values.Capacity;
     if (const Crane* crane = project_.CraneAt(i)) b.ChartName = crane->Data.ChartDisplayName;

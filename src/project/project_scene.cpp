@@ -37,12 +37,11 @@ void Keep(DataReport& into, const DataReport& from) {
         into.Messages.push_back(m);
 }
 
-// A drawing of another project: its cranes, each posed and drawn from its
-// own lift context, its site, its job and its rigging. The project's own
-// selection follows the drawing from crane to crane, as the program's
-// selection does for the open project; nothing program-wide is selected,
-// re-pointed or written, and no file is read: each record holds the crane
-// data its files gave.
+// A drawing of a project: its cranes, each posed and drawn from its own
+// lift context, its site, its job and its rigging. The project's own
+// selection follows the drawing from crane to crane; nothing outside the
+// project is selected, re-pointed or written, and each record is posed from
+// the crane data its files gave.
 class ProjectSceneDrawing {
 public:
     ProjectSceneDrawing(LiftProject& project, DataReport& report)
@@ -105,8 +104,21 @@ public:
         SelectHoistPoint(t, true);
     }
 
+    // Every crane whose record holds no data read for the files it names
+    // (never read, or its configuration or chart changed since) has them
+    // read into its own record, so that no crane is posed, drawn or rated
+    // from another file's data. A record read for its files reads nothing.
+    void ReadStaleCraneFiles() {
+        for (int n = 1; n <= cranes_.CraneCount; ++n) {
+            Crane* r = project_.CraneAt(n);
+            if (!r || HoldsItsFilesData(*r)) continue;
+            report_.Append(ReadCraneFilesInto(*r, CraneFileSourcesOf(Folder(), *r), {}));
+        }
+    }
+
     LiftContext Context(int n) { return ContextOf(project_, CraneIndex{n}, settings_); }
     const CraneDataState& Folder() const { return *settings_.Folder; }
+    const LiftSettings& Settings() const { return settings_; }
 
     // The crane-type context of crane n posed from its context, with the
     // line width of the target drawn on.
@@ -150,9 +162,8 @@ SiteDrawRequest SiteRequest(DrawingTarget* target, bool beforeCrane, bool printL
     return r;
 }
 
-// The scene update of another project, drawn from the lift contexts of its
-// cranes: what DrawLiftScene does for the open project, step for step.
-void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingTarget* target,
+// The scene update of a project, drawn from the lift contexts of its cranes.
+void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingTarget* target,
                       bool printLike, std::int16_t noClear, std::int16_t& orderReady,
                       std::int16_t forceOrderReady, DataReport& report) {
     SceneState& s = project.Cranes;
@@ -163,6 +174,7 @@ void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingT
     const bool cad = IsCadTarget(target);
 
     if (forceOrderReady) orderReady = -1;
+    d.ReadStaleCraneFiles();
     d.Select(s.SelectedCrane);
     d.Pose(s.SelectedCrane);
     d.StoreCurrent();
@@ -187,7 +199,7 @@ void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingT
         }
     } takeBack{rigged, project};
 
-    const ViewState& v = view();
+    const ViewState& v = *d.Settings().View;
     const bool elevation = v.ViewMode == kElevationView;
     if (!orderReady && (elevation ? static_cast<bool>(sv.BuildSceneOrder)
                                   : static_cast<bool>(sv.BuildPlanOrder))) {
@@ -230,7 +242,8 @@ void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingT
         CraneTypeContext t = d.TypeContext(n, lift);
         const Rgb hook = HookColour(t);
         if (SceneDrawsCrane(crane, d.Folder())) {
-            drawing().CraneDrawingFlag = true;
+            // The crane, its hook and its load are drawn as crane parts.
+            const CraneDrawingScope craneParts;
             const CranePose& p = crane;
             const float a =
                 WrapAngle360(static_cast<float>(v.JobsiteRotation) - p.CarrierAngle - p.SwingAngle);
@@ -259,7 +272,6 @@ void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingT
                 lettered.push_back(n);
             }
             if (elevation && a >= 180 && several) hookAndLoad(true);
-            drawing().CraneDrawingFlag = false;
         }
         if (!cad && n == s.CurrentCrane && s.HighlightCurrentCrane && s.CraneCount > 1 &&
             !printLike)
@@ -273,7 +285,7 @@ void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingT
                                      SiteRequest(target, false, printLike, noClear == -1,
                                                  static_cast<std::int16_t>(count), &hookCrane));
     }
-    if (s.CraneCount > 1 && prefs().ShowCraneLetter) {
+    if (s.CraneCount > 1 && d.Settings().Preferences->ShowCraneLetter) {
         std::vector<const CranePose*> poses(static_cast<std::size_t>(count) + 1, nullptr);
         for (int i = 1; i <= count; ++i)
             poses[static_cast<std::size_t>(i)] = project.CraneAt(i);
@@ -287,14 +299,9 @@ void DrawOtherProject(LiftProject& project, const SceneDrawing& handed, DrawingT
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
-    if (&project == &liftProject()) {
-        DrawLiftScene(project, sceneOrder(), target, printLike, noClear, orderReady,
-                      forceOrderReady);
-        return;
-    }
-    // Another project handed no order of its own draws by a copy of the
-    // program's: what it builds is its own and the program's order stays the
-    // open project's.
+    // A project handed no order of its own draws by a copy of the program's
+    // (the lift view's): what it builds is its own, and the order the lift
+    // view's quick redraws and hit tests use stays the one it built.
     SceneOrder order = sceneOrder();
     TellDataReport(
         DrawLiftScene(project, order, target, printLike, noClear, orderReady, forceOrderReady));
@@ -312,17 +319,12 @@ DataReport DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget*
     SceneDrawing drawing;
     drawing.Order = &order;
     DataReport report;
-    // The open project is the plain scene update, which tells its messages.
-    if (&project == &liftProject()) {
-        DrawLiftScene(drawing, target, printLike, noClear, orderReady, forceOrderReady);
-        return report;
-    }
     // The clearance check of a redraw measures and keeps its results in the
     // project drawn.
     drawing.CheckClearances = [&project](DrawingTarget* t) {
         (void)CheckProjectClearances(project, t);
     };
-    DrawOtherProject(project, drawing, target, printLike, noClear, orderReady, forceOrderReady,
+    DrawProjectScene(project, drawing, target, printLike, noClear, orderReady, forceOrderReady,
                      report);
     return report;
 }

@@ -153,6 +153,14 @@ CraneFileParts FilePartsOf(Crane& r) {
     return {r, r.Data, r, r, r};
 }
 
+std::string CraneFilesKey(const CraneChoice& r) {
+    return r.CurrentCraneFile + '|' + r.CurrentChartFile;
+}
+
+bool HoldsItsFilesData(const Crane& r) {
+    return r.Data.FilesReadFor == CraneFilesKey(r);
+}
+
 DataReport ReadCraneFilesInto(Crane& r, const CraneFileSources& sources,
                               const std::string& lastLoadedChart) {
     DataReport report;
@@ -188,6 +196,7 @@ DataReport ReadCraneFilesInto(Crane& r, const CraneFileSources& sources,
     if (own.ConfigurationParameters.Q > 0 ||
         (HasCcgFile(r.CurrentCraneFile) && !chartIndexed && IsLuffingJibType(r.CraneTypeCode)))
         r.LuffingOffsetAdjustable = 1;
+    own.FilesReadFor = CraneFilesKey(r);
     return report;
 }
 

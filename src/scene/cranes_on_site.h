@@ -59,6 +59,11 @@ Crane CraneRecordWithCurrentValues(int i);
 void ApplyCraneRecordValues(const Crane& record);
 // The parts of record r that its files are read into.
 CraneFileParts FilePartsOf(Crane& r);
+// The crane and chart files `r` names, as its data keep them in
+// FilesReadFor once read for them.
+std::string CraneFilesKey(const CraneChoice& r);
+// True when the crane data of `r` were read for the files it names now.
+bool HoldsItsFilesData(const Crane& r);
 // What selecting a crane reads into its record, and nothing else: its chart's
 // title and configuration code, its configuration file (with the companions
 // read with it), its chart (read again when `lastLoadedChart`, the chart

@@ -27,4 +27,18 @@ struct DrawingState {
 DrawingState& drawing();
 void ResetDrawingState();
 
+// Crane drawing on for as long as the scope lasts, then back to what it was
+// before (an outer scope may be drawing the whole crane), however the scope
+// ends.
+class CraneDrawingScope {
+public:
+    CraneDrawingScope() : was_(drawing().CraneDrawingFlag) { drawing().CraneDrawingFlag = true; }
+    ~CraneDrawingScope() { drawing().CraneDrawingFlag = was_; }
+    CraneDrawingScope(const CraneDrawingScope&) = delete;
+    CraneDrawingScope& operator=(const CraneDrawingScope&) = delete;
+
+private:
+    bool was_;
+};
+
 } // namespace veltrano

@@ -282,7 +282,8 @@ void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool print
         const Rgb hook = IsLatticeType(crane.CraneTypeCode) ? prefs().LatticeCraneColor
                                                             : prefs().TelescopicCraneColor;
         if (SceneDrawsCrane()) {
-            drawing().CraneDrawingFlag = true;
+            // The crane, its hook and its load are drawn as crane parts.
+            const CraneDrawingScope craneParts;
             const CranePose& p = crane;
             const float a = WrapAngle360(static_cast<float>(view().JobsiteRotation) -
                                          p.CarrierAngle - p.SwingAngle);
@@ -303,7 +304,6 @@ void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool print
             }
             if (elevation && a >= 180 && several)
                 DrawHookAndLoad(target, crane, printLike, w, hook, true);
-            drawing().CraneDrawingFlag = false;
         }
         if (!cad && n == s.CurrentCrane && s.HighlightCurrentCrane && s.CraneCount > 1 &&
             !printLike)

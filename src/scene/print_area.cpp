@@ -31,8 +31,8 @@ private:
     double kept_;
 };
 
-bool Shown(const PreferencesState& p, int item) {
-    return p.TitleBlockItems[static_cast<std::size_t>(item)].shown == "1";
+bool Shown(const std::array<TitleBlockItem, kTitleBlockItemCount + 1>& items, int item) {
+    return items[static_cast<std::size_t>(item)].shown == "1";
 }
 
 bool Blank(const std::string& s) {
@@ -68,6 +68,8 @@ Status DrawPrintArea(DrawingTarget* target, int craneCount) {
     const double P = pageScale.value();
     view().DrawingScale = P;
     const PreferencesState& pp = prefs();
+    // The title block the job shows: its own, else the user's default one.
+    const auto& items = TitleBlockItemsOf(scene(), pp);
 
     g_area.PrinterPixelWidth = static_cast<float>(page->pixelWidth);
     const double big = std::max(page->pixelWidth, page->pixelHeight);
@@ -120,9 +122,9 @@ Status DrawPrintArea(DrawingTarget* target, int craneCount) {
     if (pp.ShowInfoBox) {
         int K = 0;
         for (int item : {6, 7, 8, 9})
-            if (Shown(pp, item)) ++K;
+            if (Shown(items, item)) ++K;
         if (K > 0) ++K;
-        if (Shown(pp, 12) || Shown(pp, 13)) K += 2;
+        if (Shown(items, 12) || Shown(items, 13)) K += 2;
 
         double Y = T, Yprev = T;
         for (int c = 1; c <= craneCount; ++c) {
@@ -154,7 +156,7 @@ Status DrawPrintArea(DrawingTarget* target, int craneCount) {
         for (int c = 1; c <= craneCount; ++c) {
             int n = 0;
             for (int item = 1; item <= 30; ++item) {
-                if (!Shown(pp, item)) continue;
+                if (!Shown(items, item)) continue;
                 if (c > 1 && (item == 1 || item == 2 || item == 5 || item >= 21)) continue;
                 const bool rowItem = (item >= 6 && item <= 9) || item == 12 || item == 13;
                 if (!pp.ShowInfoBoxAsList && rowItem) continue;

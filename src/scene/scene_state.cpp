@@ -48,6 +48,21 @@ float PrinterScaleOf(const SceneState& cranes, const PreferencesState& preferenc
     return cranes.PrinterScale > 0 ? cranes.PrinterScale : preferences.PrinterScale;
 }
 
+const std::array<TitleBlockItem, kTitleBlockItemCount + 1>&
+TitleBlockItemsOf(const SceneState& cranes, const PreferencesState& preferences) {
+    return cranes.TitleBlock ? cranes.TitleBlock->Items : preferences.TitleBlockItems;
+}
+
+std::array<TitleBlockItem, kTitleBlockItemCount + 1>&
+TitleBlockItemsToEdit(SceneState& cranes, PreferencesState& preferences) {
+    return cranes.TitleBlock ? cranes.TitleBlock->Items : preferences.TitleBlockItems;
+}
+
+std::int32_t TitleBlockRowCountOf(const SceneState& cranes, const PreferencesState& preferences) {
+    return cranes.TitleBlock ? cranes.TitleBlock->NumTitleblockItems
+                             : preferences.NumTitleblockItems;
+}
+
 Crane& SelectedRecordOf(SceneState& s) {
     const auto i = static_cast<std::size_t>(s.SelectedCrane);
     if (s.SelectedCrane >= 0 && i < s.CranesOnSite.size()) return s.CranesOnSite[i];

@@ -20,10 +20,12 @@
 #include "scene/adjust_tool_limits.h"
 #include "scene/hook_load_state.h"
 #include "scene/lift_arc.h"
+#include "settings/preferences_state.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,13 @@ struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, Cap
 // to a crane's values stays good while the list grows or shrinks around it.
 using CraneRecords = std::deque<Crane>;
 
+// A job's own title block: its row count and its items, 1-based.
+struct JobTitleBlock {
+    std::int32_t NumTitleblockItems = 5;
+    std::array<TitleBlockItem, kTitleBlockItemCount + 1> Items;
+    bool operator==(const JobTitleBlock&) const = default;
+};
+
 struct SceneState {
     std::int16_t CraneCount = 1;
     std::int16_t CurrentCrane = 1;
@@ -134,11 +143,26 @@ struct SceneState {
     // the job has none of its own (a new job, or a file that stores none):
     // the user's preferred scale applies (PrinterScaleOf).
     float PrinterScale = 0.0f;
+    // The job's title block as its project file stores it: the page of this
+    // job shows and prints it and the title-block editor edits it. None
+    // while the job has none of its own (a new job, a job site): the user's
+    // default title block applies (TitleBlockItemsOf).
+    std::optional<JobTitleBlock> TitleBlock;
 };
 
 // The printer scale the cranes' job prints at: its own, else the user's
 // preferred scale.
 float PrinterScaleOf(const SceneState& cranes, const PreferencesState& preferences);
+
+// The title block the cranes' job shows and prints: its own, else the
+// user's default one (the preferences').
+const std::array<TitleBlockItem, kTitleBlockItemCount + 1>&
+TitleBlockItemsOf(const SceneState& cranes, const PreferencesState& preferences);
+// The same, to edit: the job's own, else the user's default one.
+std::array<TitleBlockItem, kTitleBlockItemCount + 1>&
+TitleBlockItemsToEdit(SceneState& cranes, PreferencesState& preferences);
+// The number of title-block rows in use in that title block.
+std::int32_t TitleBlockRowCountOf(const SceneState& cranes, const PreferencesState& preferences);
 
 // The cranes of the open lift project (project/lift_project.h), which the
 // project installs here as the program starts; they also give the selected

@@ -500,7 +500,7 @@ Rejection RearStructure(const RowTestContext& ctx, const RowPose& p) {
     const auto& job = *ctx.Job;
     const auto& c = *ctx.Chart;
     const auto& k = c.Keys;
-    const int t = c.TypeCode;
+    const SearchRearTests& tests = ChartTraits(c).SearchRear;
     const float limit = job.RearObstructionDistance - job.RearClearance;
     const double s = p.Slew, b = p.BoomAngle, jo = p.JibOffsetRad;
     const double cs = std::cos(s), ss = std::sin(s), cb = std::cos(b), sb = std::sin(b);
@@ -520,7 +520,7 @@ Rejection RearStructure(const RowTestContext& ctx, const RowPose& p) {
     };
     const bool strutKind = p.Kind == 1 || p.Kind == 4 || p.Kind == 5;
     Rejection r;
-    if ((t == 129 || t == 139 || t == 223 || t == 225 || t == 229) && strutKind && k[4] > 0) {
+    if (tests.JibStrut && strutKind && k[4] > 0) {
         const double th = DegToRad(k[6]);
         Vec3f m;
         double sa;
@@ -533,13 +533,13 @@ Rejection RearStructure(const RowTestContext& ctx, const RowPose& p) {
         }
         if (fails(m.x - k[4] * std::sin(sa) * cs, r)) return r;
     }
-    if (t == 225 && strutKind && k[5] > 0) {
+    if (tests.SecondJibStrut && strutKind && k[5] > 0) {
         const double th = DegToRad(k[7]);
         const Vec3f m = strutFoot(p.P0, (p.WorkingBoomLength - c.A) + k[13], k[12]);
         const double sa = k[9] == 2 ? th + kPi - b : th + kPi - (b - jo);
         if (fails(m.x - k[5] * std::sin(sa) * cs, r)) return r;
     }
-    if ((t == 129 || t == 139) && strutKind && k[4] > 0) {
+    if (tests.JibStrutFromJib && strutKind && k[4] > 0) {
         const double th = DegToRad(k[7]);
         const Vec3f m = strutFoot(p.P1, k[13], k[12]);
         const double sa = th + kPi - b;
@@ -551,7 +551,7 @@ Rejection RearStructure(const RowTestContext& ctx, const RowPose& p) {
             return r;
         }
     }
-    if ((t >= 126 && t <= 131) || t == 136 || t == 140 || t == 141) {
+    if (tests.Body) {
         const double d14 = 1.05 * k[15];
         double x;
         if (k[14] == 331)

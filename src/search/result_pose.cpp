@@ -241,10 +241,11 @@ int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const Resul
 void PoseCraneForResult(float& R) {
     CranePose& ps = pose();
     CraneData& cd = selectedCraneData();
+    CraneChoice& choice = craneChoice();
     const JobSpecification& js = jobSpec();
     ResultPose p;
     p.BoomAngle = ps.BoomAngle;
-    p.LuffingOffset = craneChoice().LuffingOffset;
+    p.LuffingOffset = choice.LuffingOffset;
     p.CranePositionX = ps.CranePositionX;
     p.CranePositionZ = ps.CranePositionZ;
     p.SwingAngle = ps.SwingAngle;
@@ -253,7 +254,7 @@ void PoseCraneForResult(float& R) {
     // take it. A carrier left turned by the result viewed before would swing
     // the hook off the load.
     p.CarrierAngle = 180;
-    p.HookBlock = craneChoice().HookBlock;
+    p.HookBlock = choice.HookBlock;
     p.TrolleyDistance = ps.TrolleyDistance;
 
     ResultPoseJob j;
@@ -264,38 +265,38 @@ void PoseCraneForResult(float& R) {
     j.CeilingHeight = js.CeilingHeight;
     j.RearObstructionDistance = js.RearObstructionDistance;
     j.RearClearance = js.RearClearance;
-    j.BoomAngleMin = craneChoice().BoomAngleMin;
-    j.BoomAngleMax = craneChoice().BoomAngleMax;
-    j.LuffingOffsetMin = craneChoice().LuffingOffsetMin;
-    j.LuffingOffsetMax = craneChoice().LuffingOffsetMax;
+    j.BoomAngleMin = choice.BoomAngleMin;
+    j.BoomAngleMax = choice.BoomAngleMax;
+    j.LuffingOffsetMin = choice.LuffingOffsetMin;
+    j.LuffingOffsetMax = choice.LuffingOffsetMax;
     const bool xIsOne = cd.ConfigurationParameters.X == 1;
-    j.StepsLuffingJib = IsLuffingJibType(craneChoice().CraneTypeCode) && !xIsOne;
-    j.OverhaulBall = (craneChoice().FixedJibLength != 0 || craneChoice().LuffingJibLength != 0) &&
-                     !CraneTraitsOf(craneChoice().CraneTypeCode).HoistsFromLuffingJibHead &&
-                     !xIsOne && !HasExtendedDimensions();
-    j.MovesTrolley = CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
+    j.StepsLuffingJib = IsLuffingJibType(choice.CraneTypeCode) && !xIsOne;
+    j.OverhaulBall = (choice.FixedJibLength != 0 || choice.LuffingJibLength != 0) &&
+                     !CraneTraitsOf(choice.CraneTypeCode).HoistsFromLuffingJibHead && !xIsOne &&
+                     !HasExtendedDimensions();
+    j.MovesTrolley = CraneTraitsOf(choice.CraneTypeCode).Tower;
 
     auto apply = [&](const ResultPose& q) {
         ps.BoomAngle = q.BoomAngle;
-        craneChoice().LuffingOffset = q.LuffingOffset;
+        choice.LuffingOffset = q.LuffingOffset;
         ps.CranePositionX = q.CranePositionX;
         ps.CranePositionZ = q.CranePositionZ;
         ps.SwingAngle = q.SwingAngle;
         ps.CarrierAngle = q.CarrierAngle;
-        craneChoice().HookBlock = q.HookBlock;
+        choice.HookBlock = q.HookBlock;
         ps.TrolleyDistance = q.TrolleyDistance;
     };
     // The configuration and the chart's dimension patches are current: the
     // extent computation must not load the configuration again over them.
     std::string& evaluated = searchState().SearchCraneFile;
     const std::string evaluatedBefore = evaluated;
-    evaluated = craneChoice().CurrentCraneFile;
+    evaluated = choice.CurrentCraneFile;
 
     if (j.MovesTrolley) {
         // The range read, not posed: a pose with the trolley outside it
         // would tell the user of a trolley distance no one asked for.
-        const TowerTrolleyRange range = TrolleyRange300(
-            cd.DimensionVector, craneChoice().FixedJibLength, craneChoice().LuffingJibLength);
+        const TowerTrolleyRange range =
+            TrolleyRange300(cd.DimensionVector, choice.FixedJibLength, choice.LuffingJibLength);
         j.TrolleyDistanceMin = range.Min;
         j.TrolleyDistanceMax = range.Max;
         p.TrolleyDistance =
@@ -310,7 +311,7 @@ void PoseCraneForResult(float& R) {
     };
     hooks.Extent = [&](float distance, const ResultPose& q) {
         apply(q);
-        std::string file = craneChoice().CurrentCraneFile;
+        std::string file = choice.CurrentCraneFile;
         float room = distance, base = 0;
         std::int16_t mode = 0;
         const float e =

@@ -86,28 +86,30 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     const Status& site = built.written;
 
     liftView().NewCraneChosen = 1;
-    craneChoice().CurrentCraneDescription = DescriptionOf(row.Texts[0]);
+    // The crane the result names, now the selected one, takes its values.
+    CraneChoice& choice = craneChoice();
+    choice.CurrentCraneDescription = DescriptionOf(row.Texts[0]);
     cd.ChartDisplayName = row.Texts[0];
-    craneChoice().BoomLength = row.Values[1];
+    choice.BoomLength = row.Values[1];
     pose().BoomAngle = row.Values[2];
-    craneChoice().FixedJibLength = row.Values[3];
-    craneChoice().FixedJibOffset = row.Values[4];
-    craneChoice().LuffingOffset = 0;
+    choice.FixedJibLength = row.Values[3];
+    choice.FixedJibOffset = row.Values[4];
+    choice.LuffingOffset = 0;
     const ConfigurationValues& code = cd.ConfigurationParameters;
-    if (HasTowerLengthList(craneChoice().CraneTypeCode)) cd.MastLength = code.M;
-    if (HasExtraConfigList(craneChoice().CraneTypeCode)) cd.TowerHeight = code.M;
+    if (HasTowerLengthList(choice.CraneTypeCode)) cd.MastLength = code.M;
+    if (HasExtraConfigList(choice.CraneTypeCode)) cd.TowerHeight = code.M;
     // A tower crane's row names its jib and the jib's offset as a fixed
     // jib's, as the tower's pose and its capacity check read them: the jib
     // stands level out from the tower head and the trolley runs along it. No
     // outer jib section is fitted; the chart rates the jib alone.
-    const bool tower = CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
-    if (IsLuffingJibType(craneChoice().CraneTypeCode) && !tower) {
-        craneChoice().LuffingJibLength = row.Values[3];
-        craneChoice().FixedJibLength = code.J > 0 ? code.J : 0;
-        craneChoice().FixedJibOffset = code.J > 0 ? code.F : 0;
-        craneChoice().LuffingOffset = row.Values[4] != 0 ? row.Values[4] : 70;
+    const bool tower = CraneTraitsOf(choice.CraneTypeCode).Tower;
+    if (IsLuffingJibType(choice.CraneTypeCode) && !tower) {
+        choice.LuffingJibLength = row.Values[3];
+        choice.FixedJibLength = code.J > 0 ? code.J : 0;
+        choice.FixedJibOffset = code.J > 0 ? code.F : 0;
+        choice.LuffingOffset = row.Values[4] != 0 ? row.Values[4] : 70;
     } else {
-        craneChoice().LuffingJibLength = 0;
+        choice.LuffingJibLength = 0;
     }
     float R = row.Values[6];
     PoseCraneForResult(R);

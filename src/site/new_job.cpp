@@ -2,6 +2,7 @@
 
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
+#include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "site/job_files_state.h"
 #include "site/scene_order.h"
@@ -22,6 +23,9 @@ void NewJob() {
     v.site.PlanHitOrder.assign(2, 0);
     // The orders the drawer walks point into the old site.
     sceneOrder() = SceneOrder{};
+    // A new job shows the user's default title block until a project brings
+    // its own.
+    scene().TitleBlock.reset();
 }
 
 } // namespace veltrano

@@ -82,13 +82,7 @@ std::int16_t LatticeChordWidth(const Crane& crane) {
 // Crane drawing is on while the load, the hook or a rigged-load part is
 // drawn, so the CAD document files them with the crane and the fill keeps
 // them solid whatever the site draw style.
-class CraneDrawing {
-public:
-    CraneDrawing() { drawing().CraneDrawingFlag = true; }
-    ~CraneDrawing() { drawing().CraneDrawingFlag = false; }
-    CraneDrawing(const CraneDrawing&) = delete;
-    CraneDrawing& operator=(const CraneDrawing&) = delete;
-};
+using CraneDrawing = CraneDrawingScope;
 
 SiteDrawReport* g_report = nullptr;
 std::int32_t g_slot = 0;

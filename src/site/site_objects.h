@@ -122,6 +122,7 @@ struct SiteObject {
     // The CAD conversion that made the object (0: none); never written to a
     // file. The CAD Objects window moves the objects of the last one.
     std::uint32_t CadImportTag = 0;
+    bool operator==(const SiteObject&) const = default;
 };
 
 // A text label: its caption is the label's text.
@@ -138,6 +139,7 @@ struct SiteObjectsState {
     std::int32_t NextSiteObject = 1;
     std::int32_t SelectedCount = 0;
     bool ShowTextLabels = true;
+    bool operator==(const SiteObjectsState&) const = default;
 
     // The number of objects.
     std::int32_t ObjectCount() const { return NextSiteObject - 1; }

@@ -4,13 +4,20 @@
 #include "settings/reg_api.h"
 #include "settings/web_links.h"
 #include "support/test_env.h"
+#include "text/language_file.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
+#include <vector>
 
 using namespace veltrano;
 namespace fs = std::filesystem;
@@ -114,6 +121,8 @@ std::string ReadWhole(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+// The guide's folders: English and each language it is translated into.
+constexpr const char* kGuideFolders[] = {"en", "de", "fr"};
 } // namespace
 
 TEST(HelpGuide, EveryWindowTopicHasItsAnchorInTheGuide) {
@@ -122,17 +131,19 @@ TEST(HelpGuide, EveryWindowTopicHasItsAnchorInTheGuide) {
     // Every window with a Help menu asks for one of these.
     const int windowTopics[] = {1914, 1920, 1921, 1924, 1925, 1926, 1927,
                                 1928, 1929, 1931, 1978, 1985, 1986};
-    for (int topic : windowTopics) {
-        SCOPED_TRACE(topic);
-        const std::string pageAndAnchor = HelpPageAndAnchor(topic);
-        const auto hash = pageAndAnchor.find('#');
-        ASSERT_NE(hash, std::string::npos);
-        const std::string page = ReadWhole(guide / "en" / pageAndAnchor.substr(0, hash));
-        ASSERT_FALSE(page.empty()) << pageAndAnchor;
-        // The topic heads its page: the desktop's opener may drop the anchor.
-        EXPECT_NE(page.find("<h1 id=\"" + pageAndAnchor.substr(hash + 1) + "\""), std::string::npos)
-            << pageAndAnchor;
-    }
+    for (const char* folder : kGuideFolders)
+        for (int topic : windowTopics) {
+            SCOPED_TRACE(std::string(folder) + " " + std::to_string(topic));
+            const std::string pageAndAnchor = HelpPageAndAnchor(topic);
+            const auto hash = pageAndAnchor.find('#');
+            ASSERT_NE(hash, std::string::npos);
+            const std::string page = ReadWhole(guide / folder / pageAndAnchor.substr(0, hash));
+            ASSERT_FALSE(page.empty()) << pageAndAnchor;
+            // The topic heads its page: the desktop's opener may drop the anchor.
+            EXPECT_NE(page.find("<h1 id=\"" + pageAndAnchor.substr(hash + 1) + "\""),
+                      std::string::npos)
+                << pageAndAnchor;
+        }
     EXPECT_EQ(HelpPageAndAnchor(4242), "index.html#topic-1914")
         << "an unknown topic opens the contents";
 }
@@ -210,20 +221,21 @@ TEST(HelpGuide, EveryPageHasATopicReachedFromItsWindowsHelp) {
 TEST(HelpGuide, EveryPageTheGuideLinksOrShowsIsThere) {
     const fs::path guide = SourceGuide();
     ASSERT_FALSE(guide.empty());
-    for (const auto& entry : fs::directory_iterator(guide / "en")) {
-        const std::string html = ReadWhole(entry.path());
-        SCOPED_TRACE(entry.path().filename().string());
-        for (const char* attribute : {"href=\"", "src=\""}) {
-            for (auto at = html.find(attribute); at != std::string::npos;
-                 at = html.find(attribute, at + 1)) {
-                const auto start = at + std::string(attribute).size();
-                std::string target = html.substr(start, html.find('"', start) - start);
-                target = target.substr(0, target.find('#'));
-                if (target.empty() || target.rfind("http", 0) == 0) continue;
-                EXPECT_TRUE(fs::exists(entry.path().parent_path() / target)) << target;
+    for (const char* folder : kGuideFolders)
+        for (const auto& entry : fs::directory_iterator(guide / folder)) {
+            const std::string html = ReadWhole(entry.path());
+            SCOPED_TRACE(std::string(folder) + "/" + entry.path().filename().string());
+            for (const char* attribute : {"href=\"", "src=\""}) {
+                for (auto at = html.find(attribute); at != std::string::npos;
+                     at = html.find(attribute, at + 1)) {
+                    const auto start = at + std::string(attribute).size();
+                    std::string target = html.substr(start, html.find('"', start) - start);
+                    target = target.substr(0, target.find('#'));
+                    if (target.empty() || target.rfind("http", 0) == 0) continue;
+                    EXPECT_TRUE(fs::exists(entry.path().parent_path() / target)) << target;
+                }
             }
         }
-    }
 }
 
 // Each page shows the windows it describes and names each picture's file
@@ -233,20 +245,160 @@ TEST(HelpGuide, EveryPageShowsAndNamesItsPictures) {
     const fs::path guide = SourceGuide();
     ASSERT_FALSE(guide.empty());
     const std::string prefix = "src=\"../../screens/";
-    for (const auto& entry : fs::directory_iterator(guide / "en")) {
-        if (entry.path().filename() == "index.html") continue;
-        const std::string html = ReadWhole(entry.path());
-        SCOPED_TRACE(entry.path().filename().string());
-        int pictures = 0;
-        for (auto at = html.find(prefix); at != std::string::npos; at = html.find(prefix, at + 1)) {
-            const auto start = at + prefix.size();
-            const std::string picture = html.substr(start, html.find('"', start) - start);
-            ++pictures;
-            EXPECT_NE(html.find("(docs/screens/" + picture + ")</span></figcaption>"),
-                      std::string::npos)
-                << picture;
+    for (const char* folder : kGuideFolders)
+        for (const auto& entry : fs::directory_iterator(guide / folder)) {
+            if (entry.path().filename() == "index.html") continue;
+            const std::string html = ReadWhole(entry.path());
+            SCOPED_TRACE(std::string(folder) + "/" + entry.path().filename().string());
+            int pictures = 0;
+            for (auto at = html.find(prefix); at != std::string::npos;
+                 at = html.find(prefix, at + 1)) {
+                const auto start = at + prefix.size();
+                const std::string picture = html.substr(start, html.find('"', start) - start);
+                ++pictures;
+                EXPECT_NE(html.find("(docs/screens/" + picture + ")</span></figcaption>"),
+                          std::string::npos)
+                    << picture;
+            }
+            EXPECT_GT(pictures, 0);
         }
-        EXPECT_GT(pictures, 0);
+}
+
+namespace {
+// Every match of the first group of `pattern` in `text`.
+std::vector<std::string> AllOf(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> found;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+         ++it)
+        found.push_back((*it)[1].str());
+    return found;
+}
+} // namespace
+
+// A translated page is the English page in another language: the same file
+// names, the same topic heading, the same pages linked, its language named.
+TEST(HelpGuide, TranslatedPagesKeepTheTopicsAndLinksOfTheEnglishPages) {
+    const fs::path guide = SourceGuide();
+    ASSERT_FALSE(guide.empty());
+    std::set<std::string> english;
+    for (const auto& entry : fs::directory_iterator(guide / "en"))
+        english.insert(entry.path().filename().string());
+    for (const char* folder : {"de", "fr"}) {
+        std::set<std::string> pages;
+        for (const auto& entry : fs::directory_iterator(guide / folder))
+            pages.insert(entry.path().filename().string());
+        EXPECT_EQ(pages, english) << folder;
+        for (const std::string& page : english) {
+            SCOPED_TRACE(std::string(folder) + "/" + page);
+            const std::string en = ReadWhole(guide / "en" / page);
+            const std::string html = ReadWhole(guide / folder / page);
+            ASSERT_FALSE(html.empty());
+            EXPECT_NE(html.find(std::string("<html lang=\"") + folder + "\">"), std::string::npos);
+            EXPECT_EQ(AllOf(html, "<h1 id=\"([^\"]+)\""), AllOf(en, "<h1 id=\"([^\"]+)\""));
+            const std::string link = "href=\"([^\"#]+\\.html)";
+            const auto linked = AllOf(html, link);
+            const auto englishLinked = AllOf(en, link);
+            EXPECT_EQ(std::set<std::string>(linked.begin(), linked.end()),
+                      std::set<std::string>(englishLinked.begin(), englishLinked.end()));
+        }
+    }
+}
+
+namespace {
+// A caption as a reader compares it: accelerators, a trailing ellipsis or
+// colon and doubled blanks left out.
+std::string CaptionForm(std::string text) {
+    for (const auto& [entity, plain] : {std::pair<std::string, std::string>{"&hellip;", ""},
+                                        {"&nbsp;", " "},
+                                        {"&gt;", ">"},
+                                        {"&lt;", "<"},
+                                        {"&amp;", "&"}}) {
+        for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at))
+            text.replace(at, entity.size(), plain);
+    }
+    std::string out;
+    for (char c : text) {
+        if (c == '&') continue;
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ') out.push_back(' ');
+            continue;
+        }
+        out.push_back(c);
+    }
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string tail : {" ", ":", "...", "\u2026"}) {
+            if (out.size() >= tail.size() &&
+                out.compare(out.size() - tail.size(), tail.size(), tail) == 0) {
+                out.erase(out.size() - tail.size());
+                trimmed = true;
+            }
+        }
+    }
+    while (!out.empty() && out.front() == ' ')
+        out.erase(0, 1);
+    return out;
+}
+} // namespace
+
+// The menu items, buttons and window parts a translated page names are the
+// program's own captions in that language, as its language file and its
+// later texts give them, so a reader finds on the screen what the page says.
+TEST(HelpGuide, TranslatedPagesNameTheCaptionsTheProgramShows) {
+    const fs::path guide = SourceGuide();
+    ASSERT_FALSE(guide.empty());
+    struct Case {
+        const char* folder;
+        const char* file;
+        std::int32_t language;
+    };
+    for (const Case& c :
+         {Case{"de", "German.lng", lang::German}, Case{"fr", "French.lng", lang::French}}) {
+        SCOPED_TRACE(c.folder);
+        PhraseList phrases;
+        std::int16_t count = 0;
+        ASSERT_TRUE(ReadTranslationFile(
+            phrases, guide.parent_path().parent_path() / "resources" / "Language" / c.file, count));
+        std::set<std::string> captions;
+        auto add = [&](const std::string& text) {
+            captions.insert(CaptionForm(text));
+            std::size_t from = 0;
+            for (auto at = text.find("\r\n"); at != std::string::npos;
+                 at = text.find("\r\n", from)) {
+                captions.insert(CaptionForm(text.substr(from, at - from)));
+                from = at + 2;
+            }
+            captions.insert(CaptionForm(text.substr(from)));
+        };
+        for (const std::string& p : phrases)
+            add(p);
+        for (int id = 0; id < static_cast<int>(ProgramTextId::Count); ++id)
+            add(ProgramText(static_cast<ProgramTextId>(id), c.language));
+        int named = 0;
+        for (const auto& entry : fs::directory_iterator(guide / c.folder)) {
+            const std::string html = ReadWhole(entry.path());
+            for (const std::string& span : AllOf(html, "<span class=\"menu\">([^<]*)</span>")) {
+                // "Options > Units": each step of the path is a caption.
+                std::string path = CaptionForm(span);
+                std::size_t from = 0;
+                while (from <= path.size()) {
+                    auto at = path.find(" > ", from);
+                    const std::string step = CaptionForm(
+                        path.substr(from, at == std::string::npos ? std::string::npos : at - from));
+                    ++named;
+                    // Buttons drawn as signs ("+", "-") carry no text.
+                    const bool sign = std::none_of(step.begin(), step.end(), [](char ch) {
+                        return std::isalpha(static_cast<unsigned char>(ch)) || (ch & 0x80);
+                    });
+                    EXPECT_TRUE(sign || captions.count(step))
+                        << entry.path().filename().string() << ": \"" << step << "\"";
+                    if (at == std::string::npos) break;
+                    from = at + 3;
+                }
+            }
+        }
+        EXPECT_GT(named, 200);
     }
 }
 

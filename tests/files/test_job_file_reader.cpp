@@ -662,7 +662,7 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
         EXPECT_EQ(scene().CurrentCrane, 2);
         EXPECT_EQ(craneChoice().CurrentCraneFile, "crane2.cfg");
         EXPECT_EQ(scene().CranesOnSite[3].LiftArcs.size(), 3u);
-        EXPECT_EQ(prefs().TitleBlockItems[1].text, "Job: ''North yard''");
+        EXPECT_EQ(TitleBlockItemsOf(scene(), prefs())[1].text, "Job: ''North yard''");
         EXPECT_EQ(jobSpec().LiftDepth, 35.5f);
         EXPECT_EQ(liftProject().Rigging.RiggedLoadDimensions,
                   (std::vector<std::string>{"10", "20"}));

@@ -3,8 +3,11 @@
 // writes and no more, read back; each item a version adds is found from
 // that version on, and before it the new-project default stands.
 #include "files/job_document.h"
+#include "files/job_load.h"
 #include "files/job_read.h"
+#include "jobspec/job_spec.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/cranes_on_site.h"
 #include "support/test_env.h"
 
@@ -181,6 +184,37 @@ TEST(ProjectGates, AProjectCutShortIsRefusedFromVersion36) {
         EXPECT_NE(r.error().description.find("cut.prj"), std::string::npos)
             << r.error().description;
         EXPECT_NE(r.error().description.find("line"), std::string::npos) << r.error().description;
+    }
+}
+
+// The project's load weight and each crane's, when a file holds both and
+// they differ: from 3.9 each crane keeps its own and the job takes the
+// current crane's; before, every crane takes the project's. A second project
+// and the open one read them alike.
+TEST(ProjectGates, EachCraneKeepsItsOwnLoadWeightFrom39) {
+    test::TestEnv env;
+    const struct {
+        const char* version;
+        float first, current; // crane 1's, crane 2's (the current one)
+    } cases[] = {{"3.85", 5000, 5000}, {"3.9", 6000, 7000}, {"4.4", 6000, 7000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        // Crane 1 lifts 6000 lb where the file keeps a weight per crane.
+        std::string bytes = ProjectOfVersion(c.version);
+        if (const auto at = bytes.find("\r\n7000\r\n"); at != std::string::npos)
+            bytes.replace(at, 8, "\r\n6000\r\n");
+        auto doc = ParseJobFile(bytes, kProjectFile, "weights.prj", liftProject().Rigging);
+        ASSERT_TRUE(doc.ok()) << doc.error().description;
+        LiftProject second;
+        (void)CommitJobDocument(*doc, second);
+        CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
+        for (LiftProject* p : {&second, &liftProject()}) {
+            SCOPED_TRACE(p == &second ? "second project" : "open project");
+            ASSERT_EQ(p->CraneCount(), 2u);
+            EXPECT_EQ(p->CraneAt(1)->LoadWeight, c.first);
+            EXPECT_EQ(p->CraneAt(2)->LoadWeight, c.current);
+            EXPECT_EQ(p->Job.LoadWeight, c.current);
+        }
     }
 }
 

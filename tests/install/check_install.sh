@@ -13,7 +13,9 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 for f in bin/veltrano4 libexec/veltrano4/newvane share/veltrano4/Language/English.lng \
          share/veltrano4/update_signing_key.pub share/veltrano4/snd_capacity.wav \
-         share/veltrano4/help/en/index.html share/veltrano4/sample-data/user.inf \
+         share/veltrano4/help/en/index.html share/veltrano4/help/de/index.html \
+         share/veltrano4/help/fr/index.html share/veltrano4/screens/help/help_from_main_menu_de.png \
+         share/veltrano4/screens/help/help_from_main_menu_fr.png share/veltrano4/sample-data/user.inf \
          share/applications/org.veltrano.veltrano4.desktop share/metainfo/org.veltrano.veltrano4.metainfo.xml \
          share/mime/packages/veltrano4.xml share/icons/hicolor/scalable/apps/veltrano4.svg \
          share/icons/hicolor/48x48/apps/veltrano4.png share/icons/hicolor/512x512/apps/veltrano4.png \

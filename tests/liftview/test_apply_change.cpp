@@ -4,10 +4,12 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data.h"
 #include "geometry/crane_model_state.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/exact_entry.h"
+#include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -195,6 +197,48 @@ TEST_F(TelescopicHookCap, UsesTheHookAllowanceOfTheCranesOwnModel) {
     const float hookRadius = d.DimensionVector[160];
     ASSERT_GT(hookRadius, 0.0f);
     EXPECT_NEAR(HookHeightCap(SelectedCraneRecord()), pose().MaxHookHeight - 5 * hookRadius, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+// The model set-ups run by a new jib offset, counted on copies of built-in
+// types' entries under codes no type has.
+int g_setUps = 0;
+Status CountSetUp(CraneTypeContext&) {
+    ++g_setUps;
+    return {};
+}
+
+TEST_F(ApplyChange, ANewOffsetSetsUpTheTypesWhoseSetUpReadsIt) {
+    // A fixed jib that takes the luffing offset (Q set, L not): 221 and 224
+    // set up for it, 129 to 131, 139, 223 and 225 for any offset, 126 never.
+    ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
+    cfg.Q = 1;
+    cfg.L = 0;
+    struct Case {
+        std::int16_t base, code;
+        int setUps;
+    };
+    const Case cases[] = {{126, 189, 0}, {129, 188, 1}, {139, 187, 1},
+                          {221, 186, 1}, {225, 185, 1}, {226, 184, 0}};
+    Crane& crane = SelectedCraneRecord();
+    const std::int16_t kept = crane.CraneTypeCode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        const CraneTypeProcedures* entry = FindCraneType(c.base);
+        ASSERT_NE(entry, nullptr);
+        CraneTypeProcedures copy = *entry;
+        copy.CraneTypeCode = c.code;
+        copy.Setup = &CountSetUp;
+        ASSERT_TRUE(RegisterCraneType(copy));
+        crane.CraneTypeCode = c.code;
+        g_setUps = 0;
+        EXPECT_TRUE(ApplyVerticalBarChange(crane, At(kQuantityOffset, 10)).applied);
+        EXPECT_EQ(g_setUps, c.setUps);
+    }
+    crane.CraneTypeCode = kept;
 }
 
 } // namespace

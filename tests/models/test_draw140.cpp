@@ -1,9 +1,8 @@
 // What the type-140 drawer sends to a recording target: the view each pose
 // dispatches to, the painter's order of both elevations and the wagon's wheel
-// pairs by the folded heading, the parts each variant and sub-variant draws,
-// the ropes black on every target, the crane base once per elevation, every
-// carrier wheel in plan, the 3-D solids on the CAD document, and nothing for a
-// crane that is not posed.
+// pairs by the folded heading, and the parts each variant and sub-variant
+// draws. What it draws as every truck crane of its kind does is in
+// test_truck_lattice_drawers.cpp.
 #include "models/lattice140/model140.h"
 
 #include "cad/cad_document.h"
@@ -19,8 +18,8 @@
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 
-#include "models/crane_fixture.h"
 #include "models/recorded_lines.h"
+#include "models/truck_lattice_rows.h"
 #include "sample_data.h"
 
 #include <gtest/gtest.h>
@@ -31,83 +30,14 @@
 namespace veltrano {
 namespace {
 
-constexpr Rgb kCrane = RgbColor(240, 170, 0);
-constexpr Rgb kFore = RgbColor(10, 20, 200);
-constexpr Rgb kWheel = RgbColor(70, 70, 70);
+constexpr Rgb kCrane = test::kTruckCrane;
+constexpr Rgb kWheel = test::kTruckWheel;
 
-struct Crane140 : test::CraneFixture {
-    explicit Crane140(std::int16_t sub = 226)
-        : CraneFixture(test::DimensionVectorOf(sample::Truck140Dimensions(sub)), kCraneType140) {
-        pose.BoomAngle = 60.0f;
-        pose.CranePositionX = pose.CranePositionY = pose.CranePositionZ = 0.0f;
-        lift.BoomLength = 160.0f;
-        lift.TowerLength = 90.0f;
-        lift.HookBlock = -1;
-    }
-};
+using Crane140 = test::DrawnCrane140;
 
-struct Draw140 : ::testing::Test {
-    test::TestEnv env;
-    Crane140 c;
-    RecordingTarget target;
-
-    void SetUp() override {
-        InstallSwingDrawers();
-        prefs().HideLatticeLines = true; // keep the lacing out of the counts
-        c.ctx.LatticeCraneColor = kCrane;
-        c.ctx.LineWidthFactor = 1.0f;
-        target.ForeColor = kFore;
-    }
-    void Pose(std::int16_t viewMode, float carrier, float swing) {
-        c.pose.CarrierAngle = carrier;
-        c.pose.SwingAngle = swing;
-        c.ctx.ViewMode = viewMode;
-        view().ViewMode = viewMode;
-        view().DrawingScale = c.ctx.DrawingScale;
-        ASSERT_TRUE(PoseModel140(c.ctx));
-    }
-    void Draw(DrawingTarget& to) { ASSERT_TRUE(DrawCrane140(c.ctx, to, false)); }
-    void Draw() {
-        target.primitives.clear();
-        target.ForeColor = kFore;
-        Draw(target);
-    }
-    bool Elevation() const { return c.ctx.ViewMode == kElevationView; }
-    const LatticeCranePoints& q() const { return c.model.Lattice; }
-    Point4 Slot(int n) const { return TablePoint(q().UpperWorksPage, n); }
-
-    int LineIndex(const Point4& a, const Point4& b, std::optional<Rgb> colour = {},
-                  int from = 0) const {
-        return test::LineIndex(target, Elevation(), a, b, colour, from);
-    }
-    int LineCount(const Point4& a, const Point4& b, std::optional<Rgb> colour = {}) const {
-        return test::LineCount(target, Elevation(), a, b, colour);
-    }
-    // The filled crane-colour box between the (x, y) of two page points.
-    int FaceIndex(const Point4& a, const Point4& b) const {
-        return test::FilledBoxIndex(target, a, b, kCrane);
-    }
-    int TrayFace() const {
-        return FaceIndex(q().CounterweightBoxPage[0], q().CounterweightBoxPage[1]);
-    }
-    int BoomChord() const {
-        return LineIndex(TablePoint(q().BoomPage, BoomChordTopLeftButt),
-                         TablePoint(q().BoomPage, BoomChordTopLeftHead), kCrane);
-    }
-    // The body boxes DrawDisc drew for the wagon wheels in elevation, in
-    // drawing order: index and page x of the centre.
-    std::vector<std::pair<int, double>> WheelDraws() const {
-        const auto& k = c.model.LatticeScalars;
-        const double r = k.CounterweightWheelRadius / c.ctx.DrawingScale;
-        const double y = q().CounterweightCarrierPage[0].y + r;
-        return test::FilledBoxesAtTop(target, kWheel, y);
-    }
-    int Count(PrimitiveKind kind, Rgb colour) const {
-        return test::PrimitiveCount(target, kind, colour);
-    }
-    int Hitches() const {
-        return LineCount(q().CounterweightHangersPage[1], q().CounterweightHangersPage[0], kBlack);
-    }
+struct Draw140 : test::TruckLatticeDraw {
+    Draw140() : TruckLatticeDraw(test::Row140()) {}
+    int Hitches() const { return HangerRopes(); }
 };
 
 // The heading folded into -180..180 picks the elevation order: above 0 the
@@ -334,175 +264,6 @@ TEST_F(Draw140, HeadLinesAndJibRiggingFollowTheFixedJibAlone) {
             }
         }
     }
-}
-
-// Ropes are black on a target whose own colour is another: no line takes the
-// target's foreground colour in any view, the hitch line included.
-TEST_F(Draw140, NoLineTakesTheTargetsOwnColourInAnyView) {
-    for (std::int16_t sub : {std::int16_t{225}, std::int16_t{226}}) {
-        Crane140 other(sub);
-        c.dims = other.dims;
-        c.lift.FixedJibLength = 40;
-        for (std::int16_t mode : {kElevationView, std::int16_t{2}}) {
-            for (float swing : {180.0f, 0.0f}) {
-                SCOPED_TRACE(::testing::Message() << sub << " view " << mode << " " << swing);
-                Pose(mode, 0, swing);
-                Draw();
-                EXPECT_EQ(LineCount(q().CounterweightHangersPage[1],
-                                    q().CounterweightHangersPage[0], kBlack),
-                          1);
-                for (const RecordedPrimitive& p : target.primitives)
-                    EXPECT_NE(p.colour, kFore);
-            }
-        }
-    }
-}
-
-// A line-width factor too small for any width still draws every line at
-// least one unit wide, in every view.
-TEST_F(Draw140, NoLineIsThinnerThanOne) {
-    c.ctx.LineWidthFactor = 0.001f;
-    c.lift.FixedJibLength = 40;
-    for (std::int16_t mode : {kElevationView, std::int16_t{2}}) {
-        for (float swing : {150.0f, -30.0f}) {
-            SCOPED_TRACE(::testing::Message() << mode << " " << swing);
-            Pose(mode, 0, swing);
-            Draw();
-            ASSERT_GE(BoomChord(), 0);
-            for (const RecordedPrimitive& p : target.primitives) {
-                if (p.kind == PrimitiveKind::Line) {
-                    EXPECT_GE(p.width, 1.0f);
-                }
-            }
-        }
-    }
-}
-
-// The crane base under the carrier is drawn once in every elevation (the
-// carrier drawer ends with it) and once in plan.
-TEST_F(Draw140, TheCraneBaseIsDrawnOncePerDrawing) {
-    c.lift.MattingThickness = 2;
-    c.pose.CranePositionY = 2; // the crane stands on the matting
-    RecordingTarget alone;
-    Pose(kElevationView, 0, 180);
-    ASSERT_TRUE(DrawRotatedLatticePart(c.ctx, alone, false));
-    int once = 0;
-    for (const RecordedPrimitive& p : alone.primitives)
-        once += p.colour == kCraneBaseGrey;
-    ASSERT_GT(once, 0);
-    for (std::int16_t mode : {kElevationView, std::int16_t{2}}) {
-        for (float swing : {180.0f, 0.0f, -30.0f}) {
-            SCOPED_TRACE(::testing::Message() << mode << " " << swing);
-            Pose(mode, 0, swing);
-            if (mode != kElevationView) {
-                alone.primitives.clear();
-                ASSERT_TRUE(DrawRotatedLatticePart(c.ctx, alone, false));
-                once = 0;
-                for (const RecordedPrimitive& p : alone.primitives)
-                    once += p.colour == kCraneBaseGrey;
-            }
-            Draw();
-            int base = 0;
-            for (const RecordedPrimitive& p : target.primitives)
-                base += p.colour == kCraneBaseGrey;
-            EXPECT_EQ(base, once);
-        }
-    }
-}
-
-// The plan draws every wheel of the carrier (eighteen), the four outriggers
-// and the four wagon wheels.
-TEST_F(Draw140, PlanDrawsAllEighteenCarrierWheels) {
-    Pose(std::int16_t{2}, 20, 100);
-    Draw();
-    EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kOutriggerGrey), 8);
-    int tyres = 0;
-    for (const RecordedPrimitive& p : target.primitives)
-        tyres += p.colour == kTyreGrey;
-    EXPECT_EQ(tyres, 18);
-}
-
-// A wagon wheel of no radius or no width is not drawn (no disc, no
-// cylinder), in every view.
-TEST_F(Draw140, AWagonWheelOfNoSizeIsNotDrawn) {
-    for (int entry : {123, 124}) {
-        Crane140 fresh;
-        c.dims = fresh.dims;
-        c.dims[static_cast<std::size_t>(entry)] = 0;
-        for (std::int16_t mode : {kElevationView, std::int16_t{2}}) {
-            SCOPED_TRACE(::testing::Message() << entry << " view " << mode);
-            Pose(mode, 0, 180);
-            Draw();
-            EXPECT_EQ(Count(PrimitiveKind::Box, kWheel) +
-                          Count(PrimitiveKind::FillPolygon, kWheel) +
-                          Count(PrimitiveKind::Circle, kWheel),
-                      0);
-        }
-        RecordingTarget cad(TargetKind::Cad);
-        Draw(cad);
-        for (const CadBlock& b : cad.cadDocument().blocks())
-            for (const CadEntity& e : b.entities)
-                EXPECT_FALSE(e.kind == CadEntityKind::Cylinder && e.colour == kWheel);
-    }
-}
-
-// The CAD document: the wagon's wheels as cylinders (none on straps), its
-// boxes, the counterweight and side boxes as six-face blocks, lines, no canvas
-// primitive, and the CAD width back at 1 at the end.
-TEST_F(Draw140, ThreeDViewSendsCylindersBoxesAndLines) {
-    RecordingTarget cad(TargetKind::Cad);
-    struct Case {
-        std::int16_t sub;
-        int wheels, leastBoxes;
-    };
-    // Wagon, top box, counterweight, three side boxes.
-    for (const Case& k : {Case{226, 4, 6}, Case{225, 0, 5}}) {
-        SCOPED_TRACE(k.sub);
-        Crane140 other(k.sub);
-        c.dims = other.dims;
-        cad.cadDocument().ClearScreen();
-        Pose(std::int16_t{2}, 0, 180); // the CAD target wins whatever the view mode
-        Draw(cad);
-        int wheels = 0, boxes = 0, lines = 0;
-        for (const CadBlock& b : cad.cadDocument().blocks()) {
-            std::size_t faces = 0;
-            for (const CadEntity& e : b.entities) {
-                wheels += e.kind == CadEntityKind::Cylinder && e.colour == kWheel;
-                faces += e.kind == CadEntityKind::Face && e.colour == kCrane;
-                lines += e.kind == CadEntityKind::Line;
-            }
-            boxes += faces == 6;
-        }
-        EXPECT_EQ(wheels, k.wheels);
-        EXPECT_GE(boxes, k.leastBoxes);
-        EXPECT_GT(lines, 30);
-        EXPECT_TRUE(cad.primitives.empty());
-        EXPECT_EQ(GetCadLineWidth(), 1.0f);
-    }
-}
-
-// A crane not posed, or whose pose failed, is not drawn and says so; a part
-// drawer missing is told to the caller while the rest is still drawn.
-TEST_F(Draw140, ACraneNotPosedIsNotDrawnAndAMissingPartIsTold) {
-    c.model.GeometryValid = false;
-    EXPECT_FALSE(DrawCrane140(c.ctx, target, false));
-    EXPECT_TRUE(target.primitives.empty());
-    c.dims.resize(200);
-    c.dims[0] = 199;
-    EXPECT_FALSE(PoseModel140(c.ctx));
-    EXPECT_FALSE(DrawCrane140(c.ctx, target, false));
-    EXPECT_TRUE(target.primitives.empty());
-
-    Crane140 fresh;
-    c.dims = fresh.dims;
-    Pose(kElevationView, 0, 180);
-    SwingDrawers kept = swingDrawers();
-    swingDrawers().DrawLatticeCarrier = nullptr;
-    const Status s = DrawCrane140(c.ctx, target, false);
-    swingDrawers() = kept;
-    ASSERT_FALSE(s);
-    EXPECT_NE(s.error().description.find("carrier"), std::string::npos);
-    EXPECT_GE(BoomChord(), 0);
 }
 
 } // namespace

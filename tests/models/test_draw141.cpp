@@ -1,9 +1,8 @@
 // What the type-141 drawer sends to a recording target: the elevation order
 // and the superlift's wheel pairs and edges each heading selects, the same
-// parts in both orders, the parts each model and detail variant draws, the
-// sheave links of both orders, the superlift beam black on every target,
-// every carrier wheel in plan, the 3-D solids on the CAD document, nothing of
-// a superlift wheel without size, and nothing for a crane that is not posed.
+// parts in both orders, the parts each model and detail variant draws and the
+// sheave links of both orders. What it draws as every truck crane of its kind
+// does is in test_truck_lattice_drawers.cpp.
 #include "models/lattice141/model141.h"
 
 #include "cad/cad_document.h"
@@ -21,8 +20,8 @@
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 
-#include "models/crane141_fixture.h"
 #include "models/recorded_lines.h"
+#include "models/truck_lattice_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -33,85 +32,14 @@
 namespace veltrano {
 namespace {
 
-constexpr Rgb kCrane = RgbColor(240, 170, 0);
-constexpr Rgb kFore = RgbColor(10, 20, 200);
-constexpr Rgb kWheel = RgbColor(70, 70, 70);
+constexpr Rgb kCrane = test::kTruckCrane;
+constexpr Rgb kWheel = test::kTruckWheel;
 
-// The sample crane posed with its 160 ft luffing jib at 30 degrees on a
-// 200 ft boom, the superlift on its tray.
-struct Crane141 : test::Crane141 {
-    explicit Crane141(std::int16_t detail = 226) : test::Crane141(kModel141LastEntry, detail) {}
-};
+using Crane141 = test::DrawnCrane141;
 
-struct Draw141 : ::testing::Test {
-    test::TestEnv env;
-    Crane141 c;
-    RecordingTarget target;
-
-    void SetUp() override {
-        InstallSwingDrawers();
-        prefs().HideLatticeLines = true; // keep the lacing out of the counts
-        c.ctx.LatticeCraneColor = kCrane;
-        c.ctx.LineWidthFactor = 1.0f;
-        target.ForeColor = kFore;
-    }
-    void Use(std::int16_t detail) {
-        Crane141 other(detail);
-        c.dims = other.dims;
-    }
-    void Pose(std::int16_t viewMode, float carrier, float swing) {
-        c.pose.CarrierAngle = carrier;
-        c.pose.SwingAngle = swing;
-        c.ctx.ViewMode = viewMode;
-        view().ViewMode = viewMode;
-        view().DrawingScale = c.ctx.DrawingScale;
-        ASSERT_TRUE(PoseModel141(c.ctx));
-    }
-    void Draw(DrawingTarget& to) { ASSERT_TRUE(DrawCrane141(c.ctx, to, false)); }
-    void Draw() {
-        target.primitives.clear();
-        target.ForeColor = kFore;
-        Draw(target);
-    }
-    bool Elevation() const { return c.ctx.ViewMode == kElevationView; }
-    const LatticeCranePoints& q() const { return c.model.Lattice; }
-    Point4 Slot(int n) const { return TablePoint(q().UpperWorksPage, n); }
-
-    int LineIndex(const Point4& a, const Point4& b, std::optional<Rgb> colour = {},
-                  int from = 0) const {
-        return test::LineIndex(target, Elevation(), a, b, colour, from);
-    }
-    int LineCount(const Point4& a, const Point4& b, std::optional<Rgb> colour = {}) const {
-        return test::LineCount(target, Elevation(), a, b, colour);
-    }
-    bool Has(const Point4& a, const Point4& b, Rgb colour) const {
-        return LineIndex(a, b, colour) >= 0;
-    }
-    // The filled crane-colour box between the (x, y) of two page points.
-    int FaceIndex(const Point4& a, const Point4& b) const {
-        return test::FilledBoxIndex(target, a, b, kCrane);
-    }
-    int TrayFace() const {
-        return FaceIndex(q().CounterweightBoxPage[0], q().CounterweightBoxPage[1]);
-    }
-    int BoomChord() const {
-        return LineIndex(TablePoint(q().BoomPage, BoomChordTopLeftButt),
-                         TablePoint(q().BoomPage, BoomChordTopLeftHead), kCrane);
-    }
-    // The band boxes DrawDisc drew for the superlift wheels in elevation, in
-    // drawing order: index and page x of the centre.
-    std::vector<std::pair<int, double>> WheelDraws() const {
-        const auto& k = c.model.LatticeScalars;
-        const double r = k.CounterweightWheelRadius / c.ctx.DrawingScale;
-        const double y = q().CounterweightCarrierPage[0].y + r;
-        return test::FilledBoxesAtTop(target, kWheel, y);
-    }
-    int Count(PrimitiveKind kind, Rgb colour) const {
-        return test::PrimitiveCount(target, kind, colour);
-    }
-    int Beams() const {
-        return LineCount(q().CounterweightHangersPage[1], q().CounterweightHangersPage[0], kBlack);
-    }
+struct Draw141 : test::TruckLatticeDraw {
+    Draw141() : TruckLatticeDraw(test::Row141()) {}
+    int Beams() const { return HangerRopes(); }
     const PointGroup<2>& BoomSheaves() const { return c.model.Sheaves.BoomHeadSheavePoints; }
     const PointGroup<2>& HookSheaves() const { return c.model.Sheaves.HeadSheavePoints; }
 };
@@ -343,171 +271,6 @@ TEST_F(Draw141, JibRiggingAndTheSheaveLinksInBothOrders) {
             }
         }
     }
-}
-
-// Ropes and the superlift beam are black on a target whose own colour is
-// another: no primitive takes the target's foreground colour.
-TEST_F(Draw141, NoLineTakesTheTargetsOwnColourInAnyView) {
-    c.lift.FixedJibLength = 40;
-    for (std::int16_t detail : {std::int16_t{225}, std::int16_t{226}}) {
-        Use(detail);
-        for (std::int16_t mode : {kElevationView, std::int16_t{2}}) {
-            for (float swing : {180.0f, 0.0f}) {
-                SCOPED_TRACE(::testing::Message() << detail << " view " << mode << " " << swing);
-                Pose(mode, 0, swing);
-                Draw();
-                EXPECT_EQ(Beams(), 1);
-                for (const RecordedPrimitive& p : target.primitives)
-                    EXPECT_NE(p.colour, kFore);
-            }
-        }
-    }
-}
-
-// A line-width factor too small for any width still draws every line at
-// least one unit wide, in every view.
-TEST_F(Draw141, NoLineIsThinnerThanOne) {
-    c.ctx.LineWidthFactor = 0.001f;
-    c.lift.FixedJibLength = 40;
-    for (std::int16_t mode : {kElevationView, std::int16_t{2}}) {
-        for (float swing : {150.0f, -30.0f}) {
-            SCOPED_TRACE(::testing::Message() << mode << " " << swing);
-            Pose(mode, 0, swing);
-            Draw();
-            ASSERT_GE(BoomChord(), 0);
-            for (const RecordedPrimitive& p : target.primitives) {
-                if (p.kind == PrimitiveKind::Line) {
-                    EXPECT_GE(p.width, 1.0f);
-                }
-            }
-        }
-    }
-}
-
-// The plan draws every wheel of the carrier (eighteen), the four outriggers
-// and the crane base once; each elevation draws the crane base once too.
-TEST_F(Draw141, PlanDrawsAllEighteenWheelsAndEveryViewTheBaseOnce) {
-    Pose(std::int16_t{2}, 20, 100);
-    Draw();
-    EXPECT_EQ(Count(PrimitiveKind::FillPolygon, kOutriggerGrey), 8);
-    int tyres = 0;
-    for (const RecordedPrimitive& p : target.primitives)
-        tyres += p.colour == kTyreGrey;
-    EXPECT_EQ(tyres, 18);
-
-    c.lift.MattingThickness = 2;
-    c.pose.CranePositionY = 2;
-    for (std::int16_t mode : {kElevationView, std::int16_t{2}}) {
-        for (float swing : {180.0f, 0.0f}) {
-            SCOPED_TRACE(::testing::Message() << mode << " " << swing);
-            Pose(mode, 0, swing);
-            RecordingTarget alone;
-            ASSERT_TRUE(DrawRotatedLatticePart(c.ctx, alone, false));
-            int once = 0;
-            for (const RecordedPrimitive& p : alone.primitives)
-                once += p.colour == kCraneBaseGrey;
-            ASSERT_GT(once, 0);
-            Draw();
-            int base = 0;
-            for (const RecordedPrimitive& p : target.primitives)
-                base += p.colour == kCraneBaseGrey;
-            EXPECT_EQ(base, once);
-        }
-    }
-}
-
-// A superlift wheel of no radius or no thickness is not drawn (no disc, no
-// cylinder), in every view.
-TEST_F(Draw141, ASuperliftWheelOfNoSizeIsNotDrawn) {
-    for (int entry : {123, 124}) {
-        Use(226);
-        c.dims[static_cast<std::size_t>(entry)] = 0;
-        for (std::int16_t mode : {kElevationView, std::int16_t{2}}) {
-            SCOPED_TRACE(::testing::Message() << entry << " view " << mode);
-            Pose(mode, 0, 180);
-            Draw();
-            EXPECT_EQ(Count(PrimitiveKind::Box, kWheel) +
-                          Count(PrimitiveKind::FillPolygon, kWheel) +
-                          Count(PrimitiveKind::Circle, kWheel),
-                      0);
-            EXPECT_GE(TrayFace() + (mode == kElevationView ? 0 : 1), 0);
-        }
-        RecordingTarget cad(TargetKind::Cad);
-        Draw(cad);
-        for (const CadBlock& b : cad.cadDocument().blocks())
-            for (const CadEntity& e : b.entities)
-                EXPECT_FALSE(e.kind == CadEntityKind::Cylinder && e.colour == kWheel);
-    }
-}
-
-// The CAD document: the superlift wheels as cylinders (none on slings), the
-// weight, the tray, the rear body and three tail boxes as six-face blocks,
-// lines, no canvas primitive, and the CAD width back at 1 at the end.
-TEST_F(Draw141, ThreeDViewSendsCylindersBoxesAndLines) {
-    RecordingTarget cad(TargetKind::Cad);
-    struct Case {
-        std::int16_t detail;
-        int wheels, leastBoxes;
-    };
-    for (const Case& k : {Case{226, 4, 6}, Case{225, 0, 5}}) {
-        SCOPED_TRACE(k.detail);
-        Use(k.detail);
-        cad.cadDocument().ClearScreen();
-        Pose(std::int16_t{2}, 0, 180); // the CAD target wins whatever the view mode
-        Draw(cad);
-        int wheels = 0, boxes = 0, lines = 0;
-        for (const CadBlock& b : cad.cadDocument().blocks()) {
-            std::size_t faces = 0;
-            for (const CadEntity& e : b.entities) {
-                wheels += e.kind == CadEntityKind::Cylinder && e.colour == kWheel;
-                faces += e.kind == CadEntityKind::Face && e.colour == kCrane;
-                lines += e.kind == CadEntityKind::Line;
-            }
-            boxes += faces == 6;
-        }
-        EXPECT_EQ(wheels, k.wheels);
-        EXPECT_GE(boxes, k.leastBoxes);
-        // The superlift comes first: its wheels, or the tray on slings.
-        const auto& blocks = cad.cadDocument().blocks();
-        ASSERT_GT(blocks.size(), 4u);
-        for (std::size_t b = 0; b < 4 && k.wheels > 0; ++b) {
-            ASSERT_FALSE(blocks[b].entities.empty());
-            EXPECT_EQ(blocks[b].entities[0].kind, CadEntityKind::Cylinder) << b;
-            EXPECT_EQ(blocks[b].entities[0].colour, kWheel) << b;
-        }
-        if (k.wheels == 0) {
-            ASSERT_EQ(blocks[0].entities.size(), 6u);
-            EXPECT_EQ(blocks[0].entities[0].kind, CadEntityKind::Face);
-        }
-        EXPECT_GT(lines, 40);
-        EXPECT_TRUE(cad.primitives.empty());
-        EXPECT_EQ(GetCadLineWidth(), 1.0f);
-    }
-}
-
-// A crane not posed, or whose pose failed, is not drawn and says so; a part
-// drawer missing is told to the caller while the rest is still drawn.
-TEST_F(Draw141, ACraneNotPosedIsNotDrawnAndAMissingPartIsTold) {
-    c.model.GeometryValid = false;
-    EXPECT_FALSE(DrawCrane141(c.ctx, target, false));
-    EXPECT_TRUE(target.primitives.empty());
-    c.dims.resize(248);
-    c.dims[0] = 247;
-    EXPECT_FALSE(PoseModel141(c.ctx));
-    const Status s = DrawCrane141(c.ctx, target, false);
-    ASSERT_FALSE(s);
-    EXPECT_NE(s.error().description.find("not posed"), std::string::npos);
-    EXPECT_TRUE(target.primitives.empty());
-
-    Use(226);
-    Pose(kElevationView, 0, 180);
-    SwingDrawers kept = swingDrawers();
-    swingDrawers().DrawLatticeCarrier = nullptr;
-    const Status missing = DrawCrane141(c.ctx, target, false);
-    swingDrawers() = kept;
-    ASSERT_FALSE(missing);
-    EXPECT_NE(missing.error().description.find("carrier"), std::string::npos);
-    EXPECT_GE(BoomChord(), 0);
 }
 
 } // namespace

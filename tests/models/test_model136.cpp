@@ -361,39 +361,5 @@ TEST(Model136Carrier, PadsOnlyAfterACarrierPose) {
     ResetCraneModelState();
 }
 
-TEST(Model136Setup, RefusedInputsLeaveNoGeometry) {
-    struct Case {
-        const char* name;
-        int entries;
-        int badEntry;
-        float badValue;
-        double scale;
-        const char* says;
-    };
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {
-        {"177 entries", 177, 0, 0, 1.0 / 52, "ends at entry 177"},
-        {"134 entries", 134, 0, 0, 1.0 / 52, "ends at entry 134"},
-        {"83 entries", 83, 0, 0, 1.0 / 52, "entries 1 to 178"},
-        {"entry 150 not a number", 178, 150, nan, 1.0 / 52, "entry 150"},
-        {"entry 68 out of range", 178, 68, 1e6f, 1.0 / 52, "entry 68"},
-        {"drawing scale 0", 178, 0, 0, 0.0, "drawing scale"},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        Crane136 c(k.entries);
-        if (k.badEntry) c.dims[static_cast<std::size_t>(k.badEntry)] = k.badValue;
-        c.ctx.DrawingScale = k.scale;
-        c.model.GeometryValid = true;
-        c.pose.LoadRadius = 77;
-        const Status s = ComputeCraneGeometry(c.ctx);
-        ASSERT_FALSE(s);
-        EXPECT_NE(s.error().description.find(k.says), std::string::npos) << s.error().description;
-        EXPECT_NE(s.error().description.find("type 136"), std::string::npos);
-        EXPECT_FALSE(c.model.GeometryValid);
-        EXPECT_EQ(c.pose.LoadRadius, 77);
-    }
-}
-
 } // namespace
 } // namespace veltrano

@@ -9,10 +9,12 @@
 #include "files/job_files.h"
 #include "files/job_load.h"
 #include "files/job_read.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
 #include "project/project_load.h"
+#include "project/project_report.h"
 #include "project/project_scene.h"
 #include "project/recorded_drawing.h"
 #include "project/two_sample_cranes.h"
@@ -321,6 +323,105 @@ TEST_F(ProjectLoad, AFreshProjectDrawsAndRatesAsTheSameFileOpened) {
     EXPECT_EQ(prefs().TelescopicCraneColor, prefsBefore.TelescopicCraneColor);
     EXPECT_EQ(sceneOrder().SceneDrawOrder, orderBefore.SceneDrawOrder);
     EXPECT_TRUE(env.dialogs().shown.empty());
+}
+
+// Opening a project reads every crane's files into its own record, not only
+// the current crane's: once crane 2's files are gone from the data folder it
+// is still drawn and rated as a fresh project read from the same file, while
+// they were there, draws and rates it.
+TEST_F(ProjectLoad, EveryCraneIsReadOnOpenAndKeepsWhatItsFilesGave) {
+    Hang(2, CylinderLoad(3, true), 8000);
+    Hang(1, BoxLoad(12, true), 12000);
+    const std::string bytes = Saved();
+    LiftProject fresh;
+    (void)CommitJobDocument(Parsed(bytes, fresh.Rigging), fresh);
+
+    jobFiles().JobFileKind = kProjectFile;
+    std::string name = env.writeUserFile("two.prj", bytes).string();
+    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    ASSERT_EQ(scene().CurrentCrane, 1);
+    const auto rated = [](LiftProject& p) {
+        CraneDataState data = craneData();
+        LiftSettings settings = ProgramLiftSettings();
+        settings.Folder = &data;
+        return CheckCapacity(ContextOf(p, CraneIndex{2}, settings));
+    };
+    const CapacityStripView ratedWithFiles = rated(liftProject());
+    const fs::path folder = env.root() / "cranedata";
+    fs::remove(folder / cranes[1].ConfigFileName);
+    for (const auto& chart : cranes[1].Charts)
+        fs::remove(folder / chart.FileName);
+    ClearParseCaches();
+    env.dialogs().shown.clear();
+
+    const Crane& second = *liftProject().CraneAt(2);
+    EXPECT_TRUE(second.Data.CraneFileFound);
+    EXPECT_EQ(second.Data.LoadedChartName, cranes[1].Charts.front().FileName);
+    CraneData expected = fresh.CraneAt(2)->Data;
+    expected.PreviousChartName = second.Data.PreviousChartName;
+    EXPECT_TRUE(second.Data == expected);
+
+    const CapacityStripView rating = rated(liftProject());
+    EXPECT_FALSE(rating.FailedRead);
+    EXPECT_FALSE(rating.Title.empty());
+    // The same strip; only the chart file's stamp in what it was rated for
+    // tells that the file is gone.
+    CapacityStripView same = rating;
+    same.For.ChartStamp = ratedWithFiles.For.ChartStamp;
+    EXPECT_TRUE(same == ratedWithFiles);
+    EXPECT_TRUE(rating == rated(fresh));
+    // Drawn from the records alone (a copy of the open project reads no file).
+    for (const std::int16_t mode : {kElevationView, kPlanView}) {
+        SCOPED_TRACE(mode);
+        view().ViewMode = mode;
+        LiftProject open = liftProject();
+        RecordingTarget a(TargetKind::Canvas, CanvasOwner::Other);
+        RecordingTarget b(TargetKind::Canvas, CanvasOwner::Other);
+        DrawLiftScene(open, &a);
+        DrawLiftScene(fresh, &b);
+        EXPECT_FALSE(a.primitives.empty());
+        EXPECT_EQ(test::Drawn(a), test::Drawn(b));
+    }
+    EXPECT_TRUE(env.dialogs().shown.empty());
+}
+
+// Each crane's net load weight is its own: a crane other than the selected
+// one is rated, and its title block printed, for the load its record holds,
+// as it is once it is selected and the job holds its load.
+TEST_F(ProjectLoad, EachCraneIsRatedAndPrintedForItsOwnLoad) {
+    Hang(2, CylinderLoad(3, true), 8000);
+    Hang(1, BoxLoad(12, true), 12000);
+    LiftProject p;
+    (void)CommitJobDocument(Parsed(Saved(), p.Rigging), p);
+    ASSERT_EQ(p.Cranes.SelectedCrane, 1);
+    CraneDataState folder = craneData();
+    LiftSettings settings = ProgramLiftSettings();
+    settings.Folder = &folder;
+    ReportSettings page;
+    page.Preferences = &prefs();
+    const auto rated = [&](int crane) {
+        return CheckCapacity(ContextOf(p, CraneIndex{crane}, settings));
+    };
+    const auto printed = [&](int crane) {
+        return GatherRatedReportValues(p, CraneIndex{crane}, settings, page).LoadWeight;
+    };
+    const struct {
+        int crane;
+        float weight;
+    } cases[] = {{1, 12000}, {2, 8000}};
+    std::vector<CapacityStripView> unselected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.crane);
+        unselected.push_back(rated(c.crane));
+        EXPECT_EQ(unselected.back().For.Load, c.weight);
+        EXPECT_EQ(printed(c.crane), c.weight);
+    }
+    // Crane 2 selected: the job holds its load, and it rates the same.
+    p.Cranes.SelectedCrane = 2;
+    CarryJobCraneValues(p.Job, *p.CraneAt(2), false);
+    ASSERT_TRUE(UpdateGrossLoadWeight(p.Job, p.Rigging).ok());
+    EXPECT_TRUE(rated(2) == unselected[1]);
+    EXPECT_EQ(rated(1).For.Load, 12000);
 }
 
 // A crane whose configuration file is gone from the data folder: the commit

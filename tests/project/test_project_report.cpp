@@ -19,6 +19,9 @@ class ProjectReport : public test::TwoSampleCranes {};
 TEST_F(ProjectReport, TwoProjectsEachGatheredAtItsOwnPrinterScale) {
     LiftProject& program = liftProject();
     program.Job.LoadWeight = program.Job.GrossLoadWeight = 5000;
+    // Each crane lifts its own load, which its record holds.
+    for (const int i : {1, 2})
+        program.CraneAt(i)->LoadWeight = 5000;
     prefs().PrinterScale = 30;
     prefs().OwnerName = "North Yard Lifting";
     for (int i = 1; i <= kTitleBlockItemCount; ++i)

@@ -6,6 +6,7 @@
 #include "cranedata/crane_data_state.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
+#include "print/page_layout.h"
 #include "print/print_setup.h"
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
@@ -40,6 +41,17 @@ std::set<Rgb> ColoursOf(const RecordingTarget& t) {
     for (const RecordedPrimitive& p : t.primitives)
         out.insert(p.colour);
     return out;
+}
+
+// A landscape letter sheet at 600 dots an inch.
+PrinterPage LandscapeLetter() {
+    PrinterPage paper;
+    paper.pixelWidth = 6300;
+    paper.pixelHeight = 4800;
+    paper.orientation = 2;
+    paper.widthTwips = 10.5 * 1440;
+    paper.heightTwips = 8 * 1440;
+    return paper;
 }
 
 struct Result {
@@ -190,12 +202,7 @@ TEST_F(TwoProjectsDrawn, ACopyDrawsWhatTheOpenProjectDraws) {
 // project's page; the program's data folder, selection and cranes are left
 // as they were.
 TEST_F(TwoProjectsDrawn, APrintedPageOfACopyIsTheOpenProjectsPage) {
-    PrinterPage paper;
-    paper.pixelWidth = 6300;
-    paper.pixelHeight = 4800;
-    paper.orientation = 2;
-    paper.widthTwips = 10.5 * 1440;
-    paper.heightTwips = 8 * 1440;
+    const PrinterPage paper = LandscapeLetter();
     struct Page {
         std::string drawn;
         std::string texts;
@@ -231,6 +238,117 @@ TEST_F(TwoProjectsDrawn, APrintedPageOfACopyIsTheOpenProjectsPage) {
     EXPECT_EQ(craneData().ChartParameters, folderBefore.ChartParameters);
     EXPECT_EQ(craneData().CurrentCraneListIndex, folderBefore.CurrentCraneListIndex);
     EXPECT_EQ(page(liftProject()).drawn, open.drawn);
+}
+
+// The open project as the lift view draws it (the scene update that selects
+// each crane in turn) and a copy of it drawn from its cranes' contexts give
+// the same drawing in every view, the same rating of each crane and the same
+// printed page, with two cranes and with three.
+TEST_F(TwoProjectsDrawn, TheOpenProjectAndACopyDrawRateAndPrintTheSame) {
+    AddSiteObject(liftProject().Site, test::BoxObject(-20, 0, -40, 0, 30, 40));
+    const PrinterPage paper = LandscapeLetter();
+    const auto printed = [&paper](LiftProject* p) {
+        RecordingTarget t(TargetKind::Printer, CanvasOwner::Other, 1050, 800);
+        PageDrawing d;
+        d.Setup = ComputePageSetup(paper, 30);
+        d.Rigging = p ? &p->Rigging : &liftProject().Rigging;
+        if (p)
+            DrawProjectPage(*p, t, d);
+        else
+            DrawPrintedPage(t, d);
+        std::string texts;
+        for (const RecordedPrimitive& text : t.Only(PrimitiveKind::Text))
+            texts += text.text + '\n';
+        return Drawn(t) + texts;
+    };
+    struct View {
+        const char* name;
+        std::int16_t mode;
+        TargetKind target;
+    };
+    const View views[] = {{"elevation", kElevationView, TargetKind::Canvas},
+                          {"plan", kPlanView, TargetKind::Canvas},
+                          {"3-D", kElevationView, TargetKind::Cad}};
+    for (const int count : {2, 3}) {
+        SCOPED_TRACE(count);
+        if (count == 3) {
+            ASSERT_TRUE(SetCraneCount(3).ok());
+            Put(3, cranes[0], 0);
+            Select(2);
+        }
+        for (const View& v : views) {
+            SCOPED_TRACE(v.name);
+            view().ViewMode = v.mode;
+            RecordingTarget open(v.target, CanvasOwner::Other);
+            DrawLiftScene(&open);
+            const std::string drawnOpen =
+                v.target == TargetKind::Cad ? DrawnIn3D(open) : Drawn(open);
+            ASSERT_FALSE(drawnOpen.empty());
+            LiftProject copy = liftProject();
+            RecordingTarget copied(v.target, CanvasOwner::Other);
+            DrawLiftScene(copy, &copied);
+            EXPECT_EQ(v.target == TargetKind::Cad ? DrawnIn3D(copied) : Drawn(copied), drawnOpen);
+        }
+        view().ViewMode = kElevationView;
+        LiftProject copy = liftProject();
+        const auto rated = [](LiftProject& p, int i) {
+            CraneDataState folder = craneData();
+            LiftSettings s = ProgramLiftSettings();
+            s.Folder = &folder;
+            return CheckCapacity(ContextOf(p, CraneIndex{i}, s));
+        };
+        for (int i = 1; i <= count; ++i) {
+            SCOPED_TRACE(i);
+            const CapacityStripView open = rated(liftProject(), i);
+            ASSERT_FALSE(open.Title.empty());
+            EXPECT_TRUE(rated(copy, i) == open);
+        }
+        const std::string page = printed(nullptr);
+        EXPECT_EQ(printed(&copy), page);
+        EXPECT_NE(page.find("LC150 Main Boom"), std::string::npos);
+    }
+}
+
+// A page's ground line is the lift view's while the site printed has no
+// ground object of its own: a project whose site has one prints none, even
+// while the open project's site has none, and the other way round.
+TEST_F(TwoProjectsDrawn, APageDrawsTheGroundLineByTheSitePrinted) {
+    view().ViewMode = kElevationView;
+    constexpr Rgb kPageGround = RgbColor(115, 100, 76);
+    const auto groundLines = [](LiftProject& p) {
+        RecordingTarget t(TargetKind::Printer, CanvasOwner::Other, 1050, 800);
+        t.printedPage.PrintWindowActive = 1;
+        t.printedPage.PrintWindowX1 = -400;
+        t.printedPage.PrintWindowX2 = 400;
+        t.printedPage.PrintWindowY1 = -100;
+        t.printedPage.PrintWindowY2 = 500;
+        PageDrawing d;
+        d.Setup.PageWidthUnits = 8640;
+        DrawProjectPage(p, t, d);
+        int n = 0;
+        for (const RecordedPrimitive& line : t.Only(PrimitiveKind::Line))
+            n += line.colour == kPageGround;
+        return n;
+    };
+    LiftProject grounded = liftProject();
+    SiteObject ground = test::BoxObject(-300, -10, -300, 300, 0, 300);
+    ground.Role = kGroundObject;
+    AddSiteObject(grounded.Site, ground);
+    struct Case {
+        const char* name;
+        LiftProject* project;
+        int lines;
+    };
+    for (const Case& c : {Case{"a site without a ground object", &liftProject(), 1},
+                          Case{"a site with one", &grounded, 0}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(groundLines(*c.project), c.lines);
+    }
+    // The open project's site with a ground object, the copy's without one.
+    LiftProject bare = liftProject();
+    AddSiteObject(liftProject().Site, ground);
+    EXPECT_EQ(groundLines(bare), 1);
+    EXPECT_EQ(groundLines(liftProject()), 0);
 }
 
 // The colours a crane is drawn in are resolved once: the preferences hold

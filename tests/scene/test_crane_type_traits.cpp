@@ -1,12 +1,16 @@
 // A crane type is its registry entry: a type registered with the traits of
 // the lattice crawler 126 is read as one by the areas that draw, rate and
 // adjust it, with no code of its own outside its entry.
+#include "library/config_params.h"
 #include "liftview/adjust_tool_setup.h"
 #include "parts/crane_base.h"
 #include "scene/crane_type_registry.h"
 #include "scene/upright_boxes.h"
+#include "search/rejection_tests.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace veltrano {
 namespace {
@@ -74,6 +78,92 @@ TEST(CraneTypeTraits, AnInventedTypeWithTheTraitsOf126IsReadAsA126) {
     EXPECT_FLOAT_EQ(asRegistered.base.Rear, of126.base.Rear);
     EXPECT_EQ(asRegistered.tool.LuffingOffsetAdjustable, of126.tool.LuffingOffsetAdjustable);
     EXPECT_EQ(asRegistered.tool.TelescopicSetUp, of126.tool.TelescopicSetUp);
+}
+
+// A copy of a built-in type's entry under a code no type has.
+std::int16_t RegisterCopyOf(std::int16_t base, std::int16_t code) {
+    const CraneTypeProcedures* entry = FindCraneType(base);
+    if (!entry) return 0;
+    CraneTypeProcedures copy = *entry;
+    copy.CraneTypeCode = code;
+    return RegisterCraneType(copy) ? code : std::int16_t{0};
+}
+
+// The crane search's first test of a row: the parts behind the crane against
+// a rear obstruction 10 ft behind the slewing centre, no clearance asked.
+Rejection RearTestOf(std::int16_t code, const SearchKeyDimensionArray& keys, const RowPose& pose) {
+    JobSpecification job;
+    job.RearObstructionDistance = 10;
+    ChartPoseValues chart;
+    chart.TypeCode = code;
+    chart.Keys = keys;
+    const CraneExtents extents{};
+    const std::string config = "TEST.CFG";
+    RowTestContext ctx;
+    ctx.Job = &job;
+    ctx.Chart = &chart;
+    ctx.Extents = &extents;
+    ctx.ConfigFile = &config;
+    ctx.StandardMode = 1;
+    return RunRejectionTests(ctx, pose);
+}
+
+TEST(CraneTypeTraits, ACopyOfATypesEntryGetsItsSearchTestsAndParameterBoxes) {
+    // The body: boom foot 25 ft behind the centre, key 14 = 331 puts the body
+    // 1.05 x key 15 = 10.5 ft ahead of it, 14.5 ft behind: 4.5 ft too far.
+    SearchKeyDimensionArray body{};
+    body[14] = 331;
+    body[15] = 10;
+    RowPose bodyPose;
+    bodyPose.P0 = {-25, 0, 0};
+    // The jib strut: 10 ft long (key 4) on the boom tip 30 ft behind the
+    // centre, the boom at 60 degrees, no jib offset, the strut at 0 degrees
+    // (key 6): its end 30 + 10 sin 120 degrees behind, 28.66 ft too far.
+    SearchKeyDimensionArray strut{};
+    strut[4] = 10;
+    RowPose strutPose;
+    strutPose.Kind = 4;
+    strutPose.P1 = {-30, 0, 0};
+    strutPose.BoomAngle = 60 * std::acos(-1.0) / 180;
+    const float strutShortfall =
+        static_cast<float>(30 + 10 * std::sin(std::acos(-1.0) * 2 / 3) - 10);
+    struct Case {
+        std::int16_t base, code;
+        const SearchKeyDimensionArray& keys;
+        const RowPose& pose;
+        float shortfall;
+    };
+    const Case cases[] = {
+        {126, 195, body, bodyPose, 4.5f},
+        {129, 194, strut, strutPose, strutShortfall},
+        {225, 193, strut, strutPose, strutShortfall},
+    };
+    constexpr std::int16_t kNone = 192; // never registered
+    ASSERT_EQ(FindCraneType(kNone), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        ASSERT_EQ(FindCraneType(c.code), nullptr);
+        ASSERT_EQ(RegisterCopyOf(c.base, c.code), c.code);
+        for (std::int16_t code : {c.base, c.code}) {
+            const Rejection r = RearTestOf(code, c.keys, c.pose);
+            EXPECT_EQ(r.Reason, 21);
+            EXPECT_NEAR(r.Shortfall, c.shortfall, 1e-4f);
+        }
+        const Rejection none = RearTestOf(kNone, c.keys, c.pose);
+        EXPECT_FALSE(none.Reason == 21 && std::fabs(none.Shortfall - c.shortfall) < 1e-3f);
+    }
+    // The copy of 126 shows 126's boxes of the configuration parameters:
+    // 4 and 6, and 5 with a fixed jib; a code no type has shows all 14.
+    auto boxes = [](std::int16_t code, float fixedJib) {
+        std::vector<int> shown;
+        const ParamRowsShown s = ShownParamRows(code, fixedJib, 0);
+        for (int i = 0; i < kParamBoxCount; ++i)
+            if (s.box[static_cast<std::size_t>(i)]) shown.push_back(i);
+        return shown;
+    };
+    EXPECT_EQ(boxes(195, 40), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(boxes(195, 0), (std::vector<int>{4, 6}));
+    EXPECT_EQ(boxes(kNone, 40).size(), 14u);
 }
 
 } // namespace

@@ -169,7 +169,14 @@ TEST_F(SceneOfAnotherProject, TheOpenProjectDrawsByAnOrderOfItsOwn) {
     LiftProject& open = liftProject();
     AddSiteObject(open.Site, test::BoxObject(150, 0, -40, 170, 50, 40));
     AddSiteObject(open.Site, test::BoxObject(-170, 0, -40, -150, 30, 40));
-    const std::string plain = DrawnFrom(open);
+    // Drawn as the lift view draws it, by the program's order.
+    std::string plain;
+    {
+        std::int16_t ready = 0;
+        RecordingTarget first;
+        DrawLiftScene(open, sceneOrder(), &first, false, 0, ready, 0);
+        plain = Drawn(first);
+    }
     const SceneOrder programOrder = sceneOrder();
     ASSERT_EQ(programOrder.SceneDrawOrder.size(), 3u);
 
@@ -192,9 +199,10 @@ TEST_F(SceneOfAnotherProject, TheOpenProjectDrawsByAnOrderOfItsOwn) {
     EXPECT_EQ(DrawnFrom(open), plain);
 }
 
-// A lift-view redraw of another project checks that project's clearances
-// and keeps them in it; the program's check, which measures the open
-// project, is neither run for it nor replaced.
+// A lift-view redraw of a project checks that project's clearances and
+// keeps them in it; the program's check, which measures the open project,
+// is neither run for it nor replaced: the open project handed in measures
+// its own the same way.
 TEST_F(SceneOfAnotherProject, ChecksTheClearancesOfTheProjectItDraws) {
     programValues().collision = CollisionValues{};
     programValues().collision.CollisionCheckOn = true;
@@ -218,7 +226,7 @@ TEST_F(SceneOfAnotherProject, ChecksTheClearancesOfTheProjectItDraws) {
     EXPECT_EQ(liftProject().Clearances.Results.Cranes.size(), 1u);
 
     redraw(liftProject());
-    EXPECT_EQ(programChecks, 1);
+    EXPECT_EQ(programChecks, 0);
     ASSERT_EQ(liftProject().Clearances.Results.Cranes.size(), 3u);
     // The wall stands only on the other project's site, nearest its crane 2.
     const CraneClearanceResult& near = other.Clearances.Results.Crane(2);

@@ -123,7 +123,7 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
                                    i == 0 ? static_cast<QWidget*>(Shape1) : this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
         b->setAutoDefault(i == 1);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdProductInfo_Click(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { ShowProductInfo(i); });
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
     cmdProductInfo[1]->setDefault(true);
@@ -250,7 +250,8 @@ void frmBrindleSplash::Form_Load() {
     layout()->activate();
     imgDunmere->setPixmap(DunmereBanner(imgDunmere->size()));
     CenterOverCurrentForm(this);
-    cmdProductInfo[1]->setFocus();
+    // The disclaimer takes the focus: Enter then presses the default button.
+    txtDisclaimer->setFocus();
 }
 
 void frmBrindleSplash::chkReleaseNotes_Click() {
@@ -385,7 +386,7 @@ void frmBrindleSplash::AppendAcceptance() {
                mb::Exclamation);
 }
 
-void frmBrindleSplash::cmdProductInfo_Click(int index) {
+void frmBrindleSplash::ShowProductInfo(int index) {
     auto& u = UpdateCheck;
     u.TransferCancelled = true;
     u.TransferDone = true;

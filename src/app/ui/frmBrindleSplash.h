@@ -52,7 +52,7 @@ public:
     QCheckBox* chkReleaseNotes = nullptr;
 
 public slots:
-    void cmdProductInfo_Click(int index);
+    void ShowProductInfo(int index);
     void cmdCheckUpdates_Click();
     void lblWebsite_Click();
     void TransferComplete();

@@ -184,6 +184,12 @@ void frmHelpAbout::lblEmail_Click() {
     OpenLink(email ? Result<std::string>("Mailto:" + email.value()) : email);
 }
 
+// A language switch while the box is open re-captions it with the rest.
+void frmHelpAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && lblProduct) ShowAbout();
+}
+
 bool frmHelpAbout::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == picLogo || watched == lblWebSite) {

@@ -34,6 +34,7 @@ public slots:
     void lblEmail_Click();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -64,7 +64,7 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
         auto* b = new DesignButton(QSize(TwX(4215), TwY(465)), this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
         b->setAutoDefault(i == 1);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdProductInfo_Click(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { ShowProductInfo(i); });
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
     QFont bold = cmdProductInfo[0]->font();
@@ -153,7 +153,8 @@ void frmKestrandSplash::Form_Load() {
     }
     chkReleaseNotes_Click();
     answer = 7;
-    cmdProductInfo[1]->setFocus();
+    // The disclaimer takes the focus: Enter then presses the default button.
+    txtDisclaimer->setFocus();
 }
 
 void frmKestrandSplash::GrowDisclaimer() {
@@ -184,7 +185,7 @@ void frmKestrandSplash::AppendAcceptance() {
                mb::Exclamation);
 }
 
-void frmKestrandSplash::cmdProductInfo_Click(int index) {
+void frmKestrandSplash::ShowProductInfo(int index) {
     bool close = true;
     if (index == 0) {
         answer = 6;

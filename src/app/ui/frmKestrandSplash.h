@@ -32,7 +32,7 @@ public:
     QPlainTextEdit* txtReleaseNotes = nullptr;
 
 public slots:
-    void cmdProductInfo_Click(int index);
+    void ShowProductInfo(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -169,10 +169,7 @@ frmMainMenu::frmMainMenu(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &frmMainMenu::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmMainMenu::Command3_Click);
 
-    cmdLanguage = new LanguageKeyButton(central, [this] { TranslateCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
-    cmdLanguage->resize(TwX(255), TwY(255));
+    AddLanguageKeys(this);
 
     Command4 = new QPushButton("Clam Shell Calculator ", central);
     Command4->setObjectName("Command4");
@@ -285,11 +282,11 @@ void frmMainMenu::BuildMenus() {
     connect(MMmnuWindowSizeFullScreen, &QAction::triggered, this,
             &frmMainMenu::MMmnuWindowSizeFullScreen_Click);
     connect(MMmnuWindowSize640_480, &QAction::triggered, this,
-            [this] { MMmnuWindowSize_Click(640, 480); });
+            [this] { ChooseWindowSize(640, 480); });
     connect(MMmnuWindowSize800_600, &QAction::triggered, this,
-            [this] { MMmnuWindowSize_Click(800, 600); });
+            [this] { ChooseWindowSize(800, 600); });
     connect(MMmnuWindowSize1024_768, &QAction::triggered, this,
-            [this] { MMmnuWindowSize_Click(1024, 768); });
+            [this] { ChooseWindowSize(1024, 768); });
 
     MMmnuConfigValid = SubMenu(MMmnuOptions, "MMmnuConfigValid");
     MMmnuConfigValidOn = Item(MMmnuConfigValid, "MMmnuConfigValidOn", true);
@@ -331,7 +328,6 @@ void frmMainMenu::BuildMenus() {
 }
 
 void frmMainMenu::Form_Load() {
-    cmdLanguage->move(-TwX(1000), 0);
     imgKestrandLogo->setVisible(app().EditionCode == 200);
     imgKestrandLogo->setPixmap(KestrandLogo(imgKestrandLogo->size()));
     MMmnuDontUseData->setVisible(false);
@@ -557,6 +553,7 @@ void frmMainMenu::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    if (event->type() == QEvent::LanguageChange) TranslateCaptions();
 }
 
 bool frmMainMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -771,7 +768,7 @@ void frmMainMenu::SetWindowSize(std::int32_t widthTwips, std::int32_t heightTwip
     }
 }
 
-void frmMainMenu::MMmnuWindowSize_Click(int widthPx, int heightPx) {
+void frmMainMenu::ChooseWindowSize(int widthPx, int heightPx) {
     const auto& a = app();
     SetWindowSize(a.TwipsPerPixelX * widthPx, a.TwipsPerPixelY * heightPx, true);
 }
@@ -787,31 +784,20 @@ void frmMainMenu::MMmnuLanguage_Click(std::int32_t language) {
     texts().UILanguage = language;
     // Qt's own buttons and pickers speak the new language too.
     SyncQtTranslations();
-    TranslateCaptions();
     for (int i = 0; i < 6; ++i)
         MMmnuLanguageItems[static_cast<std::size_t>(i)]->setChecked(i == language);
     MMmnuLanguageCustom->setChecked(false);
     veltrano::LoadTranslationFiles();
-    RecaptionOtherWindows();
+    // This window and every other one re-caption themselves on the event.
+    AnnounceLanguageChange();
     prefs().UseCustomLanguage = false;
     AppRegistry().SetKeyValue(kDefaultsKey, "UseCustomLanguage", std::int32_t{0}, 4);
 }
 
-// The other open windows take the new texts now, not when next shown: each
-// re-captions itself on the language-change event.
-void frmMainMenu::RecaptionOtherWindows() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this) continue;
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(w, &change);
-    }
-}
-
 void frmMainMenu::MMmnuLanguageCustom_Click() {
     SetLabelsToCustom();
-    TranslateCaptions();
     TickCustomLanguage();
-    RecaptionOtherWindows();
+    AnnounceLanguageChange();
     prefs().UseCustomLanguage = true;
     AppRegistry().SetKeyValue(kDefaultsKey, "UseCustomLanguage", std::int32_t{1}, 4);
 }

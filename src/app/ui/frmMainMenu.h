@@ -29,7 +29,6 @@ public:
 
     // Sets the caption, every menu and button caption from the text slots.
     void TranslateCaptions();
-    void RecaptionOtherWindows();
     // The main menu's own start-up; false when it ended the program.
     bool startup();
 
@@ -40,7 +39,6 @@ public:
     QPushButton* Command3 = nullptr; // Specify A Crane
     class frmCraneSpec* craneLibraryWindow_ = nullptr;
     QPushButton* Command4 = nullptr; // the duty-cycle calculator, never visible
-    QPushButton* cmdLanguage = nullptr;
     QLabel* imgKestrandLogo = nullptr;
     QTimer* Timer1 = nullptr;
     QListWidget* File1 = nullptr;
@@ -86,7 +84,7 @@ public slots:
     void MMmnuJobspec_Click();
     void MMmnuOptions_Click();
     void MMmnuDefaultDir_Click();
-    void MMmnuWindowSize_Click(int widthPx, int heightPx);
+    void ChooseWindowSize(int widthPx, int heightPx);
     void MMmnuWindowSizeFullScreen_Click();
     void MMmnuLanguage_Click(std::int32_t language);
     void MMmnuLanguageCustom_Click();

@@ -1,12 +1,14 @@
 #include "app/ui/screen_fit.h"
 
 #include "app/window_layout.h"
+#include "platform/qt/qt_dialog_port.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -41,6 +43,22 @@ bool IsPlacedWindow(const QWidget* w) {
     return !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+// A message box opens centred on the window it belongs to (Qt's own boxes
+// too, such as the file picker's "already exists" question), not where the
+// window manager would put it.
+void CentreBoxOverItsWindow(QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box || !box->parentWidget()) return;
+    const QWidget* over = box->parentWidget()->window();
+    if (!over->isVisible()) return;
+    const QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    QSize frame = box->frameGeometry().size();
+    if (frame == box->size()) // not mapped yet: the frame its window has
+        frame += over->frameGeometry().size() - over->size();
+    box->move(CentredBoxTopLeft(frame, over->frameGeometry(),
+                                screen ? screen->availableGeometry() : QRect()));
+}
+
 class ScreenFitFilter : public QObject {
 public:
     using QObject::QObject;
@@ -51,13 +69,16 @@ protected:
         auto* w = static_cast<QWidget*>(watched);
         if (event->type() != QEvent::Show || !IsPlacedWindow(w)) return false;
         FitTitle(w);
+        CentreBoxOverItsWindow(w);
         FitWindowOnScreen(w);
         // The window manager adds its frame once the window is mapped: fit
         // again with the real title bar.
         QPointer<QWidget> later(w);
         for (int ms : {60, 300})
-            QTimer::singleShot(ms, w, [later] {
-                if (later && later->isVisible()) FitWindowOnScreen(later);
+            QTimer::singleShot(ms, w, [later, ms] {
+                if (!later || !later->isVisible()) return;
+                if (ms == 60) CentreBoxOverItsWindow(later);
+                FitWindowOnScreen(later);
             });
         return false;
     }

@@ -9,6 +9,7 @@
 #include "app/ui/screen_fit.h"
 #include "app/ui/unattended_run.h"
 #include "app/unattended_dialogs.h"
+#include "project/ui/document_watch.h"
 #include "runner/newvane_switches.h"
 
 #include <cstdio>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Veltrano");
     veltrano::InstallQtPlatform(qapp);
     veltrano::KeepWindowsOnScreen(qapp);
+    veltrano::WatchOpenProjectAfterEvents(&qapp);
 
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrano {
@@ -42,6 +43,42 @@ void moveToTwips(QWidget* window, const TwipPoint& p) {
                  static_cast<int>(std::lround(p.top / tppY())));
 }
 } // namespace
+
+namespace {
+// Where a control or a window shows on the screen, its frame included.
+QRect OnScreen(const QWidget* w) {
+    if (w->isWindow()) return w->frameGeometry();
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+} // namespace
+
+void MoveClearOf(QWidget* window, std::initializer_list<const QWidget*> keepClear) {
+    constexpr int gap = 2;
+    QRect frame = window->frameGeometry();
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    // Twice: the place under one control may cover another.
+    for (int pass = 0; pass < 2; ++pass) {
+        int below = frame.top();
+        int leftOf = frame.left();
+        bool covers = false;
+        for (const QWidget* w : keepClear) {
+            // A control counts where its window shows it, hidden or not:
+            // its window may show it again while this one is open.
+            if (!w || w == window || !w->window()->isVisible()) continue;
+            const QRect r = OnScreen(w);
+            if (!r.intersects(frame)) continue;
+            covers = true;
+            below = std::max(below, r.bottom() + 1 + gap);
+            leftOf = std::min(leftOf, r.left() - gap - frame.width());
+        }
+        if (!covers) break;
+        const bool roomBelow = !area.isValid() || below + frame.height() <= area.bottom() + 1;
+        frame.moveTopLeft(roomBelow ? QPoint(frame.left(), below) : QPoint(leftOf, frame.top()));
+    }
+    // move() places the frame's top-left corner.
+    if (frame.topLeft() != window->frameGeometry().topLeft()) window->move(frame.topLeft());
+}
 
 void CenterOverCurrentForm(QWidget* window) {
     if (!window) return;

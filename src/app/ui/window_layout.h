@@ -1,6 +1,7 @@
 #pragma once
 // Window placement and small widget helpers every window uses.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 class QWidget;
@@ -11,6 +12,11 @@ namespace veltrano {
 // the screen's top left one when there is none); a minimised or maximised
 // window stays where it is. Never fails.
 void CenterOverCurrentForm(QWidget* window);
+// Moves a placed window off the controls (or windows) of the window that
+// opened it, where they show or would show: under the lowest one its frame
+// covers, or, where the work area has no room below, left of them. A window
+// that covers none stays.
+void MoveClearOf(QWidget* window, std::initializer_list<const QWidget*> keepClear);
 // Centres the window in the desktop work area (the screen less its panels).
 void CenterFormInWorkArea(QWidget* window);
 // Height of the work area, in twips.

@@ -179,7 +179,9 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
             b->setText(i == 0 ? "+" : "-");
         }
         zoom->addWidget(b, i < 2 ? 0 : 1);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdZoom_Click(i); });
+        using W = frmVD;
+        void (W::*command)() = i == 0 ? &W::ZoomIn : i == 1 ? &W::ZoomOut : &W::ShowOpeningView;
+        connect(b, &QPushButton::clicked, this, command);
     }
     Label1 = DarkLabel(fmNavigation, "Label1", Qt::AlignHCenter);
     UpDown1 = new QSpinBox(fmNavigation);
@@ -361,6 +363,9 @@ void frmVD::SetProject(LiftProject& project) {
         case ProjectPart::Cranes:
         case ProjectPart::CurrentCrane:
         case ProjectPart::Pose:
+        case ProjectPart::Chart:
+        case ProjectPart::Load:
+        case ProjectPart::Rigging:
             DrawSceneSoon();
             break;
         default:
@@ -521,25 +526,23 @@ void frmVD::chkSelect_Click() {
     ChooseMode(chkSelect, 2);
 }
 
-void frmVD::cmdZoom_Click(int index) {
-    switch (index) {
-    case 0:
-        vd->Zoom("S", 1.0 / 0.7);
-        break;
-    case 1:
-        vd->Zoom("S", 0.7);
-        break;
-    default:
-        // The view as it opened: the angles of the load, then the fit.
-        ViewAngles = {60.0f, 0.0f, 20.0f};
-        vd->SetViewAngles(ViewAngles);
-        ShowSpinnerAngle(ViewAngles[2]);
-        if (showsScene_)
-            vd->ZoomOnScene();
-        else
-            vd->Zoom("E", 0);
-        break;
-    }
+void frmVD::ZoomIn() {
+    vd->Zoom("S", 1.0 / 0.7);
+}
+
+void frmVD::ZoomOut() {
+    vd->Zoom("S", 0.7);
+}
+
+void frmVD::ShowOpeningView() {
+    // The view as it opened: the angles of the load, then the fit.
+    ViewAngles = {60.0f, 0.0f, 20.0f};
+    vd->SetViewAngles(ViewAngles);
+    ShowSpinnerAngle(ViewAngles[2]);
+    if (showsScene_)
+        vd->ZoomOnScene();
+    else
+        vd->Zoom("E", 0);
 }
 
 void frmVD::sldRender_RenderModeChange() {
@@ -671,7 +674,7 @@ void frmVD::cmdImport_Click() {
             MsgBox(st.error().description, mb::Exclamation, UIText(1142));
         } else {
             CurrentSelectionSet = -1;
-            cmdZoom_Click(2);
+            ShowOpeningView();
             sldRender_RenderModeChange();
             ViewAngles = vd->GetViewAngles();
             ViewAngles[2] = WrapViewAngle(ViewAngles[2]);
@@ -845,7 +848,7 @@ void frmVD::cmdCreateObjects_Click() {
     if (frmLiftDisplay::IsLoaded()) {
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         if (site.NextSiteObject > 50) {
-            lift.chkViewMode_Click(2);
+            lift.drawStyleActions[2]->trigger();
             view().SiteDrawStyle = 2;
         }
         lift.ChangeViewPlan();
@@ -954,15 +957,19 @@ void frmVD::DrawScene(bool bringForward) {
     showsScene_ = true;
     CadDocument& doc = vd->ActiveDocument();
     SceneServices& sv = sceneServices();
-    sv.ClearCadView = [this] { ClearScreen(); };
-    sv.ShowCadView = [this, bringForward] {
-        if (bringForward) {
-            show();
-            raise();
-            activateWindow();
-        }
-        vd->Redraw();
-    };
+    // The view's services stay installed while it lives (its destructor
+    // takes them back); a draw only says whether the view comes forward.
+    bringForward_ = bringForward;
+    if (!sv.ClearCadView) sv.ClearCadView = [this] { ClearScreen(); };
+    if (!sv.ShowCadView)
+        sv.ShowCadView = [this] {
+            if (bringForward_) {
+                show();
+                raise();
+                activateWindow();
+            }
+            vd->Redraw();
+        };
     // The scene goes in as the elevation draws it, whatever the lift view shows.
     ViewState& v = view();
     const std::int16_t kept = v.ViewMode;

@@ -68,7 +68,10 @@ public:
     void chkPan_Click();
     void chkOrbit_Click();
     void chkSelect_Click();
-    void cmdZoom_Click(int index);
+    // The zoom buttons: "+", "-" and the view the window opened with.
+    void ZoomIn();
+    void ZoomOut();
+    void ShowOpeningView();
     void sldRender_RenderModeChange();
     void UpDown1_RotateChange();
     void vd_MouseDown(int button);
@@ -148,6 +151,7 @@ private:
     ProjectSignals* signals_ = nullptr;
     int sceneDraws_ = 0;
     bool showsScene_ = false;
+    bool bringForward_ = false; // the view comes forward when the scene is shown
     bool drawPending_ = false;
     // True while the scene update draws into the window.
     bool drawingScene_ = false;

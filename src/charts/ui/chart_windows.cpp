@@ -161,7 +161,7 @@ void ShowAnotherLoadChart(frmLiftDisplay& w) {
         QApplication::restoreOverrideCursor();
     }
     // No chart to offer: the road to the crane configuration.
-    if (QAction* go = w.Item("LDmnuGotoCraneConfig")) go->trigger();
+    w.LDmnuGotoCraneConfig->trigger();
 }
 
 void OpenLoadChartViewer(const std::string& caller, const std::string& chart) {

@@ -12,10 +12,12 @@
 #include "cranedata/working_boom_length.h"
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
+#include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
 #include "settings/app_state.h"
@@ -145,6 +147,29 @@ frmCapacity::frmCapacity(QWidget* liftView, std::function<void()> redrawLift)
     setWindowTitle(ToQ(T(491)));
     BuildControls();
     BuildMenus();
+    // The strip follows the project: a crane's pose, chart or load, the
+    // rigging or the job changed by any command rates the lift again.
+    signals_ = new ProjectSignals(liftProject(), this);
+    connect(signals_, &ProjectSignals::changed, this, [](ProjectPart part) {
+        // The lift view's drawing rates the lift itself.
+        if (::veltrano::liftView().DisplayIdle == 0) return;
+        switch (part) {
+        case ProjectPart::Pose:
+        case ProjectPart::CurrentCrane:
+        case ProjectPart::Cranes:
+            KeepUpWithTheLift();
+            break;
+        case ProjectPart::Chart:
+        case ProjectPart::Load:
+        case ProjectPart::Rigging:
+        case ProjectPart::Job:
+            if (capacityStripWindow().CapacityWindowOpen == 1) RunCheck();
+            break;
+        case ProjectPart::Site:
+        case ProjectPart::Clearances:
+            break;
+        }
+    });
 }
 
 void frmCapacity::BuildControls() {
@@ -239,24 +264,13 @@ void frmCapacity::BuildControls() {
     grid->setColumnMinimumWidth(6, TwX(kColumnCellWidth));
     grid->setRowStretch(5, 1);
 
-    // The language key works by its shortcut alone; it stays out of sight.
-    cmdLanguage = new LanguageKeyButton(client_, [this] { SetCapacityCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
-    cmdLanguage->setFixedSize(TwX(255), TwY(255));
-    cmdLanguage->move(TwX(-1000), 0);
+    AddLanguageKeys(this);
 }
 
 QAction* frmCapacity::AddItem(QMenu* menu, const std::string& name) {
     QAction* a = menu->addAction(QString());
     a->setObjectName(ToQ(name));
-    items_[name] = a;
     return a;
-}
-
-QAction* frmCapacity::Item(const std::string& name) const {
-    auto it = items_.find(name);
-    return it == items_.end() ? nullptr : it->second;
 }
 
 // The strip's menus: each item a named action with a slot of its own; the
@@ -264,29 +278,30 @@ QAction* frmCapacity::Item(const std::string& name) const {
 void frmCapacity::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QString());
     file->setObjectName("CDmnuCapacityFile");
-    items_["CDmnuCapacityFile"] = file->menuAction();
-    connect(AddItem(file, "CDmnuCapacityExit"), &QAction::triggered, this, &frmCapacity::onExit);
+    CDmnuCapacityFile = file->menuAction();
+    CDmnuCapacityExit = AddItem(file, "CDmnuCapacityExit");
+    connect(CDmnuCapacityExit, &QAction::triggered, this, &frmCapacity::onExit);
 
     QMenu* view = menuBar()->addMenu(QString());
     view->setObjectName("CDmnuCapacityView");
-    items_["CDmnuCapacityView"] = view->menuAction();
+    CDmnuCapacityView = view->menuAction();
     connect(view, &QMenu::aboutToShow, this, [this] { SetRiggingCheckMenu(); });
-    connect(AddItem(view, "CDmnuCapacityLoadchart"), &QAction::triggered, this,
-            &frmCapacity::onLoadChart);
-    QAction* rigging = AddItem(view, "CDmnuShowRiggingAdjustments");
+    CDmnuCapacityLoadchart = AddItem(view, "CDmnuCapacityLoadchart");
+    connect(CDmnuCapacityLoadchart, &QAction::triggered, this, &frmCapacity::onLoadChart);
+    QAction* rigging = CDmnuShowRiggingAdjustments = AddItem(view, "CDmnuShowRiggingAdjustments");
     rigging->setCheckable(true);
     connect(rigging, &QAction::triggered, this, &frmCapacity::onShowRiggingAdjustments);
-    QAction* pct = AddItem(view, "CDmnuShowPercentage");
+    QAction* pct = CDmnuShowPercentage = AddItem(view, "CDmnuShowPercentage");
     pct->setCheckable(true);
     connect(pct, &QAction::triggered, this, &frmCapacity::onShowPercentage);
 
     QMenu* help = menuBar()->addMenu(QString());
     help->setObjectName("CDmnuCapacityHelp");
-    items_["CDmnuCapacityHelp"] = help->menuAction();
-    connect(AddItem(help, "CDmnuCapacityHelpOnLine"), &QAction::triggered, this,
-            &frmCapacity::onHelpOnLine);
-    connect(AddItem(help, "CDmnuCapacityHelpContents"), &QAction::triggered, this,
-            &frmCapacity::onHelpContents);
+    CDmnuCapacityHelp = help->menuAction();
+    CDmnuCapacityHelpOnLine = AddItem(help, "CDmnuCapacityHelpOnLine");
+    connect(CDmnuCapacityHelpOnLine, &QAction::triggered, this, &frmCapacity::onHelpOnLine);
+    CDmnuCapacityHelpContents = AddItem(help, "CDmnuCapacityHelpContents");
+    connect(CDmnuCapacityHelpContents, &QAction::triggered, this, &frmCapacity::onHelpContents);
 }
 
 void frmCapacity::onExit() {
@@ -305,7 +320,7 @@ void frmCapacity::onShowRiggingAdjustments() {
     auto& r = liftProject().Rigging;
     r.UseRiggingWeights = !r.UseRiggingWeights;
     (void)UpdateGrossLoadWeight(jobSpec(), r);
-    Item("CDmnuShowRiggingAdjustments")->setChecked(r.UseRiggingWeights);
+    CDmnuShowRiggingAdjustments->setChecked(r.UseRiggingWeights);
     RunCheck();
 }
 
@@ -402,15 +417,15 @@ void frmCapacity::SetCapacityCaptions() {
                                    ? T(566)
                                    : T(metric ? 501 : 500));
     SetPlainCaption(Label1[4], T(metric ? 503 : 502));
-    Item("CDmnuCapacityFile")->setText(ToQ(T(17)));
-    Item("CDmnuCapacityExit")->setText(ToQ(T(32)));
-    Item("CDmnuCapacityView")->setText(ToQ(T(60)));
-    Item("CDmnuCapacityLoadchart")->setText(ToQ(T(39)));
-    Item("CDmnuShowRiggingAdjustments")->setText(ToQ(T(1375)));
-    Item("CDmnuShowPercentage")->setText(ToQ(T(1524)));
-    Item("CDmnuCapacityHelp")->setText(ToQ(T(81)));
-    Item("CDmnuCapacityHelpOnLine")->setText(ToQ(T(119)));
-    Item("CDmnuCapacityHelpContents")->setText(ToQ(T(110)));
+    CDmnuCapacityFile->setText(ToQ(T(17)));
+    CDmnuCapacityExit->setText(ToQ(T(32)));
+    CDmnuCapacityView->setText(ToQ(T(60)));
+    CDmnuCapacityLoadchart->setText(ToQ(T(39)));
+    CDmnuShowRiggingAdjustments->setText(ToQ(T(1375)));
+    CDmnuShowPercentage->setText(ToQ(T(1524)));
+    CDmnuCapacityHelp->setText(ToQ(T(81)));
+    CDmnuCapacityHelpOnLine->setText(ToQ(T(119)));
+    CDmnuCapacityHelpContents->setText(ToQ(T(110)));
     chkConfirm->setText(ToQ(T(955)));
     chkLock->setToolTip(ToQ(T(1307)));
     Label2[10]->setToolTip(ToQ(T(1312)));
@@ -418,8 +433,8 @@ void frmCapacity::SetCapacityCaptions() {
 }
 
 void frmCapacity::SetRiggingCheckMenu() {
-    Item("CDmnuShowRiggingAdjustments")->setChecked(liftProject().Rigging.UseRiggingWeights);
-    Item("CDmnuShowPercentage")->setChecked(capacityStripWindow().PercentageDisplayMode > 0);
+    CDmnuShowRiggingAdjustments->setChecked(liftProject().Rigging.UseRiggingWeights);
+    CDmnuShowPercentage->setChecked(capacityStripWindow().PercentageDisplayMode > 0);
 }
 
 void frmCapacity::resizeEvent(QResizeEvent* e) {
@@ -525,7 +540,7 @@ bool frmCapacity::eventFilter(QObject* watched, QEvent* e) {
         }
         for (int k = 0; k < kStripCells; ++k)
             if (watched == Label2[k]) {
-                Label2_Click(k);
+                EditStripValue(k);
                 return true;
             }
     }
@@ -572,7 +587,7 @@ void frmCapacity::SetLockTick(bool on) {
 
 void frmCapacity::chkLock_Click() {
     if (chkLock->isChecked()) {
-        if (LockDataColumn()) Label2_Click(10);
+        if (LockDataColumn()) EditStripValue(10);
         return;
     }
     UnlockDataColumn();
@@ -584,11 +599,11 @@ void frmCapacity::chkLock_Click() {
     RedrawLift();
 }
 
-void frmCapacity::Label2_Click(int index) {
+void frmCapacity::EditStripValue(int index) {
     if (index == 3) {
         // The lift view's Set Load Radius command.
-        if (liftView_)
-            if (auto* a = liftView_->findChild<QAction*>("LDmnuSetLoadRadius")) a->trigger();
+        if (auto* lift = qobject_cast<frmLiftDisplay*>(liftView_))
+            lift->LDmnuSetLoadRadius->trigger();
         return;
     }
     if (index != 10) return;
@@ -631,6 +646,14 @@ void frmCapacity::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QMainWindow::keyPressEvent(e);
+}
+
+// A language switch re-captions the window at once.
+void frmCapacity::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetCapacityCaptions();
+    }
 }
 
 } // namespace veltrano

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 
 class QAction;
@@ -21,6 +20,8 @@ class QMenu;
 class QPushButton;
 
 namespace veltrano {
+
+class ProjectSignals;
 
 class frmCapacity : public QMainWindow {
     Q_OBJECT
@@ -54,7 +55,7 @@ public:
     // Paints the strip from a check's result.
     void Paint(const CapacityStripView& v);
 
-    void Label2_Click(int index);
+    void EditStripValue(int index);
     void Label3_Click();
     void lblPercentage_Click();
     void chkLock_Click();
@@ -62,8 +63,12 @@ public:
     // Sets the lock tick in code; a change runs its click handling.
     void SetLockTick(bool on);
 
-    // A menu item by its name (CDmnuCapacityExit, ...).
-    QAction* Item(const std::string& name) const;
+    // The menus and items, named as the strip's menu tree names them.
+    QAction *CDmnuCapacityFile = nullptr, *CDmnuCapacityExit = nullptr;
+    QAction *CDmnuCapacityView = nullptr, *CDmnuCapacityLoadchart = nullptr;
+    QAction *CDmnuShowRiggingAdjustments = nullptr, *CDmnuShowPercentage = nullptr;
+    QAction *CDmnuCapacityHelp = nullptr, *CDmnuCapacityHelpOnLine = nullptr;
+    QAction* CDmnuCapacityHelpContents = nullptr;
     bool Narrow() const { return narrow_; }
     bool Tall() const;
 
@@ -81,7 +86,6 @@ public:
     QLabel* lblError = nullptr;
     QCheckBox* chkLock = nullptr;
     QCheckBox* chkConfirm = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -113,13 +117,16 @@ private:
 
     QWidget* liftView_ = nullptr;
     std::function<void()> redrawLift_;
+    ProjectSignals* signals_ = nullptr;
     QWidget* client_ = nullptr;
-    std::map<std::string, QAction*> items_;
     bool narrow_ = false;
     std::string title_;
     // The lift the rating shown was made for.
     CapacityRatingInputs shownFor_;
     void ShowTitle();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

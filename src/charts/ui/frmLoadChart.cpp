@@ -148,11 +148,7 @@ void frmLoadChart::BuildControls() {
     Command1 = new QPushButton(client);
     Command1->setObjectName("Command1");
     connect(Command1, &QPushButton::clicked, this, [this] { Return(); });
-    cmdLanguage = new LanguageKeyButton(client, [this] { SetChartViewerCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
-    cmdLanguage->resize(17, 17);
-    cmdLanguage->move(-1000, 0);
+    AddLanguageKeys(this);
     // A column centred in the window: the title band, the chart's title, the
     // two heading rows over the table's columns and the table, which takes
     // the height; Return centred below it. The headings' widths are set with
@@ -196,22 +192,15 @@ void frmLoadChart::BuildControls() {
 QMenu* frmLoadChart::AddMenu(QMenu* parent, const std::string& name, int slot) {
     QMenu* m = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
     m->setObjectName(ToQ(name));
-    items_[name] = m->menuAction();
-    slots_[name] = slot;
+    captioned_.emplace_back(m->menuAction(), slot);
     return m;
 }
 
 QAction* frmLoadChart::AddItem(QMenu* menu, const std::string& name, int slot) {
     QAction* a = menu->addAction(QString());
     a->setObjectName(ToQ(name));
-    items_[name] = a;
-    slots_[name] = slot;
+    captioned_.emplace_back(a, slot);
     return a;
-}
-
-QAction* frmLoadChart::Item(const std::string& name) const {
-    auto it = items_.find(name);
-    return it == items_.end() ? nullptr : it->second;
 }
 
 void frmLoadChart::BuildMenus() {
@@ -280,8 +269,8 @@ void frmLoadChart::Load() {
 
 void frmLoadChart::SetChartViewerCaptions() {
     setWindowTitle(Q(474) + ToQ(prefs().OwnerName));
-    for (const auto& [name, slot] : slots_)
-        items_[name]->setText(Q(slot));
+    for (const auto& [action, slot] : captioned_)
+        action->setText(Q(slot));
     Command1->setText(Q(165));
     const bool metric = Metric();
     const int feet = metric ? 167 : 166;
@@ -569,6 +558,14 @@ void frmLoadChart::PrintScreen() {
     if (!grab().save(ToQ(*name), "PNG"))
         MsgBox(FillText(ProgramText(ProgramTextId::PictureNotSaved), {*name}), mb::OKOnly);
     activateWindow();
+}
+
+// A language switch re-captions the window at once.
+void frmLoadChart::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetChartViewerCaptions();
+    }
 }
 
 } // namespace veltrano

@@ -12,10 +12,10 @@
 #include <QMainWindow>
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -55,7 +55,6 @@ public:
     // The table rows the last print took.
     const PrintRunState& PrintRows() const { return printRows_; }
 
-    QAction* Item(const std::string& name) const;
     int RowCount() const;
 
     QLabel* Label1 = nullptr;
@@ -63,7 +62,6 @@ public:
     std::array<QLabel*, 14> Label5{};
     QTableWidget* Grid1 = nullptr;
     QPushButton* Command1 = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -85,8 +83,8 @@ private:
     QAction* AddItem(QMenu* menu, const std::string& name, int slot);
     QMenu* AddMenu(QMenu* parent, const std::string& name, int slot);
 
-    std::map<std::string, QAction*> items_;
-    std::map<std::string, int> slots_;
+    // Every menu and item with the text slot that captions it.
+    std::vector<std::pair<QAction*, int>> captioned_;
     bool outriggerMode_ = false;
     bool doubleHeight_ = false;
     bool returning_ = false;
@@ -98,6 +96,9 @@ private:
     std::string orlName_;
     int topRow_ = 0;
     PrintRunState printRows_;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

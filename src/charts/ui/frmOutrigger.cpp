@@ -2,7 +2,9 @@
 
 #include "app/help_files.h"
 #include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
+#include "charts/ui/frmCapacity.h"
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
@@ -247,7 +249,10 @@ void frmOutrigger::SetProject(LiftProject& project) {
             break;
         case ProjectPart::CurrentCrane:
         case ProjectPart::Cranes:
-            // Another crane, or other records: the redraw that follows
+        case ProjectPart::Chart:
+        case ProjectPart::Load:
+            // Another crane, other records, another configuration or load:
+            // the redraw that follows
             // announces the new pose and fills the window; without one it
             // fills itself once all the same.
             ShowProjectLoadsSoon();
@@ -255,6 +260,9 @@ void frmOutrigger::SetProject(LiftProject& project) {
         case ProjectPart::Site:
         case ProjectPart::Job:
         case ProjectPart::Clearances:
+        case ProjectPart::Rigging:
+            // The job's load weight reaches the window through the redraw
+            // that follows it, which announces the loads it works out.
             break;
         }
     });
@@ -338,48 +346,37 @@ void frmOutrigger::BuildControls() {
     lblWarning->setMinimumHeight(TwY(285));
     lblWarning->hide();
     column->addWidget(lblWarning);
-    // Out of sight: it takes the language keys.
-    cmdLanguage = new LanguageKeyButton(client_, [this] { SetOutriggerCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
-    cmdLanguage->resize(17, 17);
-    cmdLanguage->move(TwX(-1000), 0);
+    AddLanguageKeys(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QMenu* frmOutrigger::AddMenu(const std::string& name, int slot) {
     QMenu* m = menuBar()->addMenu(QString());
     m->setObjectName(ToQ(name));
-    items_[name] = m->menuAction();
-    slots_[name] = slot;
+    captioned_.emplace_back(m->menuAction(), slot);
     return m;
 }
 
 QAction* frmOutrigger::AddItem(QMenu* menu, const std::string& name, int slot) {
     QAction* a = menu->addAction(QString());
     a->setObjectName(ToQ(name));
-    items_[name] = a;
-    slots_[name] = slot;
+    captioned_.emplace_back(a, slot);
     return a;
-}
-
-QAction* frmOutrigger::Item(const std::string& name) const {
-    auto it = items_.find(name);
-    return it == items_.end() ? nullptr : it->second;
 }
 
 void frmOutrigger::BuildMenus() {
     QMenu* file = AddMenu("MnuFile", 17);
     connect(AddItem(file, "MnuClose", 32), &QAction::triggered, this, [this] { close(); });
     QMenu* view = AddMenu("MnuView", 60);
-    connect(AddItem(view, "MnuViewOutrigger", 918), &QAction::triggered, this, [this] {
+    MnuViewOutrigger = AddItem(view, "MnuViewOutrigger", 918);
+    connect(MnuViewOutrigger, &QAction::triggered, this, [this] {
         OpenLoadChartViewer("frmOutrigger", ShownCrane(*project_).CurrentChartFile);
     });
     QMenu* options = AddMenu("MnuOptions", 49);
-    QAction* sketch = AddItem(options, "MnuGraphicalDisplay", 917);
+    QAction* sketch = MnuGraphicalDisplay = AddItem(options, "MnuGraphicalDisplay", 917);
     sketch->setCheckable(true);
     connect(sketch, &QAction::triggered, this, [this] { ToggleGraphicalDisplay(); });
-    QAction* plan = AddItem(options, "MnuViewLoadsPlan", 916);
+    QAction* plan = MnuViewLoadsPlan = AddItem(options, "MnuViewLoadsPlan", 916);
     plan->setCheckable(true);
     connect(plan, &QAction::triggered, this, [this, plan] {
         sceneWindowFlags().OutriggerLoadsInPlan = plan->isChecked();
@@ -397,9 +394,9 @@ void frmOutrigger::BuildMenus() {
 void frmOutrigger::Load() {
     sceneWindowFlags().OutriggerWindowOpen = -1;
     liftView().OutriggerWindowOpen = true;
-    Item("MnuViewLoadsPlan")->setChecked(sceneWindowFlags().OutriggerLoadsInPlan);
+    MnuViewLoadsPlan->setChecked(sceneWindowFlags().OutriggerLoadsInPlan);
     SetOutriggerCaptions();
-    Item("MnuGraphicalDisplay")->setChecked(false);
+    MnuGraphicalDisplay->setChecked(false);
     ToggleGraphicalDisplay();
     show();
     Place();
@@ -411,6 +408,8 @@ void frmOutrigger::Place() {
     if (!liftView_) return;
     const QRect lv = liftView_->frameGeometry();
     move(lv.right() + 1 - frameGeometry().width(), lv.y());
+    // Not over the capacity strip nor the lift view's quick buttons.
+    MoveClearOf(this, {frmCapacity::Current(), liftView_->findChild<QWidget*>("picCapacity")});
 }
 
 // The window takes its layout's size at once, not when the events waiting
@@ -437,8 +436,8 @@ bool frmOutrigger::eventFilter(QObject* watched, QEvent* e) {
 
 void frmOutrigger::SetOutriggerCaptions() {
     setWindowTitle(ToQ(UIText(915)));
-    for (const auto& [name, slot] : slots_)
-        items_[name]->setText(ToQ(UIText(slot)));
+    for (const auto& [action, slot] : captioned_)
+        action->setText(ToQ(UIText(slot)));
     const bool metric = Metric();
     SetPlainCaption(lblCaption[0], UIText(921) + " " + UIText(metric ? 167 : 166));
     SetPlainCaption(lblCaption[1], UIText(922) + " " + UIText(metric ? 169 : 168));
@@ -458,7 +457,7 @@ bool frmOutrigger::SketchShown() const {
 }
 
 void frmOutrigger::ToggleGraphicalDisplay() {
-    QAction* item = Item("MnuGraphicalDisplay");
+    QAction* item = MnuGraphicalDisplay;
     // The toggle switches to the other display; the tick follows it.
     const bool showSketch = !sketchShown_;
     sketchShown_ = showSketch;
@@ -578,6 +577,14 @@ void frmOutrigger::ShowWarning(const std::string& message, bool show, int cell, 
         lblValues[k]->setStyleSheet(CellStyle("palette(base)", "palette(text)") +
                                     " font-size:7pt;");
         lblValues[k]->setProperty("marked", false);
+    }
+}
+
+// A language switch re-captions the window at once.
+void frmOutrigger::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetOutriggerCaptions();
     }
 }
 

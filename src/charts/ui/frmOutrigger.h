@@ -16,9 +16,10 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -67,7 +68,10 @@ public:
     bool SketchShown() const;
     bool WarningShown() const { return c_showing_warning; }
 
-    QAction* Item(const std::string& name) const;
+    // The menu items the window and its callers work with.
+    QAction* MnuViewOutrigger = nullptr;
+    QAction* MnuGraphicalDisplay = nullptr;
+    QAction* MnuViewLoadsPlan = nullptr;
 
     QLabel* lblHeader = nullptr;
     std::array<QLabel*, 15> lblCaption{}; // 0..6 columns, 11..14 pad names
@@ -78,7 +82,6 @@ public:
     QFrame* fmGraphics = nullptr;
     OutriggerSketch* picGraphics = nullptr;
     std::array<QLabel*, 4> lblOutrigger{};
-    QPushButton* cmdLanguage = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -111,10 +114,13 @@ private:
     std::optional<OutriggerLoadsView> justWorkedOut_;
     std::function<void()> redrawLift_;
     QWidget* client_ = nullptr;
-    std::map<std::string, QAction*> items_;
-    std::map<std::string, int> slots_;
+    // Every menu and item with the text slot that captions it.
+    std::vector<std::pair<QAction*, int>> captioned_;
     bool c_showing_warning = false;
     bool sketchShown_ = false;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 // The carrier sketch: the four pads, the swing sector of the loaded row, the

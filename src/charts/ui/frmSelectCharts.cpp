@@ -115,8 +115,7 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     cmdColumn = new QPushButton(central);
     cmdColumn->setObjectName("cmdColumn");
     cmdColumn->setText("< >");
-    cmdLanguage = new LanguageKeyButton(central, [this] { SetChartPickerCaptions(); });
-    cmdLanguage->setText("?");
+    AddLanguageKeys(this);
     grid_.ColumnGrid = Grid1;
     grid_.Model = Grid1Rows;
     grid_.ColumnForm = this;
@@ -160,7 +159,6 @@ frmSelectCharts::~frmSelectCharts() {
 }
 
 void frmSelectCharts::Form_Load() {
-    cmdLanguage->move(-1000, 0);
     capacityState().DataColumnLetter = "a";
     ResultRowHeight = LoadResultRowHeight();
     SetChartPickerCaptions();
@@ -234,7 +232,6 @@ void frmSelectCharts::ArrangeControls() {
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, scrColumn);
     setTabOrder(scrColumn, cmdColumn);
-    setTabOrder(cmdColumn, cmdLanguage);
 }
 
 // The design's sizes, on a window of `design` pixels drawn on a scale of
@@ -518,6 +515,14 @@ void frmSelectCharts::closeEvent(QCloseEvent* event) {
     }
     if (g_loaded == this) g_loaded = nullptr;
     event->accept();
+}
+
+// A language switch re-captions the window at once.
+void frmSelectCharts::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetChartPickerCaptions();
+    }
 }
 
 } // namespace veltrano

@@ -60,7 +60,6 @@ public:
     QPushButton* cmdColumn = nullptr;
     QFrame* picColumn = nullptr;
     QScrollBar* scrColumn = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     QMenu* RmnuOptions = nullptr;
     QMenu* RmnuRowHeight = nullptr;
     QAction* RmnuRowHeight_1 = nullptr;
@@ -99,6 +98,9 @@ private:
     int designHeight_ = 6600 / 15; // the central area's design height in pixels
     bool closingByCode_ = false;
     bool activated_ = false;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

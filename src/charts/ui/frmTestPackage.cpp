@@ -242,8 +242,7 @@ void frmTestPackage::ContinueToLiftView(const std::string& label) {
     frmLiftDisplay& lift = frmLiftDisplay::Instance();
     ShowOver(&lift);
     ChangeTestLabelTo(label);
-    if (prefs().AutoFitToPage == 1)
-        if (QAction* fit = lift.Item("LDmnuFitToPage")) fit->trigger();
+    if (prefs().AutoFitToPage == 1) lift.LDmnuFitToPage->trigger();
     cmdPass->setFocus();
 }
 
@@ -306,15 +305,14 @@ void frmTestPackage::RunStep(int step) {
     case 5: {
         ChangeTestLabelTo("Lift Display (Plan)");
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.SSCommand1_Click(15);
+        lift.PressToolbarButton(15);
         Events();
-        if (prefs().AutoFitToPage == 1)
-            if (QAction* fit = lift.Item("LDmnuFitToPage")) fit->trigger();
+        if (prefs().AutoFitToPage == 1) lift.LDmnuFitToPage->trigger();
         cmdPass->setFocus();
         return;
     }
     case 6: {
-        frmLiftDisplay::Instance().SSCommand1_Click(14);
+        frmLiftDisplay::Instance().PressToolbarButton(14);
         Events();
         OpenConfigurationFromLiftView();
         ConfigurationMatcher& m = config_->Matcher();

@@ -2,6 +2,7 @@
 #include "app/ui/palette_colours.h"
 
 #include "app/help_files.h"
+#include "app/ui/window_layout.h"
 #include "collision/clearance_texts.h"
 #include "collision/collision_check.h"
 #include "cranedata/crane_types.h"
@@ -221,12 +222,7 @@ void frmCollision::BuildControls() {
     connect(chkCollisions, &QPushButton::clicked, this, [this] { chkCollisions_Click(); });
     lblColDet = MakeLabel(body, "lblColDet", false);
     lblColDet->hide();
-    // The translator's key is no layout's: it waits out of sight, left of
-    // the window, for the Tab key.
-    cmdLanguage = new LanguageKeyButton(body, [this] { SetCollisionCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->resize(17, 17);
-    cmdLanguage->move(Px(-1000), 0);
+    AddLanguageKeys(this);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
@@ -298,7 +294,7 @@ void frmCollision::BuildControls() {
         single->addWidget(lblDistCraneToObj[si], 0, column);
         auto* box = new QCheckBox(fmSingleCrane);
         box->setObjectName(QString("chkBoomJibOnly_%1").arg(i));
-        connect(box, &QCheckBox::clicked, this, [this, i] { chkBoomJibOnly_Click(i); });
+        connect(box, &QCheckBox::clicked, this, [this, i] { ToggleBoomJibOnly(i); });
         single->addWidget(box, 1, column, Qt::AlignCenter);
         chkBoomJibOnly[si] = box;
     }
@@ -422,8 +418,9 @@ void frmCollision::BuildMenus() {
     options_->setObjectName("CDmnuOptions");
     QMenu* sounds = options_->addMenu(QString());
     sounds->setObjectName("CDmnuOptionsSound");
+    CDmnuOptionsSound = sounds->menuAction();
     connect(sounds, &QMenu::aboutToShow, this,
-            [this] { Item("CDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn); });
+            [this] { CDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn); });
     auto add = [this](QMenu* m, const char* name, std::function<void()> f, bool checkable = false) {
         QAction* a = m->addAction(QString());
         a->setObjectName(name);
@@ -431,40 +428,36 @@ void frmCollision::BuildMenus() {
         connect(a, &QAction::triggered, this, std::move(f));
         return a;
     };
-    add(
+    CDmnuSoundsEnabled = add(
         sounds, "CDmnuSoundsEnabled",
         [this] {
             ToggleWarningSounds();
-            Item("CDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
+            CDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn);
         },
         true);
-    add(sounds, "CDmnuSoundCollision", [] { ChooseSoundFile(WarningSound::Collision); });
-    add(sounds, "CDmnuSoundCapacity", [] { ChooseSoundFile(WarningSound::Capacity); });
-    add(sounds, "CDmnuSoundLoadRadius", [] { ChooseSoundFile(WarningSound::LoadRadius); });
+    CDmnuSoundCollision =
+        add(sounds, "CDmnuSoundCollision", [] { ChooseSoundFile(WarningSound::Collision); });
+    CDmnuSoundCapacity =
+        add(sounds, "CDmnuSoundCapacity", [] { ChooseSoundFile(WarningSound::Capacity); });
+    CDmnuSoundLoadRadius =
+        add(sounds, "CDmnuSoundLoadRadius", [] { ChooseSoundFile(WarningSound::LoadRadius); });
     options_->addSeparator();
-    linesEnd_ = add(options_, "CDmnuShowAllLines", [this] { ShowAllLines(true); });
-    add(options_, "CDmnuHideAllLines", [this] { ShowAllLines(false); });
+    linesEnd_ = CDmnuShowAllLines =
+        add(options_, "CDmnuShowAllLines", [this] { ShowAllLines(true); });
+    CDmnuHideAllLines = add(options_, "CDmnuHideAllLines", [this] { ShowAllLines(false); });
     options_->addSeparator();
-    textEnd_ = add(options_, "CDmnuShowAllText", [this] { ShowAllText(true); });
-    add(options_, "CDmnuHideAllText", [this] { ShowAllText(false); });
+    textEnd_ = CDmnuShowAllText = add(options_, "CDmnuShowAllText", [this] { ShowAllText(true); });
+    CDmnuHideAllText = add(options_, "CDmnuHideAllText", [this] { ShowAllText(false); });
     options_->addSeparator();
-    add(
+    CDmnuShowAllCraneLines = add(
         options_, "CDmnuShowAllCraneLines", [this] { CDmnuShowAllCraneLines_Click(); }, true);
     options_->addSeparator();
-    add(options_, "CDmnuExit", [this] { close(); });
+    CDmnuExit = add(options_, "CDmnuExit", [this] { close(); });
     QMenu* help = menu->addMenu(QString());
     help->setObjectName("CDmnuCollisionHelp");
-    add(help, "CDmnuCapacityHelpContents", [] { ShowHelpTopic(1914); });
-    add(help, "CDmnuCollisionHelpOnLine", [] { ShowHelpTopic(1985); });
-}
-
-QAction* frmCollision::Item(const char* name) const {
-    if (QString(name) == "CDmnuOptions") return options_->menuAction();
-    for (QAction* a : menu->findChildren<QAction*>())
-        if (a->objectName() == name) return a;
-    for (QMenu* m : menu->findChildren<QMenu*>())
-        if (m->objectName() == name) return m->menuAction();
-    return nullptr;
+    CDmnuCollisionHelp = help->menuAction();
+    CDmnuCapacityHelpContents = add(help, "CDmnuCapacityHelpContents", [] { ShowHelpTopic(1914); });
+    CDmnuCollisionHelpOnLine = add(help, "CDmnuCollisionHelpOnLine", [] { ShowHelpTopic(1985); });
 }
 
 QAction* frmCollision::LinesItem(int crane) const {
@@ -494,20 +487,20 @@ void frmCollision::SetCollisionCaptions() {
         lblColor[static_cast<std::size_t>(k)]->setToolTip(Q(tips[k]));
     lblColor[5]->setToolTip(Q(1565));
     options_->setTitle(Q(49));
-    Item("CDmnuOptionsSound")->setText(Q(1250));
-    Item("CDmnuSoundsEnabled")->setText(Q(1251));
-    Item("CDmnuSoundCollision")->setText(Q(1252));
-    Item("CDmnuSoundCapacity")->setText(Q(1253));
-    Item("CDmnuSoundLoadRadius")->setText(Q(1254));
-    Item("CDmnuShowAllLines")->setText(Q(1559));
-    Item("CDmnuShowAllText")->setText(Q(1560));
-    Item("CDmnuHideAllLines")->setText(Q(1561));
-    Item("CDmnuHideAllText")->setText(Q(1562));
-    Item("CDmnuShowAllCraneLines")->setText(Q(1569));
-    Item("CDmnuExit")->setText(Q(32));
-    Item("CDmnuCollisionHelp")->setText(Q(81));
-    Item("CDmnuCapacityHelpContents")->setText(Q(110));
-    Item("CDmnuCollisionHelpOnLine")->setText(Q(1255));
+    CDmnuOptionsSound->setText(Q(1250));
+    CDmnuSoundsEnabled->setText(Q(1251));
+    CDmnuSoundCollision->setText(Q(1252));
+    CDmnuSoundCapacity->setText(Q(1253));
+    CDmnuSoundLoadRadius->setText(Q(1254));
+    CDmnuShowAllLines->setText(Q(1559));
+    CDmnuShowAllText->setText(Q(1560));
+    CDmnuHideAllLines->setText(Q(1561));
+    CDmnuHideAllText->setText(Q(1562));
+    CDmnuShowAllCraneLines->setText(Q(1569));
+    CDmnuExit->setText(Q(32));
+    CDmnuCollisionHelp->setText(Q(81));
+    CDmnuCapacityHelpContents->setText(Q(110));
+    CDmnuCollisionHelpOnLine->setText(Q(1255));
     UpdateDistances(0);
     SizeControls();
     SetLabelToolTips(this);
@@ -521,8 +514,8 @@ void frmCollision::Load() {
         l->setToolTip(l->text());
     Values().ClearancePanelShown = true;
     LoadClearancePanelSettings();
-    Item("CDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
-    Item("CDmnuShowAllCraneLines")->setChecked(Values().LinesToAllCranesOn);
+    CDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn);
+    CDmnuShowAllCraneLines->setChecked(Values().LinesToAllCranesOn);
     ShowControls();
     // Beside the lift view's right edge, at its top, as wide as its layout
     // makes it.
@@ -531,7 +524,10 @@ void frmCollision::Load() {
         const int width = app().MainWindowWidth > 0 ? Px(app().MainWindowWidth) : g.width();
         const int left = g.left() + width - this->width();
         move(left, g.top());
-        const QRect mine(left, g.top(), this->width(), Px(2220));
+        // Not over the lift view's quick buttons (Check Capacity among them).
+        if (auto* lift = qobject_cast<frmLiftDisplay*>(owner))
+            MoveClearOf(this, {lift->picCapacity});
+        const QRect mine(frameGeometry().topLeft(), QSize(this->width(), Px(2220)));
         const QPoint away = g.topLeft() + QPoint(Px(1665), Px(2190));
         if (liftView().InputToolShown && frmInputIT::Current() &&
             frmInputIT::Current()->frameGeometry().intersects(mine))
@@ -556,9 +552,8 @@ void frmCollision::ShowControls() {
     chkCollisions->setChecked(Values().CollisionCheckOn);
     chkCollisions->setText(Q(Values().CollisionCheckOn ? 1186 : 1187));
     lblColDet->hide();
-    for (const char* name :
-         {"CDmnuShowAllLines", "CDmnuShowAllText", "CDmnuHideAllLines", "CDmnuHideAllText"})
-        Item(name)->setVisible(l.AllItems);
+    for (QAction* all : {CDmnuShowAllLines, CDmnuShowAllText, CDmnuHideAllLines, CDmnuHideAllText})
+        all->setVisible(l.AllItems);
     // With one crane the crane letters and the crane-to-crane row fold away:
     // the rows read load to object, boom or jib to load, crane to object,
     // boom and jib only.
@@ -584,12 +579,12 @@ void frmCollision::ShowControls() {
             lines_[si]->setObjectName(QString("CDmnuLines_%1").arg(i));
             lines_[si]->setCheckable(true);
             options_->insertAction(linesEnd_, lines_[si]);
-            connect(lines_[si], &QAction::triggered, this, [this, i] { CDmnuLines_Click(i); });
+            connect(lines_[si], &QAction::triggered, this, [this, i] { ToggleCraneLines(i); });
             text_[si] = new QAction(options_);
             text_[si]->setObjectName(QString("CDmnuText_%1").arg(i));
             text_[si]->setCheckable(true);
             options_->insertAction(textEnd_, text_[si]);
-            connect(text_[si], &QAction::triggered, this, [this, i] { CDmnuText_Click(i); });
+            connect(text_[si], &QAction::triggered, this, [this, i] { ToggleCraneText(i); });
         }
         const Crane* r = project_->CraneAt(i);
         const bool lines = r ? r->ShowClearanceLines : true;
@@ -784,7 +779,7 @@ void frmCollision::lblClearance_Click() {
     RedrawLiftView();
 }
 
-void frmCollision::lblColor_Click(int k) {
+void frmCollision::PickClearanceColour(int k) {
     CollisionValues& c = Values();
     std::int32_t* colours[6] = {&c.CraneObjectLineColor, &c.LoadObjectLineColor,
                                 &c.BoomLoadLineColor,    &c.CollidingPartColor,
@@ -797,7 +792,7 @@ void frmCollision::lblColor_Click(int k) {
     RedrawLiftView();
 }
 
-void frmCollision::chkBoomJibOnly_Click(int slot) {
+void frmCollision::ToggleBoomJibOnly(int slot) {
     const int crane = CraneInSlot(slot);
     Crane* r = project_->CraneAt(crane);
     if (!r) return;
@@ -807,7 +802,7 @@ void frmCollision::chkBoomJibOnly_Click(int slot) {
     RedrawLiftView();
 }
 
-void frmCollision::CDmnuLines_Click(int crane) {
+void frmCollision::ToggleCraneLines(int crane) {
     Crane* r = project_->CraneAt(crane);
     QAction* a = LinesItem(crane);
     if (!r || !a) return;
@@ -816,7 +811,7 @@ void frmCollision::CDmnuLines_Click(int crane) {
     RedrawLiftView();
 }
 
-void frmCollision::CDmnuText_Click(int crane) {
+void frmCollision::ToggleCraneText(int crane) {
     Crane* r = project_->CraneAt(crane);
     QAction* a = TextItem(crane);
     if (!r || !a) return;
@@ -845,7 +840,7 @@ void frmCollision::CDmnuShowAllCraneLines_Click() {
     bool& on = Values().LinesToAllCranesOn;
     on = !on;
     WritePanelSwitch(kCollisionsKey, "LinesToAllCranes", on);
-    Item("CDmnuShowAllCraneLines")->setChecked(on);
+    CDmnuShowAllCraneLines->setChecked(on);
     RedrawLiftView();
 }
 
@@ -859,11 +854,11 @@ bool frmCollision::eventFilter(QObject* watched, QEvent* e) {
         }
         for (int k = 0; k < 6; ++k)
             if (watched == lblColor[static_cast<std::size_t>(k)]) {
-                lblColor_Click(k);
+                PickClearanceColour(k);
                 return true;
             }
     }
-    if (e->type() == QEvent::KeyPress && watched != cmdLanguage) {
+    if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_A && project_->Cranes.CraneCount > 1) {
             keyPressEvent(k);
@@ -871,6 +866,11 @@ bool frmCollision::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void frmCollision::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) SetCollisionCaptions();
 }
 
 void frmCollision::keyPressEvent(QKeyEvent* e) {

@@ -63,10 +63,10 @@ public:
     // ---- handlers (public for the tests)
     void chkCollisions_Click();
     void lblClearance_Click();
-    void lblColor_Click(int k);
-    void chkBoomJibOnly_Click(int slot);
-    void CDmnuLines_Click(int crane);
-    void CDmnuText_Click(int crane);
+    void PickClearanceColour(int k);
+    void ToggleBoomJibOnly(int slot);
+    void ToggleCraneLines(int crane);
+    void ToggleCraneText(int crane);
     void ShowAllLines(bool show);
     void ShowAllText(bool show);
     void CDmnuShowAllCraneLines_Click();
@@ -76,7 +76,14 @@ public:
     int FirstColumnCrane() const { return firstCrane_; }
     // Number of crane columns (one per crane on the site).
     int CraneColumns() const { return craneColumns_; }
-    QAction* Item(const char* name) const;
+    // The menus and items, named as the panel's menu tree names them.
+    QAction *CDmnuOptionsSound = nullptr, *CDmnuSoundsEnabled = nullptr;
+    QAction *CDmnuSoundCollision = nullptr, *CDmnuSoundCapacity = nullptr;
+    QAction *CDmnuSoundLoadRadius = nullptr, *CDmnuShowAllLines = nullptr;
+    QAction *CDmnuHideAllLines = nullptr, *CDmnuShowAllText = nullptr;
+    QAction *CDmnuHideAllText = nullptr, *CDmnuShowAllCraneLines = nullptr;
+    QAction *CDmnuExit = nullptr, *CDmnuCollisionHelp = nullptr;
+    QAction *CDmnuCapacityHelpContents = nullptr, *CDmnuCollisionHelpOnLine = nullptr;
     QAction* LinesItem(int crane) const;
     QAction* TextItem(int crane) const;
 
@@ -86,7 +93,6 @@ public:
     std::array<QLabel*, 6> lblColor{};
     QPushButton* chkCollisions = nullptr;
     QLabel* lblColDet = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     QWidget* fmEntireInterface = nullptr;
     QWidget* fmMultiCranes = nullptr;
     QWidget* fmNoLoad = nullptr;
@@ -103,6 +109,7 @@ public:
     QLabel* lblNotes = nullptr;
 
 protected:
+    void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -385,7 +385,7 @@ void frmJobSpec::BuildControls() {
     for (int i = 0; i < 12; ++i) {
         auto* k = new QCheckBox(c);
         k->setObjectName(QString("chkShowDim_%1").arg(i));
-        connect(k, &QCheckBox::clicked, this, [this, i] { chkShowDim_Click(i); });
+        connect(k, &QCheckBox::clicked, this, [this, i] { ToggleShownDimension(i); });
         chkShowDim[i] = k;
     }
     Label5 = makeLabel("Label5");
@@ -429,7 +429,7 @@ void frmJobSpec::BuildControls() {
     cmdGoToCraneSpec = new QPushButton(c);
     cmdGoToCraneSpec->setObjectName("cmdGoToCraneSpec");
     connect(cmdGoToCraneSpec, &QPushButton::clicked, this, &frmJobSpec::cmdGoToCraneSpec_Click);
-    cmdLanguage = new LanguageKeyButton(c, [this] { SetJobSpecCaptions(); });
+    AddLanguageKeys(this);
 }
 
 // The window's layout for the design width: the input column on the left

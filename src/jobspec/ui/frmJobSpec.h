@@ -92,7 +92,6 @@ public:
     QFrame* picSelect = nullptr;
     QLineEdit* txtSelectInput = nullptr;
     QPushButton* cmdSelectOk = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
     QMenu *JSmnuFile = nullptr, *JSmnuGoto = nullptr, *JSmnuOptions = nullptr, *JSmnuHelp = nullptr,
           *JSmnuScale = nullptr, *JSmnuView = nullptr, *JSmnuPrint = nullptr,
@@ -144,11 +143,11 @@ public:
     void ApplyOutcome(const InputOutcome& out);
 
     void txtObstruct_GotFocus(int index);
-    void txtObstruct_Click(int index);
+    void EditObstruction(int index);
     void txtObstruct_Change(int index);
     void txtObstruct_LostFocus(int index);
     void cmdSelectOk_Click();
-    void chkShowDim_Click(int index);
+    void ToggleShownDimension(int index);
     void Picture1_MouseMove(QPointF sketch);
     void Picture1_MouseDown();
     void Command1_Click();
@@ -157,7 +156,7 @@ public:
     void JSmnuImportLoadFromSlingwise_Click();
     void JSmnuElevation_Click();
     void JSmnuPlan_Click();
-    void JSmnuScale_Click(int index);
+    void ZoomToScaleItem(int index);
     void JSmnuScaleCustom_Click();
     void JSmnuMain_Click();
     void JSmnuExit_Click();

@@ -127,7 +127,7 @@ bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            QTimer::singleShot(0, this, [this, i] { txtObstruct_Click(i); });
+            QTimer::singleShot(0, this, [this, i] { EditObstruction(i); });
             break;
         case QEvent::KeyPress:
             if (auto* k = static_cast<QKeyEvent*>(event);
@@ -240,7 +240,7 @@ void frmJobSpec::OpenObstructionList(std::int16_t mode) {
     editor.exec();
 }
 
-void frmJobSpec::txtObstruct_Click(int index) {
+void frmJobSpec::EditObstruction(int index) {
     auto& j = Job();
     auto& w = jobSpecWindow();
     ShowInputSelection(index);
@@ -396,7 +396,7 @@ void frmJobSpec::cmdSelectOk_Click() {
     CurrentInput = -1;
 }
 
-void frmJobSpec::chkShowDim_Click(int index) {
+void frmJobSpec::ToggleShownDimension(int index) {
     auto& w = jobSpecWindow();
     w.ShowDim[index] = chkShowDim[index]->isChecked();
     if (w.FormSettingUp) return;
@@ -445,7 +445,7 @@ void frmJobSpec::Picture1_MouseDown() {
         return;
     case 10:
     case 11:
-        txtObstruct_Click(jobinput::LoadDimension);
+        EditObstruction(jobinput::LoadDimension);
         return;
     default:
         break;
@@ -455,16 +455,16 @@ void frmJobSpec::Picture1_MouseDown() {
     const bool several = Job().NumObstructions >= 2;
     if (d >= 20 && d <= 29 && several) {
         pickedObstructionRow_ = d - 19;
-        txtObstruct_Click(jobinput::ObstructionHeight);
+        EditObstruction(jobinput::ObstructionHeight);
         return;
     }
     if (d >= 30 && d <= 39 && several) {
         pickedObstructionRow_ = d - 29;
-        txtObstruct_Click(jobinput::ObstructionDepth);
+        EditObstruction(jobinput::ObstructionDepth);
         return;
     }
     txtObstruct[input]->setFocus(Qt::MouseFocusReason);
-    txtObstruct_Click(input);
+    EditObstruction(input);
 }
 
 } // namespace veltrano

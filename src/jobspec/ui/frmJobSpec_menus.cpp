@@ -133,7 +133,7 @@ void frmJobSpec::BuildMenus() {
     for (int k = 0; k < 4; ++k) {
         const std::string name = "JSmnuScale" + std::to_string(k + 1);
         JSmnuScaleN[k] = Checkable(JSmnuScale, name.c_str());
-        connect(JSmnuScaleN[k], &QAction::triggered, this, [this, k] { JSmnuScale_Click(k); });
+        connect(JSmnuScaleN[k], &QAction::triggered, this, [this, k] { ZoomToScaleItem(k); });
     }
     JSmnuScaleCustom = Checkable(JSmnuScale, "JSmnuScaleCustom");
     connect(JSmnuScaleCustom, &QAction::triggered, this, &frmJobSpec::JSmnuScaleCustom_Click);
@@ -285,7 +285,7 @@ void frmJobSpec::JSmnuPlan_Click() {
     step.Redraw();
 }
 
-void frmJobSpec::JSmnuScale_Click(int index) {
+void frmJobSpec::ZoomToScaleItem(int index) {
     JobStep step(*this);
     Job().SketchScale = JobSpecScaleValues()[index];
     for (int k = 0; k < 4; ++k)

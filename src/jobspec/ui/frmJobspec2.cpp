@@ -146,7 +146,7 @@ frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode
     List1->resize(217, 147);
     List1->move(-List1->width() - 16, 16);
     connect(List1, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { List1_Click(List1->row(item) + 1); });
+            [this](QListWidgetItem* item) { EditLine(List1->row(item) + 1); });
     setTabOrder(List1, cmdDone);
     setTabOrder(cmdDone, lvwObstruct);
     setTabOrder(lvwObstruct, lvwValue);
@@ -205,7 +205,7 @@ void frmJobspec2::FillLists() {
         List1->addItem(Q(line));
 }
 
-void frmJobspec2::List1_Click(int line) {
+void frmJobspec2::EditLine(int line) {
     app().ErrorReported = false;
     if (mode_ != obstructionedit::Heights && mode_ != obstructionedit::Depths) return;
     const auto q = ObstructionLineQuestionFor(mode_, line, project_.Job);

@@ -45,7 +45,7 @@ public:
     // Chooses row `row` (1-based) and opens its edit, as a click on its label does.
     void ChooseRow(int row);
     void cmdDone_Click();
-    void List1_Click(int line); // 1-based
+    void EditLine(int line); // 1-based
 
     // Called by the value delegate at the start and end of an in-place edit.
     void EditStarted(int row);

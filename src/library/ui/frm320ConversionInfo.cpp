@@ -125,7 +125,7 @@ frm320ConversionInfo::frm320ConversionInfo() {
     designWidth_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     column->addItem(designWidth_);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    cmdLanguage = new LanguageKeyButton(this, [this] { ShowInfo(); });
+    AddLanguageKeys(this);
     // The length row is arranged for the crane's kind when it shows.
     ShowRows(false, false, false);
 }
@@ -307,6 +307,14 @@ void frm320ConversionInfo::closeEvent(QCloseEvent* e) {
     if (g_window == this) {
         g_window = nullptr;
         deleteLater();
+    }
+}
+
+// A language switch re-captions the window at once.
+void frm320ConversionInfo::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ShowInfo();
     }
 }
 

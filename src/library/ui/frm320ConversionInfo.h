@@ -55,7 +55,6 @@ public:
     QLabel* lblTowerHeight = nullptr;
     QLabel* lblLuffingLength = nullptr;
     QLabel* lblMastLength = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
     // The value label of a length field.
     QLabel* FieldLabel(OldField field) const;
@@ -77,6 +76,9 @@ private:
     QHBoxLayout* lengths_ = nullptr;
     QSpacerItem* designWidth_ = nullptr;
     bool closingByCode_ = false;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

@@ -137,10 +137,11 @@ void frmCraneConfig::BuildControls() {
         lvw_[k]->setSelectionMode(QAbstractItemView::SingleSelection);
         connect(lvw_[k], &QListWidget::itemClicked, this,
                 [this, k](QListWidgetItem* item) { ItemClick(k, lvw_[k]->row(item)); });
+        lvw_[k]->installEventFilter(this);
         chkSelected[k] = new QCheckBox(central);
         chkSelected[k]->setObjectName("chkSelected");
         chkSelected[k]->setStyleSheet("color: white;");
-        connect(chkSelected[k], &QCheckBox::clicked, this, [this, k] { chkSelected_Click(k); });
+        connect(chkSelected[k], &QCheckBox::clicked, this, [this, k] { ToggleSelected(k); });
     }
     lvwBoomLength = lvw_[0];
     lvwJibLength = lvw_[1];
@@ -152,9 +153,7 @@ void frmCraneConfig::BuildControls() {
     Command2->setObjectName("Command2");
     connect(Command1, &QPushButton::clicked, this, [this] { Next(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Previous(); });
-    cmdLanguage = new LanguageKeyButton(central, [this] { SetCraneConfigCaptions(); });
-    cmdLanguage->setText("?");
-    cmdLanguage->move(-1000, 0);
+    AddLanguageKeys(this);
 
     // A column centred in the window: the heading, the crane's description
     // and the instruction, at least 400 pixels wide and wider where a text
@@ -290,6 +289,9 @@ void frmCraneConfig::Form_Load() {
 void frmCraneConfig::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetCraneConfigCaptions();
+    }
 }
 
 void frmCraneConfig::Form_Activate() {
@@ -428,7 +430,23 @@ bool frmCraneConfig::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void frmCraneConfig::chkSelected_Click(int k) {
+// A key that moves a list's highlight (the arrows, Page Up and Down, Home,
+// End) picks the item it lands on, as a click on it does.
+bool frmCraneConfig::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    for (int k = 0; k < 4; ++k) {
+        if (watched != lvw_[k]) continue;
+        const int before = lvw_[k]->currentRow();
+        // The list moves its highlight first; the pick follows it.
+        static_cast<QObject*>(lvw_[k])->event(event);
+        const int after = lvw_[k]->currentRow();
+        if (after >= 0 && after != before) ItemClick(k, after);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmCraneConfig::ToggleSelected(int k) {
     if (refreshing_) return;
     Match([this, k] { matcher_.chkSelected_UserClick(k); });
 }

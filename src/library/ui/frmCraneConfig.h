@@ -49,7 +49,7 @@ public:
     // A click on item `item` of list k, as the user's click runs it.
     void ItemClick(int k, int item);
     // The user's click on check box k.
-    void chkSelected_Click(int k);
+    void ToggleSelected(int k);
     // Shows the model in the controls.
     void Refresh();
 
@@ -70,7 +70,6 @@ public:
     std::array<QCheckBox*, 4> chkSelected{};
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     QMenu* config_file = nullptr;
     QAction* config_exit = nullptr;
     QMenu* config_goto_menu = nullptr;
@@ -83,6 +82,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

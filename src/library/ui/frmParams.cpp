@@ -92,7 +92,7 @@ frmParams::frmParams(QWidget* parent) : QDialog(parent) {
     cmdOK->setDefault(true);
     cmdCancel->setAutoDefault(false);
     cmdApply->setAutoDefault(false);
-    cmdLanguage = new LanguageKeyButton(this, [this] { SetParamsCaptions(); });
+    AddLanguageKeys(this);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -279,6 +279,14 @@ bool frmParams::eventFilter(QObject* watched, QEvent* e) {
         for (int i = 0; i < kParamBoxCount; ++i)
             if (txtParam[static_cast<std::size_t>(i)] == watched) txtParam_GotFocus(i);
     return QDialog::eventFilter(watched, e);
+}
+
+// A language switch re-captions the window at once.
+void frmParams::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetParamsCaptions();
+    }
 }
 
 } // namespace veltrano

@@ -43,7 +43,6 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdOK = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -57,6 +56,9 @@ private:
 
     ParamSheet sheet_;
     QSpacerItem* titleRoom_ = nullptr; // as wide as the title needs
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

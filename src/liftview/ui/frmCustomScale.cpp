@@ -229,9 +229,9 @@ void frmCustomScale::RedrawCaller() {
 void frmCustomScale::MoveTicksToCustom() {
     if (!frmLiftDisplay::IsLoaded()) return;
     frmLiftDisplay& w = frmLiftDisplay::Instance();
-    for (int i = 1; i <= 4; ++i)
-        w.Item("LDmnuScale" + std::to_string(i))->setChecked(false);
-    w.Item("LDmnuScaleCustom")->setChecked(true);
+    for (QAction* fixed : w.ScaleItems())
+        fixed->setChecked(false);
+    w.LDmnuScaleCustom->setChecked(true);
 }
 
 void frmCustomScale::cmdScreenMinus_Click() {
@@ -272,7 +272,7 @@ void frmCustomScale::cmdPrinterPlus_Click() {
     RedrawCaller();
 }
 
-void frmCustomScale::Label2_Click(int index) {
+void frmCustomScale::EditScaleValue(int index) {
     app().ErrorReported = false;
     const bool metric = Metric();
     const std::string prompt = index == 1 ? UIText(metric ? 669 : 668) : UIText(metric ? 672 : 671);
@@ -317,11 +317,11 @@ void frmCustomScale::Command1_Click() {
 bool frmCustomScale::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         if (watched == Label2[1]) {
-            Label2_Click(1);
+            EditScaleValue(1);
             return true;
         }
         if (watched == Label2[2]) {
-            Label2_Click(2);
+            EditScaleValue(2);
             return true;
         }
     }

@@ -29,7 +29,7 @@ public:
     void cmdScreenPlus_Click();
     void cmdPrinterMinus_Click();
     void cmdPrinterPlus_Click();
-    void Label2_Click(int index);
+    void EditScaleValue(int index);
     void Command1_Click();
 
     std::array<QLabel*, 3> Label1{};

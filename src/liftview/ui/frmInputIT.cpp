@@ -189,9 +189,7 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt
     Timer1->setInterval(kRepeatMs);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    cmdLanguage = new LanguageKeyButton(this, [this] { TranslateCaptions(); });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
+    AddLanguageKeys(this);
     // The design sizes are least sizes: a longer caption widens its control.
     lblInput->setMinimumSize(Px(900), Px(360));
     cmdClose->setMinimumSize(Px(765), Px(330));
@@ -236,7 +234,6 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt
     setTabOrder(cmdClose, VScroll1);
     setTabOrder(VScroll1, HScroll1);
     setTabOrder(HScroll1, chkSnap);
-    setTabOrder(chkSnap, cmdLanguage);
     bars->addWidget(VScroll1, 0, 1, 3, 1);
     auto* upDown = new QVBoxLayout;
     upDown->setSpacing(0);
@@ -276,10 +273,13 @@ void frmInputIT::OnProjectChanged(ProjectPart part) {
     case ProjectPart::Cranes:
     case ProjectPart::CurrentCrane:
     case ProjectPart::Pose:
+    case ProjectPart::Chart:
         break;
     case ProjectPart::Site:
     case ProjectPart::Job:
     case ProjectPart::Clearances:
+    case ProjectPart::Load:
+    case ProjectPart::Rigging:
         return;
     }
     // Its own steps it shows already; a hidden tool is fitted again as it
@@ -367,7 +367,6 @@ void frmInputIT::ShowInterface() {
 }
 
 void frmInputIT::Load() {
-    cmdLanguage->move(Px(-1000), cmdLanguage->y());
     QWidget* lift = frmLiftDisplay::Window();
     const QWidget* current = forms().CurrentForm ? forms().CurrentForm.data() : lift;
     if (lift) {
@@ -635,6 +634,9 @@ void frmInputIT::changeEvent(QEvent* e) {
         Timer1->stop();
     }
     QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        TranslateCaptions();
+    }
 }
 
 void frmInputIT::keyPressEvent(QKeyEvent* e) {

@@ -74,7 +74,6 @@ public:
     std::array<QLabel*, 6> lblSection{};
     QWidget* fmSections = nullptr; // the row of the section labels
     QTimer* Timer1 = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
     bool SettingUp = false;
     int LastVerticalValue = 0;

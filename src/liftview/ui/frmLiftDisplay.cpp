@@ -33,7 +33,9 @@
 #include "print/print_multiplier.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/added_crane_place.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
@@ -52,6 +54,7 @@
 #include "util/number_format.h"
 #include "util/text_edit.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -165,6 +168,22 @@ frmLiftDisplay::frmLiftDisplay() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
+    // The lift follows the project: whatever command changed a crane, the
+    // site, the job or the rigging, the document says so and the lift is
+    // drawn again.
+    signals_ = new ProjectSignals(liftProject(), this);
+    connect(signals_, &ProjectSignals::changed, this,
+            [this](ProjectPart part) { FollowProject(part); });
+}
+
+void frmLiftDisplay::FollowProject(ProjectPart part) {
+    // The lift follows what the document found changed; a part announced by
+    // whoever changed it comes with its own redraw. The clearances and
+    // support loads the drawing itself works out are in the drawing already.
+    if (!liftProject().Changes.Announcing) return;
+    if (part == ProjectPart::Clearances || drawingScene_ || !isVisible()) return;
+    if (drawn_ && *drawn_ == MarksOf(liftProject())) return;
+    RedrawLiftView();
 }
 
 void frmLiftDisplay::BuildControls() {
@@ -193,14 +212,14 @@ void frmLiftDisplay::BuildControls() {
     for (QLabel* l : {Label5, Label6})
         l->setStyleSheet(kPanelStyle + " font-weight:bold; font-size:9.75pt;");
 
+    BuildToolbarActions();
     for (int i = 0; i < 16; ++i) {
         if (i == 8) continue;
         auto* b = new QToolButton(central);
         b->setObjectName(QString("SSCommand1_%1").arg(i));
-        b->setIcon(ToolbarPicture(i));
         b->setIconSize(QSize(30, 30));
         b->setAutoRaise(false);
-        connect(b, &QToolButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        b->setDefaultAction(toolbarActions_[i]);
         SSCommand1[i] = b;
     }
     SSCommand1[7]->hide(); // tower cranes only
@@ -213,10 +232,8 @@ void frmLiftDisplay::BuildControls() {
     for (int i = 0; i < 3; ++i) {
         auto* c = new QToolButton(PicViewMode);
         c->setObjectName(QString("chkViewMode_%1").arg(i));
-        c->setCheckable(true);
-        c->setIcon(DrawStylePicture(i));
         c->setFixedSize(22, 20);
-        connect(c, &QToolButton::clicked, this, [this, i] { chkViewMode_Click(i); });
+        c->setDefaultAction(drawStyleActions[i]);
         chkViewMode[i] = c;
         modeRow->addWidget(c);
     }
@@ -293,13 +310,7 @@ void frmLiftDisplay::BuildControls() {
     cmdView3D->setObjectName("cmdView3D");
     cmdView3D->setMinimumHeight(30);
 
-    // Out of sight, reached with Tab (it places itself).
-    cmdLanguage = new LanguageKeyButton(central, [this] {
-        TranslateCaptions();
-        DrawScene();
-    });
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->setText("?");
+    AddLanguageKeys(this);
 
     // The tools on the left: the inputs' toolbar in two columns, the 3-D
     // button and the four readouts; a longer title widens the column.
@@ -389,141 +400,145 @@ QMenu* frmLiftDisplay::AddMenu(QMenu* parent, const char* name, int captionSlot)
     QMenu* m = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
-    menus_[name] = m;
-    actions_[name] = m->menuAction();
-    captionSlots_[name] = captionSlot;
+    captioned_.emplace_back(m->menuAction(), captionSlot);
     return m;
 }
 
-QAction* frmLiftDisplay::AddAction(QMenu* menu, const char* name, int captionSlot) {
+QAction* frmLiftDisplay::AddAction(QAction*& into, QMenu* menu, const char* name, int captionSlot) {
     auto* a = new QAction(this);
     a->setObjectName(name);
     menu->addAction(a);
-    actions_[name] = a;
-    captionSlots_[name] = captionSlot;
+    captioned_.emplace_back(a, captionSlot);
+    into = a;
     return a;
-}
-
-QAction* frmLiftDisplay::Item(const std::string& name) const {
-    auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
-QMenu* frmLiftDisplay::Menu(const std::string& name) const {
-    auto it = menus_.find(name);
-    return it == menus_.end() ? nullptr : it->second;
 }
 
 void frmLiftDisplay::BuildMenus() {
     using W = frmLiftDisplay;
     QMenu* file = AddMenu(nullptr, "LDmnuFile", 17);
-    AddAction(file, "LDmnuLoadProject", 29, &W::LoadProject);
-    AddAction(file, "LDmnuSaveProject", 30, &W::onSaveProject);
-    AddAction(file, "LDmnuSaveProjectWithJobSpecs", 1398, &W::onSaveProjectWithJobSpecs);
-    AddAction(file, "LDmnuClearProject", 31, &W::ClearProject);
+    AddAction(LDmnuLoadProject, file, "LDmnuLoadProject", 29, &W::LoadProject);
+    AddAction(LDmnuSaveProject, file, "LDmnuSaveProject", 30, &W::onSaveProject);
+    AddAction(LDmnuSaveProjectWithJobSpecs, file, "LDmnuSaveProjectWithJobSpecs", 1398,
+              &W::onSaveProjectWithJobSpecs);
+    AddAction(LDmnuClearProject, file, "LDmnuClearProject", 31, &W::ClearProject);
     file->addSeparator();
-    AddAction(file, "LDmnuImportCadFile", 1698, &W::onImportCadFile);
-    AddAction(file, "LDmnuLoadJobsite", 26, &W::LoadJobsite);
-    AddAction(file, "LDmnuSaveJobsite", 27, &W::onSaveJobsite);
-    AddAction(file, "LDmnuExportCadFile", 1699, &W::onExportCadFile);
-    AddAction(file, "LDmnuClearJobsite", 28, &W::ClearJobsite);
+    AddAction(LDmnuImportCadFile, file, "LDmnuImportCadFile", 1698, &W::onImportCadFile);
+    AddAction(LDmnuLoadJobsite, file, "LDmnuLoadJobsite", 26, &W::LoadJobsite);
+    AddAction(LDmnuSaveJobsite, file, "LDmnuSaveJobsite", 27, &W::onSaveJobsite);
+    AddAction(LDmnuExportCadFile, file, "LDmnuExportCadFile", 1699, &W::onExportCadFile);
+    AddAction(LDmnuClearJobsite, file, "LDmnuClearJobsite", 28, &W::ClearJobsite);
     file->addSeparator();
-    AddAction(file, "LDmnuImportFromSlingwise", 1372, &W::onImportRiggedLoad);
-    AddAction(file, "LDmnuImportCadLoad", 1700, &W::onImportCadLoad);
+    AddAction(LDmnuImportFromSlingwise, file, "LDmnuImportFromSlingwise", 1372,
+              &W::onImportRiggedLoad);
+    AddAction(LDmnuImportCadLoad, file, "LDmnuImportCadLoad", 1700, &W::onImportCadLoad);
     file->addSeparator();
-    AddAction(file, "LDmnuFitToPage", 1533, &W::FitToPage);
-    AddAction(file, "LDmnuPrinterScale", 1231, &W::ShowCustomScale);
+    AddAction(LDmnuFitToPage, file, "LDmnuFitToPage", 1533, &W::FitToPage);
+    AddAction(LDmnuPrinterScale, file, "LDmnuPrinterScale", 1231, &W::ShowCustomScale);
     QMenu* print = AddMenu(file, "LDmnuPrint", 19);
     connect(print, &QMenu::aboutToShow, this, &W::PrintMenuOpening);
-    AddAction(print, "LDmnuPrintEntire", 23, &W::PrintEntireDrawing);
-    AddAction(print, "LDmnuPrintZoom", 24, &W::onPrintZoom);
-    AddAction(print, "LDmnuPrintScreen", 20, &W::PrintScreen);
+    AddAction(LDmnuPrintEntire, print, "LDmnuPrintEntire", 23, &W::PrintEntireDrawing);
+    AddAction(LDmnuPrintZoom, print, "LDmnuPrintZoom", 24, &W::onPrintZoom);
+    AddAction(LDmnuPrintScreen, print, "LDmnuPrintScreen", 20, &W::PrintScreen);
     print->addSeparator();
-    AddAction(print, "LDmnuPrintArea", 1138, &W::onPrintArea)->setCheckable(true);
+    AddAction(LDmnuPrintArea, print, "LDmnuPrintArea", 1138, &W::onPrintArea)->setCheckable(true);
     print->addSeparator();
-    AddAction(print, "LDmnuInfoBoxSetup", 89, &W::onInfoBoxSetup);
-    AddAction(print, "LDmnuPrintSetup", 25, &W::onPrintSetup);
-    AddAction(print, "LDmnuFontSetup", 18, &W::onFontSetup);
+    AddAction(LDmnuInfoBoxSetup, print, "LDmnuInfoBoxSetup", 89, &W::onInfoBoxSetup);
+    AddAction(LDmnuPrintSetup, print, "LDmnuPrintSetup", 25, &W::onPrintSetup);
+    AddAction(LDmnuFontSetup, print, "LDmnuFontSetup", 18, &W::onFontSetup);
     file->addSeparator();
-    AddAction(file, "LDmnuExit", 33, &W::onExit);
+    AddAction(LDmnuExit, file, "LDmnuExit", 33, &W::onExit);
 
     QMenu* edit = AddMenu(nullptr, "LDmnuEdit", 41);
-    AddAction(edit, "LDmnuBaseLoadProps", 90, &W::onBaseLoadProps);
-    AddAction(edit, "LDmnuInfoBox", 89, &W::onInfoBoxSetup);
-    AddAction(edit, "LDmnuEditJobsite", 48, &W::EditJobsite);
+    AddAction(LDmnuBaseLoadProps, edit, "LDmnuBaseLoadProps", 90, &W::onBaseLoadProps);
+    AddAction(LDmnuInfoBox, edit, "LDmnuInfoBox", 89, &W::onInfoBoxSetup);
+    AddAction(LDmnuEditJobsite, edit, "LDmnuEditJobsite", 48, &W::EditJobsite);
 
     QMenu* viewMenu = AddMenu(nullptr, "LDmnuView", 60);
     connect(viewMenu, &QMenu::aboutToShow, this, &W::ViewMenuOpening);
     // The 3-D, capacity and clearance buttons trigger the menu's actions.
-    QAction* view3D = AddAction(viewMenu, "LDmnu3DView", 1677, &W::onView3D);
+    QAction* view3D = AddAction(LDmnu3DView, viewMenu, "LDmnu3DView", 1677, &W::onView3D);
     connect(cmdView3D, &QPushButton::clicked, view3D, &QAction::trigger);
     viewMenu->addSeparator();
-    AddAction(viewMenu, "LDmnuCurrentCraneSpecs", 85, &W::onCurrentCraneSpecs);
-    QAction* capacity =
-        AddAction(viewMenu, "LDmnuCurrentCapacityCurrent", 86, &W::onCurrentCapacity);
+    AddAction(LDmnuCurrentCraneSpecs, viewMenu, "LDmnuCurrentCraneSpecs", 85,
+              &W::onCurrentCraneSpecs);
+    QAction* capacity = AddAction(LDmnuCurrentCapacityCurrent, viewMenu,
+                                  "LDmnuCurrentCapacityCurrent", 86, &W::onCurrentCapacity);
     connect(cmdCheckCapacity, &QPushButton::clicked, capacity, &QAction::trigger);
-    AddAction(viewMenu, "LDmnuLoadChartCurrent", 127, &W::onLoadChartCurrent);
-    AddAction(viewMenu, "LDmnuLoadChart", 126, &W::onLoadChart);
+    AddAction(LDmnuLoadChartCurrent, viewMenu, "LDmnuLoadChartCurrent", 127,
+              &W::onLoadChartCurrent);
+    AddAction(LDmnuLoadChart, viewMenu, "LDmnuLoadChart", 126, &W::onLoadChart);
     viewMenu->addSeparator();
-    AddAction(viewMenu, "LDmnuOutriggers", 125, &W::onOutriggers);
-    AddAction(viewMenu, "LDmnuSetOutriggerDirectory", 1655, &W::onSetOutriggerDirectory);
+    AddAction(LDmnuOutriggers, viewMenu, "LDmnuOutriggers", 125, &W::onOutriggers);
+    AddAction(LDmnuSetOutriggerDirectory, viewMenu, "LDmnuSetOutriggerDirectory", 1655,
+              &W::onSetOutriggerDirectory);
     viewMenu->addSeparator();
-    QAction* collision = AddAction(viewMenu, "LDmnuCollision", 1238, &W::onCollision);
+    QAction* collision =
+        AddAction(LDmnuCollision, viewMenu, "LDmnuCollision", 1238, &W::onCollision);
     connect(cmdCheckCollision, &QPushButton::clicked, collision, &QAction::trigger);
     viewMenu->addSeparator();
-    AddAction(viewMenu, "LDmnuRotateJobSite", 1234, &W::onRotateJobSite);
-    AddAction(viewMenu, "LDmnuResetJobSite", 1236, &W::onResetJobSite);
-    QAction* labels =
-        AddAction(viewMenu, "LDmnuViewTextDuringRotation", 1235, &W::onViewTextDuringRotation);
+    AddAction(LDmnuRotateJobSite, viewMenu, "LDmnuRotateJobSite", 1234, &W::onRotateJobSite);
+    AddAction(LDmnuResetJobSite, viewMenu, "LDmnuResetJobSite", 1236, &W::onResetJobSite);
+    QAction* labels = AddAction(LDmnuViewTextDuringRotation, viewMenu,
+                                "LDmnuViewTextDuringRotation", 1235, &W::onViewTextDuringRotation);
     labels->setCheckable(true);
     labels->setChecked(true);
 
     QMenu* go = AddMenu(nullptr, "LDmnuGoto", 34);
-    AddAction(go, "LDmnuGotoCraneConfig", 37, &W::GotoCraneConfig);
-    AddAction(go, "LDmnuGotoCraneSpec", 36, &W::GotoCraneSpec);
-    AddAction(go, "LDmnuGotoMain", 35, &W::GotoMainMenu);
-    AddAction(go, "LDmnuGotoJobSpec", 38, &W::GotoJobSpec);
-    AddAction(go, "LDmnuGotoResults", 1171, &W::GotoResults);
+    AddAction(LDmnuGotoCraneConfig, go, "LDmnuGotoCraneConfig", 37, &W::GotoCraneConfig);
+    AddAction(LDmnuGotoCraneSpec, go, "LDmnuGotoCraneSpec", 36, &W::GotoCraneSpec);
+    AddAction(LDmnuGotoMain, go, "LDmnuGotoMain", 35, &W::GotoMainMenu);
+    AddAction(LDmnuGotoJobSpec, go, "LDmnuGotoJobSpec", 38, &W::GotoJobSpec);
+    AddAction(LDmnuGotoResults, go, "LDmnuGotoResults", 1171, &W::GotoResults);
 
-    QMenu* opt = AddMenu(nullptr, "LDmnuOptions", 49);
+    QMenu* opt = LDmnuOptions = AddMenu(nullptr, "LDmnuOptions", 49);
     connect(opt, &QMenu::aboutToShow, this, &W::OptionsMenuOpening);
-    AddAction(opt, "LDmnuMultiCrane", 1580, &W::onMultiCrane);
-    AddAction(opt, "LDmnuLiftArcs", 1581, &W::onLiftArcs);
+    AddAction(LDmnuMultiCrane, opt, "LDmnuMultiCrane", 1580, &W::onMultiCrane);
+    AddAction(LDmnuLiftArcs, opt, "LDmnuLiftArcs", 1581, &W::onLiftArcs);
     opt->addSeparator();
     QMenu* scale = AddMenu(opt, "LDmnuScale", 63);
+    // The four fixed scales are captioned by the unit system in TranslateCaptions.
+    QAction** fixedScales[] = {&LDmnuScale1, &LDmnuScale2, &LDmnuScale3, &LDmnuScale4};
     for (int i = 1; i <= 4; ++i) {
-        // Captioned by the unit system in TranslateCaptions.
         const std::string name = "LDmnuScale" + std::to_string(i);
-        QAction* a = AddAction(scale, name.c_str(), 0, [this, i] { ZoomToScaleItem(i); });
-        a->setCheckable(true);
+        AddAction(*fixedScales[i - 1], scale, name.c_str(), 0, [this, i] {
+            ZoomToScaleItem(i);
+        })->setCheckable(true);
     }
-    AddAction(scale, "LDmnuScaleCustom", 80, &W::onScaleCustom)->setCheckable(true);
+    AddAction(LDmnuScaleCustom, scale, "LDmnuScaleCustom", 80, &W::onScaleCustom)
+        ->setCheckable(true);
     QMenu* ep = AddMenu(opt, "LDmnuElevOrPlan", 60);
-    AddAction(ep, "LDmnuViewElev", 62, &W::onViewElevation)->setCheckable(true);
-    AddAction(ep, "LDmnuViewPlan", 61, &W::onViewPlan)->setCheckable(true);
-    AddAction(opt, "LDmnuGrid", 92, &W::onGrid)->setCheckable(true);
+    AddAction(LDmnuViewElev, ep, "LDmnuViewElev", 62, &W::onViewElevation)->setCheckable(true);
+    AddAction(LDmnuViewPlan, ep, "LDmnuViewPlan", 61, &W::onViewPlan)->setCheckable(true);
+    AddAction(LDmnuGrid, opt, "LDmnuGrid", 92, &W::onGrid)->setCheckable(true);
     QMenu* origin = AddMenu(opt, "LDmnuOrigin", 148);
-    AddAction(origin, "LDmnuJobSite", 152, &W::onOriginAtJobSite)->setCheckable(true);
-    AddAction(origin, "LDmnuCrane", 151, &W::onOriginAtCrane)->setCheckable(true);
+    AddAction(LDmnuJobSite, origin, "LDmnuJobSite", 152, &W::onOriginAtJobSite)->setCheckable(true);
+    AddAction(LDmnuCrane, origin, "LDmnuCrane", 151, &W::onOriginAtCrane)->setCheckable(true);
     QMenu* base = AddMenu(opt, "LDmnuBaseLoad", 95);
-    AddAction(base, "LDmnuShowBaseLoad", 97, &W::onShowBaseLoad);
-    AddAction(base, "LDmnuHideBaseLoad", 96, &W::onHideBaseLoad);
-    QMenu* size = AddMenu(opt, "MMmnuWindowSize", 129);
-    AddAction(size, "MMmnuWindowSizeFullScreen", 128, &W::onWindowSizeFullScreen);
-    AddAction(size, "MMmnuWindowSize640_480", 0, &W::onWindowSize640)->setText("640 x 480");
-    AddAction(size, "MMmnuWindowSize800_600", 0, &W::onWindowSize800)->setText("800 x 600");
-    AddAction(size, "MMmnuWindowSize1024_768", 0, &W::onWindowSize1024)->setText("1024 x 768");
+    AddAction(LDmnuShowBaseLoad, base, "LDmnuShowBaseLoad", 97, &W::onShowBaseLoad);
+    AddAction(LDmnuHideBaseLoad, base, "LDmnuHideBaseLoad", 96, &W::onHideBaseLoad);
+    QMenu* size = MMmnuWindowSize = AddMenu(opt, "MMmnuWindowSize", 129);
+    AddAction(MMmnuWindowSizeFullScreen, size, "MMmnuWindowSizeFullScreen", 128,
+              &W::onWindowSizeFullScreen);
+    AddAction(MMmnuWindowSize640_480, size, "MMmnuWindowSize640_480", 0, &W::onWindowSize640)
+        ->setText("640 x 480");
+    AddAction(MMmnuWindowSize800_600, size, "MMmnuWindowSize800_600", 0, &W::onWindowSize800)
+        ->setText("800 x 600");
+    AddAction(MMmnuWindowSize1024_768, size, "MMmnuWindowSize1024_768", 0, &W::onWindowSize1024)
+        ->setText("1024 x 768");
     QMenu* adv = AddMenu(opt, "LDmnuAdvanced", 982);
     connect(adv, &QMenu::aboutToShow, this, &W::AdvancedMenuOpening);
     QMenu* hook = AddMenu(adv, "LDmnuChangeHookType", 983);
-    AddAction(hook, "LDmnuChangeHookTypeBall", 984, &W::onHookBall)->setCheckable(true);
-    AddAction(hook, "LDmnuChangeHookTypeBlock", 985, &W::onHookBlock)->setCheckable(true);
-    AddAction(adv, "LDmnuChangeHookSize", 986, &W::onHookSize);
-    AddAction(adv, "LDmnuChangeCraneColor", 132, &W::LDmnuChangeCraneColor_Click);
-    AddAction(adv, "LDmnuChangeGroundColor", 1303, &W::onGroundColor);
+    AddAction(LDmnuChangeHookTypeBall, hook, "LDmnuChangeHookTypeBall", 984, &W::onHookBall)
+        ->setCheckable(true);
+    AddAction(LDmnuChangeHookTypeBlock, hook, "LDmnuChangeHookTypeBlock", 985, &W::onHookBlock)
+        ->setCheckable(true);
+    AddAction(LDmnuChangeHookSize, adv, "LDmnuChangeHookSize", 986, &W::onHookSize);
+    AddAction(LDmnuChangeCraneColor, adv, "LDmnuChangeCraneColor", 132,
+              &W::LDmnuChangeCraneColor_Click);
+    AddAction(LDmnuChangeGroundColor, adv, "LDmnuChangeGroundColor", 1303, &W::onGroundColor);
     QMenu* tips = AddMenu(adv, "LDmnuTipDims", 98);
-    AddAction(tips, "LDmnuTipOffset", 87, &W::onTipOffset);
-    AddAction(tips, "LDmnuSheaveRadius", 88, &W::onSheaveRadius);
+    AddAction(LDmnuTipOffset, tips, "LDmnuTipOffset", 87, &W::onTipOffset);
+    AddAction(LDmnuSheaveRadius, tips, "LDmnuSheaveRadius", 88, &W::onSheaveRadius);
     QMenu* res = AddMenu(adv, "LDmnuInputRes", 99);
     static constexpr struct {
         const char* name;
@@ -533,38 +548,47 @@ void frmLiftDisplay::BuildMenus() {
                         {"LDmnuLuffOffsetRes", 104}, {"LDmnuHookRes", 105},
                         {"LDmnuBoomLenRes", 131}};
     for (int i = 0; i < 7; ++i)
-        AddAction(res, kResolutions[i].name, kResolutions[i].captionSlot,
+        AddAction(resolutionItems_[i], res, kResolutions[i].name, kResolutions[i].captionSlot,
                   [this, i] { AskResolution(i); });
-    QMenu* sounds = AddMenu(adv, "LDmnuSounds", 1250);
-    AddAction(sounds, "LDmnuSoundsEnabled", 1251, &W::onSoundsEnabled)->setCheckable(true);
+    QMenu* sounds = LDmnuSounds = AddMenu(adv, "LDmnuSounds", 1250);
+    AddAction(LDmnuSoundsEnabled, sounds, "LDmnuSoundsEnabled", 1251, &W::onSoundsEnabled)
+        ->setCheckable(true);
     connect(sounds, &QMenu::aboutToShow, this,
-            [this] { Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn); });
-    AddAction(sounds, "LDmnuSoundCollision", 1252, &W::onSoundCollision);
-    AddAction(sounds, "LDmnuSoundCapacity", 1253, &W::onSoundCapacity);
-    AddAction(sounds, "LDmnuSoundLoadRadius", 1254, &W::onSoundLoadRadius);
-    AddAction(adv, "LDmnuPrintMultiplier", 0, &W::onPrintMultiplier);
-    AddAction(adv, "LDmnuDrawCraneAtBoomTip", 1170, &W::onDrawCraneAtBoomTip)->setCheckable(true);
-    AddAction(adv, "LDmnuDisableFitToPage", 1532, &W::onDisableFitToPage)->setCheckable(true);
-    AddAction(adv, "LDmnuDisableAutoSetLoadRadius", 1582, &W::onDisableAutoSetLoadRadius)
+            [this] { LDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn); });
+    AddAction(LDmnuSoundCollision, sounds, "LDmnuSoundCollision", 1252, &W::onSoundCollision);
+    AddAction(LDmnuSoundCapacity, sounds, "LDmnuSoundCapacity", 1253, &W::onSoundCapacity);
+    AddAction(LDmnuSoundLoadRadius, sounds, "LDmnuSoundLoadRadius", 1254, &W::onSoundLoadRadius);
+    AddAction(LDmnuPrintMultiplier, adv, "LDmnuPrintMultiplier", 0, &W::onPrintMultiplier);
+    AddAction(LDmnuDrawCraneAtBoomTip, adv, "LDmnuDrawCraneAtBoomTip", 1170,
+              &W::onDrawCraneAtBoomTip)
+        ->setCheckable(true);
+    AddAction(LDmnuDisableFitToPage, adv, "LDmnuDisableFitToPage", 1532, &W::onDisableFitToPage)
+        ->setCheckable(true);
+    AddAction(LDmnuDisableAutoSetLoadRadius, adv, "LDmnuDisableAutoSetLoadRadius", 1582,
+              &W::onDisableAutoSetLoadRadius)
         ->setCheckable(true);
     opt->addSeparator();
-    AddAction(opt, "LDmnuMattingDistance", 0, &W::onMattingDistance);
-    AddAction(opt, "LDmnuMattingVisible", 0, &W::onMattingVisible)->setCheckable(true);
-    QAction* lattice = AddAction(opt, "LDmnuMattingIsLattice", 1579, &W::onMattingIsLattice);
+    AddAction(LDmnuMattingDistance, opt, "LDmnuMattingDistance", 0, &W::onMattingDistance);
+    AddAction(LDmnuMattingVisible, opt, "LDmnuMattingVisible", 0, &W::onMattingVisible)
+        ->setCheckable(true);
+    QAction* lattice = AddAction(LDmnuMattingIsLattice, opt, "LDmnuMattingIsLattice", 1579,
+                                 &W::onMattingIsLattice);
     lattice->setCheckable(true);
     lattice->setEnabled(false);
     opt->addSeparator();
-    AddAction(opt, "LDmnuConfigParams", 1263, &W::onConfigParams)->setVisible(false);
-    AddAction(opt, "LDmnuAttachedJib", 1368, &W::onAttachedJib);
-    AddAction(opt, "LDmnuShowLatticeLines", 1314, &W::onShowLatticeLines)->setCheckable(true);
-    AddAction(opt, "LDmnuSetLoadRadius", 1373, &W::onSetLoadRadius);
+    AddAction(LDmnuConfigParams, opt, "LDmnuConfigParams", 1263, &W::onConfigParams)
+        ->setVisible(false);
+    AddAction(LDmnuAttachedJib, opt, "LDmnuAttachedJib", 1368, &W::onAttachedJib);
+    AddAction(LDmnuShowLatticeLines, opt, "LDmnuShowLatticeLines", 1314, &W::onShowLatticeLines)
+        ->setCheckable(true);
+    AddAction(LDmnuSetLoadRadius, opt, "LDmnuSetLoadRadius", 1373, &W::onSetLoadRadius);
 
     QMenu* help = AddMenu(nullptr, "LDmnuHelp", 81);
-    AddAction(help, "LDmnuHelpContents", 110, &W::onHelpContents);
-    AddAction(help, "LDmnuHelpOnLine", 114, &W::onHelpOnLine);
-    AddAction(help, "LDmnuHelpFAQ", 1657, &W::onHelpFAQ);
+    AddAction(LDmnuHelpContents, help, "LDmnuHelpContents", 110, &W::onHelpContents);
+    AddAction(LDmnuHelpOnLine, help, "LDmnuHelpOnLine", 114, &W::onHelpOnLine);
+    AddAction(LDmnuHelpFAQ, help, "LDmnuHelpFAQ", 1657, &W::onHelpFAQ);
 
-    Item("LDmnuDrawCraneAtBoomTip")->setChecked(liftViewOptions().CraneAtBoomTip != 0);
+    LDmnuDrawCraneAtBoomTip->setChecked(liftViewOptions().CraneAtBoomTip != 0);
 }
 
 // ---- the actions this file carries --------------------------------------
@@ -587,13 +611,13 @@ void frmLiftDisplay::onScaleCustom() {
 void frmLiftDisplay::onGrid() {
     auto& g = programValues().view.GridOn;
     g = g == 1 ? 0 : 1;
-    Item("LDmnuGrid")->setChecked(g == 1);
+    LDmnuGrid->setChecked(g == 1);
     RedrawLiftView();
 }
 
 void frmLiftDisplay::onPrintArea() {
     prefs().ShowPrintArea = !prefs().ShowPrintArea;
-    Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
+    LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
     RedrawLiftView();
 }
 
@@ -636,14 +660,15 @@ void frmLiftDisplay::TranslateCaptions() {
     imgUp->setToolTip(Q(934));
     imgDown->setToolTip(Q(935));
     cmdView3D->setText(Q(1679));
-    for (const auto& [name, slot] : captionSlots_)
-        if (slot > 0) actions_[name]->setText(Q(slot));
+    for (const auto& [action, slot] : captioned_)
+        if (slot > 0) action->setText(Q(slot));
+    const auto fixedScales = ScaleItems();
     for (int i = 1; i <= 4; ++i)
-        Item("LDmnuScale" + std::to_string(i))->setText(Q(metric ? 75 + i : 71 + i));
+        fixedScales[i - 1]->setText(Q(metric ? 75 + i : 71 + i));
     const BaseCaptions base = BaseMenuCaptions();
-    Item("LDmnuMattingDistance")->setText(ToQ(base.height));
-    Item("LDmnuMattingVisible")->setText(ToQ(base.visible));
-    Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
+    LDmnuMattingDistance->setText(ToQ(base.height));
+    LDmnuMattingVisible->setText(ToQ(base.visible));
+    LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption()));
     QFont panel = Label5->font();
     panel.setFamily(texts().UILanguage == 3 ? "Arial" : "MS Sans Serif");
     Label5->setFont(panel);
@@ -653,8 +678,8 @@ void frmLiftDisplay::TranslateCaptions() {
     static constexpr int kTips[16] = {371, 372, 373, 374, 375, 376, 377, 0,
                                       0,   382, 383, 384, 378, 379, 380, 381};
     for (int i = 0; i < 16; ++i)
-        if (SSCommand1[i]) SSCommand1[i]->setToolTip(kTips[i] ? Q(kTips[i]) : QString());
-    if (SSCommand1[7]) SSCommand1[7]->setToolTip("Trolley Radius");
+        if (toolbarActions_[i]) toolbarActions_[i]->setToolTip(kTips[i] ? Q(kTips[i]) : QString());
+    toolbarActions_[7]->setToolTip("Trolley Radius");
     SetPlainCaption(Label0[5], UIText(metric ? 316 : 315));
     SetPlainCaption(Label0[6], UIText(metric ? 406 : 405));
     SetPlainCaption(Label0[7], UIText(metric ? 320 : 319));
@@ -686,8 +711,8 @@ void frmLiftDisplay::StartUp() {
                                     SetViewModeCheckBox();
                                 });
     LiftViewState& lv = liftView();
-    Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(craneChoice().HookBlock));
-    Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(craneChoice().HookBlock));
+    LDmnuChangeHookTypeBlock->setChecked(IsBlockHook(craneChoice().HookBlock));
+    LDmnuChangeHookTypeBall->setChecked(!IsBlockHook(craneChoice().HookBlock));
     TranslateCaptions();
     CranePose& p = pose();
     const bool handOff = app().CallerForm == "frmResults" || app().CallerForm == "frmJobLoadSave" ||
@@ -710,10 +735,10 @@ void frmLiftDisplay::StartUp() {
         p.SwingAngle = 180;
     }
     if (craneRoad().AddingCraneToSite && lv.NewCraneChosen == 1) PlaceAddedCraneClear();
-    Item("LDmnuGrid")->setChecked(programValues().view.GridOn == 1);
-    Item("LDmnuConfigParams")->setVisible(HasCcgFile(craneChoice().CurrentCraneFile));
-    Item("LDmnuJobSite")->setChecked(programValues().view.OriginAtJobSite == 1);
-    Item("LDmnuCrane")->setChecked(sceneWindowFlags().OriginAtCrane == 1);
+    LDmnuGrid->setChecked(programValues().view.GridOn == 1);
+    LDmnuConfigParams->setVisible(HasCcgFile(craneChoice().CurrentCraneFile));
+    LDmnuJobSite->setChecked(programValues().view.OriginAtJobSite == 1);
+    LDmnuCrane->setChecked(sceneWindowFlags().OriginAtCrane == 1);
     LoadSoundSettings();
     if (view().ViewMode == kElevationView)
         ChangeViewElevation();
@@ -745,7 +770,7 @@ void frmLiftDisplay::StartUp() {
         FitCraneInFirstView(e.left, e.right, e.top, prefs().MetricUnits != 0);
     }
     UpdateScaleChecks();
-    Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
+    LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
     lv.NewCraneChosen = 0;
     StartAdjustTool(SelectedCraneRecord());
     StoreCraneState(scene().CurrentCrane);
@@ -806,8 +831,8 @@ bool frmLiftDisplay::ShowAll() {
     // itself once the site holds more than one crane.
     if (liftView().MultipleCranesShown || scene().CraneCount > 1)
         frmMultipleCranes::PrepareToShow(&w);
-    w.Item("LDmnuChangeHookTypeBall")->setChecked(!IsBlockHook(craneChoice().HookBlock));
-    w.Item("LDmnuChangeHookTypeBlock")->setChecked(IsBlockHook(craneChoice().HookBlock));
+    w.LDmnuChangeHookTypeBall->setChecked(!IsBlockHook(craneChoice().HookBlock));
+    w.LDmnuChangeHookTypeBlock->setChecked(IsBlockHook(craneChoice().HookBlock));
     w.CraneDescription = selectedCraneData().ChartDisplayName;
     SetPlainCaption(w.CraneDesc, w.CraneDescription);
     w.LayoutControls();
@@ -886,8 +911,14 @@ void frmLiftDisplay::ShowChartLine() {
 
 void frmLiftDisplay::RedrawLiftView() {
     liftView().DisplayIdle = 0;
+    drawingScene_ = true;
     DrawScene();
+    drawingScene_ = false;
+    drawn_ = std::make_shared<ProjectMarks>(MarksOf(liftProject()));
     liftView().DisplayIdle = 1;
+    // The windows beside the lift hear what changed in the project the lift
+    // was drawn for (the command's own scope tells them when it ends).
+    AnnounceDocumentChanges(liftProject());
     // Pictures the drawing had to leave out, each file said once, after the
     // drawing is done.
     std::vector<std::string> leftOut = TakePicturesLeftOut();
@@ -910,8 +941,8 @@ void frmLiftDisplay::ChangeViewElevation() {
     const bool metric = prefs().MetricUnits != 0;
     SetPlainCaption(Label0[8], UIText(metric ? 322 : 321));
     view().ViewMode = kElevationView;
-    Item("LDmnuViewElev")->setChecked(true);
-    Item("LDmnuViewPlan")->setChecked(false);
+    LDmnuViewElev->setChecked(true);
+    LDmnuViewPlan->setChecked(false);
     setWindowTitle(Q(313) + ToQ(prefs().OwnerName));
     SSCommand1[15]->show();
     SSCommand1[14]->hide();
@@ -921,8 +952,8 @@ void frmLiftDisplay::ChangeViewPlan() {
     const bool metric = prefs().MetricUnits != 0;
     SetPlainCaption(Label0[8], UIText(metric ? 324 : 323));
     view().ViewMode = kPlanView;
-    Item("LDmnuViewElev")->setChecked(false);
-    Item("LDmnuViewPlan")->setChecked(true);
+    LDmnuViewElev->setChecked(false);
+    LDmnuViewPlan->setChecked(true);
     setWindowTitle(Q(314) + ToQ(prefs().OwnerName));
     SSCommand1[14]->show();
     SSCommand1[15]->hide();
@@ -930,9 +961,10 @@ void frmLiftDisplay::ChangeViewPlan() {
 
 void frmLiftDisplay::UpdateScaleChecks() {
     const int item = ScaleItemFor(view().DrawingScale, prefs().MetricUnits == 1);
+    const auto fixedScales = ScaleItems();
     for (int i = 1; i <= 4; ++i)
-        Item("LDmnuScale" + std::to_string(i))->setChecked(i == item);
-    Item("LDmnuScaleCustom")->setChecked(item == 0);
+        fixedScales[i - 1]->setChecked(i == item);
+    LDmnuScaleCustom->setChecked(item == 0);
 }
 
 void frmLiftDisplay::ZoomToScaleItem(int item) {
@@ -948,101 +980,148 @@ void frmLiftDisplay::ShowCustomScale() {
     RedrawLiftView();
 }
 
-void frmLiftDisplay::SSCommand1_Click(int i) {
+void frmLiftDisplay::BuildToolbarActions() {
+    using W = frmLiftDisplay;
+    auto make = [this](int index, const char* name) {
+        auto* a = new QAction(this);
+        a->setObjectName(name);
+        a->setIcon(ToolbarPicture(index));
+        toolbarActions_[index] = a;
+        return a;
+    };
+    static constexpr const char* kQuantityNames[8] = {
+        "actXPosition",  "actZPosition",       "actSwingAngle", "actBoomAngle",
+        "actBoomLength", "actLuffingJibAngle", "actHookHeight", "actTrolleyRadius"};
+    for (int q = 0; q < 8; ++q)
+        connect(make(q, kQuantityNames[q]), &QAction::triggered, this,
+                [this, q] { onAdjustQuantity(q); });
+    connect(make(9, "actPanView"), &QAction::triggered, this, &W::onPanView);
+    connect(make(10, "actZoomIn"), &QAction::triggered, this, [this] { onZoom(true); });
+    connect(make(11, "actZoomOut"), &QAction::triggered, this, [this] { onZoom(false); });
+    connect(make(12, "actDetachLoad"), &QAction::triggered, this, &W::onDetachLoad);
+    connect(make(13, "actAttachLoad"), &QAction::triggered, this, &W::onAttachLoad);
+    connect(make(14, "actToElevation"), &QAction::triggered, this, &W::onToolbarElevation);
+    connect(make(15, "actToPlan"), &QAction::triggered, this, &W::onToolbarPlan);
+
+    // The three drawing styles: exactly the current one is down; choosing the
+    // one already down keeps it down and draws again.
+    auto* styles = new QActionGroup(this);
+    styles->setExclusive(true);
+    static constexpr const char* kStyleNames[3] = {"actFilledFaces", "actColouredEdges",
+                                                   "actBlackEdges"};
+    for (int i = 0; i < 3; ++i) {
+        auto* a = new QAction(DrawStylePicture(i), QString(), styles);
+        a->setObjectName(kStyleNames[i]);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, i] { onDrawStyle(i); });
+        drawStyleActions[i] = a;
+    }
+}
+
+void frmLiftDisplay::PressToolbarButton(int index) {
+    if (index < 0 || index >= 16 || !toolbarActions_[index]) return;
+    toolbarActions_[index]->trigger();
+}
+
+void frmLiftDisplay::BeginToolbarCommand(int index) {
     LiftViewState& lv = liftView();
     lv.PreviousInputQuantity = lv.InputQuantity;
     jobFiles().ProjectModified = true;
     lv.InputBarsActive = 0;
-    lv.InputQuantity = static_cast<std::int16_t>(i);
-    LoadValues& load = programValues().load;
-    switch (i) {
-    case 9:
-        app().CallerForm = "frmLiftDisplay";
-        frmPanView::ShowFor(this, "frmLiftDisplay");
-        frmInputIT::Unload(); // the pan pad takes the tool's place
-        return;
-    case 10:
-    case 11: {
-        for (int n = 1; n <= 4; ++n)
-            Item("LDmnuScale" + std::to_string(n))->setChecked(false);
-        Item("LDmnuScaleCustom")->setChecked(true);
-        if (ZoomView(i == 10, prefs().MetricUnits == 1)) RedrawLiftView();
-        if (lv.CustomScaleShown) frmCustomScale::UpdateLabels();
-        lv.InputQuantity = lv.PreviousInputQuantity;
-        lv.InputBarsActive = 1;
-        return;
-    }
-    case 12:
-        load.LoadAttached = 0;
-        lv.DetachedLoadAngle = pose().CarrierAngle + pose().SwingAngle;
-        SSCommand1[13]->show();
-        RedrawLiftView();
-        SSCommand1[13]->setFocus();
-        SSCommand1[12]->hide();
-        lv.InputQuantity = lv.PreviousInputQuantity;
-        lv.InputBarsActive = 1;
-        return;
-    case 13:
-        load.LoadAttached = 1;
-        load.ShowBaseLoad = 1;
-        SSCommand1[12]->show();
-        SSCommand1[13]->hide();
-        lv.InputQuantity = lv.PreviousInputQuantity;
-        RedrawLiftView();
-        SSCommand1[12]->setFocus();
-        lv.InputBarsActive = 1;
-        return;
-    case 14:
-        ChangeViewElevation();
-        RedrawLiftView();
-        SSCommand1[15]->setFocus();
-        lv.InputBarsActive = 1;
-        lv.InputQuantity = lv.PreviousInputQuantity;
-        return;
-    case 15:
-        ChangeViewPlan();
-        RedrawLiftView();
-        SSCommand1[14]->setFocus();
-        lv.InputBarsActive = 1;
-        lv.InputQuantity = lv.PreviousInputQuantity;
-        return;
-    case 0:
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-        frmInputIT::ShowInterface(liftProject());
-        return;
-    case 3:
-        if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower)
-            frmInputIT::Unload();
-        else
-            frmInputIT::ShowInterface(liftProject());
-        return;
-    case 4:
-    case 5: {
+    lv.InputQuantity = static_cast<std::int16_t>(index);
+}
+
+void frmLiftDisplay::EndToolbarCommand() {
+    LiftViewState& lv = liftView();
+    lv.InputQuantity = lv.PreviousInputQuantity;
+    lv.InputBarsActive = 1;
+}
+
+void frmLiftDisplay::onAdjustQuantity(int quantity) {
+    BeginToolbarCommand(quantity);
+    bool adjustable = true;
+    if (quantity == 3) {
+        adjustable = !CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
+    } else if (quantity == 4 || quantity == 5) {
         const Crane& crane = SelectedCraneRecord();
-        if ((i == 4 ? crane.BoomLengthAdjustable : crane.LuffingOffsetAdjustable) == 1)
-            frmInputIT::ShowInterface(liftProject());
-        else
-            frmInputIT::Unload();
-        return;
+        adjustable =
+            (quantity == 4 ? crane.BoomLengthAdjustable : crane.LuffingOffsetAdjustable) == 1;
     }
-    default: // no button has another index
-        return;
-    }
+    if (adjustable)
+        frmInputIT::ShowInterface(liftProject());
+    else
+        frmInputIT::Unload();
+}
+
+void frmLiftDisplay::onPanView() {
+    BeginToolbarCommand(9);
+    app().CallerForm = "frmLiftDisplay";
+    frmPanView::ShowFor(this, "frmLiftDisplay");
+    frmInputIT::Unload(); // the pan pad takes the tool's place
+}
+
+void frmLiftDisplay::onZoom(bool in) {
+    BeginToolbarCommand(in ? 10 : 11);
+    for (QAction* fixed : ScaleItems())
+        fixed->setChecked(false);
+    LDmnuScaleCustom->setChecked(true);
+    if (ZoomView(in, prefs().MetricUnits == 1)) RedrawLiftView();
+    if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
+    EndToolbarCommand();
+}
+
+void frmLiftDisplay::onDetachLoad() {
+    BeginToolbarCommand(12);
+    programValues().load.LoadAttached = 0;
+    liftView().DetachedLoadAngle = pose().CarrierAngle + pose().SwingAngle;
+    SSCommand1[13]->show();
+    RedrawLiftView();
+    SSCommand1[13]->setFocus();
+    SSCommand1[12]->hide();
+    EndToolbarCommand();
+}
+
+void frmLiftDisplay::onAttachLoad() {
+    BeginToolbarCommand(13);
+    LoadValues& load = programValues().load;
+    load.LoadAttached = 1;
+    load.ShowBaseLoad = 1;
+    SSCommand1[12]->show();
+    SSCommand1[13]->hide();
+    liftView().InputQuantity = liftView().PreviousInputQuantity;
+    RedrawLiftView();
+    SSCommand1[12]->setFocus();
+    liftView().InputBarsActive = 1;
+}
+
+void frmLiftDisplay::onToolbarElevation() {
+    BeginToolbarCommand(14);
+    ChangeViewElevation();
+    RedrawLiftView();
+    SSCommand1[15]->setFocus();
+    EndToolbarCommand();
+}
+
+void frmLiftDisplay::onToolbarPlan() {
+    BeginToolbarCommand(15);
+    ChangeViewPlan();
+    RedrawLiftView();
+    SSCommand1[14]->setFocus();
+    EndToolbarCommand();
 }
 
 void frmLiftDisplay::SetViewModeCheckBox() {
     const int style = view().SiteDrawStyle;
-    for (int i = 0; i < 3; ++i) {
-        QSignalBlocker block(chkViewMode[i]);
-        chkViewMode[i]->setChecked(i == style);
-    }
+    // Outside 0 to 2 no style is down, which an exclusive group would not allow.
+    drawStyleActions[0]->actionGroup()->setExclusionPolicy(
+        style >= 0 && style <= 2 ? QActionGroup::ExclusionPolicy::Exclusive
+                                 : QActionGroup::ExclusionPolicy::None);
+    for (int i = 0; i < 3; ++i)
+        drawStyleActions[i]->setChecked(i == style);
 }
 
-void frmLiftDisplay::chkViewMode_Click(int i) {
-    view().SiteDrawStyle = static_cast<std::int16_t>(i);
+void frmLiftDisplay::onDrawStyle(int style) {
+    view().SiteDrawStyle = static_cast<std::int16_t>(style);
     SetViewModeCheckBox();
     Picture1->setFocus();
     DrawScene();

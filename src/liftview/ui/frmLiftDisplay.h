@@ -10,7 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -21,6 +24,9 @@ class QToolButton;
 namespace veltrano {
 
 class LiftCanvas;
+class ProjectSignals;
+enum class ProjectPart;
+struct ProjectMarks;
 
 class frmLiftDisplay : public QMainWindow {
     Q_OBJECT
@@ -43,8 +49,9 @@ public:
 
     void ChangeViewElevation();
     void ChangeViewPlan();
-    void SSCommand1_Click(int index);
-    void chkViewMode_Click(int index);
+    // Presses the toolbar button with this index (0 to 15): its action runs,
+    // whether the button is shown or not.
+    void PressToolbarButton(int index);
     void SetViewModeCheckBox();
     void TranslateCaptions();
     // DisplayIdle bracket around one full drawing of the canvas.
@@ -56,6 +63,8 @@ public:
     LiftCanvas* Picture1 = nullptr;
     std::array<QToolButton*, 16> SSCommand1{};
     std::array<QToolButton*, 3> chkViewMode{};
+    // The drawing-style actions of the three chkViewMode buttons, by style.
+    std::array<QAction*, 3> drawStyleActions{};
     std::array<QLabel*, 9> Label0{}; // readout titles 5..8
     std::array<QLabel*, 9> Label1{}; // readout values 5..8
     QLabel* Label5 = nullptr;
@@ -69,14 +78,50 @@ public:
     QToolButton* imgDown = nullptr;
     QToolButton* imgUp = nullptr;
     QFrame* picPDF = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     std::string CraneDescription;
     bool c_just_erased = true;
 
-    // A menu item by its name (LDmnuFile, LDmnuScale1, ...); null when none.
-    QAction* Item(const std::string& name) const;
-    // A menu or submenu by its name (LDmnuOptions, LDmnuAdvanced, ...); null when none.
-    QMenu* Menu(const std::string& name) const;
+    // The menu items, created once by BuildMenus and named as the menu tree
+    // names them.
+    QAction *LDmnuLoadProject = nullptr, *LDmnuSaveProject = nullptr;
+    QAction *LDmnuSaveProjectWithJobSpecs = nullptr, *LDmnuClearProject = nullptr;
+    QAction *LDmnuImportCadFile = nullptr, *LDmnuLoadJobsite = nullptr, *LDmnuSaveJobsite = nullptr;
+    QAction *LDmnuExportCadFile = nullptr, *LDmnuClearJobsite = nullptr;
+    QAction *LDmnuImportFromSlingwise = nullptr, *LDmnuImportCadLoad = nullptr;
+    QAction *LDmnuFitToPage = nullptr, *LDmnuPrinterScale = nullptr, *LDmnuPrintEntire = nullptr;
+    QAction *LDmnuPrintZoom = nullptr, *LDmnuPrintScreen = nullptr, *LDmnuPrintArea = nullptr;
+    QAction *LDmnuInfoBoxSetup = nullptr, *LDmnuPrintSetup = nullptr, *LDmnuFontSetup = nullptr;
+    QAction *LDmnuExit = nullptr, *LDmnuBaseLoadProps = nullptr, *LDmnuInfoBox = nullptr;
+    QAction *LDmnuEditJobsite = nullptr, *LDmnu3DView = nullptr, *LDmnuCurrentCraneSpecs = nullptr;
+    QAction *LDmnuCurrentCapacityCurrent = nullptr, *LDmnuLoadChartCurrent = nullptr;
+    QAction *LDmnuLoadChart = nullptr, *LDmnuOutriggers = nullptr;
+    QAction *LDmnuSetOutriggerDirectory = nullptr, *LDmnuCollision = nullptr;
+    QAction *LDmnuRotateJobSite = nullptr, *LDmnuResetJobSite = nullptr;
+    QAction *LDmnuViewTextDuringRotation = nullptr, *LDmnuGotoCraneConfig = nullptr;
+    QAction *LDmnuGotoCraneSpec = nullptr, *LDmnuGotoMain = nullptr, *LDmnuGotoJobSpec = nullptr;
+    QAction *LDmnuGotoResults = nullptr, *LDmnuMultiCrane = nullptr, *LDmnuLiftArcs = nullptr;
+    QAction *LDmnuScale1 = nullptr, *LDmnuScale2 = nullptr, *LDmnuScale3 = nullptr;
+    QAction *LDmnuScale4 = nullptr, *LDmnuScaleCustom = nullptr, *LDmnuViewElev = nullptr;
+    QAction *LDmnuViewPlan = nullptr, *LDmnuGrid = nullptr, *LDmnuJobSite = nullptr;
+    QAction *LDmnuCrane = nullptr, *LDmnuShowBaseLoad = nullptr, *LDmnuHideBaseLoad = nullptr;
+    QAction *MMmnuWindowSizeFullScreen = nullptr, *MMmnuWindowSize640_480 = nullptr;
+    QAction *MMmnuWindowSize800_600 = nullptr, *MMmnuWindowSize1024_768 = nullptr;
+    QAction *LDmnuChangeHookTypeBall = nullptr, *LDmnuChangeHookTypeBlock = nullptr;
+    QAction *LDmnuChangeHookSize = nullptr, *LDmnuChangeCraneColor = nullptr;
+    QAction *LDmnuChangeGroundColor = nullptr, *LDmnuTipOffset = nullptr;
+    QAction *LDmnuSheaveRadius = nullptr, *LDmnuSoundsEnabled = nullptr;
+    QAction *LDmnuSoundCollision = nullptr, *LDmnuSoundCapacity = nullptr;
+    QAction *LDmnuSoundLoadRadius = nullptr, *LDmnuPrintMultiplier = nullptr;
+    QAction *LDmnuDrawCraneAtBoomTip = nullptr, *LDmnuDisableFitToPage = nullptr;
+    QAction *LDmnuDisableAutoSetLoadRadius = nullptr, *LDmnuMattingDistance = nullptr;
+    QAction *LDmnuMattingVisible = nullptr, *LDmnuMattingIsLattice = nullptr;
+    QAction *LDmnuConfigParams = nullptr, *LDmnuAttachedJib = nullptr;
+    QAction *LDmnuShowLatticeLines = nullptr, *LDmnuSetLoadRadius = nullptr;
+    QAction *LDmnuHelpContents = nullptr, *LDmnuHelpOnLine = nullptr, *LDmnuHelpFAQ = nullptr;
+    QMenu *LDmnuOptions = nullptr, *LDmnuSounds = nullptr, *MMmnuWindowSize = nullptr;
+    std::array<QAction*, 4> ScaleItems() const {
+        return {LDmnuScale1, LDmnuScale2, LDmnuScale3, LDmnuScale4};
+    }
 
     // Asks, saves or empties the job site (File > Clear Job Site and Clear Project).
     void ClearJobsite();
@@ -97,6 +142,8 @@ protected:
 
 private:
     frmLiftDisplay();
+    // Draws the lift again when the project changed since it was drawn.
+    void FollowProject(ProjectPart part);
     void BuildControls();
     void BuildMenus();
     void LayoutControls();
@@ -130,6 +177,21 @@ private:
     void EditJobsite();
     void SetWindowSize(std::int32_t widthTwips, std::int32_t heightTwips, bool centre);
     void PointerAt(double x, double y);
+    // The toolbar: one action per button, created once; the buttons show them.
+    void BuildToolbarActions();
+    // Every toolbar command first keeps the quantity it replaces, marks the
+    // project changed and stops the bars; the ones that do not adjust a
+    // quantity give the old quantity and the bars back at the end.
+    void BeginToolbarCommand(int index);
+    void EndToolbarCommand();
+    void onAdjustQuantity(int quantity);
+    void onPanView();
+    void onZoom(bool in);
+    void onDetachLoad();
+    void onAttachLoad();
+    void onToolbarElevation();
+    void onToolbarPlan();
+    void onDrawStyle(int style);
 
 private Q_SLOTS:
     // File menu and its Print submenu.
@@ -205,23 +267,29 @@ private Q_SLOTS:
 private:
     void SetHookType(std::int16_t block);
     void AskResolution(int item);
-    // A named action of a menu, captioned from the language tables by
-    // `captionSlot` (0: captioned by the window itself).
-    QAction* AddAction(QMenu* menu, const char* name, int captionSlot);
+    // A named action of a menu, kept in `into` and captioned from the
+    // language tables by `captionSlot` (0: captioned by the window itself).
+    QAction* AddAction(QAction*& into, QMenu* menu, const char* name, int captionSlot);
     template <typename Slot>
-    QAction* AddAction(QMenu* menu, const char* name, int captionSlot, Slot slot) {
-        QAction* a = AddAction(menu, name, captionSlot);
+    QAction* AddAction(QAction*& into, QMenu* menu, const char* name, int captionSlot, Slot slot) {
+        QAction* a = AddAction(into, menu, name, captionSlot);
         connect(a, &QAction::triggered, this, slot);
         return a;
     }
     QMenu* AddMenu(QMenu* parent, const char* name, int captionSlot);
-    std::map<std::string, QAction*> actions_;
-    std::map<std::string, int> captionSlots_;
-    std::map<std::string, QMenu*> menus_;
+    // Every menu and item with the text slot that captions it.
+    std::vector<std::pair<QAction*, int>> captioned_;
+    std::array<QAction*, 16> toolbarActions_{};
+    std::array<QAction*, 7> resolutionItems_{};
     bool closingByCode_ = false;
     // The geometry the user last gave the window was given back at start-up.
     bool geometryRestored_ = false;
     bool ShowingAll = false;
+
+    ProjectSignals* signals_ = nullptr;
+    bool drawingScene_ = false;
+    // The project as it stood when the lift was drawn last.
+    std::shared_ptr<ProjectMarks> drawn_;
 };
 
 } // namespace veltrano

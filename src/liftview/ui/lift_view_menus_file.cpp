@@ -99,7 +99,7 @@ void frmLiftDisplay::onInfoBoxSetup() {
 void frmLiftDisplay::onPrintSetup() {
     ShowPrinterDialog();
     RedrawLiftView();
-    Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
+    LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption()));
     RedrawLiftView();
 }
 
@@ -173,7 +173,7 @@ void frmLiftDisplay::LoadProject() {
     }
     CraneDescription = selectedCraneData().ChartDisplayName;
     SetPlainCaption(CraneDesc, CraneDescription);
-    Item("LDmnuViewTextDuringRotation")->setChecked(siteObjects().ShowTextLabels);
+    LDmnuViewTextDuringRotation->setChecked(siteObjects().ShowTextLabels);
     if (craneRoad().ConvertingOldProject) {
         // The crane of an old project is chosen again in the crane library.
         frmMainMenu& mm = MainMenu();
@@ -193,13 +193,13 @@ void frmLiftDisplay::FitToPage() {
         QPainterTarget target(page);
         veltrano::FitToPage(target, FitDiagnosticsWanted());
     }
-    Item("LDmnuPrintArea")->setChecked(prefs().ShowPrintArea);
+    LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
     DrawScene();
 }
 
 void frmLiftDisplay::PrintMenuOpening() {
     const std::string& os = app().OperatingSystem;
-    if (os == "Windows 2000" || os == "Windows XP") Item("LDmnuPrintScreen")->setEnabled(false);
+    if (os == "Windows 2000" || os == "Windows XP") LDmnuPrintScreen->setEnabled(false);
 }
 
 void frmLiftDisplay::PrintEntireDrawing() {

@@ -146,7 +146,7 @@ void frmLiftDisplay::GotoJobSpec() {
 
 void frmLiftDisplay::GotoResults() {
     if (!searchState().SearchResultsAvailable) {
-        Item("LDmnuGotoResults")->setEnabled(false);
+        LDmnuGotoResults->setEnabled(false);
         return;
     }
     if (!AskSaveBeforeLeaving(liftProject().Rigging)) return;
@@ -203,7 +203,7 @@ void frmLiftDisplay::onViewTextDuringRotation() {
     bool& shown = siteObjects().ShowTextLabels;
     shown = !shown;
     DrawScene();
-    Item("LDmnuViewTextDuringRotation")->setChecked(shown);
+    LDmnuViewTextDuringRotation->setChecked(shown);
 }
 
 void frmLiftDisplay::onMultiCrane() {
@@ -213,9 +213,9 @@ void frmLiftDisplay::onMultiCrane() {
 }
 
 void frmLiftDisplay::ViewMenuOpening() {
-    Item("LDmnuResetJobSite")->setEnabled(view().JobsiteRotation != 0);
-    Item("LDmnuOutriggers")->setEnabled(true);
-    Item("LDmnuViewTextDuringRotation")->setChecked(siteObjects().ShowTextLabels);
+    LDmnuResetJobSite->setEnabled(view().JobsiteRotation != 0);
+    LDmnuOutriggers->setEnabled(true);
+    LDmnuViewTextDuringRotation->setChecked(siteObjects().ShowTextLabels);
 }
 
 // ---- the next crane of the site

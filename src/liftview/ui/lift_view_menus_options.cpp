@@ -56,14 +56,14 @@ void frmLiftDisplay::onAttachedJib() {
 void frmLiftDisplay::onOriginAtJobSite() {
     std::int16_t& on = programValues().view.OriginAtJobSite;
     on = on == 1 ? 0 : 1;
-    Item("LDmnuJobSite")->setChecked(on == 1);
+    LDmnuJobSite->setChecked(on == 1);
     RedrawLiftView();
 }
 
 void frmLiftDisplay::onOriginAtCrane() {
     std::int16_t& on = sceneWindowFlags().OriginAtCrane;
     on = on == 1 ? 0 : 1;
-    Item("LDmnuCrane")->setChecked(on == 1);
+    LDmnuCrane->setChecked(on == 1);
     RedrawLiftView();
 }
 
@@ -96,8 +96,8 @@ void frmLiftDisplay::onWindowSizeFullScreen() {
 
 void frmLiftDisplay::SetHookType(std::int16_t block) {
     craneChoice().HookBlock = block;
-    Item("LDmnuChangeHookTypeBall")->setChecked(block == 0);
-    Item("LDmnuChangeHookTypeBlock")->setChecked(block != 0);
+    LDmnuChangeHookTypeBall->setChecked(block == 0);
+    LDmnuChangeHookTypeBlock->setChecked(block != 0);
     StoreCraneState(scene().CurrentCrane);
     DrawScene();
 }
@@ -147,7 +147,7 @@ void frmLiftDisplay::AskResolution(int item) {
 
 void frmLiftDisplay::onSoundsEnabled() {
     ToggleWarningSounds();
-    Item("LDmnuSoundsEnabled")->setChecked(warningSounds().WarningSoundsOn);
+    LDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn);
 }
 
 void frmLiftDisplay::onSoundCollision() {
@@ -164,7 +164,7 @@ void frmLiftDisplay::onSoundLoadRadius() {
 
 void frmLiftDisplay::onPrintMultiplier() {
     if (AskPrintMultiplier(CurrentPrinterName()))
-        Item("LDmnuPrintMultiplier")->setText(ToQ(PrintMultiplierCaption()));
+        LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption()));
 }
 
 void frmLiftDisplay::onDrawCraneAtBoomTip(bool checked) {
@@ -176,38 +176,38 @@ void frmLiftDisplay::onDrawCraneAtBoomTip(bool checked) {
 void frmLiftDisplay::onDisableFitToPage() {
     std::int32_t& v = prefs().AutoFitToPage;
     v = v == 1 ? 2 : 1;
-    Item("LDmnuDisableFitToPage")->setChecked(v != 1);
+    LDmnuDisableFitToPage->setChecked(v != 1);
 }
 
 void frmLiftDisplay::onDisableAutoSetLoadRadius() {
     std::int32_t& v = prefs().AutoSetLoadRadius;
     v = v == 1 ? 2 : 1;
-    Item("LDmnuDisableAutoSetLoadRadius")->setChecked(v != 1);
+    LDmnuDisableAutoSetLoadRadius->setChecked(v != 1);
 }
 
 void frmLiftDisplay::onMattingDistance() {
     AskBaseHeight();
-    Item("LDmnuMattingDistance")->setText(ToQ(BaseMenuCaptions().height));
+    LDmnuMattingDistance->setText(ToQ(BaseMenuCaptions().height));
     DrawScene();
 }
 
 void frmLiftDisplay::onMattingVisible() {
     bool& v = programValues().view.MattingVisible;
     v = !v;
-    Item("LDmnuMattingVisible")->setChecked(v);
+    LDmnuMattingVisible->setChecked(v);
     DrawScene();
 }
 
 void frmLiftDisplay::onMattingIsLattice() {
     bool& v = programValues().view.MattingIsLattice;
     v = !v;
-    Item("LDmnuMattingIsLattice")->setChecked(v);
+    LDmnuMattingIsLattice->setChecked(v);
     DrawScene();
 }
 
 void frmLiftDisplay::onShowLatticeLines() {
     ToggleLatticeLines();
-    Item("LDmnuShowLatticeLines")->setChecked(!prefs().HideLatticeLines);
+    LDmnuShowLatticeLines->setChecked(!prefs().HideLatticeLines);
     DrawScene();
 }
 
@@ -220,21 +220,19 @@ void frmLiftDisplay::OptionsMenuOpening() {
     const AppState& a = app();
     const WindowSizeItems sizes = WindowSizeItemsEnabled(a.MainWindowWidth, a.TwipsPerPixelX,
                                                          ScreenWidthPixels() * a.TwipsPerPixelX);
-    Item("MMmnuWindowSize640_480")->setEnabled(sizes.size640);
-    Item("MMmnuWindowSize800_600")->setEnabled(sizes.size800);
-    Item("MMmnuWindowSize1024_768")->setEnabled(sizes.size1024);
-    Item("MMmnuWindowSizeFullScreen")->setEnabled(sizes.fullScreen);
+    MMmnuWindowSize640_480->setEnabled(sizes.size640);
+    MMmnuWindowSize800_600->setEnabled(sizes.size800);
+    MMmnuWindowSize1024_768->setEnabled(sizes.size1024);
+    MMmnuWindowSizeFullScreen->setEnabled(sizes.fullScreen);
     if (MainMenuExists()) {
         // The sizes offered are those the start-up offered on the main menu
         // for this screen.
         const frmMainMenu& mm = MainMenu();
-        Item("MMmnuWindowSize640_480")->setVisible(mm.MMmnuWindowSize640_480->isVisible());
-        Item("MMmnuWindowSize800_600")->setVisible(mm.MMmnuWindowSize800_600->isVisible());
-        Item("MMmnuWindowSize1024_768")->setVisible(mm.MMmnuWindowSize1024_768->isVisible());
-        Item("MMmnuWindowSizeFullScreen")->setVisible(mm.MMmnuWindowSizeFullScreen->isVisible());
-        Menu("MMmnuWindowSize")
-            ->menuAction()
-            ->setEnabled(mm.MMmnuWindowSize->menuAction()->isEnabled());
+        MMmnuWindowSize640_480->setVisible(mm.MMmnuWindowSize640_480->isVisible());
+        MMmnuWindowSize800_600->setVisible(mm.MMmnuWindowSize800_600->isVisible());
+        MMmnuWindowSize1024_768->setVisible(mm.MMmnuWindowSize1024_768->isVisible());
+        MMmnuWindowSizeFullScreen->setVisible(mm.MMmnuWindowSizeFullScreen->isVisible());
+        MMmnuWindowSize->menuAction()->setEnabled(mm.MMmnuWindowSize->menuAction()->isEnabled());
     }
 
     const CraneDataState& d = craneData();
@@ -247,27 +245,27 @@ void frmLiftDisplay::OptionsMenuOpening() {
         else if (listed)
             enabled =
                 !d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
-        Item("LDmnuConfigParams")->setEnabled(enabled);
+        LDmnuConfigParams->setEnabled(enabled);
     }
-    Item("LDmnuAttachedJib")->setEnabled(IsRiggingDeductionActive(liftProject().Rigging));
-    Item("LDmnuShowLatticeLines")->setChecked(!prefs().HideLatticeLines);
-    Item("LDmnuMattingVisible")->setChecked(programValues().view.MattingVisible);
-    Item("LDmnuMattingIsLattice")->setChecked(programValues().view.MattingIsLattice);
+    LDmnuAttachedJib->setEnabled(IsRiggingDeductionActive(liftProject().Rigging));
+    LDmnuShowLatticeLines->setChecked(!prefs().HideLatticeLines);
+    LDmnuMattingVisible->setChecked(programValues().view.MattingVisible);
+    LDmnuMattingIsLattice->setChecked(programValues().view.MattingIsLattice);
     const bool baseLoad = programValues().load.ShowBaseLoad != 0;
-    Item("LDmnuShowBaseLoad")->setCheckable(true);
-    Item("LDmnuHideBaseLoad")->setCheckable(true);
-    Item("LDmnuShowBaseLoad")->setChecked(baseLoad);
-    Item("LDmnuHideBaseLoad")->setChecked(!baseLoad);
+    LDmnuShowBaseLoad->setCheckable(true);
+    LDmnuHideBaseLoad->setCheckable(true);
+    LDmnuShowBaseLoad->setChecked(baseLoad);
+    LDmnuHideBaseLoad->setChecked(!baseLoad);
     const BaseCaptions captions = BaseMenuCaptions();
-    Item("LDmnuMattingDistance")->setText(ToQ(captions.height));
-    Item("LDmnuMattingVisible")->setText(ToQ(captions.visible));
-    Item("LDmnuDisableFitToPage")->setChecked(prefs().AutoFitToPage != 1);
-    Item("LDmnuDisableAutoSetLoadRadius")->setChecked(prefs().AutoSetLoadRadius != 1);
-    Item("LDmnuCrane")->setChecked(sceneWindowFlags().OriginAtCrane == 1);
+    LDmnuMattingDistance->setText(ToQ(captions.height));
+    LDmnuMattingVisible->setText(ToQ(captions.visible));
+    LDmnuDisableFitToPage->setChecked(prefs().AutoFitToPage != 1);
+    LDmnuDisableAutoSetLoadRadius->setChecked(prefs().AutoSetLoadRadius != 1);
+    LDmnuCrane->setChecked(sceneWindowFlags().OriginAtCrane == 1);
 }
 
 void frmLiftDisplay::AdvancedMenuOpening() {
-    Item("LDmnuTipOffset")->setEnabled(!(craneChoice().FixedJibLength > 0));
+    LDmnuTipOffset->setEnabled(!(craneChoice().FixedJibLength > 0));
 }
 
 void frmLiftDisplay::SetWindowSize(std::int32_t widthTwips, std::int32_t heightTwips, bool centre) {

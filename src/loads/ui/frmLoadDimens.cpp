@@ -146,13 +146,10 @@ frmLoadDimens::frmLoadDimens(LiftProject& project, QWidget* parent)
     grid->addWidget(chkKeepLowerSlingsStraight, 10, 0);
     grid->addWidget(Command1, 10, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    cmdLanguage = new LanguageKeyButton(this, [this] {
-        SetLoadDimensTexts();
-        ShowWeight();
-    });
+    AddLanguageKeys(this);
 
-    connect(cmdLoadAngleMinus, &QPushButton::clicked, this, [this] { cmdLoadAngle_Click(-1); });
-    connect(cmdLoadAnglePlus, &QPushButton::clicked, this, [this] { cmdLoadAngle_Click(1); });
+    connect(cmdLoadAngleMinus, &QPushButton::clicked, this, [this] { TurnLoadAngle(-1); });
+    connect(cmdLoadAnglePlus, &QPushButton::clicked, this, [this] { TurnLoadAngle(1); });
     connect(chkRotateLoad, &QCheckBox::clicked, this, [this] { chkRotateLoad_Click(); });
     connect(chkLatticeLoad, &QCheckBox::clicked, this, [this] { chkLatticeLoad_Click(); });
     connect(chkUseRiggingWeights, &QCheckBox::clicked, this,
@@ -235,7 +232,7 @@ void frmLoadDimens::RecheckStrip() {
     frmCapacity::RunCheck();
 }
 
-void frmLoadDimens::Label2_Click(int index) {
+void frmLoadDimens::EditLoadValue(int index) {
     switch (index) {
     case loadrow::Shape: {
         HookLoadState& l = EditedLoad();
@@ -337,7 +334,7 @@ void frmLoadDimens::PickColour() {
     ShowColour();
 }
 
-void frmLoadDimens::cmdLoadAngle_Click(int direction) {
+void frmLoadDimens::TurnLoadAngle(int direction) {
     HookLoadState& l = EditedLoad();
     if (l.LoadShapeKind == kCylinderLoad && !l.RiggedLoadOn) {
         MsgBox(CylinderRotationMessage(), mb::OKOnly);
@@ -415,11 +412,20 @@ bool frmLoadDimens::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int row = 0; row < 7; ++row)
             if (watched == Label2[static_cast<std::size_t>(row)]) {
-                Label2_Click(row);
+                EditLoadValue(row);
                 return true;
             }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// A language switch re-captions the window at once.
+void frmLoadDimens::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetLoadDimensTexts();
+        ShowWeight();
+    }
 }
 
 } // namespace veltrano

@@ -26,7 +26,6 @@ class QPushButton;
 
 namespace veltrano {
 
-class LanguageKeyButton;
 struct Crane;
 struct HookLoadState;
 struct LiftProject;
@@ -47,8 +46,8 @@ public:
     void SetLoadDimensTexts();
     // A click on value label `index` (0 shape, 1 to 3 sizes, 4 weight,
     // 5 angle, 6 colour).
-    void Label2_Click(int index);
-    void cmdLoadAngle_Click(int direction); // -1 "-", +1 "+"
+    void EditLoadValue(int index);
+    void TurnLoadAngle(int direction); // -1 "-", +1 "+"
     void chkRotateLoad_Click();
     void chkLatticeLoad_Click();
     void chkUseRiggingWeights_Click();
@@ -66,7 +65,6 @@ public:
     QCheckBox* chkKeepLowerSlingsStraight = nullptr;
     QPushButton* cmdRigging = nullptr;
     QPushButton* Command1 = nullptr; // Done
-    LanguageKeyButton* cmdLanguage = nullptr;
     std::function<void()> afterChange;
 
 protected:
@@ -87,6 +85,9 @@ private:
     void PickColour();
     bool SetupGuard = false;
     LiftProject* project_;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

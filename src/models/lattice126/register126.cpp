@@ -15,7 +15,9 @@ void RegisterCraneType126() {
                 .Extent = ExtentRule::CrawlerTracks,
                 .SearchKeys = SearchKeyRule::LatticeFixedJib,
                 .SidePanelShiftA = -56,
-                .SidePanelShiftB = -66};
+                .SidePanelShiftB = -66,
+                .SearchRear = {.Body = true},
+                .ParamBoxes = ListParamBoxes({4, 6}, {5})};
     p.Setup = &BuildModel126;
     p.Kinematics = &PoseModel126;
     p.KinematicsSetsUp = true;

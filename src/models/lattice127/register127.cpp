@@ -25,7 +25,9 @@ void RegisterCraneType127() {
                 .Extent = ExtentRule::CrawlerSuperlift,
                 .ExtendedDimensionCounts = {175, 189},
                 .SearchKeys = SearchKeyRule::LatticeFixedJib,
-                .ExtendedFixedJibSheaves = true};
+                .ExtendedFixedJibSheaves = true,
+                .SearchRear = {.Body = true},
+                .ParamBoxes = ListParamBoxes({4, 6, 10, 18}, {5})};
     p.Setup = &BuildModel127;
     p.Kinematics = &PoseModel127;
     p.KinematicsSetsUp = true;

@@ -76,7 +76,7 @@ Status BuildModel127(CraneTypeContext& c) {
     k.BackstayFitted = d.BackstayHalfWidth() > 0.0f;
     HoldBoomAngleToLimits(dv, lift, pose);
     k.CraneModelVariant = RoundVariant(feet.ModelVariant());
-    k.CraneModelSubVariant = RoundVariant(feet.ModelSubVariant());
+    SetRearRigSubVariant(k, RoundVariant(feet.ModelSubVariant()));
     k.CounterweightWheelRadius = feet.WagonWheelRadius();
     k.CounterweightWheelWidth = feet.WagonWheelWidth();
     m.BuiltInPartOption = feet.BuiltInPartOption();

@@ -26,7 +26,9 @@ void RegisterCraneType128() {
                 .Extent = ExtentRule::CounterweightRing,
                 .SearchKeys = SearchKeyRule::Lattice128,
                 .SidePanelShiftA = 27,
-                .SidePanelShiftB = 22};
+                .SidePanelShiftB = 22,
+                .SearchRear = {.Body = true},
+                .ParamBoxes = ListParamBoxes({6}, {5})};
     p.Setup = &BuildModel128;
     p.Kinematics = &PoseModel128;
     p.KinematicsSetsUp = true;

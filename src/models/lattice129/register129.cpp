@@ -18,7 +18,10 @@ void RegisterCraneType129() {
                 .ExtendedDimensionCounts = {114, 0},
                 .SearchKeys = SearchKeyRule::LatticeLuffingJib,
                 .SidePanelShiftA = -26,
-                .SidePanelShiftB = -30};
+                .SidePanelShiftB = -30,
+                .SetUpByLuffingOffset = true,
+                .SearchRear = {.JibStrut = true, .JibStrutFromJib = true, .Body = true},
+                .ParamBoxes = ListParamBoxes({4, 6}, {5})};
     p.Setup = &BuildModel129;
     p.Kinematics = &PoseModel129;
     p.KinematicsSetsUp = true;

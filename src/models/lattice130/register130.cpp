@@ -25,7 +25,10 @@ void RegisterCraneType130() {
                 .PartTest = PartTestRule::Lattice130,
                 .Extent = ExtentRule::CrawlerSuperlift,
                 .ExtendedDimensionCounts = {175, 189},
-                .SearchKeys = SearchKeyRule::LatticeLuffingJib};
+                .SearchKeys = SearchKeyRule::LatticeLuffingJib,
+                .SetUpByLuffingOffset = true,
+                .SearchRear = {.Body = true},
+                .ParamBoxes = ListParamBoxes({4, 6, 10, 18}, {5})};
     p.Setup = &BuildModel130;
     p.Kinematics = &PoseModel130;
     p.KinematicsSetsUp = true;

@@ -86,7 +86,7 @@ Status BuildModel130(CraneTypeContext& c) {
     k.BackstayFitted = d.StrutHalfSpacing() > 0.0f;
     HoldBoomAngleToLimits(dv, lift, pose);
     k.CraneModelVariant = RoundVariant(feet.ModelVariant());
-    k.CraneModelSubVariant = RoundVariant(feet.SecondModelVariant());
+    SetRearRigSubVariant(k, RoundVariant(feet.SecondModelVariant()));
     k.CounterweightWheelRadius = feet.CarrierWheelRadius();
     k.CounterweightWheelWidth = feet.CarrierWheelHalfWidth();
     m.BuiltInPartOption = feet.PartStyle();

@@ -26,7 +26,10 @@ void RegisterCraneType131() {
                 .Extent = ExtentRule::CounterweightRing,
                 .SearchKeys = SearchKeyRule::LatticeLuffingJib,
                 .SidePanelShiftA = 38,
-                .SidePanelShiftB = 30};
+                .SidePanelShiftB = 30,
+                .SetUpByLuffingOffset = true,
+                .SearchRear = {.Body = true},
+                .ParamBoxes = ListParamBoxes({6}, {5})};
     p.Setup = &BuildModel131;
     p.Kinematics = &PoseModel131;
     p.KinematicsSetsUp = true;

@@ -50,7 +50,7 @@ Status BeginMastCarrierSetup(CraneTypeContext& c, const JibLengths& jib, float p
     k.BackstayFitted = d.BackstayHalfWidth() > 0.0f;
     HoldBoomAngleToLimits(dv, lift, pose);
     k.CraneModelVariant = RoundVariant(feet.ModelVariant());
-    k.CraneModelSubVariant = RoundVariant(feet.SubVariant());
+    SetRearRigSubVariant(k, RoundVariant(feet.SubVariant()));
     k.CounterweightWheelRadius = feet.WheelRadius();
     k.CounterweightWheelWidth = feet.WheelWidth();
     k.HookUnit = d.HookRadius();

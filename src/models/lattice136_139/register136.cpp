@@ -23,7 +23,9 @@ void RegisterCraneType136() {
                 .JibStrutParameter = true,
                 .PartTest = PartTestRule::LatticeCarrier,
                 .Extent = ExtentRule::LatticeCarrier,
-                .SearchKeys = SearchKeyRule::LatticeFixedJib};
+                .SearchKeys = SearchKeyRule::LatticeFixedJib,
+                .SearchRear = {.Body = true},
+                .ParamBoxes = ListParamBoxes({1, 2, 3, 4, 6}, {5})};
     p.Setup = &BuildModel136;
     p.Kinematics = &PoseModel136;
     p.KinematicsSetsUp = true;

@@ -27,7 +27,10 @@ void RegisterCraneType139() {
                 .PartTest = PartTestRule::Lattice139,
                 .PartOptionFromEntry81 = true,
                 .Extent = ExtentRule::LatticeCarrier,
-                .SearchKeys = SearchKeyRule::LatticeLuffingJib};
+                .SearchKeys = SearchKeyRule::LatticeLuffingJib,
+                .SetUpByLuffingOffset = true,
+                .SearchRear = {.JibStrut = true, .JibStrutFromJib = true},
+                .ParamBoxes = ListParamBoxes({1, 2, 3, 4, 6}, {5})};
     p.Setup = &BuildModel139;
     p.Kinematics = &PoseModel139;
     p.KinematicsSetsUp = true;

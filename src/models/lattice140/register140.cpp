@@ -25,7 +25,9 @@ void RegisterCraneType140() {
                 .CounterweightRadiusParameters = true,
                 .PartTest = PartTestRule::Lattice140,
                 .Extent = ExtentRule::CarrierSuperlift,
-                .SearchKeys = SearchKeyRule::LatticeFixedJib};
+                .SearchKeys = SearchKeyRule::LatticeFixedJib,
+                .SearchRear = {.Body = true},
+                .ParamBoxes = ListParamBoxes({1, 2, 3, 4, 6, 10, 18}, {5})};
     p.Setup = &BuildModel140;
     p.Kinematics = &PoseModel140;
     p.KinematicsSetsUp = true;

@@ -26,7 +26,9 @@ void RegisterCraneType141() {
                 .CounterweightRadiusParameters = true,
                 .PartTest = PartTestRule::Lattice141,
                 .Extent = ExtentRule::CarrierSuperlift,
-                .SearchKeys = SearchKeyRule::LatticeLuffingJib};
+                .SearchKeys = SearchKeyRule::LatticeLuffingJib,
+                .SearchRear = {.Body = true},
+                .ParamBoxes = ListParamBoxes({1, 2, 3, 4, 6, 10, 18}, {5})};
     p.Setup = &BuildModel141;
     p.Kinematics = &PoseModel141;
     p.KinematicsSetsUp = true;

@@ -14,7 +14,9 @@ void RegisterCraneType221() {
                 .Extent = ExtentRule::TelescopicCarrier,
                 .JibStrutAtEntry157 = true,
                 .SearchKeys = SearchKeyRule::TelescopicFixedJib,
-                .Telescoping = TelescopingRule::FourSections};
+                .Telescoping = TelescopingRule::FourSections,
+                .SetUpByFixedJibOffset = true,
+                .ParamBoxes = ListParamBoxes({1, 2, 3, 4}, {0, 5, 15})};
     p.Setup = &BuildModel221;
     p.Kinematics = &PoseModel221;
     p.KinematicsSetsUp = true;

@@ -13,7 +13,10 @@ void RegisterCraneType223() {
                 .TeleLatticeJib = TeleLatticeJibRule::Telescopic223,
                 .Extent = ExtentRule::TelescopicCarrier,
                 .SearchKeys = SearchKeyRule::TelescopicLuffingJib,
-                .Telescoping = TelescopingRule::FourSections};
+                .Telescoping = TelescopingRule::FourSections,
+                .SetUpByLuffingOffset = true,
+                .SearchRear = {.JibStrut = true},
+                .ParamBoxes = ListParamBoxes({1, 2, 3, 4}, {})};
     p.Setup = &BuildModel223;
     p.Kinematics = &PoseModel223;
     p.KinematicsSetsUp = true;

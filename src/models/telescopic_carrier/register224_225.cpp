@@ -14,7 +14,9 @@ void RegisterCraneTypes224And225() {
                 .Extent = ExtentRule::TelescopicCarrier,
                 .SearchKeys = SearchKeyRule::TelescopicFixedJib,
                 .Telescoping = TelescopingRule::SixSections,
-                .FixedJibOnLuffingHeadSheaves = true};
+                .FixedJibOnLuffingHeadSheaves = true,
+                .SetUpByFixedJibOffset = true,
+                .ParamBoxes = ListParamBoxes({1, 2, 3, 4}, {5, 15})};
     p.Setup = &BuildModel224;
     p.Kinematics = &PoseModel224;
     p.KinematicsSetsUp = true;
@@ -30,7 +32,10 @@ void RegisterCraneTypes224And225() {
                 .TeleLatticeJib = TeleLatticeJibRule::Telescopic225,
                 .Extent = ExtentRule::TelescopicCarrier,
                 .SearchKeys = SearchKeyRule::Telescopic225,
-                .Telescoping = TelescopingRule::SixSections};
+                .Telescoping = TelescopingRule::SixSections,
+                .SetUpByLuffingOffset = true,
+                .SearchRear = {.JibStrut = true, .SecondJibStrut = true},
+                .ParamBoxes = ListParamBoxes({1, 2, 3, 4, 9}, {})};
     p.Setup = &BuildModel225;
     p.Kinematics = &PoseModel225;
     p.KinematicsSetsUp = true;

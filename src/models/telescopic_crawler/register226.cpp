@@ -11,7 +11,8 @@ void RegisterCraneType226() {
                 .FixedJibOffsetParameter = true,
                 .PartTest = PartTestRule::Telescopic,
                 .Extent = ExtentRule::CrawlerTracks,
-                .SearchKeys = SearchKeyRule::TelescopicFixedJib};
+                .SearchKeys = SearchKeyRule::TelescopicFixedJib,
+                .ParamBoxes = ListParamBoxes({0, 4}, {15})};
     p.Setup = &BuildModel226;
     p.Kinematics = &PoseModel226;
     p.KinematicsSetsUp = true;

@@ -12,7 +12,9 @@ void RegisterCraneType229() {
                 .FixedJibOffsetParameter = true,
                 .PartTest = PartTestRule::Telescopic,
                 .Extent = ExtentRule::CrawlerTracks,
-                .SearchKeys = SearchKeyRule::TelescopicLuffingJib};
+                .SearchKeys = SearchKeyRule::TelescopicLuffingJib,
+                .SearchRear = {.JibStrut = true},
+                .ParamBoxes = ListParamBoxes({4, 9}, {0, 5, 15})};
     p.Setup = &BuildModel229;
     p.Kinematics = &PoseModel229;
     p.KinematicsSetsUp = true;

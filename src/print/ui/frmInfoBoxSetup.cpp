@@ -103,15 +103,7 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     Sheet->setStyleSheet("QLabel { background: white; border: 1px solid #808080; }");
     Sheet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Sheet->installEventFilter(this);
-    // Out of sight, reached with the Tab key.
-    cmdLanguage = new LanguageKeyButton(this, [this] {
-        SetInfoboxCaptions();
-        busy_ = true;
-        FillInfoboxList();
-        SelectEntry(0);
-        busy_ = false;
-        RedrawInfoboxPreview();
-    });
+    AddLanguageKeys(this);
     ArrangeControls();
 
     connect(lstInfo, &QListWidget::currentRowChanged, this, [this] { EntrySelected(); });
@@ -281,8 +273,14 @@ void frmInfoBoxSetup::ShowOptionBoxes() {
     busy_ = false;
 }
 
+// The items the editor edits: the open job's own title block, else the
+// user's default one.
+TitleBlockItemTable& frmInfoBoxSetup::EditedItems() const {
+    return TitleBlockItemsToEdit(liftProject().Cranes, prefs());
+}
+
 TitleBlockItemTable frmInfoBoxSetup::ShownItems() const {
-    return FilledTitleBlockItems(prefs().TitleBlockItems, values_);
+    return FilledTitleBlockItems(EditedItems(), values_);
 }
 
 void frmInfoBoxSetup::FillInfoboxList() {
@@ -290,8 +288,8 @@ void frmInfoBoxSetup::FillInfoboxList() {
     busy_ = true;
     const int keep = lstInfo->currentRow();
     lstInfo->clear();
-    // The order is repaired in the user's items, which the moves edit.
-    RepairTitleBlockOrder(prefs().TitleBlockItems);
+    // The order is repaired in the items the moves edit.
+    RepairTitleBlockOrder(EditedItems());
     TitleBlockItemTable shown = ShownItems();
     for (const InfoboxListEntry& e : InfoboxListEntries(shown, prefs().ShowInfoBoxAsList)) {
         auto* item = new QListWidgetItem(Q(e.text), lstInfo);
@@ -305,17 +303,17 @@ void frmInfoBoxSetup::FillInfoboxList() {
 
 void frmInfoBoxSetup::SelectEntry(int entry) {
     lstInfo->setCurrentRow(entry);
-    cmdEdit->setEnabled(EntryEditable(prefs().TitleBlockItems, entry));
+    cmdEdit->setEnabled(EntryEditable(EditedItems(), entry));
 }
 
 void frmInfoBoxSetup::EntrySelected() {
-    cmdEdit->setEnabled(EntryEditable(prefs().TitleBlockItems, lstInfo->currentRow()));
+    cmdEdit->setEnabled(EntryEditable(EditedItems(), lstInfo->currentRow()));
     if (!busy_) RedrawInfoboxPreview();
 }
 
 void frmInfoBoxSetup::EntryTicked(QListWidgetItem* item) {
     if (busy_ || !item) return;
-    SetEntryShown(prefs().TitleBlockItems, lstInfo->row(item), item->checkState() == Qt::Checked);
+    SetEntryShown(EditedItems(), lstInfo->row(item), item->checkState() == Qt::Checked);
     RedrawInfoboxPreview();
 }
 
@@ -329,7 +327,7 @@ void frmInfoBoxSetup::cmdDown_Click() {
 
 void frmInfoBoxSetup::MoveSelectedEntry(bool up) {
     int entry = lstInfo->currentRow();
-    if (!MoveInfoboxEntry(prefs().TitleBlockItems, entry, up)) return;
+    if (!MoveInfoboxEntry(EditedItems(), entry, up)) return;
     busy_ = true;
     FillInfoboxList();
     SelectEntry(entry);
@@ -339,9 +337,9 @@ void frmInfoBoxSetup::MoveSelectedEntry(bool up) {
 
 void frmInfoBoxSetup::cmdEdit_Click() {
     const int entry = lstInfo->currentRow();
-    if (EditInfoboxEntry(prefs().TitleBlockItems, entry)) {
+    if (EditInfoboxEntry(EditedItems(), entry)) {
         busy_ = true;
-        const int item = ItemAtEntry(prefs().TitleBlockItems, entry);
+        const int item = ItemAtEntry(EditedItems(), entry);
         if (QListWidgetItem* row = lstInfo->item(entry))
             row->setText(Q(InfoboxEntryText(ShownItems(), item, prefs().ShowInfoBoxAsList)));
         busy_ = false;
@@ -413,8 +411,7 @@ void frmInfoBoxSetup::RedrawInfoboxPreview() {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     const PreferencesState& p = prefs();
-    const bool shown =
-        p.ShowInfoBox && !TitleBlockHiddenByItem21(p.TitleBlockItems) && !size.isEmpty();
+    const bool shown = p.ShowInfoBox && !TitleBlockHiddenByItem21(EditedItems()) && !size.isEmpty();
     if (shown) {
         const bool enlarged = chkPreview->isChecked();
         const double W = size.width() * kTwipsPerPixel;
@@ -446,13 +443,22 @@ void frmInfoBoxSetup::SetTitleMode(int mode) {
 }
 
 void frmInfoBoxSetup::done(int r) {
-    prefs().TitleMode =
-        ClosingTitleMode(prefs().TitleBlockItems[21].text, IBMnuOptionsTextOnly->isChecked());
+    prefs().TitleMode = ClosingTitleMode(EditedItems()[21].text, IBMnuOptionsTextOnly->isChecked());
     QDialog::done(r);
 }
 
 void frmInfoBoxSetup::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && !loading_) {
+        // The item list is in the interface language too.
+        SetInfoboxCaptions();
+        busy_ = true;
+        FillInfoboxList();
+        SelectEntry(0);
+        busy_ = false;
+        RedrawInfoboxPreview();
+        return;
+    }
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || loading_) return;
     if (returningFromMessage_) {
         returningFromMessage_ = false;

@@ -56,7 +56,6 @@ public:
     QPushButton* cmdDone = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Sheet = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* IBMnuOptions = nullptr;
     QAction* IBMnuOptionsTextOnly = nullptr;
@@ -83,6 +82,7 @@ private:
     void SetTitleMode(int mode);
     // The items as the page fills them for the current crane; the user's
     // own items are edited, never filled.
+    TitleBlockItemTable& EditedItems() const;
     TitleBlockItemTable ShownItems() const;
 
     // The current crane's report values, gathered when the window opens and

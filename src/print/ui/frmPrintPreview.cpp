@@ -7,6 +7,7 @@
 #include "print/ui/app_printer.h"
 #include "print/ui/page_target.h"
 #include "project/lift_project.h"
+#include "project/ui/project_signals.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "scene/ui/qpainter_target.h"
@@ -106,6 +107,19 @@ frmPrintPreview::frmPrintPreview(QWidget* parent, std::function<void()> redrawSo
     if (parent && parent->window()) size = parent->window()->size().boundedTo(QSize(1800, 1000));
     size = size.expandedTo(QSize(720, 520));
     setFixedSize(size);
+    // The page and its title block follow the project: a crane, its chart or
+    // load, the job or the site changed while the page is shown draws it
+    // again, once the command is done.
+    auto* notice = new ProjectSignals(liftProject(), this);
+    connect(notice, &ProjectSignals::changed, this, [this](ProjectPart part) {
+        if (part == ProjectPart::Clearances || drawingPage_ || redrawPending_ || sheet_.isNull())
+            return;
+        redrawPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            redrawPending_ = false;
+            if (isVisible()) DrawPrintPreview();
+        });
+    });
     Sheet = new QLabel(this);
     Sheet->setObjectName("Sheet");
     Sheet->setStyleSheet("background: white;");
@@ -291,6 +305,11 @@ void frmPrintPreview::DrawPageOn(QPainter& painter, QSize pixels, const PageSetu
 }
 
 void frmPrintPreview::DrawPrintPreview() {
+    struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } busy(drawingPage_);
     QPrinter& printer = CurrentPrinter();
     page_.PrintQualityFactor = GetPrintQualityFactor(printer.resolution());
     const std::optional<PrinterPage> page = PrinterPageOf(printer);

@@ -92,6 +92,8 @@ private:
     bool zoomBox_ = false; // the user's box is the print window
     double sourceScale_ = 0;
     QImage sheet_;
+    bool redrawPending_ = false;
+    bool drawingPage_ = false; // what the page's own drawing announces is on it
     bool activated_ = false;
     bool printed_ = false;
     bool modal_ = true;

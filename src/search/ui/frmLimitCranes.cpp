@@ -13,6 +13,7 @@
 #include "settings/design_screen.h"
 #include "settings/program_values.h"
 #include "text/language_keys.h"
+#include "text/ui/text_widgets.h"
 #include "util/text_edit.h"
 
 #include <QApplication>
@@ -80,9 +81,7 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
     cmdContinue = new QPushButton(this);
     cmdContinue->setObjectName("cmdContinue");
     cmdContinue->setDefault(true);
-    cmdLanguage = new QPushButton("?", this);
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->installEventFilter(this);
+    AddLanguageKeys(this);
     for (int k = 0; k < 4; ++k) {
         Line1[static_cast<std::size_t>(k)] = Separator(this, k % 2 == 0);
         Line1[static_cast<std::size_t>(k)]->setObjectName(QString("Line1_%1").arg(k));
@@ -93,7 +92,7 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
         auto* box = new QCheckBox(fmIgnore);
         box->setObjectName(QString("chkIgnore_%1").arg(k));
         chkIgnore[static_cast<std::size_t>(k)] = box;
-        connect(box, &QCheckBox::toggled, this, [this, k] { chkIgnore_Click(k); });
+        connect(box, &QCheckBox::toggled, this, [this, k] { ToggleIgnore(k); });
     }
     lblIgnored = new QLabel(this);
     lblIgnored->setObjectName("lblIgnored");
@@ -131,7 +130,6 @@ void frmLimitCranes::Form_Load() {
         chkAdvanced->setChecked(true);
         chkAdvanced_Click();
     }
-    cmdLanguage->move(-1000, TwY(60));
     fmIgnore->setVisible(chkAdvanced->isChecked());
     SetLimitCranesCaptions();
     open_config();
@@ -354,7 +352,7 @@ void frmLimitCranes::chkAdvanced_Click() {
     if (auto* js = parentWidget()) PlaceBy(*js);
 }
 
-void frmLimitCranes::chkIgnore_Click(int index) {
+void frmLimitCranes::ToggleIgnore(int index) {
     if (settingBoxes_) return;
     auto& flags = programValues().search.IgnoreChartFlags;
     const auto boxes = ClickIgnoreBox(
@@ -428,18 +426,16 @@ void frmLimitCranes::reject() {
     QDialog::reject();
 }
 
+// A language switch re-captions the window at once.
+void frmLimitCranes::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) SetLimitCranesCaptions();
+}
+
 bool frmLimitCranes::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblMsg2 && event->type() == QEvent::MouseButtonRelease) {
         lblMsg2_Click();
         return true;
-    }
-    if (watched == cmdLanguage) {
-        if (event->type() == QEvent::FocusIn && app().DeveloperMode) QApplication::beep();
-        if (event->type() == QEvent::KeyPress && app().DeveloperMode) {
-            SwitchLanguageByKey(static_cast<QKeyEvent*>(event)->key());
-            SetLimitCranesCaptions();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

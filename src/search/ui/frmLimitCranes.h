@@ -38,7 +38,6 @@ public:
     QPushButton* cmdSelectAll = nullptr;
     QPushButton* chkAdvanced = nullptr;
     QPushButton* cmdContinue = nullptr;
-    QPushButton* cmdLanguage = nullptr;
     std::array<QFrame*, 4> Line1{};
     QGroupBox* fmIgnore = nullptr;
     std::array<QCheckBox*, 9> chkIgnore{};
@@ -53,13 +52,14 @@ public:
 
     void cmdSelectAll_Click();
     void chkAdvanced_Click();
-    void chkIgnore_Click(int index);
+    void ToggleIgnore(int index);
     void cmdContinue_Click();
     void lblMsg2_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

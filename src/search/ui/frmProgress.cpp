@@ -9,6 +9,7 @@
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "text/language_keys.h"
+#include "text/ui/text_widgets.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -105,9 +106,7 @@ frmProgress::frmProgress(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Fra
     cmdContinue = new QPushButton(this);
     cmdContinue->setObjectName("cmdContinue");
     cmdContinue->setEnabled(false);
-    cmdLanguage = new QPushButton("?", this);
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->installEventFilter(this);
+    AddLanguageKeys(this);
 
     // The message with the count at its right, the bar, Cancel under it,
     // the sketch and, at the foot, the stop tick and Continue, with the
@@ -166,7 +165,6 @@ void frmProgress::showEvent(QShowEvent* event) {
 
 void frmProgress::Form_Load() {
     loaded_ = true;
-    cmdLanguage->move(-1000, TwY(60));
     chkStopOnGoodResults->setChecked(
         AppRegistry().QueryValue(kDefaultsKey, "StopOnGoodResults").ToInt32().value_or(0) == 1);
     SetProgressCaptions();
@@ -257,16 +255,10 @@ void frmProgress::Pause() {
     QApplication::restoreOverrideCursor();
 }
 
-bool frmProgress::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmdLanguage) {
-        if (event->type() == QEvent::FocusIn && app().DeveloperMode) QApplication::beep();
-        if (event->type() == QEvent::KeyPress && app().DeveloperMode) {
-            SwitchLanguageByKey(static_cast<QKeyEvent*>(event)->key());
-            SetProgressCaptions();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+// A language switch re-captions the window at once.
+void frmProgress::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) SetProgressCaptions();
 }
 
 void InstallIndexRebuildNotice() {

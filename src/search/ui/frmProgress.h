@@ -67,7 +67,6 @@ public:
     SketchPicture* picDraw = nullptr;
     QCheckBox* chkStopOnGoodResults = nullptr;
     QPushButton* cmdContinue = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
     // Told when Cancel or Continue is pressed; they only set state.
     std::function<void()> OnCancel;
@@ -87,7 +86,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Form_Load();

@@ -42,6 +42,7 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/editor/editor_state.h"
+#include "text/ui/text_widgets.h"
 
 #include <cmath>
 
@@ -180,8 +181,7 @@ frmResults::frmResults() {
     Command2 = button("Command2");
     Command3 = button("Command3");
     Command4 = button("Command4");
-    cmdLanguage = button("cmdLanguage");
-    cmdLanguage->setText("?");
+    AddLanguageKeys(this);
     cmdfocus = button("cmdfocus");
     cmdfocus->move(-1000, -1000);
 
@@ -309,7 +309,6 @@ frmResults::~frmResults() {
 }
 
 void frmResults::Form_Load() {
-    cmdLanguage->move(-1000, 0);
     // The preview's view state.
     ViewState& v = view();
     v.DrawingScale = kPreviewFallbackScale;
@@ -476,8 +475,7 @@ void frmResults::ArrangeControls() {
     QWidget::setTabOrder(Command2, Command3);
     QWidget::setTabOrder(Command3, Command4);
     QWidget::setTabOrder(Command4, Command1);
-    QWidget::setTabOrder(Command1, cmdLanguage);
-    QWidget::setTabOrder(cmdLanguage, cmdfocus);
+    QWidget::setTabOrder(Command1, cmdfocus);
 }
 
 // The window takes the main window's size, its frame included: on a screen

@@ -56,7 +56,6 @@ public:
     QPushButton* Command2 = nullptr; // View Chart
     QPushButton* Command3 = nullptr; // View Crane
     QPushButton* Command4 = nullptr; // Advanced
-    QPushButton* cmdLanguage = nullptr;
     QPushButton* cmdfocus = nullptr;
     // The preview of the picked result's crane and its pan, zoom and view.
     QLabel* Picture1 = nullptr;

@@ -9,6 +9,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/language_keys.h"
+#include "text/ui/text_widgets.h"
 #include "util/number_format.h"
 
 #include <QApplication>
@@ -69,9 +70,7 @@ frmSortingOptions::frmSortingOptions(QWidget* parent, std::function<void()> refi
     }
     cmdDone = new QPushButton(this);
     cmdDone->setObjectName("cmdDone");
-    cmdLanguage = new QPushButton("?", this);
-    cmdLanguage->setObjectName("cmdLanguage");
-    cmdLanguage->installEventFilter(this);
+    AddLanguageKeys(this);
     // The heading over the three settings, each name beside its value, Done
     // centred under them. The dialog keeps the size its contents give it:
     // as designed, wider where a language's captions need it.
@@ -92,7 +91,6 @@ frmSortingOptions::frmSortingOptions(QWidget* parent, std::function<void()> refi
     grid->addWidget(cmdDone, 5, 0, 1, 2, Qt::AlignHCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
-    cmdLanguage->move(-1000, 0);
     SetSortingOptionsCaptions();
     SortingValues v = Current();
     RaiseSortingLimits(v);
@@ -117,7 +115,7 @@ void frmSortingOptions::ShowValues() {
     Label2[2]->setText(Q(FormatNumber(v.Max, "##0.00")));
 }
 
-void frmSortingOptions::Label2_Click(int index) {
+void frmSortingOptions::EditSortingValue(int index) {
     SortingValues v = Current();
     if (index == 0) {
         v.Order = ToggledSortingOrder(v.Order);
@@ -142,21 +140,19 @@ void frmSortingOptions::cmdDone_Click() {
     accept();
 }
 
+// A language switch re-captions the window at once.
+void frmSortingOptions::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) SetSortingOptionsCaptions();
+}
+
 bool frmSortingOptions::eventFilter(QObject* watched, QEvent* event) {
     for (int k = 0; k < 3; ++k)
         if (watched == Label2[static_cast<std::size_t>(k)] &&
             event->type() == QEvent::MouseButtonRelease) {
-            Label2_Click(k);
+            EditSortingValue(k);
             return true;
         }
-    if (watched == cmdLanguage) {
-        if (event->type() == QEvent::FocusIn && app().DeveloperMode) QApplication::beep();
-        if (event->type() == QEvent::KeyPress && app().DeveloperMode) {
-            SwitchLanguageByKey(static_cast<QKeyEvent*>(event)->key());
-            SetSortingOptionsCaptions();
-            return true;
-        }
-    }
     return QDialog::eventFilter(watched, event);
 }
 

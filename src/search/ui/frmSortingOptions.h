@@ -21,13 +21,13 @@ public:
     std::array<QLabel*, 3> Label1{};
     std::array<QLabel*, 3> Label2{};
     QPushButton* cmdDone = nullptr;
-    QPushButton* cmdLanguage = nullptr;
 
-    void Label2_Click(int index);
+    void EditSortingValue(int index);
     void cmdDone_Click();
     void SetSortingOptionsCaptions();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

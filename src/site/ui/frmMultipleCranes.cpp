@@ -80,7 +80,7 @@ void frmMultipleCranes::NextCrane() {
     frmMultipleCranes* bar = g_bar.data();
     if (!bar) return;
     const std::int16_t next = NextCraneNumber(scene().CurrentCrane, scene().CraneCount);
-    bar->lstCranes_Click(next - 1);
+    bar->ChooseCrane(next - 1);
 }
 
 frmMultipleCranes::frmMultipleCranes(QWidget* owner)
@@ -108,7 +108,7 @@ frmMultipleCranes::frmMultipleCranes(QWidget* owner)
     lstCranes = new QComboBox(this);
     lstCranes->setObjectName("lstCranes");
     lstCranes->setMinimumWidth(260);
-    connect(lstCranes, &QComboBox::activated, this, &frmMultipleCranes::lstCranes_Click);
+    connect(lstCranes, &QComboBox::activated, this, &frmMultipleCranes::ChooseCrane);
     Picture1 = new QToolButton(this);
     Picture1->setObjectName("Picture1");
     Picture1->setIconSize(QSize(22, 22));
@@ -147,10 +147,10 @@ void frmMultipleCranes::FillList() {
     // per crane) hear of it.
     liftProject().Changes.Announce(ProjectPart::Cranes);
     // The list choice makes the current crane's values current again.
-    lstCranes_Click(s.CurrentCrane - 1);
+    ChooseCrane(s.CurrentCrane - 1);
 }
 
-void frmMultipleCranes::lstCranes_Click(int index) {
+void frmMultipleCranes::ChooseCrane(int index) {
     if (filling_) return;
     SceneState& s = scene();
     const int crane = index + 1;
@@ -198,8 +198,7 @@ void frmMultipleCranes::cmdAddCrane_Click() {
     craneRoad().AddingCraneToSite = true;
     cmdRemoveCrane->setEnabled(scene().CraneCount > 1);
     // The crane library gives the new slot its crane.
-    if (frmLiftDisplay::IsLoaded())
-        if (QAction* go = frmLiftDisplay::Instance().Item("LDmnuGotoCraneSpec")) go->trigger();
+    if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().LDmnuGotoCraneSpec->trigger();
 }
 
 void frmMultipleCranes::cmdRemoveCrane_Click() {

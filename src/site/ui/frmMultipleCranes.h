@@ -24,7 +24,7 @@ public:
     static frmMultipleCranes* Shown();
 
     void FillList();
-    void lstCranes_Click(int index);
+    void ChooseCrane(int index);
     void cmdAddCrane_Click();
     void cmdRemoveCrane_Click();
     void Picture1_Click();

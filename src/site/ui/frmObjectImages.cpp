@@ -55,11 +55,11 @@ frmObjectImages::frmObjectImages(SiteObject& object, std::function<void()> redra
     g->addWidget(Picture1, 0, 2, 4, 1);
     g->addWidget(cmdOK, 4, 2);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmObjectImages::cmdBrowse_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &frmObjectImages::cmdClear_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmObjectImages::ClearResultRow);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     for (int i = 0; i < 2; ++i)
         connect(optPosition[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optPosition_Click(i);
+            if (on) ChoosePosition(i);
         });
     ShowSideImage();
 }
@@ -108,13 +108,13 @@ void frmObjectImages::cmdBrowse_Click() {
     if (redraw_) redraw_();
 }
 
-void frmObjectImages::cmdClear_Click() {
+void frmObjectImages::ClearResultRow() {
     ClearSidePicture(object_, cmbPosition->currentIndex());
     ShowSideImage();
     if (redraw_) redraw_();
 }
 
-void frmObjectImages::optPosition_Click(int index) {
+void frmObjectImages::ChoosePosition(int index) {
     if (guard_) return;
     SideImageFit(object_, cmbPosition->currentIndex()) = static_cast<std::int16_t>(index);
     if (redraw_) redraw_();

@@ -23,8 +23,8 @@ public:
 
     void ShowSideImage();
     void cmdBrowse_Click();
-    void cmdClear_Click();
-    void optPosition_Click(int index);
+    void ClearResultRow();
+    void ChoosePosition(int index);
 
     QComboBox* cmbPosition = nullptr;
     QLabel* lblFilename = nullptr;

@@ -82,7 +82,7 @@ frmRotateJobsite::frmRotateJobsite(QWidget* owner)
     const char* texts[] = {"+10\u00B0", "-10\u00B0", "+2\u00B0", "-2\u00B0"};
     for (int i = 0; i < 4; ++i) {
         cmdRotate[i] = Button(this, names[i], QString::fromUtf8(texts[i]), {});
-        connect(cmdRotate[i], &QToolButton::clicked, this, [this, i] { cmdRotate_Click(i); });
+        connect(cmdRotate[i], &QToolButton::clicked, this, [this, i] { RotateStep(i); });
     }
     for (int i : {3, 1, 0, 2})
         row->addWidget(cmdRotate[i]);
@@ -100,18 +100,18 @@ frmRotateJobsite::frmRotateJobsite(QWidget* owner)
     cmdPanLeft = Button(this, "cmdPanLeft", QString::fromUtf8("\u25C0"), {});
     cmdPanRight = Button(this, "cmdPanRight", QString::fromUtf8("\u25B6"), {});
     cmdPanDown = Button(this, "cmdPanDown", QString::fromUtf8("\u25BC"), {});
-    connect(cmdPanUp, &QToolButton::clicked, this, [this] { cmdPan_Click(0, -1); });
-    connect(cmdPanDown, &QToolButton::clicked, this, [this] { cmdPan_Click(0, 1); });
-    connect(cmdPanLeft, &QToolButton::clicked, this, [this] { cmdPan_Click(1, 0); });
-    connect(cmdPanRight, &QToolButton::clicked, this, [this] { cmdPan_Click(-1, 0); });
+    connect(cmdPanUp, &QToolButton::clicked, this, [this] { PanStep(0, -1); });
+    connect(cmdPanDown, &QToolButton::clicked, this, [this] { PanStep(0, 1); });
+    connect(cmdPanLeft, &QToolButton::clicked, this, [this] { PanStep(1, 0); });
+    connect(cmdPanRight, &QToolButton::clicked, this, [this] { PanStep(-1, 0); });
     grid->addWidget(cmdPanUp, 2, 1);
     grid->addWidget(cmdPanLeft, 3, 0);
     grid->addWidget(cmdPanRight, 3, 2);
     grid->addWidget(cmdPanDown, 4, 1);
     cmdZoom[0] = Button(this, "cmdZoom0", "+", QString::fromStdString(UIText(383)));
     cmdZoom[1] = Button(this, "cmdZoom1", "-", QString::fromStdString(UIText(384)));
-    connect(cmdZoom[0], &QToolButton::clicked, this, [this] { cmdZoom_Click(0); });
-    connect(cmdZoom[1], &QToolButton::clicked, this, [this] { cmdZoom_Click(1); });
+    connect(cmdZoom[0], &QToolButton::clicked, this, [this] { ZoomPreview(true); });
+    connect(cmdZoom[1], &QToolButton::clicked, this, [this] { ZoomPreview(false); });
     grid->addWidget(cmdZoom[0], 5, 0);
     grid->addWidget(cmdZoom[1], 5, 2);
 
@@ -177,7 +177,7 @@ void frmRotateJobsite::RedrawOwner() {
     ShowScreen();
 }
 
-void frmRotateJobsite::cmdRotate_Click(int index) {
+void frmRotateJobsite::RotateStep(int index) {
     view().JobsiteRotation = StepJobsiteRotation(view().JobsiteRotation, index);
     RedrawOwner();
     ShowAngle();
@@ -194,13 +194,13 @@ void frmRotateJobsite::lblAngle_Click() {
     ShowAngle();
 }
 
-void frmRotateJobsite::cmdPan_Click(int dx, int dz) {
+void frmRotateJobsite::PanStep(int dx, int dz) {
     PanRotatePreview(preview_, dx, dz);
     ShowScreen();
 }
 
-void frmRotateJobsite::cmdZoom_Click(int index) {
-    ZoomRotatePreview(preview_, index == 0);
+void frmRotateJobsite::ZoomPreview(bool in) {
+    ZoomRotatePreview(preview_, in);
     ShowScreen();
 }
 

@@ -28,10 +28,10 @@ public:
     // Redraws the preview.
     void ShowScreen();
 
-    void cmdRotate_Click(int index);
+    void RotateStep(int index);
     void lblAngle_Click();
-    void cmdPan_Click(int dx, int dz);
-    void cmdZoom_Click(int index);
+    void PanStep(int dx, int dz);
+    void ZoomPreview(bool in);
     // Hides the preview, the window shrinking to its buttons, and shows it
     // again at the size it had.
     void imgUp_Click();

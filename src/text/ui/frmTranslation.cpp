@@ -140,7 +140,7 @@ frmTranslation::frmTranslation(QWidget* owner) : QDialog(owner) {
     txtFocus->installEventFilter(this);
     setTabOrder(txtPhrase2[TranslationEditor::kEditRow], txtFocus);
 
-    connect(cmbLangToShow, &QComboBox::activated, this, &frmTranslation::cmbLangToShow_Click);
+    connect(cmbLangToShow, &QComboBox::activated, this, &frmTranslation::ShowLanguageColumn);
     connect(VScroll, &QScrollBar::valueChanged, this, &frmTranslation::VScroll_Change);
     connect(TRmnuFind, &QAction::triggered, this, &frmTranslation::TRmnuFind_Click);
     connect(TRmnuFindNext, &QAction::triggered, this, &frmTranslation::TRmnuFindNext_Click);
@@ -212,7 +212,7 @@ void frmTranslation::syncScrollBar() {
     VScroll->setValue(editor_.CurrentPhrase);
 }
 
-void frmTranslation::cmbLangToShow_Click(int index) {
+void frmTranslation::ShowLanguageColumn(int index) {
     editor_.ChooseReference(index);
     syncScrollBar();
     ShowEditorTexts();

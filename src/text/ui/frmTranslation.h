@@ -46,7 +46,7 @@ public:
     void ShowPhraseRows();
 
 public slots:
-    void cmbLangToShow_Click(int index);
+    void ShowLanguageColumn(int index);
     void VScroll_Change(int value);
     void txtPhrase2_Change(int index);
     void txtFocus_GotFocus();

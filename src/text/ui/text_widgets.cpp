@@ -1,10 +1,13 @@
 #include "text/ui/text_widgets.h"
 
+#include "platform/qt/qt_translations.h"
 #include "settings/app_state.h"
 #include "text/language_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QVariant>
 
@@ -58,30 +61,29 @@ bool HandleLanguageKey(const QKeyEvent* event) {
     return true;
 }
 
-LanguageKeyButton::LanguageKeyButton(QWidget* parent, std::function<void()> recaption)
-    : QPushButton(QStringLiteral("?"), parent), recaption_(std::move(recaption)) {
-    setObjectName(QStringLiteral("cmdLanguage"));
-    const int twipsX = app().TwipsPerPixelX > 0 ? app().TwipsPerPixelX : 15;
-    const int twipsY = app().TwipsPerPixelY > 0 ? app().TwipsPerPixelY : 15;
-    setGeometry(-1000 / twipsX, 0, 255 / twipsX, 255 / twipsY);
-    setFocusPolicy(Qt::TabFocus);
+void AnnounceLanguageChange() {
+    // A widget hands the event on to its children, child windows included,
+    // so only the windows without a parent are sent it.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget() || w->windowType() == Qt::Desktop) continue;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &change);
+    }
 }
 
-void LanguageKeyButton::focusInEvent(QFocusEvent* event) {
-    QPushButton::focusInEvent(event);
-    if (app().DeveloperMode) QApplication::beep();
-}
-
-void LanguageKeyButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        QPushButton::keyPressEvent(event);
-        return;
+void AddLanguageKeys(QWidget* window) {
+    if (!app().DeveloperMode) return;
+    for (int key = Qt::Key_F6; key <= Qt::Key_F11; ++key) {
+        auto* shortcut = new QShortcut(QKeySequence(key), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int code = 112 + (key - Qt::Key_F1);
+        QObject::connect(shortcut, &QShortcut::activated, window, [code] {
+            if (!app().DeveloperMode) return;
+            SwitchLanguageByKey(code);
+            SyncQtTranslations();
+            AnnounceLanguageChange();
+        });
     }
-    if (!HandleLanguageKey(event)) {
-        QPushButton::keyPressEvent(event);
-        return;
-    }
-    if (recaption_) recaption_();
 }
 
 } // namespace veltrano

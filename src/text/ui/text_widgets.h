@@ -1,11 +1,10 @@
 #pragma once
 // What every window does with the interface texts: plain-text captions, its
-// labels' tool tips, and the hidden "?" button of the developer language keys.
+// labels' tool tips, the developer language keys and the language change
+// every open window follows.
 #include <QLabel>
-#include <QPushButton>
 #include <QString>
 
-#include <functional>
 #include <string>
 
 class QKeyEvent;
@@ -40,20 +39,14 @@ int VirtualKeyCode(const QKeyEvent* event);
 // caller re-captions; otherwise does nothing and returns false.
 bool HandleLanguageKey(const QKeyEvent* event);
 
-// The "?" button cmdLanguage: out of sight (left edge at -1000 twips), reached
-// with Tab. In developer mode it beeps when it gets the focus, and a key-down
-// switches the language and then runs `recaption`.
-class LanguageKeyButton : public QPushButton {
-    Q_OBJECT
-public:
-    LanguageKeyButton(QWidget* parent, std::function<void()> recaption);
+// Tells every window that the interface texts changed: each top-level
+// window (and with it every widget inside) gets QEvent::LanguageChange at
+// once, and each re-captions itself in its changeEvent.
+void AnnounceLanguageChange();
 
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    std::function<void()> recaption_;
-};
+// The developer language keys F6 to F11 of `window`, as window shortcuts made
+// only in developer mode (a user's window gets none): each switches the
+// interface language (SwitchLanguageByKey) and then every window re-captions.
+void AddLanguageKeys(QWidget* window);
 
 } // namespace veltrano

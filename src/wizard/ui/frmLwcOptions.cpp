@@ -105,7 +105,7 @@ frmLwcOptions::frmLwcOptions(QWidget* owner)
         auto* o = new QRadioButton(fmSelection);
         o->setObjectName(QString("optOptimalSelection_%1").arg(k));
         o->installEventFilter(this);
-        connect(o, &QRadioButton::clicked, this, [this, k] { optOptimalSelection_Click(k); });
+        connect(o, &QRadioButton::clicked, this, [this, k] { ChooseOptimalSelection(k); });
         optOptimalSelection[static_cast<std::size_t>(k)] = o;
     }
     const QSize percent(TwX(765), TwY(315));
@@ -256,7 +256,7 @@ void frmLwcOptions::PrepareToShow() {
     const int option = LwcOptionFromStore(StoredNumber("LwcOptionIndex"));
     if (!optOptimalSelection[static_cast<std::size_t>(option)]->isChecked()) {
         optOptimalSelection[static_cast<std::size_t>(option)]->setChecked(true);
-        optOptimalSelection_Click(option);
+        ChooseOptimalSelection(option);
     }
     cmdNext->setFocus();
 }
@@ -276,7 +276,7 @@ void frmLwcOptions::ValueEntered(int index) {
     if (!CriteriaButtonPressed && input->hasFocus()) setFocus();
 }
 
-void frmLwcOptions::optOptimalSelection_Click(int index) {
+void frmLwcOptions::ChooseOptimalSelection(int index) {
     Finder.Criteria.LwcOption = index;
     StoreNumber("LwcOptionIndex", index + 1);
     CriteriaButtonPressed = false;

@@ -58,7 +58,7 @@ public:
     void cmdBack_Click();
     void cmdAVGP_Click();
     void cmdMAXP_Click();
-    void optOptimalSelection_Click(int index);
+    void ChooseOptimalSelection(int index);
 
     // The evaluation's outcome once Next has run (tests wait for it).
     bool Evaluated() const { return evaluated_; }

@@ -85,14 +85,14 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
     for (int k = 0; k < 3; ++k) {
         auto* o = new QRadioButton(this);
         o->setObjectName(QString("optSelect_%1").arg(k));
-        connect(o, &QRadioButton::clicked, this, [this, k] { optSelect_Click(k); });
+        connect(o, &QRadioButton::clicked, this, [this, k] { ChooseListSelection(k); });
         optSelect[static_cast<std::size_t>(k)] = o;
     }
     for (int k = 0; k < 2; ++k) {
         auto* b = new DesignButton(QSize(TwX(735), TwY(255)), this);
         b->setObjectName(QString("cmdClear_%1").arg(k));
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, k] { cmdClear_Click(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { ClearListTicks(k); });
         cmdClear[static_cast<std::size_t>(k)] = b;
     }
     auto makeList = [this](const char* name, bool nonOptimal) {
@@ -187,7 +187,7 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
         auto* o = new QRadioButton(fmCraneType);
         o->setObjectName(QString("optCraneType_%1").arg(k));
         classes->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, k] { optCraneType_Click(k); });
+        connect(o, &QRadioButton::clicked, this, [this, k] { ChooseCraneType(k); });
         optCraneType[static_cast<std::size_t>(k)] = o;
     }
 
@@ -336,12 +336,12 @@ void frmLwcResults::FillLwcLists() {
     }
     IgnoreControlEvents = false;
     optSelect[1]->setChecked(true);
-    optSelect_Click(1);
+    ChooseListSelection(1);
     optSelect[0]->setChecked(true);
-    optSelect_Click(0);
+    ChooseListSelection(0);
     if (lstOptimal->count() == 0) {
         optSelect[1]->setChecked(true);
-        optSelect_Click(1);
+        ChooseListSelection(1);
     }
     IgnoreControlEvents = true;
     if (lstOptimal->count() > 0) lstOptimal->setCurrentRow(0);
@@ -451,7 +451,7 @@ void frmLwcResults::SetTicks(QListWidget* list, bool ticked) {
         list->item(k)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
 
-void frmLwcResults::optSelect_Click(int index) {
+void frmLwcResults::ChooseListSelection(int index) {
     if (IgnoreControlEvents) return;
     IgnoreControlEvents = true;
     if (index == 0) {
@@ -482,7 +482,7 @@ void frmLwcResults::UpdateLwcSelectOption() {
     IgnoreControlEvents = false;
 }
 
-void frmLwcResults::cmdClear_Click(int index) {
+void frmLwcResults::ClearListTicks(int index) {
     IgnoreControlEvents = true;
     SetTicks(index == 0 ? lstOptimal : lstNonOptimal, false);
     optSelect[2]->setChecked(true);
@@ -494,7 +494,7 @@ void frmLwcResults::chkSmoothGraph_Click() {
     DrawGraph(GraphFromNonOptimal);
 }
 
-void frmLwcResults::optCraneType_Click(int index) {
+void frmLwcResults::ChooseCraneType(int index) {
     if (IgnoreControlEvents) return;
     // The job specification's own option sets the job's crane class.
     const bool telescopic = index == 1;

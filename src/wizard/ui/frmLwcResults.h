@@ -68,10 +68,10 @@ public:
     void PrepareToShow();
     void FillLwcLists();
     void DrawGraph(bool fromNonOptimal);
-    void optSelect_Click(int index);
-    void cmdClear_Click(int index);
+    void ChooseListSelection(int index);
+    void ClearListTicks(int index);
     void chkSmoothGraph_Click();
-    void optCraneType_Click(int index);
+    void ChooseCraneType(int index);
     void cmdNext_Click();
     void cmdCraneSpec_Click();
     void cmdBack_Click();

@@ -153,7 +153,7 @@ public:
     QPushButton* cmdNav0 = nullptr;
 
     void PrepareToShow();
-    void cmdBuilding_Click(int b);
+    void ChooseObstructionCount(int b);
     void Label1_Click();
     void chkDoNotShowWizard_Click();
 
@@ -213,7 +213,7 @@ public:
     QLabel* Image2 = nullptr;
     std::array<QRadioButton*, 2> optOffCenter{};
     void PrepareToShow() override;
-    void optOffCenter_Click(int index);
+    void ChooseOffCenter(int index);
 
 protected:
     void CommitInput(int index, const std::string& text) override;
@@ -237,7 +237,7 @@ public:
     QPushButton* cmdImportLoad = nullptr;
     bool Filling = false;
     void PrepareToShow() override;
-    void optLoadType_Click(int option);
+    void ChooseLoadType(int option);
     void chkRotate_Click();
     void cmdImportLoad_Click();
 
@@ -257,7 +257,7 @@ public:
     std::array<QRadioButton*, 2> optSetupRange{};
     bool Selecting = false;
     void PrepareToShow() override;
-    void optSetupRange_Click(int option);
+    void ChooseSetupRange(int option);
 
 protected:
     void CommitInput(int index, const std::string& text) override;
@@ -271,8 +271,8 @@ public:
     std::array<QRadioButton*, 2> optCraneType{}, optMatting{};
     std::array<QLabel*, 2> Image1{}, Image2{};
     void PrepareToShow() override;
-    void optCraneType_Click(int c);
-    void optMatting_Click(int m);
+    void ChooseCraneType(int c);
+    void ChooseMatting(int m);
 
 protected:
     void CommitInput(int index, const std::string& text) override;
@@ -292,7 +292,7 @@ public:
     std::array<QRadioButton*, 2> optObstruction{};
     std::array<QLabel*, 4> Image1{};
     void PrepareToShow() override;
-    void optObstruction_Click(int option);
+    void ChooseObstruction(int option);
 
 protected:
     void CommitInput(int index, const std::string& text) override;
@@ -315,8 +315,8 @@ public:
     std::array<QRadioButton*, 2> optOptimalCranes{};
     QFrame* Shape1 = nullptr;
     void PrepareToShow() override;
-    void chkDim_Click(int n);
-    void optOptimalCranes_Click(int option);
+    void ToggleDimension(int n);
+    void ChooseOptimalCranes(int option);
     void Finish();
 
 protected:

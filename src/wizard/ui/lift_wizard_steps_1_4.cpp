@@ -134,7 +134,7 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
         t->installEventFilter(this);
         t->setToolTip(tips[b]);
         t->setCursor(HandCursor());
-        connect(t, &QToolButton::clicked, this, [this, b] { cmdBuilding_Click(b); });
+        connect(t, &QToolButton::clicked, this, [this, b] { ChooseObstructionCount(b); });
         cmdBuilding[static_cast<std::size_t>(b)] = t;
         buildings->addWidget(t);
     }
@@ -209,7 +209,7 @@ void frmLiftWizard1::PrepareToShow() {
     }
 }
 
-void frmLiftWizard1::cmdBuilding_Click(int b) {
+void frmLiftWizard1::ChooseObstructionCount(int b) {
     int count = b + 1;
     if (b == 3) {
         while (true) {
@@ -565,8 +565,8 @@ frmLiftWizard4::frmLiftWizard4(QWidget* owner, bool several)
     AddInput(0, several);
     AddCaption(2);
     AddCaption(1, 2775, true);
-    optOffCenter[0] = AddPressOption(this, "optOffCenter_0", [this] { optOffCenter_Click(0); });
-    optOffCenter[1] = AddPressOption(this, "optOffCenter_1", [this] { optOffCenter_Click(1); });
+    optOffCenter[0] = AddPressOption(this, "optOffCenter_0", [this] { ChooseOffCenter(0); });
+    optOffCenter[1] = AddPressOption(this, "optOffCenter_1", [this] { ChooseOffCenter(1); });
     AddInput(1, several);
     AddCaption(3);
     if (several) {
@@ -641,7 +641,7 @@ void frmLiftWizard4::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard4::optOffCenter_Click(int index) {
+void frmLiftWizard4::ChooseOffCenter(int index) {
     if (preparing_) return;
     if (index == 0) {
         txtDimension[1]->setText("0");

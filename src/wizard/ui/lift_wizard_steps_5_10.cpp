@@ -75,7 +75,7 @@ frmLiftWizard5::frmLiftWizard5(QWidget* owner) : LiftWizardStep(WizardWindow::St
     for (int k = 0; k < 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         optLoadType[i] = AddPressOption(
-            this, QString("optLoadType_%1").arg(k), [this, k] { optLoadType_Click(k); }, false);
+            this, QString("optLoadType_%1").arg(k), [this, k] { ChooseLoadType(k); }, false);
         Image1[i] = AddPicture(QString("Image1_%1").arg(k), 1560, 960);
         SetPicture(Image1[i], shapes[k]);
         grid->addWidget(optLoadType[i], k, 0);
@@ -175,7 +175,7 @@ void frmLiftWizard5::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard5::optLoadType_Click(int option) {
+void frmLiftWizard5::ChooseLoadType(int option) {
     frmJobSpec& js = Job();
     if (option == 0) {
         // The cylinder keeps the radius the step showed, not the menu's proposal.
@@ -252,7 +252,7 @@ frmLiftWizard6::frmLiftWizard6(QWidget* owner) : LiftWizardStep(WizardWindow::St
         // Each answer in a frame: the option, its caption and its input.
         QGroupBox* frame = Frame(this);
         optSetupRange[static_cast<std::size_t>(k)] = AddPressOption(
-            frame, QString("optSetupRange_%1").arg(k), [this, k] { optSetupRange_Click(k); });
+            frame, QString("optSetupRange_%1").arg(k), [this, k] { ChooseSetupRange(k); });
         AddCaption(k, 3720);
         lblCaption[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         AddInput(k);
@@ -292,7 +292,7 @@ void frmLiftWizard6::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard6::optSetupRange_Click(int option) {
+void frmLiftWizard6::ChooseSetupRange(int option) {
     if (Selecting) return;
     if (isVisible()) txtDimension[static_cast<std::size_t>(option)]->setFocus(Qt::OtherFocusReason);
     OptionPressed = false;
@@ -318,8 +318,8 @@ frmLiftWizard7::frmLiftWizard7(QWidget* owner) : LiftWizardStep(WizardWindow::St
     lblCaption[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddInput(0);
     AddCaption(1, 3120, true);
-    optMatting[0] = AddPressOption(this, "optMatting_0", [this] { optMatting_Click(0); });
-    optMatting[1] = AddPressOption(this, "optMatting_1", [this] { optMatting_Click(1); });
+    optMatting[0] = AddPressOption(this, "optMatting_0", [this] { ChooseMatting(0); });
+    optMatting[1] = AddPressOption(this, "optMatting_1", [this] { ChooseMatting(1); });
     Exclusive(this, optMatting[0], optMatting[1]);
     AddCaption(3, 2040);
     AddInput(1);
@@ -333,9 +333,9 @@ frmLiftWizard7::frmLiftWizard7(QWidget* owner) : LiftWizardStep(WizardWindow::St
     AddCaption(4);
     QGroupBox* classes = Frame(this);
     optCraneType[0] = AddPressOption(
-        classes, "optCraneType_0", [this] { optCraneType_Click(0); }, false);
+        classes, "optCraneType_0", [this] { ChooseCraneType(0); }, false);
     optCraneType[1] = AddPressOption(
-        classes, "optCraneType_1", [this] { optCraneType_Click(1); }, false);
+        classes, "optCraneType_1", [this] { ChooseCraneType(1); }, false);
     Exclusive(this, optCraneType[0], optCraneType[1]);
     auto* classRow = new QHBoxLayout(classes);
     classRow->setContentsMargins(TwX(180), TwY(120), TwX(60), TwY(120));
@@ -425,7 +425,7 @@ void frmLiftWizard7::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard7::optCraneType_Click(int c) {
+void frmLiftWizard7::ChooseCraneType(int c) {
     // The job specification's own options: 0 telescopic, 1 lattice.
     QRadioButton* theirs = Job().optCraneType[c == 0 ? 1 : 0];
     if (!theirs->isChecked()) theirs->click();
@@ -437,7 +437,7 @@ void frmLiftWizard7::optCraneType_Click(int c) {
     if (isVisible()) txtDimension[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmLiftWizard7::optMatting_Click(int m) {
+void frmLiftWizard7::ChooseMatting(int m) {
     if (m == 0) {
         txtDimension[1]->setText("0");
         jobSpec().MattingDistance = 0.0f;
@@ -470,7 +470,7 @@ frmLiftWizard8::frmLiftWizard8(QWidget* owner, bool ceiling)
     const QString name = ceiling ? "optCeilingObstruction_%1" : "optRearObstruction_%1";
     for (int k = 0; k < 2; ++k)
         optObstruction[static_cast<std::size_t>(k)] =
-            AddPressOption(this, name.arg(k), [this, k] { optObstruction_Click(k); });
+            AddPressOption(this, name.arg(k), [this, k] { ChooseObstruction(k); });
     Exclusive(this, optObstruction[0], optObstruction[1]);
     {
         QSignalBlocker block(optObstruction[0]);
@@ -543,7 +543,7 @@ void frmLiftWizard8::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard8::optObstruction_Click(int option) {
+void frmLiftWizard8::ChooseObstruction(int option) {
     if (option == 0) {
         txtDimension[0]->setText("0");
         if (isVisible() && !committing_) cmdNav[0]->setFocus(Qt::OtherFocusReason);
@@ -577,7 +577,7 @@ frmLiftWizard10::frmLiftWizard10(QWidget* owner) : LiftWizardStep(WizardWindow::
     for (int n = 0; n < 11; ++n) {
         auto* k = new QCheckBox(this);
         k->setObjectName(QString("chkDim_%1").arg(n));
-        connect(k, &QCheckBox::clicked, this, [this, n] { chkDim_Click(n); });
+        connect(k, &QCheckBox::clicked, this, [this, n] { ToggleDimension(n); });
         chkDim[static_cast<std::size_t>(n)] = k;
         dims->addWidget(k);
     }
@@ -596,7 +596,7 @@ frmLiftWizard10::frmLiftWizard10(QWidget* owner) : LiftWizardStep(WizardWindow::
     inFrame->addWidget(lblCaption[1]);
     for (int k = 0; k < 2; ++k) {
         optOptimalCranes[static_cast<std::size_t>(k)] = AddPressOption(
-            choice, QString("optOptimalCranes_%1").arg(k), [this, k] { optOptimalCranes_Click(k); },
+            choice, QString("optOptimalCranes_%1").arg(k), [this, k] { ChooseOptimalCranes(k); },
             false);
         inFrame->addWidget(optOptimalCranes[static_cast<std::size_t>(k)]);
     }
@@ -668,16 +668,16 @@ void frmLiftWizard10::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard10::chkDim_Click(int n) {
+void frmLiftWizard10::ToggleDimension(int n) {
     frmJobSpec& js = Job();
     const int k = kStep10ShowDim[static_cast<std::size_t>(n)];
     const bool on = chkDim[static_cast<std::size_t>(n)]->isChecked();
     if (js.chkShowDim[k]->isChecked() == on) return;
     js.chkShowDim[k]->setChecked(on);
-    js.chkShowDim_Click(k);
+    js.ToggleShownDimension(k);
 }
 
-void frmLiftWizard10::optOptimalCranes_Click(int option) {
+void frmLiftWizard10::ChooseOptimalCranes(int option) {
     Shape1->setVisible(option == 1);
     cmdNav[0]->setText(Ui(option == 0 ? 1399 : 1401));
     FitWindow();

@@ -417,7 +417,7 @@ class TestEveryWindowText : public QObject {
         if (QTest::currentTestFailed()) return;
         // The tower's capacity strip and info box name its jib.
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lift.LDmnuCurrentCapacityCurrent->trigger();
         Look();
         frmCapacity::CloseIfShown();
         frmLoadChart::Show(craneChoice().CurrentChartFile);
@@ -432,7 +432,7 @@ class TestEveryWindowText : public QObject {
     void LiftViewWindows() {
         road = "liftview";
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lift.LDmnuCurrentCapacityCurrent->trigger();
         Look();
         lift.SSCommand1[2]->click(); // the value-adjust tool
         Look();

@@ -20,6 +20,7 @@
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
+#include "support/ui/layout_check.h"
 #include "text/ui_text.h"
 #include "tower/ui/frmTowerConfig.h"
 
@@ -240,6 +241,64 @@ private slots:
         PressF1(filter, "search-filter.html");
         delete filter;
         frmJobSpec::Unload();
+    }
+
+    // The language chosen under Options > Language: Help in a window opens
+    // that window's page of the guide in the language; a language the guide
+    // is not written in opens the English page, with the note.
+    void eachLanguageOpensItsPageOfTheWindowAsked_data() {
+        QTest::addColumn<int>("lng");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("mainMenuTitle");
+        QTest::addColumn<QString>("jobTitle");
+        QTest::newRow("German") << int(lang::German) << "de"
+                                << "Das Hauptmenü"
+                                << "Die Hubspezifikation";
+        QTest::newRow("French") << int(lang::French) << "fr"
+                                << "Le menu principal"
+                                << "La spécification du levage";
+        QTest::newRow("Spanish") << int(lang::Spanish) << "en"
+                                 << "The main menu"
+                                 << "The job specification";
+    }
+    void eachLanguageOpensItsPageOfTheWindowAsked() {
+        QFETCH(int, lng);
+        QFETCH(QString, folder);
+        QFETCH(QString, mainMenuTitle);
+        QFETCH(QString, jobTitle);
+        test::UseLanguageFiles(*env);
+        MainMenu().show();
+        test::UseLanguage(lng);
+        const bool english = folder == "en";
+        auto shows = [&](const QString& page, const QString& title) {
+            frmHelpViewer* help = Viewer();
+            QVERIFY(help && help->isVisible());
+            const QString file = help->txtPage->source().toLocalFile();
+            QVERIFY2(file.endsWith("/help/" + folder + "/" + page), qPrintable(file));
+            QCOMPARE(help->txtPage->documentTitle(), title);
+            QCOMPARE(help->lblNote->isVisible(), english);
+        };
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        QApplication::processEvents();
+        shows("main-menu.html", mainMenuTitle);
+        if (QTest::currentTestFailed()) return;
+        MainMenu().Command1->click();
+        QVERIFY(frmJobSpec::Exists());
+        frmJobSpec& job = frmJobSpec::Instance();
+        QAction* own = nullptr;
+        for (QAction* a : job.findChildren<QAction*>())
+            if (a->objectName().endsWith("HelpOnLine")) own = a;
+        QVERIFY(own);
+        own->trigger();
+        QApplication::processEvents();
+        shows("job-specification.html", jobTitle);
+        // A link on the page leads to the page of the same language.
+        emit Viewer()->txtPage->anchorClicked(QUrl("search-filter.html"));
+        QVERIFY(Viewer()->txtPage->source().toLocalFile().endsWith("/help/" + folder +
+                                                                   "/search-filter.html"));
+        QVERIFY(port->requests.empty());
+        frmJobSpec::Unload();
+        test::UseLanguage(lang::English);
     }
 
     // German: the German page where the guide has one, else the English one

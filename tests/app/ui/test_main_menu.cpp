@@ -305,6 +305,8 @@ private slots:
             std::string text = slot == 17    ? "&Datei"
                                : slot == 188 ? "Hauptmen\xc3\xbc: "
                                : slot == 198 ? "Auftrag festlegen"
+                               : slot == 265 ? "\xc3\x9c"
+                                               "ber Kestrand Veltrano"
                                              : "";
             lng += "\"" + text + "\"\r\n";
         }
@@ -313,8 +315,12 @@ private slots:
         ClickStartScreenButton(0);
         QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
         frmMainMenu& m = MainMenu();
+        // The About box open meanwhile follows the switch too.
+        QPointer<frmHelpAbout> about = ShowHelpAbout(&m);
         m.MMmnuLanguage_Click(2);
         QCOMPARE(texts().UILanguage, 2);
+        QCOMPARE(about->windowTitle(), QString::fromUtf8("\xc3\x9c"
+                                                         "ber Kestrand Veltrano"));
         QCOMPARE(m.windowTitle(), QString::fromUtf8("Hauptmen\xc3\xbc: ACME CRANES"));
         QCOMPARE(MenuTitle("MMmnuFile"), QString("&Datei"));
         QCOMPARE(m.Command1->text(), QString("Auftrag festlegen"));
@@ -325,6 +331,8 @@ private slots:
         m.MMmnuLanguage_Click(0);
         QCOMPARE(MenuTitle("MMmnuFile"), QString("&File"));
         QCOMPARE(m.windowTitle(), QString("Main Menu: ACME CRANES"));
+        QCOMPARE(about->windowTitle(), QString("About Kestrand Veltrano"));
+        about->close();
     }
 
     void everyOpenWindowFollowsEachShippedLanguage() {
@@ -371,7 +379,7 @@ private slots:
                 {editor.windowTitle(), slot(editorTitle) + owner},
                 {editor.Label5->text(), slot(512)},
                 {editor.Label6->text(), slot(326)},
-                {editor.Menu("DJmnuEdit")->title(), slot(41)},
+                {editor.findChild<QMenu*>("DJmnuEdit")->title(), slot(41)},
                 {ok.Label1->text(), slot(560)},
                 {ok.cmdPrintSetup->text(), slot(1220)}};
             for (const auto& [got, want] : shown) {
@@ -467,7 +475,7 @@ private slots:
 
         // After 640 x 480 that item is disabled when the Options menu opens;
         // after Full Screen, Full Screen is.
-        m.MMmnuWindowSize_Click(640, 480);
+        m.ChooseWindowSize(640, 480);
         m.MMmnuOptions_Click();
         QVERIFY(!m.MMmnuWindowSize640_480->isEnabled());
         QVERIFY(m.MMmnuWindowSize800_600->isEnabled() ||
@@ -732,7 +740,7 @@ private slots:
         });
         QCOMPARE(StartProgram(host, ""), StartOutcome::RunEventLoop);
         frmMainMenu& m = MainMenu();
-        m.MMmnuWindowSize_Click(800, 600);
+        m.ChooseWindowSize(800, 600);
         QApplication::processEvents();
         QVERIFY(m.grab().save(QString::fromStdString((out / "main_menu.png").string())));
         frmHelpAbout* about = ShowHelpAbout(&m);

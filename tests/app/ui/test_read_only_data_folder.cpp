@@ -129,7 +129,7 @@ private slots:
             test::WalkCraneRoad(road);
             if (QTest::currentTestFailed()) return;
             QVERIFY(frmLiftDisplay::IsLoaded());
-            frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+            frmLiftDisplay::Instance().LDmnuCurrentCapacityCurrent->trigger();
             QApplication::processEvents();
             QVERIFY(craneData().CraneList.size() > 1);
             // The index went to the user's cache.

@@ -104,6 +104,32 @@ private slots:
         QVERIFY(f.outside->requests[0].args.empty());
     }
 
+    // Both screens open with the focus on the disclaimer, not on a button:
+    // Enter presses the default one, "I do not agree".
+    void theDisclaimerHasTheFocusAndEnterRefuses() {
+        ScreenFixture f;
+        const std::function<std::int32_t()> screens[] = {
+            [] { return KestrandSplash().ShowModal(); },
+            [] { return BrindleSplash().ShowModal(); }};
+        for (const auto& show : screens) {
+            QString focused;
+            auto* timer = new QTimer;
+            timer->setInterval(5);
+            QObject::connect(timer, &QTimer::timeout, [timer, &focused] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w) return;
+                timer->stop();
+                timer->deleteLater();
+                QWidget* focus = w->focusWidget();
+                focused = focus ? focus->objectName() : QString();
+                QTest::keyClick(focus ? focus : w, Qt::Key_Return);
+            });
+            timer->start();
+            QCOMPARE(show(), 7);
+            QCOMPARE(focused, QString("txtDisclaimer"));
+        }
+    }
+
     void releaseNotesAreAlwaysShown() {
         ScreenFixture f;
         AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Show Release Notes",

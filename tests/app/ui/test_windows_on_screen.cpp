@@ -35,15 +35,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace veltrano;
@@ -147,6 +151,53 @@ private slots:
         env.reset();
     }
 
+    // A message box opens centred on the window it belongs to, the file
+    // picker's own "already exists ... replace?" box included.
+    void messageBoxesOpenCentredOnTheirWindow() {
+        const QString existing = QString::fromStdString((env->root() / "site.djs").string());
+        {
+            QFile f(existing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QWidget owner;
+        owner.setGeometry(150, 140, 900, 600);
+        owner.show();
+        QFileDialog picker(&owner, "Save", existing);
+        picker.setOption(QFileDialog::DontUseNativeDialog);
+        picker.setAcceptMode(QFileDialog::AcceptSave);
+        const std::function<void()> opens[] = {
+            [&] { QMessageBox::question(&owner, "Title", "A question?"); },
+            [&] {
+                picker.setGeometry(300, 200, 500, 380);
+                picker.show();
+                picker.selectFile(existing);
+                static_cast<QDialog&>(picker).accept(); // the picker's Save
+                picker.hide();
+            }};
+        for (const auto& open : opens) {
+            QRect box, over;
+            auto* timer = new QTimer;
+            timer->setInterval(20);
+            QObject::connect(timer, &QTimer::timeout, [&, timer] {
+                auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!m || !m->isVisible()) return;
+                timer->stop();
+                timer->deleteLater();
+                QTest::qWait(100); // past the placing once the frame is known
+                box = m->frameGeometry();
+                over = m->parentWidget()->window()->frameGeometry();
+                m->reject();
+            });
+            timer->start();
+            open();
+            QVERIFY(box.isValid());
+            const QPoint off = box.center() - over.center();
+            QVERIFY2(
+                off.manhattanLength() <= 4,
+                qPrintable(QString("box centre %1,%2 off its window's").arg(off.x()).arg(off.y())));
+        }
+    }
+
     void liftViewAndItsToolWindows() {
         SampleCrane();
         QVERIFY(frmLiftDisplay::ShowAll());
@@ -156,7 +207,7 @@ private slots:
         // The description line under the canvas is inside the window.
         QVERIFY(lv.CraneDesc->geometry().bottom() < lv.centralWidget()->height());
 
-        lv.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lv.LDmnuCurrentCapacityCurrent->trigger();
         QVERIFY(frmCapacity::Current());
         lv.SSCommand1[2]->click(); // the value-adjust tool
         Settle();
@@ -175,7 +226,7 @@ private slots:
     void theQuickButtonsComeBackWithTheNextLiftView() {
         SampleCrane();
         QVERIFY(frmLiftDisplay::ShowAll());
-        frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+        frmLiftDisplay::Instance().LDmnuCurrentCapacityCurrent->trigger();
         QVERIFY(frmLiftDisplay::Instance().picCapacity->isHidden());
         // The lift view closes while the capacity strip is open.
         frmLiftDisplay::Instance().close();
@@ -192,11 +243,11 @@ private slots:
     void theQuickButtonsComeBackAfterGotoWithTheStripOpen() {
         SampleCrane();
         QVERIFY(frmLiftDisplay::ShowAll());
-        frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+        frmLiftDisplay::Instance().LDmnuCurrentCapacityCurrent->trigger();
         QVERIFY(frmCapacity::Current());
         QVERIFY(frmLiftDisplay::Instance().picCapacity->isHidden());
         // Goto > Main Menu while the strip is open, then the next lift view.
-        frmLiftDisplay::Instance().Item("LDmnuGotoMain")->trigger();
+        frmLiftDisplay::Instance().LDmnuGotoMain->trigger();
         Settle();
         QVERIFY(!frmLiftDisplay::IsLoaded());
         QVERIFY(!frmCapacity::Current());
@@ -214,7 +265,7 @@ private slots:
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay& lv = frmLiftDisplay::Instance();
         Settle();
-        lv.SSCommand1_Click(9);
+        lv.PressToolbarButton(9);
         Settle();
         QWidget* pad = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -257,7 +308,7 @@ private slots:
         v.ViewOriginX += static_cast<float>(want.x() - now.x());
         v.ViewOriginY += static_cast<float>(want.y() - now.y());
         lv.RedrawLiftView();
-        lv.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lv.LDmnuCurrentCapacityCurrent->trigger();
         Settle();
         QVERIFY(frmCapacity::Current());
         const QRect strip = frmCapacity::Current()->frameGeometry();

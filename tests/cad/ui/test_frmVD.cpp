@@ -746,7 +746,7 @@ private slots:
                 o.X1 = 10.0f * k, o.X2 = o.X1 + 5, o.Y2 = 5, o.Z2 = 5;
                 AddSiteObject(o);
             }
-            lift.chkViewMode_Click(0);
+            lift.drawStyleActions[0]->trigger();
             cadState().CadMode = 2;
             frmVD& w = frmVD::Load(liftProject());
             CadDocEntity line;
@@ -812,7 +812,7 @@ private slots:
         SelectedCraneRecord().Load.ShowBaseLoad = true;
         QVERIFY(ShowLiftViewDrawn());
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.Item("LDmnu3DView")->trigger();
+        lift.LDmnu3DView->trigger();
         QVERIFY(frmVD::IsLoaded());
         frmVD& w = *frmVD::Current();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -847,7 +847,7 @@ private slots:
         QVERIFY(ShowLiftViewDrawn());
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         for (const char* item : {"LDmnu3DView", "LDmnuExportCadFile"}) {
-            lift.Item(item)->trigger();
+            lift.findChild<QAction*>(item)->trigger();
             QVERIFY2(frmVD::IsLoaded(), item);
             frmVD& w = *frmVD::Current();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -913,7 +913,7 @@ private slots:
         // From the plan: the 3-D view is drawn in elevation, the plan kept.
         lift.ChangeViewPlan();
         view().ViewMode = kPlanView;
-        lift.Item("LDmnu3DView")->trigger();
+        lift.LDmnu3DView->trigger();
         QCOMPARE(view().ViewMode, kPlanView);
         QCOMPARE(cadState().CadMode, std::int16_t(3));
         QVERIFY(frmVD::IsLoaded());
@@ -982,7 +982,7 @@ private slots:
         // A second drawing starts again from Block1 and keeps the view.
         const auto angles = w.vd->GetViewAngles();
         const std::size_t blocks = doc.blocks().size();
-        lift.Item("LDmnu3DView")->trigger();
+        lift.LDmnu3DView->trigger();
         QCOMPARE(doc.blocks().size(), blocks);
         QCOMPARE(w.vd->GetViewAngles(), angles);
         w.vd->EndCommand();
@@ -991,7 +991,7 @@ private slots:
         QVERIFY(!frmVD::IsLoaded());
 
         // Export: the export panel where the import panel would be.
-        lift.Item("LDmnuExportCadFile")->trigger();
+        lift.LDmnuExportCadFile->trigger();
         QCOMPARE(cadState().CadMode, std::int16_t(1));
         QVERIFY(frmVD::IsLoaded());
         frmVD& x = *frmVD::Current();

@@ -146,10 +146,10 @@ private slots:
         // again: the drawing holds it already.
         {
             SceneServices& sv = sceneServices();
-            const auto keptHang = sv.DrawRiggedLoad;
+            const auto keptShow = sv.ShowCadView;
             int checks = 0;
-            sv.DrawRiggedLoad = [&checks, keptHang](SceneState& cranes, bool back) {
-                if (keptHang) keptHang(cranes, back);
+            sv.ShowCadView = [&checks, keptShow] {
+                if (keptShow) keptShow();
                 ++checks;
                 liftProject().Changes.Announce(ProjectPart::Pose);
             };
@@ -157,7 +157,7 @@ private slots:
             liftProject().Changes.Announce(ProjectPart::Site);
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();
-            sv.DrawRiggedLoad = keptHang;
+            sv.ShowCadView = keptShow;
             QVERIFY(checks >= 1);
             QCOMPARE(w.SceneDrawCount() - before, 1);
         }

@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(2));
         QCOMPARE(w.lblPercentage->text(), QString("50%"));
         QVERIFY(w.lblError->isHidden());
-        QVERIFY(w.Item("CDmnuShowPercentage")->isChecked());
+        QVERIFY(w.CDmnuShowPercentage->isChecked());
         w.lblPercentage_Click(); // 2 -> 1: cell and information line
         QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(1));
         QVERIFY(!w.lblError->isHidden());
@@ -237,13 +237,13 @@ private slots:
         w.lblPercentage_Click(); // 1 -> 2
         QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(2));
         // The menu item switches the percentage off and on (mode 1).
-        w.Item("CDmnuShowPercentage")->trigger();
+        w.CDmnuShowPercentage->trigger();
         QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(0));
-        QVERIFY(!w.Item("CDmnuShowPercentage")->isChecked());
+        QVERIFY(!w.CDmnuShowPercentage->isChecked());
         QCOMPARE(w.lblPercentage->text(), QString());
-        w.Item("CDmnuShowPercentage")->trigger();
+        w.CDmnuShowPercentage->trigger();
         QCOMPARE(capacityStripWindow().PercentageDisplayMode, std::int16_t(1));
-        QVERIFY(w.Item("CDmnuShowPercentage")->isChecked());
+        QVERIFY(w.CDmnuShowPercentage->isChecked());
     }
 
     // Each menu item is an action found by its name; the rigging switch's
@@ -252,13 +252,18 @@ private slots:
         StubLift s;
         s.Lift(100, 15, 20000);
         frmCapacity& w = s.Open();
-        for (const char* name :
-             {"CDmnuCapacityExit", "CDmnuCapacityLoadchart", "CDmnuShowRiggingAdjustments",
-              "CDmnuShowPercentage", "CDmnuCapacityHelpOnLine", "CDmnuCapacityHelpContents"}) {
+        const std::pair<const char*, QAction*> items[] = {
+            {"CDmnuCapacityExit", w.CDmnuCapacityExit},
+            {"CDmnuCapacityLoadchart", w.CDmnuCapacityLoadchart},
+            {"CDmnuShowRiggingAdjustments", w.CDmnuShowRiggingAdjustments},
+            {"CDmnuShowPercentage", w.CDmnuShowPercentage},
+            {"CDmnuCapacityHelpOnLine", w.CDmnuCapacityHelpOnLine},
+            {"CDmnuCapacityHelpContents", w.CDmnuCapacityHelpContents}};
+        for (const auto& [name, item] : items) {
             QAction* a = w.findChild<QAction*>(name);
-            QVERIFY2(a && a == w.Item(name), name);
+            QVERIFY2(a && a == item, name);
         }
-        QAction* rigging = w.Item("CDmnuShowRiggingAdjustments");
+        QAction* rigging = w.CDmnuShowRiggingAdjustments;
         const bool before = liftProject().Rigging.UseRiggingWeights;
         for (const bool on : {!before, before}) {
             rigging->trigger();
@@ -285,7 +290,7 @@ private slots:
 
         // An invalid letter: the message, the letter stays (the lock takes it).
         s.env.dialogs().answerText(std::string("A"));
-        w.Label2_Click(10);
+        w.EditStripValue(10);
         QCOMPARE(s.env.dialogs().shown.back().prompt.substr(0, 14), std::string("Invalid entry."));
         QCOMPARE(capacityState().DataColumnLetter, std::string("a"));
         // Clearing the lock frees the column again.
@@ -297,7 +302,7 @@ private slots:
         // column "b" rates nothing.
         const int redraws = s.redraws;
         s.env.dialogs().answerText(std::string("b"));
-        w.Label2_Click(10);
+        w.EditStripValue(10);
         QCOMPARE(capacityState().LockedDataColumn, std::string("b"));
         QVERIFY(w.chkLock->isChecked());
         QVERIFY(s.redraws > redraws);
@@ -306,7 +311,7 @@ private slots:
 
         // Cancel changes nothing.
         s.env.dialogs().answerText(std::nullopt);
-        w.Label2_Click(10);
+        w.EditStripValue(10);
         QCOMPARE(capacityState().LockedDataColumn, std::string("b"));
 
         // Unticking the lock rates freely again.
@@ -331,7 +336,7 @@ private slots:
         QVERIFY(Green(w.Label2[9]));
         QVERIFY(w.chkConfirm->isHidden());
         // Closing puts the switch back and stops the checking.
-        w.Item("CDmnuCapacityExit")->trigger();
+        w.CDmnuCapacityExit->trigger();
         QApplication::processEvents();
         QVERIFY(!selectedCraneData().UseNextHigherBoomLength);
         QCOMPARE(capacityStripWindow().CapacityWindowOpen, std::int16_t(0));
@@ -374,7 +379,7 @@ private slots:
         frmLiftDisplay& lv = frmLiftDisplay::Instance();
         lv.resize(1100, 760);
         QApplication::processEvents();
-        lv.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lv.LDmnuCurrentCapacityCurrent->trigger();
         frmCapacity* w = frmCapacity::Current();
         QVERIFY(w);
         QVERIFY(lv.picCapacity->isHidden());

@@ -106,7 +106,7 @@ private slots:
             inner.left() - frame.left(), inner.top() - frame.top(), inner.right() - frame.right(),
             inner.bottom() - frame.bottom()));
         Settle();
-        lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lift.LDmnuCurrentCapacityCurrent->trigger();
         Settle();
         frmCapacity* strip = frmCapacity::Current();
         QVERIFY(strip && strip->isVisible());

@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(g.columnWidth(6), before + 3); // 50 twips at 15 twips a pixel
         QCOMPARE(w.scrColumn->value(), 10);
         // The keys reach the controls in the window's order.
-        const QWidget* order[] = {w.Grid1,     w.Command1,  w.Command2,   w.Command3,
-                                  w.scrColumn, w.cmdColumn, w.cmdLanguage};
+        const QWidget* order[] = {w.Grid1,    w.Command1,  w.Command2,
+                                  w.Command3, w.scrColumn, w.cmdColumn};
         const auto listed = [&order](const QWidget* c) {
             return std::find(std::begin(order), std::end(order), c) != std::end(order);
         };

@@ -89,7 +89,7 @@ private slots:
             }
         } close;
         frmOutrigger& w = frmOutrigger::Open(&lift, liftProject(), [] {});
-        if (!sketch) w.Item("MnuGraphicalDisplay")->trigger();
+        if (!sketch) w.MnuGraphicalDisplay->trigger();
         QCOMPARE(w.SketchShown(), sketch);
         QCOMPARE(w.WarningShown(), warning);
         test::ShowOn(&w, screen);

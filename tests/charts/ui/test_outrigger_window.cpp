@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Outrigger Loads"));
         QVERIFY(sceneWindowFlags().OutriggerWindowOpen);
         QVERIFY(w.SketchShown());
-        QVERIFY(w.Item("MnuGraphicalDisplay")->isChecked());
+        QVERIFY(w.MnuGraphicalDisplay->isChecked());
         QCOMPARE(w.lblHeader->text(), QString("TC100 pad loads - Outriggers fully extended"));
         QCOMPARE(w.lblCaption[0]->text(), QString("Load Radius (ft)"));
         // Swing 45 at radius 20: the 45-degree rows; half the reference load.
@@ -124,7 +124,7 @@ private slots:
         Save(w, "outrigger_window_sketch.png");
 
         // The table view shows the pad columns.
-        w.Item("MnuGraphicalDisplay")->trigger();
+        w.MnuGraphicalDisplay->trigger();
         QVERIFY(!w.SketchShown());
         QVERIFY(!w.lblLine[3]->isHidden());
         QCOMPARE(w.lblValues[3]->text(), QString("15,750"));
@@ -169,9 +169,9 @@ private slots:
     void planOverlaySwitchOutlivesTheWindow() {
         Fixture f;
         frmOutrigger& w = f.Open();
-        QVERIFY(!w.Item("MnuViewLoadsPlan")->isChecked());
+        QVERIFY(!w.MnuViewLoadsPlan->isChecked());
         const int before = f.redraws;
-        w.Item("MnuViewLoadsPlan")->trigger();
+        w.MnuViewLoadsPlan->trigger();
         QVERIFY(sceneWindowFlags().OutriggerLoadsInPlan);
         QVERIFY(f.redraws > before);
         w.close();
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(!w.WarningShown());
         // Radius 30, swing 90: the 15th row of the file.
         QCOMPARE(int(capacityState().CapacityChartRow), 14);
-        w.Item("MnuViewOutrigger")->trigger();
+        w.MnuViewOutrigger->trigger();
         frmLoadChart* v = frmLoadChart::Current();
         QVERIFY(v);
         QVERIFY(v->OutriggerMode());

@@ -200,14 +200,14 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(Lift(w), QStringList({"20.00", "5,000", "45"}));
         int before = w.FillCount();
-        frmMultipleCranes::Shown()->lstCranes_Click(1);
+        frmMultipleCranes::Shown()->ChooseCrane(1);
         QApplication::processEvents();
         QCOMPARE(w.FillCount() - before, 1);
         QCOMPARE(Lift(w), QStringList({"25.00", "5,000", "90"}));
         // The redraw after it: the scene update's outrigger step works the
         // new crane's loads out and announces its pose; still one fill.
         before = w.FillCount();
-        frmMultipleCranes::Shown()->lstCranes_Click(0);
+        frmMultipleCranes::Shown()->ChooseCrane(0);
         frmOutrigger::RunUpdate();
         QApplication::processEvents();
         QCOMPARE(w.FillCount() - before, 1);

@@ -129,7 +129,7 @@ class TestStripFollowsLift : public QObject {
         lift = &frmLiftDisplay::Instance();
         QVERIFY(lift->isVisible());
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
-        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lift->LDmnuCurrentCapacityCurrent->trigger();
         QApplication::processEvents();
         Compare("opened");
     }
@@ -189,7 +189,7 @@ class TestStripFollowsLift : public QObject {
         case TypedRadius:
             env->dialogs().answerText(
                 pick({"8", "15", "25.5", "40", "60", "90", "127", "131", "160", "199", "400"}));
-            lift->Item("LDmnuSetLoadRadius")->trigger();
+            lift->LDmnuSetLoadRadius->trigger();
             break;
         case ArrowUp:
         case ArrowDown: {
@@ -209,7 +209,7 @@ class TestStripFollowsLift : public QObject {
             const std::vector<float>& booms = selectedCraneData().ChartBoomLengths;
             if (std::find(booms.begin(), booms.end(), craneChoice().BoomLength) == booms.end())
                 return;
-            lift->Item("LDmnuLoadChart")->trigger();
+            lift->LDmnuLoadChart->trigger();
             QApplication::processEvents();
             frmSelectCharts* picker = frmSelectCharts::Loaded();
             QVERIFY(picker);
@@ -217,7 +217,7 @@ class TestStripFollowsLift : public QObject {
             break;
         }
         case ChartAndBack:
-            lift->Item("LDmnuLoadChartCurrent")->trigger();
+            lift->LDmnuLoadChartCurrent->trigger();
             QApplication::processEvents();
             if (frmLoadChart* viewer = frmLoadChart::Current()) viewer->Return();
             break;
@@ -225,11 +225,11 @@ class TestStripFollowsLift : public QObject {
             env->dialogs().answerText(pick({"500", "2000", "8000", "20000", "60000", "300000"}));
             QTimer::singleShot(0, [] {
                 if (auto* d = qobject_cast<frmLoadDimens*>(QApplication::activeModalWidget())) {
-                    d->Label2_Click(loadrow::Weight);
+                    d->EditLoadValue(loadrow::Weight);
                     d->accept();
                 }
             });
-            lift->Item("LDmnuBaseLoadProps")->trigger();
+            lift->LDmnuBaseLoadProps->trigger();
             break;
         }
         case LockTick:
@@ -247,10 +247,10 @@ class TestStripFollowsLift : public QObject {
         case SwitchCrane:
             if (scene().CraneCount < 2) return;
             if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
-                if (!frmMultipleCranes::Shown()) lift->Item("LDmnuMultiCrane")->trigger();
+                if (!frmMultipleCranes::Shown()) lift->LDmnuMultiCrane->trigger();
                 frmMultipleCranes* bar = frmMultipleCranes::Shown();
                 QVERIFY(bar);
-                bar->lstCranes_Click(scene().CurrentCrane == 1 ? 1 : 0);
+                bar->ChooseCrane(scene().CurrentCrane == 1 ? 1 : 0);
             } else {
                 QTest::keyClick(lift, Qt::Key_A);
             }
@@ -267,7 +267,7 @@ class TestStripFollowsLift : public QObject {
         std::mt19937 random(seed);
         std::uniform_int_distribution<int> command(0, kCommands - 1);
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
-        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lift->LDmnuCurrentCapacityCurrent->trigger();
         QApplication::processEvents();
         Compare("opened");
         for (int k = 0; k < count && !QTest::currentTestFailed(); ++k) {
@@ -312,7 +312,7 @@ private slots:
         OpenStrip({.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
         if (QTest::currentTestFailed()) return;
         QVERIFY(Green(frmCapacity::Current()->Label2[9]));
-        lift->Item("LDmnuLoadChart")->trigger();
+        lift->LDmnuLoadChart->trigger();
         QApplication::processEvents();
         frmSelectCharts* picker = frmSelectCharts::Loaded();
         QVERIFY(picker);
@@ -345,7 +345,7 @@ private slots:
         QVERIFY(t);
         Type(t, "65");
         Compare("65");
-        lift->Item("LDmnuLoadChartCurrent")->trigger();
+        lift->LDmnuLoadChartCurrent->trigger();
         QApplication::processEvents();
         frmLoadChart* viewer = frmLoadChart::Current();
         QVERIFY(viewer);
@@ -401,7 +401,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         lift = &frmLiftDisplay::Instance();
         if (r.secondCrane) {
-            lift->Item("LDmnuMultiCrane")->trigger();
+            lift->LDmnuMultiCrane->trigger();
             frmMultipleCranes* bar = frmMultipleCranes::Shown();
             QVERIFY(bar);
             bar->cmdAddCrane->click();

@@ -168,10 +168,14 @@ private slots:
         auto port = std::make_unique<RecordingSoundPort>();
         RecordingSoundPort* sounds = port.get();
         setSoundPort(std::move(port));
-        lift.Item("LDmnuCollision")->trigger();
+        lift.LDmnuCollision->trigger();
         frmCollision* panel = frmCollision::Current();
         QVERIFY(panel);
         QVERIFY(!lift.picCapacity->isVisible());
+        // Beside, not over, the quick buttons the lift view shows again later.
+        const QRect checkCapacity(lift.cmdCheckCapacity->mapToGlobal(QPoint(0, 0)),
+                                  lift.cmdCheckCapacity->size());
+        QVERIFY(!panel->frameGeometry().intersects(checkCapacity));
         warningSounds().WarningSoundsOn = true;
         warningSounds().CollisionSoundFile = (env->programDir() / "snd_collision.wav").string();
         env->writeProgramFile("snd_collision.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
@@ -193,12 +197,12 @@ private slots:
         QVERIFY(liftProject().Clearances.State.ClearanceLines.Count() >= 1);
         QVERIFY(sounds->played.empty());
         SaveWithPanel(lift, *panel, "lift_view_near_elevation.png");
-        lift.SSCommand1_Click(15);
+        lift.PressToolbarButton(15);
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
         QVERIFY(liftProject().Clearances.State.ClearanceLines.Count() >= 1);
         SaveWithPanel(lift, *panel, "lift_view_near_plan.png");
-        lift.SSCommand1_Click(14);
+        lift.PressToolbarButton(14);
         QApplication::processEvents();
 
         // A taller building farther out: the boom passes through it.
@@ -233,10 +237,10 @@ private slots:
         QCOMPARE(liftProject().Clearances.Results.Crane(1).CraneToCrane,
                  liftProject().Clearances.Results.Crane(2).CraneToCrane);
         QVERIFY(panel->lblDistCraneToCrane[1]->text().endsWith(" ft"));
-        lift.SSCommand1_Click(15);
+        lift.PressToolbarButton(15);
         QApplication::processEvents();
         SaveWithPanel(lift, *panel, "lift_view_two_cranes_plan.png");
-        lift.SSCommand1_Click(14);
+        lift.PressToolbarButton(14);
         QApplication::processEvents();
         SaveWithPanel(lift, *panel, "lift_view_two_cranes_elevation.png");
     }

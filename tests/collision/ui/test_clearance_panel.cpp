@@ -78,7 +78,7 @@ private slots:
         frmCollision& p = *w.p;
         QCOMPARE(p.windowTitle(), QString("Collision Detection"));
         QVERIFY(!p.lblCrane[1]->isVisibleTo(&p));
-        QVERIFY(!p.Item("CDmnuShowAllLines")->isVisible());
+        QVERIFY(!p.CDmnuShowAllLines->isVisible());
         QCOMPARE(p.LinesItem(1)->text(), QString("Show Lines"));
         QCOMPARE(p.TextItem(1)->text(), QString("Show Text"));
         // One crane: the crane-to-crane row folds away, the crane-to-object
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(p.lblCrane[3]->text(), QString("C"));
         QVERIFY(!p.lblDistCraneToObj[4]->isVisibleTo(&p));
         QCOMPARE(p.LinesItem(2)->text(), QString("Show Lines for Sample crane 2"));
-        QVERIFY(p.Item("CDmnuShowAllLines")->isVisible());
+        QVERIFY(p.CDmnuShowAllLines->isVisible());
         // Figures in metres, rounded down.
         programValues().collision.CollisionCheckOn = true;
         prefs().MetricUnits = 1;
@@ -246,8 +246,8 @@ private slots:
             frmCollision& p = *frmCollision::Current();
             QCOMPARE(warningSounds().WarningSoundsOn, c.want);
             QCOMPARE(programValues().collision.LinesToAllCranesOn, c.want);
-            QCOMPARE(p.Item("CDmnuSoundsEnabled")->isChecked(), c.want);
-            QCOMPARE(p.Item("CDmnuShowAllCraneLines")->isChecked(), c.want);
+            QCOMPARE(p.CDmnuSoundsEnabled->isChecked(), c.want);
+            QCOMPARE(p.CDmnuShowAllCraneLines->isChecked(), c.want);
             QVERIFY(!warningSounds().CollisionSoundFile.empty());
             QVERIFY(QString::fromStdString(warningSounds().CollisionSoundFile)
                         .endsWith("snd_collision.wav"));

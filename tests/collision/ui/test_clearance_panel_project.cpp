@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(p.lblCrane[3]->toolTip(), QString("fixture crane 3"));
         // A switch of the panel lands in the fixture's record, not the program's.
         p.chkBoomJibOnly[2]->setChecked(true);
-        p.chkBoomJibOnly_Click(2);
+        p.ToggleBoomJibOnly(2);
         QVERIFY(fixture->CraneAt(2)->BoomJibOnly);
         QVERIFY(!scene().CranesOnSite[1].BoomJibOnly);
         QCOMPARE(scene().CraneCount, std::int16_t(1));
@@ -137,7 +137,7 @@ private slots:
 
         // Another crane chosen: the cranes on the site are the same.
         int before = p.LayoutCount();
-        bar->lstCranes_Click(2);
+        bar->ChooseCrane(2);
         QCOMPARE(scene().CurrentCrane, std::int16_t(3));
         QCOMPARE(p.LayoutCount(), before);
 

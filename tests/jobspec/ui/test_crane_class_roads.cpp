@@ -103,7 +103,7 @@ private slots:
         test::WalkCraneRoad(road);
         if (QTest::currentTestFailed()) return;
         QVERIFY(frmLiftDisplay::IsLoaded());
-        frmLiftDisplay::Instance().Item("LDmnuGotoJobSpec")->trigger();
+        frmLiftDisplay::Instance().LDmnuGotoJobSpec->trigger();
         QApplication::processEvents();
         QVERIFY(frmJobSpec::Exists());
         frmJobSpec& w = frmJobSpec::Instance();

@@ -161,7 +161,7 @@ private slots:
         frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        WithEditor([&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+        WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
                    [&](frmJobspec2& e) {
                        QCOMPARE(e.windowTitle(), QString("Obstruction Heights"));
                        QCOMPARE(e.lvwValue->topLevelItemCount(), 3);
@@ -187,7 +187,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WithEditor(
-            [&] { w.txtObstruct_Click(jobinput::ObstructionDepth); },
+            [&] { w.EditObstruction(jobinput::ObstructionDepth); },
             [&](frmJobspec2& e) {
                 e.ChooseRow(1);
                 TypeInOpenEdit(e, "abc");
@@ -229,7 +229,7 @@ private slots:
                    });
         // The pick chose its row once: opened again from the box, the
         // editor chooses none.
-        WithEditor([&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+        WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
                    [&](frmJobspec2& e) {
                        QApplication::processEvents();
                        QVERIFY(!e.lvwValue->currentItem());
@@ -251,7 +251,7 @@ private slots:
         frmJobSpec w(fixture);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        WithEditor([&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+        WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
                    [&](frmJobspec2& e) {
                        QCOMPARE(ValueText(e, 2), QString("35.0"));
                        // A stored change is announced and the sketch redraws on
@@ -286,7 +286,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WithEditor(
-            [&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+            [&] { w.EditObstruction(jobinput::ObstructionHeight); },
             [&](frmJobspec2& e) {
                 QCOMPARE(e.List1->count(), 3);
                 QCOMPARE(e.List1->item(0)->text(), QString("1 - Obstruction Height #1 (ft): 20.0"));
@@ -302,9 +302,9 @@ private slots:
                          QString("a2 - Obstruction Height #2 (ft): 33.0"));
                 // Cancel stores nothing; a word is told and stores nothing.
                 env.dialogs().answerText(std::nullopt);
-                e.List1_Click(3);
+                e.EditLine(3);
                 env.dialogs().answerText("tall");
-                e.List1_Click(3);
+                e.EditLine(3);
                 QCOMPARE(jobSpec().ObstructionY[3], 25.0f);
                 QVERIFY(QString::fromStdString(env.dialogs().shown.back().prompt)
                             .contains("Error # 13"));
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.JSmnuLoadBox->trigger();
         QCOMPARE(jobSpec().LoadType, loadtype::Box);
-        WithEditor([&] { w.txtObstruct_Click(jobinput::LoadDimension); },
+        WithEditor([&] { w.EditObstruction(jobinput::LoadDimension); },
                    [&](frmJobspec2& e) {
                        QCOMPARE(e.windowTitle(), QString("Load Dimensions (ft)"));
                        e.ChooseRow(2);
@@ -343,7 +343,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WithEditor(
-            [&] { w.txtObstruct_Click(jobinput::ObstructionHeight); },
+            [&] { w.EditObstruction(jobinput::ObstructionHeight); },
             [&](frmJobspec2& e) {
                 e.ChooseRow(2);
                 QApplication::processEvents();

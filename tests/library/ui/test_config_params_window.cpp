@@ -94,20 +94,19 @@ private slots:
         {
             LiftOpen o;
             QVERIFY(o.w);
-            QVERIFY(!o.w->Item("LDmnuConfigParams")->isVisible());
+            QVERIFY(!o.w->LDmnuConfigParams->isVisible());
         }
         LiftOpen o(true);
         QVERIFY(o.w);
-        QVERIFY(o.w->Item("LDmnuConfigParams")->isVisible());
-        QCOMPARE(o.w->Item("LDmnuConfigParams")->text(),
-                 QString("Set Configuration &Parameters..."));
+        QVERIFY(o.w->LDmnuConfigParams->isVisible());
+        QCOMPARE(o.w->LDmnuConfigParams->text(), QString("Set Configuration &Parameters..."));
         // The item opens the dialog modally over the lift view.
         QTimer::singleShot(0, [] {
             auto* d = qobject_cast<frmParams*>(QApplication::activeModalWidget());
             QVERIFY(d);
             d->cmdCancel->click();
         });
-        o.w->Item("LDmnuConfigParams")->trigger();
+        o.w->LDmnuConfigParams->trigger();
     }
 
     void applyStoresAndRedrawsTheLift() {
@@ -128,7 +127,7 @@ private slots:
         QCOMPARE(d.lblParam[6]->y(), 28);
         QCOMPARE(d.cmdOK->y(), 6 + 2 * 22 + 28);
         QVERIFY(d.cmdOK->isDefault());
-        QVERIFY(d.cmdLanguage->x() < 0);
+        QVERIFY(!d.findChild<QPushButton*>("cmdLanguage"));
         Save(d, "config_params.png");
 
         const QImage before = o.w->Picture1->Scene();

@@ -116,6 +116,28 @@ private slots:
         env.reset();
     }
 
+    // A key that moves a list's highlight moves the choice with it.
+    void keysMoveTheChoiceWithTheHighlight() {
+        frmCraneConfig* w = OpenConfiguration();
+        QVERIFY(w);
+        QListWidget* booms = w->lvwBoomLength;
+        test::ClickListItem(booms, RowOf(booms, 180));
+        QCOMPARE(w->lblSelected[0]->text(), QString("180.0"));
+        const struct {
+            Qt::Key key;
+            const char* chosen;
+        } cases[] = {{Qt::Key_Down, "190.0"},
+                     {Qt::Key_Down, "200.0"},
+                     {Qt::Key_Up, "190.0"},
+                     {Qt::Key_Home, "40.0"}};
+        for (const auto& c : cases) {
+            QTest::keyClick(booms, c.key);
+            QCOMPARE(w->lblSelected[0]->text(), QString(c.chosen));
+            QCOMPARE(booms->currentRow(), RowOf(booms, QString(c.chosen).toFloat()));
+            QVERIFY(w->chkSelected[0]->isChecked());
+        }
+    }
+
     void walksToTheChartInFeetAndMetres_data() {
         QTest::addColumn<bool>("metric");
         QTest::newRow("feet") << false;

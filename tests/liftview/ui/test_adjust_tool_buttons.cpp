@@ -175,7 +175,7 @@ private slots:
         frmMultipleCranes* cranesBar = frmMultipleCranes::Shown();
         QVERIFY(cranesBar);
         for (int crane : {2, 1, 2}) {
-            cranesBar->lstCranes_Click(crane - 1);
+            cranesBar->ChooseCrane(crane - 1);
             QApplication::processEvents();
             QCOMPARE(int(scene().CurrentCrane), crane);
             frmInputIT* t = frmInputIT::Current();

@@ -354,7 +354,7 @@ private slots:
 
         // View > Current Capacity: a light load is within the chart.
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
-        lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lift.LDmnuCurrentCapacityCurrent->trigger();
         frmCapacity* strip = frmCapacity::Current();
         QVERIFY(strip);
         QVERIFY(strip->isVisible());
@@ -387,7 +387,7 @@ private slots:
 
         // The plan view re-rates on its redraws too.
         jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
-        lift.SSCommand1_Click(15);
+        lift.PressToolbarButton(15);
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
         QVERIFY(Green(strip->Label2[9]));
@@ -400,7 +400,7 @@ private slots:
             return;
         // A carrier: View > Outrigger Loads shows its four pad loads from the
         // sample crane's table, and the plan overlay prints them by the pads.
-        lift.Item("LDmnuOutriggers")->trigger();
+        lift.LDmnuOutriggers->trigger();
         QApplication::processEvents();
         frmOutrigger* pads = frmOutrigger::Current();
         QVERIFY(pads);
@@ -409,7 +409,7 @@ private slots:
         QVERIFY2(!pads->WarningShown(), qPrintable(pads->lblWarning->text()));
         for (QLabel* l : pads->lblOutrigger)
             QVERIFY2(l->text().toDouble() > 0, qPrintable(l->text()));
-        pads->Item("MnuViewLoadsPlan")->trigger();
+        pads->MnuViewLoadsPlan->trigger();
         QVERIFY(sceneWindowFlags().OutriggerLoadsInPlan);
         lift.RedrawLiftView();
         QApplication::processEvents();
@@ -423,7 +423,7 @@ private slots:
             QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_141.png"));
         else
             QVERIFY(test::SaveScreen(*pads, folder, "outrigger_window.png"));
-        pads->Item("MnuViewLoadsPlan")->trigger();
+        pads->MnuViewLoadsPlan->trigger();
         frmOutrigger::CloseIfShown();
     }
 };

@@ -56,9 +56,9 @@ private slots:
         auto& shown = env->dialogs().shown;
         const std::vector<std::pair<const char*, std::function<void()>>> actions = {
             {"a redraw", [&] { w.RedrawLiftView(); }},
-            {"a zoom", [&] { w.Item("LDmnuScale2")->trigger(); }},
-            {"Goto > Crane Configuration", [&] { w.Item("LDmnuGotoCraneConfig")->trigger(); }},
-            {"another chart", [&] { w.Item("LDmnuLoadChart")->trigger(); }},
+            {"a zoom", [&] { w.LDmnuScale2->trigger(); }},
+            {"Goto > Crane Configuration", [&] { w.LDmnuGotoCraneConfig->trigger(); }},
+            {"another chart", [&] { w.LDmnuLoadChart->trigger(); }},
             {"a search", [&] { frmJobSpec::Instance(liftProject()).Command1_Click(); }},
         };
         for (const auto& [what, act] : actions) {

@@ -147,7 +147,7 @@ private slots:
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         liftView().DisplayIdle = 1;
         QVERIFY(!frmSelectCharts::Loaded());
-        lift.Item("LDmnuLoadChart")->trigger();
+        lift.LDmnuLoadChart->trigger();
         QApplication::processEvents();
         frmSelectCharts* picker = frmSelectCharts::Loaded();
         QVERIFY(picker);
@@ -169,7 +169,7 @@ private slots:
         RoadToTheLiftView();
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         liftView().DisplayIdle = 1;
-        lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lift.LDmnuCurrentCapacityCurrent->trigger();
         QApplication::processEvents();
         QVERIFY(frmCollision::Show(&lift, liftProject()));
         frmJobSpec::Instance();

@@ -179,7 +179,7 @@ private slots:
         // Fit to Page works on that page too, still without a word.
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         const double before = view().DrawingScale;
-        lift.Item("LDmnuFitToPage")->trigger();
+        lift.LDmnuFitToPage->trigger();
         QApplication::processEvents();
         QVERIFY(view().DrawingScale != before);
         QVERIFY2(env->dialogs().shown.empty(), qPrintable(Messages(*env)));

@@ -127,10 +127,8 @@ private slots:
         std::vector<QWidget*> chain;
         for (QWidget* w = t->cmdClose->nextInFocusChain(); w != t->cmdClose && chain.size() < 40;
              w = w->nextInFocusChain())
-            if (w == t->VScroll1 || w == t->HScroll1 || w == t->chkSnap || w == t->cmdLanguage)
-                chain.push_back(w);
-        QCOMPARE(chain,
-                 (std::vector<QWidget*>{t->VScroll1, t->HScroll1, t->chkSnap, t->cmdLanguage}));
+            if (w == t->VScroll1 || w == t->HScroll1 || w == t->chkSnap) chain.push_back(w);
+        QCOMPARE(chain, (std::vector<QWidget*>{t->VScroll1, t->HScroll1, t->chkSnap}));
         for (int count : {3, 4, 5, 6, 7}) {
             const QString which = QString("%1 sections").arg(count);
             selectedCraneData().TeleSectionCount = static_cast<std::int16_t>(count);

@@ -268,7 +268,7 @@ private slots:
         QApplication::processEvents();
         for (int crane : {2, 1}) {
             const int setUps = t->SetUpCount();
-            cranesBar->lstCranes_Click(crane - 1);
+            cranesBar->ChooseCrane(crane - 1);
             QApplication::processEvents();
             QCOMPARE(int(scene().CurrentCrane), crane);
             QCOMPARE(t->SetUpCount() - setUps, 1);

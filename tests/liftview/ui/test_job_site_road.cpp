@@ -52,22 +52,22 @@ private slots:
         const std::string chartName = selectedCraneData().ChartDisplayName;
 
         // Edit > Job Site; the editor saves the site and loads it back.
-        lift.Item("LDmnuEditJobsite")->trigger();
+        lift.LDmnuEditJobsite->trigger();
         QApplication::processEvents();
         frmDrawJobsite* editor = frmDrawJobsite::Instance();
         QVERIFY(editor && editor->isVisible());
         const fs::path site = env->userDir() / "yard.job";
         env->dialogs().answerText(site.string());
-        editor->Item("DJmnuSaveJobsite")->trigger();
+        editor->DJmnuSaveJobsite->trigger();
         QVERIFY(fs::exists(site));
         env->dialogs().answerText(site.string());
-        editor->Item("DJmnuLoadJobsite")->trigger();
+        editor->DJmnuLoadJobsite->trigger();
         QCOMPARE(jobFiles().LastJobFileName, site.string());
 
         // Goto > Lift Display: the bar under the canvas and the band's chart
         // name are the crane's, as before the load.
-        QVERIFY(editor->Item("DJmnuLiftDisplay")->isEnabled());
-        editor->Item("DJmnuLiftDisplay")->trigger();
+        QVERIFY(editor->DJmnuLiftDisplay->isEnabled());
+        editor->DJmnuLiftDisplay->trigger();
         QApplication::processEvents();
         QVERIFY(frmLiftDisplay::IsLoaded());
         frmLiftDisplay& back = frmLiftDisplay::Instance();

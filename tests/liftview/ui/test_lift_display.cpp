@@ -147,7 +147,7 @@ private slots:
         QVERIFY(w.windowTitle().startsWith("Plan View: "));
         QCOMPARE(w.Label0[8]->text(), QString("Z position (ft)"));
         QVERIFY(w.SSCommand1[14]->isVisible() && !w.SSCommand1[15]->isVisible());
-        QVERIFY(w.Item("LDmnuViewPlan")->isChecked() && !w.Item("LDmnuViewElev")->isChecked());
+        QVERIFY(w.LDmnuViewPlan->isChecked() && !w.LDmnuViewElev->isChecked());
         QVERIFY(CranePixels(w.Picture1->Scene()) > 100);
         QVERIFY(test::SaveScreen(w, "liftview", "lift_view_plan.png"));
         w.SSCommand1[14]->click();
@@ -163,27 +163,27 @@ private slots:
         for (QAction* a : top)
             names << a->text();
         QCOMPARE(names, QStringList({"&File", "&Edit", "&View", "&Goto", "&Options", "&Help"}));
-        QCOMPARE(w.Item("LDmnuExit")->text(), QString("E&xit Kestrand Veltrano"));
-        QCOMPARE(w.Item("LDmnuScale2")->text(), QString("Grid=10 ft"));
-        QVERIFY(w.Item("LDmnuScale2")->isChecked());
-        QVERIFY(!w.Item("LDmnuConfigParams")->isVisible());
-        QVERIFY(!w.Item("LDmnuMattingIsLattice")->isEnabled());
+        QCOMPARE(w.LDmnuExit->text(), QString("E&xit Kestrand Veltrano"));
+        QCOMPARE(w.LDmnuScale2->text(), QString("Grid=10 ft"));
+        QVERIFY(w.LDmnuScale2->isChecked());
+        QVERIFY(!w.LDmnuConfigParams->isVisible());
+        QVERIFY(!w.LDmnuMattingIsLattice->isEnabled());
         QCOMPARE(w.SSCommand1[10]->toolTip(), QString("Zoom In"));
         // Save Project asks for the file's name; cancelled, nothing changes.
         const int before = int(o.env.dialogs().shown.size());
-        w.Item("LDmnuSaveProject")->trigger();
+        w.LDmnuSaveProject->trigger();
         QCOMPARE(int(o.env.dialogs().shown.size()), before + 1);
         QCOMPARE(QString::fromStdString(o.env.dialogs().shown.back().kind), QString("save"));
         // Every item can be triggered without harm.
         for (const char* name : {"LDmnuLoadProject", "LDmnu3DView", "LDmnuCollision",
                                  "LDmnuSetLoadRadius", "LDmnuHelpContents", "LDmnuXRes"})
-            w.Item(name)->trigger();
+            w.findChild<QAction*>(name)->trigger();
         // Metric units: the titles and scale items in metres.
         prefs().MetricUnits = 1;
         prefs().LengthFactor = 0.3048;
         w.TranslateCaptions();
         QCOMPARE(w.Label0[5]->text(), QString("Tip Height (m)"));
-        QCOMPARE(w.Item("LDmnuScale1")->text(), QString("Grid=1 m"));
+        QCOMPARE(w.LDmnuScale1->text(), QString("Grid=1 m"));
     }
 
     void zoomScaleItemsPanAndCustomScale() {
@@ -193,11 +193,11 @@ private slots:
         const double start = view().DrawingScale;
         w.SSCommand1[10]->click();
         QCOMPARE(view().DrawingScale, start * 0.9);
-        QVERIFY(w.Item("LDmnuScaleCustom")->isChecked());
+        QVERIFY(w.LDmnuScaleCustom->isChecked());
         QCOMPARE(liftView().InputBarsActive, std::int16_t(1));
-        w.Item("LDmnuScale1")->trigger();
+        w.LDmnuScale1->trigger();
         QCOMPARE(ScaleItemFor(view().DrawingScale, false), 1);
-        QVERIFY(w.Item("LDmnuScale1")->isChecked() && !w.Item("LDmnuScaleCustom")->isChecked());
+        QVERIFY(w.LDmnuScale1->isChecked() && !w.LDmnuScaleCustom->isChecked());
 
         // The pan pad: a big DOWN arrow moves the picture up 500 units.
         w.SSCommand1[9]->click();
@@ -210,20 +210,20 @@ private slots:
         QCOMPARE(view().ViewOriginY, y + 500);
 
         // The custom scale window follows the toolbar zoom and takes a typed scale.
-        w.Item("LDmnuScaleCustom")->trigger();
+        w.LDmnuScaleCustom->trigger();
         frmCustomScale* cs = frmCustomScale::Current();
         QVERIFY(cs && liftView().CustomScaleShown);
         QCOMPARE(cs->Label2[1]->text(), QString("5.0"));
         o.env.dialogs().answerText("100");
-        cs->Label2_Click(1);
+        cs->EditScaleValue(1);
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         o.env.dialogs().answerText("abc");
-        cs->Label2_Click(1);
+        cs->EditScaleValue(1);
         QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
                     .startsWith("Your entry is invalid; Error # 13"));
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         o.env.dialogs().answerText("0.5");
-        cs->Label2_Click(1); // under 1 ft per grid
+        cs->EditScaleValue(1); // under 1 ft per grid
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         cs->cmdScreenPlus_Click(); // the "+" stops at 20 ft per grid
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
@@ -333,7 +333,7 @@ private slots:
         QVERIFY2(msg.startsWith("X Distance : ") && msg.contains("Total Distance : "),
                  qPrintable(msg));
         // A zoom box under 5 ft is refused and ends the mode.
-        w.Item("LDmnuPrintZoom")->trigger();
+        w.LDmnuPrintZoom->trigger();
         QVERIFY(c->PickingZoomBox());
         QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, a);
         QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, a + QPoint(1, 1));
@@ -349,7 +349,7 @@ private slots:
             chosen[0] = QPointF(c->ZoomBox().x1, c->ZoomBox().y1);
             chosen[1] = QPointF(c->ZoomBox().x2, c->ZoomBox().y2);
         };
-        w.Item("LDmnuPrintZoom")->trigger();
+        w.LDmnuPrintZoom->trigger();
         const QPoint far = a + QPoint(c->width() / 3, c->height() / 4);
         QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, a);
         QMouseEvent drag(QEvent::MouseMove, QPointF(far), c->mapToGlobal(QPointF(far)),
@@ -392,12 +392,12 @@ private slots:
         QVERIFY(frmMultipleCranes::PrepareToShow(&w));
         frmMultipleCranes* bar = frmMultipleCranes::Shown();
         QVERIFY(bar);
-        bar->lstCranes_Click(1);
+        bar->ChooseCrane(1);
         QCOMPARE(int(scene().CurrentCrane), 2);
         QVERIFY2(w.CraneDesc->text().startsWith("LC100 Main Boom - "),
                  qPrintable(w.CraneDesc->text()));
         QCOMPARE(w.CraneDescription, selectedCraneData().ChartDisplayName);
-        bar->lstCranes_Click(0);
+        bar->ChooseCrane(0);
         QCOMPARE(int(scene().CurrentCrane), 1);
         QVERIFY2(w.CraneDesc->text().startsWith("LC150 Main Boom - "),
                  qPrintable(w.CraneDesc->text()));

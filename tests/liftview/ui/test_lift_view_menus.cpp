@@ -214,7 +214,7 @@ private slots:
         int navigations = 0;
         for (const QString& name : items) {
             frmLiftDisplay& w = f.Open();
-            QAction* a = w.Item(name.toStdString());
+            QAction* a = w.findChild<QAction*>(name);
             QVERIFY2(a, qPrintable(name));
             OpenMenusOf(w, name);
             if (!a->isEnabled()) continue; // greyed by its menu's opening rule
@@ -260,7 +260,7 @@ private slots:
                               {"LDmnuGotoJobSpec", "frmJobSpec"}};
         for (const Case& c : cases) {
             frmLiftDisplay& w = f.Open();
-            w.Item(c.item)->trigger();
+            w.findChild<QAction*>(c.item)->trigger();
             Flush();
             QVERIFY2(!frmLiftDisplay::IsLoaded(), c.item);
             QVERIFY2(forms().CurrentForm, c.item);
@@ -280,7 +280,7 @@ private slots:
         AddSiteObject(ground);
         jobFiles().JobSiteModified = true;
         f.env.dialogs().answerButton(mb::Cancel);
-        w.Item("LDmnuGotoJobSpec")->trigger();
+        w.LDmnuGotoJobSpec->trigger();
         Flush();
         QVERIFY(frmLiftDisplay::IsLoaded());
         QCOMPARE(siteObjects().NextSiteObject, 2);
@@ -313,19 +313,19 @@ private slots:
         Fixture f;
         frmLiftDisplay& w = f.Open();
         app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
-        w.Item("MMmnuWindowSize800_600")->trigger();
+        w.MMmnuWindowSize800_600->trigger();
         QCOMPARE(app().MainWindowWidth, 800 * 15);
         QCOMPARE(app().MainWindowHeight, 600 * 15);
         QCOMPARE(w.size(), QSize(800, 600));
-        emit w.Menu("LDmnuOptions")->aboutToShow();
-        QVERIFY(!w.Item("MMmnuWindowSize800_600")->isEnabled());
-        QVERIFY(w.Item("MMmnuWindowSize640_480")->isEnabled());
-        QVERIFY(w.Item("MMmnuWindowSize1024_768")->isEnabled());
-        w.Item("MMmnuWindowSize1024_768")->trigger();
+        emit w.LDmnuOptions->aboutToShow();
+        QVERIFY(!w.MMmnuWindowSize800_600->isEnabled());
+        QVERIFY(w.MMmnuWindowSize640_480->isEnabled());
+        QVERIFY(w.MMmnuWindowSize1024_768->isEnabled());
+        w.MMmnuWindowSize1024_768->trigger();
         QCOMPARE(w.size(), QSize(1024, 768));
-        emit w.Menu("LDmnuOptions")->aboutToShow();
-        QVERIFY(w.Item("MMmnuWindowSize800_600")->isEnabled());
-        QVERIFY(!w.Item("MMmnuWindowSize1024_768")->isEnabled());
+        emit w.LDmnuOptions->aboutToShow();
+        QVERIFY(w.MMmnuWindowSize800_600->isEnabled());
+        QVERIFY(!w.MMmnuWindowSize1024_768->isEnabled());
     }
 
     void optionChangesSurviveARestart() {
@@ -333,17 +333,17 @@ private slots:
         frmLiftDisplay& w = f.Open();
         ScriptedDialogPort& d = f.env.dialogs();
         QVERIFY(!warningSounds().WarningSoundsOn);
-        w.Item("LDmnuSoundsEnabled")->trigger();
+        w.LDmnuSoundsEnabled->trigger();
         d.answerText("/sounds/bump.wav");
-        w.Item("LDmnuSoundCollision")->trigger();
+        w.LDmnuSoundCollision->trigger();
         QVERIFY(!prefs().HideLatticeLines);
-        w.Item("LDmnuShowLatticeLines")->trigger();
+        w.LDmnuShowLatticeLines->trigger();
         QVERIFY(prefs().HideLatticeLines);
         d.answerText(std::to_string(RGB(10, 200, 30)));
-        w.Item("LDmnuChangeCraneColor")->trigger();
+        w.LDmnuChangeCraneColor->trigger();
         d.answerText(std::to_string(RGB(90, 60, 30)));
-        w.Item("LDmnuChangeGroundColor")->trigger();
-        w.Item("LDmnuDisableFitToPage")->trigger();
+        w.LDmnuChangeGroundColor->trigger();
+        w.LDmnuDisableFitToPage->trigger();
         QCOMPARE(prefs().AutoFitToPage, 2);
         save_defaults(); // as the program's end does
 
@@ -360,11 +360,11 @@ private slots:
         frmLiftDisplay& again = f.Open(); // the lift view's start reads the sounds
         QVERIFY(warningSounds().WarningSoundsOn);
         QCOMPARE(SoundFile(WarningSound::Collision), std::string("/sounds/bump.wav"));
-        emit again.Menu("LDmnuSounds")->aboutToShow();
-        QVERIFY(again.Item("LDmnuSoundsEnabled")->isChecked());
-        emit again.Menu("LDmnuOptions")->aboutToShow();
-        QVERIFY(!again.Item("LDmnuShowLatticeLines")->isChecked());
-        QVERIFY(again.Item("LDmnuDisableFitToPage")->isChecked());
+        emit again.LDmnuSounds->aboutToShow();
+        QVERIFY(again.LDmnuSoundsEnabled->isChecked());
+        emit again.LDmnuOptions->aboutToShow();
+        QVERIFY(!again.LDmnuShowLatticeLines->isChecked());
+        QVERIFY(again.LDmnuDisableFitToPage->isChecked());
     }
 
     void screenDumpSavesTheCanvas() {
@@ -377,13 +377,13 @@ private slots:
         const QString path = dir + "/lift_view_screen_dump.png";
         QFile::remove(path);
         f.env.dialogs().answerText(path.toStdString());
-        w.Item("LDmnuPrintScreen")->trigger();
+        w.LDmnuPrintScreen->trigger();
         QImage saved(path);
         QVERIFY(!saved.isNull());
         QCOMPARE(saved.size(), w.Picture1->size());
         // Cancel saves nothing and says nothing.
         f.env.dialogs().shown.clear();
-        w.Item("LDmnuPrintScreen")->trigger();
+        w.LDmnuPrintScreen->trigger();
         QCOMPARE(int(f.env.dialogs().shown.size()), 1);
     }
 
@@ -392,7 +392,7 @@ private slots:
         frmLiftDisplay& w = f.Open();
         SiteObject o;
         AddSiteObject(o);
-        w.Item("LDmnuClearJobsite")->trigger();
+        w.LDmnuClearJobsite->trigger();
         QCOMPARE(siteObjects().NextSiteObject, 1);
         QCOMPARE(liftViewOptions().JobSiteFileName, std::string("clear.job"));
         QVERIFY(f.env.dialogs().shown.empty());
@@ -409,7 +409,7 @@ private slots:
             liftView().ConfirmJobSiteClear = 0;
             jobFiles().JobSiteModified = true;
             f.env.dialogs().answerButton(answer);
-            w.Item("LDmnuClearJobsite")->trigger();
+            w.LDmnuClearJobsite->trigger();
             QCOMPARE(int(f.env.dialogs().shown.size()), 1);
             QCOMPARE(f.env.dialogs().shown[0].prompt, UIText(331));
             QCOMPARE(int(siteObjects().NextSiteObject), objectsAfter);

@@ -79,7 +79,7 @@ private slots:
         QApplication::processEvents();
         lift.DrawScene();
         QVERIFY(craneModel().GeometryValid);
-        lift.Item("LDmnu3DView")->trigger();
+        lift.LDmnu3DView->trigger();
         QVERIFY(frmVD::IsLoaded());
         frmVD& w = *frmVD::Current();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -141,16 +141,18 @@ private slots:
         QVERIFY(w.chkShowAsList->isChecked());
     }
 
-    // The language key out of sight: in developer mode a function key
-    // switches the captions and refills the list, its first entry selected.
+    // The developer language key: a function key switches the captions and
+    // refills the list, its first entry selected.
     void languageKeyRecaptionsAndRefills() {
         test::UseLanguageFiles(*env);
+        app().DeveloperMode = true;
         frmInfoBoxSetup w;
         w.show();
-        QVERIFY(w.cmdLanguage->geometry().right() < 0);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(!w.findChild<QPushButton*>("cmdLanguage"));
         w.lstInfo->setCurrentRow(5);
-        app().DeveloperMode = true;
-        QTest::keyClick(w.cmdLanguage, Qt::Key_F7);
+        QTest::keyClick(&w, Qt::Key_F7);
         QCOMPARE(texts().UILanguage, lang::German);
         QCOMPARE(w.cmdDone->text(), QString::fromStdString(UIText(159)));
         QVERIFY(w.cmdDone->text() != "Done");

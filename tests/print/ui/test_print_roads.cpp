@@ -341,7 +341,7 @@ private slots:
             QVERIFY2(crane_line.contains("164.0"), qPrintable(crane_line));
             QVERIFY2(chart_line.contains("164.0"), qPrintable(chart_line));
             // The capacity strip heads the tower's columns as the tower's.
-            frmLiftDisplay::Instance().Item("LDmnuCurrentCapacityCurrent")->trigger();
+            frmLiftDisplay::Instance().LDmnuCurrentCapacityCurrent->trigger();
             frmCapacity* strip = frmCapacity::Current();
             QVERIFY(strip);
             QCOMPARE(strip->Label1[0]->text(), QString("Tower Height (ft)"));

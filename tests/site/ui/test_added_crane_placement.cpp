@@ -219,7 +219,7 @@ class TestAddedCranePlacement : public QObject {
     // Options > Multiple Cranes, Add, and the LT110 with its 80 ft boom.
     void AddCrane() {
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.Item("LDmnuMultiCrane")->trigger();
+        lift.LDmnuMultiCrane->trigger();
         frmMultipleCranes* bar = frmMultipleCranes::Shown();
         QVERIFY(bar);
         bar->cmdAddCrane->click();
@@ -291,7 +291,7 @@ class TestAddedCranePlacement : public QObject {
         QVERIFY2(cranes > 0, qPrintable(where + QString("to crane A %1 ft").arg(cranes)));
         QVERIFY2(site > 0, qPrintable(where + QString("to the site %1 ft").arg(site)));
 
-        lift.Item("LDmnuCollision")->trigger();
+        lift.LDmnuCollision->trigger();
         frmCollision* panel = frmCollision::Current();
         QVERIFY(panel);
         env->dialogs().answerButton(mb::OK);
@@ -386,14 +386,14 @@ private slots:
         QVERIFY(test::SaveScreen(lift, "site", name + "_elevation.png"));
         CheckLetters(lift, at + "elevation: ");
         if (QTest::currentTestFailed()) return;
-        lift.SSCommand1_Click(15);
+        lift.PressToolbarButton(15);
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
         lift.RedrawLiftView();
         CheckLetters(lift, at + "plan: ");
         if (QTest::currentTestFailed()) return;
         QVERIFY(test::SaveScreen(lift, "site", name + "_plan.png"));
-        lift.SSCommand1_Click(14);
+        lift.PressToolbarButton(14);
         QApplication::processEvents();
     }
 

@@ -82,8 +82,8 @@ private slots:
         QVERIFY(frmDrawJobsite::Show(liftProject()));
         frmDrawJobsite* w = frmDrawJobsite::Instance();
         // The view buttons and the View menu share their commands.
-        QCOMPARE(w->SSCommand1[editortool::ViewIsPlan]->defaultAction(), w->Item("DJmnuElevation"));
-        QCOMPARE(w->SSCommand1[editortool::ViewIsElevation]->defaultAction(), w->Item("DJmnuPlan"));
+        QCOMPARE(w->SSCommand1[editortool::ViewIsPlan]->defaultAction(), w->DJmnuElevation);
+        QCOMPARE(w->SSCommand1[editortool::ViewIsElevation]->defaultAction(), w->DJmnuPlan);
         const struct {
             int index;
             const char* action;
@@ -104,15 +104,15 @@ private slots:
                  QString::fromStdString(UIText(381)));
         // The menu item switches the view, and the buttons follow.
         w->model.SetElevationView();
-        w->Item("DJmnuPlan")->trigger();
-        QVERIFY(w->Item("DJmnuPlan")->isChecked());
-        QVERIFY(!w->Item("DJmnuElevation")->isChecked());
+        w->DJmnuPlan->trigger();
+        QVERIFY(w->DJmnuPlan->isChecked());
+        QVERIFY(!w->DJmnuElevation->isChecked());
         QVERIFY(w->SSCommand1[editortool::ViewIsPlan]->isVisibleTo(w));
         QVERIFY(!w->SSCommand1[editortool::ViewIsElevation]->isVisibleTo(w));
         // And the button does what the menu item does.
         w->SSCommand1[editortool::ViewIsPlan]->click();
-        QVERIFY(w->Item("DJmnuElevation")->isChecked());
-        QVERIFY(!w->Item("DJmnuPlan")->isChecked());
+        QVERIFY(w->DJmnuElevation->isChecked());
+        QVERIFY(!w->DJmnuPlan->isChecked());
         // The draw-style buttons keep one ticked.
         w->chkViewMode[2]->click();
         QVERIFY(w->chkViewMode[2]->isChecked());

@@ -93,7 +93,7 @@ private slots:
             qInfo() << c.name;
             env->dialogs().shown.clear();
             w->model.HideMTShape(); // the plain pointer, nothing selected
-            w->Item("DJmnuPrintZoom")->trigger();
+            w->DJmnuPrintZoom->trigger();
             QCOMPARE(env->dialogs().shown.size(), std::size_t(1));
             QCOMPARE(QString::fromStdString(env->dialogs().shown[0].prompt),
                      QString("Using the mouse, draw a zoom box to print"));
@@ -153,7 +153,7 @@ private slots:
 
     void noPrinterRefusesTheCommand() {
         w->model.printerInstalled = [] { return false; };
-        w->Item("DJmnuPrintZoom")->trigger();
+        w->DJmnuPrintZoom->trigger();
         const auto& shown = env->dialogs().shown;
         QCOMPARE(shown.size(), std::size_t(2));
         QCOMPARE(QString::fromStdString(shown[0].prompt), QString("No Printer Installed"));

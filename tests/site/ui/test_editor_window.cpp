@@ -175,8 +175,8 @@ private slots:
         };
         const auto original = objects();
         const QImage originalShown = shown();
-        QVERIFY(!w->Item("DJmnuUndo")->isEnabled());
-        QVERIFY(!w->Item("DJmnuRedo")->isEnabled());
+        QVERIFY(!w->DJmnuUndo->isEnabled());
+        QVERIFY(!w->DJmnuRedo->isEnabled());
         // Draw a box, move it, draw another.
         w->SSCommand1[0]->click();
         Drag(At(0, 0), At(20, 10));
@@ -196,23 +196,23 @@ private slots:
 
         QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(objects(), second);
-        w->Item("DJmnuUndo")->trigger();
+        w->DJmnuUndo->trigger();
         QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(objects(), original);
-        QVERIFY(!w->Item("DJmnuUndo")->isEnabled());
-        QVERIFY(w->Item("DJmnuRedo")->isEnabled());
+        QVERIFY(!w->DJmnuUndo->isEnabled());
+        QVERIFY(w->DJmnuRedo->isEnabled());
         QVERIFY(ChangedPixels(originalShown, shown()).isEmpty());
 
         QTest::keyClick(canvas(), Qt::Key_Y, Qt::ControlModifier);
-        w->Item("DJmnuRedo")->trigger();
+        w->DJmnuRedo->trigger();
         QCOMPARE(objects(), second);
-        QVERIFY(w->Item("DJmnuUndo")->isEnabled());
-        QVERIFY(w->Item("DJmnuRedo")->isEnabled());
+        QVERIFY(w->DJmnuUndo->isEnabled());
+        QVERIFY(w->DJmnuRedo->isEnabled());
         QVERIFY(ChangedPixels(secondShown, shown()).isEmpty());
         QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(objects(), third);
-        QVERIFY(!w->Item("DJmnuRedo")->isEnabled());
-        QCOMPARE(w->Item("DJmnuRedo")->text(), QString("&Redo\tCTRL + Y"));
+        QVERIFY(!w->DJmnuRedo->isEnabled());
+        QCOMPARE(w->DJmnuRedo->text(), QString("&Redo"));
     }
 
     void shiftClickAdds() {
@@ -295,7 +295,7 @@ private slots:
                                "DJmnuOptions", "DJmnuGoto", "DJmnuHelp"};
         auto shoot = [&](const QString& suffix) {
             for (const char* name : menus) {
-                QMenu* m = w->Menu(name);
+                QMenu* m = w->findChild<QMenu*>(name);
                 QVERIFY(m);
                 m->popup(w->mapToGlobal(QPoint(10, 20)));
                 QApplication::processEvents();
@@ -310,13 +310,26 @@ private slots:
                 m->hide();
             }
         };
-        QCOMPARE(w->Item("DJmnuCopy")->text(), QString("&Copy\tCTRL + C"));
-        QCOMPARE(w->Menu("DJmnuFile")->title(), QString("&File"));
+        QCOMPARE(w->DJmnuCopy->text(), QString("&Copy"));
+        // The Edit items carry real shortcuts, which the menu draws itself;
+        // the keys stay with the drawing box.
+        const std::pair<QAction*, QKeySequence> keys[] = {
+            {w->DJmnuCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
+            {w->DJmnuPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
+            {w->DJmnuDelete, QKeySequence(Qt::CTRL | Qt::Key_X)},
+            {w->DJmnuUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {w->DJmnuRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)}};
+        for (const auto& [action, key] : keys) {
+            QCOMPARE(action->shortcut(), key);
+            QCOMPARE(action->shortcutContext(), Qt::WidgetShortcut);
+            QVERIFY2(!action->text().contains('\t'), qPrintable(action->text()));
+        }
+        QCOMPARE(w->findChild<QMenu*>("DJmnuFile")->title(), QString("&File"));
         shoot("english");
         prefs().MetricUnits = 1;
         w->TranslateEditorCaptions();
         QCOMPARE(w->Label0[7]->text(), QString("X position (m)"));
-        QCOMPARE(w->Item("DJmnuScale3")->text(), QString("Grid=5 m"));
+        QCOMPARE(w->DJmnuScale3->text(), QString("Grid=5 m"));
         shoot("metric");
         prefs().MetricUnits = 0;
         SetLabelsToSpanish();
@@ -331,7 +344,7 @@ private slots:
     void printScreenSavesPicture() {
         const QString path = QString::fromStdString((env->userDir() / "shot").string());
         env->dialogs().answerText(path.toStdString());
-        w->Item("DJmnuPrintScreen")->trigger();
+        w->DJmnuPrintScreen->trigger();
         QImage saved(path + ".png");
         QVERIFY(!saved.isNull());
         QCOMPARE(saved.size(), canvas()->size());
@@ -339,9 +352,9 @@ private slots:
 
     void snapIncrementMenu() {
         env->dialogs().answerText(std::string("2.5"));
-        w->Item("DJmnuDrawIncrement")->trigger();
+        w->DJmnuDrawIncrement->trigger();
         QCOMPARE(prefs().DrawIncrement, 2.5);
-        QCOMPARE(w->Item("DJmnuDrawIncrement")->text(), QString("Object Snap &Increment: 2.5 ft"));
+        QCOMPARE(w->DJmnuDrawIncrement->text(), QString("Object Snap &Increment: 2.5 ft"));
     }
 
     void clearJobSiteResetsSelection() {
@@ -350,12 +363,12 @@ private slots:
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(5, 5));
         QCOMPARE(editor().SelectedObject, 1);
         jobFiles().JobSiteModified = false;
-        w->Item("DJmnuClearJobsite")->trigger();
+        w->DJmnuClearJobsite->trigger();
         QCOMPARE(siteObjects().ObjectCount(), 0);
         QCOMPARE(editor().SelectedObject, 0);
         w->EditMenuOpening();
-        QVERIFY(!w->Item("DJmnuUndo")->isEnabled());
-        QVERIFY(!w->Item("DJmnuObjectProps")->isEnabled());
+        QVERIFY(!w->DJmnuUndo->isEnabled());
+        QVERIFY(!w->DJmnuObjectProps->isEnabled());
     }
 
     void gridIsDottedAndSwitches() {
@@ -366,7 +379,7 @@ private slots:
         QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::black));
         QCOMPARE(canvas()->Scene().pixelColor(dot + QPoint(3, 3)), QColor(Qt::white));
         test::SaveScreen(*w, "editor", "editor_grid.png");
-        w->Item("DJmnuGrid")->trigger();
+        w->DJmnuGrid->trigger();
         QCOMPARE(programValues().view.GridOn, std::int16_t(2));
         QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::white));
     }
@@ -375,7 +388,7 @@ private slots:
         prefs().ShowPrintArea = false; // the grid's pixels, not the print-area box's
         w->DJmnuScaleOnOff(1);
         QCOMPARE(programValues().view.GridOn, std::int16_t(1));
-        QVERIFY(w->Item("DJmnuGrid")->isChecked());
+        QVERIFY(w->DJmnuGrid->isChecked());
         AddSiteObject(Box(0, 0, 0, 20, 10, 10));
         w->ApplyRedraw(EditorRedraw::Full);
         // A new X dimension above the box, with the caption offered.
@@ -405,7 +418,7 @@ private slots:
         QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::black));
         QCOMPARE(canvas()->Scene().pixelColor(At(10, 5)), QColor(Qt::white));
         w->DJmnuScaleOnOff(2);
-        QVERIFY(!w->Item("DJmnuGrid")->isChecked());
+        QVERIFY(!w->DJmnuGrid->isChecked());
         QCOMPARE(programValues().view.GridOn, std::int16_t(2));
     }
 
@@ -433,7 +446,7 @@ private slots:
         AddSiteObject(Box(0, 0, 0, 20, 10, 10));
         w->ApplyRedraw(EditorRedraw::Full);
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5));
-        QVERIFY(w->Item("DJmnuObjectProps")->isEnabled());
+        QVERIFY(w->DJmnuObjectProps->isEnabled());
         bool arrows = false, opened = false;
         QTimer::singleShot(0, this, [&] {
             auto* d = qobject_cast<frmDJObjectProperties*>(QApplication::activeModalWidget());
@@ -443,7 +456,7 @@ private slots:
             d->Text1->setText("12");
             d->cmdOK_Click();
         });
-        w->Item("DJmnuObjectProps")->trigger();
+        w->DJmnuObjectProps->trigger();
         QVERIFY(opened);
         QVERIFY(arrows);
         QVERIFY(!w->c_draw_arrows);
@@ -451,9 +464,9 @@ private slots:
         QVERIFY(jobFiles().JobSiteModified);
         // Copy, then three copies along X in one batch that one Undo removes.
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(10, 5));
-        QVERIFY(!w->Item("DJmnuPasteSpecial")->isEnabled());
-        w->Item("DJmnuCopy")->trigger();
-        QVERIFY(w->Item("DJmnuPasteSpecial")->isEnabled());
+        QVERIFY(!w->DJmnuPasteSpecial->isEnabled());
+        w->DJmnuCopy->trigger();
+        QVERIFY(w->DJmnuPasteSpecial->isEnabled());
         opened = false;
         QTimer::singleShot(0, this, [&] {
             auto* d = qobject_cast<frmDJPasteSpecial*>(QApplication::activeModalWidget());
@@ -462,11 +475,11 @@ private slots:
             d->Text1[0]->setText("3");
             d->cmdMakeCopies_Click();
         });
-        w->Item("DJmnuPasteSpecial")->trigger();
+        w->DJmnuPasteSpecial->trigger();
         QVERIFY(opened);
         QCOMPARE(siteObjects().ObjectCount(), 4);
         QCOMPARE(siteObjects().at(4).X1, 20.0f);
-        QVERIFY(w->Item("DJmnuUndo")->isEnabled());
+        QVERIFY(w->DJmnuUndo->isEnabled());
         QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(siteObjects().ObjectCount(), 1);
     }

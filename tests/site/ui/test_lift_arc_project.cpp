@@ -135,7 +135,7 @@ private slots:
         frmLiftArc& w = *frmLiftArc::Shown();
         QCOMPARE(Items(w.Combo1), QStringList({"first"}));
         int before = w.RefillCount();
-        frmMultipleCranes::Shown()->lstCranes_Click(1);
+        frmMultipleCranes::Shown()->ChooseCrane(1);
         QCOMPARE(w.RefillCount() - before, 1);
         QCOMPARE(Items(w.Combo1), QStringList({"second", "third"}));
         // The bar's list filled again chooses the current crane again: one fill.

@@ -71,7 +71,7 @@ std::filesystem::path& LibraryFile() {
 QWidget* PropertiesAs(int option) {
     auto* w = new frmDJObjectProperties(siteObjects(), Add(sitetype::Box), {});
     w->Option1[static_cast<std::size_t>(option)]->setChecked(true);
-    w->Option1_Click(option);
+    w->ChooseObjectType(option);
     return w;
 }
 

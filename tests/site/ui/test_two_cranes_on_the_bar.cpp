@@ -64,7 +64,7 @@ QString Describe(const Figures& f) {
 // The capacity strip over the lift view, opened from View > Current Capacity
 // unless it is open already.
 frmCapacity* Strip(frmLiftDisplay& lift) {
-    if (!frmCapacity::Current()) lift.Item("LDmnuCurrentCapacityCurrent")->trigger();
+    if (!frmCapacity::Current()) lift.LDmnuCurrentCapacityCurrent->trigger();
     return frmCapacity::Current();
 }
 
@@ -108,7 +108,7 @@ private slots:
         QVERIFY2(alone.message.isEmpty(), qPrintable(Describe(alone)));
 
         // Options > Multiple Cranes; Add opens the crane library for crane B.
-        lift->Item("LDmnuMultiCrane")->trigger();
+        lift->LDmnuMultiCrane->trigger();
         frmMultipleCranes* bar = frmMultipleCranes::Shown();
         QVERIFY(bar);
         bar->cmdAddCrane->click();
@@ -153,13 +153,13 @@ private slots:
         // The bar's list switches between them: each shows its own figures.
         bar = frmMultipleCranes::Shown();
         if (!bar) {
-            lift->Item("LDmnuMultiCrane")->trigger();
+            lift->LDmnuMultiCrane->trigger();
             bar = frmMultipleCranes::Shown();
         }
         QVERIFY(bar);
         QCOMPARE(bar->lstCranes->count(), 2);
         for (int crane : {1, 2, 1, 2}) {
-            bar->lstCranes_Click(crane - 1);
+            bar->ChooseCrane(crane - 1);
             QApplication::processEvents();
             QCOMPARE(int(scene().CurrentCrane), crane);
             QCOMPARE(bar->lblCrane->text(), QString(crane == 1 ? "A" : "B"));

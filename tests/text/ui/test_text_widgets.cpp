@@ -1,5 +1,5 @@
-// Label tool tips and the hidden "?" button of the language keys on a real
-// window, offscreen.
+// Label tool tips, the developer language keys and the language change every
+// window follows, on real windows offscreen.
 #include "settings/app_state.h"
 #include "support/test_env.h"
 #include "text/ui/text_widgets.h"
@@ -11,6 +11,16 @@
 using namespace veltrano;
 
 namespace {
+
+// A window that counts the language changes it hears of.
+struct CaptionCounter : QWidget {
+    using QWidget::QWidget;
+    int recaptions = 0;
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) ++recaptions;
+        QWidget::changeEvent(event);
+    }
+};
 
 // A window with the kinds of control the tool-tip rule tells apart.
 struct Window {
@@ -93,30 +103,51 @@ private slots:
         QCOMPARE(doc.toPlainText(), QString("<b>bold</b> & <a href='x'>link</a>"));
     }
 
+    // The keys exist in developer mode only; each switches the language and
+    // every window, not just the one with the focus, re-captions.
     void languageKeysSwitchInDeveloperModeOnly() {
         test::TestEnv env;
         SetLabelsToEnglish();
-        QWidget form;
-        int recaptions = 0;
-        auto* cmdLanguage = new LanguageKeyButton(&form, [&] { ++recaptions; });
-        QCOMPARE(cmdLanguage->objectName(), QString("cmdLanguage"));
-        QVERIFY(cmdLanguage->geometry().right() < 0);
-        QCOMPARE(cmdLanguage->text(), QString("?"));
+        struct Case {
+            bool developer;
+            Qt::Key key;
+            std::int32_t language;
+            int recaptions;
+        };
+        const Case cases[] = {
+            {false, Qt::Key_F8, lang::English, 0},
+            {true, Qt::Key_F8, lang::French, 1},
+            {true, Qt::Key_F7, lang::German, 1},
+            {true, Qt::Key_F6, lang::English, 1},
+        };
+        for (const Case& c : cases) {
+            app().DeveloperMode = c.developer;
+            CaptionCounter form;
+            CaptionCounter other;
+            AddLanguageKeys(&form);
+            form.show();
+            other.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QVERIFY(!form.findChild<QPushButton*>("cmdLanguage"));
+            form.recaptions = other.recaptions = 0;
+            QTest::keyClick(&form, c.key);
+            QCOMPARE(texts().UILanguage, c.language);
+            QCOMPARE(form.recaptions, c.recaptions);
+            QCOMPARE(other.recaptions, c.recaptions);
+            if (c.language == lang::French)
+                QCOMPARE(QString::fromStdString(UIText(2)), QString(" (pi/po)"));
+        }
+    }
 
-        QTest::keyClick(cmdLanguage, Qt::Key_F8);
-        QCOMPARE(texts().UILanguage, lang::English);
-        QCOMPARE(recaptions, 0);
-
-        app().DeveloperMode = true;
-        QTest::keyClick(cmdLanguage, Qt::Key_F8);
-        QCOMPARE(texts().UILanguage, lang::French);
-        QCOMPARE(QString::fromStdString(UIText(2)), QString(" (pi/po)"));
-        QTest::keyClick(cmdLanguage, Qt::Key_F7);
-        QCOMPARE(texts().UILanguage, lang::German);
-        // A letter switches nothing but the window still re-captions.
-        QTest::keyClick(cmdLanguage, Qt::Key_A);
-        QCOMPARE(texts().UILanguage, lang::German);
-        QCOMPARE(recaptions, 3);
+    // A child window hears of the change once, through its parent.
+    void announcedChangeReachesEveryWindowOnce() {
+        CaptionCounter top;
+        auto* child = new CaptionCounter(&top);
+        child->setWindowFlag(Qt::Dialog);
+        AnnounceLanguageChange();
+        QCOMPARE(top.recaptions, 1);
+        QCOMPARE(child->recaptions, 1);
     }
 
     void keyCodesMatchTheWindowSystems() {

@@ -282,7 +282,7 @@ private slots:
         QVERIFY(r->optSelect[2]->isChecked());
         r->lstNonOptimal->item(1)->setCheckState(Qt::Checked);
         QVERIFY(r->optSelect[1]->isChecked());
-        r->cmdClear_Click(0);
+        r->ClearListTicks(0);
         QCOMPARE(Ticked(r->lstOptimal), 0);
         QVERIFY(r->optSelect[2]->isChecked());
 

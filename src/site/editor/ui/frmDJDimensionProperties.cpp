@@ -111,8 +111,7 @@ frmDJDimensionProperties::frmDJDimensionProperties(SiteObjectsState& site, std::
     cmdCancel = button("cmdCancel");
     cmdOK->setDefault(true);
     root->addLayout(right);
-    auto* language = new LanguageKeyButton(this, [this] { SetDimensionDialogCaptions(); });
-    language->setObjectName("cmdLanguage");
+    AddLanguageKeys(this);
     connect(cmdSetFont, &QPushButton::clicked, this, &frmDJDimensionProperties::cmdSetFont_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmDJDimensionProperties::cmdApply_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmDJDimensionProperties::cmdOK_Click);
@@ -208,6 +207,14 @@ void frmDJDimensionProperties::cmdOK_Click() {
 
 void frmDJDimensionProperties::cmdCancel_Click() {
     reject();
+}
+
+// A language switch re-captions the window at once.
+void frmDJDimensionProperties::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetDimensionDialogCaptions();
+    }
 }
 
 } // namespace veltrano

@@ -57,6 +57,9 @@ private:
     SiteObjectsState& site_;
     std::int32_t index_;
     std::function<void()> redraw_;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

@@ -62,7 +62,7 @@ frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_
     for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) {
         auto* r = new QRadioButton(fraType);
         r->setObjectName(QString("Option1_%1").arg(i));
-        connect(r, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        connect(r, &QRadioButton::clicked, this, [this, i] { ChooseObjectType(i); });
         Option1[static_cast<std::size_t>(i)] = r;
         types->addWidget(r);
     }
@@ -168,8 +168,7 @@ frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_
     cmdCancel = button("cmdCancel");
     cmdOK->setDefault(true);
     root->addLayout(right);
-    auto* language = new LanguageKeyButton(this, [this] { SetObjectDialogCaptions(); });
-    language->setObjectName("cmdLanguage");
+    AddLanguageKeys(this);
 
     connect(cmdImages, &QPushButton::clicked, this, &frmDJObjectProperties::cmdImages_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmDJObjectProperties::cmdApply_Click);
@@ -229,7 +228,7 @@ void frmDJObjectProperties::FillObjectDialog() {
     chkIgnoreCollisionsWithCrane->setChecked(state.IgnoreCrane);
     chkIgnoreCollisionsWithLoad->setChecked(state.IgnoreLoad);
     Option1[static_cast<std::size_t>(state.TypeOption)]->setChecked(true);
-    Option1_Click(state.TypeOption);
+    ChooseObjectType(state.TypeOption);
 }
 
 void frmDJObjectProperties::ShowObjectDialogValues() {
@@ -250,7 +249,7 @@ void frmDJObjectProperties::ShowSurfaceCornerBoxes() {
     lblTiltUnit->setVisible(tilt);
 }
 
-void frmDJObjectProperties::Option1_Click(int index) {
+void frmDJObjectProperties::ChooseObjectType(int index) {
     ChooseTypeOption(state, index, view().ViewMode);
     const bool line = index == 6, wedge = index == 7;
     lblOutline->setText(ToQ(UIText(line ? 973 : 974)));
@@ -310,6 +309,14 @@ void frmDJObjectProperties::cmdOK_Click() {
 
 void frmDJObjectProperties::cmdCancel_Click() {
     reject();
+}
+
+// A language switch re-captions the window at once.
+void frmDJObjectProperties::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetObjectDialogCaptions();
+    }
 }
 
 } // namespace veltrano

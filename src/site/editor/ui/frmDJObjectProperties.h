@@ -29,7 +29,7 @@ public:
 
     void SetObjectDialogCaptions();
     void FillObjectDialog();
-    void Option1_Click(int index);
+    void ChooseObjectType(int index);
     void picColor_Click();
     void cmdImages_Click();
     void cmdApply_Click();
@@ -71,6 +71,9 @@ private:
     SiteObjectsState& site_;
     std::int32_t index_;
     std::function<void()> redraw_;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 // The side-picture dialog of the selected box, modal on `owner`; false when

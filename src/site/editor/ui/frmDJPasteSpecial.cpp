@@ -90,8 +90,7 @@ frmDJPasteSpecial::frmDJPasteSpecial(SiteObjectsState& site, QWidget* parent)
     cmdAbortCopies->setAutoDefault(false);
     grid->addWidget(cmdMakeCopies, 3, 3, 1, 3);
     grid->addWidget(cmdAbortCopies, 3, 0, 1, 3);
-    auto* language = new LanguageKeyButton(this, [this] { SetCaptions(); });
-    language->setObjectName("cmdLanguage");
+    AddLanguageKeys(this);
     connect(cmdMakeCopies, &QPushButton::clicked, this, &frmDJPasteSpecial::cmdMakeCopies_Click);
     connect(cmdAbortCopies, &QPushButton::clicked, this, &frmDJPasteSpecial::cmdAbortCopies_Click);
     SetCaptions();
@@ -135,6 +134,14 @@ void frmDJPasteSpecial::cmdMakeCopies_Click() {
 
 void frmDJPasteSpecial::cmdAbortCopies_Click() {
     reject();
+}
+
+// A language switch re-captions the window at once.
+void frmDJPasteSpecial::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetCaptions();
+    }
 }
 
 } // namespace veltrano

@@ -50,6 +50,9 @@ public:
 
 private:
     SiteObjectsState& site_;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

@@ -85,8 +85,7 @@ frmDJTextLabel::frmDJTextLabel(SiteObjectsState& site, std::int32_t index,
     cmdDone->setObjectName("cmdDone");
     cmdDone->setDefault(true);
     grid->addWidget(cmdDone, 6, 2);
-    auto* language = new LanguageKeyButton(this, [this] { SetCaptions(); });
-    language->setObjectName("cmdLanguage");
+    AddLanguageKeys(this);
     connect(cmdSetFont, &QPushButton::clicked, this, &frmDJTextLabel::cmdSetFont_Click);
     connect(cmdDone, &QPushButton::clicked, this, &frmDJTextLabel::cmdDone_Click);
     SetCaptions();
@@ -144,6 +143,14 @@ void frmDJTextLabel::closeEvent(QCloseEvent* event) {
 void frmDJTextLabel::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return; // no cancel: Done closes
     QDialog::keyPressEvent(event);
+}
+
+// A language switch re-captions the window at once.
+void frmDJTextLabel::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetCaptions();
+    }
 }
 
 } // namespace veltrano

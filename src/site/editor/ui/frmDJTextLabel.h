@@ -52,6 +52,9 @@ private:
     SiteObjectsState& site_;
     std::int32_t index_;
     std::function<std::pair<double, double>(const SiteObject&)> measure_;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace veltrano

@@ -506,20 +506,9 @@ void frmDrawJobsite::AnnounceSiteChange() {
     project_->Changes.Announce(ProjectPart::Site);
 }
 
-QAction* frmDrawJobsite::Item(const std::string& name) const {
-    auto it = items_.find(name);
-    return it == items_.end() ? nullptr : it->second;
-}
-
-QMenu* frmDrawJobsite::Menu(const std::string& name) const {
-    auto it = menus_.find(name);
-    return it == menus_.end() ? nullptr : it->second;
-}
-
 QAction* frmDrawJobsite::AddItem(QMenu* menu, const std::string& name, const QString& text) {
     QAction* a = menu->addAction(text);
     a->setObjectName(QString::fromStdString(name));
-    items_[name] = a;
     return a;
 }
 
@@ -538,30 +527,31 @@ void frmDrawJobsite::BuildToolbox(QWidget* side) {
     struct Tool {
         int index;
         const char* action;
+        QAction* shared; // the View menu's item, when the tool is one
     };
-    const Tool tools[] = {{editortool::Box, "DJtoolBox"},
-                          {editortool::XCylinder, "DJtoolXCylinder"},
-                          {editortool::YCylinder, "DJtoolYCylinder"},
-                          {editortool::ZCylinder, "DJtoolZCylinder"},
-                          {editortool::Text, "DJtoolText"},
-                          {editortool::Line, "DJtoolLine"},
-                          {editortool::XDimension, "DJtoolXDimension"},
-                          {editortool::YDimension, "DJtoolYDimension"},
-                          {editortool::ZDimension, "DJtoolZDimension"},
-                          {editortool::Pan, "DJtoolPan"},
-                          {editortool::ZoomIn, "DJtoolZoomIn"},
-                          {editortool::ZoomOut, "DJtoolZoomOut"},
-                          {editortool::ViewIsPlan, "DJmnuElevation"},
-                          {editortool::ViewIsElevation, "DJmnuPlan"}};
+    const Tool tools[] = {{editortool::Box, "DJtoolBox", nullptr},
+                          {editortool::XCylinder, "DJtoolXCylinder", nullptr},
+                          {editortool::YCylinder, "DJtoolYCylinder", nullptr},
+                          {editortool::ZCylinder, "DJtoolZCylinder", nullptr},
+                          {editortool::Text, "DJtoolText", nullptr},
+                          {editortool::Line, "DJtoolLine", nullptr},
+                          {editortool::XDimension, "DJtoolXDimension", nullptr},
+                          {editortool::YDimension, "DJtoolYDimension", nullptr},
+                          {editortool::ZDimension, "DJtoolZDimension", nullptr},
+                          {editortool::Pan, "DJtoolPan", nullptr},
+                          {editortool::ZoomIn, "DJtoolZoomIn", nullptr},
+                          {editortool::ZoomOut, "DJtoolZoomOut", nullptr},
+                          {editortool::ViewIsPlan, "DJmnuElevation", DJmnuElevation},
+                          {editortool::ViewIsElevation, "DJmnuPlan", DJmnuPlan}};
     for (const Tool& t : tools) {
         const int i = t.index;
-        QAction* a = Item(t.action);
+        QAction* a = t.shared;
         if (!a) {
             a = new QAction(this);
             a->setObjectName(t.action);
-            items_[t.action] = a;
-            connect(a, &QAction::triggered, this, [this, i] { SSCommand1_Click(i); });
+            connect(a, &QAction::triggered, this, [this, i] { ChooseTool(i); });
         }
+        toolActions_[static_cast<std::size_t>(i)] = a;
         a->setIcon(EditorToolPicture(i));
         a->setIconVisibleInMenu(false);
         auto* b = new QToolButton(side);
@@ -577,7 +567,7 @@ void frmDrawJobsite::BuildToolbox(QWidget* side) {
         a->setObjectName(QString("DJactDrawStyle_%1").arg(i));
         a->setCheckable(true);
         a->setIcon(DrawStylePicture(i));
-        connect(a, &QAction::triggered, this, [this, i] { chkViewMode_Click(i); });
+        connect(a, &QAction::triggered, this, [this, i] { ChooseDrawStyle(i); });
         auto* b = new QToolButton(side);
         b->setObjectName(QString("chkViewMode_%1").arg(i));
         b->setDefaultAction(a);
@@ -666,8 +656,8 @@ void frmDrawJobsite::RefreshAfterView() {
     Label0[7]->setText(Q(metric ? 320 : 319));
     Label0[8]->setText(Q(elevation ? (metric ? 322 : 321) : (metric ? 324 : 323)));
     setWindowTitle(Q(elevation ? 313 : 314) + QString::fromStdString(prefs().OwnerName));
-    if (QAction* a = Item("DJmnuElevation")) a->setChecked(elevation);
-    if (QAction* a = Item("DJmnuPlan")) a->setChecked(!elevation);
+    DJmnuElevation->setChecked(elevation);
+    DJmnuPlan->setChecked(!elevation);
     SSCommand1[15]->setVisible(elevation);
     SSCommand1[7]->setVisible(elevation);
     SSCommand1[14]->setVisible(!elevation);
@@ -743,7 +733,7 @@ void frmDrawJobsite::DrawArrows(QPainter& p) const {
 void frmDrawJobsite::DJmnuScaleOnOff(int onoff) {
     auto& grid = programValues().view.GridOn;
     grid = onoff == 1 ? 1 : 2;
-    if (QAction* a = Item("DJmnuGrid")) a->setChecked(grid == 1);
+    DJmnuGrid->setChecked(grid == 1);
     ApplyRedraw(EditorRedraw::Quick);
 }
 
@@ -751,14 +741,19 @@ void frmDrawJobsite::mtClearScreen() {
     Picture1->ClearScene();
 }
 
-void frmDrawJobsite::chkViewMode_Click(int index) {
+void frmDrawJobsite::ChooseDrawStyle(int index) {
     if (UpdatingViewModeBoxes) return;
     view().SiteDrawStyle = static_cast<std::int16_t>(index);
     SetViewModeCheckBox();
     ApplyRedraw(EditorRedraw::Full);
 }
 
-void frmDrawJobsite::SSCommand1_Click(int index) {
+void frmDrawJobsite::PressToolbarButton(int index) {
+    if (index < 0 || index >= 16 || !toolActions_[static_cast<std::size_t>(index)]) return;
+    toolActions_[static_cast<std::size_t>(index)]->trigger();
+}
+
+void frmDrawJobsite::ChooseTool(int index) {
     model.ToolClicked(index);
     RefreshEditItems();
     if (index == editortool::ZoomIn || index == editortool::ZoomOut) frmCustomScale::UpdateLabels();
@@ -773,14 +768,13 @@ void frmDrawJobsite::RefreshReadouts() {
 
 void frmDrawJobsite::RefreshEditItems() {
     const EditorState& e = editor();
-    if (QAction* a = Item("DJmnuUndo")) a->setEnabled(e.UndoEnabled);
-    if (QAction* a = Item("DJmnuRedo")) a->setEnabled(model.CanRedo());
-    if (QAction* a = Item("DJmnuCopy")) a->setEnabled(e.CopyEnabled);
-    if (QAction* a = Item("DJmnuDelete")) a->setEnabled(e.DeleteEnabled);
-    if (QAction* a = Item("DJmnuPaste")) a->setEnabled(e.PasteEnabled);
-    if (QAction* a = Item("DJmnuPasteSpecial")) a->setEnabled(e.PasteEnabled);
-    if (QAction* a = Item("DJmnuObjectProps"))
-        a->setEnabled(e.PropertiesEnabled && model.openProperties);
+    DJmnuUndo->setEnabled(e.UndoEnabled);
+    DJmnuRedo->setEnabled(model.CanRedo());
+    DJmnuCopy->setEnabled(e.CopyEnabled);
+    DJmnuDelete->setEnabled(e.DeleteEnabled);
+    DJmnuPaste->setEnabled(e.PasteEnabled);
+    DJmnuPasteSpecial->setEnabled(e.PasteEnabled);
+    DJmnuObjectProps->setEnabled(e.PropertiesEnabled && model.openProperties);
 }
 
 void frmDrawJobsite::ApplyRedraw(EditorRedraw kind) {
@@ -937,7 +931,7 @@ void frmDrawJobsite::closeEvent(QCloseEvent* e) {
         return;
     }
     e->ignore();
-    if (Item("DJmnuLiftDisplay") && Item("DJmnuLiftDisplay")->isEnabled())
+    if (DJmnuLiftDisplay->isEnabled())
         DJmnuLiftDisplay_Click();
     else
         (void)DJmnuGotomain_Click(); // asks to save; Cancel stays

@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <array>
-#include <map>
 #include <string>
 
 class QAction;
@@ -109,9 +108,28 @@ public:
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
 
-    // Menu items by name (DJmnu...).
-    QAction* Item(const std::string& name) const;
-    QMenu* Menu(const std::string& name) const;
+    // The menu items, created once by BuildMenus and named as the menu tree
+    // names them; the two view tools share DJmnuElevation and DJmnuPlan.
+    QAction *DJmnuLoadProject = nullptr, *DJmnuSaveProject = nullptr;
+    QAction *DJmnuSaveProjectWithJobSpecs = nullptr, *DJmnuClearProject = nullptr;
+    QAction *DJmnuLoadJobsite = nullptr, *DJmnuSaveJobsite = nullptr, *DJmnuClearJobsite = nullptr;
+    QAction *DJmnuImportFromSlingwise = nullptr, *DJmnuFitToPage = nullptr;
+    QAction *DJmnuPrinterScale = nullptr, *DJmnuPrintEntire = nullptr, *DJmnuPrintZoom = nullptr;
+    QAction *DJmnuPrintScreen = nullptr, *DJmnuPrintArea = nullptr, *DJmnuInfoBoxSetup = nullptr;
+    QAction *DJmnuPrintSetup = nullptr, *DJmnuFontSetup = nullptr, *DJmnuExit = nullptr;
+    QAction *DJmnuUndo = nullptr, *DJmnuRedo = nullptr, *DJmnuDelete = nullptr;
+    QAction *DJmnuCopy = nullptr, *DJmnuPaste = nullptr, *DJmnuPasteSpecial = nullptr;
+    QAction *DJmnuSelectObjects = nullptr, *DJmnuExtrudeObjects = nullptr;
+    QAction *DJmnuGroupObjects = nullptr, *DJmnuUngroupObjects = nullptr;
+    QAction *DJmnuImportObject = nullptr, *DJmnuSaveObject = nullptr, *DJmnuObjectProps = nullptr;
+    QAction *DJmnuRotateJobSite = nullptr, *DJmnuResetJobSite = nullptr, *DJmnuViewText = nullptr;
+    QAction *DJmnuViewCrane = nullptr, *DJmnuScale1 = nullptr, *DJmnuScale2 = nullptr;
+    QAction *DJmnuScale3 = nullptr, *DJmnuScale4 = nullptr, *DJmnuScaleCustom = nullptr;
+    QAction *DJmnuElevation = nullptr, *DJmnuPlan = nullptr, *DJmnuGrid = nullptr;
+    QAction *DJmnuJobSite = nullptr, *DJmnuCrane = nullptr, *DJmnuZeroSigDigits = nullptr;
+    QAction *DJmnuOneSigDigit = nullptr, *DJmnuTwoSigDigits = nullptr;
+    QAction *DJmnuDrawIncrement = nullptr, *DJmnuLiftDisplay = nullptr, *DJmnuGotomain = nullptr;
+    QAction *DJmnuHelpContents = nullptr, *DJmnuHelpOnLine = nullptr;
 
     // While set, the canvas shows the axis arrows with their side names (a
     // property dialog is open).
@@ -119,8 +137,12 @@ public:
     // Held while the render-mode boxes are set from code.
     bool UpdatingViewModeBoxes = false;
 
-    void SSCommand1_Click(int index);
-    void chkViewMode_Click(int index);
+    // Presses the toolbox button with this index (an editortool code): its
+    // action runs, whether the button is shown or not.
+    void PressToolbarButton(int index);
+    // The toolbox's command: the model takes the tool (an editortool code).
+    void ChooseTool(int tool);
+    void ChooseDrawStyle(int style);
     void SetViewModeCheckBox();
     // The two hollow arrows along the bottom and the right edge, in pixels.
     void DrawArrows(QPainter& p) const;
@@ -186,8 +208,7 @@ private:
     SceneOrder projectOrder_;
     ProjectSignals* signals_ = nullptr;
     bool announcing_ = false;
-    std::map<std::string, QAction*> items_;
-    std::map<std::string, QMenu*> menus_;
+    std::array<QAction*, 16> toolActions_{};
     QTimer turnTimer_;
     std::vector<std::int16_t> turnSteps_;
     std::size_t turnAt_ = 0;

@@ -32,6 +32,7 @@
 #include "util/number_format.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,11 +55,11 @@ void frmDrawJobsite::BuildMenus() {
     auto menu = [&](QMenu* parent, const std::string& name) {
         QMenu* m = parent ? parent->addMenu(QString()) : bar->addMenu(QString());
         m->setObjectName(Q(name));
-        menus_[name] = m;
         return m;
     };
-    auto item = [&](QMenu* m, const std::string& name, auto handler, bool checkable = false) {
-        QAction* a = AddItem(m, name, {});
+    auto item = [&](QAction*& into, QMenu* m, const std::string& name, auto handler,
+                    bool checkable = false) {
+        QAction* a = into = AddItem(m, name, {});
         a->setCheckable(checkable);
         connect(a, &QAction::triggered, this, handler);
         return a;
@@ -67,105 +68,106 @@ void frmDrawJobsite::BuildMenus() {
     QMenu* file = menu(nullptr, "DJmnuFile");
     // The File commands load and save the open project, so they hand its
     // rigging.
-    item(file, "DJmnuLoadProject", [this] {
+    item(DJmnuLoadProject, file, "DJmnuLoadProject", [this] {
         const FileCommandResult r = EditorLoadProject(model, liftProject().Rigging);
         // The chart viewer and the lift view go on from a project just read.
         if (r.projectRead) app().CallerForm = "frmJobLoadSave";
         ApplyFileResult(r);
     });
-    item(file, "DJmnuSaveProject",
+    item(DJmnuSaveProject, file, "DJmnuSaveProject",
          [] { (void)SaveFromEditor(true, false, liftProject().Rigging); });
-    item(file, "DJmnuSaveProjectWithJobSpecs",
+    item(DJmnuSaveProjectWithJobSpecs, file, "DJmnuSaveProjectWithJobSpecs",
          [] { (void)SaveFromEditor(true, true, liftProject().Rigging); });
-    item(file, "DJmnuClearProject", [this] {
+    item(DJmnuClearProject, file, "DJmnuClearProject", [this] {
         const FileCommandResult r = EditorClearProject(liftProject().Rigging);
         // A new job site starts with no undo steps.
         if (r.changed) model.EndUndoSteps();
         ApplyFileResult(r);
     });
     file->addSeparator();
-    item(file, "DJmnuLoadJobsite",
+    item(DJmnuLoadJobsite, file, "DJmnuLoadJobsite",
          [this] { ApplyFileResult(EditorLoadJobSite(model, liftProject().Rigging)); });
-    item(file, "DJmnuSaveJobsite",
+    item(DJmnuSaveJobsite, file, "DJmnuSaveJobsite",
          [] { (void)SaveFromEditor(false, false, liftProject().Rigging); });
-    item(file, "DJmnuClearJobsite", [this] {
+    item(DJmnuClearJobsite, file, "DJmnuClearJobsite", [this] {
         const FileCommandResult r = EditorClearJobSite(liftProject().Rigging);
         // A new job site starts with no undo steps.
         if (r.changed) model.EndUndoSteps();
         ApplyFileResult(r);
     });
     file->addSeparator();
-    item(file, "DJmnuImportFromSlingwise", [this] {
+    item(DJmnuImportFromSlingwise, file, "DJmnuImportFromSlingwise", [this] {
         ImportRiggedLoad(project_->Rigging);
         ApplyRedraw(EditorRedraw::Full);
     });
     file->addSeparator();
-    item(file, "DJmnuFitToPage", [this] { FitToPage(); });
-    item(file, "DJmnuPrinterScale", [this] {
+    item(DJmnuFitToPage, file, "DJmnuFitToPage", [this] { FitToPage(); });
+    item(DJmnuPrinterScale, file, "DJmnuPrinterScale", [this] {
         app().CallerForm = "frmDrawJobsite";
         frmCustomScale::ShowFor(this);
         ApplyRedraw(EditorRedraw::Quick);
     });
     QMenu* print = menu(file, "DJmnuPrint");
-    item(print, "DJmnuPrintEntire", [this] {
+    item(DJmnuPrintEntire, print, "DJmnuPrintEntire", [this] {
         // The entire drawing ends a zoom box pick.
         model.EndPrintZoomBox();
         (void)frmPrintPreview::ShowModal(this, [this] { ApplyRedraw(EditorRedraw::Full); });
     });
-    item(print, "DJmnuPrintZoom", [this] { model.PrintZoom(); });
-    item(print, "DJmnuPrintScreen", [this] { PrintScreen(); });
+    item(DJmnuPrintZoom, print, "DJmnuPrintZoom", [this] { model.PrintZoom(); });
+    item(DJmnuPrintScreen, print, "DJmnuPrintScreen", [this] { PrintScreen(); });
     file->addSeparator();
     item(
-        file, "DJmnuPrintArea",
+        DJmnuPrintArea, file, "DJmnuPrintArea",
         [this] {
             prefs().ShowPrintArea = !prefs().ShowPrintArea;
-            Item("DJmnuPrintArea")->setChecked(prefs().ShowPrintArea);
+            DJmnuPrintArea->setChecked(prefs().ShowPrintArea);
             ApplyRedraw(EditorRedraw::Quick);
         },
         true);
     file->addSeparator();
-    item(file, "DJmnuInfoBoxSetup", [this] {
+    item(DJmnuInfoBoxSetup, file, "DJmnuInfoBoxSetup", [this] {
         frmInfoBoxSetup::ShowModal();
         ApplyRedraw(EditorRedraw::Quick);
     });
-    item(file, "DJmnuPrintSetup", [this] {
+    item(DJmnuPrintSetup, file, "DJmnuPrintSetup", [this] {
         ShowPrinterDialog();
         ApplyRedraw(EditorRedraw::Quick);
     });
-    item(file, "DJmnuFontSetup", [this] {
+    item(DJmnuFontSetup, file, "DJmnuFontSetup", [this] {
         (void)ChoosePrintFont(printFontPort());
         ApplyRedraw(EditorRedraw::Quick);
     });
     file->addSeparator();
-    item(file, "DJmnuExit", [] { (void)ExitProgram(true); });
+    item(DJmnuExit, file, "DJmnuExit", [] { (void)ExitProgram(true); });
 
     QMenu* edit = menu(nullptr, "DJmnuEdit");
     connect(edit, &QMenu::aboutToShow, this, [this] { EditMenuOpening(); });
-    item(edit, "DJmnuUndo", [this] { DJmnuUndo_Click(); });
-    item(edit, "DJmnuRedo", [this] { DJmnuRedo_Click(); });
+    item(DJmnuUndo, edit, "DJmnuUndo", [this] { DJmnuUndo_Click(); });
+    item(DJmnuRedo, edit, "DJmnuRedo", [this] { DJmnuRedo_Click(); });
     edit->addSeparator();
-    item(edit, "DJmnuDelete", [this] { DJmnuDelete_Click(); });
-    item(edit, "DJmnuCopy", [this] {
+    item(DJmnuDelete, edit, "DJmnuDelete", [this] { DJmnuDelete_Click(); });
+    item(DJmnuCopy, edit, "DJmnuCopy", [this] {
         model.mtCopyObject();
         RefreshEditItems();
     });
-    item(edit, "DJmnuPaste", [this] {
+    item(DJmnuPaste, edit, "DJmnuPaste", [this] {
         model.mtPasteObject();
         RefreshEditItems();
     });
-    item(edit, "DJmnuPasteSpecial", [this] { DJmnuPasteSpecial_Click(); });
+    item(DJmnuPasteSpecial, edit, "DJmnuPasteSpecial", [this] { DJmnuPasteSpecial_Click(); });
     edit->addSeparator();
-    item(edit, "DJmnuSelectObjects", [this] { DJmnuSelectObjects_Click(); });
-    item(edit, "DJmnuExtrudeObjects", [this] { (void)ExtrudeObjects(model); });
+    item(DJmnuSelectObjects, edit, "DJmnuSelectObjects", [this] { DJmnuSelectObjects_Click(); });
+    item(DJmnuExtrudeObjects, edit, "DJmnuExtrudeObjects", [this] { (void)ExtrudeObjects(model); });
     edit->addSeparator();
-    item(edit, "DJmnuGroupObjects", [this] { (void)GroupObjects(model, true); });
-    item(edit, "DJmnuUngroupObjects", [this] { (void)GroupObjects(model, false); });
+    item(DJmnuGroupObjects, edit, "DJmnuGroupObjects", [this] { (void)GroupObjects(model, true); });
+    item(DJmnuUngroupObjects, edit, "DJmnuUngroupObjects",
+         [this] { (void)GroupObjects(model, false); });
     edit->addSeparator();
-    item(edit, "DJmnuImportObject", [this] { DJmnuImportObject_Click(); });
-    item(edit, "DJmnuSaveObject",
+    item(DJmnuImportObject, edit, "DJmnuImportObject", [this] { DJmnuImportObject_Click(); });
+    item(DJmnuSaveObject, edit, "DJmnuSaveObject",
          [this] { (void)SaveObjectToLibrary(project_->Site, ObjectLibraryPath()); });
     edit->addSeparator();
-    item(edit, "DJmnuObjectProps", [this] {
+    item(DJmnuObjectProps, edit, "DJmnuObjectProps", [this] {
         if (editor().SelectedObject > 0 && model.openProperties)
             model.openProperties(editor().SelectedObject);
         editor().DrawTool = drawtool::Pointer;
@@ -175,37 +177,38 @@ void frmDrawJobsite::BuildMenus() {
 
     QMenu* view1 = menu(nullptr, "DJmnuView1");
     connect(view1, &QMenu::aboutToShow, this, [this] { ViewMenuOpening(); });
-    item(view1, "DJmnuRotateJobSite", [this] { frmRotateJobsite::Show(this); });
-    item(view1, "DJmnuResetJobSite", [this] {
+    item(DJmnuRotateJobSite, view1, "DJmnuRotateJobSite", [this] { frmRotateJobsite::Show(this); });
+    item(DJmnuResetJobSite, view1, "DJmnuResetJobSite", [this] {
         view().JobsiteRotation = 0;
         editor().DrawTool = drawtool::Pointer;
         editor().HighlightedObject = 0;
         ApplyRedraw(EditorRedraw::Full);
     });
     item(
-        view1, "DJmnuViewText",
+        DJmnuViewText, view1, "DJmnuViewText",
         [this] {
             project_->Site.ShowTextLabels = !project_->Site.ShowTextLabels;
             AnnounceSiteChange();
             ApplyRedraw(EditorRedraw::Full);
-            Item("DJmnuViewText")->setChecked(project_->Site.ShowTextLabels);
+            DJmnuViewText->setChecked(project_->Site.ShowTextLabels);
         },
         true);
 
     QMenu* options = menu(nullptr, "DJmnuOptions");
     connect(options, &QMenu::aboutToShow, this, [this] { OptionsMenuOpening(); });
     item(
-        options, "DJmnuViewCrane",
+        DJmnuViewCrane, options, "DJmnuViewCrane",
         [this] {
             project_->Cranes.EditorShowsCrane = !project_->Cranes.EditorShowsCrane;
-            Item("DJmnuViewCrane")->setChecked(project_->Cranes.EditorShowsCrane);
+            DJmnuViewCrane->setChecked(project_->Cranes.EditorShowsCrane);
             ApplyRedraw(EditorRedraw::Full);
         },
         true);
     QMenu* scale = menu(options, "DJmnuScale");
+    QAction** fixedScales[] = {&DJmnuScale1, &DJmnuScale2, &DJmnuScale3, &DJmnuScale4};
     for (int i = 0; i < 4; ++i)
         item(
-            scale, "DJmnuScale" + std::to_string(i + 1),
+            *fixedScales[i], scale, "DJmnuScale" + std::to_string(i + 1),
             [this, i] {
                 view().DrawingScale = PresetScaleValue(i, prefs().MetricUnits == 1);
                 SetScaleChecks();
@@ -214,7 +217,7 @@ void frmDrawJobsite::BuildMenus() {
             },
             true);
     item(
-        scale, "DJmnuScaleCustom",
+        DJmnuScaleCustom, scale, "DJmnuScaleCustom",
         [this] {
             app().CallerForm = "frmDrawJobsite";
             frmCustomScale::ShowFor(this);
@@ -224,37 +227,43 @@ void frmDrawJobsite::BuildMenus() {
         true);
     QMenu* viewSub = menu(options, "DJmnuView");
     item(
-        viewSub, "DJmnuElevation", [this] { SSCommand1_Click(editortool::ViewIsPlan); }, true);
-    item(
-        viewSub, "DJmnuPlan", [this] { SSCommand1_Click(editortool::ViewIsElevation); }, true);
-    item(
-        options, "DJmnuGrid", [this] { DJmnuScaleOnOff(programValues().view.GridOn == 1 ? 2 : 1); },
+        DJmnuElevation, viewSub, "DJmnuElevation", [this] { ChooseTool(editortool::ViewIsPlan); },
         true);
+    item(
+        DJmnuPlan, viewSub, "DJmnuPlan", [this] { ChooseTool(editortool::ViewIsElevation); }, true);
+    item(
+        DJmnuGrid, options, "DJmnuGrid",
+        [this] { DJmnuScaleOnOff(programValues().view.GridOn == 1 ? 2 : 1); }, true);
     QMenu* origin = menu(options, "DJmnuOrigin");
     item(
-        origin, "DJmnuJobSite",
+        DJmnuJobSite, origin, "DJmnuJobSite",
         [this] {
             auto& on = programValues().view.OriginAtJobSite;
             on = on == 1 ? 0 : 1;
-            Item("DJmnuJobSite")->setChecked(on == 1);
+            DJmnuJobSite->setChecked(on == 1);
             ApplyRedraw(EditorRedraw::Quick);
         },
         true);
     item(
-        origin, "DJmnuCrane",
+        DJmnuCrane, origin, "DJmnuCrane",
         [this] {
             auto& on = sceneWindowFlags().OriginAtCrane;
             on = on == 1 ? 0 : 1;
-            Item("DJmnuCrane")->setChecked(on == 1);
+            DJmnuCrane->setChecked(on == 1);
             ApplyRedraw(EditorRedraw::Quick);
         },
         true);
     QMenu* dims = menu(options, "DJmnuDimensions");
-    const std::pair<const char*, int> digits[] = {
-        {"DJmnuZeroSigDigits", -1}, {"DJmnuOneSigDigit", 1}, {"DJmnuTwoSigDigits", 2}};
-    for (auto [name, d] : digits)
+    const struct {
+        QAction** into;
+        const char* name;
+        int digits;
+    } digits[] = {{&DJmnuZeroSigDigits, "DJmnuZeroSigDigits", -1},
+                  {&DJmnuOneSigDigit, "DJmnuOneSigDigit", 1},
+                  {&DJmnuTwoSigDigits, "DJmnuTwoSigDigits", 2}};
+    for (auto [into, name, d] : digits)
         item(
-            dims, name,
+            *into, dims, name,
             [this, d] {
                 prefs().DimensionDigits = d;
                 AppRegistry().SetKeyValue("Software\\Veltrano\\Dimensions", "Digits",
@@ -262,28 +271,43 @@ void frmDrawJobsite::BuildMenus() {
                 SetOptionChecks();
             },
             true);
-    item(options, "DJmnuDrawIncrement", [this] { DJmnuDrawIncrement_Click(); });
+    item(DJmnuDrawIncrement, options, "DJmnuDrawIncrement", [this] { DJmnuDrawIncrement_Click(); });
 
     QMenu* go = menu(nullptr, "DJmnuGoto");
-    item(go, "DJmnuLiftDisplay", [this] { DJmnuLiftDisplay_Click(); });
-    item(go, "DJmnuGotomain", [this] { (void)DJmnuGotomain_Click(); });
+    item(DJmnuLiftDisplay, go, "DJmnuLiftDisplay", [this] { DJmnuLiftDisplay_Click(); });
+    item(DJmnuGotomain, go, "DJmnuGotomain", [this] { (void)DJmnuGotomain_Click(); });
 
     QMenu* help = menu(nullptr, "DJmnuHelp");
-    item(help, "DJmnuHelpContents", [] { ShowHelpTopic(kHelpContents); });
-    item(help, "DJmnuHelpOnLine", [] { ShowHelpTopic(kHelpWithDrawingJobSite); });
+    item(DJmnuHelpContents, help, "DJmnuHelpContents", [] { ShowHelpTopic(kHelpContents); });
+    item(DJmnuHelpOnLine, help, "DJmnuHelpOnLine", [] { ShowHelpTopic(kHelpWithDrawingJobSite); });
 
     // Items whose windows this version does not have stay off.
-    for (const char* off : {"DJmnuPasteSpecial", "DJmnuSaveObject"})
-        Item(off)->setEnabled(false);
-    Item("DJmnuUndo")->setEnabled(false);
-    Item("DJmnuRedo")->setEnabled(false);
+    // Qt draws each shortcut beside its item. The keys themselves stay with
+    // the drawing box, which copies, pastes, deletes and undoes on its own
+    // terms (Ctrl+X there deletes without the backup the menu item writes).
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {DJmnuCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {DJmnuPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {DJmnuDelete, QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {DJmnuUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {DJmnuRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)}};
+    for (const auto& [action, key] : keys) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    for (QAction* off : {DJmnuPasteSpecial, DJmnuSaveObject})
+        off->setEnabled(false);
+    DJmnuUndo->setEnabled(false);
+    DJmnuRedo->setEnabled(false);
 }
 
 void frmDrawJobsite::TranslateEditorCaptions() {
     for (const auto& [name, text] : EditorCaptions()) {
-        if (QAction* a = Item(name)) {
+        // The captions come by object name: the tables that hold them know
+        // nothing of the window's objects.
+        if (QAction* a = findChild<QAction*>(Q(name))) {
             a->setText(Q(text));
-        } else if (QMenu* m = Menu(name)) {
+        } else if (QMenu* m = findChild<QMenu*>(Q(name))) {
             m->setTitle(Q(text));
         } else if (name == "Label5") {
             Label5->setText(Q(text));
@@ -315,24 +339,23 @@ void frmDrawJobsite::TranslateEditorCaptions() {
 
 void frmDrawJobsite::SetScaleChecks() {
     const int preset = MatchingScalePreset(view().DrawingScale, prefs().MetricUnits == 1);
+    QAction* const fixedScales[] = {DJmnuScale1, DJmnuScale2, DJmnuScale3, DJmnuScale4};
     for (int i = 0; i < 4; ++i)
-        if (QAction* a = Item("DJmnuScale" + std::to_string(i + 1))) a->setChecked(i == preset);
-    if (QAction* a = Item("DJmnuScaleCustom")) a->setChecked(preset < 0);
+        fixedScales[i]->setChecked(i == preset);
+    DJmnuScaleCustom->setChecked(preset < 0);
 }
 
 void frmDrawJobsite::SetOptionChecks() {
-    auto check = [this](const char* name, bool on) {
-        if (QAction* a = Item(name)) a->setChecked(on);
-    };
-    check("DJmnuGrid", programValues().view.GridOn == 1);
-    check("DJmnuJobSite", programValues().view.OriginAtJobSite == 1);
-    check("DJmnuCrane", sceneWindowFlags().OriginAtCrane == 1);
-    check("DJmnuViewCrane", project_->Cranes.EditorShowsCrane);
-    check("DJmnuZeroSigDigits", prefs().DimensionDigits == -1);
-    check("DJmnuOneSigDigit", prefs().DimensionDigits == 1);
-    check("DJmnuTwoSigDigits", prefs().DimensionDigits == 2);
-    check("DJmnuPrintArea", prefs().ShowPrintArea);
-    check("DJmnuViewText", project_->Site.ShowTextLabels);
+    auto check = [](QAction* a, bool on) { a->setChecked(on); };
+    check(DJmnuGrid, programValues().view.GridOn == 1);
+    check(DJmnuJobSite, programValues().view.OriginAtJobSite == 1);
+    check(DJmnuCrane, sceneWindowFlags().OriginAtCrane == 1);
+    check(DJmnuViewCrane, project_->Cranes.EditorShowsCrane);
+    check(DJmnuZeroSigDigits, prefs().DimensionDigits == -1);
+    check(DJmnuOneSigDigit, prefs().DimensionDigits == 1);
+    check(DJmnuTwoSigDigits, prefs().DimensionDigits == 2);
+    check(DJmnuPrintArea, prefs().ShowPrintArea);
+    check(DJmnuViewText, project_->Site.ShowTextLabels);
 }
 
 void frmDrawJobsite::DJmnuImportObject_Click() {
@@ -350,32 +373,32 @@ void frmDrawJobsite::DJmnuImportObject_Click() {
 
 void frmDrawJobsite::EditMenuOpening() {
     const EditMenuEnabling r = EditEnabling(project_->Site, editor().SelectedObject);
-    Item("DJmnuCopy")->setEnabled(r.copy);
-    Item("DJmnuExtrudeObjects")->setEnabled(r.extrude);
-    Item("DJmnuGroupObjects")->setEnabled(r.group);
-    Item("DJmnuUngroupObjects")->setEnabled(r.ungroup);
-    Item("DJmnuSaveObject")->setEnabled(r.saveObject);
-    Item("DJmnuUndo")->setEnabled(editor().UndoEnabled);
-    Item("DJmnuRedo")->setEnabled(model.CanRedo());
-    Item("DJmnuDelete")->setEnabled(editor().DeleteEnabled);
-    Item("DJmnuPaste")->setEnabled(editor().PasteEnabled);
-    Item("DJmnuPasteSpecial")->setEnabled(editor().PasteEnabled);
-    Item("DJmnuObjectProps")
-        ->setEnabled(editor().PropertiesEnabled && static_cast<bool>(model.openProperties));
+    DJmnuCopy->setEnabled(r.copy);
+    DJmnuExtrudeObjects->setEnabled(r.extrude);
+    DJmnuGroupObjects->setEnabled(r.group);
+    DJmnuUngroupObjects->setEnabled(r.ungroup);
+    DJmnuSaveObject->setEnabled(r.saveObject);
+    DJmnuUndo->setEnabled(editor().UndoEnabled);
+    DJmnuRedo->setEnabled(model.CanRedo());
+    DJmnuDelete->setEnabled(editor().DeleteEnabled);
+    DJmnuPaste->setEnabled(editor().PasteEnabled);
+    DJmnuPasteSpecial->setEnabled(editor().PasteEnabled);
+    DJmnuObjectProps->setEnabled(editor().PropertiesEnabled &&
+                                 static_cast<bool>(model.openProperties));
 }
 
 void frmDrawJobsite::OptionsMenuOpening() {
-    Item("DJmnuZeroSigDigits")->setText(Q(DimensionItemText(-1)));
-    Item("DJmnuOneSigDigit")->setText(Q(DimensionItemText(1)));
-    Item("DJmnuTwoSigDigits")->setText(Q(DimensionItemText(2)));
-    Item("DJmnuDrawIncrement")->setText(Q(DrawIncrementItemText()));
+    DJmnuZeroSigDigits->setText(Q(DimensionItemText(-1)));
+    DJmnuOneSigDigit->setText(Q(DimensionItemText(1)));
+    DJmnuTwoSigDigits->setText(Q(DimensionItemText(2)));
+    DJmnuDrawIncrement->setText(Q(DrawIncrementItemText()));
     SetScaleChecks();
     SetOptionChecks();
 }
 
 void frmDrawJobsite::ViewMenuOpening() {
-    Item("DJmnuResetJobSite")->setEnabled(view().JobsiteRotation != 0);
-    Item("DJmnuViewText")->setChecked(project_->Site.ShowTextLabels);
+    DJmnuResetJobSite->setEnabled(view().JobsiteRotation != 0);
+    DJmnuViewText->setChecked(project_->Site.ShowTextLabels);
 }
 
 void frmDrawJobsite::DJmnuDrawIncrement_Click() {
@@ -384,16 +407,16 @@ void frmDrawJobsite::DJmnuDrawIncrement_Click() {
     const auto answer =
         dialogs().InputBox(prompt, "", EntryNumberText(std::max(0.0, prefs().DrawIncrement)));
     (void)SetDrawIncrementFromAnswer(answer);
-    Item("DJmnuDrawIncrement")->setText(Q(DrawIncrementItemText()));
+    DJmnuDrawIncrement->setText(Q(DrawIncrementItemText()));
 }
 
 void frmDrawJobsite::ApplyFileResult(const FileCommandResult& r) {
-    if (r.setLiftDisplay) Item("DJmnuLiftDisplay")->setEnabled(r.liftDisplay);
+    if (r.setLiftDisplay) DJmnuLiftDisplay->setEnabled(r.liftDisplay);
     if (!r.changed) return;
     // A site cleared or read from a file.
     AnnounceSiteChange();
     SetViewModeCheckBox();
-    Item("DJmnuViewText")->setChecked(project_->Site.ShowTextLabels);
+    DJmnuViewText->setChecked(project_->Site.ShowTextLabels);
     ApplyRedraw(EditorRedraw::Full);
 }
 

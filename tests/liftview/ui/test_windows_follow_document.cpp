@@ -1,0 +1,239 @@
+// The windows beside the lift follow the document. The program starts as a
+// user meets it, the crane road leads to the lift view of a carrier crane on
+// outriggers, and the capacity strip, the outrigger loads and the clearance
+// panel are opened over it. Then a crane's pose, chart and load, the rigging,
+// the site and the job are changed, each through a command that redraws the
+// lift itself where there is one, and each as a command does that tells no
+// window (the document edited, then the program's events handled). After
+// every command each window shows what the core works out for the lift as it
+// stands: the lift view's readouts, the strip against a fresh rating, the pad
+// loads against a fresh look-up, the panel against a fresh measurement.
+#include "charts/outrigger_loads.h"
+#include "charts/ui/frmCapacity.h"
+#include "charts/ui/frmOutrigger.h"
+#include "charts/ui/frmSelectCharts.h"
+#include "collision/clearance_texts.h"
+#include "collision/ui/frmCollision.h"
+#include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
+#include "geometry/crane_pose.h"
+#include "jobspec/job_spec.h"
+#include "liftview/bar_encoding.h"
+#include "liftview/ui/frmInputIT.h"
+#include "liftview/ui/frmLiftDisplay.h"
+#include "loads/load_entry.h"
+#include "loads/ui/frmLoadDimens.h"
+#include "project/lift_capacity.h"
+#include "project/lift_context.h"
+#include "project/lift_project.h"
+#include "project/project_clearances.h"
+#include "project/ui/document_watch.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "site/site_objects.h"
+#include "support/sample_library.h"
+#include "support/test_env.h"
+#include "support/ui/crane_road.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace veltrano;
+
+namespace {
+
+// A fresh rating of the current crane, on copies of what it reads.
+CapacityStripView FreshRating() {
+    LiftProject copy = liftProject();
+    LiftContext c = ContextOf(copy, CraneIndex{copy.Cranes.CurrentCrane}, ProgramLiftSettings());
+    Crane& record = *copy.CraneAt(copy.Cranes.CurrentCrane);
+    record.CapacityCheckHeld = 0;
+    record.HeldRating.reset();
+    return CheckCapacity(c);
+}
+
+// A fresh measurement of the cranes' clearances, on a copy of the project.
+CraneClearanceResult FreshClearance() {
+    LiftProject copy = liftProject();
+    const std::vector<LiftContext> cranes = CraneContextsOf(copy, ProgramLiftSettings());
+    ClearanceCheck check;
+    const ClearanceResults r = MeasureClearances(cranes, copy.Cranes.CurrentCrane,
+                                                 ProgramClearanceSettings(nullptr), check);
+    return r.Crane(1);
+}
+
+QString Cells(const frmCapacity& w) {
+    QString s;
+    for (int k = 0; k < kStripCells; ++k)
+        s += w.Label2[k]->text() + " ";
+    return s;
+}
+
+QString Cells(const CapacityStripView& v) {
+    QString s;
+    for (int k = 0; k < kStripCells; ++k)
+        s += QString::fromStdString(v.Cells[k]) + " ";
+    return s;
+}
+
+// The program waits for the user's next command: the events of this one are
+// handled first (a timer stands for the command's own event).
+void LetTheProgramWait() {
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, [] {});
+    QTimer::singleShot(40, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+class TestWindowsFollowDocument : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnv> env;
+    frmLiftDisplay* lift = nullptr;
+
+    void CheckEveryWindow(const char* step) {
+        const Crane& crane = *liftProject().CurrentCrane();
+        const double f = prefs().LengthFactor;
+        QCOMPARE(lift->Label1[5]->text().toStdString(),
+                 FormatNumber(crane.TipHeight * f, "##0.0#"));
+        QCOMPARE(lift->Label1[6]->text().toStdString(),
+                 FormatNumber(crane.LoadRadius * f, "##0.0#"));
+
+        frmCapacity* strip = frmCapacity::Current();
+        QVERIFY2(strip && strip->isVisible(), step);
+        const CapacityStripView rating = FreshRating();
+        QVERIFY2(
+            Cells(*strip) == Cells(rating),
+            qPrintable(QString("%1: strip %2, fresh %3").arg(step, Cells(*strip), Cells(rating))));
+        QCOMPARE(lift->Label1[6]->text().toStdString(), rating.Cells[3]);
+
+        frmOutrigger* pads = frmOutrigger::Current();
+        QVERIFY2(pads && pads->isVisible(), step);
+        const OutriggerLoadsView loads = OutriggerLoadsOf(crane, liftProject().Job.GrossLoadWeight);
+        QVERIFY2(loads.TableFound && !loads.ReadFailed, step);
+        for (std::size_t k = 0; k < 4; ++k)
+            QVERIFY2(pads->lblOutrigger[k]->text().toStdString() == loads.PadTexts[k],
+                     qPrintable(QString("%1: pad %2 shows %3, fresh %4")
+                                    .arg(step)
+                                    .arg(k)
+                                    .arg(pads->lblOutrigger[k]->text(),
+                                         QString::fromStdString(loads.PadTexts[k]))));
+
+        frmCollision* panel = frmCollision::Current();
+        QVERIFY2(panel && panel->isVisible(), step);
+        const CraneClearanceResult clear = FreshClearance();
+        QVERIFY2(panel->lblDistCraneToObj[1]->text().toStdString() ==
+                     ClearanceLabel(clear.CraneToObject, false),
+                 qPrintable(QString("%1: crane to object %2, fresh %3")
+                                .arg(step, panel->lblDistCraneToObj[1]->text())
+                                .arg(clear.CraneToObject)));
+    }
+
+    frmInputIT* Tool(int quantity) {
+        lift->SSCommand1[static_cast<std::size_t>(quantity)]->click();
+        QApplication::processEvents();
+        return frmInputIT::Current();
+    }
+    void Type(int quantity, const char* answer) {
+        frmInputIT* t = Tool(quantity);
+        QVERIFY(t);
+        env->dialogs().answerText(answer);
+        QTest::mouseClick(t->lblInput, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase() { WatchOpenProjectAfterEvents(qApp); }
+    void init() {
+        env = std::make_unique<test::TestEnv>();
+        SetLabelsToEnglish();
+        QVERIFY(test::UseSampleCraneLibrary(*env));
+    }
+    void cleanup() {
+        frmCollision::CloseIfShown();
+        frmOutrigger::CloseIfShown();
+        test::CloseRoadWindows();
+        env.reset();
+    }
+
+    void everyWindowShowsTheLiftAfterEachCommand() {
+        QVERIFY(prefs().ShowPrintArea);
+        test::WalkCraneRoad({.crane = "TC90", .boom = "90", .jib = "0", .chart = "TC90_360.bin"});
+        if (QTest::currentTestFailed()) return;
+        lift = &frmLiftDisplay::Instance();
+        QVERIFY(lift->isVisible());
+        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 4000;
+        // A shed 40 ft behind the crane, inside its tail swing at some slews.
+        SiteObject shed;
+        shed.TypeCode = sitetype::Box;
+        shed.X1 = -60, shed.X2 = -45, shed.Y1 = 0, shed.Y2 = 12, shed.Z1 = -20, shed.Z2 = 20;
+        AddSiteObject(shed);
+        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
+        lift->Item("LDmnuOutriggers")->trigger();
+        lift->Item("LDmnuCollision")->trigger();
+        QVERIFY(frmCollision::Current());
+        env->dialogs().answerButton(mb::OK);
+        frmCollision::Current()->chkCollisions->click();
+        QVERIFY(programValues().collision.CollisionCheckOn);
+        QApplication::processEvents();
+        LetTheProgramWait();
+        CheckEveryWindow("opened");
+
+        Crane& crane = *liftProject().CurrentCrane();
+        struct Step {
+            const char* what;
+            std::function<void()> command;
+        };
+        const Step steps[] = {
+            // Commands that redraw the lift themselves.
+            {"boom angle typed", [&] { Type(kQuantityBoomAngle, "50"); }},
+            {"swing typed", [&] { Type(kQuantitySwing, "90"); }},
+            {"boom length typed", [&] { Type(kQuantityBoomLength, "70"); }},
+            {"load weight in Edit > Load",
+             [&] {
+                 env->dialogs().answerText("9000");
+                 QTimer::singleShot(0, [] {
+                     if (auto* d =
+                             qobject_cast<frmLoadDimens*>(QApplication::activeModalWidget())) {
+                         d->Label2_Click(loadrow::Weight);
+                         d->accept();
+                     }
+                 });
+                 lift->Item("LDmnuBaseLoadProps")->trigger();
+             }},
+            // The same parts changed as a command does that tells no window.
+            {"pose", [&] { crane.BoomAngle = 65, crane.SwingAngle = 200; }},
+            {"chart's boom length", [&] { crane.BoomLength = 90; }},
+            {"load", [&] { crane.LoadWeight = 3000; }},
+            {"job's load weight",
+             [&] { jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 12000; }},
+            {"rigging",
+             [&] {
+                 liftProject().Rigging.UseRiggingWeights = true;
+                 liftProject().Rigging.RiggingWeights[0] = 800;
+             }},
+            {"site", [&] { liftProject().Site.at(1).X2 = -30; }},
+        };
+        for (const Step& s : steps) {
+            s.command();
+            QApplication::processEvents();
+            LetTheProgramWait();
+            CheckEveryWindow(s.what);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+};
+
+QTEST_MAIN(TestWindowsFollowDocument)
+#include "test_windows_follow_document.moc"
