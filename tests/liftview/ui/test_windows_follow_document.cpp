@@ -179,9 +179,9 @@ private slots:
         shed.TypeCode = sitetype::Box;
         shed.X1 = -60, shed.X2 = -45, shed.Y1 = 0, shed.Y2 = 12, shed.Z1 = -20, shed.Z2 = 20;
         AddSiteObject(shed);
-        lift->Item("LDmnuCurrentCapacityCurrent")->trigger();
-        lift->Item("LDmnuOutriggers")->trigger();
-        lift->Item("LDmnuCollision")->trigger();
+        lift->LDmnuCurrentCapacityCurrent->trigger();
+        lift->LDmnuOutriggers->trigger();
+        lift->LDmnuCollision->trigger();
         QVERIFY(frmCollision::Current());
         env->dialogs().answerButton(mb::OK);
         frmCollision::Current()->chkCollisions->click();
@@ -206,11 +206,11 @@ private slots:
                  QTimer::singleShot(0, [] {
                      if (auto* d =
                              qobject_cast<frmLoadDimens*>(QApplication::activeModalWidget())) {
-                         d->Label2_Click(loadrow::Weight);
+                         d->EditLoadValue(loadrow::Weight);
                          d->accept();
                      }
                  });
-                 lift->Item("LDmnuBaseLoadProps")->trigger();
+                 lift->LDmnuBaseLoadProps->trigger();
              }},
             // The same parts changed as a command does that tells no window.
             {"pose", [&] { crane.BoomAngle = 65, crane.SwingAngle = 200; }},
