@@ -21,8 +21,7 @@ Point4 P(double x, double y, double z) {
 
 } // namespace
 
-void LeanMastToReach(float reach, double L, float towerLength, double DS,
-                     LatticeModelScalars& k) {
+void LeanMastToReach(float reach, double L, float towerLength, double DS, LatticeModelScalars& k) {
     const double rest = L * L - static_cast<double>(reach) * reach;
     k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
     if (k.MastUpright) {
