@@ -1,4 +1,5 @@
 #include "charts/ui/frmLoadChart.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/help_files.h"
 #include "app/program_exit.h"
@@ -120,11 +121,13 @@ frmLoadChart::frmLoadChart()
 void frmLoadChart::BuildControls() {
     auto* client = new QWidget(this);
     client->setObjectName("frmLoadChartClient");
-    client->setStyleSheet("#frmLoadChartClient { background:rgb(192,192,192); }");
+    client->setStyleSheet(
+        "#frmLoadChartClient { background:" + CssColour(FaceColour(QColor(192, 192, 192))) + "; }");
     setCentralWidget(client);
     Label1 = MakeLabel(client, "Label1",
                        "background:rgb(0,0,128); color:white; border:1px solid black;");
-    Label2 = MakeLabel(client, "Label2", "background:white; color:black; border:1px solid black;");
+    Label2 = MakeLabel(client, "Label2",
+                       "background:palette(base); color:palette(text); border:1px solid black;");
     Label2->installEventFilter(this);
     for (int k = 0; k < 14; ++k) {
         Label5[k] = MakeLabel(client, QString("Label5_%1").arg(k), kHeadingStyle);
@@ -149,7 +152,8 @@ void frmLoadChart::BuildControls() {
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    Grid1->setStyleSheet("QTableView { font-size:8pt; background:white; gridline-color:#a0a0a0; }"
+    Grid1->setStyleSheet("QTableView { font-size:8pt; " + ValueBoxColours() +
+                         " gridline-color:#a0a0a0; }"
                          "QTableView::item:selected { background:rgb(0,0,128); color:white; }");
     Grid1->viewport()->installEventFilter(this);
     Command1 = new QPushButton(client);
