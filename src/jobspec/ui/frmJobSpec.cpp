@@ -15,6 +15,7 @@
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "project/ui/project_signals.h"
 #include "scene/ui/qpainter_target.h"
@@ -48,6 +49,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace veltrano {
 
@@ -298,7 +301,7 @@ JobSpecification& frmJobSpec::Job() const {
 }
 
 frmJobSpec::JobStep::JobStep(frmJobSpec& window)
-    : window_(window), outer_(window.openStep_), before_(window.Job()) {
+    : window_(window), outer_(window.openStep_), before_(window.Job()), command_(window.Project()) {
     window_.openStep_ = this;
 }
 
@@ -314,7 +317,9 @@ void frmJobSpec::JobStep::Redraw() {
     }
     for (JobStep* step = this; step; step = step->outer_)
         step->before_ = now;
-    window_.Project().Changes.Announce(ProjectPart::Job);
+    // The window draws its sketch as it hears of the job's change.
+    const std::vector<ProjectPart> told = AnnounceChangesSoFar(window_.Project());
+    if (std::find(told.begin(), told.end(), ProjectPart::Job) == told.end()) window_.RedrawSketch();
 }
 
 void frmJobSpec::BuildControls() {

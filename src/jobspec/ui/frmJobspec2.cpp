@@ -4,6 +4,7 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/obstruction_list.h"
 #include "platform/dialog_port.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "text/ui_text.h"
@@ -308,6 +309,7 @@ void frmJobspec2::EditStarted(int row) {
 
 bool frmJobspec2::EditEnded(int row, const QString& text, QString& shown) {
     app().ErrorReported = false;
+    ProjectCommand command(project_);
     const JobSpecification before = project_.Job;
     auto result = ApplyObstructionListEntry(mode_, row, text.toStdString(), project_.Job);
     if (!result) {
@@ -327,7 +329,8 @@ void frmJobspec2::Stored(const JobSpecification& before) {
         if (redraw_) redraw_();
         return;
     }
-    project_.Changes.Announce(ProjectPart::Job);
+    const std::vector<ProjectPart> told = AnnounceChangesSoFar(project_);
+    if (std::find(told.begin(), told.end(), ProjectPart::Job) == told.end() && redraw_) redraw_();
 }
 
 void frmJobspec2::cmdDone_Click() {

@@ -981,7 +981,6 @@ void frmLiftDisplay::ShowCustomScale() {
 }
 
 void frmLiftDisplay::BuildToolbarActions() {
-    using W = frmLiftDisplay;
     auto make = [this](int index, const char* name) {
         auto* a = new QAction(this);
         a->setObjectName(name);
@@ -989,19 +988,25 @@ void frmLiftDisplay::BuildToolbarActions() {
         toolbarActions_[index] = a;
         return a;
     };
+    // Each button is one command on the document.
+    auto command = [this](QAction* a, auto run) {
+        connect(a, &QAction::triggered, this, [run] {
+            ProjectCommand command(liftProject());
+            run();
+        });
+    };
     static constexpr const char* kQuantityNames[8] = {
         "actXPosition",  "actZPosition",       "actSwingAngle", "actBoomAngle",
         "actBoomLength", "actLuffingJibAngle", "actHookHeight", "actTrolleyRadius"};
     for (int q = 0; q < 8; ++q)
-        connect(make(q, kQuantityNames[q]), &QAction::triggered, this,
-                [this, q] { onAdjustQuantity(q); });
-    connect(make(9, "actPanView"), &QAction::triggered, this, &W::onPanView);
-    connect(make(10, "actZoomIn"), &QAction::triggered, this, [this] { onZoom(true); });
-    connect(make(11, "actZoomOut"), &QAction::triggered, this, [this] { onZoom(false); });
-    connect(make(12, "actDetachLoad"), &QAction::triggered, this, &W::onDetachLoad);
-    connect(make(13, "actAttachLoad"), &QAction::triggered, this, &W::onAttachLoad);
-    connect(make(14, "actToElevation"), &QAction::triggered, this, &W::onToolbarElevation);
-    connect(make(15, "actToPlan"), &QAction::triggered, this, &W::onToolbarPlan);
+        command(make(q, kQuantityNames[q]), [this, q] { onAdjustQuantity(q); });
+    command(make(9, "actPanView"), [this] { onPanView(); });
+    command(make(10, "actZoomIn"), [this] { onZoom(true); });
+    command(make(11, "actZoomOut"), [this] { onZoom(false); });
+    command(make(12, "actDetachLoad"), [this] { onDetachLoad(); });
+    command(make(13, "actAttachLoad"), [this] { onAttachLoad(); });
+    command(make(14, "actToElevation"), [this] { onToolbarElevation(); });
+    command(make(15, "actToPlan"), [this] { onToolbarPlan(); });
 
     // The three drawing styles: exactly the current one is down; choosing the
     // one already down keeps it down and draws again.
