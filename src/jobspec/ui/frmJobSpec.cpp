@@ -1,4 +1,5 @@
 #include "jobspec/ui/frmJobSpec.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
@@ -63,7 +64,8 @@ void StyleCaption(QLabel* l) {
 void StyleValue(QLabel* l) {
     MarkNoToolTip(l);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet("QLabel { color: black; background: white; border: 1px solid black; }");
+    l->setStyleSheet(
+        "QLabel { color: palette(text); background: palette(base); border: 1px solid black; }");
 }
 
 // The one window lives until it is unloaded; at the end of the program it
@@ -318,7 +320,7 @@ void frmJobSpec::JobStep::Redraw() {
 void frmJobSpec::BuildControls() {
     auto* c = new QWidget(this);
     setCentralWidget(c);
-    c->setStyleSheet("background: rgb(192,192,192);");
+    c->setStyleSheet("background: " + CssColour(FaceColour(QColor(192, 192, 192))) + ";");
     QFont small = c->font();
     small.setPointSizeF(7.5);
     c->setFont(small);
@@ -371,7 +373,7 @@ void frmJobSpec::BuildControls() {
     for (int i = 0; i < 13; ++i) {
         auto* t = new QLineEdit(c);
         t->setObjectName(QString("txtObstruct_%1").arg(i));
-        t->setStyleSheet("background: white;");
+        t->setStyleSheet(ValueBoxColours());
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, i] { txtObstruct_Change(i); });
         txtObstruct[i] = t;

@@ -99,8 +99,8 @@ frmLoadDimens::frmLoadDimens(LiftProject& project, QWidget* parent)
         value->setObjectName(QString("Label2_%1").arg(row));
         value->setAlignment(Qt::AlignCenter);
         value->setMinimumWidth(row == loadrow::Angle ? 60 : 110);
-        value->setStyleSheet(
-            "QLabel { background: white; color: black; border: 1px solid #808080; padding: 3px; }");
+        value->setStyleSheet("QLabel { background: palette(base); color: palette(text); border: "
+                             "1px solid #808080; padding: 3px; }");
         value->setCursor(Qt::PointingHandCursor);
         value->installEventFilter(this);
         if (row <= loadrow::Weight) MarkNoToolTip(value);

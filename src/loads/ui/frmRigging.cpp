@@ -52,8 +52,8 @@ frmRigging::frmRigging(LiftProject& project, QWidget* parent)
         value->setObjectName(QString("Label2_%1").arg(place));
         value->setAlignment(Qt::AlignCenter);
         value->setMinimumWidth(110);
-        value->setStyleSheet(
-            "QLabel { background: white; color: black; border: 1px solid #808080; padding: 3px; }");
+        value->setStyleSheet("QLabel { background: palette(base); color: palette(text); border: "
+                             "1px solid #808080; padding: 3px; }");
         value->setCursor(Qt::PointingHandCursor);
         value->installEventFilter(this);
         grid->addWidget(caption, row, 0);
