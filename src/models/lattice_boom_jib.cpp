@@ -33,7 +33,6 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;
-    auto& tip = q.BoomTipChain;
 
     // Jib group; without a jib its chords collapse onto the boom-tip point and
     // the jib-only points keep what they held.
@@ -47,20 +46,16 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
         q.JibTipCentre = P(static_cast<float>(FJL / DS), 0.0f, 0.0f);
         q.JibTipLeft = P(q.JibTipCentre.x, 0.0f, d.JibTipHalfWidth());
         q.JibTipRight = P(q.JibTipCentre.x, 0.0f, -d.JibTipHalfWidth());
-        const float head = q.JibTipCentre.x - d.JibChordEndShortOfTip();
-        tip[JibChordTopLeftHead] = P(head, d.JibChordHeight(), d.JibHalfWidth());
-        tip[JibChordTopRightHead] = P(head, d.JibChordHeight(), -d.JibHalfWidth());
-        tip[JibChordBottomLeftHead] = P(head, -d.JibChordDepth(), d.JibHalfWidth());
-        tip[JibChordBottomRightHead] = P(head, -d.JibChordDepth(), -d.JibHalfWidth());
-        tip[JibChordTopLeftButt] = P(d.JibChordStart(), d.JibChordHeight(), d.JibHalfWidth());
-        tip[JibChordTopRightButt] = P(d.JibChordStart(), d.JibChordHeight(), -d.JibHalfWidth());
-        tip[JibChordBottomLeftButt] = P(d.JibChordStart(), -d.JibChordDepth(), d.JibHalfWidth());
-        tip[JibChordBottomRightButt] = P(d.JibChordStart(), -d.JibChordDepth(), -d.JibHalfWidth());
     } else {
         q.JibTipCentre = P(0.0f, 0.0f, 0.0f);
-        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
-            tip[static_cast<std::size_t>(s)] = P(0.0f, 0.0f, 0.0f);
     }
+    SetJibChordPoints(q.JibTipCentre.x, withJib,
+                      JibChordSizes{.EndShortOfTip = d.JibChordEndShortOfTip(),
+                                    .Height = d.JibChordHeight(),
+                                    .Depth = d.JibChordDepth(),
+                                    .HalfWidth = d.JibHalfWidth(),
+                                    .Start = d.JibChordStart()},
+                      q.BoomTipChain);
 
     // Boom head and chords.
     q.BoomTipCentre = P(blu, 0.0f, 0.0f);
