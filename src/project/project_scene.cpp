@@ -1,5 +1,6 @@
 #include "project/project_scene.h"
 
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
@@ -174,11 +175,20 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
     const bool cad = IsCadTarget(target);
 
     if (forceOrderReady) orderReady = -1;
+    // The lift view's redraw while the site is being rotated shows the
+    // rotation's preview, the selected crane's attached jib put back on.
+    if (target && !onPrinter && sceneWindowFlags().RotateDialogOpen &&
+        target->owner() == CanvasOwner::LiftDisplay) {
+        if (sv.ShowRotatePreview) sv.ShowRotatePreview();
+        if (Crane* r = project.CraneAt(s.SelectedCrane))
+            RestoreAttachedJib(*r, *r, r->Data.ConfigurationParameters);
+    }
     d.ReadStaleCraneFiles();
     d.Select(s.SelectedCrane);
     d.Pose(s.SelectedCrane);
     d.StoreCurrent();
     if (!target) return;
+    const SceneHourglass hourglass;
 
     WindowValues w;
     if (!cad) {

@@ -649,7 +649,7 @@ bool frmMainMenu::MMmnuLoadJobsite_Click() {
             craneChoice().CurrentChartFile = programValues().site.LastLiftChartFile;
     }
     SetMousePointer(pointer::Default);
-    if (!frmDrawJobsite::Show(liftProject())) return false;
+    if (!frmDrawJobsite::Show(liftProject(), sceneOrder())) return false;
     ShowOtherMainWindow(frmDrawJobsite::Window());
     return true;
 }
@@ -683,7 +683,7 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
         craneChoice().CraneTypeCode = 0;
         files.JobSiteModified = false;
         files.ProjectModified = false;
-        if (!frmDrawJobsite::Show(liftProject())) return false;
+        if (!frmDrawJobsite::Show(liftProject(), sceneOrder())) return false;
         ShowOtherMainWindow(frmDrawJobsite::Window());
         return true;
     }
@@ -710,7 +710,8 @@ void frmMainMenu::MMmnuEditJobsite_Click() {
         std::string none;
         if (!DoLoad(none, liftProject().Rigging)) return;
     }
-    if (frmDrawJobsite::Show(liftProject())) ShowOtherMainWindow(frmDrawJobsite::Window());
+    if (frmDrawJobsite::Show(liftProject(), sceneOrder()))
+        ShowOtherMainWindow(frmDrawJobsite::Window());
 }
 
 void frmMainMenu::MMmnuJobspec_Click() {

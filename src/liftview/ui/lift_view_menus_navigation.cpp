@@ -163,7 +163,7 @@ void frmLiftDisplay::EditJobsite() {
     app().CallerForm = "frmLiftDisplay";
     if (liftView().DisplayIdle != 1) return;
     BusyPointer busy;
-    if (!frmDrawJobsite::Show(liftProject())) return;
+    if (!frmDrawJobsite::Show(liftProject(), sceneOrder())) return;
     const bool capacityShown = liftView().CapacityWindowShown;
     LeaveFor(frmDrawJobsite::Window());
     // The capacity strip closes with the lift view and comes back with it.

@@ -480,7 +480,7 @@ class TestEveryWindowText : public QObject {
     // The site editor and its object dialogs.
     void EditorWindows() {
         road = "editor";
-        QVERIFY(frmDrawJobsite::Show(liftProject()));
+        QVERIFY(frmDrawJobsite::Show(liftProject(), sceneOrder()));
         Look();
         SiteObject box;
         box.TypeCode = sitetype::Box;

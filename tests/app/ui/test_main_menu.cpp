@@ -190,7 +190,7 @@ void StartWithShippedLanguages(StartFixture& f, QtStartupHost& host) {
     frmJobSpec::Instance().show();
     ShowSampleSearchResults();
     if (QTest::currentTestFailed()) return;
-    QVERIFY(frmDrawJobsite::Show(liftProject()));
+    QVERIFY(frmDrawJobsite::Show(liftProject(), sceneOrder()));
     // The preview drawn as its activation draws it; the confirmation shown
     // beside it.
     auto* preview = new frmPrintPreview(&frmLiftDisplay::Instance());

@@ -173,7 +173,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(frmCollision::Show(&lift, liftProject()));
         frmJobSpec::Instance();
-        frmDrawJobsite::Show(liftProject());
+        frmDrawJobsite::Show(liftProject(), sceneOrder());
         frmLoadChart::Show(craneChoice().CurrentChartFile);
         QApplication::processEvents();
 

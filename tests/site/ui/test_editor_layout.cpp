@@ -51,7 +51,7 @@ private slots:
         QScreen* screen = test::UseScreen(size);
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
         test::UseLanguage(lang::English);
-        QVERIFY(frmDrawJobsite::Show(liftProject()));
+        QVERIFY(frmDrawJobsite::Show(liftProject(), sceneOrder()));
         frmDrawJobsite* w = frmDrawJobsite::Instance();
         test::ShowOn(w, screen);
         // The language switched while the window is open, as a user does it.
@@ -79,7 +79,7 @@ private slots:
     }
 
     void toolButtonsAreNamedActions() {
-        QVERIFY(frmDrawJobsite::Show(liftProject()));
+        QVERIFY(frmDrawJobsite::Show(liftProject(), sceneOrder()));
         frmDrawJobsite* w = frmDrawJobsite::Instance();
         // The view buttons and the View menu share their commands.
         QCOMPARE(w->SSCommand1[editortool::ViewIsPlan]->defaultAction(), w->DJmnuElevation);
@@ -124,14 +124,14 @@ private slots:
     void theUsersSizeComesBack() {
         QScreen* screen = test::UseScreen(test::kWideScreen);
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
-        QVERIFY(frmDrawJobsite::Show(liftProject()));
+        QVERIFY(frmDrawJobsite::Show(liftProject(), sceneOrder()));
         frmDrawJobsite* w = frmDrawJobsite::Instance();
         test::ShowOn(w, screen);
         w->resize(1500, 900);
         QApplication::processEvents();
         frmDrawJobsite::Unload();
         QApplication::processEvents();
-        QVERIFY(frmDrawJobsite::Show(liftProject()));
+        QVERIFY(frmDrawJobsite::Show(liftProject(), sceneOrder()));
         w = frmDrawJobsite::Instance();
         QApplication::processEvents();
         QCOMPARE(w->size(), QSize(1500, 900));

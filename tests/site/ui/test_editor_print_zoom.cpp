@@ -67,7 +67,7 @@ private slots:
         SetLabelsToEnglish();
         printFonts().InfoBoxFontName = "Arial";
         test::UseEditorTestView();
-        QVERIFY(frmDrawJobsite::Show(liftProject()));
+        QVERIFY(frmDrawJobsite::Show(liftProject(), sceneOrder()));
         w = frmDrawJobsite::Instance();
         w->resize(1400, 1000);
         QApplication::processEvents();

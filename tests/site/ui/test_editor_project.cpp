@@ -73,6 +73,9 @@ class TestEditorProject : public QObject {
     std::unique_ptr<test::TestEnv> env;
     // Outlives the editor shown on it: cleanup() closes the editor first.
     std::unique_ptr<LiftProject> fixture;
+    // The depth order the editor draws the fixture by; the open project's is
+    // the lift view's.
+    SceneOrder fixtureOrder;
     frmDrawJobsite* w = nullptr;
     // The redraw kinds the editor's model asked for, in order.
     std::vector<EditorRedraw> asked;
@@ -90,7 +93,8 @@ class TestEditorProject : public QObject {
         QTest::mouseRelease(canvas(), Qt::LeftButton, {}, to);
     }
     void Open(LiftProject& project) {
-        QVERIFY(frmDrawJobsite::Show(project));
+        QVERIFY(frmDrawJobsite::Show(project,
+                                     &project == &liftProject() ? sceneOrder() : fixtureOrder));
         w = frmDrawJobsite::Instance();
         w->resize(1400, 1000);
         QApplication::processEvents();
@@ -140,7 +144,7 @@ private slots:
         QCOMPARE(siteObjects().at(1).X1, 100.0f);
 
         // Opened again on the program's project, it edits that one.
-        QVERIFY(frmDrawJobsite::Show(liftProject()));
+        QVERIFY(frmDrawJobsite::Show(liftProject(), sceneOrder()));
         QCOMPARE(&w->Project(), &liftProject());
         w->SSCommand1[0]->click();
         Drag(At(30, 0), At(40, 8));

@@ -91,7 +91,7 @@ private slots:
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
         test::UseEditorTestView();
-        QVERIFY(frmDrawJobsite::Show(liftProject()));
+        QVERIFY(frmDrawJobsite::Show(liftProject(), sceneOrder()));
         w = frmDrawJobsite::Instance();
         w->resize(1400, 1000);
         QApplication::processEvents();

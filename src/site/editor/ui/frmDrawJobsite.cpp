@@ -345,11 +345,11 @@ void EditorCanvas::keyReleaseEvent(QKeyEvent* e) {
 
 // ---- Window
 
-bool frmDrawJobsite::Show(LiftProject& project) {
+bool frmDrawJobsite::Show(LiftProject& project, SceneOrder& order) {
     if (!g_editor)
-        g_editor = new frmDrawJobsite(project);
-    else if (&g_editor->Project() != &project)
-        g_editor->SetProject(project);
+        g_editor = new frmDrawJobsite(project, order);
+    else if (&g_editor->Project() != &project || g_editor->order_ != &order)
+        g_editor->SetProject(project, order);
     frmDrawJobsite* w = g_editor;
     w->leaving_ = false;
     w->setEnabled(true);
@@ -384,7 +384,8 @@ void frmDrawJobsite::Unload() {
     w->deleteLater();
 }
 
-frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), project_(&project) {
+frmDrawJobsite::frmDrawJobsite(LiftProject& project, SceneOrder& order)
+    : model(project.Site), project_(&project), order_(&order) {
     setObjectName("frmDrawJobsite");
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* central = new QWidget(this);
@@ -394,7 +395,7 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
     BuildToolbox(central);
     BuildLayout(central);
 
-    SetProject(project);
+    SetProject(project, order);
     EditorModel& m = model;
     m.redraw = [this](EditorRedraw k) { ApplyRedraw(k); };
     m.siteChanged = [this] { AnnounceSiteChange(); };
@@ -479,10 +480,10 @@ frmDrawJobsite::frmDrawJobsite(LiftProject& project) : model(project.Site), proj
 
 frmDrawJobsite::~frmDrawJobsite() = default;
 
-void frmDrawJobsite::SetProject(LiftProject& project) {
+void frmDrawJobsite::SetProject(LiftProject& project, SceneOrder& order) {
     delete signals_;
     project_ = &project;
-    projectOrder_ = SceneOrder{}; // built by the next drawing
+    order_ = &order; // rebuilt by the next full drawing
     model.EditSite(project.Site);
     // The undo steps are the project's; a project newly shown starts with
     // none, as the editor does.
@@ -496,10 +497,6 @@ void frmDrawJobsite::SetProject(LiftProject& project) {
         if (part != ProjectPart::Site || announcing_ || leaving_) return;
         ApplyRedraw(EditorRedraw::Full);
     });
-}
-
-SceneOrder& frmDrawJobsite::DrawnOrder() {
-    return project_ == &liftProject() ? sceneOrder() : projectOrder_;
 }
 
 void frmDrawJobsite::AnnounceSiteChange() {

@@ -82,9 +82,10 @@ private:
 class frmDrawJobsite : public QMainWindow {
     Q_OBJECT
 public:
-    // Shows the editor (loading it) on `project`; false when it cannot be
-    // shown.
-    static bool Show(LiftProject& project);
+    // Shows the editor (loading it) on `project`, drawn by `order`, the
+    // depth order of that project's scene (the lift view's, sceneOrder(), for
+    // the open project); false when it cannot be shown.
+    static bool Show(LiftProject& project, SceneOrder& order);
     // The editor's window once it is loaded, else nullptr.
     static QWidget* Window();
     static frmDrawJobsite* Instance();
@@ -95,9 +96,9 @@ public:
     // The project the editor edits.
     LiftProject& Project() const { return *project_; }
     // The depth order of the drawing box's scene, which its quick redraws
-    // keep and its hover and clicks find objects by: the program's on the
-    // open project; on another, the one the editor's own drawing built.
-    SceneOrder& DrawnOrder();
+    // keep and its hover and clicks find objects by: the one it was shown
+    // with.
+    SceneOrder& DrawnOrder() { return *order_; }
 
     EditorModel model;
     EditorCanvas* Picture1 = nullptr;
@@ -193,9 +194,9 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:
-    explicit frmDrawJobsite(LiftProject& project);
+    frmDrawJobsite(LiftProject& project, SceneOrder& order);
     ~frmDrawJobsite() override;
-    void SetProject(LiftProject& project);
+    void SetProject(LiftProject& project, SceneOrder& order);
     void BuildToolbox(QWidget* side);
     void BuildMenus();
     void BuildLayout(QWidget* central);
@@ -204,8 +205,8 @@ private:
     QAction* AddItem(QMenu* menu, const std::string& name, const QString& text);
 
     LiftProject* project_;
-    // The depth order drawn of a project other than the open one.
-    SceneOrder projectOrder_;
+    // The depth order the editor draws its project by.
+    SceneOrder* order_;
     ProjectSignals* signals_ = nullptr;
     bool announcing_ = false;
     std::array<QAction*, 16> toolActions_{};
