@@ -16,25 +16,26 @@ std::uint8_t Mix(std::uint8_t from, std::uint8_t to, double t) {
 }
 } // namespace
 
-double RelativeLuminance(Rgb c) {
+double RelativeLuminance(SrgbColour c) {
     return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
 }
 
-double ContrastRatio(Rgb a, Rgb b) {
+double ContrastRatio(SrgbColour a, SrgbColour b) {
     const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-Rgb ReadableOn(Rgb wanted, Rgb background, double ratio) {
+SrgbColour ReadableOn(SrgbColour wanted, SrgbColour background, double ratio) {
     if (ContrastRatio(wanted, background) >= ratio) return wanted;
-    const Rgb black{0, 0, 0}, white{255, 255, 255};
-    const Rgb end =
+    const SrgbColour black{0, 0, 0}, white{255, 255, 255};
+    const SrgbColour end =
         ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
     // The least step toward the end colour that reads; the end colour
     // itself when none does.
     for (int step = 1; step <= 20; ++step) {
         const double t = step / 20.0;
-        const Rgb mixed{Mix(wanted.r, end.r, t), Mix(wanted.g, end.g, t), Mix(wanted.b, end.b, t)};
+        const SrgbColour mixed{Mix(wanted.r, end.r, t), Mix(wanted.g, end.g, t),
+                               Mix(wanted.b, end.b, t)};
         if (ContrastRatio(mixed, background) >= ratio) return mixed;
     }
     return end;

@@ -7,22 +7,22 @@
 
 namespace veltrano {
 
-struct Rgb {
+struct SrgbColour {
     std::uint8_t r = 0, g = 0, b = 0;
 };
 
 inline constexpr double kReadableContrast = 4.5;
 
 // 0 for black, 1 for white.
-double RelativeLuminance(Rgb c);
+double RelativeLuminance(SrgbColour c);
 
 // From 1 up to 21; the same whichever colour is named first.
-double ContrastRatio(Rgb a, Rgb b);
+double ContrastRatio(SrgbColour a, SrgbColour b);
 
 // `wanted` when it reads on `background`; otherwise the nearest mix of
 // `wanted` toward black or white (whichever contrasts more with the
 // background) that reads there, so a blue note stays bluish on a dark
 // window.
-Rgb ReadableOn(Rgb wanted, Rgb background, double ratio = kReadableContrast);
+SrgbColour ReadableOn(SrgbColour wanted, SrgbColour background, double ratio = kReadableContrast);
 
 } // namespace veltrano

@@ -7,7 +7,7 @@ using namespace veltrano;
 // Ratios worked by hand from the sRGB luminance formula.
 TEST(ColourContrast, RatiosOfKnownPairs) {
     struct Case {
-        Rgb a, b;
+        SrgbColour a, b;
         double ratio;
     };
     const Case cases[] = {
@@ -24,19 +24,19 @@ TEST(ColourContrast, RatiosOfKnownPairs) {
 }
 
 TEST(ColourContrast, ReadableOnKeepsWhatReadsAndMendsWhatDoesNot) {
-    const Rgb blue{0, 0, 255}, darkGrey{0x35, 0x35, 0x35}, white{255, 255, 255};
-    const Rgb kept = ReadableOn(blue, white);
+    const SrgbColour blue{0, 0, 255}, darkGrey{0x35, 0x35, 0x35}, white{255, 255, 255};
+    const SrgbColour kept = ReadableOn(blue, white);
     EXPECT_EQ(kept.r, 0);
     EXPECT_EQ(kept.b, 255);
     // Blue on a dark window (1.8:1) is lightened until it reads, still
     // more blue than red.
     ASSERT_LT(ContrastRatio(blue, darkGrey), 2.0);
-    const Rgb mended = ReadableOn(blue, darkGrey);
+    const SrgbColour mended = ReadableOn(blue, darkGrey);
     EXPECT_GE(ContrastRatio(mended, darkGrey), kReadableContrast);
     EXPECT_GT(mended.b, mended.r);
     // A middle grey background, where neither end reads at 7:1 with room
     // to spare, still gets the end colour that reads best.
-    const Rgb grey{0x76, 0x76, 0x76};
-    const Rgb end = ReadableOn(grey, grey, 7.0);
-    EXPECT_GE(ContrastRatio(end, grey), ContrastRatio(Rgb{255, 255, 255}, grey));
+    const SrgbColour grey{0x76, 0x76, 0x76};
+    const SrgbColour end = ReadableOn(grey, grey, 7.0);
+    EXPECT_GE(ContrastRatio(end, grey), ContrastRatio(SrgbColour{255, 255, 255}, grey));
 }

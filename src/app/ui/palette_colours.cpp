@@ -7,7 +7,7 @@
 namespace veltrano {
 
 namespace {
-Rgb ToRgb(const QColor& c) {
+SrgbColour ToRgb(const QColor& c) {
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
             static_cast<std::uint8_t>(c.blue())};
 }
@@ -35,7 +35,7 @@ QColor FaceColour(const QColor& light) {
 constexpr double kReadableWithMargin = 5.0;
 
 QColor ReadableColour(const QColor& wanted, const QColor& background) {
-    const Rgb c = ReadableOn(ToRgb(wanted), ToRgb(background), kReadableWithMargin);
+    const SrgbColour c = ReadableOn(ToRgb(wanted), ToRgb(background), kReadableWithMargin);
     return QColor(c.r, c.g, c.b);
 }
 

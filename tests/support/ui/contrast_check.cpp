@@ -22,7 +22,7 @@ namespace veltrano::test {
 
 namespace {
 
-Rgb ToRgb(QRgb c) {
+SrgbColour ToRgb(QRgb c) {
     return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
             static_cast<std::uint8_t>(qBlue(c))};
 }
