@@ -12,6 +12,7 @@
 #include "geometry/side_panels.h"
 #include "models/lattice127/dims127.h"
 #include "models/lattice_boom_chords.h"
+#include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
@@ -70,19 +71,9 @@ void SetJibStrutTopAndBackstayAnchor(const Dims127& d, const Dims127& feet, bool
         q.JibBackstayAnchorCentre = P(Lb, 0.0f, 0.0f);
     } else {
         q.JibStrutTopCentre = P(0.0f, d.JibStrutHeight(), 0.0f);
-        float xA;
-        if (feet.JibBackstayAnchorAtChordButt() > 0.0f) {
-            xA = d.BoomChordStart();
-        } else if (BL * 0.25f < FJL) {
-            xA = static_cast<float>((BL - FJL) / DS);
-            if (xA < d.BoomChordStart())
-                xA = d.BoomChordStart();
-            else if (Lb - d.BoomChordEndShortOfTip() < xA)
-                xA = Lb - d.BoomChordEndShortOfTip();
-        } else {
-            xA = Lb * 0.25f < d.BoomChordEndShortOfTip() ? Lb - d.BoomChordEndShortOfTip()
-                                                         : Lb * 0.75f;
-        }
+        const float xA =
+            JibBackstayAnchorAlongBoom(feet.JibBackstayAnchorAtChordButt() > 0.0f, BL, FJL, DS, Lb,
+                                       d.BoomChordStart(), d.BoomChordEndShortOfTip());
         q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
     }
     const Point4 st = q.JibStrutTopCentre;

@@ -10,6 +10,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice128/dims128.h"
 #include "models/lattice_boom_chords.h"
+#include "models/lattice_boom_jib.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
@@ -182,19 +183,9 @@ Status BuildModel128(CraneTypeContext& c) {
     if (!withJib) {
         q.JibBackstayAnchorCentre = P(Lb, 0.0f, 0.0f);
     } else {
-        float xA;
-        if (feet.JibBackstayAnchorAtChordButt() > 0.0f) {
-            xA = d.BoomChordStart();
-        } else if (BL * 0.25f < FJL) {
-            xA = static_cast<float>((BL - FJL) / DS);
-            if (xA < d.BoomChordStart())
-                xA = d.BoomChordStart();
-            else if (Lb - d.BoomChordEndShortOfTip() < xA)
-                xA = Lb - d.BoomChordEndShortOfTip();
-        } else {
-            xA = Lb * 0.25f < d.BoomChordEndShortOfTip() ? Lb - d.BoomChordEndShortOfTip()
-                                                         : Lb * 0.75f;
-        }
+        const float xA =
+            JibBackstayAnchorAlongBoom(feet.JibBackstayAnchorAtChordButt() > 0.0f, BL, FJL, DS, Lb,
+                                       d.BoomChordStart(), d.BoomChordEndShortOfTip());
         q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
     }
     const Point4 T = q.JibStrutTopCentre;
