@@ -1,5 +1,6 @@
 #include "models/telescopic_carrier/carrier_plan_parts.h"
 
+#include "geometry/angles.h"
 #include "models/telescopic_crawler/tele_parts.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_quad.h"
@@ -8,6 +9,8 @@
 #include "parts/main_head_sheaves.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
+#include "scene/hoist_point.h"
+#include "scene/lacing.h"
 
 #include <utility>
 
@@ -72,6 +75,96 @@ Status DrawCarrierHeadSheaves(const CraneTypeContext& c, DrawingTarget& t, Rgb c
     f.Take(DrawMainHeadSheaves(c, t, c.ViewMode, colour, withJib));
     if (!IsCadTarget(&t) && c.ViewMode == kElevationViewMode) f.Take(DrawBoomNose(c, t, colour));
     return f.first;
+}
+
+CarrierDrawer::CarrierDrawer(CraneTypeContext& context, DrawingTarget& target, bool printLike_,
+                             std::string name)
+    : c(context), t(target), printLike(printLike_), craneName(std::move(name)),
+      crane(context.TelescopicCraneColor) {
+    SetupDrawingScale(&t, printLike, w);
+    SelectHoistPoint(c, false);
+}
+
+void CarrierDrawer::Take(Status s) {
+    if (first && !s) first = std::move(s);
+}
+
+AppError CarrierDrawer::MissingDrawer(const char* name) const {
+    return MissingCarrierDrawer(craneName, name);
+}
+
+void CarrierDrawer::HeadSheaves(bool withJib) {
+    Take(DrawCarrierHeadSheaves(c, t, crane, withJib));
+}
+
+void CarrierDrawer::Carrier(const TeleLatticeJibPoints* jib) {
+    const auto& draw = swingDrawers().DrawTeleCarrier;
+    Take(draw ? draw(c, t, jib, printLike, w) : Status{MissingDrawer("carrier")});
+}
+
+void CarrierDrawer::Elevation(const TeleLatticeJibPoints* jib, bool withJib) {
+    const float a = WrapAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle);
+    t.DrawWidth = 1.0f;
+    if (a >= 0.0f) {
+        Carrier(jib);
+        HeadSheaves(withJib);
+    } else {
+        HeadSheaves(withJib);
+        Carrier(jib);
+        t.DrawWidth = 1.0f;
+    }
+}
+
+void CarrierDrawer::BoomFaces() {
+    const SwingDrawers& s = swingDrawers();
+    Take(s.DrawTeleBoomFaces ? s.DrawTeleBoomFaces(c, t, printLike, w)
+                             : Status{MissingDrawer("boom face")});
+}
+
+void CarrierDrawer::Line(const Point4& a, const Point4& b) {
+    PartLine(t, c.ViewMode, a, b, kBlack);
+}
+
+void CarrierDrawer::Panel(const Point4& a, const Point4& b, const Point4& p, const Point4& q) {
+    (void)DrawPanelLacing(&t, kBlack, a, b, p, q, false);
+}
+
+void CarrierDrawer::StrutBodyLines(const Point4* strut) {
+    const Point4& head = strut[0];
+    auto B = [&](int k) -> const Point4& { return strut[k]; };
+    auto C = [&](int k) -> const Point4& { return strut[k + 2]; };
+    Line(head, B(1));
+    Line(head, B(2));
+    Line(head, C(1));
+    Line(head, C(2));
+    Line(B(2), C(2));
+    Line(C(3), B(1));
+    Line(C(4), B(2));
+    Line(C(5), C(1));
+    Line(C(6), C(2));
+}
+
+void CarrierDrawer::StrutFootLines(const Point4* strut, const Point4& first,
+                                   const Point4& second) {
+    Line(strut[5], first);
+    Line(strut[6], first);
+    Line(strut[7], second);
+    Line(strut[8], second);
+}
+
+Status CarrierCraneDrawable(const CraneTypeContext& c, const std::string& craneName,
+                            int lastEntry, std::int16_t typeCode) {
+    const bool readsFile = typeCode != 0;
+    if (!c.Model || !c.Lift || !c.Pose || (readsFile && !c.DimensionVector))
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    const CraneModelState& m = *c.Model;
+    const auto last = static_cast<std::size_t>(lastEntry);
+    // A crane whose last pose failed has no points of its own; drawing them
+    // would show another crane or nothing sane.
+    if (!m.GeometryValid || !m.HasCarrier || (readsFile && c.CraneTypeCode != typeCode) ||
+        m.ScaledDimensions.size() <= last || (readsFile && c.DimensionVector->size() <= last))
+        return AppError{errnum::InvalidCall, craneName + " was not posed, so it is not drawn."};
+    return Status{};
 }
 
 } // namespace veltrano

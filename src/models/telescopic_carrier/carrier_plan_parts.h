@@ -1,7 +1,10 @@
 #pragma once
 // The drawing steps the telescopic carrier types share: the carrier in plan
 // from the ground up to the upper works, the main-boom head sheaves with the
-// boom nose, and the message of a part drawer the program has not installed.
+// boom nose, the message of a part drawer the program has not installed, and
+// the drawer every carrier type builds its own on.
+#include "geometry/matrix4.h"
+#include "parts/part_pen.h"
 #include "scene/crane_type_registry.h"
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
@@ -31,5 +34,61 @@ Status DrawCarrierPlanBody(CraneTypeContext& context, DrawingTarget& target, boo
 // failure.
 Status DrawCarrierHeadSheaves(const CraneTypeContext& context, DrawingTarget& target, Rgb colour,
                               bool withJib);
+
+struct TeleLatticeJibPoints;
+
+// What the drawers of the carrier types share: the first failure of the
+// drawing kept while every part is still drawn, the elevation (the
+// depth-ordered carrier drawing and the head sheaves in the order the heading
+// of the upper works gives), the boom's faces, and lines and lacing panels in
+// black. A type's drawer adds its plan and its jib.
+struct CarrierDrawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    std::string craneName;
+    Rgb crane;
+    WindowValues w{};
+    Status first{};
+
+    // Sets up the drawing scale of the target and chooses the hoist point.
+    CarrierDrawer(CraneTypeContext& context, DrawingTarget& target, bool printLike,
+                  std::string craneName);
+
+    void Take(Status s);
+    AppError MissingDrawer(const char* name) const;
+    void HeadSheaves(bool withJib);
+    // The carrier drawing; `jib` (null for none) is the lattice jib it draws.
+    void Carrier(const TeleLatticeJibPoints* jib);
+    // Order A (a heading of 0 or more after folding into -180..180): the
+    // carrier, then the head sheaves; else the other way round.
+    void Elevation(const TeleLatticeJibPoints* jib, bool withJib);
+    void BoomFaces();
+    void Line(const Point4& a, const Point4& b);
+    void Panel(const Point4& a, const Point4& b, const Point4& p, const Point4& q);
+    // The jib strut's lines from its head (point 0) to both ends of its body
+    // (points 1 to 8), and from the foot end's corners to the points it stands
+    // on, `first` under corners 5 and 6, `second` under 7 and 8.
+    void StrutBodyLines(const Point4* strut);
+    void StrutFootLines(const Point4* strut, const Point4& first, const Point4& second);
+};
+
+// The carrier crane `craneName` can be drawn: its context is complete and its
+// model was posed as a carrier crane (GeometryValid) with scaled entries up
+// to `lastEntry`. A drawer that reads the crane file's entries too gives its
+// `typeCode`: the model must have been posed as that type, and the file's
+// entries must reach `lastEntry`.
+Status CarrierCraneDrawable(const CraneTypeContext& context, const std::string& craneName,
+                            int lastEntry, std::int16_t typeCode = 0);
+
+// Draws `drawer` in its context's view: the elevation (also into the CAD
+// document) or the plan. Gives the first failure.
+template <class Drawer> Status DrawCarrierInView(Drawer& drawer) {
+    if (drawer.c.ViewMode == kElevationViewMode || IsCadTarget(&drawer.t))
+        drawer.Elevation();
+    else
+        drawer.Plan();
+    return drawer.first;
+}
 
 } // namespace veltrano

@@ -8,7 +8,6 @@
 // strut's anchor line, pendant and backstay.
 #include "models/telescopic_carrier/model223.h"
 
-#include "geometry/angles.h"
 #include "models/telescopic_carrier/carrier_plan_parts.h"
 #include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_carrier/frames223.h"
@@ -17,7 +16,6 @@
 #include "models/telescopic_crawler/tele_parts.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
-#include "scene/hoist_point.h"
 #include "scene/lacing.h"
 
 namespace veltrano {
@@ -26,48 +24,14 @@ namespace {
 
 constexpr const char* kCraneName = "The telescopic carrier crane with a luffing jib (type 223)";
 
-AppError MissingDrawer(const char* name) {
-    return MissingCarrierDrawer(kCraneName, name);
-}
-
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    Rgb crane;
-    Status first;
+struct Drawer : CarrierDrawer {
     TeleLatticeJibPoints jib{}; // this crane's, for the carrier drawing
-
-    void Take(Status s) {
-        if (first && !s) first = std::move(s);
-    }
-    void HeadSheaves() {
-        Take(DrawCarrierHeadSheaves(c, t, crane, c.Lift->LuffingJibLength != 0.0f));
-    }
-    void Carrier() {
-        const auto& draw = swingDrawers().DrawTeleCarrier;
-        Take(draw ? draw(c, t, &jib, printLike, w) : Status{MissingDrawer("carrier")});
-    }
 
     // The carrier drawing draws the jib from the lattice-jib record, filled
     // here from this crane's own page points.
     void Elevation() {
         FillTeleLatticeJibPoints223(*c.Model, jib);
-        const float a = WrapAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle);
-        t.DrawWidth = 1.0f;
-        if (a >= 0.0f) {
-            Carrier();
-            HeadSheaves();
-        } else {
-            HeadSheaves();
-            Carrier();
-        }
-    }
-
-    void Line(const Point4& a, const Point4& b) { PartLine(t, c.ViewMode, a, b, kBlack); }
-    void Panel(const Point4& a, const Point4& b, const Point4& p, const Point4& q) {
-        (void)DrawPanelLacing(&t, kBlack, a, b, p, q, false);
+        CarrierDrawer::Elevation(&jib, c.Lift->LuffingJibLength != 0.0f);
     }
 
     void Jib() {
@@ -84,8 +48,6 @@ struct Drawer {
         const auto& head = g.JibHeadPoints.Page; // 1 the tip, 2-5 the head part's inner end
         auto S = [&](int k) -> const Point4& { return head[static_cast<std::size_t>(k)]; };
         const auto& strut = g.JibStrutPoints.Page;
-        auto B = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k)]; };
-        auto C = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k + 2)]; };
         const Point4& strutHead = strut[0];
 
         const std::vector<float>& sv = m.ScaledDimensions;
@@ -151,23 +113,10 @@ struct Drawer {
 
         // The strut: lines only, its foot on the adapter's upper ends when it
         // stands on the boom head or the offset pivot, else on the lower.
-        Line(strutHead, B(1));
-        Line(strutHead, B(2));
-        Line(strutHead, C(1));
-        Line(strutHead, C(2));
-        Line(B(2), C(2));
-        Line(C(3), B(1));
-        Line(C(4), B(2));
-        Line(C(5), C(1));
-        Line(C(6), C(2));
+        StrutBodyLines(strut.data());
         const float mounting = Dims223(*c.DimensionVector).StrutMountingCode();
         const bool onHead = mounting == 1.0f || mounting == 2.0f;
-        const Point4& p = onHead ? A(2) : A(4);
-        const Point4& q = onHead ? A(1) : A(3);
-        Line(C(3), p);
-        Line(C(4), p);
-        Line(C(5), q);
-        Line(C(6), q);
+        StrutFootLines(strut.data(), onHead ? A(2) : A(4), onHead ? A(1) : A(3));
 
         t.DrawWidth = 1.0f;
         Line(g.JibStrutPoints.Page[9], g.StrutFootLinePoints.Page[0]);
@@ -176,12 +125,10 @@ struct Drawer {
     }
 
     void Plan() {
-        const SwingDrawers& s = swingDrawers();
-        Take(DrawCarrierPlanOutriggers(c, t, printLike, kCraneName));
-        Take(DrawCarrierPlanBody(c, t, printLike, w, crane, kCraneName));
-        HeadSheaves();
-        Take(s.DrawTeleBoomFaces ? s.DrawTeleBoomFaces(c, t, printLike, w)
-                                 : Status{MissingDrawer("boom face")});
+        Take(DrawCarrierPlanOutriggers(c, t, printLike, craneName));
+        Take(DrawCarrierPlanBody(c, t, printLike, w, crane, craneName));
+        HeadSheaves(c.Lift->LuffingJibLength != 0.0f);
+        BoomFaces();
         t.DrawWidth = 1.0f;
         Take(DrawTeleBoom(c, t, c.ViewMode, crane));
         Jib();
@@ -191,26 +138,10 @@ struct Drawer {
 } // namespace
 
 Status DrawCrane223(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
-    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
-    CraneModelState& m = *c.Model;
-    // A crane whose last pose failed has no points of its own; drawing them
-    // would show another crane or nothing sane.
-    if (!m.GeometryValid || !m.HasCarrier || c.CraneTypeCode != kCraneType223 ||
-        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel223LastEntry) ||
-        c.DimensionVector->size() <= static_cast<std::size_t>(kModel223LastEntry))
-        return AppError{errnum::InvalidCall,
-                        "The telescopic carrier crane with a luffing jib (type 223) was not "
-                        "posed, so it is not drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
-    Drawer d{c, t, printLike, w, c.TelescopicCraneColor, Status{}};
-    if (c.ViewMode == kElevationViewMode || IsCadTarget(&t))
-        d.Elevation();
-    else
-        d.Plan();
-    return d.first;
+    if (Status s = CarrierCraneDrawable(c, kCraneName, kModel223LastEntry, kCraneType223); !s)
+        return s;
+    Drawer d{{c, t, printLike, kCraneName}};
+    return DrawCarrierInView(d);
 }
 
 } // namespace veltrano

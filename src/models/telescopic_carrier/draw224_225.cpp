@@ -8,7 +8,6 @@
 // the jib strut, the boom-head strut and their ropes.
 #include "models/telescopic_carrier/model224_225.h"
 
-#include "geometry/angles.h"
 #include "models/telescopic_carrier/carrier_plan_parts.h"
 #include "models/telescopic_carrier/dims224.h"
 #include "models/telescopic_carrier/frames224.h"
@@ -17,7 +16,6 @@
 #include "models/telescopic_crawler/tele_parts.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
-#include "scene/hoist_point.h"
 #include "scene/lacing.h"
 
 namespace veltrano {
@@ -28,21 +26,9 @@ std::string CraneName(std::int16_t typeCode) {
     return "The telescopic carrier crane (type " + std::to_string(typeCode) + ")";
 }
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    Rgb crane;
-    Status first;
+struct Drawer : CarrierDrawer {
     TeleLatticeJibPoints jib{}; // this crane's, for the carrier drawing
 
-    void Take(Status s) {
-        if (first && !s) first = std::move(s);
-    }
-    AppError MissingDrawer(const char* name) const {
-        return MissingCarrierDrawer(CraneName(c.CraneTypeCode), name);
-    }
     bool WithJib() const {
         return c.Lift->FixedJibLength > 0.0f || c.Lift->LuffingJibLength > 0.0f;
     }
@@ -53,31 +39,11 @@ struct Drawer {
         return AtLeastOne(static_cast<float>(c.LineWidthFactor * scaled));
     }
 
-    void HeadSheaves() { Take(DrawCarrierHeadSheaves(c, t, crane, WithJib())); }
-    void Carrier() {
-        const auto& draw = swingDrawers().DrawTeleCarrier;
-        Take(draw ? draw(c, t, &jib, printLike, w) : Status{MissingDrawer("carrier")});
-    }
-
     // The carrier drawing draws the jib from the lattice-jib record, filled
     // here from this crane's own page points.
     void Elevation() {
         FillTeleLatticeJibPoints224(*c.Model, jib);
-        const float a = WrapAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle);
-        t.DrawWidth = 1.0f;
-        if (a >= 0.0f) {
-            Carrier();
-            HeadSheaves();
-        } else {
-            HeadSheaves();
-            Carrier();
-            t.DrawWidth = 1.0f;
-        }
-    }
-
-    void Line(const Point4& a, const Point4& b) { PartLine(t, c.ViewMode, a, b, kBlack); }
-    void Panel(const Point4& a, const Point4& b, const Point4& p, const Point4& q) {
-        (void)DrawPanelLacing(&t, kBlack, a, b, p, q, false);
+        CarrierDrawer::Elevation(&jib, WithJib());
     }
 
     // Point k (1-based) of a page array.
@@ -181,15 +147,7 @@ struct Drawer {
         Panel(B(1), C(1), C(3), C(5));
         Panel(C(1), C(2), C(5), C(6));
         Panel(B(1), B(2), C(3), C(4));
-        Line(t0, B(1));
-        Line(t0, B(2));
-        Line(t0, C(1));
-        Line(t0, C(2));
-        Line(B(2), C(2));
-        Line(C(3), B(1));
-        Line(C(4), B(2));
-        Line(C(5), C(1));
-        Line(C(6), C(2));
+        StrutBodyLines(strut.data());
 
         const auto A = Pick(g.JibMidPoints.Page);
         const auto Dp = Pick(g.AdapterJointPoints.Page);
@@ -207,10 +165,7 @@ struct Drawer {
         Panel(C(6), C(4), *second, *first);
         Panel(C(5), C(6), *second, *second);
         Panel(C(5), C(3), *second, *first);
-        Line(C(3), *first);
-        Line(C(4), *first);
-        Line(C(5), *second);
-        Line(C(6), *second);
+        StrutFootLines(strut.data(), *first, *second);
 
         if (Feet().HeadStrutLength() == 0.0f) return;
         const auto hs = HeadStrutPagePoints(*c.Model);
@@ -250,14 +205,11 @@ struct Drawer {
     }
 
     void Plan() {
-        const SwingDrawers& s = swingDrawers();
-        const std::string name = CraneName(c.CraneTypeCode);
-        Take(DrawCarrierPlanOutriggers(c, t, printLike, name));
-        Take(DrawCarrierPlanBody(c, t, printLike, w, crane, name));
-        HeadSheaves();
+        Take(DrawCarrierPlanOutriggers(c, t, printLike, craneName));
+        Take(DrawCarrierPlanBody(c, t, printLike, w, crane, craneName));
+        HeadSheaves(WithJib());
         if (c.Model->JibKindCode == 511 || c.Model->JibKindCode == 501) RootRopes();
-        Take(s.DrawTeleBoomFaces ? s.DrawTeleBoomFaces(c, t, printLike, w)
-                                 : Status{MissingDrawer("boom face")});
+        BoomFaces();
         Take(DrawTeleBoom(c, t, c.ViewMode, crane));
         Jib();
         Ropes();
@@ -268,25 +220,10 @@ struct Drawer {
 
 Status DrawCrane224_225(CraneTypeContext& c, DrawingTarget& t, bool printLike,
                         std::int16_t typeCode) {
-    if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
-    CraneModelState& m = *c.Model;
-    // A crane whose last pose failed has no points of its own; drawing them
-    // would show another crane or nothing sane.
-    if (!m.GeometryValid || !m.HasCarrier || c.CraneTypeCode != typeCode ||
-        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel224LastEntry) ||
-        c.DimensionVector->size() <= static_cast<std::size_t>(kModel224LastEntry))
-        return AppError{errnum::InvalidCall,
-                        CraneName(typeCode) + " was not posed, so it is not drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
-    Drawer d{c, t, printLike, w, c.TelescopicCraneColor, Status{}};
-    if (c.ViewMode == kElevationViewMode || IsCadTarget(&t))
-        d.Elevation();
-    else
-        d.Plan();
-    return d.first;
+    const std::string name = CraneName(typeCode);
+    if (Status s = CarrierCraneDrawable(c, name, kModel224LastEntry, typeCode); !s) return s;
+    Drawer d{{c, t, printLike, name}};
+    return DrawCarrierInView(d);
 }
 
 Status DrawCrane224(CraneTypeContext& c, DrawingTarget& t, bool printLike) {

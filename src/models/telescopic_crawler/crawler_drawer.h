@@ -45,22 +45,63 @@ struct TeleCrawlerDrawer {
     void UpperWorksFill();
     void SideBoxFill();
     void Cylinder();
+
+    // The painting orders both crawler types share; `jib` draws the type's
+    // jib assembly at its place in each. Order A paints the far end first,
+    // the jib after the boom boxes; order B the near end first, the jib
+    // before them; the plan from the ground up.
+    template <class Jib> void OrderA(Jib jib) {
+        Crawlers();
+        BoomBoxes();
+        jib();
+        Cab();
+        UpperWorksFill();
+        Counterweight();
+        SideBoxFill();
+        Cylinder();
+        HeadSheaves();
+    }
+    template <class Jib> void OrderB(Jib jib) {
+        HeadSheaves();
+        Cylinder();
+        jib();
+        BoomBoxes();
+        Width(1.0f);
+        Nose();
+        Cab();
+        UpperWorksFill();
+        Counterweight();
+        SideBoxFill();
+        Crawlers();
+        Width(1.0f);
+    }
+    template <class Jib> void Plan(Jib jib) {
+        Crawlers();
+        Counterweight();
+        Cab();
+        HeadSheaves();
+        BoomBoxes();
+        jib();
+    }
 };
 
 // The heading of the upper works selects the elevation's painting order:
 // order A (far end first) when it is 0 or more after folding into -180..180.
 bool ElevationOrderA(const CranePose& pose);
 
-// Draws a crawler type's drawer in the context's view: in elevation in order
-// A or B by the heading of the upper works, else in plan.
-template <class Drawer> void DrawInViewOrder(Drawer& d, const CraneTypeContext& c) {
+// Draws a crawler type in the context's view: in elevation in order A or B
+// by the heading of the upper works, else in plan, each with the type's jib
+// step for that place (`jibA`, `jibB`, `jibPlan`).
+template <class JibA, class JibB, class JibPlan>
+void DrawInViewOrder(TeleCrawlerDrawer& d, const CraneTypeContext& c, JibA jibA, JibB jibB,
+                     JibPlan jibPlan) {
     if (c.ViewMode == kElevationViewMode) {
         if (ElevationOrderA(*c.Pose))
-            d.OrderA();
+            d.OrderA(jibA);
         else
-            d.OrderB();
+            d.OrderB(jibB);
     } else {
-        d.Plan();
+        d.Plan(jibPlan);
     }
 }
 

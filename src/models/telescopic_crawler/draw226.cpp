@@ -45,42 +45,6 @@ struct Drawer : TeleCrawlerDrawer {
             Line(h(r[0]), h(r[1]));
         Width(1.0f);
     }
-
-    void OrderA() {
-        Crawlers();
-        BoomBoxes();
-        Width(1.0f);
-        JibFrame();
-        Cab();
-        UpperWorksFill();
-        Counterweight();
-        SideBoxFill();
-        Cylinder();
-        HeadSheaves();
-    }
-    void OrderB() {
-        HeadSheaves();
-        Cylinder();
-        JibFrame();
-        BoomBoxes();
-        Width(1.0f);
-        Nose();
-        Cab();
-        UpperWorksFill();
-        Counterweight();
-        SideBoxFill();
-        Crawlers();
-        Width(1.0f);
-    }
-    void Plan() {
-        Crawlers();
-        Counterweight();
-        Cab();
-        HeadSheaves();
-        BoomBoxes();
-        Width(1.0f);
-        JibFrame();
-    }
 };
 
 } // namespace
@@ -97,7 +61,11 @@ Status DrawCrane226(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
                         "The telescopic crawler crane (type 226) was not posed, so it is not "
                         "drawn."};
     Drawer d{c, t, printLike, c.Lift->FixedJibLength > 0.0f};
-    DrawInViewOrder(d, c);
+    auto afterPen = [&d] {
+        d.Width(1.0f);
+        d.JibFrame();
+    };
+    DrawInViewOrder(d, c, afterPen, [&d] { d.JibFrame(); }, afterPen);
     return Status{};
 }
 

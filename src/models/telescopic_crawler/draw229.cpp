@@ -100,42 +100,6 @@ struct Drawer : TeleCrawlerDrawer {
         StrutFoot();
         StayLines();
     }
-
-    void OrderA() {
-        Crawlers();
-        BoomBoxes();
-        JibAssemblyElevation(false);
-        Width(1.0f);
-        Cab();
-        UpperWorksFill();
-        Counterweight();
-        SideBoxFill();
-        Cylinder();
-        HeadSheaves();
-    }
-    void OrderB() {
-        HeadSheaves();
-        Cylinder();
-        JibAssemblyElevation(true);
-        BoomBoxes();
-        Width(1.0f);
-        Nose();
-        Cab();
-        UpperWorksFill();
-        Counterweight();
-        SideBoxFill();
-        Crawlers();
-        Width(1.0f);
-    }
-    void Plan() {
-        Crawlers();
-        Counterweight();
-        Cab();
-        HeadSheaves();
-        BoomBoxes();
-        JibAssemblyPlan();
-        Width(1.0f);
-    }
 };
 
 } // namespace
@@ -154,7 +118,17 @@ Status DrawCrane229(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     // Without a luffing jib the crane works off its main-boom head and no jib
     // assembly is drawn: it would show a jib the configuration does not have.
     Drawer d{c, t, printLike, c.Lift->LuffingJibLength != 0.0f};
-    DrawInViewOrder(d, c);
+    DrawInViewOrder(
+        d, c,
+        [&d] {
+            d.JibAssemblyElevation(false);
+            d.Width(1.0f);
+        },
+        [&d] { d.JibAssemblyElevation(true); },
+        [&d] {
+            d.JibAssemblyPlan();
+            d.Width(1.0f);
+        });
     return Status{};
 }
 
