@@ -144,16 +144,15 @@ void CarrierDrawer::StrutBodyLines(const Point4* strut) {
     Line(C(6), C(2));
 }
 
-void CarrierDrawer::StrutFootLines(const Point4* strut, const Point4& first,
-                                   const Point4& second) {
+void CarrierDrawer::StrutFootLines(const Point4* strut, const Point4& first, const Point4& second) {
     Line(strut[5], first);
     Line(strut[6], first);
     Line(strut[7], second);
     Line(strut[8], second);
 }
 
-Status CarrierCraneDrawable(const CraneTypeContext& c, const std::string& craneName,
-                            int lastEntry, std::int16_t typeCode) {
+Status CarrierCraneDrawable(const CraneTypeContext& c, const std::string& craneName, int lastEntry,
+                            std::int16_t typeCode) {
     const bool readsFile = typeCode != 0;
     if (!c.Model || !c.Lift || !c.Pose || (readsFile && !c.DimensionVector))
         return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};

@@ -65,7 +65,8 @@ Status DrawCrane226(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         d.Width(1.0f);
         d.JibFrame();
     };
-    DrawInViewOrder(d, c, afterPen, [&d] { d.JibFrame(); }, afterPen);
+    DrawInViewOrder(
+        d, c, afterPen, [&d] { d.JibFrame(); }, afterPen);
     return Status{};
 }
 
