@@ -10,7 +10,9 @@
 
 namespace veltrano {
 
-struct TowerPointSet {
+// The points of the base (carrier frame) and of the mast (mast frame): the
+// parts that stand still while the crane slews and the trolley runs.
+struct TowerStandingPoints {
     // The base, in the carrier frame; corners 1 (-x, -z), 2 (+x, -z),
     // 3 (+x, +z), 4 (-x, +z).
     std::array<Point4, 5> BaseAnchorPoint{};
@@ -26,9 +28,13 @@ struct TowerPointSet {
     // Mast frame: the floor ring 1..16 and the rail ring 17..32 above it.
     std::array<Point4, 33> MastPlatform1{};
     std::array<Point4, 33> MastPlatform2{};
+    Point4 TowerTopPoint; // mast frame
+};
 
+// Every point of the tower: the standing parts' and those that slew with the
+// crane.
+struct TowerPointSet : TowerStandingPoints {
     // Slewing frame unless noted.
-    Point4 TowerTopPoint;                         // mast frame
     std::array<Point4, 9> SlewingSectionCorner{}; // 1..4 underside, 5..8 top
     std::array<Point4, 9> TowerHeadCorner{};      // 1..4 underside, 5..8 top
     std::array<Point4, 3> AxisCylinderEndA{};     // 1 lower, 2 upper end
@@ -67,23 +73,6 @@ struct TowerPointSet {
     // the axis, 11..20 on the far face.
     std::array<Point4, 17> CabCorner{};
     std::array<Point4, 21> CounterweightOutline{};
-};
-
-// The points of the base (carrier frame) and of the mast (mast frame), by the
-// names TowerPointSet gives them: the parts that stand still while the crane
-// slews and the trolley runs.
-struct TowerStandingPoints {
-    std::array<Point4, 5> BaseAnchorPoint{};
-    std::array<Point4, 5> BaseMastCorner{};
-    std::array<Point4, 5> BaseStrutTop{};
-    std::array<Point4, 5> SupportPadCentre{};
-    std::array<Point4, 33> TowerBaseArmLower{};
-    std::array<Point4, 33> TowerBaseArmUpper{};
-    Point4 MastFoot;
-    std::array<Point4, 9> MastCorner{};
-    std::array<Point4, 33> MastPlatform1{};
-    std::array<Point4, 33> MastPlatform2{};
-    Point4 TowerTopPoint;
 };
 
 // What the base's and the mast's page points were last made from: their

@@ -20,20 +20,15 @@ void OnPage(const WideFrame& f, const std::array<Point4, N>& model, std::array<P
         page[i] = f.ToPage(model[i], o);
 }
 
-// Calls f(x, y) for each group of the base and the mast, x of `a` and y of
-// `b` by the same name.
-template <class A, class B, class F> void EachStandingGroup(A& a, B& b, F f) {
-    f(a.BaseAnchorPoint, b.BaseAnchorPoint);
-    f(a.BaseMastCorner, b.BaseMastCorner);
-    f(a.BaseStrutTop, b.BaseStrutTop);
-    f(a.SupportPadCentre, b.SupportPadCentre);
-    f(a.TowerBaseArmLower, b.TowerBaseArmLower);
-    f(a.TowerBaseArmUpper, b.TowerBaseArmUpper);
-    f(a.MastFoot, b.MastFoot);
-    f(a.MastCorner, b.MastCorner);
-    f(a.MastPlatform1, b.MastPlatform1);
-    f(a.MastPlatform2, b.MastPlatform2);
-    f(a.TowerTopPoint, b.TowerTopPoint);
+// The page point of one point, and of each group named in `members`, `a`'s
+// model points on frame `f` into `p`, in the order named.
+void OnPage(const WideFrame& f, const Point4& model, Point4& page, const PageOrigin& o) {
+    page = f.ToPage(model, o);
+}
+template <class... Members>
+void GroupsOnPage(const WideFrame& f, const TowerPointSet& a, TowerPointSet& p, const PageOrigin& o,
+                  Members... members) {
+    (OnPage(f, a.*members, p.*members, o), ...);
 }
 
 template <class T> bool SameBits(const T& a, const T& b) {
@@ -48,10 +43,8 @@ bool StandingPartsPaged(const TowerModel& tw, const Matrix4& base, const Matrix4
     if (!k.Valid || !SameBits(k.BaseFrame, base) || !SameBits(k.MastFrame, mast) ||
         !SameBits(k.Origin, o))
         return false;
-    bool same = true;
-    EachStandingGroup(tw.Model, k.Model,
-                      [&](const auto& x, const auto& y) { same = same && SameBits(x, y); });
-    return same;
+    // The standing points are Point4s alone, so the struct holds no padding.
+    return SameBits(static_cast<const TowerStandingPoints&>(tw.Model), k.Model);
 }
 
 } // namespace
@@ -88,6 +81,7 @@ Status PoseModel300(CraneTypeContext& c) {
     // The mast axis: the origin of the mast frame, at the mast reference.
     tw.MastAxisPoint = upper.ToPage(Point4{0, 0, 0, 1}, o);
 
+    using S = TowerPointSet;
     const TowerPointSet& a = tw.Model;
     TowerPointSet& p = tw.Page;
     // The base and the mast stand still while the crane slews and the trolley
@@ -95,53 +89,28 @@ Status PoseModel300(CraneTypeContext& c) {
     // their frames or the page origin changed.
     if (!StandingPartsPaged(tw, mx.CarrierMatrix(), mx.UpperWorksFrame(), o)) {
         const WideFrame base(mx.CarrierMatrix());
-        OnPage(base, a.BaseAnchorPoint, p.BaseAnchorPoint, o);
-        OnPage(base, a.BaseMastCorner, p.BaseMastCorner, o);
-        OnPage(base, a.BaseStrutTop, p.BaseStrutTop, o);
-        OnPage(base, a.SupportPadCentre, p.SupportPadCentre, o);
-        OnPage(base, a.TowerBaseArmLower, p.TowerBaseArmLower, o);
-        OnPage(base, a.TowerBaseArmUpper, p.TowerBaseArmUpper, o);
-        p.MastFoot = base.ToPage(a.MastFoot, o);
-        OnPage(upper, a.MastCorner, p.MastCorner, o);
-        OnPage(upper, a.MastPlatform1, p.MastPlatform1, o);
-        OnPage(upper, a.MastPlatform2, p.MastPlatform2, o);
-        p.TowerTopPoint = upper.ToPage(a.TowerTopPoint, o);
+        GroupsOnPage(base, a, p, o, &S::BaseAnchorPoint, &S::BaseMastCorner, &S::BaseStrutTop,
+                     &S::SupportPadCentre, &S::TowerBaseArmLower, &S::TowerBaseArmUpper,
+                     &S::MastFoot);
+        GroupsOnPage(upper, a, p, o, &S::MastCorner, &S::MastPlatform1, &S::MastPlatform2,
+                     &S::TowerTopPoint);
         TowerStandingPageSource& k = tw.StandingPagedFrom;
-        EachStandingGroup(a, k.Model, [](const auto& x, auto& y) { y = x; });
+        k.Model = static_cast<const TowerStandingPoints&>(a);
         k.BaseFrame = mx.CarrierMatrix();
         k.MastFrame = mx.UpperWorksFrame();
         k.Origin = o;
         k.Valid = true;
     }
-    OnPage(slewing, a.SlewingSectionCorner, p.SlewingSectionCorner, o);
-    OnPage(slewing, a.TowerHeadCorner, p.TowerHeadCorner, o);
-    OnPage(slewing, a.AxisCylinderEndA, p.AxisCylinderEndA, o);
-    OnPage(slewing, a.AxisCylinderEndB, p.AxisCylinderEndB, o);
-    p.AxisBlockCentre = slewing.ToPage(a.AxisBlockCentre, o);
-    OnPage(slewing, a.WalkwayACorner, p.WalkwayACorner, o);
-    OnPage(slewing, a.WalkwayARailTop, p.WalkwayARailTop, o);
-    OnPage(slewing, a.WalkwayBCorner, p.WalkwayBCorner, o);
-    OnPage(slewing, a.WalkwayBRailTop, p.WalkwayBRailTop, o);
-    OnPage(slewing, a.BoxPartBottom, p.BoxPartBottom, o);
-    OnPage(slewing, a.BoxPartTop, p.BoxPartTop, o);
-    OnPage(slewing, a.RailedPlatformBase, p.RailedPlatformBase, o);
-    OnPage(slewing, a.RailedPlatformDeck, p.RailedPlatformDeck, o);
-    OnPage(slewing, a.RailedPlatformRailTop, p.RailedPlatformRailTop, o);
-    OnPage(slewing, a.CabCorner, p.CabCorner, o);
-    OnPage(slewing, a.CounterweightOutline, p.CounterweightOutline, o);
-    OnPage(slewing, a.CounterJibTieAnchor, p.CounterJibTieAnchor, o);
-    OnPage(slewing, a.TowerHeadTop, p.TowerHeadTop, o);
-    p.JibFoot = slewing.ToPage(a.JibFoot, o);
-    OnPage(jib, a.JibChordEnd, p.JibChordEnd, o);
-    OnPage(jib, a.JibTiePoint, p.JibTiePoint, o);
-    OnPage(jib, a.JibPanelEnd, p.JibPanelEnd, o);
-    OnPage(jib, a.JibStepPoint, p.JibStepPoint, o);
-    p.JibJointPoint = jib.ToPage(a.JibJointPoint, o);
-    OnPage(outer, a.OuterJibChordEnd, p.OuterJibChordEnd, o);
-    OnPage(outer, a.OuterJibPanelEnd, p.OuterJibPanelEnd, o);
-    OnPage(outer, a.OuterJibStepPoint, p.OuterJibStepPoint, o);
-    OnPage(outer, a.OuterJibTiePoint, p.OuterJibTiePoint, o);
-    OnPage(outer, a.JibStrut, p.JibStrut, o);
+    GroupsOnPage(slewing, a, p, o, &S::SlewingSectionCorner, &S::TowerHeadCorner,
+                 &S::AxisCylinderEndA, &S::AxisCylinderEndB, &S::AxisBlockCentre,
+                 &S::WalkwayACorner, &S::WalkwayARailTop, &S::WalkwayBCorner, &S::WalkwayBRailTop,
+                 &S::BoxPartBottom, &S::BoxPartTop, &S::RailedPlatformBase, &S::RailedPlatformDeck,
+                 &S::RailedPlatformRailTop, &S::CabCorner, &S::CounterweightOutline,
+                 &S::CounterJibTieAnchor, &S::TowerHeadTop, &S::JibFoot);
+    GroupsOnPage(jib, a, p, o, &S::JibChordEnd, &S::JibTiePoint, &S::JibPanelEnd, &S::JibStepPoint,
+                 &S::JibJointPoint);
+    GroupsOnPage(outer, a, p, o, &S::OuterJibChordEnd, &S::OuterJibPanelEnd, &S::OuterJibStepPoint,
+                 &S::OuterJibTiePoint, &S::JibStrut);
 
     // The trolley and the hoist point ride on the section that carries them,
     // the hoist point the trolley's depth below its bottom chords.
