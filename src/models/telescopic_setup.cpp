@@ -386,9 +386,51 @@ bool Finite(double v) {
 
 } // namespace
 
+AppError PoseRefusal(const char* craneName, int number, const std::string& what) {
+    return AppError{number, std::string(craneName) + " cannot be posed: " + what};
+}
+
+Status InvalidUnlessChecked(CraneTypeContext& c, Status checks) {
+    if (!checks && c.Model) c.Model->GeometryValid = false;
+    return checks;
+}
+
+void WriteSectionCorners(std::span<Point4> corners, const std::array<float, 4>& x, float upper,
+                         float lower, float half) {
+    corners[0] = P(x[0], upper, half);
+    corners[1] = P(x[1], upper, -half);
+    corners[2] = P(x[2], lower, half);
+    corners[3] = P(x[3], lower, -half);
+}
+
+void WriteSectionCorners(std::span<Point4> corners, float x, float upper, float lower, float half) {
+    WriteSectionCorners(corners, {x, x, x, x}, upper, lower, half);
+}
+
+void WriteJibHeadCorners(std::span<Point4> corners, std::span<const Point4> a, bool shortJib,
+                         float x, float upper, float lower, float half) {
+    if (shortJib)
+        WriteSectionCorners(corners, {a[0].x, a[1].x, a[2].x, a[3].x}, upper, lower, half);
+    else
+        WriteSectionCorners(corners, x, upper, lower, half);
+}
+
+void WriteJibFootCorners(std::span<Point4> corners, std::span<const Point4> a, float beyond,
+                         float upper, float lower, float half) {
+    const float near = a[2].x + beyond, far = a[3].x + beyond;
+    WriteSectionCorners(corners, {near, far, near, far}, upper, lower, half);
+}
+
+void WriteCranePlacePoints(CraneModelState& m, const CranePose& pose, double DS) {
+    auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
+    TelescopicCranePoints& g = m.Telescopic;
+    g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
+    g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));
+}
+
 Status CheckTelescopicModelInputs(const CraneTypeContext& c, const TelescopicModelCheck& k) {
     auto Refused = [&](int number, const std::string& what) {
-        return AppError{number, std::string(k.CraneName) + " cannot be posed: " + what};
+        return PoseRefusal(k.CraneName, number, what);
     };
     if (!c.Pose || !c.Lift || !c.Model || !c.DimensionVector)
         return Refused(errnum::InvalidCall, "its pose, lift values or model are missing.");

@@ -11,6 +11,7 @@
 #include "scene/crane_type_registry.h"
 #include "util/app_error.h"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -113,5 +114,32 @@ void WriteStrutBody(std::span<Point4> strut, float length, float setBack, float 
 
 // A length in feet as the model messages print it ("38.5 ft").
 std::string FeetText(float feet);
+
+// "<craneName> cannot be posed: <what>"
+AppError PoseRefusal(const char* craneName, int number, const std::string& what);
+
+// The checks a set-up made before it writes anything, as they came; on a
+// failure the context's model (when it has one) is marked not valid.
+Status InvalidUnlessChecked(CraneTypeContext& context, Status checks);
+
+// The four corners of a cross-section in the order the telescopic groups keep
+// them: (x[0], upper, half), (x[1], upper, -half), (x[2], lower, half),
+// (x[3], lower, -half).
+void WriteSectionCorners(std::span<Point4> corners, const std::array<float, 4>& x, float upper,
+                         float lower, float half);
+// The same with every corner at `x`.
+void WriteSectionCorners(std::span<Point4> corners, float x, float upper, float lower, float half);
+
+// The inner end of a jib's head part at `x`, or for a short jib at the
+// adapter's end corners `adapterEnd`, in the order of WriteSectionCorners.
+void WriteJibHeadCorners(std::span<Point4> corners, std::span<const Point4> adapterEnd,
+                         bool shortJib, float x, float upper, float lower, float half);
+// A jib's foot, `beyond` past the adapter end's lower corners (2 and 3).
+void WriteJibFootCorners(std::span<Point4> corners, std::span<const Point4> adapterEnd,
+                         float beyond, float upper, float lower, float half);
+
+// The crane's origin and its place on the site (the pose's crane position,
+// feet) as model points, in drawing units.
+void WriteCranePlacePoints(CraneModelState& m, const CranePose& pose, double drawingScale);
 
 } // namespace veltrano

@@ -6,6 +6,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "models/telescopic_dims.h"
+#include "models/telescopic_setup.h"
 
 #include <cmath>
 #include <string>
@@ -47,7 +48,7 @@ std::array<float, 4> BeamAngles(const ConfigurationValues& v) {
 
 Status CheckCarrierConfiguration(const CraneTypeContext& c, const char* craneName) {
     auto Refused = [&](int number, const std::string& what) {
-        return AppError{number, std::string(craneName) + " cannot be posed: " + what};
+        return PoseRefusal(craneName, number, what);
     };
     const ConfigurationValues& cfg = c.Lift->Configuration;
     const auto ext = Extensions(cfg);
@@ -105,11 +106,7 @@ void WriteGuyingArms(CraneModelState& m, double DS, float spread, float extraHei
 
 Status BuildCarrierParts(CraneTypeContext& c) {
     CraneModelState& m = *c.Model;
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = c.DrawingScale;
-    in.Origin = c.Origin;
+    const ModelInputs in = TelescopicModelInputs(c);
     using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
     for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
                              &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})
@@ -122,13 +119,16 @@ Status BuildCarrierParts(CraneTypeContext& c) {
     return Status{};
 }
 
+Status FinishCarrierSetUp(CraneTypeContext& c) {
+    WriteCranePlacePoints(*c.Model, *c.Pose, c.DrawingScale);
+    if (Status s = BuildCarrierParts(c); !s) return s;
+    c.Model->GeometryValid = true;
+    return Status{};
+}
+
 Status PoseCarrierPageValues(CraneTypeContext& c, const Point4& C) {
     CraneModelState& m = *c.Model;
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = c.DrawingScale;
-    in.Origin = c.Origin;
+    const ModelInputs in = TelescopicModelInputs(c);
     if (Status s = SetCarrierPageMarks(in, C, m); !s) {
         m.GeometryValid = false;
         return s;

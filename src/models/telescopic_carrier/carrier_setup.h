@@ -31,6 +31,10 @@ void WriteGuyingArms(CraneModelState& model, double drawingScale, float spread, 
 // drawn. Leaves GeometryValid false on a failing step.
 Status BuildCarrierParts(CraneTypeContext& context);
 
+// The last steps of a carrier type's set-up: the crane's origin and place
+// points, the carrier built, and the model marked valid.
+Status FinishCarrierSetUp(CraneTypeContext& context);
+
 // The carrier's page values: the underside of its body, the frame profile's
 // band, and the floats of retracted outriggers lifted 2 ft, never into the
 // body; then the hook-block box to the page. An entry the marks need that

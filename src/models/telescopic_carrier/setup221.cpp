@@ -25,7 +25,7 @@ Point4 P(float x, float y, float z) {
 }
 
 AppError Refused(int number, const std::string& what) {
-    return AppError{number, std::string(kCraneName) + " cannot be posed: " + what};
+    return PoseRefusal(kCraneName, number, what);
 }
 
 Status CheckInputs(const CraneTypeContext& c) {
@@ -42,13 +42,9 @@ Status CheckInputs(const CraneTypeContext& c) {
 } // namespace
 
 Status BuildModel221(CraneTypeContext& c) {
-    if (Status ok = CheckInputs(c); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = InvalidUnlessChecked(c, CheckInputs(c)); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
-    CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const ConfigurationValues& cfg = lift.Configuration;
     const double DS = c.DrawingScale;
@@ -81,11 +77,8 @@ Status BuildModel221(CraneTypeContext& c) {
     // less the transition without a jib).
     const float tipX = g.JibHeadPoints.Model[0].x;
     const float sheaveY = sh.HeadSheavePoints.Model[0].y;
-    auto& box = g.JibHeadBoxPoints.Model;
-    box[0] = P(tipX, sheaveY + d.JibHeadBoxHalfSize(), d.JibHeadBoxHalfSize());
-    box[1] = P(tipX, sheaveY + d.JibHeadBoxHalfSize(), -d.JibHeadBoxHalfSize());
-    box[2] = P(tipX, sheaveY - d.JibHeadBoxHalfSize(), d.JibHeadBoxHalfSize());
-    box[3] = P(tipX, sheaveY - d.JibHeadBoxHalfSize(), -d.JibHeadBoxHalfSize());
+    WriteSectionCorners(g.JibHeadBoxPoints.Model, tipX, sheaveY + d.JibHeadBoxHalfSize(),
+                        sheaveY - d.JibHeadBoxHalfSize(), d.JibHeadBoxHalfSize());
     SetHookBlockBox(d.HeadFrameSideOffset(), d.HeadFrameHeightStep(), d.HeadFrameForwardOffset(),
                     d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
 
@@ -100,16 +93,11 @@ Status BuildModel221(CraneTypeContext& c) {
         g.JibBackstayPoints.Model[1] = P(0.0f, yf1 + d.JibBackstayLength(), -d.JibHalfWidth());
     }
 
-    g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
-    g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));
-
     // The carrier, after this pose's carrier matrix: its outrigger page points
     // are the pads the outrigger loads are printed beside. On tyres or a pick
     // chart the beams are built retracted, so the pads do not depend on
     // whether the crane was drawn.
-    if (Status s = BuildCarrierParts(c); !s) return s;
-    m.GeometryValid = true;
-    return Status{};
+    return FinishCarrierSetUp(c);
 }
 
 } // namespace veltrano

@@ -32,7 +32,7 @@ Point4 P(float x, float y, float z) {
 }
 
 AppError Refused(int number, const std::string& what) {
-    return AppError{number, Concat({kCraneName, " cannot be posed: ", what})};
+    return PoseRefusal(kCraneName, number, what);
 }
 
 std::string Degrees(float v) {
@@ -125,13 +125,9 @@ void SetBoomHeadPins(const Dims223& d, float yp1, float yp2, TelescopicCranePoin
 } // namespace
 
 Status BuildModel223(CraneTypeContext& c) {
-    if (Status ok = CheckInputs(c); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = InvalidUnlessChecked(c, CheckInputs(c)); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
-    CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const ConfigurationValues& cfg = lift.Configuration;
     const double DS = c.DrawingScale;
@@ -214,12 +210,8 @@ Status BuildModel223(CraneTypeContext& c) {
     }
     auto& head5 = gp.JibHeadPoints.Model; // 1 the tip, 2-5 the head part's inner end
     head5[0] = P(fixedJib ? U(J) : U(LJL), tipY, 0.0f);
-    auto& box = gp.JibHeadBoxPoints.Model;
-    const float boxX = headSection ? X0 - g : X0;
-    box[0] = P(boxX, yu, d.JibHeadBoxHalfSize());
-    box[1] = P(boxX, yu, -d.JibHeadBoxHalfSize());
-    box[2] = P(boxX, yl, d.JibHeadBoxHalfSize());
-    box[3] = P(boxX, yl, -d.JibHeadBoxHalfSize());
+    WriteSectionCorners(gp.JibHeadBoxPoints.Model, headSection ? X0 - g : X0, yu, yl,
+                        d.JibHeadBoxHalfSize());
 
     // The adapter's ends at the boom head: the upper pair over the jib's foot
     // pins, set back by the strut's lean and raised by the adapter's end rise
@@ -232,10 +224,8 @@ Status BuildModel223(CraneTypeContext& c) {
             ? yp1
             : static_cast<float>(yp1 + std::fabs(static_cast<double>(d.AdapterEndRise())) * 0.5);
     auto& mid = gp.JibMidPoints.Model;
-    mid[0] = P(xa, ya, d.LuffingJibHalfWidth());
-    mid[1] = P(xa, ya, -d.LuffingJibHalfWidth());
-    mid[2] = P(d.LuffingJibPivotDistance(), yp2, d.LuffingJibHalfWidth());
-    mid[3] = P(d.LuffingJibPivotDistance(), yp2, -d.LuffingJibHalfWidth());
+    const float pivot = d.LuffingJibPivotDistance();
+    WriteSectionCorners(mid, {xa, xa, pivot, pivot}, ya, yp2, d.LuffingJibHalfWidth());
     gp.AdapterJointPoints.Model.fill(P(0.0f, 0.0f, 0.0f));
     gp.StrutFootLinePoints.Model[0] = P(0.0f, 0.0f, 0.0f); // the strut anchor's boom-tip end
 
@@ -247,8 +237,9 @@ Status BuildModel223(CraneTypeContext& c) {
                          -d.LuffingJibDepth()};
     const float zs[4] = {d.LuffingJibHalfWidth(), -d.LuffingJibHalfWidth(), d.LuffingJibHalfWidth(),
                          -d.LuffingJibHalfWidth()};
-    for (std::size_t k = 0; k < 4; ++k)
-        head5[k + 1] = P(shortJib ? mid[k].x : static_cast<float>(xs), ys[k], zs[k]);
+    WriteJibHeadCorners(std::span<Point4>(head5).subspan(1, 4), mid, shortJib,
+                        static_cast<float>(xs), d.LuffingJibHeight(), -d.LuffingJibDepth(),
+                        d.LuffingJibHalfWidth());
     // The pendant meets the jib at the head part, held within the head
     // section's start or, for the capped configurations, the capped reach.
     float pendantX = head5[2].x;
@@ -270,9 +261,8 @@ Status BuildModel223(CraneTypeContext& c) {
         }
     }
 
-    auto& foot = gp.JibFootPoints.Model;
-    for (std::size_t k = 0; k < 4; ++k)
-        foot[k] = P(mid[2 + k % 2].x + d.LuffingJibFootSetOut(), ys[k], zs[k]);
+    WriteJibFootCorners(gp.JibFootPoints.Model, mid, d.LuffingJibFootSetOut(), d.LuffingJibHeight(),
+                        -d.LuffingJibDepth(), d.LuffingJibHalfWidth());
     gp.StrutBackLinePoints.Model[0] =
         P(-d.StrutBackstayAnchorBehind(), d.CounterweightBoxBottom() + d.CounterweightBoxHeight(),
           0.0f);
@@ -311,12 +301,7 @@ Status BuildModel223(CraneTypeContext& c) {
                     d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
     WriteGuyingArms(m, DS);
 
-    gp.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
-    gp.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));
-
-    if (Status s = BuildCarrierParts(c); !s) return s;
-    m.GeometryValid = true;
-    return Status{};
+    return FinishCarrierSetUp(c);
 }
 
 } // namespace veltrano

@@ -54,7 +54,7 @@ bool LuffingJibKind(float code) {
 Status CheckInputs(const CraneTypeContext& c, std::int16_t typeCode) {
     const char* name = CraneName(typeCode);
     auto Refused = [&](int number, const std::string& what) {
-        return AppError{number, std::string(name) + " cannot be posed: " + what};
+        return PoseRefusal(name, number, what);
     };
     const TelescopicModelCheck check{name, kModel224LastEntry, kModel224DimensionEntries.data(),
                                      kModel224DimensionEntries.size()};
@@ -135,13 +135,9 @@ void SetOuterHeadPins(const Dims224& d, float drop2, CraneModelState& m) {
 } // namespace
 
 Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
-    if (Status ok = CheckInputs(c, typeCode); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = InvalidUnlessChecked(c, CheckInputs(c, typeCode)); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
-    CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const ConfigurationValues& cfg = lift.Configuration;
     const double DS = c.DrawingScale;
@@ -235,18 +231,12 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
         pins[0] = P(0.0f, -drop1 - d.BoomTipFrameHeight(), 0.0f);
         pins[1] = P(0.0f, -drop2 - d.BoomTipFrameHeight(), 0.0f);
         tip[0] = P(R, 0.0f, 0.0f);
-        box[0] = P(R, d.JibHeadHalfSize(), d.JibHeadHalfSize());
-        box[1] = P(R, d.JibHeadHalfSize(), -d.JibHeadHalfSize());
-        box[2] = P(R, -d.JibHeadHalfSize(), d.JibHeadHalfSize());
-        box[3] = P(R, -d.JibHeadHalfSize(), -d.JibHeadHalfSize());
+        WriteSectionCorners(box, R, d.JibHeadHalfSize(), -d.JibHeadHalfSize(), d.JibHeadHalfSize());
         // The adapter's length: A + T when the crane gives none, in the
         // scaled copy only (made anew from the vector every run).
         if (d.AdapterLength() <= 0.0f) sv[162] = U(static_cast<double>(A) + T);
         const float xs = Q - d.AdapterLength();
-        start[0] = P(xs, pins[0].y, d.JibHalfWidth());
-        start[1] = P(xs, pins[0].y, -d.JibHalfWidth());
-        start[2] = P(xs, pins[1].y, d.JibHalfWidth());
-        start[3] = P(xs, pins[1].y, -d.JibHalfWidth());
+        WriteSectionCorners(start, xs, pins[0].y, pins[1].y, d.JibHalfWidth());
         end[0] = P(start[0].x + d.AdapterLength() + d.AdapterUpperEndAlong(),
                    start[0].y + d.AdapterUpperEndAcross(), d.JibHalfWidth());
         end[1] = P(start[1].x + d.AdapterLength() + d.AdapterUpperEndAlong(),
@@ -259,15 +249,13 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
         // the head part's inner end at the adapter's ends.
         const float headStart = R - d.JibHeadPartLength();
         const bool shortJib = !(headStart > 1.0f);
-        const float ys[4] = {d.JibHeight(), d.JibHeight(), -d.JibDepth(), -d.JibDepth()};
-        const float zs[4] = {d.JibHalfWidth(), -d.JibHalfWidth(), d.JibHalfWidth(),
-                             -d.JibHalfWidth()};
-        for (std::size_t k = 0; k < 4; ++k)
-            tip[k + 1] = P(shortJib ? end[k].x : headStart, ys[k], zs[k]);
+        WriteJibHeadCorners(std::span<Point4>(tip).subspan(1, 4), end, shortJib, headStart,
+                            d.JibHeight(), -d.JibDepth(), d.JibHalfWidth());
         g.StrutForeLinePoints.Model[0] = P(tip[2].x, d.JibHeight(), 0.0f);
         g.StrutFootLinePoints.Model[0] = P(0.0f, -d.BoomTipFrameHeight(), 0.0f);
-        for (std::size_t k = 0; k < 4; ++k)
-            foot[k] = P(end[2 + k % 2].x - Q + d.JibFootOffset(), ys[k], zs[k]);
+        const float near = end[2].x - Q + d.JibFootOffset(), far = end[3].x - Q + d.JibFootOffset();
+        WriteSectionCorners(foot, {near, far, near, far}, d.JibHeight(), -d.JibDepth(),
+                            d.JibHalfWidth());
     } else {
         const Point4 o = P(0.0f, 0.0f, 0.0f);
         pins.fill(o);
@@ -324,12 +312,7 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
 
     SetOuterHeadPins(d, drop2, m);
 
-    g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
-    g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));
-
-    if (Status s = BuildCarrierParts(c); !s) return s;
-    m.GeometryValid = true;
-    return Status{};
+    return FinishCarrierSetUp(c);
 }
 
 Status BuildModel224(CraneTypeContext& c) {

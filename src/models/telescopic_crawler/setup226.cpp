@@ -18,10 +18,6 @@ namespace veltrano {
 
 namespace {
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
-
 // Everything the set-up reads, checked before anything is written, so that a
 // crane that cannot be posed leaves no half-built model and no other crane's
 // numbers mixed into its own.
@@ -31,23 +27,18 @@ Status CheckInputs(const CraneTypeContext& c) {
                                      kModel226DimensionEntries.size()};
     if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
     if (!std::isfinite(c.Lift->CrawlerExtension))
-        return AppError{errnum::Overflow, std::string(check.CraneName) +
-                                              " cannot be posed: the crawler extension distance "
-                                              "is not a number."};
+        return PoseRefusal(check.CraneName, errnum::Overflow,
+                           "the crawler extension distance is not a number.");
     return Status{};
 }
 
 } // namespace
 
 Status BuildModel226(CraneTypeContext& c) {
-    if (Status ok = CheckInputs(c); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = InvalidUnlessChecked(c, CheckInputs(c)); !ok) return ok;
     CraneModelState& m = *c.Model;
     const CranePose& pose = *c.Pose;
     const double DS = c.DrawingScale;
-    auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
 
     ScaleTelescopicCrawler(c);
 
@@ -55,9 +46,7 @@ Status BuildModel226(CraneTypeContext& c) {
         m.GeometryValid = false;
         return jib.error();
     }
-    TelescopicCranePoints& g = m.Telescopic;
-    g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
-    g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));
+    WriteCranePlacePoints(m, pose, DS);
     m.GeometryValid = true;
     return Status{};
 }

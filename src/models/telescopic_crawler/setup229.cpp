@@ -28,7 +28,7 @@ Point4 P(float x, float y, float z) {
 }
 
 AppError Refused(int number, const std::string& what) {
-    return AppError{number, Concat({kCraneName, " cannot be posed: ", what})};
+    return PoseRefusal(kCraneName, number, what);
 }
 
 // Everything the set-up reads, checked before anything is written, so that a
@@ -77,10 +77,7 @@ Status CheckInputs(const CraneTypeContext& c) {
 } // namespace
 
 Status BuildModel229(CraneTypeContext& c) {
-    if (Status ok = CheckInputs(c); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = InvalidUnlessChecked(c, CheckInputs(c)); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
@@ -147,10 +144,8 @@ Status BuildModel229(CraneTypeContext& c) {
         static_cast<float>((1.0 - std::sin(static_cast<double>(strutAngle))) * d.AdapterLength());
     const float upper =
         static_cast<float>(yb1 + std::fabs(static_cast<double>(d.AdapterUpperRise())) * 0.5);
-    mid[0] = P(u, upper, d.JibHalfWidth());
-    mid[1] = P(u, upper, -d.JibHalfWidth());
-    mid[2] = P(d.AdapterLength(), yb2, d.JibHalfWidth());
-    mid[3] = P(d.AdapterLength(), yb2, -d.JibHalfWidth());
+    const float adapter = d.AdapterLength();
+    WriteSectionCorners(mid, {u, u, adapter, adapter}, upper, yb2, d.JibHalfWidth());
 
     // The jib tip and head frame, in the jib frame. A jib no longer than its
     // head frame (within one drawing unit) has its head frame at the
@@ -159,20 +154,13 @@ Status BuildModel229(CraneTypeContext& c) {
     jibHead[0] = P(U(LJL), -d.JibDepth(), 0.0f);
     const double h = static_cast<double>(LJL) / DS - d.JibHeadFrameLength();
     const bool shortJib = h <= 1.0;
-    const float H = static_cast<float>(h);
-    auto headX = [&](std::size_t k) { return shortJib ? mid[k].x : H; };
-    jibHead[1] = P(headX(0), d.JibTopHeight(), d.JibHalfWidth());
-    jibHead[2] = P(headX(1), d.JibTopHeight(), -d.JibHalfWidth());
+    WriteJibHeadCorners(std::span<Point4>(jibHead).subspan(1, 4), mid, shortJib,
+                        static_cast<float>(h), d.JibTopHeight(), -d.JibDepth(), d.JibHalfWidth());
     g.StrutForeLinePoints.Model[0] = P(jibHead[2].x, jibHead[2].y, 0.0f);
-    jibHead[3] = P(headX(2), -d.JibDepth(), d.JibHalfWidth());
-    jibHead[4] = P(headX(3), -d.JibDepth(), -d.JibHalfWidth());
 
     g.StrutFootLinePoints.Model[0] = P(0.0f, -d.JibAttachmentHeight(), 0.0f);
-    auto& foot = g.JibFootPoints.Model;
-    foot[0] = P(mid[2].x + d.JibFootFrameBeyondAdapter(), d.JibTopHeight(), d.JibHalfWidth());
-    foot[1] = P(mid[3].x + d.JibFootFrameBeyondAdapter(), d.JibTopHeight(), -d.JibHalfWidth());
-    foot[2] = P(mid[2].x + d.JibFootFrameBeyondAdapter(), -d.JibDepth(), d.JibHalfWidth());
-    foot[3] = P(mid[3].x + d.JibFootFrameBeyondAdapter(), -d.JibDepth(), -d.JibHalfWidth());
+    WriteJibFootCorners(g.JibFootPoints.Model, mid, d.JibFootFrameBeyondAdapter(), d.JibTopHeight(),
+                        -d.JibDepth(), d.JibHalfWidth());
     g.StrutBackLinePoints.Model[0] =
         P(-d.StrutBackLineAnchorBehind(), d.LowerBlockHeight() + d.LowerBlockBottom(), 0.0f);
 
@@ -206,8 +194,7 @@ Status BuildModel229(CraneTypeContext& c) {
     g.AdapterFootPoints.Model[0] = P(top[2].x, yb2, top[2].z);
     g.AdapterFootPoints.Model[1] = P(top[3].x, yb2, top[3].z);
 
-    g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
-    g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));
+    WriteCranePlacePoints(m, pose, DS);
     m.GeometryValid = true;
     return Status{};
 }
