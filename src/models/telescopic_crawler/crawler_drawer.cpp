@@ -64,18 +64,11 @@ void TeleCrawlerDrawer::BoomBoxes() {
 }
 
 void TeleCrawlerDrawer::JibFaceLacing() {
-    const auto& H = g.JibHeadPoints.Page;
-    const auto& M = g.JibMidPoints.Page;
-    const auto& F = g.JibFootPoints.Page;
-    auto h = [&](int k) -> const Point4& { return H[static_cast<std::size_t>(k - 1)]; };
-    auto mm = [&](int k) -> const Point4& { return M[static_cast<std::size_t>(k - 1)]; };
-    auto f = [&](int k) -> const Point4& { return F[static_cast<std::size_t>(k - 1)]; };
-    const Point4* panels[12][4] = {{&h(2), &h(3), &h(1), &h(1)},   {&h(4), &h(5), &h(1), &h(1)},
-                                   {&h(2), &h(4), &h(1), &h(1)},   {&h(3), &h(5), &h(1), &h(1)},
-                                   {&mm(1), &mm(2), &f(1), &f(2)}, {&mm(3), &mm(4), &f(3), &f(4)},
-                                   {&mm(1), &mm(3), &f(1), &f(3)}, {&mm(2), &mm(4), &f(2), &f(4)},
-                                   {&h(2), &h(3), &mm(1), &mm(2)}, {&h(4), &h(5), &mm(3), &mm(4)},
-                                   {&h(2), &h(4), &mm(1), &mm(3)}, {&h(3), &h(5), &mm(2), &mm(4)}};
+    const Point4* panels[12][4] = {
+        {&H(2), &H(3), &H(1), &H(1)}, {&H(4), &H(5), &H(1), &H(1)}, {&H(2), &H(4), &H(1), &H(1)},
+        {&H(3), &H(5), &H(1), &H(1)}, {&M(1), &M(2), &F(1), &F(2)}, {&M(3), &M(4), &F(3), &F(4)},
+        {&M(1), &M(3), &F(1), &F(3)}, {&M(2), &M(4), &F(2), &F(4)}, {&H(2), &H(3), &M(1), &M(2)},
+        {&H(4), &H(5), &M(3), &M(4)}, {&H(2), &H(4), &M(1), &M(3)}, {&H(3), &H(5), &M(2), &M(4)}};
     for (const auto& p : panels)
         (void)DrawPanelLacing(&t, kBlack, *p[0], *p[1], *p[2], *p[3], false);
 }

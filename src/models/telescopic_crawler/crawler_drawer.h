@@ -30,6 +30,13 @@ struct TeleCrawlerDrawer {
     void Line(const Point4& a, const Point4& b);
     void Width(float width);
 
+    // Point k (from 1) of the jib's head, middle (adapter end) and foot
+    // frames and of the jib strut.
+    const Point4& H(int k) const { return g.JibHeadPoints.Page[static_cast<std::size_t>(k - 1)]; }
+    const Point4& M(int k) const { return g.JibMidPoints.Page[static_cast<std::size_t>(k - 1)]; }
+    const Point4& F(int k) const { return g.JibFootPoints.Page[static_cast<std::size_t>(k - 1)]; }
+    const Point4& S(int k) const { return g.JibStrutPoints.Page[static_cast<std::size_t>(k - 1)]; }
+
     void Crawlers();
     void Cab();
     void Counterweight();

@@ -20,29 +20,23 @@ struct Drawer : TeleCrawlerDrawer {
 
     void JibFrame() {
         if (!jib) return;
-        const auto& H = g.JibHeadPoints.Page;
-        const auto& M = g.JibMidPoints.Page;
-        const auto& F = g.JibFootPoints.Page;
-        auto h = [&](int k) -> const Point4& { return H[static_cast<std::size_t>(k - 1)]; };
-        auto mm = [&](int k) -> const Point4& { return M[static_cast<std::size_t>(k - 1)]; };
-        auto f = [&](int k) -> const Point4& { return F[static_cast<std::size_t>(k - 1)]; };
         JibFaceLacing();
         Width(boomWidth);
         for (int k = 2; k <= 5; ++k)
-            Line(h(1), h(k));
+            Line(H(1), H(k));
         (void)DrawTipLines(c, t, view);
         for (int k = 1; k <= 4; ++k)
-            Line(mm(k), f(k));
+            Line(M(k), F(k));
         static constexpr int kRing[4][2] = {{1, 2}, {2, 4}, {4, 3}, {3, 1}};
         for (const auto& r : kRing)
-            Line(mm(r[0]), mm(r[1]));
+            Line(M(r[0]), M(r[1]));
         for (const auto& r : kRing)
-            Line(f(r[0]), f(r[1]));
+            Line(F(r[0]), F(r[1]));
         for (int k = 1; k <= 4; ++k)
-            Line(h(k + 1), mm(k));
+            Line(H(k + 1), M(k));
         static constexpr int kHead[4][2] = {{2, 3}, {3, 5}, {5, 4}, {4, 2}};
         for (const auto& r : kHead)
-            Line(h(r[0]), h(r[1]));
+            Line(H(r[0]), H(r[1]));
         Width(1.0f);
     }
 };

@@ -17,13 +17,9 @@ namespace {
 struct Drawer : TeleCrawlerDrawer {
     using TeleCrawlerDrawer::TeleCrawlerDrawer;
 
-    const Point4& H(int k) const { return g.JibHeadPoints.Page[static_cast<std::size_t>(k - 1)]; }
-    const Point4& M(int k) const { return g.JibMidPoints.Page[static_cast<std::size_t>(k - 1)]; }
-    const Point4& F(int k) const { return g.JibFootPoints.Page[static_cast<std::size_t>(k - 1)]; }
-    const Point4& S(int k) const { return g.JibStrutPoints.Page[static_cast<std::size_t>(k - 1)]; }
-
-    void Lines(const int (*pairs)[2], std::size_t n, const Point4& (Drawer::*a)(int) const,
-               const Point4& (Drawer::*b)(int) const) {
+    void Lines(const int (*pairs)[2], std::size_t n,
+               const Point4& (TeleCrawlerDrawer::*a)(int) const,
+               const Point4& (TeleCrawlerDrawer::*b)(int) const) {
         for (std::size_t k = 0; k < n; ++k)
             Line((this->*a)(pairs[k][0]), (this->*b)(pairs[k][1]));
     }
@@ -42,13 +38,13 @@ struct Drawer : TeleCrawlerDrawer {
     // head frame, drawn in both forms.
     void PivotChordsAndHead() {
         static constexpr int kPivot[4][2] = {{3, 1}, {4, 2}, {3, 3}, {4, 4}};
-        Lines(kPivot, 4, &Drawer::M, &Drawer::F);
+        Lines(kPivot, 4, &TeleCrawlerDrawer::M, &TeleCrawlerDrawer::F);
     }
     void ChordsAndHead() {
         static constexpr int kChords[4][2] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}};
-        Lines(kChords, 4, &Drawer::H, &Drawer::F);
+        Lines(kChords, 4, &TeleCrawlerDrawer::H, &TeleCrawlerDrawer::F);
         static constexpr int kHead[4][2] = {{2, 3}, {3, 5}, {5, 4}, {4, 2}};
-        Lines(kHead, 4, &Drawer::H, &Drawer::H);
+        Lines(kHead, 4, &TeleCrawlerDrawer::H, &TeleCrawlerDrawer::H);
     }
     void StrutTipLines() {
         for (int k = 2; k <= 5; ++k)
@@ -56,11 +52,11 @@ struct Drawer : TeleCrawlerDrawer {
     }
     void StrutEdges() {
         static constexpr int kEdges[4][2] = {{6, 2}, {7, 3}, {8, 4}, {9, 5}};
-        Lines(kEdges, 4, &Drawer::S, &Drawer::S);
+        Lines(kEdges, 4, &TeleCrawlerDrawer::S, &TeleCrawlerDrawer::S);
     }
     void StrutFoot() {
         static constexpr int kFoot[4][2] = {{6, 4}, {7, 4}, {8, 3}, {9, 3}};
-        Lines(kFoot, 4, &Drawer::S, &Drawer::M);
+        Lines(kFoot, 4, &TeleCrawlerDrawer::S, &TeleCrawlerDrawer::M);
     }
     // The strut's three lines with a pen of 1: the foot line to the boom
     // head, the fore line from the jib head, the back line to the upper works.
@@ -76,15 +72,15 @@ struct Drawer : TeleCrawlerDrawer {
         LacingTipAndAdapter(setBoomPen);
         static constexpr int kRing[4][2] = {{1, 2}, {2, 4}, {4, 3}, {3, 1}};
         PivotChordsAndHead();
-        Lines(kRing, 4, &Drawer::M, &Drawer::M);
-        Lines(kRing, 4, &Drawer::F, &Drawer::F);
+        Lines(kRing, 4, &TeleCrawlerDrawer::M, &TeleCrawlerDrawer::M);
+        Lines(kRing, 4, &TeleCrawlerDrawer::F, &TeleCrawlerDrawer::F);
         ChordsAndHead();
         StrutTipLines();
         static constexpr int kTipFrame[4][2] = {{2, 3}, {3, 5}, {5, 4}, {4, 2}};
-        Lines(kTipFrame, 4, &Drawer::S, &Drawer::S);
+        Lines(kTipFrame, 4, &TeleCrawlerDrawer::S, &TeleCrawlerDrawer::S);
         StrutEdges();
         static constexpr int kFootFrame[4][2] = {{6, 7}, {7, 9}, {9, 8}, {8, 6}};
-        Lines(kFootFrame, 4, &Drawer::S, &Drawer::S);
+        Lines(kFootFrame, 4, &TeleCrawlerDrawer::S, &TeleCrawlerDrawer::S);
         StrutFoot();
         StayLines();
     }
