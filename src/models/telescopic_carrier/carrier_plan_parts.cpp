@@ -129,6 +129,34 @@ void CarrierDrawer::Panel(const Point4& a, const Point4& b, const Point4& p, con
     (void)DrawPanelLacing(&t, kBlack, a, b, p, q, false);
 }
 
+void CarrierDrawer::HeadBoxLines(const Point4* box, const Point4* innerEnd) {
+    for (int k = 0; k < 4; ++k)
+        Line(box[k], innerEnd[k]);
+    Line(box[0], box[1]);
+    Line(box[1], box[2]);
+    Line(box[2], box[3]);
+    Line(box[3], box[0]);
+}
+
+void CarrierDrawer::FootLines(const Point4& a, const Point4& b, const Point4* foot) {
+    Line(a, foot[0]);
+    Line(b, foot[1]);
+    Line(a, foot[2]);
+    Line(b, foot[3]);
+}
+
+void CarrierDrawer::Ring(const Point4* p) {
+    Line(p[0], p[1]);
+    Line(p[1], p[3]);
+    Line(p[3], p[2]);
+    Line(p[2], p[0]);
+}
+
+void CarrierDrawer::ChordLines(const Point4* innerEnd, const Point4* foot) {
+    for (int k = 0; k < 4; ++k)
+        Line(innerEnd[k], foot[k]);
+}
+
 void CarrierDrawer::StrutBodyLines(const Point4* strut) {
     const Point4& head = strut[0];
     auto B = [&](int k) -> const Point4& { return strut[k]; };
@@ -149,6 +177,24 @@ void CarrierDrawer::StrutFootLines(const Point4* strut, const Point4& first, con
     Line(strut[6], first);
     Line(strut[7], second);
     Line(strut[8], second);
+}
+
+void CarrierDrawer::StrutBodyPanels(const Point4* s) {
+    Panel(s[0], s[0], s[1], s[2]);
+    Panel(s[0], s[0], s[3], s[4]);
+    Panel(s[0], s[0], s[3], s[1]);
+    Panel(s[0], s[0], s[4], s[2]);
+    Panel(s[2], s[4], s[6], s[8]);
+    Panel(s[1], s[3], s[5], s[7]);
+    Panel(s[3], s[4], s[7], s[8]);
+    Panel(s[1], s[2], s[5], s[6]);
+}
+
+void CarrierDrawer::StrutFootPanels(const Point4* s, const Point4& first, const Point4& second) {
+    Panel(s[5], s[6], first, first);
+    Panel(s[8], s[6], second, first);
+    Panel(s[7], s[8], second, second);
+    Panel(s[7], s[5], second, first);
 }
 
 Status CarrierCraneDrawable(const CraneTypeContext& c, const std::string& craneName, int lastEntry,

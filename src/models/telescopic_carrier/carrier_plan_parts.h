@@ -10,6 +10,7 @@
 #include "scene/primitives.h"
 #include "util/app_error.h"
 
+#include <array>
 #include <string>
 
 namespace veltrano {
@@ -66,11 +67,29 @@ struct CarrierDrawer {
     void BoomFaces();
     void Line(const Point4& a, const Point4& b);
     void Panel(const Point4& a, const Point4& b, const Point4& p, const Point4& q);
+    // Point k (from 1) of a page array.
+    template <std::size_t N> static auto Pick(const std::array<Point4, N>& page) {
+        return [&page](int k) -> const Point4& { return page[static_cast<std::size_t>(k - 1)]; };
+    }
+    // The jib's head box (corners 0 to 3) to the inner end of its head part,
+    // then the box's outline.
+    void HeadBoxLines(const Point4* box, const Point4* innerEnd);
+    // The jib's foot corners to the adapter: 0 and 2 to `a`, 1 and 3 to `b`.
+    void FootLines(const Point4& a, const Point4& b, const Point4* foot);
+    // The outline of a frame's four corners, 0-1-3-2.
+    void Ring(const Point4* corners);
+    // The jib's four chords, from the head part's inner end to the foot.
+    void ChordLines(const Point4* innerEnd, const Point4* foot);
     // The jib strut's lines from its head (point 0) to both ends of its body
     // (points 1 to 8), and from the foot end's corners to the points it stands
     // on, `first` under corners 5 and 6, `second` under 7 and 8.
     void StrutBodyLines(const Point4* strut);
     void StrutFootLines(const Point4* strut, const Point4& first, const Point4& second);
+    // The lacing of the same strut: the four faces from its head to the body's
+    // head end and the four faces of its body, then the four faces of its
+    // foot to the points it stands on.
+    void StrutBodyPanels(const Point4* strut);
+    void StrutFootPanels(const Point4* strut, const Point4& first, const Point4& second);
 };
 
 // The carrier crane `craneName` can be drawn: its context is complete and its

@@ -37,14 +37,10 @@ struct Drawer : CarrierDrawer {
     void Jib() {
         const CraneModelState& m = *c.Model;
         const TelescopicCranePoints& g = m.Telescopic;
-        auto pick = [](const auto& page) {
-            return
-                [&page](int k) -> const Point4& { return page[static_cast<std::size_t>(k - 1)]; };
-        };
-        const auto F = pick(g.JibFootPoints.Page);
-        const auto A = pick(g.JibMidPoints.Page);
-        const auto H = pick(g.JibHeadBoxPoints.Page);
-        const auto G = pick(JibHeadSectionPoints(g).Page);
+        const auto F = Pick(g.JibFootPoints.Page);
+        const auto A = Pick(g.JibMidPoints.Page);
+        const auto H = Pick(g.JibHeadBoxPoints.Page);
+        const auto G = Pick(JibHeadSectionPoints(g).Page);
         const auto& head = g.JibHeadPoints.Page; // 1 the tip, 2-5 the head part's inner end
         auto S = [&](int k) -> const Point4& { return head[static_cast<std::size_t>(k)]; };
         const auto& strut = g.JibStrutPoints.Page;
@@ -91,25 +87,13 @@ struct Drawer : CarrierDrawer {
             Panel(S(1), S(3), H(1), H(3));
             Panel(S(2), S(4), H(2), H(4));
             rootPanels();
-            for (int k = 1; k <= 4; ++k)
-                Line(H(k), S(k));
-            Line(H(1), H(2));
-            Line(H(2), H(3));
-            Line(H(3), H(4));
-            Line(H(4), H(1));
+            HeadBoxLines(&H(1), &S(1));
         }
         Take(DrawTeleJib(c, t, c.ViewMode));
 
-        Line(A(3), F(1));
-        Line(A(4), F(2));
-        Line(A(3), F(3));
-        Line(A(4), F(4));
-        for (int k = 1; k <= 4; ++k)
-            Line(S(k), F(k));
-        Line(S(1), S(2));
-        Line(S(2), S(4));
-        Line(S(4), S(3));
-        Line(S(3), S(1));
+        FootLines(A(3), A(4), &F(1));
+        ChordLines(&S(1), &F(1));
+        Ring(&S(1));
 
         // The strut: lines only, its foot on the adapter's upper ends when it
         // stands on the boom head or the offset pivot, else on the lower.

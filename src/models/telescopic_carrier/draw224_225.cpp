@@ -46,11 +46,6 @@ struct Drawer : CarrierDrawer {
         CarrierDrawer::Elevation(&jib, WithJib());
     }
 
-    // Point k (1-based) of a page array.
-    template <std::size_t N> static auto Pick(const std::array<Point4, N>& page) {
-        return [&page](int k) -> const Point4& { return page[static_cast<std::size_t>(k - 1)]; };
-    }
-
     void RootRopes() {
         const TelescopicCranePoints& g = c.Model->Telescopic;
         const auto A = Pick(g.JibMidPoints.Page);
@@ -98,36 +93,17 @@ struct Drawer : CarrierDrawer {
             Panel(F(2), F(4), A(4), A(4));
         }
         t.DrawWidth = jibWidth;
-        for (int k = 1; k <= 4; ++k)
-            Line(H(k), S(k));
-        Line(H(1), H(2));
-        Line(H(2), H(3));
-        Line(H(3), H(4));
-        Line(H(4), H(1));
+        HeadBoxLines(&H(1), &S(1));
         Take(DrawTeleJib(c, t, c.ViewMode));
         t.DrawWidth = jibWidth;
-        if (upperFoot) {
-            Line(A(1), F(1));
-            Line(A(2), F(2));
-            Line(A(1), F(3));
-            Line(A(2), F(4));
-        } else {
-            Line(A(3), F(1));
-            Line(A(4), F(2));
-            Line(A(3), F(3));
-            Line(A(4), F(4));
-        }
-        auto ring = [&](const auto& X) {
-            Line(X(1), X(2));
-            Line(X(2), X(4));
-            Line(X(4), X(3));
-            Line(X(3), X(1));
-        };
-        ring(A);
-        ring(F);
-        for (int k = 1; k <= 4; ++k)
-            Line(S(k), F(k));
-        ring(S);
+        if (upperFoot)
+            FootLines(A(1), A(2), &F(1));
+        else
+            FootLines(A(3), A(4), &F(1));
+        Ring(&A(1));
+        Ring(&F(1));
+        ChordLines(&S(1), &F(1));
+        Ring(&S(1));
         if (c.Model->JibKindCode == 512) Struts();
     }
 
@@ -136,17 +112,7 @@ struct Drawer : CarrierDrawer {
     void Struts() {
         const TelescopicCranePoints& g = c.Model->Telescopic;
         const auto& strut = g.JibStrutPoints.Page;
-        const Point4& t0 = strut[0];
-        auto B = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k)]; };
-        auto C = [&](int k) -> const Point4& { return strut[static_cast<std::size_t>(k + 2)]; };
-        Panel(t0, t0, B(1), B(2));
-        Panel(t0, t0, C(1), C(2));
-        Panel(t0, t0, C(1), B(1));
-        Panel(t0, t0, C(2), B(2));
-        Panel(B(2), C(2), C(4), C(6));
-        Panel(B(1), C(1), C(3), C(5));
-        Panel(C(1), C(2), C(5), C(6));
-        Panel(B(1), B(2), C(3), C(4));
+        StrutBodyPanels(strut.data());
         StrutBodyLines(strut.data());
 
         const auto A = Pick(g.JibMidPoints.Page);
@@ -161,31 +127,16 @@ struct Drawer : CarrierDrawer {
             first = &Dp(2);
             second = &Dp(1);
         }
-        Panel(C(3), C(4), *first, *first);
-        Panel(C(6), C(4), *second, *first);
-        Panel(C(5), C(6), *second, *second);
-        Panel(C(5), C(3), *second, *first);
+        StrutFootPanels(strut.data(), *first, *second);
         StrutFootLines(strut.data(), *first, *second);
 
+        // The boom-head strut stands on its two foot pins (points 9 and 10).
         if (Feet().HeadStrutLength() == 0.0f) return;
-        const auto hs = HeadStrutPagePoints(*c.Model);
-        auto T = [&hs](int k) -> const Point4& { return hs[static_cast<std::size_t>(k - 1)]; };
-        Panel(T(1), T(1), T(2), T(3));
-        Panel(T(1), T(1), T(4), T(5));
-        Panel(T(1), T(1), T(4), T(2));
-        Panel(T(1), T(1), T(5), T(3));
-        Panel(T(3), T(5), T(7), T(9));
-        Panel(T(2), T(4), T(6), T(8));
-        Panel(T(4), T(5), T(8), T(9));
-        Panel(T(2), T(3), T(6), T(7));
-        Panel(T(6), T(7), T(11), T(11));
-        Panel(T(9), T(7), T(10), T(11));
-        Panel(T(8), T(9), T(10), T(10));
-        Panel(T(8), T(6), T(10), T(11));
-        const int lines[][2] = {{1, 2}, {1, 3}, {1, 4},  {1, 5},  {3, 5},  {6, 2}, {7, 3},
-                                {8, 4}, {9, 5}, {6, 11}, {7, 11}, {8, 10}, {9, 10}};
-        for (const auto& l : lines)
-            Line(T(l[0]), T(l[1]));
+        const Point4* hs = HeadStrutPagePoints(*c.Model).data();
+        StrutBodyPanels(hs);
+        StrutFootPanels(hs, hs[10], hs[9]);
+        StrutBodyLines(hs);
+        StrutFootLines(hs, hs[10], hs[9]);
     }
 
     void Ropes() {

@@ -76,18 +76,17 @@ void SetUpCab(const TowerEntries& e, TowerPointSet& p) {
     const double rear = d.CabRearY(), rearEnd = d.CabRearY() + d.CabRearDepth();
     const double zA = d.CabSideZ() + d.CabWidth(), zB = d.CabSideZ();
     auto& c = p.CabCorner;
-    c[1] = P(roof, rear, zA);
-    c[2] = P(roof, rearEnd, zA);
-    c[3] = P(roof, d.CabRoofFrontY(), zA);
-    c[4] = P(roof, d.CabRoofFrontY(), zB);
-    c[5] = P(roof, rearEnd, zB);
-    c[6] = P(roof, rear, zB);
-    c[7] = P(floor, rear, zA);
-    c[8] = P(floor, rearEnd, zA);
-    c[9] = P(floor, d.CabFloorFrontY(), zA);
-    c[10] = P(floor, d.CabFloorFrontY(), zB);
-    c[11] = P(floor, rearEnd, zB);
-    c[12] = P(floor, rear, zB);
+    // A level's six corners from `first`: rear wall, end of the rear part and
+    // front along zA, then back along zB.
+    auto level = [&](std::size_t first, double x, double front) {
+        const double ys[3] = {rear, rearEnd, front};
+        for (std::size_t k = 0; k < 3; ++k) {
+            c[first + k] = P(x, ys[k], zA);
+            c[first + 5 - k] = P(x, ys[k], zB);
+        }
+    };
+    level(1, roof, d.CabRoofFrontY());
+    level(7, floor, d.CabFloorFrontY());
     c[13] = P(brk, rearEnd, zA);
     c[14] = P(brk, d.CabWindowBreakY(), zA);
     c[15] = P(brk, d.CabWindowBreakY(), zB);
