@@ -462,11 +462,10 @@ Status CheckTelescopicModelInputs(const CraneTypeContext& c, const TelescopicMod
     // only when one is not are the entries the type reads looked at one by
     // one, and the first of them that is not a number is named.
     std::size_t scanned = static_cast<std::size_t>(k.LastEntry);
-    if (k.EntryCount > 0)
-        scanned = std::max(scanned, static_cast<std::size_t>(k.Entries[k.EntryCount - 1]));
+    if (!k.Entries.empty()) scanned = std::max(scanned, static_cast<std::size_t>(k.Entries.back()));
     if (scanned > present || !AllFinite(dv.data() + 1, scanned))
-        for (std::size_t e = 0; e < k.EntryCount; ++e)
-            if (const int n = k.Entries[e]; !Finite(dv[static_cast<std::size_t>(n)]))
+        for (const int n : k.Entries)
+            if (!Finite(dv[static_cast<std::size_t>(n)]))
                 return Refused(errnum::TypeMismatch, "dimension entry " + std::to_string(n) +
                                                          " of the crane file is not a number.");
     const CranePose& p = *c.Pose;

@@ -58,8 +58,7 @@ bool WriteFixedJibPoints(CraneModelState& m, const FixedJibInputs& in);
 struct TelescopicModelCheck {
     const char* CraneName;
     int LastEntry;
-    const int* Entries; // ascending
-    std::size_t EntryCount;
+    std::span<const int> Entries; // ascending
 };
 Status CheckTelescopicModelInputs(const CraneTypeContext& context,
                                   const TelescopicModelCheck& check);

@@ -29,9 +29,7 @@ AppError Refused(int number, const std::string& what) {
 }
 
 Status CheckInputs(const CraneTypeContext& c) {
-    const TelescopicModelCheck check{kCraneName, kModel221LastEntry,
-                                     kModel221DimensionEntries.data(),
-                                     kModel221DimensionEntries.size()};
+    const TelescopicModelCheck check{kCraneName, kModel221LastEntry, kModel221DimensionEntries};
     if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
     const CraneLiftValues& l = *c.Lift;
     if (!std::isfinite(l.JibBackstayLength))

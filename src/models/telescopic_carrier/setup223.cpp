@@ -44,9 +44,7 @@ std::string Degrees(float v) {
 // crane that cannot be posed leaves no half-built model and no other crane's
 // numbers mixed into its own.
 Status CheckInputs(const CraneTypeContext& c) {
-    const TelescopicModelCheck check{kCraneName, kModel223LastEntry,
-                                     kModel223DimensionEntries.data(),
-                                     kModel223DimensionEntries.size()};
+    const TelescopicModelCheck check{kCraneName, kModel223LastEntry, kModel223DimensionEntries};
     if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
     if (Status s = CheckCarrierConfiguration(c, kCraneName); !s) return s;
     const CraneLiftValues& l = *c.Lift;

@@ -56,8 +56,7 @@ Status CheckInputs(const CraneTypeContext& c, std::int16_t typeCode) {
     auto Refused = [&](int number, const std::string& what) {
         return PoseRefusal(name, number, what);
     };
-    const TelescopicModelCheck check{name, kModel224LastEntry, kModel224DimensionEntries.data(),
-                                     kModel224DimensionEntries.size()};
+    const TelescopicModelCheck check{name, kModel224LastEntry, kModel224DimensionEntries};
     if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
     const std::vector<float>& dv = *c.DimensionVector;
     for (int n = 200; n <= kModel224SixthSectionLastEntry; ++n)

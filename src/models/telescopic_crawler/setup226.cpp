@@ -23,8 +23,7 @@ namespace {
 // numbers mixed into its own.
 Status CheckInputs(const CraneTypeContext& c) {
     const TelescopicModelCheck check{"The telescopic crawler crane (type 226)", kModel226LastEntry,
-                                     kModel226DimensionEntries.data(),
-                                     kModel226DimensionEntries.size()};
+                                     kModel226DimensionEntries};
     if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
     if (!std::isfinite(c.Lift->CrawlerExtension))
         return PoseRefusal(check.CraneName, errnum::Overflow,

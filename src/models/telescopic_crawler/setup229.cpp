@@ -35,9 +35,7 @@ AppError Refused(int number, const std::string& what) {
 // crane that cannot be posed leaves no half-built model and no other crane's
 // numbers (its head sheaves above all) mixed into its own.
 Status CheckInputs(const CraneTypeContext& c) {
-    const TelescopicModelCheck check{kCraneName, kModel229LastEntry,
-                                     kModel229DimensionEntries.data(),
-                                     kModel229DimensionEntries.size()};
+    const TelescopicModelCheck check{kCraneName, kModel229LastEntry, kModel229DimensionEntries};
     if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
     const CraneLiftValues& l = *c.Lift;
     if (!std::isfinite(l.CrawlerExtension))
