@@ -36,7 +36,7 @@ std::shared_ptr<const KeptRatings> KeptRatingsOf(const PackedChart& chart, std::
 }
 
 std::size_t MostKeptRatings(std::size_t rows) {
-    return 8 + rows / 6;
+    return 8 + rows / 4;
 }
 
 std::shared_ptr<const KeptRatings> WithAddedRatings(const KeptRatings* kept, std::int16_t typeCode,

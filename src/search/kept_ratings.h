@@ -38,7 +38,7 @@ KeptRating RatingOf(std::uint32_t row, float offset, float angle, float capacity
 // chart read with another crane type.
 std::shared_ptr<const KeptRatings> KeptRatingsOf(const PackedChart& chart, std::int16_t typeCode);
 
-// The most a chart of `rows` rows keeps: a sixth of its rows, and a few.
+// The most a chart of `rows` rows keeps: a quarter of its rows, and a few.
 std::size_t MostKeptRatings(std::size_t rows);
 
 // `kept` (null: none) with the ratings `added` (in any order) as well, up

@@ -68,7 +68,7 @@ TEST(KeptRatings, AChartKeepsABoundedNumberAndTheFirstStay) {
     EXPECT_NE(two->Find(0, 0, 51), nullptr);
     EXPECT_NE(two->Find(1, 0, 51), nullptr);
     EXPECT_EQ(two->Find(2, 0, 51), nullptr);
-    EXPECT_EQ(MostKeptRatings(600), 108u);
+    EXPECT_EQ(MostKeptRatings(600), 158u);
 }
 
 TEST(KeptRatings, KeptWithTheChartForItsCraneTypeAndNotCopied) {
