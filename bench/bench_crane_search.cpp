@@ -5,9 +5,16 @@
 //   BM_RepeatSearch/N     the same search again (parse cache warm)
 //   BM_ParseCacheMemory   the heap the parse cache holds after a search, per
 //                         configuration (counter "bytes_per_config")
-// On two threads the first search is to stay within 2 x T_read and under a
-// second, the repeat within 1.5 x T_read; the parse cache is to hold at most
-// 50 KB per configuration. All are printed after the run.
+// On two threads, at 1,000 and at 4,000 configurations, the first search is
+// to stay within 2 x T_read and under a second (at 1,000), the repeat within
+// 1.2 x T_read (it takes the ratings the first search kept with the charts);
+// the parse cache, with what it keeps beside the charts, is to hold at most
+// 50 KB per configuration. The ratios and the limit are printed after the
+// run. The process's peak memory is held to the same 50 KB per configuration
+// above a run that only reads the charts, measured from outside:
+//   /usr/bin/time -v bench_crane_search --benchmark_filter=BM_ReadEveryChart
+//   /usr/bin/time -v bench_crane_search --benchmark_filter=BM_RepeatSearch/2/
+// (the difference of their "Maximum resident set size" over the count).
 // With VELTRANO_BENCH_LIBRARY set, the library is generated into that folder
 // when it holds none yet and kept, so that runs after the first skip writing
 // it (the same shape and seed always give the same files).
@@ -174,7 +181,7 @@ void BM_ParseCacheMemory(benchmark::State& state) {
 BENCHMARK(BM_ParseCacheMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 VELTRANO_BENCH_RATIO("BM_FirstSearch/2", "BM_ReadEveryChart", 2.0);
-VELTRANO_BENCH_RATIO("BM_RepeatSearch/2", "BM_ReadEveryChart", 1.5);
+VELTRANO_BENCH_RATIO("BM_RepeatSearch/2", "BM_ReadEveryChart", 1.2);
 VELTRANO_BENCH_LIMIT("BM_FirstSearch/2", 1.0, "s");
 
 } // namespace

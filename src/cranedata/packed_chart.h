@@ -8,6 +8,7 @@
 #include "cranedata/chart_file.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -99,6 +100,27 @@ private:
     std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> bytes_;
 };
 
+// What a reader works out from a chart alone and keeps beside it while the
+// parse cache holds the chart, so that a later reading of the unchanged chart
+// takes it as it stands (the crane search's ratings of its rows). It is no
+// part of the chart's value: a copy starts empty and charts compare equal
+// whatever they keep. Safe to read and set from several threads at once.
+class ChartKeep {
+public:
+    ChartKeep() = default;
+    ChartKeep(const ChartKeep&) noexcept {}
+    ChartKeep& operator=(const ChartKeep&) noexcept { return *this; }
+    bool operator==(const ChartKeep&) const { return true; }
+
+    std::shared_ptr<const void> Get() const { return kept_.load(std::memory_order_acquire); }
+    void Set(std::shared_ptr<const void> kept) const {
+        kept_.store(std::move(kept), std::memory_order_release);
+    }
+
+private:
+    mutable std::atomic<std::shared_ptr<const void>> kept_;
+};
+
 struct PackedChart {
     std::string Description;
     std::string WorkingArea;
@@ -109,6 +131,7 @@ struct PackedChart {
     float HeelDistance = 0;
     float HeelHeight = 0;
     PackedChartRows Rows;
+    ChartKeep Kept;
     bool operator==(const PackedChart&) const = default;
 };
 

@@ -484,12 +484,29 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     chart.Rows.UnpackInto(rows);
     RatingRows rating(rows, scratch);
     const ChartLiftMatch rules = ListingRules(pc);
+    RowPose pose; // every row's pose starts afresh in PoseChartRow
+    // The ratings of rows an earlier search rated for the very lift; those
+    // worked out here are kept with the chart for the next.
+    const std::shared_ptr<const KeptRatings> kept = KeptRatingsOf(chart, cfg.TypeCode);
+    std::vector<KeptRating>& rated = scratch.Rated;
+    rated.clear();
+    auto listed = [&](int rowNumber, const ChartRow& stored) {
+        const auto at = static_cast<std::uint32_t>(rowNumber - 1);
+        const auto angle = static_cast<float>(RadToDeg(pose.BoomAngle));
+        // Only a lift at the row's own radius (any but an exact setup's).
+        const bool ownRadius = std::bit_cast<std::uint32_t>(pose.Radius) ==
+                               std::bit_cast<std::uint32_t>(stored.Radius);
+        if (ownRadius && kept)
+            if (const float* c = kept->Find(at, pose.JibOffset, angle)) return *c;
+        const float capacity = ListedCapacity(rows, rating.NearRow(at), pc, rules, stored, pose);
+        if (ownRadius) rated.push_back(RatingOf(at, pose.JibOffset, angle, capacity));
+        return capacity;
+    };
     PoseCache& poses = scratch.Poses;
     poses.Forget();
     // Only a tower's rows are posed again as the tower (PoseSearchRow); the
     // others are the boom's poses as they stand.
     const bool tower = TraitsOf(cp).Tower;
-    RowPose pose; // every row's pose starts afresh in PoseChartRow
 
     // The reach of the room behind the crane toward the load, the same for
     // every row of the job.
@@ -578,9 +595,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             // at the posed radius, never more than the row's own: a row that
             // could not be kept even with its own is not rated.
             if (!beats(r.Capacity)) continue;
-            const float capacity =
-                ListedCapacity(rows, rating.NearRow(static_cast<std::size_t>(rowNumber - 1)), pc,
-                               rules, stored, pose);
+            const float capacity = listed(rowNumber, stored);
             if (!CoversLoad(capacity, set.SearchChartPercentage, job.GrossLoadWeight)) {
                 ++out.UnratedRows;
                 continue;
@@ -603,6 +618,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                             pose.SetupDistance};
         }
     }
+    KeepAddedRatings(chart, kept.get(), cfg.TypeCode, rated);
     // Every candidate that holds a row, once, after the last pass.
     for (const Candidate& c : cands)
         if (c.Filled) out.Rows.push_back(c.Row);

@@ -8,6 +8,7 @@
 #include "cranedata/current_configuration.h"
 #include "cranedata/data_folder_index.h"
 #include "cranedata/packed_chart.h"
+#include "search/kept_ratings.h"
 #include "search/rejection_tests.h"
 #include "search/search_job.h"
 
@@ -132,6 +133,8 @@ struct alignas(64) EvaluationScratch { // on lines of its own beside another wor
     std::vector<ChartRow> Rows;
     // What the poses of a chart's rows share; forgotten for each chart.
     PoseCache Poses;
+    // The ratings this chart's evaluation worked out, to keep with the chart.
+    std::vector<KeptRating> Rated;
 };
 
 // The chart percentage's share of a capacity covers the gross load (the

@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -91,7 +92,10 @@ bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, T
         }
         return true;
     }
-    std::vector<std::optional<Result>> slots(static_cast<std::size_t>(n));
+    // A result waits here from its work to its turn: held on the heap, so
+    // that the slots of a search of many charts hold a pointer each, not a
+    // chart's outcome each.
+    std::vector<std::unique_ptr<Result>> slots(static_cast<std::size_t>(n));
     std::mutex mutex;
     std::condition_variable_any ready;
     std::atomic<int> next{0};
@@ -103,7 +107,7 @@ bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, T
             while (!own.stop_requested() && !stop.stop_requested()) {
                 const int i = next.fetch_add(1);
                 if (i >= n) return;
-                Result r = work(i, t);
+                auto r = std::make_unique<Result>(work(i, t));
                 {
                     std::lock_guard lock(mutex);
                     slots[static_cast<std::size_t>(i)] = std::move(r);
@@ -120,24 +124,23 @@ bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, T
         for (;;) {
             {
                 std::lock_guard lock(mutex);
-                if (slots[i].has_value()) break;
+                if (slots[i]) break;
             }
             if (stop.stop_requested()) break;
             const int j = next.fetch_add(1);
             if (j >= n) break;
-            Result own = work(j, 0);
+            auto own = std::make_unique<Result>(work(j, 0));
             std::lock_guard lock(mutex);
             slots[static_cast<std::size_t>(j)] = std::move(own);
         }
-        std::optional<Result> r;
+        std::unique_ptr<Result> r;
         {
             std::unique_lock lock(mutex);
-            if (!ready.wait(lock, stop, [&] { return slots[i].has_value(); })) {
+            if (!ready.wait(lock, stop, [&] { return slots[i] != nullptr; })) {
                 complete = false;
                 break;
             }
             r = std::move(slots[i]);
-            slots[i].reset();
         }
         if (!take(i, *r)) {
             complete = false;
