@@ -513,8 +513,7 @@ void frmOutrigger::ShowProjectLoads() {
     if (!liftView().OutriggerWindowOpen) return;
     const Crane& crane = ShownCrane(*project_);
     const float gross = ShownGrossLoadWeight(*project_);
-    const OutriggerLoadsView v =
-        justWorkedOut_ ? *justWorkedOut_ : OutriggerLoadsOf(crane, gross);
+    const OutriggerLoadsView v = justWorkedOut_ ? *justWorkedOut_ : OutriggerLoadsOf(crane, gross);
     // No table, or one that could not be read: the window keeps what it shows.
     if (!v.TableFound || v.ReadFailed) return;
     Fill(v, crane, gross);
