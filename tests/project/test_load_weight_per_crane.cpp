@@ -129,6 +129,38 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
     EXPECT_EQ(CurrentSearchJob().Job.GrossLoadWeight, 2000);
 }
 
+// The lift view's next crane moves the current crane on without storing
+// the one before: a weight just given to crane 1 stays crane 1's, however
+// it was given, and crane 1 is never rated again with its older load.
+TEST_F(LoadWeightPerCrane, AWeightJustGivenStaysWithItsCraneWhenTheNextCraneIsShown) {
+    InstallRiggedLoadSiteLink();
+    const struct {
+        const char* road;
+        std::function<void()> give; // 4500 to crane 1, current
+    } roads[] = {
+        {"typed into the job", [this] { Type(1, 4500); }},
+        {"rigged-load import",
+         [this] {
+             Select(1);
+             riggedLoadSite()->SetLoadWeight(4500);
+             riggedLoadSite()->UpdateGrossLoadWeight(Rigging());
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        Type(1, 3000);
+        Type(2, 6000);
+        r.give();
+        for (const int next : {2, 1}) {
+            scene().CurrentCrane = static_cast<std::int16_t>(next);
+            SelectCrane(next);
+        }
+        EXPECT_EQ(jobSpec().LoadWeight, 4500);
+        EXPECT_EQ(SeenFor(1).strip, 4500);
+        EXPECT_EQ(SeenFor(2).strip, 6000);
+    }
+}
+
 // A crane carries its own gross load: rigging in use adds the same weights
 // to each crane's own net load, never one crane's gross to another.
 TEST_F(LoadWeightPerCrane, RiggingAddsToEachCranesOwnLoad) {
