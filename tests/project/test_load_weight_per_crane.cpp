@@ -20,6 +20,7 @@
 #include "settings/preferences_state.h"
 #include "site/rigged_load_site_link.h"
 #include "util/number_text.h"
+#include "wizard/wizard_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,15 @@ TEST_F(LoadWeightPerCrane, AWeightJustGivenStaysWithItsCraneWhenTheNextCraneIsSh
         std::function<void()> give; // 4500 to crane 1, current
     } roads[] = {
         {"typed into the job", [this] { Type(1, 4500); }},
+        {"the lift wizard's load step",
+         [this] {
+             Select(1);
+             JobSpecWriter job(JobSpecBoxesFromRecord(jobSpec(), jobSpecWindow(), Rigging()),
+                               jobSpec(), jobSpecWindow(), Rigging());
+             job.Shown = &SelectedCraneRecord();
+             CommitStep2(job, 2, "4500");
+             ASSERT_FALSE(job.Failed());
+         }},
         {"rigged-load import",
          [this] {
              Select(1);
