@@ -5,6 +5,7 @@
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "project/lift_project.h"
@@ -55,6 +56,7 @@ void setJobSpecStartValues() {
     j.OptimizeRearClearance = false;
     SetObstructions({15.0f, 15.0f, 15.0f}, {15.0f, 30.0f, 45.0f});
     UpdateGrossLoadWeight(j, liftProject().Rigging);
+    KeepJobLoadWeightWith(j, SelectedCraneRecord());
 }
 
 // The rigging weights and deduction cleared, and the attached jib switched off.

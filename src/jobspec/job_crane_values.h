@@ -16,6 +16,17 @@ namespace veltrano {
 // (toRecord) or from it into `job`.
 void CarryJobCraneValues(JobSpecification& job, Crane& record, bool toRecord);
 
+// The crane whose values the job shows (the selected one) takes the job's
+// net load weight as it is entered, so that it keeps it when another crane
+// is selected before its state is stored.
+void KeepJobLoadWeightWith(const JobSpecification& job, Crane& selected);
+// Gives the selected crane the net load weight `pounds`: its record's and
+// the job's, with the job's gross load weight worked out again. A sum with
+// the rigging weights beyond the float range changes nothing and is
+// reported.
+Status SetSelectedLoadWeight(JobSpecification& job, Crane& selected, const RiggingState& rigging,
+                             float pounds);
+
 // The carrier the shell installs for the open project's job: its values
 // carried, and the gross load weight worked out again, with the project's
 // `rigging`, on a selection.

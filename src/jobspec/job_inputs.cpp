@@ -1,5 +1,6 @@
 #include "jobspec/job_inputs.h"
 
+#include "jobspec/job_crane_values.h"
 #include "jobspec/load_geometry.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
@@ -581,6 +582,7 @@ InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecifi
 
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, RiggingState& rigging) {
     InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), jobSpecWindow(), rigging);
+    if (index == jobinput::LoadWeight) KeepJobLoadWeightWith(jobSpec(), SelectedCraneRecord());
     app().ErrorReported = out.error.has_value();
     return out;
 }

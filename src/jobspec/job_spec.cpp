@@ -27,20 +27,23 @@ void ResetJobSpecState() {
     jobSpec() = JobSpecification{};
 }
 
-Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
-    if (!r.UseRiggingWeights) {
-        j.GrossLoadWeight = j.LoadWeight;
-        return {};
-    }
+Result<float> GrossLoadWeightOf(float loadWeight, const RiggingState& r) {
+    if (!r.UseRiggingWeights) return loadWeight;
     const auto& w = r.RiggingWeights;
     // Added in this order in extended precision, rounded once.
-    long double sum = static_cast<long double>(w[rigging::RiggingBeam]) + j.LoadWeight +
+    long double sum = static_cast<long double>(w[rigging::RiggingBeam]) + loadWeight +
                       w[rigging::SuspendedLoadLine] + w[rigging::HookBlock] + w[rigging::Rigging];
     if (!std::isfinite(static_cast<double>(sum)) ||
         std::fabs(sum) > static_cast<long double>(std::numeric_limits<float>::max()))
         return AppError{errnum::Overflow, "The load weight and rigging weights add up to more "
                                           "than a weight can hold."};
-    j.GrossLoadWeight = static_cast<float>(sum);
+    return static_cast<float>(sum);
+}
+
+Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
+    auto gross = GrossLoadWeightOf(j.LoadWeight, r);
+    if (!gross) return gross.error();
+    j.GrossLoadWeight = *gross;
     return {};
 }
 

@@ -78,9 +78,13 @@ JobSpecification& jobSpec();
 void SetOpenProjectJob(JobSpecification& job);
 void ResetJobSpecState();
 
-// GrossLoadWeight = LoadWeight plus the first four rigging weights while they
-// are in use, else LoadWeight. A sum beyond the float range leaves the gross
-// weight as it was and reports an overflow.
+// The gross load weight of a net load weight (pounds): the net weight plus
+// the first four rigging weights while they are in use, else the net weight.
+// The one place it is worked out. A sum beyond the float range is an
+// overflow.
+Result<float> GrossLoadWeightOf(float loadWeight, const RiggingState& rigging);
+// GrossLoadWeight = GrossLoadWeightOf(LoadWeight). An overflow leaves the
+// gross weight as it was and is reported.
 Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& rigging);
 // The rigging weights and the deduction of the job's `rigging` become 0, the
 // chart-percentage limit 100, and the job's gross load weight is worked out

@@ -31,9 +31,19 @@ JobSpecification CraneJobOf(const LiftContext& context) {
     JobSpecification job = context.Job ? *context.Job : JobSpecification{};
     if (context.Selected || !context.Record || !context.Rigging) return job;
     job.LoadWeight = context.Record->LoadWeight;
-    if (!UpdateGrossLoadWeight(job, *context.Rigging))
-        job.GrossLoadWeight = std::numeric_limits<float>::quiet_NaN();
+    auto gross = GrossLoadWeightOf(job.LoadWeight, *context.Rigging);
+    job.GrossLoadWeight = gross ? *gross : std::numeric_limits<float>::quiet_NaN();
     return job;
+}
+
+float LoadWeightOf(const LiftContext& context) {
+    if (!context.Record) return 0.0f;
+    return CraneJobOf(context).LoadWeight;
+}
+
+float GrossLoadWeightOf(const LiftContext& context) {
+    if (!context.Record) return 0.0f;
+    return CraneJobOf(context).GrossLoadWeight;
 }
 
 CraneColours CraneColoursOf(const Crane& record, const LiftSettings& settings) {

@@ -79,6 +79,13 @@ LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings
 // the context's rigging. A gross weight that cannot be worked out is NaN,
 // which no rating accepts.
 JobSpecification CraneJobOf(const LiftContext& context);
+// The net load weight the context's crane lifts: the job's for the
+// project's selected crane, its record's for any other; 0 when the context
+// names no crane.
+float LoadWeightOf(const LiftContext& context);
+// The gross load weight the context's crane lifts, as CraneJobOf works it
+// out: NaN when it cannot be worked out.
+float GrossLoadWeightOf(const LiftContext& context);
 // The pose inputs of the context's crane: its own crane data and the
 // context's settings.
 CranePoseSources PoseSourcesOf(const LiftContext& context);

@@ -1,6 +1,7 @@
 #include "site/rigged_load_site_link.h"
 
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_placement.h"
 #include "loads/rigged/rigged_load_site.h"
@@ -91,7 +92,10 @@ public:
         return h;
     }
     float GrossLoadWeight() const override { return Job().GrossLoadWeight; }
-    void SetLoadWeight(float pounds) override { Job().LoadWeight = pounds; }
+    void SetLoadWeight(float pounds) override {
+        Job().LoadWeight = pounds;
+        KeepJobLoadWeightWith(Job(), SelectedRecordOf(Cranes()));
+    }
     void UpdateGrossLoadWeight(const RiggingState& rigging) override {
         (void)veltrano::UpdateGrossLoadWeight(Job(), rigging);
     }

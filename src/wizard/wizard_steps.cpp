@@ -1,5 +1,6 @@
 #include "wizard/wizard_steps.h"
 
+#include "jobspec/job_crane_values.h"
 #include "jobspec/load_geometry.h"
 #include "jobspec/quick_defaults.h"
 #include "loads/rigging_state.h"
@@ -70,6 +71,7 @@ void JobSpecWriter::Apply(int index, const std::string& text) {
 
 void JobSpecWriter::Reapply(int index) {
     InputOutcome step = UpdateCalculations(index, out.boxes, j, w, rigging);
+    if (index == jobinput::LoadWeight && Shown) KeepJobLoadWeightWith(j, *Shown);
     out.boxes = std::move(step.boxes);
     out.changed = out.changed || step.changed;
     if (step.error && !out.error) out.error = std::move(step.error);

@@ -15,6 +15,8 @@
 
 namespace veltrano {
 
+struct Crane;
+
 // Writes into the job specification as its inputs do: a text into one of
 // its boxes, then that box applied. Keeps the boxes as they now read, the
 // first error and whether anything changed; the window shows the outcome.
@@ -39,6 +41,9 @@ public:
     JobSpecWindowState& w;
     RiggingState& rigging; // the job's
     InputOutcome out;
+    // The crane whose values the job shows: it keeps the load weight
+    // entered. None: the job stands alone.
+    Crane* Shown = nullptr;
 };
 
 // ---- captions and pictures ---------------------------------------------------

@@ -10,6 +10,7 @@
 #include "geometry/crane_pose.h"
 #include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
+#include "project/lift_context.h"
 #include "project/lift_project.h"
 #include "project/ui/project_signals.h"
 #include "scene/scene_hooks.h"
@@ -82,6 +83,14 @@ std::string GrossWeight(float pounds) {
 Crane& ShownCrane(LiftProject& project) {
     Crane* current = project.CurrentCrane();
     return current ? *current : project.SelectedCrane();
+}
+
+// The gross load the shown crane lifts: its own, never the load of another
+// crane that happens to be selected.
+float ShownGrossLoadWeight(LiftProject& project) {
+    const LiftContext c =
+        ContextOf(project, CraneIndex{project.Cranes.CurrentCrane}, ProgramLiftSettings());
+    return c.Record ? GrossLoadWeightOf(c) : project.Job.GrossLoadWeight;
 }
 
 void FillRow(const std::array<QLabel*, 14>& cells, int first, const OutriggerRow& r) {
@@ -482,7 +491,7 @@ void frmOutrigger::RunUpdate() {
 }
 
 void frmOutrigger::WorkOutPadLoads(LiftProject& project) {
-    OutriggerLoadsView v = UpdateOutriggerLoads(ShownCrane(project), project.Job.GrossLoadWeight);
+    OutriggerLoadsView v = UpdateOutriggerLoads(ShownCrane(project), ShownGrossLoadWeight(project));
     // The window on this project fills itself from the loads just worked
     // out, without looking the table up again.
     frmOutrigger* w = Current();
@@ -503,11 +512,11 @@ void frmOutrigger::ShowProjectLoads() {
     fillPending_ = false;
     if (!liftView().OutriggerWindowOpen) return;
     const Crane& crane = ShownCrane(*project_);
-    const OutriggerLoadsView v =
-        justWorkedOut_ ? *justWorkedOut_ : OutriggerLoadsOf(crane, project_->Job.GrossLoadWeight);
+    const float gross = ShownGrossLoadWeight(*project_);
+    const OutriggerLoadsView v = justWorkedOut_ ? *justWorkedOut_ : OutriggerLoadsOf(crane, gross);
     // No table, or one that could not be read: the window keeps what it shows.
     if (!v.TableFound || v.ReadFailed) return;
-    Fill(v, crane, project_->Job.GrossLoadWeight);
+    Fill(v, crane, gross);
 }
 
 void frmOutrigger::Fill(const OutriggerLoadsView& v, const CranePose& lift, float grossLoadWeight) {

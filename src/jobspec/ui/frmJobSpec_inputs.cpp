@@ -2,6 +2,7 @@
 // the picking of the sketch.
 #include "app/ui/after_this_event.h"
 #include "app/ui/palette_colours.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/load_geometry.h"
@@ -336,6 +337,7 @@ bool frmJobSpec::ApplyInput(int index) {
     JobStep step(*this);
     const InputOutcome out =
         UpdateCalculations(index, CurrentBoxes(), Job(), jobSpecWindow(), Project().Rigging);
+    if (index == jobinput::LoadWeight) KeepJobLoadWeightWith(Job(), Project().SelectedCrane());
     app().ErrorReported = out.error.has_value();
     ApplyBoxes(out.boxes);
     RefreshJobSpecInputs();

@@ -2,6 +2,7 @@
 
 #include "charts/ui/frmCapacity.h"
 #include "cranedata/capacity_strip_window.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/load_entry.h"
 #include "loads/rigged/rigged_load_build.h"
@@ -288,8 +289,10 @@ void frmLoadDimens::EditValue(int row) {
     if (e.outcome == LoadEntry::Refused) MsgBox(e.message, mb::OKOnly | mb::Exclamation);
     if (row == loadrow::Weight) {
         if (e.outcome == LoadEntry::Stored) {
-            project_->Job.LoadWeight = e.value;
-            (void)UpdateGrossLoadWeight(project_->Job, project_->Rigging);
+            if (Status s = SetSelectedLoadWeight(project_->Job, project_->SelectedCrane(),
+                                                 project_->Rigging, e.value);
+                !s)
+                MsgBox(s.error().description, mb::OKOnly | mb::Exclamation);
         }
         ShowWeight();
         RecheckStrip();

@@ -128,7 +128,9 @@ frmJobSpec& LiftWizardStep::Job() const {
 }
 
 JobSpecWriter LiftWizardStep::Writer() const {
-    return JobSpecWriter(Job().CurrentBoxes(), jobSpec(), jobSpecWindow(), liftProject().Rigging);
+    JobSpecWriter job(Job().CurrentBoxes(), jobSpec(), jobSpecWindow(), liftProject().Rigging);
+    job.Shown = &liftProject().SelectedCrane();
+    return job;
 }
 
 void LiftWizardStep::Show(const JobSpecWriter& job) {

@@ -225,6 +225,7 @@ void frmLiftWizard1::ChooseObstructionCount(int b) {
     }
     frmJobSpec& js = frmJobSpec::Instance();
     JobSpecWriter job(js.CurrentBoxes(), jobSpec(), jobSpecWindow(), liftProject().Rigging);
+    job.Shown = &liftProject().SelectedCrane();
     ChooseEnvironment(job, count);
     js.ApplyOutcome(job.out);
     SetCurrentWizardWindow(WizardWindow::Step1, this);

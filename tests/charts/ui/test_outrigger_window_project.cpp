@@ -56,6 +56,9 @@ std::unique_ptr<LiftProject> ProjectOf(float grossLoadWeight) {
     p->Cranes.CurrentCrane = 1;
     p->Cranes.SelectedCrane = 1;
     p->Job.GrossLoadWeight = grossLoadWeight;
+    // Each crane lifts the load on its own hook (no rigging: net is gross).
+    for (const int i : {1, 2})
+        p->CraneAt(i)->LoadWeight = grossLoadWeight;
     return p;
 }
 
@@ -182,6 +185,24 @@ private slots:
         mine->CraneAt(2)->SwingAngle = 315; // 45 on the other side
         mine->Changes.Announce(ProjectPart::Pose);
         QCOMPARE(Lift(w), QStringList({"25.00", "5,000", "(45)"}));
+    }
+
+    // The crane made current before the selection follows it is shown with
+    // the load on its own hook, never with the selected crane's.
+    void theCurrentCraneShowsItsOwnLoad() {
+        mine = ProjectOf(5000);
+        mine->CraneAt(2)->LoadWeight = 12000;
+        frmOutrigger& w = frmOutrigger::Open(lift, *mine, {});
+        QCOMPARE(Lift(w), QStringList({"20.00", "5,000", "45"}));
+        mine->Cranes.CurrentCrane = 2;
+        mine->Changes.Announce(ProjectPart::CurrentCrane);
+        QApplication::processEvents();
+        QCOMPARE(Lift(w), QStringList({"25.00", "12,000", "90"}));
+        // The pad loads were worked out for 12,000 lb on crane 2's hook.
+        const OutriggerLoadsView v = OutriggerLoadsOf(*mine->CraneAt(2), 12000);
+        QVERIFY(v.TableFound);
+        QVERIFY(v.PadTexts[0] != OutriggerLoadsOf(*mine->CraneAt(2), 5000).PadTexts[0]);
+        QCOMPARE(w.lblOutrigger[0]->text(), QString::fromStdString(v.PadTexts[0]));
     }
 
     void anotherCraneChosenInTheBarFillsItOnce() {

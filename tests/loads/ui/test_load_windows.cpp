@@ -21,6 +21,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
 #include "settings/preference_keys.h"
@@ -132,6 +133,27 @@ class LoadWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { ForgetAttachedJibFilesInMemory(); }
+
+    // Two cranes: a weight entered for crane 1 stays crane 1's when the next
+    // crane is shown before the lift view is drawn again.
+    void aWeightEnteredStaysWithItsCrane() {
+        test::TestEnv env;
+        SetLabelsToEnglish();
+        QVERIFY(SetCraneCount(2).ok());
+        scene().CranesOnSite[2].LoadWeight = 6000;
+        BoxLoad();
+        frmLoadDimens w(liftProject());
+        env.dialogs().answerText("4500");
+        w.EditLoadValue(4);
+        QCOMPARE(jobSpec().LoadWeight, 4500.0f);
+        scene().CurrentCrane = 2;
+        SelectCrane(2);
+        QCOMPARE(jobSpec().LoadWeight, 6000.0f);
+        scene().CurrentCrane = 1;
+        SelectCrane(1);
+        QCOMPARE(jobSpec().LoadWeight, 4500.0f);
+        QCOMPARE(jobSpec().GrossLoadWeight, 4500.0f);
+    }
 
     void boxEntriesAreStoredAtOnce() {
         test::TestEnv env;

@@ -1,0 +1,197 @@
+// Each crane on the site lifts its own load: whichever road changes the load
+// weight (the job's inputs, the rigged-load import, opening a project, the
+// program's defaults), the crane it belongs to is rated, printed and searched
+// with the new weight and the other crane keeps its own. A crane rated with
+// another crane's load would be rated for the wrong lift.
+#include "app/program_defaults.h"
+#include "files/job_document.h"
+#include "files/job_load.h"
+#include "files/job_read.h"
+#include "jobspec/job_inputs.h"
+#include "jobspec/job_spec.h"
+#include "loads/rigged/rigged_load_site.h"
+#include "loads/rigging_state.h"
+#include "print/report_fields.h"
+#include "project/lift_capacity.h"
+#include "project/lift_context.h"
+#include "project/project_report.h"
+#include "project/two_sample_cranes.h"
+#include "search/search_results.h"
+#include "settings/preferences_state.h"
+#include "site/rigged_load_site_link.h"
+#include "util/number_text.h"
+#include "wizard/wizard_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace veltrano {
+namespace {
+
+class LoadWeightPerCrane : public test::TwoSampleCranes {
+protected:
+    // Gives crane i the net load `pounds` the way the user does: crane i
+    // made current, the weight typed into the job's load weight box.
+    void Type(int i, float pounds) {
+        Select(i);
+        JobSpecBoxes boxes = JobSpecBoxesFromRecord(jobSpec(), jobSpecWindow(), Rigging());
+        boxes.text[jobinput::LoadWeight] = FormatShortest(pounds);
+        const InputOutcome out = UpdateCalculations(jobinput::LoadWeight, boxes, Rigging());
+        ASSERT_FALSE(out.error) << out.error->description;
+    }
+    RiggingState& Rigging() { return liftProject().Rigging; }
+
+    // What the program rates, prints and searches crane i with.
+    struct Seen {
+        float strip, stripGross, page, pageGross;
+    };
+    Seen SeenFor(int i) {
+        LiftProject& p = liftProject();
+        const LiftSettings lift = ProgramLiftSettings();
+        const CapacityStripView strip = CheckCapacity(ContextOf(p, CraneIndex{i}, lift));
+        const ReportSettings page{&prefs(), view().ViewMode, 0};
+        const ReportValues v = GatherRatedReportValues(p, CraneIndex{i}, lift, page);
+        return {strip.For.Load, strip.For.Gross, v.LoadWeight, v.GrossLoadWeight};
+    }
+
+    // Both cranes seen with their own weights, whichever is current, and the
+    // search of the current crane's job asks for its weight.
+    void ExpectWeights(float first, float second, const std::string& road) {
+        SCOPED_TRACE(road);
+        const int current = scene().CurrentCrane;
+        for (const int viewedFrom : {current, 3 - current}) {
+            SCOPED_TRACE("crane " + std::to_string(viewedFrom) + " current");
+            Select(viewedFrom);
+            const float expected[3] = {0, first, second};
+            for (const int i : {1, 2}) {
+                SCOPED_TRACE("crane " + std::to_string(i));
+                const Seen s = SeenFor(i);
+                EXPECT_EQ(s.strip, expected[i]);
+                EXPECT_EQ(s.page, expected[i]);
+                // No rigging in use: the gross load is the net load.
+                EXPECT_EQ(s.stripGross, expected[i]);
+                EXPECT_EQ(s.pageGross, expected[i]);
+                EXPECT_EQ(SelectedCraneRecordWeight(i), expected[i]);
+            }
+            EXPECT_EQ(CurrentSearchJob().Job.GrossLoadWeight, expected[viewedFrom]);
+        }
+        Select(current);
+    }
+    // The weight crane i keeps once the program has moved on to the other
+    // crane and back.
+    float SelectedCraneRecordWeight(int i) {
+        const LiftSettings lift = ProgramLiftSettings();
+        return CraneJobOf(ContextOf(liftProject(), CraneIndex{i}, lift)).LoadWeight;
+    }
+};
+
+TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
+    Type(1, 3000);
+    Type(2, 6000);
+    ExpectWeights(3000, 6000, "typed into the job");
+
+    // Typed again while crane 1 is current: crane 2 keeps 6000.
+    Type(1, 4500);
+    ExpectWeights(4500, 6000, "typed again for crane 1");
+
+    // The rigged-load import gives the weight its legend names to the
+    // current crane.
+    InstallRiggedLoadSiteLink();
+    Select(2);
+    ASSERT_NE(riggedLoadSite(), nullptr);
+    riggedLoadSite()->SetLoadWeight(7000);
+    riggedLoadSite()->UpdateGrossLoadWeight(Rigging());
+    ExpectWeights(4500, 7000, "rigged-load import");
+
+    // A project saved with 4500 and 7000, opened after both were changed.
+    Select(1);
+    const JobDocument saved = CaptureJobDocument(kProjectFile, true, Rigging());
+    auto bytes = WriteJobDocument(saved);
+    ASSERT_TRUE(bytes.ok()) << bytes.error().description;
+    Type(1, 100);
+    Type(2, 200);
+    auto doc = ParseJobFile(bytes->bytes, kProjectFile, "two.prj", Rigging());
+    ASSERT_TRUE(doc.ok()) << doc.error().description;
+    CommitJobDocument(*doc, SiteRigging::FromSite, Rigging());
+    EXPECT_EQ(scene().CurrentCrane, 1);
+    ExpectWeights(4500, 7000, "opening the project");
+
+    // The program's defaults, as the program starts them: one crane on the
+    // site, lifting the start weight once it is chosen.
+    global_initialize();
+    ASSERT_EQ(scene().CraneCount, 1);
+    Select(1);
+    const Seen s = SeenFor(1);
+    EXPECT_EQ(s.strip, 2000);
+    EXPECT_EQ(s.page, 2000);
+    EXPECT_EQ(s.stripGross, 2000);
+    EXPECT_EQ(CurrentSearchJob().Job.GrossLoadWeight, 2000);
+}
+
+// The lift view's next crane moves the current crane on without storing
+// the one before: a weight just given to crane 1 stays crane 1's, however
+// it was given, and crane 1 is never rated again with its older load.
+TEST_F(LoadWeightPerCrane, AWeightJustGivenStaysWithItsCraneWhenTheNextCraneIsShown) {
+    InstallRiggedLoadSiteLink();
+    const struct {
+        const char* road;
+        std::function<void()> give; // 4500 to crane 1, current
+    } roads[] = {
+        {"typed into the job", [this] { Type(1, 4500); }},
+        {"the lift wizard's load step",
+         [this] {
+             Select(1);
+             JobSpecWriter job(JobSpecBoxesFromRecord(jobSpec(), jobSpecWindow(), Rigging()),
+                               jobSpec(), jobSpecWindow(), Rigging());
+             job.Shown = &SelectedCraneRecord();
+             CommitStep2(job, 2, "4500");
+             ASSERT_FALSE(job.Failed());
+         }},
+        {"rigged-load import",
+         [this] {
+             Select(1);
+             riggedLoadSite()->SetLoadWeight(4500);
+             riggedLoadSite()->UpdateGrossLoadWeight(Rigging());
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        Type(1, 3000);
+        Type(2, 6000);
+        r.give();
+        for (const int next : {2, 1}) {
+            scene().CurrentCrane = static_cast<std::int16_t>(next);
+            SelectCrane(next);
+        }
+        EXPECT_EQ(jobSpec().LoadWeight, 4500);
+        EXPECT_EQ(SeenFor(1).strip, 4500);
+        EXPECT_EQ(SeenFor(2).strip, 6000);
+    }
+}
+
+// A crane carries its own gross load: rigging in use adds the same weights
+// to each crane's own net load, never one crane's gross to another.
+TEST_F(LoadWeightPerCrane, RiggingAddsToEachCranesOwnLoad) {
+    Type(1, 3000);
+    Type(2, 6000);
+    Rigging().UseRiggingWeights = true;
+    Rigging().RiggingWeights = {100, 200, 300, 400, 0, 100};
+    (void)UpdateGrossLoadWeight(jobSpec(), Rigging());
+    for (const int current : {1, 2}) {
+        SCOPED_TRACE(current);
+        Select(current);
+        for (const int i : {1, 2}) {
+            SCOPED_TRACE(i);
+            const Seen s = SeenFor(i);
+            const float net = i == 1 ? 3000 : 6000;
+            EXPECT_EQ(s.strip, net);
+            EXPECT_EQ(s.stripGross, net + 1000);
+            EXPECT_EQ(s.pageGross, net + 1000);
+        }
+    }
+}
+
+} // namespace
+} // namespace veltrano
