@@ -8,7 +8,9 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice126/dims126.h"
+#include "models/lattice_drawer.h"
 #include "parts/lattice_parts.h"
+#include "parts/luffing_jib_rigging.h"
 #include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 
@@ -16,42 +18,20 @@ namespace veltrano {
 
 namespace {
 
-template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
-    const auto i = static_cast<std::size_t>(slot);
-    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
-}
-
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
-    Rgb crane;
-    std::int16_t view;
+struct Drawer : LatticeDrawer {
     std::int16_t variant;
     bool jib;
-    float W1, W2, W3;
-
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
-    void Width(float width) { SetPartWidth(t, width); }
-    float BarWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
-    Point4 Up(int slot) const { return FromTable(q.UpperWorksPage, slot); }
 
     // A: extra boom-hoist lines of variant 332.
     void GroupA(Rgb colour) {
         if (variant != 332) return;
-        Line(FromTable(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), colour);
+        Line(TablePoint(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), colour);
         Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, colour);
         Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, colour);
     }
     // B to D: the mast, its backstays (the bar between the hoist blocks in
     // variant 332 alone) and its posts down to the height of the raised
     // front; in plan the mast and its backstays over a black border.
-    RigPen Pen() const { return RigPen{t, view, crane}; }
     bool BlockBar() const { return variant == 332; }
     void Mast() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
     void MastBordered() { DrawAFrameBordered(Pen(), q, BlockBar(), W2, W3); }
@@ -59,10 +39,7 @@ struct Drawer {
         Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
         Line(q.JibTipRightPage, q.JibStrutTopRightPage, kBlack);
     }
-    void F2() {
-        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
-    }
+    void F2() { DrawFixedJibStays(Pen(), q); }
     void F3() {
         Width(W1);
         Line(q.JibFootLeftPage, q.JibStrutTopLeftPage, crane);
@@ -85,18 +62,6 @@ struct Drawer {
             Line(q.MastTopLeftPage, q.BoomHeadTopLeftPage, kBlack);
             Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
         }
-    }
-    void BoomHeadBar() {
-        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
-             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
-        Width(1.0f);
-    }
-    void TipBar() {
-        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
-             crane);
-        Width(1.0f);
     }
     // E in side view: one filled box per face of the tail box and the
     // counterweight, between consecutive corners of each loop.
@@ -146,8 +111,6 @@ struct Drawer {
                cwLow);
     }
     void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
-    void UpperFrame() { DrawLatticeUpperFrame(c, t, view, printLike, w, crane); }
-    void UpperWorks() { DrawLatticeUpperWorks(c, t, view, printLike, w, crane); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, jib); }
 
     void Cad() {
@@ -159,8 +122,8 @@ struct Drawer {
         GroupF();
         GroupG();
         UpperWorks();
-        DrawLatticeBoom(c, t);
-        DrawLatticeJib(c, t);
+        Boom();
+        Jib();
         Width(1.0f);
         Sheaves();
     }
@@ -173,25 +136,25 @@ struct Drawer {
         GroupF();
         GroupG();
         UpperWorks();
-        DrawLatticeBoom(c, t);
-        DrawLatticeJib(c, t);
+        Boom();
+        Jib();
         Width(1.0f);
         Sheaves();
     }
     void ElevationHeadingNotPositive() {
         Sheaves();
-        DrawLatticeJib(c, t);
-        DrawLatticeBoom(c, t);
+        Jib();
+        Boom();
         Width(1.0f);
         GroupG();
         if (jib || c.Lift->LuffingJibLength != 0.0f)
-            BoomHeadBar();
+            MainHeadSheaveBar();
         else
-            TipBar();
+            TipSheaveBar();
         UpperWorks();
         if (jib) {
             F1();
-            TipBar();
+            TipSheaveBar();
             F2();
             F3();
         }
@@ -209,10 +172,10 @@ struct Drawer {
         GroupA(t.ForeColor);
         MastBordered();
         if (jib) F3();
-        DrawLatticeBoom(c, t);
+        Boom();
         Width(1.0f);
         Sheaves();
-        DrawLatticeJib(c, t);
+        Jib();
         GroupG();
         if (jib) {
             F1();
@@ -232,22 +195,9 @@ Status DrawCrane126(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     if (!m.GeometryValid || m.ScaledDimensions.size() <= 36)
         return AppError{errnum::InvalidCall,
                         "The lattice crawler crane (type 126) was not posed, so it is not drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             m.LatticeScalars.CraneModelVariant,
-             c.Lift->FixedJibLength != 0.0f,
-             AtLeastOne(L),
-             AtLeastOne(L * 2.0f),
-             AtLeastOne(L * 3.0f)};
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L), m.LatticeScalars.CraneModelVariant,
+             c.Lift->FixedJibLength != 0.0f};
     if (IsCadTarget(&t)) {
         d.Cad();
     } else if (c.ViewMode == kElevationView) {

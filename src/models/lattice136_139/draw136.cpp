@@ -10,11 +10,13 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice126/dims126.h"
+#include "models/lattice_drawer.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
+#include "parts/luffing_jib_rigging.h"
 #include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
@@ -30,29 +32,9 @@ AppError MissingDrawer(const char* name) {
                                              " drawer is not installed."};
 }
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
-    Rgb crane;
-    std::int16_t view;
+struct Drawer : LatticeDrawer {
     std::int16_t variant;
     bool jib;
-    float W1, W2, W3;
-    Status first{};
-
-    void Take(Status s) {
-        if (first && !s) first = std::move(s);
-    }
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
-    void Width(float width) { SetPartWidth(t, width); }
-    float BarWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
-    Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
 
     // The extra boom-hoist line of variant 332, a rope.
     void HoistLine332() {
@@ -62,7 +44,6 @@ struct Drawer {
         Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
         Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
     }
-    RigPen Pen() const { return RigPen{t, view, crane}; }
     // The gantry and the boom-hoist lines from its tops, with the bar
     // between the hoist blocks in variant 332 alone.
     bool BlockBar() const { return variant == 332; }
@@ -73,8 +54,7 @@ struct Drawer {
     }
     void JibBackstays() {
         Width(1.0f);
-        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
+        DrawFixedJibStays(Pen(), q);
     }
     void JibStrut() {
         Width(W1);
@@ -99,23 +79,11 @@ struct Drawer {
             Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
         }
     }
-    void BoomSheaveLine() {
-        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
-             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
-        Width(1.0f);
-    }
-    void TipSheaveLine() {
-        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
-             crane);
-        Width(1.0f);
-    }
     // With a fixed jib both sheave pairs show (the main boom's and the jib
     // tip's); without one the tip sheaves at the boom head.
     void SheaveLines() {
-        if (jib) BoomSheaveLine();
-        TipSheaveLine();
+        if (jib) MainHeadSheaveBar();
+        TipSheaveBar();
     }
     void GantryAndHoistLines() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
 
@@ -135,10 +103,6 @@ struct Drawer {
                             q.CounterweightSideFrontHighLeftPage, Up(14), crane));
         Take(PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane));
     }
-    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
-    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
-    void Boom() { Take(DrawLatticeBoom(c, t)); }
-    void Jib() { Take(DrawLatticeJib(c, t)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, jib)); }
 
     // The carrier in depth order, the upper frame, house and counterweight at
@@ -224,22 +188,9 @@ Status DrawCrane136(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel136LastEntry))
         return AppError{errnum::InvalidCall,
                         std::string(kCraneName) + " was not posed, so it is not drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             m.LatticeScalars.CraneModelVariant,
-             c.Lift->FixedJibLength != 0.0f,
-             AtLeastOne(L),
-             AtLeastOne(L * 2.0f),
-             AtLeastOne(L * 3.0f)};
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L), m.LatticeScalars.CraneModelVariant,
+             c.Lift->FixedJibLength != 0.0f};
     if (IsCadTarget(&t)) {
         d.CarrierSideFirst();
     } else if (c.ViewMode == kElevationView) {

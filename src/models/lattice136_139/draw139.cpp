@@ -14,6 +14,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice136_139/dims139.h"
+#include "models/lattice_drawer.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
@@ -46,29 +47,13 @@ Backstays BackstaysOf(float partOption) {
     return Backstays::None;
 }
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
-    Rgb crane;
-    std::int16_t view;
+struct Drawer : LatticeDrawer {
     std::int16_t variant;
     bool fixedJib;
     bool luffingJib;
     bool anyJib;
     float partOption;
-    float W1, W2, W3;
-    Status first{};
 
-    void Take(Status s) {
-        if (first && !s) first = std::move(s);
-    }
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
-    RigPen Pen() const { return RigPen{t, view, crane}; }
-    void Width(float width) { SetPartWidth(t, width); }
-    Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
     const Point4& BoomStrutTop(int s) const {
         return q.BoomHeadFrameTopPage[static_cast<std::size_t>(s)];
     }
@@ -142,19 +127,10 @@ struct Drawer {
         FixedJibRigging();
     }
     void BoomSheaveLine() {
-        if (anyJib)
-            DrawSheaveBar(Pen(), c, c.Model->Sheaves.BoomHeadSheavePoints,
-                          c.Model->BoomHeadSheaves.Radius2);
-    }
-    void TipSheaveLine() {
-        DrawSheaveBar(Pen(), c, c.Model->Sheaves.HeadSheavePoints,
-                      c.Model->HoistHeadSheaves.Radius2);
+        if (anyJib) MainHeadSheaveBar();
     }
 
     // ---- shared parts
-    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
-    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
-    void Boom() { Take(DrawLatticeBoom(c, t)); }
     void LuffingJib() {
         if (luffingJib) Take(DrawLuffingJibFrame(c, t));
     }
@@ -212,7 +188,7 @@ struct Drawer {
         LuffingJib();
         FixedJib();
         BoomSheaveLine();
-        TipSheaveLine();
+        TipSheaveBar();
         HeadSheaves();
     }
     // Heading 0 or below: the boom head first, the carrier last.
@@ -229,7 +205,7 @@ struct Drawer {
         LuffingJibPendants();
         LuffingJibStrut();
         FixedJibRigging();
-        TipSheaveLine();
+        TipSheaveBar();
         BoomStrutBackstays();
         GantryAndHoistLines();
         if (variant == 332) {
@@ -265,7 +241,7 @@ struct Drawer {
         LuffingJib();
         FixedJib();
         BoomSheaveLine();
-        TipSheaveLine();
+        TipSheaveBar();
         HeadSheaves();
     }
     void Plan() {
@@ -303,26 +279,14 @@ Status DrawCrane139(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     if (Status posed = CarrierCranePosed(c, kModel139LastEntry, kCraneName); !posed) return posed;
     CraneModelState& m = *c.Model;
     const std::vector<float>& dv = *c.DimensionVector;
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const float L = c.LineWidthFactor * Dims139(m.ScaledDimensions).LineWidthBase();
     const CraneLiftValues& lift = *c.Lift;
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
-             c.LatticeCraneColor,
-             c.ViewMode,
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              m.LatticeScalars.CraneModelVariant,
              lift.FixedJibLength != 0.0f,
              lift.LuffingJibLength != 0.0f,
              MainHeadBelowJib(lift),
-             Dims139(dv).PartOption(),
-             AtLeastOne(L),
-             AtLeastOne(L * 2.0f),
-             AtLeastOne(L * 3.0f)};
+             Dims139(dv).PartOption()};
     if (IsCadTarget(&t)) {
         d.Cad();
         SetCadLineWidth(1.0f);

@@ -1,0 +1,27 @@
+#include "models/lattice_drawer.h"
+
+#include "geometry/angles.h"
+
+#include "scene/hoist_point.h"
+
+namespace veltrano {
+
+LatticeDrawer BeginLatticeDrawing(CraneTypeContext& c, DrawingTarget& t, bool printLike,
+                                  float lineWidth) {
+    WindowValues w;
+    SetupDrawingScale(&t, printLike, w);
+    SelectHoistPoint(c, false);
+    return LatticeDrawer{c,
+                         t,
+                         printLike,
+                         w,
+                         c.Model->Lattice,
+                         c.LatticeCraneColor,
+                         c.ViewMode,
+                         AtLeastOne(lineWidth),
+                         AtLeastOne(lineWidth * 2.0f),
+                         AtLeastOne(lineWidth * 3.0f),
+                         Status{}};
+}
+
+} // namespace veltrano

@@ -1,0 +1,68 @@
+#pragma once
+// What the lattice crane drawers hold alike: the crane's context, the target
+// with this drawing's window values, the model's page points, the crane
+// colour and the view, the three chord widths, the first failure of a shared
+// part drawer, the pens they draw with and the shared parts they hand on.
+#include "geometry/lattice_points.h"
+#include "parts/lattice_boom.h"
+#include "parts/lattice_jibs.h"
+#include "parts/luffing_jib_rigging.h"
+#include "parts/mast_rig.h"
+#include "parts/part_pen.h"
+#include "parts/upper_works.h"
+#include "scene/crane_type_registry.h"
+#include "scene/drawing_target.h"
+#include "scene/primitives.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace veltrano {
+
+struct LatticeDrawer {
+    CraneTypeContext& c;
+    DrawingTarget& t;
+    bool printLike;
+    WindowValues w;
+    const LatticeCranePoints& q;
+    Rgb crane;
+    std::int16_t view;
+    float W1, W2, W3; // the chord width, twice and three times it, each at least 1
+    Status first{};
+
+    // Keeps the first failure a shared part drawer reports.
+    void Take(Status s) {
+        if (first && !s) first = std::move(s);
+    }
+    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
+    void Width(float width) { SetPartWidth(t, width); }
+    RigPen Pen() const { return RigPen{t, view, crane}; }
+    // Upper-works slot n of the page table.
+    Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
+
+    // The bar between the main boom head's two sheaves, and the one at the
+    // tip the hook hangs from.
+    void MainHeadSheaveBar() {
+        DrawSheaveBar(Pen(), c, c.Model->Sheaves.BoomHeadSheavePoints,
+                      c.Model->BoomHeadSheaves.Radius2);
+    }
+    void TipSheaveBar() {
+        DrawSheaveBar(Pen(), c, c.Model->Sheaves.HeadSheavePoints,
+                      c.Model->HoistHeadSheaves.Radius2);
+    }
+
+    // ---- shared parts
+    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
+    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
+    void Boom() { Take(DrawLatticeBoom(c, t)); }
+    void Jib() { Take(DrawLatticeJib(c, t)); }
+};
+
+// Sets the target's drawing scale and the crane's hoist point for this
+// drawing and gives what every lattice drawer holds; `lineWidth` is the line-
+// width factor times the crane's chord width entry. The context must have a
+// model.
+LatticeDrawer BeginLatticeDrawing(CraneTypeContext& c, DrawingTarget& t, bool printLike,
+                                  float lineWidth);
+
+} // namespace veltrano
