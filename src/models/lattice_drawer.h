@@ -4,6 +4,7 @@
 // colour and the view, the three chord widths, the first failure of a shared
 // part drawer, the pens they draw with and the shared parts they hand on.
 #include "geometry/lattice_points.h"
+#include "parts/crawlers.h"
 #include "parts/lattice_boom.h"
 #include "parts/lattice_jibs.h"
 #include "parts/luffing_jib_rigging.h"
@@ -51,7 +52,21 @@ struct LatticeDrawer {
                       c.Model->HoistHeadSheaves.Radius2);
     }
 
+    // The fixed jib's pendants from its tip to the strut top, ropes in black.
+    void JibStrutPendants() {
+        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
+        Line(q.JibTipRightPage, q.JibStrutTopRightPage, kBlack);
+    }
+    // The fixed jib's strut standing on the jib's foot: its two legs and the
+    // bar between their tops, at the width in force.
+    void JibStrutFromFoot() {
+        Line(q.JibFootLeftPage, q.JibStrutTopLeftPage, crane);
+        Line(q.JibFootRightPage, q.JibStrutTopRightPage, crane);
+        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
+    }
+
     // ---- shared parts
+    void Crawlers() { Take(DrawCrawlers(c, t, view, printLike, w, crane)); }
     void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
     void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
     void Boom() { Take(DrawLatticeBoom(c, t)); }

@@ -35,16 +35,11 @@ struct Drawer : LatticeDrawer {
     bool BlockBar() const { return variant == 332; }
     void Mast() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
     void MastBordered() { DrawAFrameBordered(Pen(), q, BlockBar(), W2, W3); }
-    void F1() {
-        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibTipRightPage, q.JibStrutTopRightPage, kBlack);
-    }
+    void F1() { JibStrutPendants(); }
     void F2() { DrawFixedJibStays(Pen(), q); }
     void F3() {
         Width(W1);
-        Line(q.JibFootLeftPage, q.JibStrutTopLeftPage, crane);
-        Line(q.JibFootRightPage, q.JibStrutTopRightPage, crane);
-        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
+        JibStrutFromFoot();
         Width(1.0f);
     }
     void GroupF() {
@@ -110,7 +105,6 @@ struct Drawer : LatticeDrawer {
                q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
                cwLow);
     }
-    void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, jib); }
 
     void Cad() {

@@ -49,8 +49,7 @@ struct Drawer : LatticeDrawer {
     bool BlockBar() const { return variant == 332; }
     void JibPendants() {
         Width(1.0f);
-        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibTipRightPage, q.JibStrutTopRightPage, kBlack);
+        JibStrutPendants();
     }
     void JibBackstays() {
         Width(1.0f);
@@ -58,9 +57,7 @@ struct Drawer : LatticeDrawer {
     }
     void JibStrut() {
         Width(W1);
-        Line(q.JibFootLeftPage, q.JibStrutTopLeftPage, crane);
-        Line(q.JibFootRightPage, q.JibStrutTopRightPage, crane);
-        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
+        JibStrutFromFoot();
         Width(1.0f);
     }
     void JibRigging() {
