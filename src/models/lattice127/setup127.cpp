@@ -195,15 +195,8 @@ Status BuildModel127(CraneTypeContext& c) {
     m.HasCarrier = false;
 
     ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
     const JibLengths jib{lift.FixedJibLength, lift.LuffingJibLength};
-    if (Status s = SelectJibDimensions(in, jib, extended, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
+    if (Status s = SelectLatticeJibDimensions(c, jib, extended, in); !s) return s;
     const float H = m.BoomHeadOffset; // half depth of the boom head
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;

@@ -113,14 +113,9 @@ Status BuildModel128(CraneTypeContext& c) {
         static_cast<std::int16_t>(std::nearbyint(static_cast<double>(feet.ModelVariant())));
 
     ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    if (Status s = SelectJibDimensions(in, JibLengths{FJL, lift.LuffingJibLength}, false, m); !s) {
-        m.GeometryValid = false;
+    if (Status s = SelectLatticeJibDimensions(c, JibLengths{FJL, lift.LuffingJibLength}, false, in);
+        !s)
         return s;
-    }
     const float H = m.BoomHeadOffset; // depth of the boom head about the sheave axle
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;

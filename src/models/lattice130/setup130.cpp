@@ -221,14 +221,7 @@ Status BuildModel130(CraneTypeContext& c) {
 
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
     ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    if (Status s = SelectJibDimensions(in, JibLengths{FJ, LJ}, extended, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
+    if (Status s = SelectLatticeJibDimensions(c, JibLengths{FJ, LJ}, extended, in); !s) return s;
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 

@@ -91,14 +91,7 @@ Status BuildModel131(CraneTypeContext& c) {
 
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
     ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    if (Status s = SelectJibDimensions(in, JibLengths{FJ, LJ}, false, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
+    if (Status s = SelectLatticeJibDimensions(c, JibLengths{FJ, LJ}, false, in); !s) return s;
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 
