@@ -14,6 +14,7 @@
 #include "models/lattice_boom_chords.h"
 #include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
@@ -24,9 +25,7 @@ namespace veltrano {
 
 namespace {
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
+using model_point::P;
 
 constexpr const char* kCraneName = "The lattice crawler crane with mast (type 127)";
 

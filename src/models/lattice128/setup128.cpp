@@ -14,6 +14,7 @@
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_slew_deck.h"
 #include "models/lattice_upper_works.h"
@@ -25,13 +26,7 @@ namespace veltrano {
 
 namespace {
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
-
-Point4 P(double x, double y, double z) {
-    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
+using model_point::P;
 
 constexpr const char* kCraneName = "The lattice crawler crane with mast strut (type 128)";
 
