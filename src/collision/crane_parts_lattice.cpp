@@ -80,6 +80,23 @@ struct LatticeParts {
         run.Part({P[0], P[1], P[0], P[1], R[0], R[1], R[2], R[3]});
         run.Part({P[2], P[3], P[2], P[3], R[4], R[5], R[6], R[7]});
     }
+    // The boom, the mast and the ropes that hold the boom from the mast head
+    // and the boom-hoist frame, measured against the load with the boom.
+    void BoomMastAndRopes(CollisionState& s, LatticeWidths& w) {
+        const TestingFlagScope toLoad(s.TestingBoomToLoad);
+        w.Set(1);
+        {
+            const TestingFlagScope boom(s.TestingBoomPart);
+            BoomBody();
+        }
+        BoomFoot();
+        Mast();
+        w.Rope();
+        Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);
+        Seg(q.RearFramePinPage[1], q.BoomHeadTopRightPage);
+        Seg(q.BoomHoistBlockLeftPage, q.MastTopLeftPage);
+        Seg(q.BoomHoistBlockRightPage, q.MastTopRightPage);
+    }
     // The upper-works (cab or house) profile as two boxes.
     void UpperPrism() {
         const auto& A = q.UpperPrismAPage;
@@ -200,21 +217,7 @@ CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
     // The boom, then the mast and the ropes that hold the boom: measured
     // against the load with the boom.
     run.Test("CheckLatticeBoomCollisions");
-    {
-        const TestingFlagScope toLoad(s.TestingBoomToLoad);
-        w.Set(1);
-        {
-            const TestingFlagScope boom(s.TestingBoomPart);
-            p.BoomBody();
-        }
-        p.BoomFoot();
-        p.Mast();
-        w.Rope();
-        p.Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);
-        p.Seg(q.RearFramePinPage[1], q.BoomHeadTopRightPage);
-        p.Seg(q.BoomHoistBlockLeftPage, q.MastTopLeftPage);
-        p.Seg(q.BoomHoistBlockRightPage, q.MastTopRightPage);
-    }
+    p.BoomMastAndRopes(s, w);
 
     // The house.
     run.Test("CheckUpperFrameCollisions");
@@ -456,21 +459,7 @@ CheckResult CheckLattice140Parts(CollisionState& s, const MeasureInputs& in,
     // The boom, then the mast and the ropes that hold the boom: measured
     // against the load with the boom.
     run.Test("CheckLatticeBoomCollisions");
-    {
-        const TestingFlagScope toLoad(s.TestingBoomToLoad);
-        w.Set(1);
-        {
-            const TestingFlagScope boom(s.TestingBoomPart);
-            p.BoomBody();
-        }
-        p.BoomFoot();
-        p.Mast();
-        w.Rope();
-        p.Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);
-        p.Seg(q.RearFramePinPage[1], q.BoomHeadTopRightPage);
-        p.Seg(q.BoomHoistBlockLeftPage, q.MastTopLeftPage);
-        p.Seg(q.BoomHoistBlockRightPage, q.MastTopRightPage);
-    }
+    p.BoomMastAndRopes(s, w);
 
     // The fixed jib: its body, its strut from the jib foot pins, the
     // pendants to the jib tip and the backstays.
