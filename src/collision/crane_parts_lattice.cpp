@@ -15,11 +15,6 @@ namespace veltrano {
 
 namespace {
 
-template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
-    const auto i = static_cast<std::size_t>(slot);
-    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
-}
-
 Point4 AtHeight(const Point4& p, float y) {
     return Point4{p.x, y, p.z, 1.0f};
 }
@@ -41,7 +36,7 @@ struct LatticeParts {
     const LatticeCranePoints& q;
 
     void Seg(const Point4& a, const Point4& b) { run.Segment(a, b); }
-    Point4 Up(int slot) const { return FromTable(q.UpperWorksPage, slot); }
+    Point4 Up(int slot) const { return PagePointOf(q.UpperWorksPage, slot); }
 
     // The boom's chord body and its head taper (boom parts), and its foot
     // taper.
@@ -311,7 +306,7 @@ void MeasureRearFrameOverRearBox(PartRunner& run, CollisionState& s, const Latti
     p.Seg(q.BoomHeadTopLeftPage, q.RearFramePinPage[0]);
     p.Seg(q.BoomHeadTopRightPage, q.RearFramePinPage[1]);
     if (k.CraneModelVariant == 332) {
-        p.Seg(FromTable(q.BoomPage, BoomHoistBlockCentre), p.Up(BoomHoistAnchorCentre));
+        p.Seg(PagePointOf(q.BoomPage, BoomHoistBlockCentre), p.Up(BoomHoistAnchorCentre));
         p.Seg(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage);
         p.Seg(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage);
     }
