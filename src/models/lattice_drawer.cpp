@@ -18,6 +18,7 @@ LatticeDrawer BeginLatticeDrawing(CraneTypeContext& c, DrawingTarget& t, bool pr
                          c.Model->Lattice,
                          c.LatticeCraneColor,
                          c.ViewMode,
+                         c.Model->LatticeScalars.CraneModelVariant,
                          AtLeastOne(lineWidth),
                          AtLeastOne(lineWidth * 2.0f),
                          AtLeastOne(lineWidth * 3.0f),

@@ -1,8 +1,9 @@
 #pragma once
 // What the lattice crane drawers hold alike: the crane's context, the target
 // with this drawing's window values, the model's page points, the crane
-// colour and the view, the three chord widths, the first failure of a shared
-// part drawer, the pens they draw with and the shared parts they hand on.
+// colour, the view and the model variant, the three chord widths, the first
+// failure of a shared part drawer, the pens they draw with and the shared
+// parts they hand on.
 #include "geometry/lattice_points.h"
 #include "parts/crawlers.h"
 #include "parts/lattice_boom.h"
@@ -28,7 +29,8 @@ struct LatticeDrawer {
     const LatticeCranePoints& q;
     Rgb crane;
     std::int16_t view;
-    float W1, W2, W3; // the chord width, twice and three times it, each at least 1
+    std::int16_t variant; // the model variant
+    float W1, W2, W3;     // the chord width, twice and three times it, each at least 1
     Status first{};
 
     // Keeps the first failure a shared part drawer reports.
@@ -52,6 +54,14 @@ struct LatticeDrawer {
                       c.Model->HoistHeadSheaves.Radius2);
     }
 
+    // The extra boom-hoist lines of variant 332, from the boom's block to the
+    // anchors on the upper works.
+    void HoistLines332(Rgb colour) {
+        if (variant != 332) return;
+        Line(TablePoint(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), colour);
+        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, colour);
+        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, colour);
+    }
     // The fixed jib's pendants from its tip to the strut top, ropes in black.
     void JibStrutPendants() {
         Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);

@@ -19,16 +19,10 @@ namespace veltrano {
 namespace {
 
 struct Drawer : LatticeDrawer {
-    std::int16_t variant;
     bool jib;
 
     // A: extra boom-hoist lines of variant 332.
-    void GroupA(Rgb colour) {
-        if (variant != 332) return;
-        Line(TablePoint(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), colour);
-        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, colour);
-        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, colour);
-    }
+    void GroupA(Rgb colour) { HoistLines332(colour); }
     // B to D: the mast, its backstays (the bar between the hoist blocks in
     // variant 332 alone) and its posts down to the height of the raised
     // front; in plan the mast and its backstays over a black border.
@@ -58,53 +52,16 @@ struct Drawer : LatticeDrawer {
             Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
         }
     }
-    // E in side view: one filled box per face of the tail box and the
-    // counterweight, between consecutive corners of each loop.
+    // E: the tail box and the counterweight, one filled box per face in side
+    // view, their tops in plan, a box spanning each part's two levels on the
+    // CAD target.
     void GroupEBoxes() {
         Width(1.0f);
-        const Point4 tail[4] = {Up(7), Up(8), Up(9), Up(10)};
-        for (int i = 0; i < 4; ++i)
-            PartFilledBox(t, tail[i], tail[(i + 1) % 4], crane);
-        const Point4 cw[8] = {q.CounterweightSideFrontHighLeftPage,
-                              Up(14),
-                              Up(11),
-                              q.CounterweightSideFrontLowRightPage,
-                              q.CounterweightSideRearHighRightPage,
-                              Up(12),
-                              Up(13),
-                              q.CounterweightSideRearLowLeftPage};
-        for (int i = 0; i < 8; ++i)
-            PartFilledBox(t, cw[i], cw[(i + 1) % 8], crane);
+        DrawRearBodyFaces(Pen(), q);
+        DrawTailBoxFaces(Pen(), q);
     }
-    void GroupEQuads() {
-        PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
-                       q.CounterweightSideRearHighRightPage, Up(12), crane);
-        PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane);
-        PartFilledQuad(t, w, Up(13), q.CounterweightSideRearLowLeftPage,
-                       q.CounterweightSideFrontHighLeftPage, Up(14), crane);
-        PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane);
-    }
-    // E on the CAD target: each loop as a box spanning the part's two levels.
-    void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
-                float firstLevel, float secondLevel) {
-        auto at = [](const Point4& p, float y) { return Point4{p.x, y, p.z, 1.0f}; };
-        CadAddBox(&t, at(q0, firstLevel), at(q1, firstLevel), at(q3, firstLevel),
-                  at(q2, firstLevel), at(q0, secondLevel), at(q1, secondLevel), at(q3, secondLevel),
-                  at(q2, secondLevel), crane);
-    }
-    void GroupECad() {
-        const float tailLow = Up(7).y, tailHigh = Up(8).y;
-        CadBox(Up(7), Up(8), Up(9), Up(10), tailLow, tailHigh);
-        const float cwLow = q.CounterweightSideRearLowLeftPage.y;
-        const float cwHigh = q.CounterweightSideRearHighRightPage.y;
-        CadBox(q.CounterweightSideRearHighRightPage, Up(12), Up(13),
-               q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
-        CadBox(Up(11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
-               Up(14), cwLow, cwHigh);
-        CadBox(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
-               q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
-               cwLow);
-    }
+    void GroupEQuads() { Take(DrawRearBoxTops(Pen(), w, q)); }
+    void GroupECad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, jib); }
 
     void Cad() {
@@ -190,8 +147,7 @@ Status DrawCrane126(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         return AppError{errnum::InvalidCall,
                         "The lattice crawler crane (type 126) was not posed, so it is not drawn."};
     const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
-    Drawer d{BeginLatticeDrawing(c, t, printLike, L), m.LatticeScalars.CraneModelVariant,
-             c.Lift->FixedJibLength != 0.0f};
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L), c.Lift->FixedJibLength != 0.0f};
     if (IsCadTarget(&t)) {
         d.Cad();
     } else if (c.ViewMode == kElevationView) {

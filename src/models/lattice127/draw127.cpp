@@ -42,7 +42,6 @@ Point4 AtY(const Point4& p, float y) {
 struct Drawer : LatticeDrawer {
     const LatticeModelScalars& k;
     std::span<const AuxPicture> pictures;
-    std::int16_t variant;
     std::int16_t sub;
     bool jib;
     bool backstay;
@@ -751,7 +750,6 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              k,
              pictures,
-             k.CraneModelVariant,
              k.CraneModelSubVariant,
              c.Lift->FixedJibLength != 0.0f,
              k.BackstayFitted,

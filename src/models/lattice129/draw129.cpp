@@ -34,7 +34,6 @@ struct StrutLattice {
 };
 
 struct Drawer : LatticeDrawer {
-    std::int16_t variant;
     float partStyle;
     bool topJib;
     bool anyJib;
@@ -44,7 +43,6 @@ struct Drawer : LatticeDrawer {
 
     // Upper-works list point n (counted as the page lists count them, from 1).
     Point4 U(int n) const { return TablePoint(q.UpperWorksPage, n - 1); }
-    Point4 B12() const { return TablePoint(q.BoomPage, BoomHoistBlockCentre); }
     const Point4& Cw(int slot) const {
         switch (slot) {
         case 424:
@@ -216,12 +214,7 @@ struct Drawer : LatticeDrawer {
         TopJibStrut();
         TopJibForestays();
     }
-    void Variant332Ropes() {
-        if (variant != 332) return;
-        Line(B12(), U(6), kBlack);
-        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
-        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
-    }
+    void Variant332Ropes() { HoistLines332(kBlack); }
     void BoomHeadBar() {
         if (anyJib) MainHeadSheaveBar();
     }
@@ -397,7 +390,6 @@ Status DrawCrane129(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     const float L = c.LineWidthFactor * scaled.LineWidthBase();
     const LatticeCranePoints& q = m.Lattice;
     Drawer d{BeginLatticeDrawing(c, t, printLike, L),
-             m.LatticeScalars.CraneModelVariant,
              m.BuiltInPartOption,
              c.Lift->FixedJibLength != 0.0f,
              MainHeadBelowJib(*c.Lift),

@@ -51,7 +51,6 @@ std::size_t Ix(int n) {
 struct Drawer : LatticeDrawer {
     const LatticeModelScalars& k;
     std::span<const AuxPicture> pictures;
-    std::int16_t variant;
     std::int16_t sub;
     bool mastStruts;
     bool fixedJib;
@@ -623,7 +622,6 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              k,
              pictures,
-             k.CraneModelVariant,
              k.CraneModelSubVariant,
              k.BackstayFitted,
              c.Lift->FixedJibLength != 0.0f,

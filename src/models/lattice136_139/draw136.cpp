@@ -33,16 +33,13 @@ AppError MissingDrawer(const char* name) {
 }
 
 struct Drawer : LatticeDrawer {
-    std::int16_t variant;
     bool jib;
 
     // The extra boom-hoist line of variant 332, a rope.
     void HoistLine332() {
         if (variant != 332) return;
         Width(1.0f);
-        Line(TablePoint(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), kBlack);
-        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
-        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
+        HoistLines332(kBlack);
     }
     // The gantry and the boom-hoist lines from its tops, with the bar
     // between the hoist blocks in variant 332 alone.
@@ -92,14 +89,7 @@ struct Drawer : LatticeDrawer {
         DrawTailBoxFaces(Pen(), q);
     }
     void HouseAndCounterweightCad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
-    void HouseAndCounterweightTops() {
-        Take(PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
-                            q.CounterweightSideRearHighRightPage, Up(12), crane));
-        Take(PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(13), q.CounterweightSideRearLowLeftPage,
-                            q.CounterweightSideFrontHighLeftPage, Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane));
-    }
+    void HouseAndCounterweightTops() { Take(DrawRearBoxTops(Pen(), w, q)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, jib)); }
 
     // The carrier in depth order, the upper frame, house and counterweight at
@@ -186,8 +176,7 @@ Status DrawCrane136(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         return AppError{errnum::InvalidCall,
                         std::string(kCraneName) + " was not posed, so it is not drawn."};
     const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
-    Drawer d{BeginLatticeDrawing(c, t, printLike, L), m.LatticeScalars.CraneModelVariant,
-             c.Lift->FixedJibLength != 0.0f};
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L), c.Lift->FixedJibLength != 0.0f};
     if (IsCadTarget(&t)) {
         d.CarrierSideFirst();
     } else if (c.ViewMode == kElevationView) {

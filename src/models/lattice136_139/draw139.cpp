@@ -48,7 +48,6 @@ Backstays BackstaysOf(float partOption) {
 }
 
 struct Drawer : LatticeDrawer {
-    std::int16_t variant;
     bool fixedJib;
     bool luffingJib;
     bool anyJib;
@@ -65,12 +64,7 @@ struct Drawer : LatticeDrawer {
     }
 
     // ---- line groups
-    void HoistLine332() {
-        if (variant != 332) return;
-        Line(TablePoint(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), kBlack);
-        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
-        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
-    }
+    void HoistLine332() { HoistLines332(kBlack); }
     // The gantry and the boom-hoist lines from its tops, with the bar
     // between the hoist blocks in variant 332 alone.
     bool BlockBar() const { return variant == 332; }
@@ -281,12 +275,8 @@ Status DrawCrane139(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     const std::vector<float>& dv = *c.DimensionVector;
     const float L = c.LineWidthFactor * Dims139(m.ScaledDimensions).LineWidthBase();
     const CraneLiftValues& lift = *c.Lift;
-    Drawer d{BeginLatticeDrawing(c, t, printLike, L),
-             m.LatticeScalars.CraneModelVariant,
-             lift.FixedJibLength != 0.0f,
-             lift.LuffingJibLength != 0.0f,
-             MainHeadBelowJib(lift),
-             Dims139(dv).PartOption()};
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L), lift.FixedJibLength != 0.0f,
+             lift.LuffingJibLength != 0.0f, MainHeadBelowJib(lift), Dims139(dv).PartOption()};
     if (IsCadTarget(&t)) {
         d.Cad();
         SetCadLineWidth(1.0f);

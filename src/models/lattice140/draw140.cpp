@@ -44,7 +44,6 @@ Point4 AtYOf(const Point4& p, const Point4& q) {
 
 struct Drawer : LatticeDrawer {
     const LatticeModelScalars& k;
-    std::int16_t variant;    // ModelVariant
     std::int16_t upperWorks; // UpperWorksVariant
     bool mastFrame;
     bool wagon;    // entry 113 not 0
@@ -562,7 +561,6 @@ Status DrawCrane140(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     const bool jib = c.Lift->FixedJibLength != 0.0f;
     Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              k,
-             k.CraneModelVariant,
              k.CraneModelSubVariant,
              k.BackstayFitted,
              Dims140(dv).CounterweightHalfWidth() != 0.0f,

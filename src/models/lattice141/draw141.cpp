@@ -48,10 +48,9 @@ std::size_t Ix(int n) {
 }
 
 struct Drawer : LatticeDrawer {
-    std::int16_t variant; // model variant (entry 68)
-    std::int16_t detail;  // detail variant (entry 128)
-    bool backFrame;       // the frame behind the mast
-    bool superlift;       // entry 113 not 0
+    std::int16_t detail; // detail variant (entry 128)
+    bool backFrame;      // the frame behind the mast
+    bool superlift;      // entry 113 not 0
     bool fixedJib;
     bool luffingJib;
     bool anyJib;
@@ -334,7 +333,6 @@ Status DrawCrane141(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     const CraneLiftValues& lift = *c.Lift;
     const float L = c.LineWidthFactor * Dims141(m.ScaledDimensions).LineWidthBase();
     Drawer d{BeginLatticeDrawing(c, t, printLike, L),
-             k.CraneModelVariant,
              k.CraneModelSubVariant,
              k.BackstayFitted,
              Dims141(dv).CounterweightHalfWidth() != 0.0f,
