@@ -22,7 +22,13 @@ LatticeDrawer BeginLatticeDrawing(CraneTypeContext& c, DrawingTarget& t, bool pr
                          AtLeastOne(lineWidth),
                          AtLeastOne(lineWidth * 2.0f),
                          AtLeastOne(lineWidth * 3.0f),
-                         Status{}};
+                         Status{},
+                         false};
+}
+
+AppError MissingDrawerError(const std::string& craneName, const char* drawerName) {
+    return AppError{errnum::InvalidCall, craneName + " cannot be drawn: the " + drawerName +
+                                             " drawer is not installed."};
 }
 
 } // namespace veltrano

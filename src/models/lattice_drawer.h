@@ -5,21 +5,29 @@
 // failure of a shared part drawer, the pens they draw with and the shared
 // parts they hand on.
 #include "geometry/lattice_points.h"
+#include "parts/crane_base.h"
 #include "parts/crawlers.h"
 #include "parts/lattice_boom.h"
 #include "parts/lattice_jibs.h"
 #include "parts/luffing_jib_rigging.h"
 #include "parts/mast_rig.h"
 #include "parts/part_pen.h"
+#include "parts/swing_drawers.h"
 #include "parts/upper_works.h"
 #include "scene/crane_type_registry.h"
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 
 namespace veltrano {
+
+// The failure of a drawing that needs a part drawer the program has not
+// installed.
+AppError MissingDrawerError(const std::string& craneName, const char* drawerName);
 
 struct LatticeDrawer {
     CraneTypeContext& c;
@@ -32,6 +40,7 @@ struct LatticeDrawer {
     std::int16_t variant; // the model variant
     float W1, W2, W3;     // the chord width, twice and three times it, each at least 1
     Status first{};
+    bool baseDrawn = false; // a truck crane's carrier drawer ends with the crane base
 
     // Keeps the first failure a shared part drawer reports.
     void Take(Status s) {
@@ -75,12 +84,39 @@ struct LatticeDrawer {
         Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
     }
 
+    // The boom's pendants from the gantry to the boom head: from the hoist
+    // blocks in variant 332, else from the gantry's tops.
+    void GantryBoomPendants() {
+        if (variant == 332) {
+            Line(q.BoomHoistBlockLeftPage, q.BoomHeadTopLeftPage, kBlack);
+            Line(q.BoomHoistBlockRightPage, q.BoomHeadTopRightPage, kBlack);
+        } else {
+            Line(q.MastTopLeftPage, q.BoomHeadTopLeftPage, kBlack);
+            Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
+        }
+    }
+
     // ---- shared parts
     void Crawlers() { Take(DrawCrawlers(c, t, view, printLike, w, crane)); }
     void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
     void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
     void Boom() { Take(DrawLatticeBoom(c, t)); }
     void Jib() { Take(DrawLatticeJib(c, t)); }
+    void Base() {
+        Take(DrawRotatedLatticePart(c, t, printLike));
+        baseDrawn = true;
+    }
+    // A truck crane's carrier in its own depth order; on a canvas it ends with
+    // the crane base, which is then not drawn again.
+    void CarrierInOwnOrder(const std::string& craneName) {
+        const auto& draw = swingDrawers().DrawLatticeCarrier;
+        if (!draw) {
+            Take(MissingDrawerError(craneName, "carrier"));
+            return;
+        }
+        Take(draw(c, t, printLike, w, std::function<Status()>{}));
+        baseDrawn = true;
+    }
 };
 
 // Sets the target's drawing scale and the crane's hoist point for this

@@ -43,15 +43,7 @@ struct Drawer : LatticeDrawer {
         F3();
     }
     // G: boom pendants.
-    void GroupG() {
-        if (variant == 332) {
-            Line(q.BoomHoistBlockLeftPage, q.BoomHeadTopLeftPage, kBlack);
-            Line(q.BoomHoistBlockRightPage, q.BoomHeadTopRightPage, kBlack);
-        } else {
-            Line(q.MastTopLeftPage, q.BoomHeadTopLeftPage, kBlack);
-            Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
-        }
-    }
+    void GroupG() { GantryBoomPendants(); }
     // E: the tail box and the counterweight, one filled box per face in side
     // view, their tops in plan, a box spanning each part's two levels on the
     // CAD target.

@@ -27,11 +27,6 @@ namespace {
 
 constexpr const char* kCraneName = "The lattice truck crane (type 136)";
 
-AppError MissingDrawer(const char* name) {
-    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
-                                             " drawer is not installed."};
-}
-
 struct Drawer : LatticeDrawer {
     bool jib;
 
@@ -65,13 +60,7 @@ struct Drawer : LatticeDrawer {
     }
     void BoomPendants() {
         Width(1.0f);
-        if (variant == 332) {
-            Line(q.BoomHoistBlockLeftPage, q.BoomHeadTopLeftPage, kBlack);
-            Line(q.BoomHoistBlockRightPage, q.BoomHeadTopRightPage, kBlack);
-        } else {
-            Line(q.MastTopLeftPage, q.BoomHeadTopLeftPage, kBlack);
-            Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
-        }
+        GantryBoomPendants();
     }
     // With a fixed jib both sheave pairs show (the main boom's and the jib
     // tip's); without one the tip sheaves at the boom head.
@@ -98,7 +87,7 @@ struct Drawer : LatticeDrawer {
         Width(1.0f);
         const auto& draw = swingDrawers().DrawLatticeCarrier;
         if (!draw) {
-            Take(MissingDrawer("carrier"));
+            Take(MissingDrawerError(kCraneName, "carrier"));
             return;
         }
         const bool cad = IsCadTarget(&t);

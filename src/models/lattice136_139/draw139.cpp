@@ -33,11 +33,6 @@ namespace {
 
 constexpr const char* kCraneName = "The lattice truck crane with luffing jib (type 139)";
 
-AppError MissingDrawer(const char* name) {
-    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
-                                             " drawer is not installed."};
-}
-
 // Where the boom strut's backstays start, by the part option.
 enum class Backstays { FromBoomFoot, FromBridle, None };
 
@@ -55,12 +50,6 @@ struct Drawer : LatticeDrawer {
 
     const Point4& BoomStrutTop(int s) const {
         return q.BoomHeadFrameTopPage[static_cast<std::size_t>(s)];
-    }
-    // The bridle ends the pendants and hoist lines start from: the inner ones
-    // in variant 332.
-    const Point4& Bridle(int s) const {
-        if (variant == 332) return s == 0 ? q.BoomHoistBlockLeftPage : q.BoomHoistBlockRightPage;
-        return s == 0 ? q.MastTopLeftPage : q.MastTopRightPage;
     }
 
     // ---- line groups
@@ -87,8 +76,7 @@ struct Drawer : LatticeDrawer {
     // boom pendants.
     void BoomPendants() {
         if (partOption == 2.0f) return;
-        Line(Bridle(0), q.BoomHeadTopLeftPage, kBlack);
-        Line(Bridle(1), q.BoomHeadTopRightPage, kBlack);
+        GantryBoomPendants();
     }
     // The boom-head frame from the boom head's corners to the luffing jib's
     // foot, then the strut on the boom head.
@@ -158,7 +146,7 @@ struct Drawer : LatticeDrawer {
         Width(1.0f);
         const auto& draw = swingDrawers().DrawLatticeCarrier;
         if (!draw) {
-            Take(MissingDrawer("carrier"));
+            Take(MissingDrawerError(kCraneName, "carrier"));
             return;
         }
         Take(draw(c, t, printLike, w, [this] {
@@ -222,7 +210,7 @@ struct Drawer : LatticeDrawer {
         if (s.DrawWheelRowOne) {
             Take(s.DrawWheelRowOne(c, t, printLike, w));
         } else {
-            Take(MissingDrawer("wheel row"));
+            Take(MissingDrawerError(kCraneName, "wheel row"));
         }
         CarrierBoxes();
         Take(DrawCarrierWheel(c, t, view, printLike, w));

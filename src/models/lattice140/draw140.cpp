@@ -32,11 +32,6 @@ namespace {
 constexpr const char* kCraneName = "The lattice truck crane with mast (type 140)";
 constexpr Rgb kWheelGrey = RgbColor(70, 70, 70);
 
-AppError MissingDrawer(const char* name) {
-    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
-                                             " drawer is not installed."};
-}
-
 // Point p at the height of q (x and z of p).
 Point4 AtYOf(const Point4& p, const Point4& q) {
     return Point4{p.x, q.y, p.z, 1.0f};
@@ -49,7 +44,6 @@ struct Drawer : LatticeDrawer {
     bool wagon;    // entry 113 not 0
     bool jib;      // a fixed jib (any length but 0)
     bool mainHead; // the main boom's head sheaves are placed for this pose
-    bool baseDrawn = false;
 
     // ---- the points by their place on the crane
     const Point4& MastHeadPosZ() const { return q.RearFramePinPage[0]; }
@@ -91,21 +85,7 @@ struct Drawer : LatticeDrawer {
     // ---- shared parts
     void RearFrame() { Take(DrawLatticeRearFrame(c, t)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, mainHead)); }
-    void Base() {
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        baseDrawn = true;
-    }
-    // The carrier in its own depth order; on a canvas it ends with the crane
-    // base, which is then not drawn again.
-    void Carrier() {
-        const auto& draw = swingDrawers().DrawLatticeCarrier;
-        if (!draw) {
-            Take(MissingDrawer("carrier"));
-            return;
-        }
-        Take(draw(c, t, printLike, w, std::function<Status()>{}));
-        baseDrawn = true;
-    }
+    void Carrier() { CarrierInOwnOrder(kCraneName); }
 
     // A wagon wheel; a wheel of no radius or no width is not drawn.
     bool WheelSized() const { return CounterweightWheelsHaveSize(k); }

@@ -38,11 +38,6 @@ namespace {
 
 constexpr const char* kCraneName = "The lattice truck crane with mast and superlift (type 141)";
 
-AppError MissingDrawer(const char* name) {
-    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
-                                             " drawer is not installed."};
-}
-
 std::size_t Ix(int n) {
     return static_cast<std::size_t>(n - 1);
 }
@@ -54,7 +49,6 @@ struct Drawer : LatticeDrawer {
     bool fixedJib;
     bool luffingJib;
     bool anyJib;
-    bool baseDrawn = false;
 
     // ---- the points by their group and number (from 1; 1 or A on the +z
     // side, 2 or B on the -z side)
@@ -89,21 +83,7 @@ struct Drawer : LatticeDrawer {
     }
     void FixedJib() { Take(DrawLuffingJib(c, t)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, anyJib)); }
-    void Base() {
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        baseDrawn = true;
-    }
-    // The carrier in its own depth order; on a canvas it ends with the crane
-    // base, which is then not drawn again.
-    void Carrier() {
-        const auto& draw = swingDrawers().DrawLatticeCarrier;
-        if (!draw) {
-            Take(MissingDrawer("carrier"));
-            return;
-        }
-        Take(draw(c, t, printLike, w, std::function<Status()>{}));
-        baseDrawn = true;
-    }
+    void Carrier() { CarrierInOwnOrder(kCraneName); }
     void Superlift(SuperliftOrder order) {
         if (!superlift) return;
         const SuperliftDrawing s{
