@@ -4,7 +4,9 @@
 // colour, the view and the model variant, the three chord widths, the first
 // failure of a shared part drawer, the pens they draw with and the shared
 // parts they hand on.
+#include "geometry/angles.h"
 #include "geometry/lattice_points.h"
+#include "geometry/view_state.h"
 #include "parts/crane_base.h"
 #include "parts/crawlers.h"
 #include "parts/lattice_boom.h"
@@ -49,6 +51,8 @@ struct LatticeDrawer {
     void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
     void Width(float width) { SetPartWidth(t, width); }
     RigPen Pen() const { return RigPen{t, view, crane}; }
+    // The way the upper works face on the page, -180 to 180 degrees.
+    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
     // Upper-works slot n of the page table.
     Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
 
@@ -125,5 +129,24 @@ struct LatticeDrawer {
 // model.
 LatticeDrawer BeginLatticeDrawing(CraneTypeContext& c, DrawingTarget& t, bool printLike,
                                   float lineWidth);
+
+// Draws a truck crane with a mast in its view's order: the CAD document and
+// the plan each in their own; in elevation the rear parts first when the
+// crane faces above 0, else the boom head first, then the crane base unless
+// the carrier drawer ended with it. Gives the first failure.
+template <class MastTruckDrawer> Status DrawMastTruckCrane(MastTruckDrawer& d) {
+    if (IsCadTarget(&d.t)) {
+        d.Cad();
+    } else if (d.c.ViewMode != kElevationView) {
+        d.Plan();
+    } else {
+        if (d.Heading() > 0.0f)
+            d.RearPartsFirst();
+        else
+            d.BoomHeadFirst();
+        if (!d.baseDrawn) d.Base();
+    }
+    return d.first;
+}
 
 } // namespace veltrano

@@ -147,7 +147,6 @@ struct Drawer : LatticeDrawer {
     }
 
     // ---- angles
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
     float Folded() const { return FoldAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle); }
 
     // ---- shared parts

@@ -223,8 +223,6 @@ struct Drawer : LatticeDrawer {
     void Boom() { DrawLatticeBoom(c, t, pinnedHead ? &tipPins : nullptr); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, anyJib); }
 
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
-
     void BoomInFront() {
         Variant332Ropes();
         BoomHoistFrame();

@@ -163,7 +163,6 @@ struct Drawer : LatticeDrawer {
     }
 
     // ---- angles
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
 
     // ---- shared parts
     void RearFrame() { Take(DrawLatticeRearFrame(c, t)); }

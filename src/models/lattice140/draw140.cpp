@@ -79,7 +79,6 @@ struct Drawer : LatticeDrawer {
     void FilledBox(const Point4& a, const Point4& b) { PartFilledBox(t, a, b, crane); }
 
     // ---- angles
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
     bool Far() const { return FoldAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle) > 90.0f; }
 
     // ---- shared parts
@@ -546,19 +545,7 @@ Status DrawCrane140(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              Dims140(dv).CounterweightHalfWidth() != 0.0f,
              jib,
              jib};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-    } else if (c.ViewMode != kElevationView) {
-        d.Plan();
-    } else {
-        if (d.Heading() > 0.0f)
-            d.RearPartsFirst();
-        else
-            d.BoomHeadFirst();
-        // The crane base once: the carrier drawer ends with it.
-        if (!d.baseDrawn) d.Base();
-    }
-    return d.first;
+    return DrawMastTruckCrane(d);
 }
 
 } // namespace veltrano

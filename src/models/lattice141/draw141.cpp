@@ -74,8 +74,6 @@ struct Drawer : LatticeDrawer {
     void Cc(const Point4& a, const Point4& b) { Line(a, b, crane); }
     void Face(const Point4& a, const Point4& b) { PartFilledBox(t, a, b, crane); }
 
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
-
     // ---- shared parts
     void MastLattice() { Take(DrawLatticeRearFrame(c, t)); }
     void LuffingJibFrame() {
@@ -185,7 +183,7 @@ struct Drawer : LatticeDrawer {
 
     // ---- elevation, the superlift first and the boom head last (heading
     // above 0)
-    void SuperliftFirst() {
+    void RearPartsFirst() {
         Superlift(SuperliftOrder::RearFirst);
         MastBackFrame(false);
         MastFootStruts();
@@ -319,19 +317,7 @@ Status DrawCrane141(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              lift.FixedJibLength != 0.0f,
              lift.LuffingJibLength != 0.0f,
              MainHeadBelowJib(lift)};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-    } else if (c.ViewMode != kElevationView) {
-        d.Plan();
-    } else {
-        if (d.Heading() > 0.0f)
-            d.SuperliftFirst();
-        else
-            d.BoomHeadFirst();
-        // The crane base once: the carrier drawer ends with it.
-        if (!d.baseDrawn) d.Base();
-    }
-    return d.first;
+    return DrawMastTruckCrane(d);
 }
 
 } // namespace veltrano
