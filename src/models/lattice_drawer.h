@@ -7,6 +7,7 @@
 #include "geometry/angles.h"
 #include "geometry/lattice_points.h"
 #include "geometry/view_state.h"
+#include "parts/carrier_plan.h"
 #include "parts/crane_base.h"
 #include "parts/crawlers.h"
 #include "parts/lattice_boom.h"
@@ -100,6 +101,17 @@ struct LatticeDrawer {
         }
     }
 
+    // The house and the counterweight: one filled box per face in side view,
+    // their tops in plan, a box spanning each part's two levels on the CAD
+    // target.
+    void HouseAndCounterweightFaces() {
+        Width(1.0f);
+        DrawRearBodyFaces(Pen(), q);
+        DrawTailBoxFaces(Pen(), q);
+    }
+    void HouseAndCounterweightTops() { Take(DrawRearBoxTops(Pen(), w, q)); }
+    void HouseAndCounterweightCad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
+
     // ---- shared parts
     void Crawlers() { Take(DrawCrawlers(c, t, view, printLike, w, crane)); }
     void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
@@ -109,6 +121,16 @@ struct LatticeDrawer {
     void Base() {
         Take(DrawRotatedLatticePart(c, t, printLike));
         baseDrawn = true;
+    }
+    // A truck crane's plan from the ground up to its upper works: the crane
+    // base, the carrier, the upper frame, the house and counterweight tops and
+    // the upper works.
+    void CarrierPlanToUpperWorks() {
+        Base();
+        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
+        UpperFrame();
+        HouseAndCounterweightTops();
+        UpperWorks();
     }
     // A truck crane's carrier in its own depth order; on a canvas it ends with
     // the crane base, which is then not drawn again.

@@ -47,13 +47,9 @@ struct Drawer : LatticeDrawer {
     // E: the tail box and the counterweight, one filled box per face in side
     // view, their tops in plan, a box spanning each part's two levels on the
     // CAD target.
-    void GroupEBoxes() {
-        Width(1.0f);
-        DrawRearBodyFaces(Pen(), q);
-        DrawTailBoxFaces(Pen(), q);
-    }
-    void GroupEQuads() { Take(DrawRearBoxTops(Pen(), w, q)); }
-    void GroupECad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
+    void GroupEBoxes() { HouseAndCounterweightFaces(); }
+    void GroupEQuads() { HouseAndCounterweightTops(); }
+    void GroupECad() { HouseAndCounterweightCad(); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, jib); }
 
     void Cad() {

@@ -70,15 +70,6 @@ struct Drawer : LatticeDrawer {
     }
     void GantryAndHoistLines() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
 
-    // The house and the counterweight: one filled box per face in elevation,
-    // a box spanning the part's two levels on the CAD target.
-    void HouseAndCounterweightBoxes() {
-        Width(1.0f);
-        DrawRearBodyFaces(Pen(), q);
-        DrawTailBoxFaces(Pen(), q);
-    }
-    void HouseAndCounterweightCad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
-    void HouseAndCounterweightTops() { Take(DrawRearBoxTops(Pen(), w, q)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, jib)); }
 
     // The carrier in depth order, the upper frame, house and counterweight at
@@ -96,7 +87,7 @@ struct Drawer : LatticeDrawer {
             if (cad)
                 HouseAndCounterweightCad();
             else
-                HouseAndCounterweightBoxes();
+                HouseAndCounterweightFaces();
             return s;
         }));
         Width(1.0f);
@@ -130,11 +121,7 @@ struct Drawer : LatticeDrawer {
         Carrier();
     }
     void Plan() {
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
-        UpperFrame();
-        HouseAndCounterweightTops();
-        UpperWorks();
+        CarrierPlanToUpperWorks();
         HoistLine332();
         // Each gantry member and boom-hoist line as a line in the crane colour
         // with a black border.

@@ -119,16 +119,6 @@ struct Drawer : LatticeDrawer {
     void FixedJib() { Take(DrawLuffingJib(c, t)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, anyJib)); }
 
-    // The house and the counterweight: one filled box per face in elevation
-    // between consecutive corners of each loop.
-    void HouseAndCounterweightBoxes() {
-        Width(1.0f);
-        DrawRearBodyFaces(RigPen{t, view, crane}, q);
-        DrawTailBoxFaces(RigPen{t, view, crane}, q);
-    }
-    // The house and the three counterweight blocks as boxes.
-    void HouseAndCounterweightCad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
-    void HouseAndCounterweightTops() { Take(DrawRearBoxTops(RigPen{t, view, crane}, w, q)); }
     void CarrierBoxes() {
         CraneModelState& m = *c.Model;
         Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
@@ -151,7 +141,7 @@ struct Drawer : LatticeDrawer {
         }
         Take(draw(c, t, printLike, w, [this] {
             Status s = DrawLatticeUpperFrame(c, t, view, printLike, w, crane);
-            HouseAndCounterweightBoxes();
+            HouseAndCounterweightFaces();
             return s;
         }));
         Width(1.0f);
@@ -227,11 +217,7 @@ struct Drawer : LatticeDrawer {
         HeadSheaves();
     }
     void Plan() {
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
-        UpperFrame();
-        HouseAndCounterweightTops();
-        UpperWorks();
+        CarrierPlanToUpperWorks();
         BoomStrutBackstays();
         HoistLine332();
         // Each gantry member and boom-hoist line as a line in the crane colour

@@ -388,11 +388,7 @@ struct Drawer : LatticeDrawer {
         Take(FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack));
     }
     void Plan() {
-        Base();
-        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
-        UpperFrame();
-        Take(DrawRearBoxTops(Pen(), w, q));
-        UpperWorks();
+        CarrierPlanToUpperWorks();
         Width(1.0f);
         VariantLinkLines();
         // The link members in the crane colour with a black border.

@@ -241,11 +241,7 @@ struct Drawer : LatticeDrawer {
 
     // ---- plan
     void Plan() {
-        Base();
-        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
-        UpperFrame();
-        Take(DrawRearBoxTops(Pen(), w, q));
-        UpperWorks();
+        CarrierPlanToUpperWorks();
         BoomFootTies();
         BoomTieLines(false);
         // The A-frame's members in the crane colour with a black border.
