@@ -15,11 +15,6 @@ namespace veltrano {
 
 namespace {
 
-template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
-    const auto i = static_cast<std::size_t>(slot);
-    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
-}
-
 Point4 AtHeight(const Point4& p, float y) {
     return Point4{p.x, y, p.z, 1.0f};
 }
@@ -41,7 +36,7 @@ struct LatticeParts {
     const LatticeCranePoints& q;
 
     void Seg(const Point4& a, const Point4& b) { run.Segment(a, b); }
-    Point4 Up(int slot) const { return FromTable(q.UpperWorksPage, slot); }
+    Point4 Up(int slot) const { return PagePointOf(q.UpperWorksPage, slot); }
 
     // The boom's chord body and its head taper (boom parts), and its foot
     // taper.
@@ -79,6 +74,23 @@ struct LatticeParts {
         run.Part(R);
         run.Part({P[0], P[1], P[0], P[1], R[0], R[1], R[2], R[3]});
         run.Part({P[2], P[3], P[2], P[3], R[4], R[5], R[6], R[7]});
+    }
+    // The boom, the mast and the ropes that hold the boom from the mast head
+    // and the boom-hoist frame, measured against the load with the boom.
+    void BoomMastAndRopes(CollisionState& s, LatticeWidths& w) {
+        const TestingFlagScope toLoad(s.TestingBoomToLoad);
+        w.Set(1);
+        {
+            const TestingFlagScope boom(s.TestingBoomPart);
+            BoomBody();
+        }
+        BoomFoot();
+        Mast();
+        w.Rope();
+        Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);
+        Seg(q.RearFramePinPage[1], q.BoomHeadTopRightPage);
+        Seg(q.BoomHoistBlockLeftPage, q.MastTopLeftPage);
+        Seg(q.BoomHoistBlockRightPage, q.MastTopRightPage);
     }
     // The upper-works (cab or house) profile as two boxes.
     void UpperPrism() {
@@ -200,21 +212,7 @@ CheckResult CheckLattice127Parts(CollisionState& s, const MeasureInputs& in,
     // The boom, then the mast and the ropes that hold the boom: measured
     // against the load with the boom.
     run.Test("CheckLatticeBoomCollisions");
-    {
-        const TestingFlagScope toLoad(s.TestingBoomToLoad);
-        w.Set(1);
-        {
-            const TestingFlagScope boom(s.TestingBoomPart);
-            p.BoomBody();
-        }
-        p.BoomFoot();
-        p.Mast();
-        w.Rope();
-        p.Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);
-        p.Seg(q.RearFramePinPage[1], q.BoomHeadTopRightPage);
-        p.Seg(q.BoomHoistBlockLeftPage, q.MastTopLeftPage);
-        p.Seg(q.BoomHoistBlockRightPage, q.MastTopRightPage);
-    }
+    p.BoomMastAndRopes(s, w);
 
     // The house.
     run.Test("CheckUpperFrameCollisions");
@@ -308,7 +306,7 @@ void MeasureRearFrameOverRearBox(PartRunner& run, CollisionState& s, const Latti
     p.Seg(q.BoomHeadTopLeftPage, q.RearFramePinPage[0]);
     p.Seg(q.BoomHeadTopRightPage, q.RearFramePinPage[1]);
     if (k.CraneModelVariant == 332) {
-        p.Seg(FromTable(q.BoomPage, BoomHoistBlockCentre), p.Up(BoomHoistAnchorCentre));
+        p.Seg(PagePointOf(q.BoomPage, BoomHoistBlockCentre), p.Up(BoomHoistAnchorCentre));
         p.Seg(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage);
         p.Seg(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage);
     }
@@ -456,21 +454,7 @@ CheckResult CheckLattice140Parts(CollisionState& s, const MeasureInputs& in,
     // The boom, then the mast and the ropes that hold the boom: measured
     // against the load with the boom.
     run.Test("CheckLatticeBoomCollisions");
-    {
-        const TestingFlagScope toLoad(s.TestingBoomToLoad);
-        w.Set(1);
-        {
-            const TestingFlagScope boom(s.TestingBoomPart);
-            p.BoomBody();
-        }
-        p.BoomFoot();
-        p.Mast();
-        w.Rope();
-        p.Seg(q.RearFramePinPage[0], q.BoomHeadTopLeftPage);
-        p.Seg(q.RearFramePinPage[1], q.BoomHeadTopRightPage);
-        p.Seg(q.BoomHoistBlockLeftPage, q.MastTopLeftPage);
-        p.Seg(q.BoomHoistBlockRightPage, q.MastTopRightPage);
-    }
+    p.BoomMastAndRopes(s, w);
 
     // The fixed jib: its body, its strut from the jib foot pins, the
     // pendants to the jib tip and the backstays.

@@ -15,19 +15,6 @@ namespace veltrano {
 
 namespace {
 
-template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
-    const auto i = static_cast<std::size_t>(slot);
-    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
-}
-
-// Chord corners 1 to 8 of a lattice member's page table, head end first.
-template <std::size_t N> std::array<Point4, 8> Chords(const PageTable<N>& t) {
-    std::array<Point4, 8> c{};
-    for (int k = 0; k < 8; ++k)
-        c[static_cast<std::size_t>(k)] = FromTable(t, k + 1);
-    return c;
-}
-
 struct Parts129 {
     PartRunner& run;
     CollisionState& s;
@@ -45,7 +32,7 @@ struct Parts129 {
     template <std::size_t N>
     void Member(const PageTable<N>& t, const std::array<Point4, 4>& head,
                 const std::array<Point4, 4>& foot) {
-        const std::array<Point4, 8> c = Chords(t);
+        const std::array<Point4, 8> c = LatticeChordCorners(t);
         run.Part(c);
         run.Part({c[0], c[1], c[2], c[3], head[0], head[1], head[2], head[3]});
         run.Part({c[4], c[5], c[6], c[7], foot[0], foot[1], foot[2], foot[3]});
@@ -86,7 +73,7 @@ CheckResult MeasureLuffingLattice(PartRunner& run, CollisionState& s, const Cran
     const LatticeCranePoints& q = model.Lattice;
     const bool variant332 = model.LatticeScalars.CraneModelVariant == 332;
     Parts129 p{run, s, q, crane.LineWidthFactor * sd[36]};
-    auto Up = [&](int slot) { return FromTable(q.UpperWorksPage, slot); };
+    auto Up = [&](int slot) { return PagePointOf(q.UpperWorksPage, slot); };
 
     // Crawlers, cab, upper frame, house and counterweight.
     p.Width(1);

@@ -1,6 +1,7 @@
 #include "models/lattice_boom_jib.h"
 
 #include "models/lattice_boom_chords.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_upper_works.h"
 #include "parts/lattice_dims.h"
 
@@ -8,9 +9,7 @@ namespace veltrano {
 
 namespace {
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
+using model_point::P;
 
 } // namespace
 

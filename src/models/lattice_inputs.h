@@ -2,6 +2,8 @@
 // The check every lattice crawler model makes before its set-up writes
 // anything, so that a crane that cannot be posed reports why and leaves no
 // half-built model behind; and the first steps of the set-up they share.
+#include "geometry/head_sheaves.h"
+#include "geometry/model_inputs.h"
 #include "scene/crane_type_registry.h"
 
 #include <initializer_list>
@@ -38,6 +40,17 @@ void ScaleLatticeCrawlerDimensions(std::vector<float>& dv, const CraneLiftValues
 // The boom-angle limits (entries 34 and 35) and the pose's boom angle held
 // between them, unless the configuration turns the limits off.
 void HoldBoomAngleToLimits(const std::vector<float>& dv, CraneLiftValues& lift, CranePose& pose);
+
+// The model inputs of the context's crane: its type code, dimension vector,
+// drawing scale and page origin.
+ModelInputs LatticeModelInputs(const CraneTypeContext& context);
+
+// The head sheaves and jib dimensions of the jibs the configuration fits
+// (SelectJibDimensions), read with the context's type code, dimension
+// vector, drawing scale and page origin, which `in` keeps for the later
+// steps. A failure marks the model not valid.
+Status SelectLatticeJibDimensions(const CraneTypeContext& context, const JibLengths& jib,
+                                  bool hasExtendedDimensions, ModelInputs& in);
 
 // The hook allowance (scaled entry 1) and the crawlers' sizes (scaled
 // entries 2 to 5 and 13) of a lattice crawler.

@@ -1,15 +1,14 @@
 #include "models/lattice_luffing_jib.h"
 #include "models/lattice_boom_chords.h"
 
+#include "models/lattice_model_point.h"
 #include "parts/lattice_luffing_dims.h"
 
 namespace veltrano {
 
 namespace {
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
+using model_point::P;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "geometry/angles.h"
 #include "models/lattice_mast_rig_dims.h"
+#include "models/lattice_model_point.h"
 
 #include <cmath>
 
@@ -15,9 +16,7 @@ void SetRearRigSubVariant(LatticeModelScalars& scalars, std::int16_t subVariant)
 
 namespace {
 
-Point4 P(double x, double y, double z) {
-    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
+using model_point::P;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "models/lattice_slew_deck.h"
 
 #include "geometry/angles.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_slew_ring_dims.h"
 
 #include <cmath>
@@ -9,13 +10,7 @@ namespace veltrano {
 
 namespace {
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
-
-Point4 P(double x, double y, double z) {
-    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
+using model_point::P;
 
 } // namespace
 

@@ -8,7 +8,9 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice126/dims126.h"
+#include "models/lattice_drawer.h"
 #include "parts/lattice_parts.h"
+#include "parts/luffing_jib_rigging.h"
 #include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 
@@ -16,58 +18,22 @@ namespace veltrano {
 
 namespace {
 
-template <std::size_t N> Point4 FromTable(const PageTable<N>& t, int slot) {
-    const auto i = static_cast<std::size_t>(slot);
-    return Point4{t.X[i], t.Y[i], t.Z[i], 1.0f};
-}
-
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
-    Rgb crane;
-    std::int16_t view;
-    std::int16_t variant;
+struct Drawer : LatticeDrawer {
     bool jib;
-    float W1, W2, W3;
-
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
-    void Width(float width) { SetPartWidth(t, width); }
-    float BarWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
-    Point4 Up(int slot) const { return FromTable(q.UpperWorksPage, slot); }
 
     // A: extra boom-hoist lines of variant 332.
-    void GroupA(Rgb colour) {
-        if (variant != 332) return;
-        Line(FromTable(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), colour);
-        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, colour);
-        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, colour);
-    }
+    void GroupA(Rgb colour) { HoistLines332(colour); }
     // B to D: the mast, its backstays (the bar between the hoist blocks in
     // variant 332 alone) and its posts down to the height of the raised
     // front; in plan the mast and its backstays over a black border.
-    RigPen Pen() const { return RigPen{t, view, crane}; }
     bool BlockBar() const { return variant == 332; }
     void Mast() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
     void MastBordered() { DrawAFrameBordered(Pen(), q, BlockBar(), W2, W3); }
-    void F1() {
-        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibTipRightPage, q.JibStrutTopRightPage, kBlack);
-    }
-    void F2() {
-        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
-    }
+    void F1() { JibStrutPendants(); }
+    void F2() { DrawFixedJibStays(Pen(), q); }
     void F3() {
         Width(W1);
-        Line(q.JibFootLeftPage, q.JibStrutTopLeftPage, crane);
-        Line(q.JibFootRightPage, q.JibStrutTopRightPage, crane);
-        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
+        JibStrutFromFoot();
         Width(1.0f);
     }
     void GroupF() {
@@ -77,77 +43,13 @@ struct Drawer {
         F3();
     }
     // G: boom pendants.
-    void GroupG() {
-        if (variant == 332) {
-            Line(q.BoomHoistBlockLeftPage, q.BoomHeadTopLeftPage, kBlack);
-            Line(q.BoomHoistBlockRightPage, q.BoomHeadTopRightPage, kBlack);
-        } else {
-            Line(q.MastTopLeftPage, q.BoomHeadTopLeftPage, kBlack);
-            Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
-        }
-    }
-    void BoomHeadBar() {
-        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
-             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
-        Width(1.0f);
-    }
-    void TipBar() {
-        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
-             crane);
-        Width(1.0f);
-    }
-    // E in side view: one filled box per face of the tail box and the
-    // counterweight, between consecutive corners of each loop.
-    void GroupEBoxes() {
-        Width(1.0f);
-        const Point4 tail[4] = {Up(7), Up(8), Up(9), Up(10)};
-        for (int i = 0; i < 4; ++i)
-            PartFilledBox(t, tail[i], tail[(i + 1) % 4], crane);
-        const Point4 cw[8] = {q.CounterweightSideFrontHighLeftPage,
-                              Up(14),
-                              Up(11),
-                              q.CounterweightSideFrontLowRightPage,
-                              q.CounterweightSideRearHighRightPage,
-                              Up(12),
-                              Up(13),
-                              q.CounterweightSideRearLowLeftPage};
-        for (int i = 0; i < 8; ++i)
-            PartFilledBox(t, cw[i], cw[(i + 1) % 8], crane);
-    }
-    void GroupEQuads() {
-        PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
-                       q.CounterweightSideRearHighRightPage, Up(12), crane);
-        PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane);
-        PartFilledQuad(t, w, Up(13), q.CounterweightSideRearLowLeftPage,
-                       q.CounterweightSideFrontHighLeftPage, Up(14), crane);
-        PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane);
-    }
-    // E on the CAD target: each loop as a box spanning the part's two levels.
-    void CadBox(const Point4& q0, const Point4& q1, const Point4& q2, const Point4& q3,
-                float firstLevel, float secondLevel) {
-        auto at = [](const Point4& p, float y) { return Point4{p.x, y, p.z, 1.0f}; };
-        CadAddBox(&t, at(q0, firstLevel), at(q1, firstLevel), at(q3, firstLevel),
-                  at(q2, firstLevel), at(q0, secondLevel), at(q1, secondLevel), at(q3, secondLevel),
-                  at(q2, secondLevel), crane);
-    }
-    void GroupECad() {
-        const float tailLow = Up(7).y, tailHigh = Up(8).y;
-        CadBox(Up(7), Up(8), Up(9), Up(10), tailLow, tailHigh);
-        const float cwLow = q.CounterweightSideRearLowLeftPage.y;
-        const float cwHigh = q.CounterweightSideRearHighRightPage.y;
-        CadBox(q.CounterweightSideRearHighRightPage, Up(12), Up(13),
-               q.CounterweightSideRearLowLeftPage, cwHigh, cwLow);
-        CadBox(Up(11), q.CounterweightSideFrontLowRightPage, q.CounterweightSideFrontHighLeftPage,
-               Up(14), cwLow, cwHigh);
-        CadBox(q.CounterweightSideFrontLowRightPage, q.CounterweightSideRearHighRightPage,
-               q.CounterweightSideRearLowLeftPage, q.CounterweightSideFrontHighLeftPage, cwHigh,
-               cwLow);
-    }
-    void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
-    void UpperFrame() { DrawLatticeUpperFrame(c, t, view, printLike, w, crane); }
-    void UpperWorks() { DrawLatticeUpperWorks(c, t, view, printLike, w, crane); }
+    void GroupG() { GantryBoomPendants(); }
+    // E: the tail box and the counterweight, one filled box per face in side
+    // view, their tops in plan, a box spanning each part's two levels on the
+    // CAD target.
+    void GroupEBoxes() { HouseAndCounterweightFaces(); }
+    void GroupEQuads() { HouseAndCounterweightTops(); }
+    void GroupECad() { HouseAndCounterweightCad(); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, jib); }
 
     void Cad() {
@@ -159,8 +61,8 @@ struct Drawer {
         GroupF();
         GroupG();
         UpperWorks();
-        DrawLatticeBoom(c, t);
-        DrawLatticeJib(c, t);
+        Boom();
+        Jib();
         Width(1.0f);
         Sheaves();
     }
@@ -173,25 +75,25 @@ struct Drawer {
         GroupF();
         GroupG();
         UpperWorks();
-        DrawLatticeBoom(c, t);
-        DrawLatticeJib(c, t);
+        Boom();
+        Jib();
         Width(1.0f);
         Sheaves();
     }
     void ElevationHeadingNotPositive() {
         Sheaves();
-        DrawLatticeJib(c, t);
-        DrawLatticeBoom(c, t);
+        Jib();
+        Boom();
         Width(1.0f);
         GroupG();
         if (jib || c.Lift->LuffingJibLength != 0.0f)
-            BoomHeadBar();
+            MainHeadSheaveBar();
         else
-            TipBar();
+            TipSheaveBar();
         UpperWorks();
         if (jib) {
             F1();
-            TipBar();
+            TipSheaveBar();
             F2();
             F3();
         }
@@ -209,10 +111,10 @@ struct Drawer {
         GroupA(t.ForeColor);
         MastBordered();
         if (jib) F3();
-        DrawLatticeBoom(c, t);
+        Boom();
         Width(1.0f);
         Sheaves();
-        DrawLatticeJib(c, t);
+        Jib();
         GroupG();
         if (jib) {
             F1();
@@ -232,22 +134,8 @@ Status DrawCrane126(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     if (!m.GeometryValid || m.ScaledDimensions.size() <= 36)
         return AppError{errnum::InvalidCall,
                         "The lattice crawler crane (type 126) was not posed, so it is not drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             m.LatticeScalars.CraneModelVariant,
-             c.Lift->FixedJibLength != 0.0f,
-             AtLeastOne(L),
-             AtLeastOne(L * 2.0f),
-             AtLeastOne(L * 3.0f)};
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L), c.Lift->FixedJibLength != 0.0f};
     if (IsCadTarget(&t)) {
         d.Cad();
     } else if (c.ViewMode == kElevationView) {

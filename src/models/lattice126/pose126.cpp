@@ -9,6 +9,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/lattice_inputs.h"
 #include "scene/hoist_rules.h"
 
 #include <cmath>
@@ -32,11 +33,7 @@ Status PoseModel126(CraneTypeContext& c) {
     // The slewing centre on the page and the crawler plan boxes about it.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
 
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
 
     SetHeadLinePoints(pose, DS, m);

@@ -65,15 +65,8 @@ Status BuildModel126(CraneTypeContext& c) {
     m.HasCarrier = false;
 
     ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
     const JibLengths jib{lift.FixedJibLength, lift.LuffingJibLength};
-    if (Status s = SelectJibDimensions(in, jib, false, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
+    if (Status s = SelectLatticeJibDimensions(c, jib, false, in); !s) return s;
     const float pinDrop = m.BoomHeadOffset; // half height of the boom head
     const float FJL = lift.FixedJibLength;
     const float BL = lift.BoomLength;

@@ -15,6 +15,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice127/dims127.h"
+#include "models/lattice_drawer.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
 #include "parts/mast_rig.h"
@@ -38,17 +39,9 @@ Point4 AtY(const Point4& p, float y) {
     return Point4{p.x, y, p.z, 1.0f};
 }
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
+struct Drawer : LatticeDrawer {
     const LatticeModelScalars& k;
     std::span<const AuxPicture> pictures;
-    Rgb crane;
-    std::int16_t view;
-    std::int16_t variant;
     std::int16_t sub;
     bool jib;
     bool backstay;
@@ -56,7 +49,7 @@ struct Drawer {
     bool counterweight; // the counterweight's half width present and not 0
     bool named;
     float linkWidth; // the counterweight link's width as the file gives it, 0 without it
-    float W1, W2, W3, WLink;
+    float WLink;
     float WLinkPlan; // the link's own line width in plan, 0 without it
 
     // ---- points by their place on the crane
@@ -126,21 +119,15 @@ struct Drawer {
     const Point4& B06() const { return q.BoomHeadTopRightPage; }
     const Point4& B09() const { return q.JibBackstayAnchorLeftPage; }
     const Point4& B10() const { return q.JibBackstayAnchorRightPage; }
-    const Point4& B11() const { return c.Model->Sheaves.BoomHeadSheavePoints.Page[0]; }
-    const Point4& B12() const { return c.Model->Sheaves.BoomHeadSheavePoints.Page[1]; }
     const Point4& T01() const { return q.JibTipLeftPage; }
     const Point4& T02() const { return q.JibTipRightPage; }
     const Point4& T07() const { return q.JibStrutTopLeftPage; }
     const Point4& T08() const { return q.JibStrutTopRightPage; }
     const Point4& T09() const { return q.JibFootLeftPage; }
     const Point4& T10() const { return q.JibFootRightPage; }
-    const Point4& T19() const { return c.Model->Sheaves.HeadSheavePoints.Page[0]; }
-    const Point4& T20() const { return c.Model->Sheaves.HeadSheavePoints.Page[1]; }
 
     // ---- pens
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
     void Black(const Point4& a, const Point4& b) { Line(a, b, kBlack); }
-    void Width(float width) { SetPartWidth(t, width); }
     void FilledBox(const Point4& a, const Point4& b) { PartFilledBox(t, a, b, crane); }
     void Quad(const Point4& a, const Point4& b, const Point4& c4, const Point4& d) {
         PartFilledQuad(t, w, a, b, c4, d, crane);
@@ -153,10 +140,6 @@ struct Drawer {
         DrawPanelLacingSingles(LacingCraneOf(c), &t, crane, a.x, a.y, a.z, b.x, b.y, b.z, c4.x,
                                c4.y, c4.z, e.x, e.y, e.z, false);
     }
-    float HeadWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
     void Disc(const Point4& centre) {
         const DiscView dv{view, c.Pose->SwingAngle, c.DrawingScale};
         DrawDisc(t, dv, centre, k.CounterweightWheelRadius, k.CounterweightWheelWidth, printLike, w,
@@ -164,16 +147,10 @@ struct Drawer {
     }
 
     // ---- angles
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
     float Folded() const { return FoldAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle); }
 
     // ---- shared parts
-    void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
-    void UpperFrame() { DrawLatticeUpperFrame(c, t, view, printLike, w, crane); }
-    void UpperWorks() { DrawLatticeUpperWorks(c, t, view, printLike, w, crane); }
-    void RearFrame() { DrawLatticeRearFrame(c, t); }
-    void Boom() { DrawLatticeBoom(c, t); }
-    void Jib() { DrawLatticeJib(c, t); }
+    void RearFrame() { Take(DrawLatticeRearFrame(c, t)); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, jib); }
     void Panels(bool firstPass, bool skipTwo) { DrawSidePanels(c, t, firstPass, skipTwo); }
 
@@ -341,11 +318,7 @@ struct Drawer {
         if (!jib) return;
         Black(T01(), T07());
         Black(T02(), T08());
-        if (headLine) {
-            Width(HeadWidth(c.Model->HoistHeadSheaves.Radius2));
-            Line(T19(), T20(), crane);
-            Width(1.0f);
-        }
+        if (headLine) TipSheaveBar();
         Black(B09(), T07());
         Black(B10(), T08());
         JibHeadMembers();
@@ -467,14 +440,10 @@ struct Drawer {
         BoomSuspension();
         BoomToMastHead();
         // The head line: the main head's bar with a fixed jib, else the tip's.
-        if (jib) {
-            Width(HeadWidth(c.Model->BoomHeadSheaves.Radius2));
-            Line(B11(), B12(), crane);
-        } else {
-            Width(HeadWidth(c.Model->HoistHeadSheaves.Radius2));
-            Line(T19(), T20(), crane);
-        }
-        Width(1.0f);
+        if (jib)
+            MainHeadSheaveBar();
+        else
+            TipSheaveBar();
         Panels(true, false);
         UpperWorks();
         FixedJibHead(true);
@@ -762,9 +731,6 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel127OlderLayoutEntries))
         return AppError{errnum::InvalidCall, "The lattice crawler crane with mast (type 127) "
                                              "was not posed, so it is not drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const std::vector<float>& sv = m.ScaledDimensions;
     const Dims127 feet{dv}, scaled{sv};
     const bool extended = HasExtendedDimensions(kCraneType127, dv);
@@ -780,16 +746,9 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == craneChoice().CurrentCraneFile)
         pictures = data.AuxPictures;
     const LatticeModelScalars& k = m.LatticeScalars;
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              k,
              pictures,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             k.CraneModelVariant,
              k.CraneModelSubVariant,
              c.Lift->FixedJibLength != 0.0f,
              k.BackstayFitted,
@@ -797,9 +756,6 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              feet.CounterweightHalfWidth() != 0.0f,
              c.Lift->CraneFileName == kNamedModel127ConfigFile,
              linkWidthFeet,
-             AtLeastOne(L),
-             AtLeastOne(L * 2.0f),
-             AtLeastOne(L * 3.0f),
              AtLeastOne(c.LineWidthFactor * linkWidthScaled),
              extended && HasEntry(dv, 175) && feet.CounterweightLinkLineWidth() != 0.0f &&
                      HasEntry(sv, 175)

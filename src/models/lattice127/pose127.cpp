@@ -9,6 +9,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_inputs.h"
 
 namespace veltrano {
 
@@ -32,11 +33,7 @@ Status PoseModel127(CraneTypeContext& c) {
     const WideFrame upperWide(upper), tipWide(tipF), boomWide(boomF);
     auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
 
     for (std::size_t v = 0; v < 6; ++v)
         q.UpperPrismAPage[v] = page(upperWide, q.UpperPrismA[v]);

@@ -14,6 +14,7 @@
 #include "models/lattice_boom_chords.h"
 #include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
@@ -24,9 +25,7 @@ namespace veltrano {
 
 namespace {
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
+using model_point::P;
 
 constexpr const char* kCraneName = "The lattice crawler crane with mast (type 127)";
 
@@ -195,15 +194,8 @@ Status BuildModel127(CraneTypeContext& c) {
     m.HasCarrier = false;
 
     ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
     const JibLengths jib{lift.FixedJibLength, lift.LuffingJibLength};
-    if (Status s = SelectJibDimensions(in, jib, extended, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
+    if (Status s = SelectLatticeJibDimensions(c, jib, extended, in); !s) return s;
     const float H = m.BoomHeadOffset; // half depth of the boom head
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;

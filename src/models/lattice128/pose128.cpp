@@ -8,6 +8,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_inputs.h"
 #include "models/lattice_slew_deck.h"
 
 namespace veltrano {
@@ -64,11 +65,7 @@ Status PoseModel128(CraneTypeContext& c) {
     // corners about it, none turned by the heading.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
     PlaceLowerWorksPlates(m.ScaledDimensions, q);
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
 
     // Where a single line leaves each head's second sheave, out along the

@@ -14,6 +14,7 @@
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_slew_deck.h"
 #include "models/lattice_upper_works.h"
@@ -25,13 +26,7 @@ namespace veltrano {
 
 namespace {
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
-
-Point4 P(double x, double y, double z) {
-    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
+using model_point::P;
 
 constexpr const char* kCraneName = "The lattice crawler crane with mast strut (type 128)";
 
@@ -113,14 +108,9 @@ Status BuildModel128(CraneTypeContext& c) {
         static_cast<std::int16_t>(std::nearbyint(static_cast<double>(feet.ModelVariant())));
 
     ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    if (Status s = SelectJibDimensions(in, JibLengths{FJL, lift.LuffingJibLength}, false, m); !s) {
-        m.GeometryValid = false;
+    if (Status s = SelectLatticeJibDimensions(c, JibLengths{FJL, lift.LuffingJibLength}, false, in);
+        !s)
         return s;
-    }
     const float H = m.BoomHeadOffset; // depth of the boom head about the sheave axle
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;

@@ -12,6 +12,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice129/dims129.h"
+#include "models/lattice_drawer.h"
 #include "parts/lattice_parts.h"
 #include "parts/part_pen.h"
 #include "scene/lacing.h"
@@ -32,32 +33,16 @@ struct StrutLattice {
     Point4 T1, T2;
 };
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
-    Rgb crane;
-    std::int16_t view;
-    std::int16_t variant;
+struct Drawer : LatticeDrawer {
     float partStyle;
     bool topJib;
     bool anyJib;
     bool extended;
     BoomTipPins tipPins;
     bool pinnedHead;
-    float W1, W2, W3;
 
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
-    void Width(float width) { SetPartWidth(t, width); }
-    float BarWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
     // Upper-works list point n (counted as the page lists count them, from 1).
     Point4 U(int n) const { return TablePoint(q.UpperWorksPage, n - 1); }
-    Point4 B12() const { return TablePoint(q.BoomPage, BoomHoistBlockCentre); }
     const Point4& Cw(int slot) const {
         switch (slot) {
         case 424:
@@ -220,55 +205,23 @@ struct Drawer {
             Line(LuffTop(1), LuffTop(0), crane);
         }
     }
-    void TopJibBackstays() {
-        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
-    }
-    void TopJibStrut() {
-        Width(W1);
-        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, crane);
-        Line(q.JibTipRightPage, q.JibStrutTopRightPage, crane);
-        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
-        Width(1.0f);
-    }
-    void TopJibForestays() {
-        Line(q.LuffingHeadJibTipPinLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.LuffingHeadJibTipPinRightPage, q.JibStrutTopRightPage, kBlack);
-    }
+    void TopJibBackstays() { DrawFixedJibStays(Pen(), q); }
+    void TopJibStrut() { DrawFixedJibStrut(Pen(), q, W1); }
+    void TopJibForestays() { DrawFixedJibPendants(Pen(), q); }
     void TopJibStays() {
         if (!topJib) return;
         TopJibBackstays();
         TopJibStrut();
         TopJibForestays();
     }
-    void Variant332Ropes() {
-        if (variant != 332) return;
-        Line(B12(), U(6), kBlack);
-        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
-        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
-    }
+    void Variant332Ropes() { HoistLines332(kBlack); }
     void BoomHeadBar() {
-        if (!anyJib) return;
-        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
-             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
-        Width(1.0f);
-    }
-    void TipBar() {
-        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
-             crane);
-        Width(1.0f);
+        if (anyJib) MainHeadSheaveBar();
     }
 
     // ---- shared parts
-    void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
-    void UpperFrame() { DrawLatticeUpperFrame(c, t, view, printLike, w, crane); }
-    void Cab() { DrawLatticeUpperWorks(c, t, view, printLike, w, crane); }
     void Boom() { DrawLatticeBoom(c, t, pinnedHead ? &tipPins : nullptr); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, anyJib); }
-
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
 
     void BoomInFront() {
         Variant332Ropes();
@@ -286,7 +239,7 @@ struct Drawer {
         LuffingStrut();
         Width(1.0f);
         TopJibStays();
-        Cab();
+        UpperWorks();
         Boom();
         DrawLuffingJibFrame(c, t);
         DrawLuffingJib(c, t);
@@ -299,7 +252,7 @@ struct Drawer {
         DrawLuffingJibFrame(c, t);
         Boom();
         Width(1.0f);
-        Cab();
+        UpperWorks();
         BoomHeadTies();
         BoomStrut(LuffFoot(0), LuffFoot(1), BoomFoot(0), BoomFoot(1));
         Width(1.0f);
@@ -309,7 +262,7 @@ struct Drawer {
         LuffingStrut();
         Width(1.0f);
         TopJibStays();
-        TipBar();
+        TipSheaveBar();
         Width(1.0f);
         BoomStrutBackstays();
         BoomHoistFrame();
@@ -347,7 +300,7 @@ struct Drawer {
         Quad(U(12), U(13), U(14), U(15));
         Quad(U(14), Cw(426), Cw(427), U(15));
         Quad(U(11), U(8), U(9), U(10));
-        Cab();
+        UpperWorks();
         Line(q.BoomFootPinLeftPage, BoomTop(0), kBlack);
         Line(q.BoomFootPinRightPage, BoomTop(1), kBlack);
         Variant332Ropes();
@@ -409,7 +362,7 @@ struct Drawer {
         LuffingStrut();
         Width(1.0f);
         TopJibStays();
-        Cab();
+        UpperWorks();
         Boom();
         DrawLuffingJibFrame(c, t);
         DrawLuffingJib(c, t);
@@ -430,30 +383,17 @@ Status DrawCrane129(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         c.DimensionVector->size() <= kModel129LastEntry)
         return AppError{errnum::InvalidCall, "The lattice crawler crane with luffing jib (type "
                                              "129) was not posed, so it is not drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const std::vector<float>& dv = *c.DimensionVector;
     const Dims129 feet{dv}, scaled{m.ScaledDimensions};
     const float L = c.LineWidthFactor * scaled.LineWidthBase();
     const LatticeCranePoints& q = m.Lattice;
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             q,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             m.LatticeScalars.CraneModelVariant,
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              m.BuiltInPartOption,
              c.Lift->FixedJibLength != 0.0f,
              MainHeadBelowJib(*c.Lift),
              HasExtendedDimensions(kCraneType129, dv),
              BoomTipPins{q.LuffingJibFootPage[0], q.LuffingJibFootPage[1]},
-             feet.LuffingStrutOnBoomPivot() != 0.0f,
-             AtLeastOne(L),
-             AtLeastOne(L + L),
-             AtLeastOne(L * 3.0f)};
+             feet.LuffingStrutOnBoomPivot() != 0.0f};
     if (IsCadTarget(&t)) {
         d.Cad();
         SetCadLineWidth(1.0f);

@@ -11,6 +11,7 @@
 #include "geometry/side_panels.h"
 #include "models/lattice129/dims129.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_inputs.h"
 
 namespace veltrano {
 
@@ -100,11 +101,7 @@ Status PoseModel129(CraneTypeContext& c) {
     if (!HasLuffingRigJib(lift)) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
 
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
     SetHeadLinePoints(pose, DS, m);
 

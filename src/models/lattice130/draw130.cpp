@@ -17,6 +17,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice130/dims130.h"
+#include "models/lattice_drawer.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
 #include "parts/luffing_head_jib_strut.h"
@@ -47,17 +48,9 @@ std::size_t Ix(int n) {
     return static_cast<std::size_t>(n - 1);
 }
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
+struct Drawer : LatticeDrawer {
     const LatticeModelScalars& k;
     std::span<const AuxPicture> pictures;
-    Rgb crane;
-    std::int16_t view;
-    std::int16_t variant;
     std::int16_t sub;
     bool mastStruts;
     bool fixedJib;
@@ -65,7 +58,7 @@ struct Drawer {
     bool extended;
     bool counterweight; // the auxiliary counterweight's half width not 0
     bool rearBeam;      // extended layout: the rear beam's thickness not 0
-    float W1, W2, W3, WRearBeam;
+    float WRearBeam;
     float WRearBeamPlan; // the rear beam's own line width when the file sets it, else WRearBeam
 
     // ---- points by their group and member number (from 1)
@@ -155,15 +148,10 @@ struct Drawer {
         const Point4 at = i == 1 ? U(10) : U(11);
         return Point4{at.x, h, at.z, 1.0f};
     }
-    // The jib attachment pins on the boom head and the tip sheaves.
-    const Point4& JA(int i) const { return c.Model->Sheaves.BoomHeadSheavePoints.Page[Ix(i)]; }
-    const Point4& TS(int i) const { return c.Model->Sheaves.HeadSheavePoints.Page[Ix(i)]; }
 
     // ---- pens
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
     void Black(const Point4& a, const Point4& b) { Line(a, b, kBlack); }
     void Cc(const Point4& a, const Point4& b) { Line(a, b, crane); }
-    void Width(float width) { SetPartWidth(t, width); }
     void FilledBox(const Point4& a, const Point4& b) { PartFilledBox(t, a, b, crane); }
     void Quad(const Point4& a, const Point4& b, const Point4& c4, const Point4& d) {
         PartFilledQuad(t, w, a, b, c4, d, crane);
@@ -173,23 +161,13 @@ struct Drawer {
         DrawPanelLacingSingles(LacingCraneOf(c), &t, crane, a.x, a.y, a.z, b.x, b.y, b.z, c4.x,
                                c4.y, c4.z, e.x, e.y, e.z, false);
     }
-    // The width of a sheave line from its radius in feet.
-    float SheaveLineWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
 
     // ---- angles
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
 
     // ---- shared parts
-    void Crawlers() { DrawCrawlers(c, t, view, printLike, w, crane); }
-    void UpperFrame() { DrawLatticeUpperFrame(c, t, view, printLike, w, crane); }
-    void UpperWorks() { DrawLatticeUpperWorks(c, t, view, printLike, w, crane); }
-    void RearFrame() { DrawLatticeRearFrame(c, t); }
-    void Boom() { DrawLatticeBoom(c, t); }
-    void LuffingJib() { DrawLuffingJibFrame(c, t); }
-    void FixedJib() { DrawLuffingJib(c, t); }
+    void RearFrame() { Take(DrawLatticeRearFrame(c, t)); }
+    void LuffingJib() { Take(DrawLuffingJibFrame(c, t)); }
+    void FixedJib() { Take(DrawLuffingJib(c, t)); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, anyJib); }
     void Panels(bool farSet, bool leaveOutTwo) { DrawSidePanels(c, t, farSet, leaveOutTwo); }
 
@@ -405,15 +383,7 @@ struct Drawer {
     // The line between the jib attachment pins (with a jib) and the one
     // between the tip sheaves, each as wide as its sheaves.
     void JibAttachmentLine() {
-        if (!anyJib) return;
-        Width(SheaveLineWidth(c.Model->BoomHeadSheaves.Radius2));
-        Cc(JA(1), JA(2));
-        Width(1.0f);
-    }
-    void TipSheaveLine() {
-        Width(SheaveLineWidth(c.Model->HoistHeadSheaves.Radius2));
-        Cc(TS(1), TS(2));
-        Width(1.0f);
+        if (anyJib) MainHeadSheaveBar();
     }
     void SidePictures() { PaintHouseSidePictures(c, t, pictures, q); }
 
@@ -448,7 +418,7 @@ struct Drawer {
         LuffingJibFootBox();
         Width(1.0f);
         FixedJibLines();
-        TipSheaveLine();
+        TipSheaveBar();
         UpperWorks();
         Boom();
         LuffingJib();
@@ -479,7 +449,7 @@ struct Drawer {
         LuffingJibFootBox();
         Width(1.0f);
         FixedJibLines();
-        TipSheaveLine();
+        TipSheaveBar();
         BoomFootLinks();
         GantryFrame();
         GantryPosts();
@@ -634,9 +604,6 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         return AppError{errnum::InvalidCall, "The lattice crawler crane with luffing jib and "
                                              "auxiliary mast (type 130) was not posed, so it is "
                                              "not drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const std::vector<float>& sv = m.ScaledDimensions;
     const bool extended = HasExtendedDimensions(kCraneType130, dv);
     const Dims130 feet{dv}, scaled{sv};
@@ -651,16 +618,9 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == craneChoice().CurrentCraneFile)
         pictures = data.AuxPictures;
     const LatticeModelScalars& k = m.LatticeScalars;
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              k,
              pictures,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             k.CraneModelVariant,
              k.CraneModelSubVariant,
              k.BackstayFitted,
              c.Lift->FixedJibLength != 0.0f,
@@ -668,9 +628,6 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              extended,
              feet.AuxCounterweightHalfWidth() != 0.0f,
              beam,
-             AtLeastOne(L),
-             AtLeastOne(L * 2.0f),
-             AtLeastOne(L * 3.0f),
              beamWidth,
              extended && HasEntry(dv, 175) && feet.RearBeamLineWidth() != 0.0f && HasEntry(sv, 175)
                  ? AtLeastOne(c.LineWidthFactor * scaled.RearBeamLineWidth())

@@ -10,6 +10,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_inputs.h"
 
 namespace veltrano {
 
@@ -43,11 +44,7 @@ Status PoseModel130(CraneTypeContext& c) {
     const WideFrame upperWide(upper), tipWide(tipF), boomWide(boomF);
     auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
 
     // Upper works: cab, side panels, the boom suspension (on the upper works
     // for variants 331 and 333, so it stays put when the boom is raised).

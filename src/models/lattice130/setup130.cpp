@@ -16,6 +16,7 @@
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
@@ -26,13 +27,7 @@ namespace veltrano {
 
 namespace {
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
-
-Point4 P(double x, double y, double z) {
-    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
+using model_point::P;
 
 constexpr const char* kCraneName =
     "The lattice crawler crane with luffing jib and auxiliary mast (type 130)";
@@ -221,14 +216,7 @@ Status BuildModel130(CraneTypeContext& c) {
 
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
     ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    if (Status s = SelectJibDimensions(in, JibLengths{FJ, LJ}, extended, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
+    if (Status s = SelectLatticeJibDimensions(c, JibLengths{FJ, LJ}, extended, in); !s) return s;
     const SheaveRecord& boomSheaves = m.BoomHeadSheaves;
     const SheaveRecord& tipSheaves = m.HoistHeadSheaves;
 

@@ -9,6 +9,7 @@
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_inputs.h"
 #include "models/lattice_slew_deck.h"
 
 namespace veltrano {
@@ -74,11 +75,7 @@ Status PoseModel131(CraneTypeContext& c) {
     // page, none turned by the heading.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
     PlaceLowerWorksPlates(m.ScaledDimensions, q);
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
     SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
 

@@ -62,14 +62,7 @@ Status BeginMastCarrierSetup(CraneTypeContext& c, const JibLengths& jib, float p
     m.Points.SidePanelsWritten = 0; // no side panels on these houses
     m.HasCarrier = true;
 
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    if (Status s = SelectJibDimensions(in, jib, false, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
+    if (Status s = SelectLatticeJibDimensions(c, jib, false, in); !s) return s;
 
     // The counterweight stands at Y only when that is above 1 ft; the mast
     // leans back until its head stands above the file's radius (or W).

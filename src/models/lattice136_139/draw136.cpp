@@ -10,11 +10,13 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice126/dims126.h"
+#include "models/lattice_drawer.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
 #include "parts/discs.h"
 #include "parts/lattice_parts.h"
+#include "parts/luffing_jib_rigging.h"
 #include "parts/mast_rig.h"
 #include "parts/part_pen.h"
 #include "parts/swing_drawers.h"
@@ -25,62 +27,29 @@ namespace {
 
 constexpr const char* kCraneName = "The lattice truck crane (type 136)";
 
-AppError MissingDrawer(const char* name) {
-    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
-                                             " drawer is not installed."};
-}
-
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
-    Rgb crane;
-    std::int16_t view;
-    std::int16_t variant;
+struct Drawer : LatticeDrawer {
     bool jib;
-    float W1, W2, W3;
-    Status first{};
-
-    void Take(Status s) {
-        if (first && !s) first = std::move(s);
-    }
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
-    void Width(float width) { SetPartWidth(t, width); }
-    float BarWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
-    Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
 
     // The extra boom-hoist line of variant 332, a rope.
     void HoistLine332() {
         if (variant != 332) return;
         Width(1.0f);
-        Line(TablePoint(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), kBlack);
-        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
-        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
+        HoistLines332(kBlack);
     }
-    RigPen Pen() const { return RigPen{t, view, crane}; }
     // The gantry and the boom-hoist lines from its tops, with the bar
     // between the hoist blocks in variant 332 alone.
     bool BlockBar() const { return variant == 332; }
     void JibPendants() {
         Width(1.0f);
-        Line(q.JibTipLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibTipRightPage, q.JibStrutTopRightPage, kBlack);
+        JibStrutPendants();
     }
     void JibBackstays() {
         Width(1.0f);
-        Line(q.JibBackstayAnchorLeftPage, q.JibStrutTopLeftPage, kBlack);
-        Line(q.JibBackstayAnchorRightPage, q.JibStrutTopRightPage, kBlack);
+        DrawFixedJibStays(Pen(), q);
     }
     void JibStrut() {
         Width(W1);
-        Line(q.JibFootLeftPage, q.JibStrutTopLeftPage, crane);
-        Line(q.JibFootRightPage, q.JibStrutTopRightPage, crane);
-        Line(q.JibStrutTopLeftPage, q.JibStrutTopRightPage, crane);
+        JibStrutFromFoot();
         Width(1.0f);
     }
     void JibRigging() {
@@ -91,54 +60,16 @@ struct Drawer {
     }
     void BoomPendants() {
         Width(1.0f);
-        if (variant == 332) {
-            Line(q.BoomHoistBlockLeftPage, q.BoomHeadTopLeftPage, kBlack);
-            Line(q.BoomHoistBlockRightPage, q.BoomHeadTopRightPage, kBlack);
-        } else {
-            Line(q.MastTopLeftPage, q.BoomHeadTopLeftPage, kBlack);
-            Line(q.MastTopRightPage, q.BoomHeadTopRightPage, kBlack);
-        }
-    }
-    void BoomSheaveLine() {
-        Width(BarWidth(c.Model->BoomHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.BoomHeadSheavePoints.Page[0],
-             c.Model->Sheaves.BoomHeadSheavePoints.Page[1], crane);
-        Width(1.0f);
-    }
-    void TipSheaveLine() {
-        Width(BarWidth(c.Model->HoistHeadSheaves.Radius2));
-        Line(c.Model->Sheaves.HeadSheavePoints.Page[0], c.Model->Sheaves.HeadSheavePoints.Page[1],
-             crane);
-        Width(1.0f);
+        GantryBoomPendants();
     }
     // With a fixed jib both sheave pairs show (the main boom's and the jib
     // tip's); without one the tip sheaves at the boom head.
     void SheaveLines() {
-        if (jib) BoomSheaveLine();
-        TipSheaveLine();
+        if (jib) MainHeadSheaveBar();
+        TipSheaveBar();
     }
     void GantryAndHoistLines() { DrawAFrame(Pen(), q, BlockBar(), W2, W3); }
 
-    // The house and the counterweight: one filled box per face in elevation,
-    // a box spanning the part's two levels on the CAD target.
-    void HouseAndCounterweightBoxes() {
-        Width(1.0f);
-        DrawRearBodyFaces(Pen(), q);
-        DrawTailBoxFaces(Pen(), q);
-    }
-    void HouseAndCounterweightCad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
-    void HouseAndCounterweightTops() {
-        Take(PartFilledQuad(t, w, Up(11), q.CounterweightSideFrontLowRightPage,
-                            q.CounterweightSideRearHighRightPage, Up(12), crane));
-        Take(PartFilledQuad(t, w, Up(11), Up(12), Up(13), Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(13), q.CounterweightSideRearLowLeftPage,
-                            q.CounterweightSideFrontHighLeftPage, Up(14), crane));
-        Take(PartFilledQuad(t, w, Up(10), Up(7), Up(8), Up(9), crane));
-    }
-    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
-    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
-    void Boom() { Take(DrawLatticeBoom(c, t)); }
-    void Jib() { Take(DrawLatticeJib(c, t)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, jib)); }
 
     // The carrier in depth order, the upper frame, house and counterweight at
@@ -147,7 +78,7 @@ struct Drawer {
         Width(1.0f);
         const auto& draw = swingDrawers().DrawLatticeCarrier;
         if (!draw) {
-            Take(MissingDrawer("carrier"));
+            Take(MissingDrawerError(kCraneName, "carrier"));
             return;
         }
         const bool cad = IsCadTarget(&t);
@@ -156,7 +87,7 @@ struct Drawer {
             if (cad)
                 HouseAndCounterweightCad();
             else
-                HouseAndCounterweightBoxes();
+                HouseAndCounterweightFaces();
             return s;
         }));
         Width(1.0f);
@@ -190,11 +121,7 @@ struct Drawer {
         Carrier();
     }
     void Plan() {
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
-        UpperFrame();
-        HouseAndCounterweightTops();
-        UpperWorks();
+        CarrierPlanToUpperWorks();
         HoistLine332();
         // Each gantry member and boom-hoist line as a line in the crane colour
         // with a black border.
@@ -224,22 +151,8 @@ Status DrawCrane136(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel136LastEntry))
         return AppError{errnum::InvalidCall,
                         std::string(kCraneName) + " was not posed, so it is not drawn."};
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             m.LatticeScalars.CraneModelVariant,
-             c.Lift->FixedJibLength != 0.0f,
-             AtLeastOne(L),
-             AtLeastOne(L * 2.0f),
-             AtLeastOne(L * 3.0f)};
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L), c.Lift->FixedJibLength != 0.0f};
     if (IsCadTarget(&t)) {
         d.CarrierSideFirst();
     } else if (c.ViewMode == kElevationView) {

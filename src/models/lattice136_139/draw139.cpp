@@ -14,6 +14,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice136_139/dims139.h"
+#include "models/lattice_drawer.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
@@ -32,11 +33,6 @@ namespace {
 
 constexpr const char* kCraneName = "The lattice truck crane with luffing jib (type 139)";
 
-AppError MissingDrawer(const char* name) {
-    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
-                                             " drawer is not installed."};
-}
-
 // Where the boom strut's backstays start, by the part option.
 enum class Backstays { FromBoomFoot, FromBridle, None };
 
@@ -46,46 +42,18 @@ Backstays BackstaysOf(float partOption) {
     return Backstays::None;
 }
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
-    Rgb crane;
-    std::int16_t view;
-    std::int16_t variant;
+struct Drawer : LatticeDrawer {
     bool fixedJib;
     bool luffingJib;
     bool anyJib;
     float partOption;
-    float W1, W2, W3;
-    Status first{};
 
-    void Take(Status s) {
-        if (first && !s) first = std::move(s);
-    }
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
-    RigPen Pen() const { return RigPen{t, view, crane}; }
-    void Width(float width) { SetPartWidth(t, width); }
-    Point4 Up(int slot) const { return TablePoint(q.UpperWorksPage, slot); }
     const Point4& BoomStrutTop(int s) const {
         return q.BoomHeadFrameTopPage[static_cast<std::size_t>(s)];
     }
-    // The bridle ends the pendants and hoist lines start from: the inner ones
-    // in variant 332.
-    const Point4& Bridle(int s) const {
-        if (variant == 332) return s == 0 ? q.BoomHoistBlockLeftPage : q.BoomHoistBlockRightPage;
-        return s == 0 ? q.MastTopLeftPage : q.MastTopRightPage;
-    }
 
     // ---- line groups
-    void HoistLine332() {
-        if (variant != 332) return;
-        Line(TablePoint(q.BoomPage, BoomHoistBlockCentre), Up(BoomHoistAnchorCentre), kBlack);
-        Line(q.BoomHoistBlockLeftPage, q.BoomHoistAnchorLeftPage, kBlack);
-        Line(q.BoomHoistBlockRightPage, q.BoomHoistAnchorRightPage, kBlack);
-    }
+    void HoistLine332() { HoistLines332(kBlack); }
     // The gantry and the boom-hoist lines from its tops, with the bar
     // between the hoist blocks in variant 332 alone.
     bool BlockBar() const { return variant == 332; }
@@ -108,8 +76,7 @@ struct Drawer {
     // boom pendants.
     void BoomPendants() {
         if (partOption == 2.0f) return;
-        Line(Bridle(0), q.BoomHeadTopLeftPage, kBlack);
-        Line(Bridle(1), q.BoomHeadTopRightPage, kBlack);
+        GantryBoomPendants();
     }
     // The boom-head frame from the boom head's corners to the luffing jib's
     // foot, then the strut on the boom head.
@@ -142,35 +109,16 @@ struct Drawer {
         FixedJibRigging();
     }
     void BoomSheaveLine() {
-        if (anyJib)
-            DrawSheaveBar(Pen(), c, c.Model->Sheaves.BoomHeadSheavePoints,
-                          c.Model->BoomHeadSheaves.Radius2);
-    }
-    void TipSheaveLine() {
-        DrawSheaveBar(Pen(), c, c.Model->Sheaves.HeadSheavePoints,
-                      c.Model->HoistHeadSheaves.Radius2);
+        if (anyJib) MainHeadSheaveBar();
     }
 
     // ---- shared parts
-    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
-    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
-    void Boom() { Take(DrawLatticeBoom(c, t)); }
     void LuffingJib() {
         if (luffingJib) Take(DrawLuffingJibFrame(c, t));
     }
     void FixedJib() { Take(DrawLuffingJib(c, t)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, anyJib)); }
 
-    // The house and the counterweight: one filled box per face in elevation
-    // between consecutive corners of each loop.
-    void HouseAndCounterweightBoxes() {
-        Width(1.0f);
-        DrawRearBodyFaces(RigPen{t, view, crane}, q);
-        DrawTailBoxFaces(RigPen{t, view, crane}, q);
-    }
-    // The house and the three counterweight blocks as boxes.
-    void HouseAndCounterweightCad() { Take(AddHouseAndTailBlocksCad(Pen(), q)); }
-    void HouseAndCounterweightTops() { Take(DrawRearBoxTops(RigPen{t, view, crane}, w, q)); }
     void CarrierBoxes() {
         CraneModelState& m = *c.Model;
         Take(DrawCarrierQuad(c, t, printLike, m.CarrierBodyBox[0], m.CarrierBodyBox[1],
@@ -188,12 +136,12 @@ struct Drawer {
         Width(1.0f);
         const auto& draw = swingDrawers().DrawLatticeCarrier;
         if (!draw) {
-            Take(MissingDrawer("carrier"));
+            Take(MissingDrawerError(kCraneName, "carrier"));
             return;
         }
         Take(draw(c, t, printLike, w, [this] {
             Status s = DrawLatticeUpperFrame(c, t, view, printLike, w, crane);
-            HouseAndCounterweightBoxes();
+            HouseAndCounterweightFaces();
             return s;
         }));
         Width(1.0f);
@@ -212,7 +160,7 @@ struct Drawer {
         LuffingJib();
         FixedJib();
         BoomSheaveLine();
-        TipSheaveLine();
+        TipSheaveBar();
         HeadSheaves();
     }
     // Heading 0 or below: the boom head first, the carrier last.
@@ -229,7 +177,7 @@ struct Drawer {
         LuffingJibPendants();
         LuffingJibStrut();
         FixedJibRigging();
-        TipSheaveLine();
+        TipSheaveBar();
         BoomStrutBackstays();
         GantryAndHoistLines();
         if (variant == 332) {
@@ -252,7 +200,7 @@ struct Drawer {
         if (s.DrawWheelRowOne) {
             Take(s.DrawWheelRowOne(c, t, printLike, w));
         } else {
-            Take(MissingDrawer("wheel row"));
+            Take(MissingDrawerError(kCraneName, "wheel row"));
         }
         CarrierBoxes();
         Take(DrawCarrierWheel(c, t, view, printLike, w));
@@ -265,15 +213,11 @@ struct Drawer {
         LuffingJib();
         FixedJib();
         BoomSheaveLine();
-        TipSheaveLine();
+        TipSheaveBar();
         HeadSheaves();
     }
     void Plan() {
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
-        UpperFrame();
-        HouseAndCounterweightTops();
-        UpperWorks();
+        CarrierPlanToUpperWorks();
         BoomStrutBackstays();
         HoistLine332();
         // Each gantry member and boom-hoist line as a line in the crane colour
@@ -303,26 +247,10 @@ Status DrawCrane139(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     if (Status posed = CarrierCranePosed(c, kModel139LastEntry, kCraneName); !posed) return posed;
     CraneModelState& m = *c.Model;
     const std::vector<float>& dv = *c.DimensionVector;
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const float L = c.LineWidthFactor * Dims139(m.ScaledDimensions).LineWidthBase();
     const CraneLiftValues& lift = *c.Lift;
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             m.LatticeScalars.CraneModelVariant,
-             lift.FixedJibLength != 0.0f,
-             lift.LuffingJibLength != 0.0f,
-             MainHeadBelowJib(lift),
-             Dims139(dv).PartOption(),
-             AtLeastOne(L),
-             AtLeastOne(L * 2.0f),
-             AtLeastOne(L * 3.0f)};
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L), lift.FixedJibLength != 0.0f,
+             lift.LuffingJibLength != 0.0f, MainHeadBelowJib(lift), Dims139(dv).PartOption()};
     if (IsCadTarget(&t)) {
         d.Cad();
         SetCadLineWidth(1.0f);

@@ -8,6 +8,7 @@
 #include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
+#include "models/lattice_inputs.h"
 
 namespace veltrano {
 
@@ -40,11 +41,7 @@ Status PoseModel136(CraneTypeContext& c) {
     SetHeadLinePoints(pose, DS, m);
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
     if (Status s = SetCarrierPageMarks(in, B, m); !s) {
         m.GeometryValid = false;
         return s;

@@ -5,6 +5,7 @@
 // hook's range).
 #include "models/lattice136_139/model139.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_inputs.h"
 #include "models/lattice_world_points.h"
 
 #include "geometry/carrier_page_marks.h"
@@ -87,11 +88,7 @@ Status PoseModel139(CraneTypeContext& c) {
     pose.TipHeight = static_cast<float>(
         (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
 
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
     Status marks = SetCarrierPageMarks(in, B, m);
     const bool finite = AllFinite(fixedF) && AllFinite(mx.BoomFrame()) && AllFinite(tipF) &&
                         std::isfinite(pose.TipHeight) && std::isfinite(pose.LoadRadius) &&

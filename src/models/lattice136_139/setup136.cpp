@@ -131,14 +131,7 @@ Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, cons
     m.Points.SidePanelsWritten = 0; // no side panels on this type's house
     m.HasCarrier = true;
 
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = &dv;
-    in.DrawingScale = DS;
-    in.Origin = c.Origin;
-    if (Status s = SelectJibDimensions(in, jib, false, m); !s) {
-        m.GeometryValid = false;
-        return s;
-    }
+    if (Status s = SelectLatticeJibDimensions(c, jib, false, in); !s) return s;
     if (lift.FixedJibLength == 0.0f) lift.FixedJibOffset = 0.0f;
 
     CraneMatrices& mx = m.Matrices;

@@ -13,6 +13,7 @@
 #include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
+#include "models/lattice_model_point.h"
 
 #include <cmath>
 #include <string>
@@ -23,9 +24,7 @@ namespace {
 
 constexpr const char* kCraneName = "The lattice truck crane with luffing jib (type 139)";
 
-Point4 P(float x, float y, float z) {
-    return Point4{x, y, z, 1.0f};
-}
+using model_point::P;
 
 // Where the fixed jib's backstays end on the luffing jib's top chords,
 // drawing units from its foot pin: as far back from the tip as the fixed jib

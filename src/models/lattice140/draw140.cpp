@@ -12,6 +12,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice136_139/mast_carrier_dims.h"
+#include "models/lattice_drawer.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
@@ -31,38 +32,18 @@ namespace {
 constexpr const char* kCraneName = "The lattice truck crane with mast (type 140)";
 constexpr Rgb kWheelGrey = RgbColor(70, 70, 70);
 
-AppError MissingDrawer(const char* name) {
-    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
-                                             " drawer is not installed."};
-}
-
 // Point p at the height of q (x and z of p).
 Point4 AtYOf(const Point4& p, const Point4& q) {
     return Point4{p.x, q.y, p.z, 1.0f};
 }
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
+struct Drawer : LatticeDrawer {
     const LatticeModelScalars& k;
-    Rgb crane;
-    std::int16_t view;
-    std::int16_t variant;    // ModelVariant
     std::int16_t upperWorks; // UpperWorksVariant
     bool mastFrame;
     bool wagon;    // entry 113 not 0
     bool jib;      // a fixed jib (any length but 0)
     bool mainHead; // the main boom's head sheaves are placed for this pose
-    float W1, W2, W3;
-    Status first{};
-    bool baseDrawn = false;
-
-    void Take(Status s) {
-        if (first && !s) first = std::move(s);
-    }
 
     // ---- the points by their place on the crane
     const Point4& MastHeadPosZ() const { return q.RearFramePinPage[0]; }
@@ -90,62 +71,20 @@ struct Drawer {
     const Point4& WagonSupportFrontNegZ() const { return q.CounterweightCarrierPage[3]; }
     const Point4& BoomHeadTopPosZ() const { return q.BoomHeadTopLeftPage; }
     const Point4& BoomHeadTopNegZ() const { return q.BoomHeadTopRightPage; }
-    const Point4& JibTipPosZ() const { return q.JibTipLeftPage; }
-    const Point4& JibTipNegZ() const { return q.JibTipRightPage; }
-    const Point4& JibStrutTopPosZ() const { return q.JibStrutTopLeftPage; }
-    const Point4& JibStrutTopNegZ() const { return q.JibStrutTopRightPage; }
-    const Point4& JibStrutFootPosZ() const { return q.JibFootLeftPage; }
-    const Point4& JibStrutFootNegZ() const { return q.JibFootRightPage; }
-    const Point4& JibBackstayAnchorPosZ() const { return q.JibBackstayAnchorLeftPage; }
-    const Point4& JibBackstayAnchorNegZ() const { return q.JibBackstayAnchorRightPage; }
-    const Point4& AuxHeadRoot() const { return c.Model->Sheaves.BoomHeadSheavePoints.Page[0]; }
-    const Point4& AuxHeadSheave() const { return c.Model->Sheaves.BoomHeadSheavePoints.Page[1]; }
-    const Point4& HeadRootPoint() const { return c.Model->Sheaves.HeadSheavePoints.Page[0]; }
-    const Point4& HeadSheavePoint() const { return c.Model->Sheaves.HeadSheavePoints.Page[1]; }
-    // Upper vertex n (the upper-works page list).
-    Point4 Up(int n) const { return TablePoint(q.UpperWorksPage, n); }
     Point4 BoomVertex11() const { return TablePoint(q.BoomPage, BoomHoistBlockCentre); }
 
     // ---- pens
-    RigPen Pen() const { return RigPen{t, view, crane}; }
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
     void Black(const Point4& a, const Point4& b) { Line(a, b, kBlack); }
     void Crane(const Point4& a, const Point4& b) { Line(a, b, crane); }
-    void Width(float width) { SetPartWidth(t, width); }
     void FilledBox(const Point4& a, const Point4& b) { PartFilledBox(t, a, b, crane); }
-    float SheaveWidth(float radiusFeet) const {
-        return AtLeastOne(
-            static_cast<float>(c.LineWidthFactor * (radiusFeet / c.DrawingScale) * 1.5));
-    }
-    float TipSheaveRadius() const { return c.Model->HoistHeadSheaves.Radius2; }
-    float HeadSheaveRadius2() const { return c.Model->BoomHeadSheaves.Radius2; }
 
     // ---- angles
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
     bool Far() const { return FoldAngle180(c.Pose->SwingAngle + c.Pose->CarrierAngle) > 90.0f; }
 
     // ---- shared parts
-    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
-    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
     void RearFrame() { Take(DrawLatticeRearFrame(c, t)); }
-    void Boom() { Take(DrawLatticeBoom(c, t)); }
-    void Jib() { Take(DrawLatticeJib(c, t)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, mainHead)); }
-    void Base() {
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        baseDrawn = true;
-    }
-    // The carrier in its own depth order; on a canvas it ends with the crane
-    // base, which is then not drawn again.
-    void Carrier() {
-        const auto& draw = swingDrawers().DrawLatticeCarrier;
-        if (!draw) {
-            Take(MissingDrawer("carrier"));
-            return;
-        }
-        Take(draw(c, t, printLike, w, std::function<Status()>{}));
-        baseDrawn = true;
-    }
+    void Carrier() { CarrierInOwnOrder(kCraneName); }
 
     // A wagon wheel; a wheel of no radius or no width is not drawn.
     bool WheelSized() const { return CounterweightWheelsHaveSize(k); }
@@ -196,19 +135,9 @@ struct Drawer {
         Black(BoomHeadTopPosZ(), MastHeadPosZ());
         Black(BoomHeadTopNegZ(), MastHeadNegZ());
     }
-    void JibPendants() {
-        Black(JibTipPosZ(), JibStrutTopPosZ());
-        Black(JibTipNegZ(), JibStrutTopNegZ());
-    }
-    void JibBackstays() {
-        Black(JibBackstayAnchorPosZ(), JibStrutTopPosZ());
-        Black(JibBackstayAnchorNegZ(), JibStrutTopNegZ());
-    }
-    void JibStrut() {
-        Crane(JibStrutFootPosZ(), JibStrutTopPosZ());
-        Crane(JibStrutFootNegZ(), JibStrutTopNegZ());
-        Crane(JibStrutTopPosZ(), JibStrutTopNegZ());
-    }
+    void JibPendants() { JibStrutPendants(); }
+    void JibBackstays() { DrawFixedJibStays(Pen(), q); }
+    void JibStrut() { JibStrutFromFoot(); }
     void CounterweightBoxFaces() { DrawRearBodyFaces(Pen(), q); }
     void SideBoxFaces() { DrawTailBoxFaces(Pen(), q); }
     // The tray hangers from the backstay feet (straps and wagon on wheels
@@ -365,20 +294,14 @@ struct Drawer {
         Boom();
         Width(1.0f);
         BoomToMastLines();
-        if (mainHead) {
-            Width(SheaveWidth(HeadSheaveRadius2()));
-            Crane(AuxHeadRoot(), AuxHeadSheave());
-        } else {
-            Width(SheaveWidth(TipSheaveRadius()));
-            Crane(HeadRootPoint(), HeadSheavePoint());
-        }
-        Width(1.0f);
+        if (mainHead)
+            MainHeadSheaveBar();
+        else
+            TipSheaveBar();
         UpperWorks();
         if (jib) {
             JibPendants();
-            Width(SheaveWidth(TipSheaveRadius()));
-            Crane(HeadRootPoint(), HeadSheavePoint());
-            Width(1.0f);
+            TipSheaveBar();
             JibBackstays();
             Width(W1);
             JibStrut();
@@ -437,29 +360,25 @@ struct Drawer {
         }
         Width(1.0f);
         TopBoxBraces();
-        if (far) {
-            Black(b3, AtYOf(b3, b2));
-            Black(b3, b1);
-            Black(AtYOf(b3, b0), AtYOf(b1, b2));
-        } else {
-            Black(AtYOf(b2, b1), b2);
-            Black(AtYOf(b0, b1), AtYOf(b2, b3));
-            Black(b0, b2);
-        }
-        Black(AtYOf(b0, b1), b0);
-        Black(b1, AtYOf(b1, b0));
-        if (far) {
-            Black(t3, AtYOf(t3, t2));
-            Black(t3, t1);
-            Black(AtYOf(t3, t0), AtYOf(t1, t2));
-        } else {
-            Black(AtYOf(t2, t1), t2);
-            Black(AtYOf(t0, t1), AtYOf(t2, t3));
-            Black(t0, t2);
-        }
-        Black(AtYOf(t0, t1), t0);
-        Black(t1, AtYOf(t1, t0));
+        WagonBoxEdges(b0, b1, b2, b3, far);
+        WagonBoxEdges(t0, t1, t2, t3, far);
         WheelPair(WagonSupportRearPosZ(), WagonSupportRearNegZ());
+    }
+    // The black edges of one wagon box (rear low -z, rear high +z, front low
+    // +z, front high -z) as seen from the boom head's side.
+    void WagonBoxEdges(const Point4& p0, const Point4& p1, const Point4& p2, const Point4& p3,
+                       bool far) {
+        if (far) {
+            Black(p3, AtYOf(p3, p2));
+            Black(p3, p1);
+            Black(AtYOf(p3, p0), AtYOf(p1, p2));
+        } else {
+            Black(AtYOf(p2, p1), p2);
+            Black(AtYOf(p0, p1), AtYOf(p2, p3));
+            Black(p0, p2);
+        }
+        Black(AtYOf(p0, p1), p0);
+        Black(p1, AtYOf(p1, p0));
     }
 
     // ---- plan
@@ -469,11 +388,7 @@ struct Drawer {
         Take(FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack));
     }
     void Plan() {
-        Base();
-        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
-        UpperFrame();
-        Take(DrawRearBoxTops(Pen(), w, q));
-        UpperWorks();
+        CarrierPlanToUpperWorks();
         Width(1.0f);
         VariantLinkLines();
         // The link members in the crane colour with a black border.
@@ -616,42 +531,17 @@ Status DrawCrane140(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     if (Status posed = CarrierCranePosed(c, kModel140LastEntry, kCraneName); !posed) return posed;
     CraneModelState& m = *c.Model;
     const std::vector<float>& dv = *c.DimensionVector;
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const LatticeModelScalars& k = m.LatticeScalars;
     const float L = c.LineWidthFactor * Dims140(m.ScaledDimensions).LineWidthBase();
     const bool jib = c.Lift->FixedJibLength != 0.0f;
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              k,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             k.CraneModelVariant,
              k.CraneModelSubVariant,
              k.BackstayFitted,
              Dims140(dv).CounterweightHalfWidth() != 0.0f,
              jib,
-             jib,
-             AtLeastOne(L),
-             AtLeastOne(L * 2.0f),
-             AtLeastOne(L * 3.0f)};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-    } else if (c.ViewMode != kElevationView) {
-        d.Plan();
-    } else {
-        if (d.Heading() > 0.0f)
-            d.RearPartsFirst();
-        else
-            d.BoomHeadFirst();
-        // The crane base once: the carrier drawer ends with it.
-        if (!d.baseDrawn) d.Base();
-    }
-    return d.first;
+             jib};
+    return DrawMastTruckCrane(d);
 }
 
 } // namespace veltrano

@@ -7,6 +7,7 @@
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_inputs.h"
 
 namespace veltrano {
 
@@ -125,11 +126,7 @@ Status PoseModel140(CraneTypeContext& c) {
     SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
     if (Status s = SetCarrierPageMarks(in, B, m); !s) {
         m.GeometryValid = false;
         return s;

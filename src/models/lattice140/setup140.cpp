@@ -17,6 +17,7 @@
 #include "models/lattice136_139/model136.h"
 #include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_rear_rig.h"
 #include "util/number_text.h"
 
@@ -29,9 +30,7 @@ namespace {
 
 constexpr const char* kCraneName = "The lattice truck crane with mast (type 140)";
 
-Point4 P(double x, double y, double z) {
-    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
+using model_point::P;
 
 Status CheckInputs(const CraneTypeContext& c) {
     if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel140LastEntry, {68, 128}); !ok)

@@ -16,6 +16,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "models/lattice136_139/mast_carrier_dims.h"
+#include "models/lattice_drawer.h"
 #include "parts/carrier_frame.h"
 #include "parts/carrier_plan.h"
 #include "parts/carrier_quad.h"
@@ -37,37 +38,17 @@ namespace {
 
 constexpr const char* kCraneName = "The lattice truck crane with mast and superlift (type 141)";
 
-AppError MissingDrawer(const char* name) {
-    return AppError{errnum::InvalidCall, std::string(kCraneName) + " cannot be drawn: the " + name +
-                                             " drawer is not installed."};
-}
-
 std::size_t Ix(int n) {
     return static_cast<std::size_t>(n - 1);
 }
 
-struct Drawer {
-    CraneTypeContext& c;
-    DrawingTarget& t;
-    bool printLike;
-    WindowValues w;
-    const LatticeCranePoints& q;
-    Rgb crane;
-    std::int16_t view;
-    std::int16_t variant; // model variant (entry 68)
-    std::int16_t detail;  // detail variant (entry 128)
-    bool backFrame;       // the frame behind the mast
-    bool superlift;       // entry 113 not 0
+struct Drawer : LatticeDrawer {
+    std::int16_t detail; // detail variant (entry 128)
+    bool backFrame;      // the frame behind the mast
+    bool superlift;      // entry 113 not 0
     bool fixedJib;
     bool luffingJib;
     bool anyJib;
-    float W1, W2, W3;
-    Status first{};
-    bool baseDrawn = false;
-
-    void Take(Status s) {
-        if (first && !s) first = std::move(s);
-    }
 
     // ---- the points by their group and number (from 1; 1 or A on the +z
     // side, 2 or B on the -z side)
@@ -89,40 +70,18 @@ struct Drawer {
     const Point4& HeadPin(int i) const { return q.BoomHeadFrameTopPage[Ix(i)]; }
 
     // ---- pens
-    RigPen Pen() const { return RigPen{t, view, crane}; }
-    void Line(const Point4& a, const Point4& b, Rgb colour) { PartLine(t, view, a, b, colour); }
     void Black(const Point4& a, const Point4& b) { Line(a, b, kBlack); }
     void Cc(const Point4& a, const Point4& b) { Line(a, b, crane); }
-    void Width(float width) { SetPartWidth(t, width); }
     void Face(const Point4& a, const Point4& b) { PartFilledBox(t, a, b, crane); }
 
-    float Heading() const { return WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle); }
-
     // ---- shared parts
-    void UpperFrame() { Take(DrawLatticeUpperFrame(c, t, view, printLike, w, crane)); }
-    void UpperWorks() { Take(DrawLatticeUpperWorks(c, t, view, printLike, w, crane)); }
     void MastLattice() { Take(DrawLatticeRearFrame(c, t)); }
-    void Boom() { Take(DrawLatticeBoom(c, t)); }
     void LuffingJibFrame() {
         if (luffingJib) Take(DrawLuffingJibFrame(c, t));
     }
     void FixedJib() { Take(DrawLuffingJib(c, t)); }
     void HeadSheaves() { Take(DrawMainHeadSheaves(c, t, view, crane, anyJib)); }
-    void Base() {
-        Take(DrawRotatedLatticePart(c, t, printLike));
-        baseDrawn = true;
-    }
-    // The carrier in its own depth order; on a canvas it ends with the crane
-    // base, which is then not drawn again.
-    void Carrier() {
-        const auto& draw = swingDrawers().DrawLatticeCarrier;
-        if (!draw) {
-            Take(MissingDrawer("carrier"));
-            return;
-        }
-        Take(draw(c, t, printLike, w, std::function<Status()>{}));
-        baseDrawn = true;
-    }
+    void Carrier() { CarrierInOwnOrder(kCraneName); }
     void Superlift(SuperliftOrder order) {
         if (!superlift) return;
         const SuperliftDrawing s{
@@ -210,25 +169,21 @@ struct Drawer {
     }
     // The band between the boom head's two sheaves, with a jib only.
     void BoomHeadSheaveLink() {
-        if (anyJib)
-            DrawSheaveBar(Pen(), c, c.Model->Sheaves.BoomHeadSheavePoints,
-                          c.Model->BoomHeadSheaves.Radius2);
+        if (anyJib) MainHeadSheaveBar();
     }
     // The band between the sheaves the hook hangs from at the top of the
     // crane: the jib head's with a jib, the boom head's with the main boom
     // alone.
     void JibHeadSheaveLink() {
         if (anyJib)
-            DrawSheaveBar(Pen(), c, c.Model->Sheaves.HeadSheavePoints,
-                          c.Model->HoistHeadSheaves.Radius2);
+            TipSheaveBar();
         else
-            DrawSheaveBar(Pen(), c, c.Model->Sheaves.BoomHeadSheavePoints,
-                          c.Model->BoomHeadSheaves.Radius2);
+            MainHeadSheaveBar();
     }
 
     // ---- elevation, the superlift first and the boom head last (heading
     // above 0)
-    void SuperliftFirst() {
+    void RearPartsFirst() {
         Superlift(SuperliftOrder::RearFirst);
         MastBackFrame(false);
         MastFootStruts();
@@ -286,11 +241,7 @@ struct Drawer {
 
     // ---- plan
     void Plan() {
-        Base();
-        Take(DrawLatticeCarrierPlan(c, t, printLike, w, crane));
-        UpperFrame();
-        Take(DrawRearBoxTops(Pen(), w, q));
-        UpperWorks();
+        CarrierPlanToUpperWorks();
         BoomFootTies();
         BoomTieLines(false);
         // The A-frame's members in the crane colour with a black border.
@@ -352,42 +303,17 @@ Status DrawCrane141(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     if (Status posed = CarrierCranePosed(c, kModel141LastEntry, kCraneName); !posed) return posed;
     CraneModelState& m = *c.Model;
     const std::vector<float>& dv = *c.DimensionVector;
-    WindowValues w;
-    SetupDrawingScale(&t, printLike, w);
-    SelectHoistPoint(c, false);
     const LatticeModelScalars& k = m.LatticeScalars;
     const CraneLiftValues& lift = *c.Lift;
     const float L = c.LineWidthFactor * Dims141(m.ScaledDimensions).LineWidthBase();
-    Drawer d{c,
-             t,
-             printLike,
-             w,
-             m.Lattice,
-             c.LatticeCraneColor,
-             c.ViewMode,
-             k.CraneModelVariant,
+    Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              k.CraneModelSubVariant,
              k.BackstayFitted,
              Dims141(dv).CounterweightHalfWidth() != 0.0f,
              lift.FixedJibLength != 0.0f,
              lift.LuffingJibLength != 0.0f,
-             MainHeadBelowJib(lift),
-             AtLeastOne(L),
-             AtLeastOne(L + L),
-             AtLeastOne(L * 3.0f)};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-    } else if (c.ViewMode != kElevationView) {
-        d.Plan();
-    } else {
-        if (d.Heading() > 0.0f)
-            d.SuperliftFirst();
-        else
-            d.BoomHeadFirst();
-        // The crane base once: the carrier drawer ends with it.
-        if (!d.baseDrawn) d.Base();
-    }
-    return d.first;
+             MainHeadBelowJib(lift)};
+    return DrawMastTruckCrane(d);
 }
 
 } // namespace veltrano

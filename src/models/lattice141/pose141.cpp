@@ -9,6 +9,7 @@
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
 #include "models/lattice_chains.h"
+#include "models/lattice_inputs.h"
 #include "models/lattice_luffing_train.h"
 #include "models/lattice_world_points.h"
 
@@ -98,11 +99,7 @@ Status PoseModel141(CraneTypeContext& c) {
     SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
     DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = DS;
-    in.Origin = o;
+    const ModelInputs in = LatticeModelInputs(c);
     Status marks = SetCarrierPageMarks(in, B, m);
     const bool finite = AllFinite(fixedF) && AllFinite(boomF) && std::isfinite(pose.TipHeight) &&
                         std::isfinite(pose.LoadRadius) && std::isfinite(pose.MaxHookHeight) &&

@@ -16,6 +16,7 @@
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
 #include "models/lattice_luffing_train.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
 #include "util/number_text.h"
@@ -41,9 +42,7 @@ static_assert(kBoom141TipAxis == kTrainBoomTipAxis &&
               kLuffing141Station == kTrainLuffingStation &&
               kFixedJib141TipAxis == kTrainFixedJibTipAxis);
 
-Point4 P(double x, double y, double z) {
-    return Point4{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f};
-}
+using model_point::P;
 
 Status CheckInputs(const CraneTypeContext& c) {
     if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel141LastEntry, {68, 128}); !ok)
