@@ -157,8 +157,6 @@ void global_initialize() {
     load.AttachedLoadShape = 2;
     load.AttachedBoxLoad = {0, 5, 200, 0, 5, 100, 0, 5, 100};
     load.AttachedCylinderLoad = {0, 5, 200, 0, 15, 100, 0, 0, 100};
-    load.ShowBaseLoad = 1;
-    load.LoadAttached = 1;
 
     programValues().pose = CranePoseValues{};
     auto& cranePose = pose();

@@ -57,7 +57,7 @@ Reported<bool> ChartHasAngleListReported() {
     return out;
 }
 
-Reported<bool> ChartHasBoomLengthListReported() {
+Reported<bool> ChartHasBoomLengthListReported(bool loadOnHook) {
     Reported<bool> out;
     if (RefuseWithoutChart(out.Report)) return out;
     auto& cd = selectedCraneData();
@@ -65,7 +65,7 @@ Reported<bool> ChartHasBoomLengthListReported() {
         LoadChartFileReported(craneChoice().CurrentChartFile, ChartOrientation::Unturned));
     if (cd.ChartBoomLengths.size() > 2) {
         out.Value = true;
-    } else if (craneChoice().FixedJibLength > 0 && programValues().load.LoadAttached == 0) {
+    } else if (craneChoice().FixedJibLength > 0 && !loadOnHook) {
         // The configuration's list stands in; its element 0 holds the count.
         cd.ChartBoomLengths = cd.BoomLengthList;
         out.Value = true;

@@ -22,9 +22,10 @@ struct CranePose;
 Reported<bool> ChartHasAngleListReported();
 bool ChartHasAngleList();
 // True when the chart offers two or more boom lengths, or (with a fixed jib
-// and no attached load) when the configuration's boom lengths stand in.
-Reported<bool> ChartHasBoomLengthListReported();
-bool ChartHasBoomLengthList();
+// and the current crane's load not on the hook) when the configuration's boom
+// lengths stand in.
+Reported<bool> ChartHasBoomLengthListReported(bool loadOnHook);
+bool ChartHasBoomLengthList(bool loadOnHook);
 // True when the boom length is one of the selected chart's boom lengths at
 // display precision. With no boom length listed, no length is a chart length.
 bool IsChartBoomLength(float boomLength);

@@ -88,8 +88,8 @@ bool ChartHasAngleList() {
     return Told(ChartHasAngleListReported());
 }
 
-bool ChartHasBoomLengthList() {
-    return Told(ChartHasBoomLengthListReported());
+bool ChartHasBoomLengthList(bool loadOnHook) {
+    return Told(ChartHasBoomLengthListReported(loadOnHook));
 }
 
 float StepBoomAngle(const CranePose& from, int direction) {

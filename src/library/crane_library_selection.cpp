@@ -14,6 +14,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "scene/crane_type_registry.h"
+#include "scene/load_on_hook.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "util/number_text.h"
@@ -194,8 +195,7 @@ NextWindow CraneLibraryNext() {
             choice.HookHeight = LoadHeight() + 5.0f;
             p.CranePositionX = -15.0f;
             p.CranePositionZ = 0.0f;
-            programValues().load.ShowBaseLoad = 1;
-            programValues().load.LoadAttached = 1;
+            AttachLoad(SelectedCraneRecord().Load);
             PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions());
             if (CraneTraitsOf(choice.CraneTypeCode).Tower) p.TrolleyDistance = 15.0f;
         } else if (road.AddingCraneToSite) {

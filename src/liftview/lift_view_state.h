@@ -61,8 +61,6 @@ struct LiftViewState {
     float MeasureStartX = 0, MeasureStartY = 0;
     float MeasureX1 = 0, MeasureY1 = 0, MeasureX2 = 0, MeasureY2 = 0;
 
-    // The load: 1 it hangs on the hook, 0 it is set down at DetachedLoadAngle.
-    float DetachedLoadAngle = 0.0f;
     // Smallest radius of the current chart's rows, feet.
     float ChartMinimumRadius = 0.0f;
 

@@ -34,8 +34,6 @@ struct LoadValues {
     std::int16_t AttachedLoadShape = 2;
     std::array<float, 9> AttachedBoxLoad{0, 5, 200, 0, 5, 100, 0, 5, 100};
     std::array<float, 9> AttachedCylinderLoad{0, 5, 200, 0, 15, 100, 0, 0, 100};
-    std::int16_t ShowBaseLoad = 1;
-    std::int16_t LoadAttached = 1;
     bool AttachedJibOn = false;
     float AttachedJibLength = 0.0f;
     float AttachedJibOffset = 0.0f;

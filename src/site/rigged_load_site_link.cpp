@@ -105,8 +105,6 @@ public:
         load.RiggedLoadOn = true;
         load.ShowBaseLoad = true;
         load.LoadAttached = 1;
-        programValues().load.ShowBaseLoad = 1;
-        programValues().load.LoadAttached = 1;
     }
 
 private:

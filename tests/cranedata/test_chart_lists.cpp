@@ -81,7 +81,7 @@ TEST_F(ChartListTest, AnglesAndRefusal) {
     cd.CurrentCraneListIndex = 1;
     craneChoice().CurrentChartFile = "";
     EXPECT_EQ(StepBoomLength(-1), 0);
-    EXPECT_FALSE(ChartHasBoomLengthList());
+    EXPECT_FALSE(ChartHasBoomLengthList(true));
     EXPECT_EQ(LastMessage(), "No chart selected");
 }
 
@@ -98,12 +98,12 @@ TEST_F(ChartListTest, IsChartBoomLengthAnswersForTheLength) {
         SCOPED_TRACE(c.boom);
         EXPECT_EQ(IsChartBoomLength(c.boom), c.want);
     }
-    // A single-boom chart with a fixed jib takes the configuration's list; its
-    // count in element 0 is no boom length.
+    // A single-boom chart with a fixed jib takes the configuration's list
+    // while the load is off the hook; its count in element 0 is no boom length.
     Select(ChartOf({B(100)}), "One.bin");
     craneChoice().FixedJibLength = 40;
-    programValues().load.LoadAttached = 0;
-    EXPECT_TRUE(ChartHasBoomLengthList());
+    EXPECT_FALSE(ChartHasBoomLengthList(true));
+    EXPECT_TRUE(ChartHasBoomLengthList(false));
     EXPECT_EQ(cd.ChartBoomLengths[0], 27);
     EXPECT_TRUE(IsChartBoomLength(300));
     EXPECT_FALSE(IsChartBoomLength(27));

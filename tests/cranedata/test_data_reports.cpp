@@ -249,8 +249,8 @@ TEST_F(DataReportTest, ChartListReadersReportWithoutShowing) {
     const std::vector<std::string> charts{"", "Cut.bin"};
     Run({
         {"boom lengths with no chart chosen", noChartChosen,
-         [] { return ChartHasBoomLengthListReported().Report; },
-         [] { (void)ChartHasBoomLengthList(); }, "No chart selected"},
+         [] { return ChartHasBoomLengthListReported(true).Report; },
+         [] { (void)ChartHasBoomLengthList(true); }, "No chart selected"},
         {"angle step with no chart chosen", noChartChosen,
          [] { return StepBoomAngleReported(pose(), -1).Report; }, [] { (void)StepBoomAngle(-1); },
          "No chart selected"},

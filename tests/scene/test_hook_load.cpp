@@ -4,6 +4,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "scene/hook_load.h"
+#include "scene/load_on_hook.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
 #include "support/test_env.h"
@@ -118,6 +119,53 @@ TEST_F(HookLoadTest, ABoxInTheCadViewIsABox) {
     ASSERT_TRUE(DrawLoad(&cad, false, w, false, drawn));
     EXPECT_TRUE(cad.primitives.empty());
     EXPECT_EQ(cad.cadDocument().entityCount(), 6u); // six faces
+}
+
+// Set down, a load keeps the crane's heading, or none when it keeps its site
+// heading; a rigged load stays on the hook. Turned about the hoist line by
+// its own angle, a set-down box is drawn at that heading, not the site's.
+TEST(LoadSetDown, KeepsTheHeadingItHungAt) {
+    struct Case {
+        float carrier, swing;
+        bool rotate, rigged;
+        std::int16_t attached;
+        float heading;
+    };
+    for (const Case c :
+         {Case{30, 200, false, false, 0, 230}, Case{30.3f, 200.7f, true, false, 0, 0},
+          Case{0, 180, false, false, 0, 180}, Case{30, 200, false, true, 1, 0}}) {
+        SCOPED_TRACE(c.carrier + c.swing);
+        CranePose p;
+        p.CarrierAngle = c.carrier;
+        p.SwingAngle = c.swing;
+        HookLoadState load;
+        load.RotateLoad = c.rotate;
+        load.RiggedLoadOn = c.rigged;
+        EXPECT_EQ(DetachLoad(load, p), !c.rigged);
+        EXPECT_EQ(load.LoadAttached, c.attached);
+        EXPECT_NEAR(load.DetachedLoadHeading, c.heading, 1e-4);
+        AttachLoad(load);
+        EXPECT_EQ(load.LoadAttached, 1);
+        EXPECT_TRUE(load.ShowBaseLoad);
+    }
+}
+
+TEST_F(HookLoadTest, ABoxSetDownIsDrawnAtTheHeadingItHungAt) {
+    view().ViewMode = kPlanView;
+    Crane& crane = SelectedCraneRecord();
+    crane.Load.LoadShapeKind = 1;
+    crane.CarrierAngle = 0;
+    crane.SwingAngle = 90;
+    auto corners = [&] {
+        RecordingTarget t;
+        EXPECT_TRUE(DrawLoad(&t, false, w, false, drawn));
+        const auto fills = t.Only(PrimitiveKind::FillPolygon);
+        return fills.empty() ? std::vector<double>{} : fills[0].xs;
+    };
+    const std::vector<double> hanging = corners();
+    ASSERT_TRUE(DetachLoad(crane.Load, crane));
+    crane.SwingAngle = 0; // the crane swings on; the load stays as it was
+    EXPECT_EQ(corners(), hanging);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "project/ui/project_signals.h"
+#include "scene/load_on_hook.h"
+#include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
@@ -228,8 +230,9 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
         if (Status s = BuildRiggedLoad(rig, false); !s)
             MsgBox(s.error().description, mb::Exclamation);
         rig.RiggedLoadOn = true;
-        programValues().load.ShowBaseLoad = 1;
-        programValues().load.LoadAttached = 1;
+        HookLoadState& load = project_.SelectedCrane().Load;
+        load.RiggedLoadOn = true;
+        AttachLoad(load);
     }
 
     CurrentInput = -1;

@@ -486,7 +486,7 @@ void frmInputIT::SetUpQuantity(int q) {
         break;
     }
     case kQuantityBoomLength: {
-        if (ChartHasBoomLengthList()) {
+        if (ChartHasBoomLengthList(SelectedCraneRecord().Load.LoadAttached != 0)) {
             chkSnap->show();
             chkSnap->setChecked(true);
             chkSnap->setText(ToQ(UIText(590)));

@@ -38,7 +38,9 @@
 #include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
+#include "scene/hook_load.h"
 #include "scene/lift_scene.h"
+#include "scene/load_on_hook.h"
 #include "scene/print_page.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -754,14 +756,10 @@ void frmLiftDisplay::StartUp() {
     KeepWindowGeometryAsChanged(*this);
     app().ErrorReported = false;
     lv.ConfirmJobSiteClear = 1;
-    LoadValues& load = programValues().load;
+    HookLoadState& load = SelectedCraneRecord().Load;
     SSCommand1[12]->setVisible(load.LoadAttached == 1);
     SSCommand1[13]->setVisible(load.LoadAttached != 1);
-    if (load.LoadAttached != 1) {
-        load.LoadAttached = 0;
-        lv.DetachedLoadAngle = p.CarrierAngle + p.SwingAngle;
-    }
-    if (load.ShowBaseLoad != 1) load.ShowBaseLoad = 0;
+    KeepSetDownHeading(load, p);
     // A new crane's first view holds it whole, at whatever size the window
     // has: a tower's head and jib, a long boom's tip, the hook, the base.
     if (!handOff && lv.NewCraneChosen == 1 && view().ViewMode == kElevationView) {
@@ -1077,8 +1075,15 @@ void frmLiftDisplay::onZoom(bool in) {
 
 void frmLiftDisplay::onDetachLoad() {
     BeginToolbarCommand(12);
-    programValues().load.LoadAttached = 0;
-    liftView().DetachedLoadAngle = pose().CarrierAngle + pose().SwingAngle;
+    Crane& crane = SelectedCraneRecord();
+    // A rigged load is site objects hung from the hook: it stays there.
+    if (!DetachLoad(crane.Load, crane)) {
+        EndToolbarCommand();
+        return;
+    }
+    // The load rests where it hangs now.
+    bool drawn = false;
+    (void)DrawLoad(nullptr, crane, false, WindowValues{}, true, drawn);
     SSCommand1[13]->show();
     RedrawLiftView();
     SSCommand1[13]->setFocus();
@@ -1088,9 +1093,7 @@ void frmLiftDisplay::onDetachLoad() {
 
 void frmLiftDisplay::onAttachLoad() {
     BeginToolbarCommand(13);
-    LoadValues& load = programValues().load;
-    load.LoadAttached = 1;
-    load.ShowBaseLoad = 1;
+    AttachLoad(SelectedCraneRecord().Load);
     SSCommand1[12]->show();
     SSCommand1[13]->hide();
     liftView().InputQuantity = liftView().PreviousInputQuantity;

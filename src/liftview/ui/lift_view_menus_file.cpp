@@ -28,6 +28,8 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "scene/load_on_hook.h"
+#include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
@@ -150,16 +152,11 @@ void frmLiftDisplay::LoadProject() {
         files.JobSiteModified = false;
         files.ProjectModified = false;
         searchState().SearchResultsAvailable = false;
-        LoadValues& load = programValues().load;
-        if (load.LoadAttached == 1) {
-            SSCommand1[12]->show();
-            SSCommand1[13]->hide();
-        } else {
-            load.LoadAttached = 0;
-            liftView().DetachedLoadAngle = pose().SwingAngle + pose().CarrierAngle;
-            SSCommand1[12]->hide();
-            SSCommand1[13]->show();
-        }
+        Crane& crane = SelectedCraneRecord();
+        KeepReadSetDownHeading(crane.Load, crane);
+        const bool attached = crane.Load.LoadAttached == 1;
+        SSCommand1[12]->setVisible(attached);
+        SSCommand1[13]->setVisible(!attached);
     }
     SetViewModeCheckBox();
     if (files.JobFileVersion > 3.1f) {

@@ -68,12 +68,12 @@ void frmLiftDisplay::onOriginAtCrane() {
 }
 
 void frmLiftDisplay::onShowBaseLoad() {
-    programValues().load.ShowBaseLoad = 1;
+    SelectedCraneRecord().Load.ShowBaseLoad = true;
     RedrawLiftView();
 }
 
 void frmLiftDisplay::onHideBaseLoad() {
-    programValues().load.ShowBaseLoad = 0;
+    SelectedCraneRecord().Load.ShowBaseLoad = false;
     RedrawLiftView();
 }
 
@@ -251,7 +251,7 @@ void frmLiftDisplay::OptionsMenuOpening() {
     LDmnuShowLatticeLines->setChecked(!prefs().HideLatticeLines);
     LDmnuMattingVisible->setChecked(programValues().view.MattingVisible);
     LDmnuMattingIsLattice->setChecked(programValues().view.MattingIsLattice);
-    const bool baseLoad = programValues().load.ShowBaseLoad != 0;
+    const bool baseLoad = SelectedCraneRecord().Load.ShowBaseLoad;
     LDmnuShowBaseLoad->setCheckable(true);
     LDmnuHideBaseLoad->setCheckable(true);
     LDmnuShowBaseLoad->setChecked(baseLoad);

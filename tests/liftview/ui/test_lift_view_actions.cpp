@@ -14,6 +14,7 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmPanView.h"
+#include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -94,7 +95,7 @@ private slots:
         frmLiftDisplay& w = *v.w;
         LiftViewState& lv = liftView();
         QCOMPARE(view().ViewMode, std::int16_t(kElevationView));
-        QCOMPARE(programValues().load.LoadAttached, std::int16_t(1));
+        QCOMPARE(SelectedCraneRecord().Load.LoadAttached, std::int16_t(1));
         struct Case {
             int button;
             std::function<void()> check;
@@ -139,13 +140,13 @@ private slots:
              }},
             {12,
              [&] {
-                 QCOMPARE(programValues().load.LoadAttached, std::int16_t(0));
+                 QCOMPARE(SelectedCraneRecord().Load.LoadAttached, std::int16_t(0));
                  QVERIFY(w.SSCommand1[13]->isVisible() && !w.SSCommand1[12]->isVisible());
                  quantityKept();
              }},
             {13,
              [&] {
-                 QCOMPARE(programValues().load.LoadAttached, std::int16_t(1));
+                 QCOMPARE(SelectedCraneRecord().Load.LoadAttached, std::int16_t(1));
                  QVERIFY(w.SSCommand1[12]->isVisible() && !w.SSCommand1[13]->isVisible());
                  quantityKept();
              }},
@@ -182,6 +183,47 @@ private slots:
             }
             frmInputIT::Unload();
         }
+    }
+
+    // The load buttons and the base-load menu act on the crane's own load, the
+    // one its drawing and clearance tests read: set down, it keeps the heading
+    // it hung at while the crane swings on. A rigged load stays on the hook.
+    void theLoadButtonsAndMenuActOnTheDrawnLoad() {
+        ShownLiftView v;
+        if (QTest::currentTestFailed()) return;
+        frmLiftDisplay& w = *v.w;
+        Crane& crane = SelectedCraneRecord();
+        HookLoadState& load = crane.Load;
+        QVERIFY(load.ShowBaseLoad);
+        crane.CarrierAngle = 30.0f;
+        crane.SwingAngle = 200.0f;
+        w.RedrawLiftView();
+
+        w.PressToolbarButton(12);
+        QCOMPARE(load.LoadAttached, std::int16_t(0));
+        QCOMPARE(load.DetachedLoadHeading, 230.0f);
+        QVERIFY(w.SSCommand1[13]->isVisible() && !w.SSCommand1[12]->isVisible());
+        crane.SwingAngle = 290.0f;
+        w.RedrawLiftView();
+        QCOMPARE(load.DetachedLoadHeading, 230.0f);
+
+        w.LDmnuHideBaseLoad->trigger();
+        QVERIFY(!load.ShowBaseLoad);
+        w.LDmnuShowBaseLoad->trigger();
+        QVERIFY(load.ShowBaseLoad);
+
+        w.PressToolbarButton(13);
+        QCOMPARE(load.LoadAttached, std::int16_t(1));
+        QVERIFY(w.SSCommand1[12]->isVisible() && !w.SSCommand1[13]->isVisible());
+
+        // A rigged load: the button leaves everything as it was.
+        load.RiggedLoadOn = true;
+        const std::int16_t quantity = liftView().InputQuantity;
+        w.PressToolbarButton(12);
+        QCOMPARE(load.LoadAttached, std::int16_t(1));
+        QVERIFY(w.SSCommand1[12]->isVisible() && !w.SSCommand1[13]->isVisible());
+        QCOMPARE(liftView().InputQuantity, quantity);
+        QCOMPARE(liftView().InputBarsActive, std::int16_t(1));
     }
 
     // The three drawing-style buttons are checkable actions: exactly the
