@@ -147,7 +147,7 @@ Status DrawCrane126(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     } else {
         d.Plan();
     }
-    return Status{};
+    return d.first;
 }
 
 } // namespace veltrano

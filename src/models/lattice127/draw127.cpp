@@ -771,7 +771,7 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     } else {
         d.BoomBehind();
     }
-    return Status{};
+    return d.first;
 }
 
 } // namespace veltrano

@@ -405,7 +405,7 @@ Status DrawCrane129(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     } else {
         d.Plan();
     }
-    return Status{};
+    return d.first;
 }
 
 } // namespace veltrano

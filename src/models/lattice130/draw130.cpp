@@ -642,7 +642,7 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     } else {
         d.BoomBehind();
     }
-    return Status{};
+    return d.first;
 }
 
 } // namespace veltrano
