@@ -1,5 +1,6 @@
 #include "project/project_scene.h"
 
+#include "cranedata/capacity_state.h"
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
@@ -162,6 +163,8 @@ SiteDrawRequest SiteRequest(DrawingTarget* target, bool beforeCrane, bool printL
     return r;
 }
 
+} // namespace
+
 // The scene update of a project, drawn from the lift contexts of its cranes.
 void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingTarget* target,
                       bool printLike, std::int16_t noClear, std::int16_t& orderReady,
@@ -174,11 +177,20 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
     const bool cad = IsCadTarget(target);
 
     if (forceOrderReady) orderReady = -1;
+    // The lift view's redraw while the site is being rotated shows the
+    // rotation's preview, the selected crane's attached jib put back on.
+    if (target && !onPrinter && sceneWindowFlags().RotateDialogOpen &&
+        target->owner() == CanvasOwner::LiftDisplay) {
+        if (sv.ShowRotatePreview) sv.ShowRotatePreview();
+        if (Crane* r = project.CraneAt(s.SelectedCrane))
+            RestoreAttachedJib(*r, *r, r->Data.ConfigurationParameters);
+    }
     d.ReadStaleCraneFiles();
     d.Select(s.SelectedCrane);
     d.Pose(s.SelectedCrane);
     d.StoreCurrent();
     if (!target) return;
+    const SceneHourglass hourglass;
 
     WindowValues w;
     if (!cad) {
@@ -234,6 +246,7 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
                                      SiteRequest(target, true, printLike, noClear == -1,
                                                  static_cast<std::int16_t>(i), &hookCrane));
         d.Pose(n);
+        if (sv.AutoSetLiftArcAngles) sv.AutoSetLiftArcAngles(n);
         d.TurnHoistPoint();
         if (!record) continue;
 
@@ -292,10 +305,9 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
         DrawCraneLetters(v.ViewMode, target, poses, lettered);
     }
     d.Select(s.CurrentCrane);
+    if (sv.ShowSectionLabels) sv.ShowSectionLabels();
     FinishLiftScene(handed, s, target, forceOrderReady);
 }
-
-} // namespace
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {

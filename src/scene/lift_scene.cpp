@@ -119,23 +119,6 @@ void EditorTail(DrawingTarget* target, SceneState& cranes) {
         DrawCraneLabel(view().ViewMode, target, std::string(), current);
 }
 
-// Puts the default mouse pointer back however the update ends.
-class Hourglass {
-public:
-    explicit Hourglass(bool on) : on_(on && sceneServices().SetMousePointer) {
-        if (on_) sceneServices().SetMousePointer(kHourglassPointer);
-    }
-    ~Hourglass() {
-        if (on_ && sceneServices().SetMousePointer)
-            sceneServices().SetMousePointer(kDefaultPointer);
-    }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    bool on_;
-};
-
 std::int16_t PlanOrderEntry(const SceneState& cranes, int i) {
     const auto& order = cranes.PlanCraneOrder;
     if (static_cast<std::size_t>(i) < order.size() && IsValidCraneIndex(order[i])) return order[i];
@@ -143,6 +126,16 @@ std::int16_t PlanOrderEntry(const SceneState& cranes, int i) {
 }
 
 } // namespace
+
+SceneHourglass::SceneHourglass()
+    : on_(sceneWindowFlags().SiteObjectUpperBound > kObjectsForHourglass &&
+          sceneServices().SetMousePointer) {
+    if (on_) sceneServices().SetMousePointer(kHourglassPointer);
+}
+
+SceneHourglass::~SceneHourglass() {
+    if (on_ && sceneServices().SetMousePointer) sceneServices().SetMousePointer(kDefaultPointer);
+}
 
 namespace {
 // True when entry k of the folder's configuration list keeps its charts
@@ -212,6 +205,10 @@ void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool print
     SceneState& s = scene();
     SceneOrder* const order = handed.Order;
     SceneServices& sv = sceneServices();
+    if (sv.DrawOpenProject) {
+        sv.DrawOpenProject(handed, target, printLike, noClear, orderReady, forceOrderReady);
+        return;
+    }
     const bool onPrinter = target && target->isPrinter();
     const bool cad = IsCadTarget(target);
 
@@ -227,7 +224,7 @@ void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool print
     // Geometry only: nothing is cleared, drawn or shown, and no window's tail
     // runs.
     if (!target) return;
-    const Hourglass hourglass(sceneWindowFlags().SiteObjectUpperBound > kObjectsForHourglass);
+    const SceneHourglass hourglass;
 
     WindowValues w;
     if (!cad) {

@@ -60,6 +60,19 @@ void DrawLiftScene(const SceneDrawing& drawing, DrawingTarget* target, bool prin
 void FinishLiftScene(const SceneDrawing& drawing, SceneState& cranes, DrawingTarget* target,
                      std::int16_t forceOrderReady);
 
+// The hourglass pointer shown while a scene update draws a site of many
+// objects; the default pointer is put back however the update ends.
+class SceneHourglass {
+public:
+    SceneHourglass();
+    ~SceneHourglass();
+    SceneHourglass(const SceneHourglass&) = delete;
+    SceneHourglass& operator=(const SceneHourglass&) = delete;
+
+private:
+    bool on_;
+};
+
 // The crane's radius marked around its slewing centre in the current view:
 // a circle in plan, a bracket eight feet high in elevation.
 void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w);

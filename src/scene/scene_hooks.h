@@ -14,6 +14,7 @@
 namespace veltrano {
 
 struct Crane;
+struct SceneDrawing;
 struct SceneOrder;
 struct SceneState;
 
@@ -30,6 +31,14 @@ struct CraneValuesCarrier {
 };
 
 struct SceneServices {
+    // ---- the open project's scene update
+    // The lift view's own redraw (DrawLiftScene with a target or none): the
+    // open project posed and drawn through its cranes' lift contexts, as any
+    // project is. Installed as the program starts.
+    std::function<void(const SceneDrawing& drawing, DrawingTarget*, bool printLike,
+                       std::int16_t noClear, std::int16_t& orderReady,
+                       std::int16_t forceOrderReady)>
+        DrawOpenProject;
     // ---- job-site scene model
     // Each is handed the cranes the scene update draws and the depth order
     // it draws by (null: the program's, the open project's).
