@@ -12,7 +12,12 @@
 // from nothing) within 0.3 s; the check after one of its objects moved (the
 // tree updated for it, not built again) within 10 ms; and three cranes on a
 // 1,000-object site within 2.5 times one crane, with every crane swung each
-// redraw and with only the current one.
+// redraw and with only the current one. One crane's warm redraw
+// (BM_ClearanceCranes/1, the first check left out) is to take at least 25 %
+// fewer instructions than it did while every swung part's hull was searched
+// from nothing (7.15 M under callgrind, instructions of CheckCollisions per
+// redraw); the machine's load makes times too noisy for that. The
+// allocations counter gives the heap blocks taken a redraw.
 #include "bench_targets.h"
 #include "collision/collision_check.h"
 #include "collision/crane_parts.h"
@@ -30,9 +35,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <random>
 
 using namespace veltrano;
+
+namespace {
+std::atomic<long> g_allocations{0};
+} // namespace
+
+// Every heap block the program takes is counted; the blocks are malloc's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -318,12 +346,17 @@ void RedrawCranes(benchmark::State& state, bool onlyCurrentMoves) {
     c.onlyCurrentMoves = onlyCurrentMoves;
     SetUp(c, 1000, static_cast<int>(state.range(0)));
     const CollisionCheckSteps steps = c.Steps();
+    long allocations = 0;
     for (auto _ : state) {
         c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
         c.target.primitives.clear();
+        const long before = g_allocations.load(std::memory_order_relaxed);
         CheckCollisions(&c.target, steps, c.check);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(c.check.Results.Collided);
     }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 void BM_ClearanceCranes(benchmark::State& state) {

@@ -358,6 +358,218 @@ CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging) {
 
 namespace {
 
+// The chart the crane names, as the folder holds it now; once its file is
+// gone, the one the crane's files gave when they were read. Null, with the
+// strip saying why, when there is none.
+std::shared_ptr<const ChartFile> ChartToRate(CapacityStripView& v, const std::string& name,
+                                             const CraneData& cd) {
+    if (DataFilePresent(name)) {
+        auto read = CachedChart(name);
+        if (!read) {
+            FailRead(v, name, read.error().description);
+            return nullptr;
+        }
+        return *read;
+    }
+    if (cd.LoadedChart && cd.LoadedChartName == name) return cd.LoadedChart;
+    FailRead(v, name, "The chart is not in the crane data folder.");
+    return nullptr;
+}
+
+// A chart's own code values and what the strip reads from them.
+struct ChartCodeValues {
+    ConfigurationValues values;
+    float jib = 0, P = 0, Q = 0;
+};
+
+// The chart's own code values, read once for each chart the parse cache
+// gives; a chart without a code has none. The crane data keeps them for
+// the readers after the check. False, with the strip saying why, when the
+// code cannot be read.
+bool ReadChartCode(CapacityStripView& v, const std::string& name,
+                   const std::shared_ptr<const ChartFile>& chartFile, CraneDataState& folder,
+                   ChartCodeValues& out) {
+    if (chartFile->CodeLength <= 0) return true;
+    const ChartAnswers::Code& code = g_chartAnswers.CodeOf(chartFile);
+    folder.ChartParameters = code.values;
+    if (!code.parsed) {
+        FailRead(v, name, code.parsed.error().description);
+        return false;
+    }
+    out.values = code.values;
+    out.jib = out.values.J > 0 ? out.values.J : 0;
+    if (out.values.l != 1) {
+        out.P = out.values.P;
+        out.Q = out.values.Q;
+    }
+    return true;
+}
+
+// Whether the rated capacity lifts the load; true when a message about
+// the capacity or the rigging values stands.
+bool ShowCapacityVerdict(CapacityStripView& v, const ChartRowsRating& e,
+                         const JobSpecification& job, const std::string& problem, float rated) {
+    if (!problem.empty()) {
+        ShowError(v, problem, 9);
+        return true;
+    }
+    if (e.columnChosen && rated >= job.GrossLoadWeight && rated > 0) {
+        PaintChartCells(v, StripColour::Green);
+        v.Rated = true;
+        return false;
+    }
+    if (e.columnChosen && rated != 0) {
+        ShowError(v, SlotText(894, "Load capacity exceeded."), 9);
+        v.Sound = StripSound::Capacity;
+        return true;
+    }
+    ShowError(v, SlotText(1311, "Invalid data column. Choose another value."), 10);
+    return true;
+}
+
+// What the strip's cells read from the crane and from the chart.
+struct StripCellInputs {
+    const Crane& crane;
+    const JobSpecification& job;
+    const RiggingState& rig;
+    const PreferencesState& pr;
+    const ChartFile& chart;
+    int shownRow;
+    const ChartCodeValues& code;
+    const ConfigurationValues& params;
+    ConfigurationValues& folderChartParameters;
+    bool byAngle, luffingJib;
+    float jib, offset, rated;
+};
+
+void FillStripCells(CapacityStripView& v, const StripCellInputs& c) {
+    const CraneChoice& choice = c.crane;
+    const CranePose& pose = c.crane;
+    const CapacityState& cap = c.crane;
+    const RiggingState& rig = c.rig;
+    const double lf = c.pr.LengthFactor;
+    const double wf = c.pr.WeightFactor;
+    // Crane cells. A chart's own jib length (code J) is a fixed jib: on a
+    // luffing-jib crane one rigged on the luffing jib, so both are shown; on
+    // any other crane it is the very jib matched, shown once.
+    const bool jibOnLuffingJib = c.luffingJib && c.code.jib > 0;
+    v.Cells[0] = Num(choice.BoomLength * lf);
+    v.Cells[1] = Num(c.jib * lf);
+    if (jibOnLuffingJib) v.Cells[1] += " + " + Num(choice.FixedJibLength * lf);
+    v.Cells[2] = Num(c.offset);
+    v.Cells[3] = c.byAngle ? Num(pose.BoomAngle) : Num(pose.LoadRadius * lf);
+    v.Cells[4] = Num(c.job.GrossLoadWeight * wf);
+    if (rig.UseRiggingWeights && c.job.LoadWeight != c.job.GrossLoadWeight) {
+        v.CellColours[4] = StripColour::Yellow;
+        v.Cells[4] += "*";
+        v.ToolTips[4] = SlotText(1367, "Load weight includes rigging");
+    }
+    // Chart cells: the governing row.
+    ChartRow shown;
+    if (c.shownRow >= 0) shown = c.chart.Rows[c.shownRow];
+    v.Cells[5] = Num(shown.BoomLength * lf);
+    v.Cells[6] = Num(shown.JibLength * lf);
+    if (jibOnLuffingJib) v.Cells[6] += " + " + Num(c.code.jib * lf);
+    v.Cells[7] =
+        c.code.Q > 0
+            ? Num(c.code.P) + " - " + Num(c.code.Q)
+            : Num(c.shownRow >= 0 ? ShownJibOffset(c.chart, shown, c.params, c.code.values,
+                                                   choice.CraneTypeCode, c.folderChartParameters)
+                                  : shown.JibOffset);
+    v.Cells[8] = c.byAngle ? Num(shown.BoomAngle) : Num(shown.Radius * lf);
+    // A capacity in tonnes is cut, never rounded up, at the shown decimals.
+    v.Cells[9] =
+        c.pr.MetricUnits != 0 ? FormatCapacityInTonnes(c.rated, kNumber) : Num(c.rated * wf);
+    const bool deducted =
+        rig.UseRiggingWeights
+            ? !(rig.RiggingWeights[rigging::AttachedJibDeduction] == 0 &&
+                rig.RiggingWeights[rigging::SafetyFactor] == 100)
+            : (c.crane.AttachedJibOn && rig.RiggingWeights[rigging::AttachedJibDeduction] != 0);
+    if (deducted) {
+        v.Cells[9] += "*";
+        v.ToolTips[9] = SlotText(1366, "Load chart capacity has been adjusted");
+    }
+    if (v.MessageCell != 10)
+        v.Cells[10] = (c.params.i > 0 && cap.DataColumnValue > 0)
+                          ? std::to_string(cap.DataColumnValue)
+                          : cap.DataColumnLetter;
+    if (v.MessageCell == 8) v.Cells[10] = "-";
+}
+
+// Messages naming what the chart lacks; true when one stands (each holds).
+bool ShowWhatChartLacks(CapacityStripView& v, const ChartRowsRating& e, const ChartLiftMatch& m) {
+    if (!e.boomFound) {
+        ShowError(
+            v, SlotText(506, "The selected load chart does not contain the current boom length."),
+            5);
+        v.ShowNextHigherTick = true;
+    } else if (!e.jibFound) {
+        ShowError(v,
+                  SlotText(507, "The selected load chart does not contain the current jib length."),
+                  6);
+    } else if (!e.offsetFound) {
+        ShowError(v,
+                  SlotText(508, "The selected load chart does not contain the current jib offset."),
+                  7);
+    } else if (!m.byAngle && e.accepted && GreaterAtDisplayPrecision(e.minRadius, m.loadRadius)) {
+        // Closer in than the chart's smallest radius: the chart does not
+        // rate the lift, whatever the capacity at that radius.
+        ShowWarning(v, SlotText(1015, "The selected load chart's minimum radius is greater than "
+                                      "the current load radius."));
+        v.Sound = StripSound::LoadRadius;
+    } else if (e.angleMissing) {
+        ShowWarning(
+            v, SlotText(958, "The selected load chart does not contain the current boom angle."));
+        v.Sound = StripSound::None;
+    } else if (!e.positionFound || !e.accepted) {
+        // Beyond the chart's largest radius (or angle): an error, never a warning.
+        ShowError(
+            v,
+            m.byAngle
+                ? SlotText(958, "The selected load chart does not contain the current boom angle.")
+                : SlotText(509,
+                           "The selected load chart does not contain the current load radius."),
+            8);
+        v.Sound = StripSound::LoadRadius;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Percentage cell and line.
+void ShowPercentage(CapacityStripView& v, float chosen, const JobSpecification& job,
+                    RiggingState& rig, bool attachedJibOn, std::int16_t mode, bool messageStands) {
+    const std::string pct = PercentageText(chosen, job.GrossLoadWeight, rig, attachedJibOn);
+    if (messageStands) {
+        v.Percentage = mode <= 0 ? std::string() : pct + "%";
+    } else if (mode <= 0) {
+        v.Tall = false;
+        v.Message.clear();
+        v.MessageKind = StripMessage::None;
+        v.Percentage.clear();
+    } else {
+        v.Percentage = pct + "%";
+        if (mode == 1) {
+            std::string line = SlotText(1525, "% Chart Capacity: ") + pct;
+            if (rig.UseRiggingWeights && rig.RiggingWeights[rigging::AttachedJibDeduction] > 0)
+                line += SlotText(1526,
+                                 "%  (Includes Attached Jib Deduction - Limit currently set at ") +
+                        FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0") + "%)";
+            else if (rig.UseRiggingWeights)
+                line += SlotText(1527, "%  (Limit currently set at ") +
+                        FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0") + "%)";
+            else
+                line += "%";
+            ShowInfo(v, line);
+        } else {
+            v.Tall = false;
+            v.Message.clear();
+            v.MessageKind = StripMessage::None;
+        }
+    }
+}
+
 // Rates `crane` into `v` (a fresh strip). True when a held message stands and
 // none of the lift's inputs changed: then `v` is the strip the message was
 // shown with.
@@ -405,22 +617,8 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     }
 
     const std::string& name = choice.CurrentChartFile;
-    // The chart as the folder holds it now; once its file is gone, the one
-    // the crane's files gave when they were read.
-    std::shared_ptr<const ChartFile> chartFile;
-    if (DataFilePresent(name)) {
-        auto read = CachedChart(name);
-        if (!read) {
-            FailRead(v, name, read.error().description);
-            return false;
-        }
-        chartFile = *read;
-    } else if (cd.LoadedChart && cd.LoadedChartName == name) {
-        chartFile = cd.LoadedChart;
-    } else {
-        FailRead(v, name, "The chart is not in the crane data folder.");
-        return false;
-    }
+    const std::shared_ptr<const ChartFile> chartFile = ChartToRate(v, name, cd);
+    if (!chartFile) return false;
     const ChartFile& chart = *chartFile;
 
     // The chart's header.
@@ -429,27 +627,10 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
               ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile));
     crane.CurrentCraneFile = chart.ConfigFile;
     FindCraneListIndex(folder, chart.ConfigFile);
-    // The chart's own code values, read once for each chart the parse cache
-    // gives; a chart without a code has none. The crane data keeps them for
-    // the readers after the check.
-    ConfigurationValues chartCode;
-    float chartJib = 0, P = 0, Q = 0;
-    if (chart.CodeLength > 0) {
-        const ChartAnswers::Code& code = g_chartAnswers.CodeOf(chartFile);
-        folder.ChartParameters = code.values;
-        if (!code.parsed) {
-            FailRead(v, name, code.parsed.error().description);
-            return false;
-        }
-        chartCode = code.values;
-        chartJib = chartCode.J > 0 ? chartCode.J : 0;
-        if (chartCode.l != 1) {
-            P = chartCode.P;
-            Q = chartCode.Q;
-        }
-    }
+    ChartCodeValues code;
+    if (!ReadChartCode(v, name, chartFile, folder, code)) return false;
 
-    ChartLiftMatch m = LiftMatchRules(type, params, chart.CodeLength > 0 ? &chartCode : nullptr);
+    ChartLiftMatch m = LiftMatchRules(type, params, chart.CodeLength > 0 ? &code.values : nullptr);
     const bool nextHigher = cd.UseNextHigherBoomLength || CraneTraitsOf(type).Tower;
     m.target = TargetBoomLength(chartFile, crane, cd, nextHigher,
                                 params.i > 0 && cap.DataColumnValue >= 0);
@@ -487,147 +668,26 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
     for (int k = 0; k < 4; ++k)
         v.CellColours[k] = StripColour::White;
 
-    const double lf = pr.LengthFactor;
-    const double wf = pr.WeightFactor;
+    // The rigging values are checked as the user set them, before the
+    // deduction writes a limit of 0 back as 100.
     const std::string problem = RiggingValuesProblem(job, rig, crane.AttachedJibOn);
     const float rated = ApplyRiggingDeduction(e.chosen, false, rig, crane.AttachedJibOn);
     v.RatedCapacity = rated;
-    bool capacityMessage = false;
-    if (!problem.empty()) {
-        ShowError(v, problem, 9);
-        capacityMessage = true;
-    } else if (e.columnChosen && rated >= job.GrossLoadWeight && rated > 0) {
-        PaintChartCells(v, StripColour::Green);
-        v.Rated = true;
-    } else if (e.columnChosen && rated != 0) {
-        ShowError(v, SlotText(894, "Load capacity exceeded."), 9);
-        capacityMessage = true;
-        v.Sound = StripSound::Capacity;
-    } else {
-        ShowError(v, SlotText(1311, "Invalid data column. Choose another value."), 10);
-        capacityMessage = true;
-    }
+    const bool capacityMessage = ShowCapacityVerdict(v, e, job, problem, rated);
 
-    // Crane cells. A chart's own jib length (code J) is a fixed jib: on a
-    // luffing-jib crane one rigged on the luffing jib, so both are shown; on
-    // any other crane it is the very jib matched, shown once.
-    const bool jibOnLuffingJib = luffingJib && chartJib > 0;
-    v.Cells[0] = Num(choice.BoomLength * lf);
-    v.Cells[1] = Num(jib * lf);
-    if (jibOnLuffingJib) v.Cells[1] += " + " + Num(choice.FixedJibLength * lf);
-    v.Cells[2] = Num(offset);
-    v.Cells[3] = m.byAngle ? Num(pose.BoomAngle) : Num(pose.LoadRadius * lf);
-    v.Cells[4] = Num(job.GrossLoadWeight * wf);
-    if (rig.UseRiggingWeights && job.LoadWeight != job.GrossLoadWeight) {
-        v.CellColours[4] = StripColour::Yellow;
-        v.Cells[4] += "*";
-        v.ToolTips[4] = SlotText(1367, "Load weight includes rigging");
-    }
-    // Chart cells: the governing row.
-    ChartRow shown;
-    if (shownRow >= 0) shown = chart.Rows[shownRow];
-    v.Cells[5] = Num(shown.BoomLength * lf);
-    v.Cells[6] = Num(shown.JibLength * lf);
-    if (jibOnLuffingJib) v.Cells[6] += " + " + Num(chartJib * lf);
-    v.Cells[7] = Q > 0 ? Num(P) + " - " + Num(Q)
-                       : Num(shownRow >= 0 ? ShownJibOffset(chart, shown, params, chartCode, type,
-                                                            folder.ChartParameters)
-                                           : shown.JibOffset);
-    v.Cells[8] = m.byAngle ? Num(shown.BoomAngle) : Num(shown.Radius * lf);
-    // A capacity in tonnes is cut, never rounded up, at the shown decimals.
-    v.Cells[9] = pr.MetricUnits != 0 ? FormatCapacityInTonnes(rated, kNumber) : Num(rated * wf);
-    const bool deducted =
-        rig.UseRiggingWeights
-            ? !(rig.RiggingWeights[rigging::AttachedJibDeduction] == 0 &&
-                rig.RiggingWeights[rigging::SafetyFactor] == 100)
-            : (crane.AttachedJibOn && rig.RiggingWeights[rigging::AttachedJibDeduction] != 0);
-    if (deducted) {
-        v.Cells[9] += "*";
-        v.ToolTips[9] = SlotText(1366, "Load chart capacity has been adjusted");
-    }
-    if (v.MessageCell != 10)
-        v.Cells[10] = (params.i > 0 && cap.DataColumnValue > 0)
-                          ? std::to_string(cap.DataColumnValue)
-                          : cap.DataColumnLetter;
-    if (v.MessageCell == 8) v.Cells[10] = "-";
+    FillStripCells(v, StripCellInputs{crane, job, rig, pr, chart, shownRow, code, params,
+                                      folder.ChartParameters, m.byAngle, luffingJib, jib, offset,
+                                      rated});
 
-    // Messages naming what the chart lacks; each holds.
-    auto hold = [&] {
+    const bool held = ShowWhatChartLacks(v, e, m);
+    if (held) {
         cap.CapacityCheckHeld = 1;
         v.Rated = false;
-    };
-    bool held = true;
-    if (!e.boomFound) {
-        ShowError(
-            v, SlotText(506, "The selected load chart does not contain the current boom length."),
-            5);
-        v.ShowNextHigherTick = true;
-    } else if (!e.jibFound) {
-        ShowError(v,
-                  SlotText(507, "The selected load chart does not contain the current jib length."),
-                  6);
-    } else if (!e.offsetFound) {
-        ShowError(v,
-                  SlotText(508, "The selected load chart does not contain the current jib offset."),
-                  7);
-    } else if (!m.byAngle && e.accepted && GreaterAtDisplayPrecision(e.minRadius, m.loadRadius)) {
-        // Closer in than the chart's smallest radius: the chart does not
-        // rate the lift, whatever the capacity at that radius.
-        ShowWarning(v, SlotText(1015, "The selected load chart's minimum radius is greater than "
-                                      "the current load radius."));
-        v.Sound = StripSound::LoadRadius;
-    } else if (e.angleMissing) {
-        ShowWarning(
-            v, SlotText(958, "The selected load chart does not contain the current boom angle."));
-        v.Sound = StripSound::None;
-    } else if (!e.positionFound || !e.accepted) {
-        // Beyond the chart's largest radius (or angle): an error, never a warning.
-        ShowError(
-            v,
-            m.byAngle
-                ? SlotText(958, "The selected load chart does not contain the current boom angle.")
-                : SlotText(509,
-                           "The selected load chart does not contain the current load radius."),
-            8);
-        v.Sound = StripSound::LoadRadius;
-    } else {
-        held = false;
-    }
-    if (held) {
-        hold();
         if (v.MessageCell == 8) v.Cells[10] = "-";
     }
 
-    // Percentage cell and line.
-    const std::string pct = PercentageText(e.chosen, job.GrossLoadWeight, rig, crane.AttachedJibOn);
-    const std::int16_t mode = in.PercentageDisplayMode;
-    if (held || capacityMessage) {
-        v.Percentage = mode <= 0 ? std::string() : pct + "%";
-    } else if (mode <= 0) {
-        v.Tall = false;
-        v.Message.clear();
-        v.MessageKind = StripMessage::None;
-        v.Percentage.clear();
-    } else {
-        v.Percentage = pct + "%";
-        if (mode == 1) {
-            std::string line = SlotText(1525, "% Chart Capacity: ") + pct;
-            if (rig.UseRiggingWeights && rig.RiggingWeights[rigging::AttachedJibDeduction] > 0)
-                line += SlotText(1526,
-                                 "%  (Includes Attached Jib Deduction - Limit currently set at ") +
-                        FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0") + "%)";
-            else if (rig.UseRiggingWeights)
-                line += SlotText(1527, "%  (Limit currently set at ") +
-                        FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0") + "%)";
-            else
-                line += "%";
-            ShowInfo(v, line);
-        } else {
-            v.Tall = false;
-            v.Message.clear();
-            v.MessageKind = StripMessage::None;
-        }
-    }
+    ShowPercentage(v, e.chosen, job, rig, crane.AttachedJibOn, in.PercentageDisplayMode,
+                   held || capacityMessage);
     // The inputs as they stand now (a limit of 0 was written back as 100).
     if (held)
         cap.HeldRating = std::make_shared<const CapacityHold>(

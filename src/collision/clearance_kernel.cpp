@@ -146,27 +146,38 @@ std::vector<int> PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>
         double x, y;
         int id;
     };
-    std::vector<P2> p;
-    p.reserve(ids.size());
-    for (int i : ids)
-        p.push_back({Dot(pts[i], u), Dot(pts[i], v), i});
-    std::sort(p.begin(), p.end(), [](const P2& a, const P2& b) {
+    // A face has a handful of corners: its working lists stay on the stack.
+    constexpr std::size_t kOnStack = 32;
+    std::array<P2, kOnStack> pStack;
+    std::array<P2, 2 * kOnStack> hStack;
+    std::vector<P2> pHeap, hHeap;
+    const std::size_t count = ids.size();
+    if (count > kOnStack) {
+        pHeap.resize(count);
+        hHeap.resize(2 * count);
+    }
+    P2* const p = count > kOnStack ? pHeap.data() : pStack.data();
+    P2* const h = count > kOnStack ? hHeap.data() : hStack.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3& q = pts[static_cast<std::size_t>(ids[i])];
+        p[i] = {Dot(q, u), Dot(q, v), ids[i]};
+    }
+    std::sort(p, p + count, [](const P2& a, const P2& b) {
         if (a.x != b.x) return a.x < b.x;
         if (a.y != b.y) return a.y < b.y;
         return a.id < b.id;
     });
-    if (p.size() < 3) {
+    if (count < 3) {
         std::vector<int> out;
-        for (auto& q : p)
-            out.push_back(q.id);
+        for (std::size_t i = 0; i < count; ++i)
+            out.push_back(p[i].id);
         return out;
     }
     auto cross = [](const P2& o, const P2& a, const P2& b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
-    std::vector<P2> h(2 * p.size());
     std::size_t k = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         while (k >= 2) {
             const double len = std::hypot(p[i].x - h[k - 2].x, p[i].y - h[k - 2].y);
             if (cross(h[k - 2], h[k - 1], p[i]) <= tol * len)
@@ -176,7 +187,7 @@ std::vector<int> PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>
         }
         h[k++] = p[i];
     }
-    for (std::size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
+    for (std::size_t i = count - 1, t = k + 1; i-- > 0;) {
         while (k >= t) {
             const double len = std::hypot(p[i].x - h[k - 2].x, p[i].y - h[k - 2].y);
             if (cross(h[k - 2], h[k - 1], p[i]) <= tol * len)
@@ -186,10 +197,10 @@ std::vector<int> PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>
         }
         h[k++] = p[i];
     }
-    h.resize(k - 1);
     std::vector<int> out;
-    for (auto& q : h)
-        out.push_back(q.id);
+    out.reserve(k - 1);
+    for (std::size_t i = 0; i + 1 < k; ++i)
+        out.push_back(h[i].id);
     return out;
 }
 
@@ -602,6 +613,10 @@ ClosestPair ClosestPointsOfSegments(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1) {
 // ---- shapes -----------------------------------------------------------------
 
 ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
+    return Hull(input, nullptr);
+}
+
+ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input, SolidPlan* plan) {
     ConvexShape s;
     s.kind_ = Kind::Polytope;
     if (input.empty()) {
@@ -631,6 +646,7 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
     s.tolerance_ = tol;
 
     std::vector<Vec3> pts;
+    pts.reserve(input.size());
     for (const Vec3& p : input) {
         bool dup = false;
         for (const Vec3& q : pts)
@@ -715,7 +731,7 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
     // all but coplanar in fours), the solid keeps its points only and is
     // measured by its support alone, which needs no faces.
     s.dimension_ = 3;
-    if (!s.BuildSolid(pts, tol)) {
+    if (!s.BuildSolid(pts, tol, plan)) {
         s.vertices_ = pts;
         s.faces_.clear();
         s.edges_.clear();
@@ -726,24 +742,45 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
 
 // Every plane through three points with all points on one side (within
 // faceTol) is a face; false when the faces do not close into a solid.
-bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol) {
+bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan* plan) {
     vertices_.clear();
     faces_.clear();
     edges_.clear();
-    std::vector<Face> faces;
-    std::vector<char> used(pts.size(), 0);
+    SolidPlan scratch;
+    SolidPlan& w = plan ? *plan : scratch;
     const std::size_t m = pts.size();
+    // Witnesses name points by one byte; a larger set is searched in full.
+    constexpr std::size_t kNoWitness = 0xFF;
+    const bool witnessed = plan && m < kNoWitness;
+    if (witnessed)
+        w.cutWitnesses.resize(m * (m - 1) * (m - 2) / 6, {static_cast<std::uint8_t>(kNoWitness),
+                                                          static_cast<std::uint8_t>(kNoWitness)});
+    std::vector<Face> faces;
+    faces.reserve(2 * m); // a hull of m points has at most 2m - 4 faces
+    w.used.assign(m, 0);
+    std::size_t triple = 0;
     for (std::size_t i = 0; i < m; ++i)
         for (std::size_t j = i + 1; j < m; ++j)
-            for (std::size_t k = j + 1; k < m; ++k) {
+            for (std::size_t k = j + 1; k < m; ++k, ++triple) {
                 Vec3 nn = Cross(pts[j] - pts[i], pts[k] - pts[i]);
                 const double nl = Length(nn);
                 if (nl <= faceTol * std::max(Length(pts[j] - pts[i]), Length(pts[k] - pts[i])))
                     continue;
                 nn = (1.0 / nl) * nn;
+                if (witnessed) {
+                    // A point beyond each side: the plane cuts the solid, as
+                    // the search over every point below would find.
+                    const auto& cw = w.cutWitnesses[triple];
+                    if (cw[0] < m && cw[1] < m && Dot(nn, pts[cw[0]] - pts[i]) > 10 * faceTol &&
+                        Dot(nn, pts[cw[1]] - pts[i]) < -10 * faceTol)
+                        continue;
+                }
                 double mx = -kInf, mn = kInf;
-                for (const Vec3& p : pts) {
-                    const double sd = Dot(nn, p - pts[i]);
+                std::size_t highest = 0, lowest = 0;
+                for (std::size_t q = 0; q < m; ++q) {
+                    const double sd = Dot(nn, pts[q] - pts[i]);
+                    if (sd > mx) highest = q;
+                    if (sd < mn) lowest = q;
                     mx = std::max(mx, sd);
                     mn = std::min(mn, sd);
                 }
@@ -751,6 +788,9 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol) {
                 } else if (mn >= -10 * faceTol) {
                     nn = Vec3{} - nn;
                 } else {
+                    if (witnessed)
+                        w.cutWitnesses[triple] = {static_cast<std::uint8_t>(highest),
+                                                  static_cast<std::uint8_t>(lowest)};
                     continue;
                 }
                 const double off = Dot(nn, pts[i]);
@@ -759,23 +799,24 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol) {
                     if (Dot(f.normal, nn) > 1 - 1e-9 && std::fabs(f.offset - off) <= 100 * faceTol)
                         dup = true;
                 if (dup) continue;
-                std::vector<int> on;
+                w.onPlane.clear();
                 for (std::size_t q = 0; q < m; ++q)
                     if (std::fabs(Dot(nn, pts[q]) - off) <= 10 * faceTol)
-                        on.push_back(static_cast<int>(q));
-                std::vector<int> loop = PlanarHull(pts, on, nn, faceTol);
+                        w.onPlane.push_back(static_cast<int>(q));
+                std::vector<int> loop = PlanarHull(pts, w.onPlane, nn, faceTol);
                 if (loop.size() < 3) continue;
                 Face f;
-                f.loop = loop;
+                f.loop = std::move(loop);
                 f.normal = nn;
                 f.offset = off;
-                faces.push_back(f);
-                for (int id : loop)
-                    used[static_cast<std::size_t>(id)] = 1;
+                for (int id : f.loop)
+                    w.used[static_cast<std::size_t>(id)] = 1;
+                faces.push_back(std::move(f));
             }
     // Closed: every edge of a face loop is run once each way, and
     // V - E + F = 2.
-    std::vector<std::array<int, 2>> directed;
+    auto& directed = w.directed;
+    directed.clear();
     for (const Face& f : faces)
         for (std::size_t i = 0; i < f.loop.size(); ++i)
             directed.push_back({f.loop[i], f.loop[(i + 1) % f.loop.size()]});
@@ -787,21 +828,22 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol) {
         if (!std::binary_search(directed.begin(), directed.end(), back)) return false;
     }
     std::size_t vertexCount = 0;
-    for (char c : used)
+    for (char c : w.used)
         vertexCount += c ? 1 : 0;
     const std::size_t edgeCount = directed.size() / 2;
     if (vertexCount + faces.size() != edgeCount + 2) return false;
     // Keep only the points on the hull, renumbered in their input order.
-    std::vector<int> newId(m, -1);
+    w.newId.assign(m, -1);
+    vertices_.reserve(vertexCount);
     for (std::size_t i = 0; i < m; ++i)
-        if (used[i]) {
-            newId[i] = static_cast<int>(vertices_.size());
+        if (w.used[i]) {
+            w.newId[i] = static_cast<int>(vertices_.size());
             vertices_.push_back(pts[i]);
         }
+    edges_.reserve(edgeCount);
     for (Face& f : faces) {
         for (int& id : f.loop)
-            id = newId[static_cast<std::size_t>(id)];
-        faces_.push_back(f);
+            id = w.newId[static_cast<std::size_t>(id)];
         for (std::size_t i = 0; i < f.loop.size(); ++i) {
             int a = f.loop[i], b = f.loop[(i + 1) % f.loop.size()];
             if (a > b) std::swap(a, b);
@@ -811,6 +853,7 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol) {
             if (!dup) edges_.push_back({a, b});
         }
     }
+    faces_ = std::move(faces);
     return true;
 }
 

@@ -66,9 +66,26 @@ class ConvexShape {
 public:
     enum class Kind : std::uint8_t { Polytope, Cylinder };
 
+    // What building a solid found out about each plane through three of its
+    // points, kept by whoever builds the hull of the same part again in a
+    // new pose: for a plane that cut the solid, the two points that lay on
+    // either side of it. Built again, such a plane is tried against those
+    // two first, and every other plane is searched as before; a plan only
+    // shortens the road, so the solid is the same, bit for bit, with or
+    // without one (or with one made for other points). It also keeps the
+    // working lists of the build, so a hull built again allocates none.
+    struct SolidPlan {
+        std::vector<std::array<std::uint8_t, 2>> cutWitnesses;
+        std::vector<char> used;
+        std::vector<int> onPlane, loop, newId;
+        std::vector<std::array<int, 2>> directed;
+    };
+
     // The hull of `points` (at least one point). A point that is not a number
     // or lies beyond 1e100 makes the shape unmeasurable.
     static ConvexShape Hull(const std::vector<Vec3>& points);
+    // The same, taking and updating the plan of the part's last build.
+    static ConvexShape Hull(const std::vector<Vec3>& points, SolidPlan* plan);
     static ConvexShape Segment(Vec3 a, Vec3 b);
     // The ball of radius r about c: the point c with r as its allowance. A
     // radius that is not a number or below 0 makes it unmeasurable.
@@ -149,7 +166,7 @@ public:
 private:
     void FinishBounds();
     void MakeUnmeasurable();
-    bool BuildSolid(const std::vector<Vec3>& pts, double faceTol);
+    bool BuildSolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan* plan);
     Kind kind_ = Kind::Polytope;
     int dimension_ = 0;
     bool measurable_ = true;

@@ -21,18 +21,27 @@ constexpr std::size_t kMostHullsKept = 8192;
 static_assert(sizeof(Vec3) == 3 * sizeof(double), "a point's bytes are its three numbers");
 
 ConvexShape HullMemo::Hull(const std::vector<Vec3>& points) {
+    // Every hull asked for takes a place in the order, found or built.
+    const std::size_t place = nextPlan_++;
     // The points' own bytes: equal keys are equal corners, bit for bit.
-    std::string key(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vec3));
+    std::string& key = probe_;
+    key.assign(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vec3));
     if (auto it = current_.find(key); it != current_.end()) return it->second;
     if (auto it = previous_.find(key); it != previous_.end()) {
         auto node = previous_.extract(it);
         return current_.insert(std::move(node)).position->second;
     }
     if (current_.size() >= kMostHullsKept) current_.clear();
-    return current_.emplace(std::move(key), ConvexShape::Hull(points)).first->second;
+    ConvexShape::SolidPlan* plan = nullptr;
+    if (place < kMostHullsKept) {
+        if (plans_.size() <= place) plans_.resize(place + 1);
+        plan = &plans_[place];
+    }
+    return current_.emplace(key, ConvexShape::Hull(points, plan)).first->second;
 }
 
 void HullMemo::NewCheck() {
+    nextPlan_ = 0;
     previous_ = std::move(current_);
     current_.clear();
 }

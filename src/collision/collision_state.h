@@ -53,6 +53,9 @@ struct ClearanceLineList {
 // that hull again (the hull of the same points is the same solid), so the
 // parts of a crane that did not move since the last redraw, and a load met
 // by many parts, are built once. Holds at most the hulls of two checks.
+// A part that moved is built again with the plan its place in the check's
+// order kept from the last check (the same part, as a redraw measures its
+// parts in the same order), which spares most of the search for its faces.
 class HullMemo {
 public:
     // ConvexShape::Hull(points), built or taken again.
@@ -65,6 +68,9 @@ public:
 
 private:
     std::unordered_map<std::string, ConvexShape> current_, previous_;
+    std::vector<ConvexShape::SolidPlan> plans_;
+    std::string probe_; // the key looked up, kept for its room
+    std::size_t nextPlan_ = 0;
 };
 
 // What the crane-to-crane test found for each pair of cranes, with a copy of

@@ -410,6 +410,161 @@ void Keep(const CollisionState& s, CranePairMemo& memo, int n, const std::vector
     }
 }
 
+// What one pair of cranes reads: its least clearance and the line that
+// shows it, whether it collides, and which solids of each crane collide.
+struct PairReading {
+    float best = kNothingFound;
+    Line line;
+    bool collided = false;
+    std::vector<char> hitI, hitJ;
+};
+
+// A crane's bounds; no numbers when a solid's box is none, so that every
+// solid of the other crane is measured against that solid.
+void CraneBounds(const CraneShapes& v, Vec3& lo, Vec3& hi) {
+    lo = {1e300, 1e300, 1e300};
+    hi = {-1e300, -1e300, -1e300};
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        if (!v.finite(k)) {
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            lo = hi = {nan, nan, nan};
+            return;
+        }
+        const Vec3 &l = v.lower(k), &h = v.upper(k);
+        lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
+        hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
+    }
+}
+
+// Measures the pair (si, sj) afresh into `reading`, whose hit marks are
+// sized to the two cranes' solids; `treeJ` holds sj's solids.
+void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
+                 const MeasureInputs& in, PairReading& reading) {
+    float& best = reading.best;
+    Line& line = reading.line;
+    bool& pairCollided = reading.collided;
+    std::vector<char>& hitI = reading.hitI;
+    std::vector<char>& hitJ = reading.hitJ;
+    const double scale = in.view.DrawingScale;
+    const float radius = 0.5f;
+    // Whether solids whose bounds lie `bound` feet apart could still lower
+    // or tie `sofar`, or collide.
+    const auto couldMatter = [&](double bound, float sofar) {
+        const float boundClearance =
+            ClearanceFromDistance(static_cast<float>(bound * (1 - 1e-6)), radius);
+        return !(boundClearance > sofar && boundClearance > in.CollisionClearance);
+    };
+    // Every pair whose bounds lie near enough to lower or tie the
+    // best clearance, or to collide, is measured; ties go to the
+    // first pair in (m, q) order, as measuring every pair in that
+    // order would give them. A solid's gap to the other crane's
+    // bounds is at most its gap to any solid of it, so with the first
+    // crane's solids taken in order of that gap, the first solid too
+    // far ends the run; for each, the second crane's tree gives the
+    // solids near enough.
+    Vec3 loI, hiI, loJ, hiJ;
+    CraneBounds(si, loI, hiI);
+    CraneBounds(sj, loJ, hiJ);
+    struct Near {
+        double gap; // feet
+        std::size_t index;
+    };
+    std::vector<Near> nearI, nearJ;
+    nearI.reserve(si.size());
+    nearJ.reserve(sj.size());
+    for (std::size_t m = 0; m < si.size(); ++m)
+        nearI.push_back({BoundsGap(si.lower(m), si.upper(m), loJ, hiJ) * scale, m});
+    for (std::size_t q = 0; q < sj.size(); ++q)
+        nearJ.push_back({BoundsGap(sj.lower(q), sj.upper(q), loI, hiI) * scale, q});
+    // A solid whose gap is no number (it cannot be measured) comes
+    // first, so it is measured against every solid of the other
+    // crane, as every pair measured would have it.
+    const auto nearer = [](const Near& a, const Near& b) {
+        const bool aNan = std::isnan(a.gap), bNan = std::isnan(b.gap);
+        if (aNan != bNan) return aNan;
+        if (!aNan && a.gap != b.gap) return a.gap < b.gap;
+        return a.index < b.index;
+    };
+    if (!nearI.empty())
+        std::iter_swap(nearI.begin(), std::min_element(nearI.begin(), nearI.end(), nearer));
+    if (!nearJ.empty())
+        std::iter_swap(nearJ.begin(), std::min_element(nearJ.begin(), nearJ.end(), nearer));
+    std::size_t bestM = 0, bestQ = 0;
+    const auto measure = [&](std::size_t m, std::size_t q) {
+        const ClosestPair p = MeasureShapes(si[m], sj[q]);
+        const float d = static_cast<float>(p.distance * scale);
+        const float cl = ClearanceFromDistance(d, radius);
+        if (cl < best ||
+            (cl == best && best < kNothingFound && (m < bestM || (m == bestM && q < bestQ)))) {
+            best = cl;
+            bestM = m;
+            bestQ = q;
+            line = {P(p.onFirst), P(p.onSecond)};
+        }
+        if (cl <= in.CollisionClearance) {
+            pairCollided = true;
+            hitI[m] = hitJ[q] = 1;
+        }
+    };
+    // The pair nearest the other crane first, for a small best early.
+    const bool seeded = !nearI.empty() && !nearJ.empty();
+    if (seeded) measure(nearI.front().index, nearJ.front().index);
+    // The run below takes the first crane's solids in order of their
+    // gap and ends at the first too far for the best so far. The best
+    // only falls, so a solid too far now is too far then, and so are
+    // all after it: those are dropped before the order is made, which
+    // leaves the run the same.
+    if (!nearI.empty()) {
+        const auto kept = std::partition(nearI.begin() + 1, nearI.end(),
+                                         [&](const Near& a) { return couldMatter(a.gap, best); });
+        std::sort(nearI.begin() + 1, kept, nearer);
+        nearI.erase(kept, nearI.end());
+    }
+    // The squared box gap, in drawing units, beyond which no pair can
+    // lower or tie the best or collide: a little wider than the
+    // distance whose clearance is the larger of the two, so that
+    // couldMatter decides every pair near that edge.
+    // Worked out again only when the best has changed.
+    bool reachKnown = false;
+    float reachFor = 0;
+    double reachSquared = 0, reachUnits = 0;
+    const auto reach2 = [&] {
+        if (reachKnown && best == reachFor) return reachSquared;
+        const double most =
+            std::max(static_cast<double>(best), static_cast<double>(in.CollisionClearance));
+        if (std::isnan(most) || !(scale > 0)) {
+            reachKnown = false;
+            reachUnits = reachSquared = std::numeric_limits<double>::infinity();
+            return reachSquared;
+        }
+        const double feet = std::sqrt(std::max(most, 0.0) * std::max(most, 0.0) +
+                                      static_cast<double>(radius) * radius) *
+                                (1 + 1e-4) +
+                            1e-6;
+        reachUnits = feet / scale;
+        reachSquared = reachUnits * reachUnits;
+        reachKnown = true;
+        reachFor = best;
+        return reachSquared;
+    };
+    for (const Near& a : nearI) {
+        if (!couldMatter(a.gap, best)) break;
+        const Vec3 &la = si.lower(a.index), &ua = si.upper(a.index);
+        treeJ.Near(la, ua, reach2, [&](std::size_t q) {
+            if (seeded && a.index == nearI.front().index && q == nearJ.front().index) return;
+            const double bound = BoundsGap(la, ua, sj.lower(q), sj.upper(q)) * scale;
+            if (!couldMatter(bound, best)) return;
+            const ConvexShape &sa = si[a.index], &sb = sj[q];
+            // A cylinder's axis tells far more than its box.
+            if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
+            // Then planes between them, for parts lying askew.
+            reach2();
+            if (!couldMatter(SeparationGap(sa, sb, reachUnits) * scale, best)) return;
+            measure(a.index, q);
+        });
+    }
+}
+
 } // namespace
 
 std::vector<ConvexShape> CraneSolids(const CollisionState& s, int crane) {
@@ -456,30 +611,6 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             std::make_unique<SolidBoxTree>(solids[static_cast<std::size_t>(k)]);
     std::vector<Line> nearestLine(static_cast<std::size_t>(n) + 1);
     const double scale = in.view.DrawingScale;
-    const float radius = 0.5f;
-    // Whether solids whose bounds lie `bound` feet apart could still lower
-    // or tie `best`, or collide.
-    const auto couldMatter = [&](double bound, float best) {
-        const float boundClearance =
-            ClearanceFromDistance(static_cast<float>(bound * (1 - 1e-6)), radius);
-        return !(boundClearance > best && boundClearance > in.CollisionClearance);
-    };
-    // A crane's bounds; no numbers when a solid's box is none, so that every
-    // solid of the other crane is measured against that solid.
-    auto bounds = [](const CraneShapes& v, Vec3& lo, Vec3& hi) {
-        lo = {1e300, 1e300, 1e300};
-        hi = {-1e300, -1e300, -1e300};
-        for (std::size_t k = 0; k < v.size(); ++k) {
-            if (!v.finite(k)) {
-                const double nan = std::numeric_limits<double>::quiet_NaN();
-                lo = hi = {nan, nan, nan};
-                return;
-            }
-            const Vec3 &l = v.lower(k), &h = v.upper(k);
-            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
-            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
-        }
-    };
     // Which cranes' solids and segments are, bit for bit, those the memo
     // keeps; the pairs measured afresh, kept once every pair is measured.
     CranePairMemo& memo = s.CranePairs;
@@ -504,120 +635,15 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 hitI = kept->hitI;
                 hitJ = kept->hitJ;
             } else {
-                // Every pair whose bounds lie near enough to lower or tie the
-                // best clearance, or to collide, is measured; ties go to the
-                // first pair in (m, q) order, as measuring every pair in that
-                // order would give them. A solid's gap to the other crane's
-                // bounds is at most its gap to any solid of it, so with the first
-                // crane's solids taken in order of that gap, the first solid too
-                // far ends the run; for each, the second crane's tree gives the
-                // solids near enough.
-                Vec3 loI, hiI, loJ, hiJ;
-                bounds(si, loI, hiI);
-                bounds(sj, loJ, hiJ);
-                struct Near {
-                    double gap; // feet
-                    std::size_t index;
-                };
-                std::vector<Near> nearI, nearJ;
-                nearI.reserve(si.size());
-                nearJ.reserve(sj.size());
-                for (std::size_t m = 0; m < si.size(); ++m)
-                    nearI.push_back({BoundsGap(si.lower(m), si.upper(m), loJ, hiJ) * scale, m});
-                for (std::size_t q = 0; q < sj.size(); ++q)
-                    nearJ.push_back({BoundsGap(sj.lower(q), sj.upper(q), loI, hiI) * scale, q});
-                // A solid whose gap is no number (it cannot be measured) comes
-                // first, so it is measured against every solid of the other
-                // crane, as every pair measured would have it.
-                const auto nearer = [](const Near& a, const Near& b) {
-                    const bool aNan = std::isnan(a.gap), bNan = std::isnan(b.gap);
-                    if (aNan != bNan) return aNan;
-                    if (!aNan && a.gap != b.gap) return a.gap < b.gap;
-                    return a.index < b.index;
-                };
-                if (!nearI.empty())
-                    std::iter_swap(nearI.begin(),
-                                   std::min_element(nearI.begin(), nearI.end(), nearer));
-                if (!nearJ.empty())
-                    std::iter_swap(nearJ.begin(),
-                                   std::min_element(nearJ.begin(), nearJ.end(), nearer));
-                std::size_t bestM = 0, bestQ = 0;
-                const auto measure = [&](std::size_t m, std::size_t q) {
-                    const ClosestPair p = MeasureShapes(si[m], sj[q]);
-                    const float d = static_cast<float>(p.distance * scale);
-                    const float cl = ClearanceFromDistance(d, radius);
-                    if (cl < best || (cl == best && best < kNothingFound &&
-                                      (m < bestM || (m == bestM && q < bestQ)))) {
-                        best = cl;
-                        bestM = m;
-                        bestQ = q;
-                        line = {P(p.onFirst), P(p.onSecond)};
-                    }
-                    if (cl <= in.CollisionClearance) {
-                        pairCollided = true;
-                        hitI[m] = hitJ[q] = 1;
-                    }
-                };
-                // The pair nearest the other crane first, for a small best early.
-                const bool seeded = !nearI.empty() && !nearJ.empty();
-                if (seeded) measure(nearI.front().index, nearJ.front().index);
-                // The run below takes the first crane's solids in order of their
-                // gap and ends at the first too far for the best so far. The best
-                // only falls, so a solid too far now is too far then, and so are
-                // all after it: those are dropped before the order is made, which
-                // leaves the run the same.
-                if (!nearI.empty()) {
-                    const auto kept =
-                        std::partition(nearI.begin() + 1, nearI.end(),
-                                       [&](const Near& a) { return couldMatter(a.gap, best); });
-                    std::sort(nearI.begin() + 1, kept, nearer);
-                    nearI.erase(kept, nearI.end());
-                }
-                // The squared box gap, in drawing units, beyond which no pair can
-                // lower or tie the best or collide: a little wider than the
-                // distance whose clearance is the larger of the two, so that
-                // couldMatter decides every pair near that edge.
-                // Worked out again only when the best has changed.
-                bool reachKnown = false;
-                float reachFor = 0;
-                double reachSquared = 0, reachUnits = 0;
-                const auto reach2 = [&] {
-                    if (reachKnown && best == reachFor) return reachSquared;
-                    const double most = std::max(static_cast<double>(best),
-                                                 static_cast<double>(in.CollisionClearance));
-                    if (std::isnan(most) || !(scale > 0)) {
-                        reachKnown = false;
-                        reachUnits = reachSquared = std::numeric_limits<double>::infinity();
-                        return reachSquared;
-                    }
-                    const double feet = std::sqrt(std::max(most, 0.0) * std::max(most, 0.0) +
-                                                  static_cast<double>(radius) * radius) *
-                                            (1 + 1e-4) +
-                                        1e-6;
-                    reachUnits = feet / scale;
-                    reachSquared = reachUnits * reachUnits;
-                    reachKnown = true;
-                    reachFor = best;
-                    return reachSquared;
-                };
-                const SolidBoxTree& treeJ = *trees[static_cast<std::size_t>(j)];
-                for (const Near& a : nearI) {
-                    if (!couldMatter(a.gap, best)) break;
-                    const Vec3 &la = si.lower(a.index), &ua = si.upper(a.index);
-                    treeJ.Near(la, ua, reach2, [&](std::size_t q) {
-                        if (seeded && a.index == nearI.front().index && q == nearJ.front().index)
-                            return;
-                        const double bound = BoundsGap(la, ua, sj.lower(q), sj.upper(q)) * scale;
-                        if (!couldMatter(bound, best)) return;
-                        const ConvexShape &sa = si[a.index], &sb = sj[q];
-                        // A cylinder's axis tells far more than its box.
-                        if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
-                        // Then planes between them, for parts lying askew.
-                        reach2();
-                        if (!couldMatter(SeparationGap(sa, sb, reachUnits) * scale, best)) return;
-                        measure(a.index, q);
-                    });
-                }
+                PairReading reading;
+                reading.hitI.assign(si.size(), 0);
+                reading.hitJ.assign(sj.size(), 0);
+                MeasurePair(si, sj, *trees[static_cast<std::size_t>(j)], in, reading);
+                best = reading.best;
+                line = reading.line;
+                pairCollided = reading.collided;
+                hitI = std::move(reading.hitI);
+                hitJ = std::move(reading.hitJ);
             }
             if (pairCollided) r.collided = true;
             if (!kept)

@@ -7,6 +7,7 @@
 #include "settings/program_values.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -421,17 +422,35 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
     for (std::int32_t i : loose_)
         take(i);
     if (!nodes_.empty()) {
-        std::vector<std::int32_t> stack{0};
-        while (!stack.empty()) {
-            const Node& nd = nodes_[static_cast<std::size_t>(stack.back())];
-            stack.pop_back();
+        // The nodes waiting are about one a level of the tree: a fixed stack
+        // holds them, and a deeper tree goes on in a list of its own.
+        std::array<std::int32_t, 64> fixed;
+        std::vector<std::int32_t> spilled;
+        std::size_t waiting = 0;
+        auto push = [&](std::int32_t n) {
+            if (waiting < fixed.size())
+                fixed[waiting] = n;
+            else
+                spilled.push_back(n);
+            ++waiting;
+        };
+        auto pop = [&] {
+            --waiting;
+            if (waiting < fixed.size()) return fixed[waiting];
+            const std::int32_t n = spilled.back();
+            spilled.pop_back();
+            return n;
+        };
+        push(0);
+        while (waiting > 0) {
+            const Node& nd = nodes_[static_cast<std::size_t>(pop())];
             if (BoundsGap(lo, hi, nd.lo, nd.hi) > reach) continue;
             if (nd.left < 0) {
                 for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k)
                     take(order_[static_cast<std::size_t>(k)]);
             } else {
-                stack.push_back(nd.right);
-                stack.push_back(nd.left);
+                push(nd.right);
+                push(nd.left);
             }
         }
     }

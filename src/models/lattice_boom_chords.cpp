@@ -29,4 +29,21 @@ void SetLatticeBoomChordPoints(const std::vector<float>& sv, float Lb, LatticeCr
         P(d.BoomChordStart(), -d.BoomChordDepth(), -d.BoomChordHalfWidth());
 }
 
+void SetJibChordPoints(float tipX, bool withJib, const JibChordSizes& s, std::span<Point4> tip) {
+    if (withJib) {
+        const float head = tipX - s.EndShortOfTip;
+        tip[JibChordTopLeftHead] = P(head, s.Height, s.HalfWidth);
+        tip[JibChordTopRightHead] = P(head, s.Height, -s.HalfWidth);
+        tip[JibChordBottomLeftHead] = P(head, -s.Depth, s.HalfWidth);
+        tip[JibChordBottomRightHead] = P(head, -s.Depth, -s.HalfWidth);
+        tip[JibChordTopLeftButt] = P(s.Start, s.Height, s.HalfWidth);
+        tip[JibChordTopRightButt] = P(s.Start, s.Height, -s.HalfWidth);
+        tip[JibChordBottomLeftButt] = P(s.Start, -s.Depth, s.HalfWidth);
+        tip[JibChordBottomRightButt] = P(s.Start, -s.Depth, -s.HalfWidth);
+    } else {
+        for (int k = JibChordTopLeftHead; k <= JibChordBottomRightButt; ++k)
+            tip[static_cast<std::size_t>(k)] = P(0.0f, 0.0f, 0.0f);
+    }
+}
+
 } // namespace veltrano

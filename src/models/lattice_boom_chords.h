@@ -1,7 +1,9 @@
 #pragma once
-// The main boom's chords, which every lattice type lays out alike.
+// The main boom's chords, which every lattice type lays out alike, and a
+// fixed jib's chords, laid out alike wherever the jib is carried.
 #include "geometry/lattice_points.h"
 
+#include <span>
 #include <vector>
 
 namespace veltrano {
@@ -12,5 +14,20 @@ namespace veltrano {
 // `boomLength`.
 void SetLatticeBoomChordPoints(const std::vector<float>& scaled, float boomLength,
                                LatticeCranePoints& points);
+
+// The sizes a fixed jib's chords are set out by (drawing units).
+struct JibChordSizes {
+    float EndShortOfTip = 0.0f; // the chords' heads short of the jib tip
+    float Height = 0.0f;        // the upper chords above the jib axis
+    float Depth = 0.0f;         // the lower chords below it
+    float HalfWidth = 0.0f;     // each side of the centre plane
+    float Start = 0.0f;         // the chords' butts from the jib foot
+};
+
+// A fixed jib's chords (jib frame) into the slots JibChordTopLeftHead to
+// JibChordBottomRightButt of `chain`, their heads short of the jib tip at
+// `tipX`; without a jib all of them at the jib's foot.
+void SetJibChordPoints(float tipX, bool withJib, const JibChordSizes& sizes,
+                       std::span<Point4> chain);
 
 } // namespace veltrano

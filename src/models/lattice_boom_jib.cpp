@@ -14,6 +14,20 @@ Point4 P(float x, float y, float z) {
 
 } // namespace
 
+float JibBackstayAnchorAlongBoom(bool atChordButt, float boomLength, float jibLength,
+                                 double drawingScale, float boomUnits, float chordStart,
+                                 float chordEndShortOfTip) {
+    if (atChordButt) return chordStart;
+    if (boomLength * 0.25f < jibLength) {
+        const float x = static_cast<float>((boomLength - jibLength) / drawingScale);
+        if (x < chordStart) return chordStart;
+        if (boomUnits - chordEndShortOfTip < x) return boomUnits - chordEndShortOfTip;
+        return x;
+    }
+    return boomUnits * 0.25f < chordEndShortOfTip ? boomUnits - chordEndShortOfTip
+                                                  : boomUnits * 0.75f;
+}
+
 void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vector<float>& sv,
                                      float pinDrop, std::int16_t variant) {
     CraneModelState& m = *c.Model;
@@ -33,7 +47,6 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;
-    auto& tip = q.BoomTipChain;
 
     // Jib group; without a jib its chords collapse onto the boom-tip point and
     // the jib-only points keep what they held.
@@ -47,20 +60,16 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
         q.JibTipCentre = P(static_cast<float>(FJL / DS), 0.0f, 0.0f);
         q.JibTipLeft = P(q.JibTipCentre.x, 0.0f, d.JibTipHalfWidth());
         q.JibTipRight = P(q.JibTipCentre.x, 0.0f, -d.JibTipHalfWidth());
-        const float head = q.JibTipCentre.x - d.JibChordEndShortOfTip();
-        tip[JibChordTopLeftHead] = P(head, d.JibChordHeight(), d.JibHalfWidth());
-        tip[JibChordTopRightHead] = P(head, d.JibChordHeight(), -d.JibHalfWidth());
-        tip[JibChordBottomLeftHead] = P(head, -d.JibChordDepth(), d.JibHalfWidth());
-        tip[JibChordBottomRightHead] = P(head, -d.JibChordDepth(), -d.JibHalfWidth());
-        tip[JibChordTopLeftButt] = P(d.JibChordStart(), d.JibChordHeight(), d.JibHalfWidth());
-        tip[JibChordTopRightButt] = P(d.JibChordStart(), d.JibChordHeight(), -d.JibHalfWidth());
-        tip[JibChordBottomLeftButt] = P(d.JibChordStart(), -d.JibChordDepth(), d.JibHalfWidth());
-        tip[JibChordBottomRightButt] = P(d.JibChordStart(), -d.JibChordDepth(), -d.JibHalfWidth());
     } else {
         q.JibTipCentre = P(0.0f, 0.0f, 0.0f);
-        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
-            tip[static_cast<std::size_t>(s)] = P(0.0f, 0.0f, 0.0f);
     }
+    SetJibChordPoints(q.JibTipCentre.x, withJib,
+                      JibChordSizes{.EndShortOfTip = d.JibChordEndShortOfTip(),
+                                    .Height = d.JibChordHeight(),
+                                    .Depth = d.JibChordDepth(),
+                                    .HalfWidth = d.JibHalfWidth(),
+                                    .Start = d.JibChordStart()},
+                      q.BoomTipChain);
 
     // Boom head and chords.
     q.BoomTipCentre = P(blu, 0.0f, 0.0f);
@@ -80,19 +89,9 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
         q.JibBackstayAnchorCentre = P(blu, 0.0f, 0.0f);
     } else {
         q.JibStrutTopCentre = P(0.0f, d.JibStrutHeight(), 0.0f);
-        float xA;
-        if (feet.JibBackstayAnchorAtChordButt() > 0.0f) {
-            xA = d.BoomChordStart();
-        } else if (FJL > BL * 0.25f) {
-            xA = static_cast<float>((BL - FJL) / DS);
-            if (xA < d.BoomChordStart())
-                xA = d.BoomChordStart();
-            else if (blu - d.BoomChordEndShortOfTip() < xA)
-                xA = blu - d.BoomChordEndShortOfTip();
-        } else {
-            xA = blu * 0.25f >= d.BoomChordEndShortOfTip() ? blu * 0.75f
-                                                           : blu - d.BoomChordEndShortOfTip();
-        }
+        const float xA =
+            JibBackstayAnchorAlongBoom(feet.JibBackstayAnchorAtChordButt() > 0.0f, BL, FJL, DS, blu,
+                                       d.BoomChordStart(), d.BoomChordEndShortOfTip());
         q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
     }
     const Point4 st = q.JibStrutTopCentre;

@@ -22,4 +22,13 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& context,
                                      const std::vector<float>& scaled, float pinDrop,
                                      std::int16_t variant);
 
+// Where the fixed jib's backstay anchors along the boom (drawing units from
+// the boom foot): where the boom is as far from its tip as the jib is long,
+// kept on the chords; a short jib anchors at three quarters of the boom (at
+// the chords' end when that is nearer the tip), or at the chords' butt when
+// the file asks. `boomUnits` is the boom length in drawing units.
+float JibBackstayAnchorAlongBoom(bool atChordButt, float boomLength, float jibLength,
+                                 double drawingScale, float boomUnits, float chordStart,
+                                 float chordEndShortOfTip);
+
 } // namespace veltrano

@@ -21,6 +21,19 @@ Point4 P(double x, double y, double z) {
 
 } // namespace
 
+void LeanMastToReach(float reach, double L, float towerLength, double DS, LatticeModelScalars& k) {
+    const double rest = L * L - static_cast<double>(reach) * reach;
+    k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
+    if (k.MastUpright) {
+        k.MastAngle = 0.0f;
+        k.MastTowerLength = towerLength;
+        k.MastReach = static_cast<float>(std::fabs(static_cast<double>(reach)) * DS);
+    } else {
+        k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), reach);
+        k.MastTowerLength = k.MastReach = 0.0f;
+    }
+}
+
 void LeanMastOverCounterweight(const std::vector<float>& sv, double towerLength, double DS,
                                LatticeModelScalars& k) {
     const MastRigDims d{sv};
@@ -28,17 +41,7 @@ void LeanMastOverCounterweight(const std::vector<float>& sv, double towerLength,
     const double footBehind = d.MastFootBehindBoomFoot();
     const double boomFoot = d.BoomFootPinForward();
     const float h = static_cast<float>(radius - footBehind + boomFoot);
-    const double L = towerLength / DS;
-    const double rest = L * L - static_cast<double>(h) * h;
-    k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
-    if (k.MastUpright) {
-        k.MastAngle = 0.0f;
-        k.MastTowerLength = static_cast<float>(towerLength);
-        k.MastReach = static_cast<float>(std::fabs(static_cast<double>(h)) * DS);
-    } else {
-        k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), h);
-        k.MastTowerLength = k.MastReach = 0.0f;
-    }
+    LeanMastToReach(h, towerLength / DS, static_cast<float>(towerLength), DS, k);
 }
 
 void SetLeaningRearFramePoints(const std::vector<float>& sv, double L, float angle, float footY,

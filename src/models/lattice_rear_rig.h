@@ -16,6 +16,14 @@ namespace veltrano {
 // head.
 void SetRearRigSubVariant(LatticeModelScalars& scalars, std::int16_t subVariant);
 
+// Leans a mast `length` drawing units long back from upright until its head
+// stands `reach` drawing units behind its foot: sets MastAngle (radians). A
+// mast of no length, or too short to reach that far back, stands upright and
+// records `towerLength` (feet) and the reach it lacked (feet) in MastUpright,
+// MastTowerLength and MastReach.
+void LeanMastToReach(float reach, double length, float towerLength, double drawingScale,
+                     LatticeModelScalars& scalars);
+
 // Leans the mast back from upright until its head, `towerLength` feet from
 // its foot (scaled entry 115 behind the boom foot pin, entry 6), stands above
 // the counterweight radius of scaled entry 104: sets MastAngle (radians).

@@ -88,8 +88,13 @@ std::vector<ProjectPart> ChangedParts(const ProjectMarks& before, const ProjectM
 }
 
 void AnnounceDocumentChanges(LiftProject& project) {
+    if (project.Changes.CommandDepth > 0) return;
+    (void)AnnounceChangesSoFar(project);
+}
+
+std::vector<ProjectPart> AnnounceChangesSoFar(LiftProject& project) {
     ProjectChanges& changes = project.Changes;
-    if (changes.CommandDepth > 0 || changes.Announcing) return;
+    if (changes.Announcing) return {};
     ProjectMarks now = MarksOf(project);
     std::vector<ProjectPart> parts;
     if (!changes.Marks)
@@ -98,7 +103,7 @@ void AnnounceDocumentChanges(LiftProject& project) {
     else if (!(*changes.Marks == now))
         parts = ChangedParts(*changes.Marks, now);
     else
-        return;
+        return {};
     changes.Announcing = true;
     // The listeners may change the document (a redraw holds the boom to its
     // limits): what they leave is the new mark, not a change to tell again.
@@ -106,9 +111,14 @@ void AnnounceDocumentChanges(LiftProject& project) {
         changes.Announce(part);
     changes.Announcing = false;
     changes.Marks = std::make_shared<ProjectMarks>(MarksOf(project));
+    return parts;
 }
 
 ProjectCommand::ProjectCommand(LiftProject& project) : project_(project) {
+    // On a document never told before, the command tells what it changes,
+    // not the whole document.
+    if (!project_.Changes.Marks && !project_.Changes.Announcing)
+        project_.Changes.Marks = std::make_shared<ProjectMarks>(MarksOf(project_));
     ++project_.Changes.CommandDepth;
 }
 

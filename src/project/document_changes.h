@@ -53,7 +53,14 @@ std::vector<ProjectPart> ChangedParts(const ProjectMarks& before, const ProjectM
 // outermost call announces.
 void AnnounceDocumentChanges(LiftProject& project);
 
-// One command on the document: what it changed is announced as it ends.
+// Tells now what the document changed so far, inside a command too: a step
+// that shows its result at once. The command's end then tells only what
+// changed after it. Nothing while a notice is going round. Returns the parts
+// told.
+std::vector<ProjectPart> AnnounceChangesSoFar(LiftProject& project);
+
+// One command on the document: what it changed is announced as it ends (on
+// a document never told before, only that).
 class ProjectCommand {
 public:
     explicit ProjectCommand(LiftProject& project);

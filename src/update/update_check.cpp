@@ -15,6 +15,8 @@
 #include "util/number_text.h"
 
 #include <cctype>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,6 +182,141 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
     run.RestoreCaption();
     if (programExit()) programExit()();
 }
+// What the two lists offer, and what is told of them.
+struct UpdateFindings {
+    std::string message;
+    bool dataFailed = false, programFailed = false, noNewerData = false, found = false;
+    bool dataFound = false;
+    std::string dataText, programText;
+};
+
+// Steps 8 to 11, once the data list is fetched: the newer data versions,
+// each added to the download list. False after a failure ending.
+bool ListNewerData(Run& run, UpdateState& u, const std::string& folder, float installed, bool quiet,
+                   UpdateFindings& f) {
+    GetAllNewerVersions(u, installed, quiet);
+    const float newestData = GetNewestVersion(u, f.dataText, quiet);
+    if (newestData == kNoVersionList) {
+        run.Log("NewestDataVersion returned -999");
+        f.dataFailed = true;
+        f.message += UIText(1041) + CR + CR;
+    } else if (u.NewerVersions.size() < 2) {
+        run.Log("NewestDataVersion did not return -999, but number of new versions is less than 1");
+        f.noNewerData = true;
+    } else {
+        run.Log("NewestDataVersion did not return -999, and number of new versions is greater than "
+                "or equal to 1");
+        f.message += UIText(1043) + ":" + CR;
+        f.found = f.dataFound = true;
+        for (std::size_t i = 1; i < u.NewerVersions.size(); ++i) {
+            const std::string& description = u.NewerDescriptions[i];
+            f.message += "     " + UIText(1044) + " " + Version2(u.NewerVersions[i]) + "  (" +
+                         DescriptionText(description) + ")" + CR;
+            auto base = DescriptionFolderUrl(folder, description);
+            if (!base) {
+                run.failure = base.error().description;
+                run.FailureEnding();
+                return false;
+            }
+            std::string address =
+                base.value() + "DATA_" + VersionFileText(u.NewerVersions[i]) + ".tar.xz";
+            if (Status added = AddToDownloadList(address); !added) {
+                run.failure = added.error().description;
+                run.FailureEnding();
+                return false;
+            }
+            run.Log("Added " + address + " to Download List");
+        }
+        f.message += CR;
+    }
+    return true;
+}
+
+// Steps 13 to 15: the program list, fetched with `fetchList`. False after a
+// failure ending.
+bool ReadProgramList(Run& run, UpdateState& u, bool quiet,
+                     const std::function<bool(const char*)>& fetchList, UpdateFindings& f) {
+    // Steps 13 to 15: the program list.
+    (void)ResetInstructions();
+    run.Log("Cleared Local Instructions");
+    if (!fetchList("QRDX_Versions.zip")) return false;
+    const float newestProgram = GetNewestVersion(u, f.programText, quiet);
+    Revision revision = ReadRevision(u.NewestDescription);
+    if (newestProgram == kNoVersionList) {
+        run.Log("NewestQRDXVersion returned -999");
+        f.message += UIText(1037) + CR + CR;
+        f.programFailed = true;
+    } else {
+        if (!revision.number) {
+            run.failure = "The program list gives the revision \"" + revision.text +
+                          "\", which is not a number.";
+            run.FailureEnding();
+            return false;
+        }
+        const bool newer =
+            ProgramReleaseNumber() < newestProgram ||
+            (ProgramReleaseNumber() == newestProgram && revision.value > ProgramRevision());
+        if (newer) {
+            f.message += UIText(1038) + " :" + CR + "     " + UIText(1039) + " " +
+                         Version2(newestProgram) + GetDecimalSeparator() + revision.text + "  (" +
+                         DescriptionText(u.NewestDescription) + ")" + CR + kProgramUpdateHint + CR +
+                         CR;
+            f.found = true;
+            run.Log("A newer program is offered: " + Version2(newestProgram) + " revision " +
+                    revision.text + " (not downloaded; it comes through the package manager)");
+        } else {
+            run.Log("NewestQRDXVersion did not return -999, but the current version of QRDX is "
+                    "equal to or greater than the one on the web");
+            if (f.noNewerData) f.message += UIText(1040) + CR + CR;
+        }
+    }
+    (void)ResetInstructions();
+    run.Log("Cleared Local Instructions (final)");
+    return true;
+}
+
+// Steps 18 and 19: what the user is told or asked; the answer, or nothing
+// after a failure ending.
+std::optional<int> TellOrAsk(Run& run, int mode, const std::string& unavailable,
+                             UpdateFindings& f) {
+    // Step 18: both lists failed.
+    if (f.dataFailed && f.programFailed) {
+        if (f.dataText != f.programText) {
+            run.Log("Errors occurred that indicate no files were available, so no updates are "
+                    "available");
+            run.Show(UIText(1034));
+            run.FailureEnding();
+            return std::nullopt;
+        }
+        run.Log("Errors occurred that indicate no connection has been made to the internet");
+        f.message = UIText(1032);
+        if (!unavailable.empty()) f.message += "\r\n\r\n" + unavailable;
+        f.found = false;
+    }
+
+    // Step 19: tell or ask.
+    int answer = mb::No;
+    if (f.found && f.dataFound) {
+        run.Log("Updates are available - asking user if QRDX should update now");
+        answer = MsgBox(f.message + UIText(1033), mb::YesNo);
+    } else if (f.found) {
+        run.Log("Only a program update is available - telling the user");
+        run.Show(f.message);
+    } else if (f.dataFailed && f.programFailed) {
+        if (mode != 4) {
+            run.Log("Telling user that an error occurred.");
+            run.Show(f.message);
+        }
+    } else {
+        if (!f.dataFailed && !f.programFailed) {
+            run.Log("Errors occurred that indicate no updates are available");
+            f.message = UIText(1034);
+        }
+        if (mode != 3) run.Show(f.message);
+    }
+    return answer;
+}
+
 } // namespace
 
 void SetUpdateProgramExit(std::function<void()> exitProgram) {
@@ -245,9 +382,7 @@ void CheckForUpdates(UpdateState& u, int mode, bool quiet) {
     if (!cas.value().empty()) net->TrustedCertificatesPem = cas.value();
 
     const float installed = GetDataVersion();
-    std::string message;
-    bool dataFailed = false, programFailed = false, noNewerData = false, found = false;
-    bool dataFound = false;
+    UpdateFindings f;
     if (Status s = ResetInstructions(); !s) {
         run.failure = s.error().description;
         run.FailureEnding();
@@ -293,124 +428,21 @@ void CheckForUpdates(UpdateState& u, int mode, bool quiet) {
 
     // Steps 8 to 11: the data list.
     if (!fetchList("Data_Versions.zip")) return;
-    GetAllNewerVersions(u, installed, quiet);
-    std::string dataText;
-    const float newestData = GetNewestVersion(u, dataText, quiet);
-    if (newestData == kNoVersionList) {
-        run.Log("NewestDataVersion returned -999");
-        dataFailed = true;
-        message += UIText(1041) + CR + CR;
-    } else if (u.NewerVersions.size() < 2) {
-        run.Log("NewestDataVersion did not return -999, but number of new versions is less than 1");
-        noNewerData = true;
-    } else {
-        run.Log("NewestDataVersion did not return -999, and number of new versions is greater than "
-                "or equal to 1");
-        message += UIText(1043) + ":" + CR;
-        found = dataFound = true;
-        for (std::size_t i = 1; i < u.NewerVersions.size(); ++i) {
-            const std::string& description = u.NewerDescriptions[i];
-            message += "     " + UIText(1044) + " " + Version2(u.NewerVersions[i]) + "  (" +
-                       DescriptionText(description) + ")" + CR;
-            auto base = DescriptionFolderUrl(folder, description);
-            if (!base) {
-                run.failure = base.error().description;
-                run.FailureEnding();
-                return;
-            }
-            std::string address =
-                base.value() + "DATA_" + VersionFileText(u.NewerVersions[i]) + ".tar.xz";
-            if (Status added = AddToDownloadList(address); !added) {
-                run.failure = added.error().description;
-                run.FailureEnding();
-                return;
-            }
-            run.Log("Added " + address + " to Download List");
-        }
-        message += CR;
-    }
+    if (!ListNewerData(run, u, folder, installed, quiet, f)) return;
 
-    std::string programText;
-    if (!(quiet && (found || dataFailed))) {
-        // Steps 13 to 15: the program list.
-        (void)ResetInstructions();
-        run.Log("Cleared Local Instructions");
-        if (!fetchList("QRDX_Versions.zip")) return;
-        const float newestProgram = GetNewestVersion(u, programText, quiet);
-        Revision revision = ReadRevision(u.NewestDescription);
-        if (newestProgram == kNoVersionList) {
-            run.Log("NewestQRDXVersion returned -999");
-            message += UIText(1037) + CR + CR;
-            programFailed = true;
-        } else {
-            if (!revision.number) {
-                run.failure = "The program list gives the revision \"" + revision.text +
-                              "\", which is not a number.";
-                run.FailureEnding();
-                return;
-            }
-            const bool newer =
-                ProgramReleaseNumber() < newestProgram ||
-                (ProgramReleaseNumber() == newestProgram && revision.value > ProgramRevision());
-            if (newer) {
-                message += UIText(1038) + " :" + CR + "     " + UIText(1039) + " " +
-                           Version2(newestProgram) + GetDecimalSeparator() + revision.text + "  (" +
-                           DescriptionText(u.NewestDescription) + ")" + CR + kProgramUpdateHint +
-                           CR + CR;
-                found = true;
-                run.Log("A newer program is offered: " + Version2(newestProgram) + " revision " +
-                        revision.text + " (not downloaded; it comes through the package manager)");
-            } else {
-                run.Log("NewestQRDXVersion did not return -999, but the current version of QRDX is "
-                        "equal to or greater than the one on the web");
-                if (noNewerData) message += UIText(1040) + CR + CR;
-            }
-        }
-        (void)ResetInstructions();
-        run.Log("Cleared Local Instructions (final)");
+    if (!(quiet && (f.found || f.dataFailed))) {
+        if (!ReadProgramList(run, u, quiet, fetchList, f)) return;
     }
 
     // Step 17: a quiet run only reports.
     if (quiet) {
-        u.UpdatesAvailable = found;
+        u.UpdatesAvailable = f.found;
         return;
     }
 
-    // Step 18: both lists failed.
-    if (dataFailed && programFailed) {
-        if (dataText != programText) {
-            run.Log("Errors occurred that indicate no files were available, so no updates are "
-                    "available");
-            run.Show(UIText(1034));
-            run.FailureEnding();
-            return;
-        }
-        run.Log("Errors occurred that indicate no connection has been made to the internet");
-        message = UIText(1032);
-        if (!unavailable.empty()) message += "\r\n\r\n" + unavailable;
-        found = false;
-    }
-
-    // Step 19: tell or ask.
-    int answer = mb::No;
-    if (found && dataFound) {
-        run.Log("Updates are available - asking user if QRDX should update now");
-        answer = MsgBox(message + UIText(1033), mb::YesNo);
-    } else if (found) {
-        run.Log("Only a program update is available - telling the user");
-        run.Show(message);
-    } else if (dataFailed && programFailed) {
-        if (mode != 4) {
-            run.Log("Telling user that an error occurred.");
-            run.Show(message);
-        }
-    } else {
-        if (!dataFailed && !programFailed) {
-            run.Log("Errors occurred that indicate no updates are available");
-            message = UIText(1034);
-        }
-        if (mode != 3) run.Show(message);
-    }
+    const std::optional<int> told = TellOrAsk(run, mode, unavailable, f);
+    if (!told) return;
+    const int answer = *told;
 
     // Step 20: anything but Yes.
     if (answer != mb::Yes) {

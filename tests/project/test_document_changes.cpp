@@ -1,7 +1,8 @@
 // The document tells what changed: after a command, each part that differs
 // from what the project held when it last announced is announced once,
 // whatever changed it, and nothing when nothing changed; a command scope
-// announces as it ends, once for nested scopes.
+// announces as it ends, once for nested scopes, and only what changed after
+// a step it told at once.
 #include "project/document_changes.h"
 #include "project/lift_project.h"
 
@@ -109,6 +110,30 @@ TEST(DocumentChanges, ACommandAnnouncesAsItsOutermostScopeEnds) {
         EXPECT_TRUE(h.parts.empty());
     }
     EXPECT_EQ(h.parts, (std::vector<ProjectPart>{ProjectPart::Job, ProjectPart::Pose}));
+}
+
+TEST(DocumentChanges, AStepShownAtOnceIsNotToldAgainAsTheCommandEnds) {
+    Heard h;
+    {
+        ProjectCommand command(h.project);
+        h.project.Job.LoadWeight = 2000;
+        AnnounceChangesSoFar(h.project);
+        EXPECT_EQ(h.parts, (std::vector<ProjectPart>{ProjectPart::Job}));
+        h.parts.clear();
+        h.project.CraneAt(2)->SwingAngle = 45;
+    }
+    EXPECT_EQ(h.parts, (std::vector<ProjectPart>{ProjectPart::Pose}));
+}
+
+TEST(DocumentChanges, ACommandOnADocumentNeverToldTellsOnlyWhatItChanged) {
+    LiftProject project;
+    std::vector<ProjectPart> parts;
+    project.Changes.Listen([&](ProjectPart p) { parts.push_back(p); });
+    {
+        ProjectCommand command(project);
+        project.Job.LiftDepth = 30;
+    }
+    EXPECT_EQ(parts, (std::vector<ProjectPart>{ProjectPart::Job}));
 }
 
 TEST(DocumentChanges, WhatTheListenersChangeIsNotToldAgain) {

@@ -1,4 +1,5 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
+#include "app/ui/palette_colours.h"
 #include "text/ui_text.h"
 
 #include "app/ui/frmBrindleSplash.h"
@@ -63,7 +64,8 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmBrindleSplash");
     setModal(true);
-    setStyleSheet("QDialog#frmBrindleSplash { background: #eef0f3; }");
+    setStyleSheet("QDialog#frmBrindleSplash { background: " +
+                  CssColour(FaceColour(QColor(0xee, 0xf0, 0xf3))) + "; }");
     UseCompactFont(this);
 
     // The banner across the top; drawn at the size the layout gives it.
@@ -87,14 +89,18 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     picBackground->setObjectName("picBackground");
     picBackground->setMinimumWidth(TwX(3690));
     picBackground->setStyleSheet(
-        "QFrame#picBackground { background: white; border: 1px solid #b8bec8; }");
+        "QFrame#picBackground { background: palette(base); border: 1px solid #b8bec8; }");
     lblQRDXVersion = CentredLabel(picBackground, "lblQRDXVersion");
     QFont bold = lblQRDXVersion->font();
     bold.setBold(true);
     lblQRDXVersion->setFont(bold);
     lblDataVersion = CentredLabel(picBackground, "lblDataVersion");
     lblWebsite = CentredLabel(picBackground, "lblWebsite");
-    lblWebsite->setStyleSheet("color: #00007f; text-decoration: underline;");
+    lblWebsite->setStyleSheet(
+        "color: " +
+        CssColour(
+            ReadableColour(QColor(0, 0, 0x7f), QApplication::palette().color(QPalette::Base))) +
+        "; text-decoration: underline;");
     lblWebsite->setCursor(Qt::PointingHandCursor);
     lblWebsite->installEventFilter(this);
     auto* panel = new QVBoxLayout(picBackground);
@@ -137,7 +143,8 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     lblUpdatesAvailable = new QLabel(this);
     lblUpdatesAvailable->setObjectName("lblUpdatesAvailable");
     lblUpdatesAvailable->setAlignment(Qt::AlignCenter);
-    lblUpdatesAvailable->setStyleSheet("color: red; font-weight: bold;");
+    lblUpdatesAvailable->setStyleSheet("color: " + CssColour(ReadableColour(QColor(255, 0, 0))) +
+                                       "; font-weight: bold;");
     lblUpdatesAvailable->setVisible(false);
 
     Line1 = new QFrame(this);

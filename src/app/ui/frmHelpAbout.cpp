@@ -1,4 +1,5 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
+#include "app/ui/palette_colours.h"
 #include "text/program_texts.h"
 #include "text/ui_text.h"
 
@@ -54,7 +55,9 @@ QString LinkToolTip(int slot, std::string_view builtIn, const std::string& addre
     return Q(text + address + "'");
 }
 
-const char* kLinkStyle = "color: #0000ff; text-decoration: underline;";
+QString LinkStyle() {
+    return "color: " + CssColour(LinkColour()) + "; text-decoration: underline;";
+}
 } // namespace
 
 frmHelpAbout::frmHelpAbout(QWidget* owner)
@@ -78,14 +81,14 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     lblProduct->setFont(bold);
     lblVersion = Centred(this, "lblVersion");
     lblWebSite = Centred(this, "lblWebSite");
-    lblWebSite->setStyleSheet(kLinkStyle);
+    lblWebSite->setStyleSheet(LinkStyle());
     lblWebSite->setCursor(Qt::PointingHandCursor);
     lblWebSite->installEventFilter(this);
     // The registration sentence and the licence notice break into lines
     // at the window's width; what follows stands below them.
     lblInfo = Centred(this, "lblInfo");
     lblEmail = Centred(this, "lblEmail");
-    lblEmail->setStyleSheet(kLinkStyle);
+    lblEmail->setStyleSheet(LinkStyle());
     lblEmail->setCursor(Qt::PointingHandCursor);
     lblEmail->installEventFilter(this);
     lblPhone = Centred(this, "lblPhone");
@@ -93,7 +96,8 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     lblRights->setVisible(false);
     // Up to four lines: the copyright, the licence and where its text is.
     lblCopyright = Centred(this, "lblCopyright");
-    lblCopyright->setStyleSheet("color: #555555;");
+    lblCopyright->setStyleSheet("color: " + CssColour(ReadableColour(QColor(0x55, 0x55, 0x55))) +
+                                ";");
 
     Line2 = new QFrame(this);
     Line2->setObjectName("Line2");

@@ -1,4 +1,5 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
+#include "app/ui/palette_colours.h"
 #include "text/ui_text.h"
 
 #include "app/ui/frmKestrandSplash.h"
@@ -39,13 +40,18 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmKestrandSplash");
     setModal(true);
-    setStyleSheet("QDialog#frmKestrandSplash { background: #f4f5f7; }");
+    setStyleSheet("QDialog#frmKestrandSplash { background: " +
+                  CssColour(FaceColour(QColor(0xf4, 0xf5, 0xf7))) + "; }");
     UseCompactFont(this);
 
     Image2 = new QLabel(this);
     Image2->setObjectName("Image2");
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setFixedHeight(TwY(1080));
+    // The logo's navy and red are drawn for light paper: on a dark desktop it
+    // sits on a white plate, as on the main menu.
+    if (IsDarkPalette())
+        Image2->setStyleSheet("QLabel#Image2 { background: white; border-radius: 4px; }");
 
     txtDisclaimer = new QPlainTextEdit(this);
     txtDisclaimer->setObjectName("txtDisclaimer");

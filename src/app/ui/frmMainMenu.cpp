@@ -710,7 +710,8 @@ void frmMainMenu::MMmnuEditJobsite_Click() {
         std::string none;
         if (!DoLoad(none, liftProject().Rigging)) return;
     }
-    if (frmDrawJobsite::Show(liftProject(), sceneOrder())) ShowOtherMainWindow(frmDrawJobsite::Window());
+    if (frmDrawJobsite::Show(liftProject(), sceneOrder()))
+        ShowOtherMainWindow(frmDrawJobsite::Window());
 }
 
 void frmMainMenu::MMmnuJobspec_Click() {

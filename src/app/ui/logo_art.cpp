@@ -1,4 +1,5 @@
 #include "app/ui/logo_art.h"
+#include "app/ui/sharp_pixmap.h"
 
 #include "app/ui/fit_text.h"
 #include "text/program_texts.h"
@@ -84,8 +85,7 @@ LogoTagline KestrandLogoTagline(QSize size) {
 }
 
 QPixmap KestrandLogo(QSize size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = SharpPixmap(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -117,14 +117,14 @@ QPixmap KestrandLogo(QSize size) {
 }
 
 QPixmap DunmereBanner(QSize size) {
-    QPixmap pm(size);
+    QPixmap pm = SharpPixmap(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0.0, QColor(34, 72, 132));
     sky.setColorAt(1.0, QColor(170, 196, 226));
-    p.fillRect(pm.rect(), sky);
+    p.fillRect(QRectF(0, 0, w, h), sky);
     // A skyline along the bottom.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(52, 66, 88));
@@ -152,8 +152,7 @@ QPixmap DunmereBanner(QSize size) {
 }
 
 QPixmap SmallLogo(int side) {
-    QPixmap pm(side, side);
-    pm.fill(Qt::transparent);
+    QPixmap pm = SharpPixmap(QSize(side, side));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

@@ -1,4 +1,5 @@
 #include "cad/ui/frmVD.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/ui/twips.h"
 #include "cad/cad_clear_jobsite.h"
@@ -81,7 +82,7 @@ constexpr Rgb kCadBackground = 7;
 QLabel* DarkLabel(QWidget* parent, const char* name, Qt::Alignment align = Qt::AlignLeft) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setStyleSheet("color: #404040;");
+    l->setStyleSheet("color: " + CssColour(ReadableColour(QColor(0x40, 0x40, 0x40))) + ";");
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
 }
@@ -158,7 +159,8 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
     connect(vd, &CadCanvas::MouseDown, this, [this](int b) { vd_MouseDown(b); });
     connect(vd, &CadCanvas::MouseUp, this, [this](int b) { vd_MouseUp(b); });
 
-    const char* frameStyle = "QGroupBox { color: #0000c0; }";
+    const QString frameStyle =
+        "QGroupBox { color: " + CssColour(ReadableColour(QColor(0, 0, 0xc0))) + "; }";
     fmNavigation = new QGroupBox(this);
     fmNavigation->setObjectName("fmNavigation");
     fmNavigation->setStyleSheet(frameStyle);
@@ -301,7 +303,7 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
     lblManyObjects = new QLabel(this);
     lblManyObjects->setObjectName("lblManyObjects");
-    lblManyObjects->setStyleSheet("color: #ff0000;");
+    lblManyObjects->setStyleSheet("color: " + CssColour(ReadableColour(QColor(255, 0, 0))) + ";");
     lblManyObjects->setAlignment(Qt::AlignCenter);
     lblManyObjects->setWordWrap(true);
 

@@ -1,4 +1,5 @@
 #include "cad/ui/frmVDScale.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/ui/twips.h"
 #include "cad/cad_objects.h"
@@ -74,7 +75,7 @@ frmVDScale::frmVDScale(QWidget* owner) : QDialog(owner, Qt::Tool) {
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setStyleSheet("background: white; border: 1px solid #808080;");
+    Label2->setStyleSheet(ValueBoxColours() + " border: 1px solid #808080;");
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->installEventFilter(this);
     MarkNoToolTip(Label2);

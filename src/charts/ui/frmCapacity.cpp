@@ -187,8 +187,9 @@ void frmCapacity::BuildControls() {
     grid->setHorizontalSpacing(TwX(15));
     grid->setVerticalSpacing(TwY(15));
 
-    Label3 = MakeLabel(client_, "Label3", kTitleHeight,
-                       "background:white; color:black; border:1px solid black; font-size:8pt;");
+    Label3 = MakeLabel(
+        client_, "Label3", kTitleHeight,
+        "background:palette(base); color:palette(text); border:1px solid black; font-size:8pt;");
     // The title never widens the strip: it is cut with "…" to the strip's
     // width (ShowTitle) and shown whole in its tool tip and on a click.
     Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -1,4 +1,5 @@
 #include "charts/ui/frmLoadChart.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/help_files.h"
 #include "app/program_exit.h"
@@ -28,12 +29,14 @@
 #include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
+#include "util/ui/GridTableModel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,7 +45,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -118,17 +121,28 @@ frmLoadChart::frmLoadChart()
 void frmLoadChart::BuildControls() {
     auto* client = new QWidget(this);
     client->setObjectName("frmLoadChartClient");
-    client->setStyleSheet("#frmLoadChartClient { background:rgb(192,192,192); }");
+    client->setStyleSheet(
+        "#frmLoadChartClient { background:" + CssColour(FaceColour(QColor(192, 192, 192))) + "; }");
     setCentralWidget(client);
     Label1 = MakeLabel(client, "Label1",
                        "background:rgb(0,0,128); color:white; border:1px solid black;");
-    Label2 = MakeLabel(client, "Label2", "background:white; color:black; border:1px solid black;");
+    Label2 = MakeLabel(client, "Label2",
+                       "background:palette(base); color:palette(text); border:1px solid black;");
     Label2->installEventFilter(this);
-    for (int k = 0; k < 14; ++k)
+    for (int k = 0; k < 14; ++k) {
         Label5[k] = MakeLabel(client, QString("Label5_%1").arg(k), kHeadingStyle);
-    Grid1 = new QTableWidget(client);
+        // A click on either heading of a column sorts the rows by it.
+        Label5[k]->installEventFilter(this);
+        Label5[k]->setCursor(Qt::PointingHandCursor);
+    }
+    Grid1 = new QTableView(client);
     Grid1->setObjectName("Grid1");
-    Grid1->setColumnCount(8);
+    Grid1Rows = new GridTableModel(Grid1);
+    Grid1Rows->Reset(8, 0);
+    // Column 7 stays empty and is not copied.
+    Grid1Rows->SetCopiedColumnCount(7);
+    Grid1Rows->SetCentredColumns({0, 1, 2, 3, 4, 5, 6, 7});
+    Grid1->setModel(Grid1Rows);
     Grid1->horizontalHeader()->hide();
     Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -138,12 +152,14 @@ void frmLoadChart::BuildControls() {
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    Grid1->setStyleSheet("QTableWidget { font-size:8pt; background:white; gridline-color:#a0a0a0; }"
-                         "QTableWidget::item:selected { background:rgb(0,0,128); color:white; }");
+    Grid1->setStyleSheet("QTableView { font-size:8pt; " + ValueBoxColours() +
+                         " gridline-color:#a0a0a0; }"
+                         "QTableView::item:selected { background:rgb(0,0,128); color:white; }");
     Grid1->viewport()->installEventFilter(this);
     Command1 = new QPushButton(client);
     Command1->setObjectName("Command1");
     connect(Command1, &QPushButton::clicked, this, [this] { Return(); });
+    actCopyRows = AddCopyRowsAction(this, [this] { CopySelectedRows(); });
     AddLanguageKeys(this);
     // A column centred in the window: the title band, the chart's title, the
     // two heading rows over the table's columns and the table, which takes
@@ -304,6 +320,11 @@ void frmLoadChart::SetChartViewerCaptions() {
             SetPlainCaption(Label5[7 + k], UIText(units[k]));
         SetPlainCaption(Label1, UIText(928));
     }
+    // The copied rows' headings: each column's heading and its unit.
+    QStringList headings;
+    for (int k = 0; k < 7; ++k)
+        headings << (Label5[k]->text() + ' ' + Label5[7 + k]->text()).trimmed();
+    Grid1Rows->SetHeadings(headings);
     SetLabelToolTips(this);
 }
 
@@ -342,18 +363,16 @@ void frmLoadChart::LayOut() {
 // ---- filling ----------------------------------------------------------------
 
 void frmLoadChart::AddRow(const TableCells& cells) {
-    const int r = Grid1->rowCount();
-    Grid1->insertRow(r);
+    const int r = Grid1Rows->rowCount();
+    QStringList row;
+    for (int k = 0; k < 7; ++k)
+        row << ToQ(cells[k]);
+    Grid1Rows->SetRow(r, row);
     Grid1->setRowHeight(r, kRowHeight);
-    for (int k = 0; k < 7; ++k) {
-        auto* item = new QTableWidgetItem(ToQ(cells[k]));
-        item->setTextAlignment(Qt::AlignCenter);
-        Grid1->setItem(r, k, item);
-    }
 }
 
 void frmLoadChart::FillGridFromChartFile() {
-    Grid1->setRowCount(0);
+    Grid1Rows->Reset(8, 0);
     if (!DataFilePresent(ChartToShow)) {
         ReportUnreadable(ChartToShow, ProgramText(ProgramTextId::ChartNotInDataFolder));
         return;
@@ -379,7 +398,7 @@ void frmLoadChart::FillGridFromChartFile() {
 }
 
 void frmLoadChart::FillGridFromOutriggerFile() {
-    Grid1->setRowCount(0);
+    Grid1Rows->Reset(8, 0);
     const CurrentOutriggerTable t = FindCurrentOutriggerTable();
     orlName_ = t.Name;
     if (t.Path.empty()) {
@@ -402,7 +421,7 @@ void frmLoadChart::FinalWidths() {
     layout()->activate();
     centralWidget()->layout()->activate();
     const bool scrolls = Grid1->verticalScrollBar()->maximum() > 0 ||
-                         Grid1->rowCount() * kRowHeight > Grid1->viewport()->height();
+                         Grid1Rows->rowCount() * kRowHeight > Grid1->viewport()->height();
     if (!outriggerMode_) {
         column6Trim_ = scrolls ? 25 : 0;
     } else {
@@ -413,20 +432,50 @@ void frmLoadChart::FinalWidths() {
 }
 
 int frmLoadChart::RowCount() const {
-    return Grid1->rowCount();
+    return Grid1Rows->rowCount();
 }
 
 void frmLoadChart::SelectChartRow(int row) {
-    const int n = Grid1->rowCount();
-    if (row < 0 || row >= n) {
-        Grid1->clearSelection();
-        return;
-    }
+    const int n = Grid1Rows->rowCount();
     Grid1->clearSelection();
-    Grid1->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 6), true);
-    Grid1->setCurrentCell(row, 0, QItemSelectionModel::NoUpdate);
-    topRow_ = TopRowForHighlight(row, n);
+    if (row < 0 || row >= n) return;
+    // The chart row where the sort shows it.
+    const int shown = Grid1Rows->ViewRow(row);
+    QItemSelectionModel* selection = Grid1->selectionModel();
+    selection->select(QItemSelection(Grid1Rows->index(shown, 0), Grid1Rows->index(shown, 6)),
+                      QItemSelectionModel::ClearAndSelect);
+    selection->setCurrentIndex(Grid1Rows->index(shown, 0), QItemSelectionModel::NoUpdate);
+    topRow_ = TopRowForHighlight(shown, n);
     Grid1->verticalScrollBar()->setValue(topRow_);
+}
+
+void frmLoadChart::SortByColumn(int column, Qt::SortOrder order) {
+    if (column < 0 || column > 6)
+        Grid1Rows->ClearSort();
+    else
+        Grid1Rows->sort(column, order);
+    sortOrder_ = order;
+    // The highlighted rows stay in view where the sort put them; without
+    // any the table shows its first rows.
+    const std::vector<int> shown = SelectedViewRows(Grid1->selectionModel());
+    if (shown.empty())
+        Grid1->scrollToTop();
+    else
+        Grid1->scrollTo(Grid1Rows->index(shown.front(), 0));
+}
+
+// Ascending, then descending, then the chart's order again.
+void frmLoadChart::HeadingClicked(int column) {
+    if (Grid1Rows->SortColumn() != column)
+        SortByColumn(column, Qt::AscendingOrder);
+    else if (sortOrder_ == Qt::AscendingOrder)
+        SortByColumn(column, Qt::DescendingOrder);
+    else
+        SortByColumn(-1);
+}
+
+void frmLoadChart::CopySelectedRows() {
+    CopyRowsToClipboard(*Grid1Rows, Grid1->selectionModel(), Grid1->currentIndex().row());
 }
 
 void frmLoadChart::showEvent(QShowEvent* e) {
@@ -437,22 +486,31 @@ void frmLoadChart::showEvent(QShowEvent* e) {
 }
 
 std::optional<std::pair<int, int>> frmLoadChart::SelectedRows() const {
-    const auto ranges = Grid1->selectedRanges();
-    if (ranges.isEmpty()) return std::nullopt;
-    int first = ranges.front().topRow(), last = ranges.front().bottomRow();
-    for (const auto& r : ranges) {
-        first = std::min(first, r.topRow());
-        last = std::max(last, r.bottomRow());
+    // In a sorted table the rows picked may lie apart in the chart: the
+    // chart's rows from the first of them to the last cover them all.
+    const std::vector<int> shown = SelectedViewRows(Grid1->selectionModel());
+    if (shown.empty()) return std::nullopt;
+    int first = Grid1Rows->SourceRow(shown.front()), last = first;
+    for (int r : shown) {
+        first = std::min(first, Grid1Rows->SourceRow(r));
+        last = std::max(last, Grid1Rows->SourceRow(r));
     }
     return std::pair{first, last};
 }
 
 bool frmLoadChart::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Grid1->viewport() && e->type() == QEvent::MouseButtonPress) {
+    if (Grid1 && watched == Grid1->viewport() && e->type() == QEvent::MouseButtonPress) {
         const auto* m = static_cast<QMouseEvent*>(e);
-        const int row = Grid1->rowAt(int(m->position().y()));
+        const int row = Grid1Rows->SourceRow(Grid1->rowAt(int(m->position().y())));
         if (row >= 0) capacityStripWindow().SelectedGridRow = static_cast<std::int16_t>(row + 1);
     }
+    if (e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        for (int k = 0; k < 14; ++k)
+            if (watched == Label5[k]) {
+                HeadingClicked(k % 7);
+                return true;
+            }
     if (watched == Label2 && e->type() == QEvent::MouseButtonRelease) {
         MsgBox(FromQ(Label2->text()), mb::OKOnly);
         return true;
@@ -533,13 +591,13 @@ void frmLoadChart::PrintSelection(int first, int last) {
 }
 
 void frmLoadChart::PrintEntire() {
-    PrintSelection(1, Grid1->rowCount());
+    PrintSelection(1, Grid1Rows->rowCount());
 }
 
 void frmLoadChart::PrintPartial() {
     if (MsgBox(UIText(484), mb::YesNoCancel) != mb::Yes) return;
     const auto rows = SelectedRows();
-    const int current = std::max(0, Grid1->currentRow());
+    const int current = std::max(0, Grid1Rows->SourceRow(Grid1->currentIndex().row()));
     PrintSelection((rows ? rows->first : current) + 1, (rows ? rows->second : current) + 1);
 }
 

@@ -4,7 +4,10 @@
 // the row the current lift uses highlighted; opened from the outrigger-load
 // window it shows the outrigger-load table of the current configuration
 // instead. Rows dragged over with the mouse are the ones Print Partial
-// prints. Return goes back to the window named in CallerForm.
+// prints. The rows keep the chart's order until a heading is clicked, which
+// sorts them by its column (a second click the other way, a third back to
+// the chart's order); Ctrl+C copies the selected rows with the headings.
+// Return goes back to the window named in CallerForm.
 #include "charts/chart_print.h"
 #include "charts/chart_table.h"
 #include "util/app_error.h"
@@ -22,9 +25,11 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace veltrano {
+
+class GridTableModel;
 
 class frmLoadChart : public QMainWindow {
     Q_OBJECT
@@ -41,7 +46,8 @@ public:
     void SelectChartRow(int row);
     // The top visible row the last highlight asked for.
     int TopRow() const { return topRow_; }
-    // The 0-based first and last selected rows; nothing when none is selected.
+    // The 0-based first and last selected chart rows (in the chart's order,
+    // whatever the sort); nothing when none is selected.
     std::optional<std::pair<int, int>> SelectedRows() const;
     // Back to the opener, which the viewer's unloading follows.
     void Return();
@@ -56,11 +62,20 @@ public:
     const PrintRunState& PrintRows() const { return printRows_; }
 
     int RowCount() const;
+    // Sorts the rows by table column `column` as a click on its heading
+    // does; -1 back to the chart's order.
+    void SortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    // The selected rows (else the current one) on the clipboard as
+    // tab-separated text under the headings.
+    void CopySelectedRows();
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QLabel*, 14> Label5{};
-    QTableWidget* Grid1 = nullptr;
+    QTableView* Grid1 = nullptr;
+    // The table's rows in the chart's order, as Grid1 shows them.
+    GridTableModel* Grid1Rows = nullptr;
+    QAction* actCopyRows = nullptr;
     QPushButton* Command1 = nullptr;
 
 protected:
@@ -79,6 +94,7 @@ private:
     void FillGridFromOutriggerFile();
     void AddRow(const TableCells& cells);
     void FinalWidths();
+    void HeadingClicked(int column);
     void PrintSelection(int first, int last);
     QAction* AddItem(QMenu* menu, const std::string& name, int slot);
     QMenu* AddMenu(QMenu* parent, const std::string& name, int slot);
@@ -95,6 +111,7 @@ private:
     ChartTableValues values_;
     std::string orlName_;
     int topRow_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     PrintRunState printRows_;
 
 protected:

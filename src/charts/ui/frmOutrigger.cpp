@@ -294,11 +294,12 @@ void frmOutrigger::BuildControls() {
         lblCaption[k] = MakeLabel(client_, QString("lblCaption_%1").arg(k), kNavy);
         lblCaption[k]->setWordWrap(true);
         lblCaption[k]->setMinimumHeight(TwY(240));
-        lblLine[k] = MakeLabel(client_, QString("lblLine_%1").arg(k), CellStyle("white", "black"));
-        lblValues[k] =
-            MakeLabel(client_, QString("lblValues_%1").arg(k), CellStyle("white", "black"));
-        lblLine[7 + k] =
-            MakeLabel(client_, QString("lblLine_%1").arg(7 + k), CellStyle("white", "black"));
+        lblLine[k] = MakeLabel(client_, QString("lblLine_%1").arg(k),
+                               CellStyle("palette(base)", "palette(text)"));
+        lblValues[k] = MakeLabel(client_, QString("lblValues_%1").arg(k),
+                                 CellStyle("palette(base)", "palette(text)"));
+        lblLine[7 + k] = MakeLabel(client_, QString("lblLine_%1").arg(7 + k),
+                                   CellStyle("palette(base)", "palette(text)"));
         MarkNoToolTip(lblLine[k]);
         MarkNoToolTip(lblLine[7 + k]);
         MarkNoToolTip(lblValues[k]);
@@ -555,7 +556,8 @@ void frmOutrigger::ShowWarning(const std::string& message, bool show, int cell, 
         lblWarning->show();
         Relayout();
         for (int k = 0; k <= 6; ++k) {
-            lblValues[k]->setStyleSheet(CellStyle("white", "black") + " font-size:7pt;");
+            lblValues[k]->setStyleSheet(CellStyle("palette(base)", "palette(text)") +
+                                        " font-size:7pt;");
             lblValues[k]->setProperty("marked", false);
         }
         lblValues[cell]->setStyleSheet((colourFlag == 0
@@ -572,7 +574,8 @@ void frmOutrigger::ShowWarning(const std::string& message, bool show, int cell, 
     Relayout();
     SetPlainCaption(lblWarning, message);
     for (int k = 0; k <= 6; ++k) {
-        lblValues[k]->setStyleSheet(CellStyle("white", "black") + " font-size:7pt;");
+        lblValues[k]->setStyleSheet(CellStyle("palette(base)", "palette(text)") +
+                                    " font-size:7pt;");
         lblValues[k]->setProperty("marked", false);
     }
 }

@@ -1,4 +1,5 @@
 #include "charts/ui/frmSelectCharts.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/ui/forms.h"
 #include "app/ui/window_layout.h"
@@ -91,7 +92,7 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     Label2->setTextFormat(Qt::PlainText);
     Label3 = new QLabel(central);
     Label3->setObjectName("Label3");
-    Label3->setStyleSheet("background-color: white; color: black;");
+    Label3->setStyleSheet("background-color: palette(base); color: palette(text);");
     Label3->setFrameShape(QFrame::Box);
     Label3->setTextFormat(Qt::PlainText);
     Label3->setWordWrap(true);
@@ -109,7 +110,8 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     picColumn = new QFrame(central);
     picColumn->setObjectName("picColumn");
     picColumn->setFrameShape(QFrame::Panel);
-    picColumn->setStyleSheet("background-color: rgb(192,192,192);");
+    picColumn->setStyleSheet("background-color: " + CssColour(FaceColour(QColor(192, 192, 192))) +
+                             ";");
     cmdColumn = new QPushButton(central);
     cmdColumn->setObjectName("cmdColumn");
     cmdColumn->setText("< >");

@@ -5,7 +5,7 @@
 // each writing the picker's list first and saying what the pick is for.
 #include "charts/chart_picker.h"
 #include "search/ui/CColumnGrid.h"
-#include "search/ui/GridTableModel.h"
+#include "util/ui/GridTableModel.h"
 
 #include <QMainWindow>
 #include <QPointer>

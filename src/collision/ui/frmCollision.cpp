@@ -1,4 +1,5 @@
 #include "collision/ui/frmCollision.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/help_files.h"
 #include "app/ui/window_layout.h"
@@ -89,7 +90,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, bool value) {
     if (value) {
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        l->setStyleSheet("background-color: white; border: 1px solid #707070;");
+        l->setStyleSheet(ValueBoxColours() + " border: 1px solid #707070;");
         MarkNoToolTip(l);
     }
     return l;
@@ -316,7 +317,7 @@ void frmCollision::BuildControls() {
     lblNotes->setObjectName("lblNotes");
     lblNotes->setTextFormat(Qt::PlainText);
     lblNotes->setWordWrap(true);
-    lblNotes->setStyleSheet("color: #7a3000;");
+    lblNotes->setStyleSheet("color: " + CssColour(ReadableColour(QColor(0x7a, 0x30, 0x00))) + ";");
     // As wide as the blocks above, never widening the window.
     lblNotes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     MarkNoToolTip(lblNotes);

@@ -1,4 +1,5 @@
 #include "jobspec/ui/frmJobSpec.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
@@ -14,6 +15,7 @@
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "project/ui/project_signals.h"
 #include "scene/ui/qpainter_target.h"
@@ -48,6 +50,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace veltrano {
 
 namespace {
@@ -63,7 +67,8 @@ void StyleCaption(QLabel* l) {
 void StyleValue(QLabel* l) {
     MarkNoToolTip(l);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet("QLabel { color: black; background: white; border: 1px solid black; }");
+    l->setStyleSheet(
+        "QLabel { color: palette(text); background: palette(base); border: 1px solid black; }");
 }
 
 // The one window lives until it is unloaded; at the end of the program it
@@ -296,7 +301,7 @@ JobSpecification& frmJobSpec::Job() const {
 }
 
 frmJobSpec::JobStep::JobStep(frmJobSpec& window)
-    : window_(window), outer_(window.openStep_), before_(window.Job()) {
+    : window_(window), outer_(window.openStep_), before_(window.Job()), command_(window.Project()) {
     window_.openStep_ = this;
 }
 
@@ -312,13 +317,15 @@ void frmJobSpec::JobStep::Redraw() {
     }
     for (JobStep* step = this; step; step = step->outer_)
         step->before_ = now;
-    window_.Project().Changes.Announce(ProjectPart::Job);
+    // The window draws its sketch as it hears of the job's change.
+    const std::vector<ProjectPart> told = AnnounceChangesSoFar(window_.Project());
+    if (std::find(told.begin(), told.end(), ProjectPart::Job) == told.end()) window_.RedrawSketch();
 }
 
 void frmJobSpec::BuildControls() {
     auto* c = new QWidget(this);
     setCentralWidget(c);
-    c->setStyleSheet("background: rgb(192,192,192);");
+    c->setStyleSheet("background: " + CssColour(FaceColour(QColor(192, 192, 192))) + ";");
     QFont small = c->font();
     small.setPointSizeF(7.5);
     c->setFont(small);
@@ -371,7 +378,7 @@ void frmJobSpec::BuildControls() {
     for (int i = 0; i < 13; ++i) {
         auto* t = new QLineEdit(c);
         t->setObjectName(QString("txtObstruct_%1").arg(i));
-        t->setStyleSheet("background: white;");
+        t->setStyleSheet(ValueBoxColours());
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, i] { txtObstruct_Change(i); });
         txtObstruct[i] = t;

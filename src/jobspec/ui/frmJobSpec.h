@@ -10,6 +10,7 @@
 #include "app/ui/menu_captions.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/lift_sketch.h"
+#include "project/document_changes.h"
 
 #include <QMainWindow>
 #include <QWidget>
@@ -234,6 +235,9 @@ private:
         frmJobSpec& window_;
         JobStep* const outer_;
         JobSpecification before_;
+        // A step is a command on the document: what it changed after its
+        // last redraw is told as it ends.
+        ProjectCommand command_;
     };
 
     LiftProject& project_;

@@ -1,6 +1,7 @@
 // The job specification window's input boxes, the input-selection panel and
 // the picking of the sketch.
 #include "app/ui/after_this_event.h"
+#include "app/ui/palette_colours.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/load_geometry.h"
@@ -198,7 +199,9 @@ void frmJobSpec::SetOptionalColour(int index) {
     // Optional inputs stand out grey while they hold nothing.
     const auto value = ReadEntryNumber(FromQ(txtObstruct[index]->text()));
     const bool set = value && *value != 0.0;
-    txtObstruct[index]->setStyleSheet(set ? "background: white;" : "background: rgb(212,208,200);");
+    txtObstruct[index]->setStyleSheet(set ? ValueBoxColours()
+                                          : "color: palette(text); background: " +
+                                                CssColour(FaceColour(QColor(212, 208, 200))) + ";");
 }
 
 void frmJobSpec::txtObstruct_GotFocus(int index) {

@@ -4,9 +4,11 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/obstruction_list.h"
 #include "platform/dialog_port.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "text/ui_text.h"
+#include "util/ui/GridTableModel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,8 +19,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +32,9 @@ namespace {
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
+// The columns of the rows: the label list shows the first, the value list
+// the other two.
+constexpr int kLabelColumn = 0, kValueColumn = 1, kUnitColumn = 2;
 } // namespace
 
 // Edits the value column in place and hands the start and the end of every
@@ -41,7 +46,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        if (index.column() != 0) return nullptr;
+        if (index.column() != kValueColumn) return nullptr;
         auto* editor = QStyledItemDelegate::createEditor(parent, option, index);
         open_ = editor;
         row_ = index.row() + 1;
@@ -92,19 +97,34 @@ frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode
     // as its contents and fixed.
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
-    auto makeList = [frame](const char* name, int columns) {
-        auto* l = new QTreeWidget(frame);
+    ListRows = new GridTableModel(this);
+    ListRows->Reset(3, 0);
+    ListRows->SetEditableColumns({kValueColumn});
+    ListRows->SetHeadings(
+        {Q(captions.labelToolTip),
+         Q(captions.valueToolTip.empty() ? captions.caption : captions.valueToolTip), QString()});
+    auto makeList = [this, frame](const char* name, std::initializer_list<int> shown) {
+        auto* l = new QTableView(frame);
         l->setObjectName(name);
-        l->setColumnCount(columns);
-        l->setHeaderHidden(true);
-        l->setRootIsDecorated(false);
+        l->setModel(ListRows);
+        for (int c = 0; c < ListRows->columnCount(); ++c)
+            l->setColumnHidden(c, std::find(shown.begin(), shown.end(), c) == shown.end());
+        l->horizontalHeader()->hide();
+        l->verticalHeader()->hide();
+        l->horizontalHeader()->setStretchLastSection(false);
+        l->setShowGrid(false);
+        l->setWordWrap(false);
         l->setFrameShape(QFrame::NoFrame);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setSelectionBehavior(QAbstractItemView::SelectRows);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
+        // The rows keep the obstructions' order.
+        l->setSortingEnabled(false);
         return l;
     };
-    lvwObstruct = makeList("lvwObstruct", 1);
-    lvwValue = makeList("lvwValue", 2);
+    lvwObstruct = makeList("lvwObstruct", {kLabelColumn});
+    lvwObstruct->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwValue = makeList("lvwValue", {kValueColumn, kUnitColumn});
     auto* lists = new QHBoxLayout(frame);
     lists->setContentsMargins(1, 1, 1, 1);
     lists->setSpacing(0);
@@ -119,11 +139,11 @@ frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode
     lvwObstruct->installEventFilter(this);
     lvwValue->installEventFilter(this);
 
-    connect(lvwObstruct, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        ChooseRow(lvwObstruct->indexOfTopLevelItem(item) + 1);
-    });
-    connect(lvwValue, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item, int) { StartEdit(item); });
+    connect(lvwObstruct, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { ChooseRow(index.row() + 1); });
+    connect(lvwValue, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { StartEdit(index.row() + 1); });
+    actCopyRows = AddCopyRowsAction(this, [this] { CopySelectedRows(); });
 
     cmdDone = new QPushButton(Q(UIText(159)), this);
     cmdDone->setObjectName("cmdDone");
@@ -166,40 +186,44 @@ void frmJobspec2::SizeColumns() {
     // Each column as wide as its widest text, and never narrower than the
     // window's design gives it: 48 pixels of labels, 77 of value and unit.
     const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
-    auto widest = [pad](QTreeWidget* list, int column) {
+    auto widest = [this, pad](QTableView* list, int column) {
         const QFontMetrics fm(list->font());
         int w = 0;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            w = std::max(w, fm.horizontalAdvance(list->topLevelItem(i)->text(column)));
+        for (int i = 0; i < ListRows->rowCount(); ++i)
+            w = std::max(w, fm.horizontalAdvance(ListRows->Cell(i, column)));
         return w + pad;
     };
     const QFontMetrics fm(lvwValue->font());
     // A value being typed may be longer than any shown: room for "9999.99".
-    const int value = std::max({widest(lvwValue, 0), fm.horizontalAdvance("9999.99") + pad, 45});
-    int unit = std::max(widest(lvwValue, 1), 24);
-    const int label = std::max(widest(lvwObstruct, 0), 46);
+    const int value =
+        std::max({widest(lvwValue, kValueColumn), fm.horizontalAdvance("9999.99") + pad, 45});
+    int unit = std::max(widest(lvwValue, kUnitColumn), 24);
+    const int label = std::max(widest(lvwObstruct, kLabelColumn), 46);
     // A title longer than the lists widens the unit column, so the title
     // bar shows it whole.
     const int lists = label + 2 + value + unit + 3 + 2 + 4;
     unit += std::max(0, TitleBarWidth(windowTitle()) - lists);
-    lvwObstruct->setColumnWidth(0, label);
-    lvwValue->setColumnWidth(0, value);
-    lvwValue->setColumnWidth(1, unit);
-    // Room for ten rows before the lists scroll.
-    const int rows = 10 * std::max(lvwValue->sizeHintForRow(0), fm.height() + 4) + 4;
+    lvwObstruct->setColumnWidth(kLabelColumn, label);
+    lvwValue->setColumnWidth(kValueColumn, value);
+    lvwValue->setColumnWidth(kUnitColumn, unit);
+    // Rows as high as a line of text and its editor; room for ten before
+    // the lists scroll.
+    const int rowHeight = std::max(QLineEdit().sizeHint().height(), fm.height() + 4);
+    for (QTableView* list : {lvwObstruct, lvwValue}) {
+        list->verticalHeader()->setMinimumSectionSize(rowHeight);
+        list->verticalHeader()->setDefaultSectionSize(rowHeight);
+    }
+    const int rows = 10 * rowHeight + 4;
     lvwObstruct->setFixedSize(label + 2, std::max(rows, 155));
     lvwValue->setFixedSize(value + unit + 3, std::max(rows, 155));
 }
 
 void frmJobspec2::FillLists() {
-    lvwObstruct->clear();
-    lvwValue->clear();
-    for (const auto& row : ObstructionListRows(mode_, project_.Job)) {
-        lvwObstruct->addTopLevelItem(new QTreeWidgetItem(QStringList{Q(row.label)}));
-        auto* v = new QTreeWidgetItem(QStringList{Q(row.value), Q(row.unit)});
-        v->setFlags(v->flags() | Qt::ItemIsEditable);
-        lvwValue->addTopLevelItem(v);
-    }
+    const auto rows = ObstructionListRows(mode_, project_.Job);
+    ListRows->Reset(3, 0);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ListRows->SetRow(static_cast<int>(i),
+                         {Q(rows[i].label), Q(rows[i].value), Q(rows[i].unit)});
     List1->clear();
     for (const auto& line : ObstructionListLines(mode_, project_.Job, false))
         List1->addItem(Q(line));
@@ -217,9 +241,9 @@ void frmJobspec2::EditLine(int line) {
         if (!stored) {
             MsgBox(stored.error().description, mb::OKOnly);
             app().ErrorReported = true;
-        } else if (auto* item = lvwValue->topLevelItem(line - 1)) {
+        } else if (line >= 1 && line <= ListRows->rowCount()) {
             // The list and the sketch show what was stored.
-            item->setText(0, Q(*stored));
+            ListRows->setData(ListRows->index(line - 1, kValueColumn), Q(*stored));
             jobSpecWindow().SelectedDimension = ObstructionListDimension(mode_, line);
             Stored(before);
         }
@@ -251,28 +275,31 @@ bool frmJobspec2::eventFilter(QObject* watched, QEvent* event) {
             // The labels are never edited: the values take the focus.
             lvwValue->setFocus(Qt::OtherFocusReason);
         } else if (watched == lvwValue && !delegate_->Editing()) {
-            if (auto* item = lvwValue->currentItem()) StartEdit(item);
+            if (lvwValue->currentIndex().isValid()) StartEdit(lvwValue->currentIndex().row() + 1);
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void frmJobspec2::ChooseRow(int row) {
-    auto* item = lvwValue->topLevelItem(row - 1);
-    if (!item) return;
-    lvwObstruct->setCurrentItem(lvwObstruct->topLevelItem(row - 1));
-    lvwValue->setCurrentItem(item, 0);
+    if (row < 1 || row > ListRows->rowCount()) return;
+    lvwObstruct->setCurrentIndex(ListRows->index(row - 1, kLabelColumn));
+    lvwValue->setCurrentIndex(ListRows->index(row - 1, kValueColumn));
     lvwValue->setFocus(Qt::OtherFocusReason);
-    StartEdit(item);
+    StartEdit(row);
 }
 
-void frmJobspec2::StartEdit(QTreeWidgetItem* item) {
-    if (!item) return;
-    const int row = lvwValue->indexOfTopLevelItem(item) + 1;
+void frmJobspec2::StartEdit(int row) {
+    if (row < 1 || row > ListRows->rowCount()) return;
     if (delegate_->EditingRow() == row) return;
     if (delegate_->Editing()) delegate_->FinishOpenEdit();
-    lvwValue->setCurrentItem(item, 0);
-    lvwValue->editItem(item, 0);
+    const QModelIndex value = ListRows->index(row - 1, kValueColumn);
+    lvwValue->setCurrentIndex(value);
+    lvwValue->edit(value);
+}
+
+void frmJobspec2::CopySelectedRows() {
+    CopyRowsToClipboard(*ListRows, lvwValue->selectionModel(), lvwValue->currentIndex().row());
 }
 
 void frmJobspec2::EditStarted(int row) {
@@ -282,6 +309,7 @@ void frmJobspec2::EditStarted(int row) {
 
 bool frmJobspec2::EditEnded(int row, const QString& text, QString& shown) {
     app().ErrorReported = false;
+    ProjectCommand command(project_);
     const JobSpecification before = project_.Job;
     auto result = ApplyObstructionListEntry(mode_, row, text.toStdString(), project_.Job);
     if (!result) {
@@ -301,7 +329,8 @@ void frmJobspec2::Stored(const JobSpecification& before) {
         if (redraw_) redraw_();
         return;
     }
-    project_.Changes.Announce(ProjectPart::Job);
+    const std::vector<ProjectPart> told = AnnounceChangesSoFar(project_);
+    if (std::find(told.begin(), told.end(), ProjectPart::Job) == told.end() && redraw_) redraw_();
 }
 
 void frmJobspec2::cmdDone_Click() {

@@ -4,19 +4,22 @@
 // load, are edited in place, in the job of the lift project the editor was
 // opened on. Every accepted entry that changes the job is stored at once and
 // announced on the project's notice; the job specification's sketch redraws
-// on it, the edited dimension highlighted.
+// on it, the edited dimension highlighted. The rows keep the order of the
+// obstructions; Ctrl+C copies the chosen rows as tab-separated text.
 #include <QDialog>
 
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class QListWidget;
+class QModelIndex;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTableView;
 
 namespace veltrano {
 
+class GridTableModel;
 struct JobSpecification;
 struct LiftProject;
 class ObstructionValueDelegate;
@@ -31,8 +34,12 @@ public:
                 std::function<void()> redraw);
     ~frmJobspec2() override;
 
-    QTreeWidget* lvwObstruct = nullptr; // the labels
-    QTreeWidget* lvwValue = nullptr;    // the values and their units, edited in place
+    // The rows: label, value and unit; the label list shows the first
+    // column, the value list the other two.
+    GridTableModel* ListRows = nullptr;
+    QTableView* lvwObstruct = nullptr; // the labels
+    QTableView* lvwValue = nullptr;    // the values and their units, edited in place
+    QAction* actCopyRows = nullptr;
     QPushButton* cmdDone = nullptr;
     // The keyboard list: one line an obstruction, out of sight beside the
     // window; it holds the first focus, and a line chosen in it
@@ -45,6 +52,9 @@ public:
     // Chooses row `row` (1-based) and opens its edit, as a click on its label does.
     void ChooseRow(int row);
     void cmdDone_Click();
+    // The rows chosen in the value list (else its current row) on the
+    // clipboard under the headings.
+    void CopySelectedRows();
     void EditLine(int line); // 1-based
 
     // Called by the value delegate at the start and end of an in-place edit.
@@ -60,7 +70,7 @@ protected:
 private:
     void FillLists();
     void SizeColumns();
-    void StartEdit(QTreeWidgetItem* item);
+    void StartEdit(int row); // 1-based
     // After an entry was stored: the job announced when it changed, the
     // sketch redrawn when it did not.
     void Stored(const JobSpecification& before);

@@ -47,7 +47,7 @@ namespace {
 QPointer<frmCraneConfig> g_loaded;
 
 constexpr const char* kBandStyle = "background-color: rgb(0,0,128); color: white;";
-constexpr const char* kValueStyle = "background-color: white; color: black;";
+constexpr const char* kValueStyle = "background-color: palette(base); color: palette(text);";
 
 QString Q(int slot) {
     return ToQ(UIText(slot));

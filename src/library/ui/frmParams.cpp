@@ -1,4 +1,5 @@
 #include "library/ui/frmParams.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/ui/fit_text.h"
 #include "app/ui/screen_fit.h"
@@ -57,7 +58,8 @@ frmParams::frmParams(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     UseCompactFont(this);
-    setStyleSheet("#frmParams { background:#d4d0c8; }");
+    setStyleSheet("#frmParams { background:" + CssColour(FaceColour(QColor(0xd4, 0xd0, 0xc8))) +
+                  "; }");
     for (const ParamRow& r : ParamRows()) {
         const auto i = static_cast<std::size_t>(r.index);
         auto* box = new QLineEdit(this);

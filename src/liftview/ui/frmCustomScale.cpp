@@ -1,4 +1,5 @@
 #include "liftview/ui/frmCustomScale.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/ui/screen_fit.h"
 #include "geometry/view_state.h"
@@ -58,7 +59,7 @@ frmCustomScale::frmCustomScale(QWidget* owner)
         Label2[i] = new QLabel(this);
         Label2[i]->setObjectName(QString("Label2_%1").arg(i));
         Label2[i]->setAlignment(Qt::AlignCenter);
-        Label2[i]->setStyleSheet("background:white; border:1px solid #6a7890;");
+        Label2[i]->setStyleSheet(ValueBoxColours() + " border:1px solid #6a7890;");
         Label2[i]->setCursor(Qt::PointingHandCursor);
         Label2[i]->setFixedHeight(17);
         Label2[i]->setMinimumWidth(47);

@@ -22,6 +22,7 @@
 #include "liftview/ui/frmPanView.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
@@ -329,7 +330,7 @@ void frmInputIT::RememberShown() {
 void frmInputIT::RedrawAfterStep() {
     StepGuard guard(stepping_);
     if (liftViewServices().RedrawLiftCanvas) liftViewServices().RedrawLiftCanvas();
-    project_->Changes.Announce(ProjectPart::Pose);
+    (void)AnnounceChangesSoFar(*project_);
     RememberShown();
 }
 
@@ -668,6 +669,7 @@ void frmInputIT::VScroll1_Change() {
     }
     if (SettingUp) return;
     StepGuard guard(stepping_);
+    ProjectCommand command(*project_);
     BarChangeInput in{VScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, vMin_, vMax_,
                       liftView().CarrierMode, settingBarsItself_};
     const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in);
@@ -687,6 +689,7 @@ void frmInputIT::VScroll1_Change() {
 void frmInputIT::HScroll1_Change() {
     if (SettingUp) return;
     StepGuard guard(stepping_);
+    ProjectCommand command(*project_);
     BarChangeInput in{HScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, hMin_, hMax_,
                       liftView().CarrierMode, settingBarsItself_};
     if (liftView().InputQuantity == kQuantityTrolley) TakeTrolleyRange();
@@ -830,6 +833,7 @@ void frmInputIT::lblInput_Click() {
     }
     if (q == kQuantityTrolley) TakeTrolleyRange();
     StepGuard guard(stepping_);
+    ProjectCommand command(*project_);
     const float v = HoldExactEntry(crane, q, *read, carrier);
     const float feet = ExactEntryInFeet(crane, q, v);
     if (q == kQuantityTrolley) {

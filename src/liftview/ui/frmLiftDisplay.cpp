@@ -1,4 +1,5 @@
 #include "liftview/ui/frmLiftDisplay.h"
+#include "app/ui/palette_colours.h"
 
 #include "app/ui/forms.h"
 #include "app/ui/window_geometry.h"
@@ -98,7 +99,8 @@ QLabel* ValueLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet("background:white; color:black; border:1px solid #6a7890; font-size:10pt;");
+    l->setStyleSheet(
+        "background:palette(base); color:palette(text); border:1px solid #6a7890; font-size:10pt;");
     MarkNoToolTip(l);
     return l;
 }
@@ -187,7 +189,8 @@ void frmLiftDisplay::FollowProject(ProjectPart part) {
 void frmLiftDisplay::BuildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("frmLiftDisplayClient");
-    central->setStyleSheet("#frmLiftDisplayClient { background:#d4d8de; }");
+    central->setStyleSheet("#frmLiftDisplayClient { background:" +
+                           CssColour(FaceColour(QColor(0xd4, 0xd8, 0xde))) + "; }");
     setCentralWidget(central);
 
     Picture1 = new LiftCanvas(central);
@@ -255,7 +258,7 @@ void frmLiftDisplay::BuildControls() {
     CraneDesc = new QLabel(central);
     CraneDesc->setObjectName("CraneDesc");
     CraneDesc->setAlignment(Qt::AlignCenter);
-    CraneDesc->setStyleSheet("background:white; border:1px solid #6a7890; font-size:9pt;");
+    CraneDesc->setStyleSheet(ValueBoxColours() + " border:1px solid #6a7890; font-size:9pt;");
     // A long chart name never widens the window; it is shown whole on a click.
     CraneDesc->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     CraneDesc->setFixedHeight(24);
@@ -264,7 +267,9 @@ void frmLiftDisplay::BuildControls() {
 
     picCapacity = new QFrame(central);
     picCapacity->setObjectName("picCapacity");
-    picCapacity->setStyleSheet("#picCapacity { background:#e8ebef; border:1px solid #8a96aa; }");
+    picCapacity->setStyleSheet(
+        "#picCapacity { background:" + CssColour(FaceColour(QColor(0xe8, 0xeb, 0xef))) +
+        "; border:1px solid #8a96aa; }");
     cmdCheckCollision = new QPushButton(picCapacity);
     cmdCheckCollision->setObjectName("cmdCheckCollision");
     cmdCheckCapacity = new QPushButton(picCapacity);
@@ -976,7 +981,6 @@ void frmLiftDisplay::ShowCustomScale() {
 }
 
 void frmLiftDisplay::BuildToolbarActions() {
-    using W = frmLiftDisplay;
     auto make = [this](int index, const char* name) {
         auto* a = new QAction(this);
         a->setObjectName(name);
@@ -984,19 +988,25 @@ void frmLiftDisplay::BuildToolbarActions() {
         toolbarActions_[index] = a;
         return a;
     };
+    // Each button is one command on the document.
+    auto command = [this](QAction* a, auto run) {
+        connect(a, &QAction::triggered, this, [run] {
+            ProjectCommand command(liftProject());
+            run();
+        });
+    };
     static constexpr const char* kQuantityNames[8] = {
         "actXPosition",  "actZPosition",       "actSwingAngle", "actBoomAngle",
         "actBoomLength", "actLuffingJibAngle", "actHookHeight", "actTrolleyRadius"};
     for (int q = 0; q < 8; ++q)
-        connect(make(q, kQuantityNames[q]), &QAction::triggered, this,
-                [this, q] { onAdjustQuantity(q); });
-    connect(make(9, "actPanView"), &QAction::triggered, this, &W::onPanView);
-    connect(make(10, "actZoomIn"), &QAction::triggered, this, [this] { onZoom(true); });
-    connect(make(11, "actZoomOut"), &QAction::triggered, this, [this] { onZoom(false); });
-    connect(make(12, "actDetachLoad"), &QAction::triggered, this, &W::onDetachLoad);
-    connect(make(13, "actAttachLoad"), &QAction::triggered, this, &W::onAttachLoad);
-    connect(make(14, "actToElevation"), &QAction::triggered, this, &W::onToolbarElevation);
-    connect(make(15, "actToPlan"), &QAction::triggered, this, &W::onToolbarPlan);
+        command(make(q, kQuantityNames[q]), [this, q] { onAdjustQuantity(q); });
+    command(make(9, "actPanView"), [this] { onPanView(); });
+    command(make(10, "actZoomIn"), [this] { onZoom(true); });
+    command(make(11, "actZoomOut"), [this] { onZoom(false); });
+    command(make(12, "actDetachLoad"), [this] { onDetachLoad(); });
+    command(make(13, "actAttachLoad"), [this] { onAttachLoad(); });
+    command(make(14, "actToElevation"), [this] { onToolbarElevation(); });
+    command(make(15, "actToPlan"), [this] { onToolbarPlan(); });
 
     // The three drawing styles: exactly the current one is down; choosing the
     // one already down keeps it down and draws again.

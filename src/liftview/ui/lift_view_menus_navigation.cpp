@@ -28,6 +28,7 @@
 #include "loads/ui/frmLoadDimens.h"
 #include "platform/dialog_port.h"
 #include "print/ui/frmInfoBoxSetup.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
@@ -63,7 +64,10 @@ struct BusyPointer {
 } // namespace
 
 void frmLiftDisplay::onBaseLoadProps() {
+    // Each change in the window is a command of its own, the lift drawn again
+    // after it; closed, the lift is drawn once more.
     frmLoadDimens::ShowModal(liftProject(), this, [this] { RedrawLiftView(); });
+    ProjectCommand command(liftProject());
     RedrawLiftView();
 }
 

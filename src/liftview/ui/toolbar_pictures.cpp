@@ -1,4 +1,5 @@
 #include "liftview/ui/toolbar_pictures.h"
+#include "app/ui/sharp_pixmap.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -41,8 +42,7 @@ void Crane(QPainter& p, double boomDeg, double boomLen) {
 }
 
 QIcon Picture(int index) {
-    QPixmap px(kSide, kSide);
-    px.fill(Qt::transparent);
+    QPixmap px = SharpPixmap(QSize(kSide, kSide));
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
     QPen pen(kInk, 2);
@@ -165,8 +165,7 @@ QIcon ToolbarPicture(int index) {
 }
 
 QIcon DrawStylePicture(int index) {
-    QPixmap px(18, 16);
-    px.fill(Qt::transparent);
+    QPixmap px = SharpPixmap(QSize(18, 16));
     QPainter p(&px);
     const QColor face(120, 170, 220);
     const QColor edge = index == 1 ? QColor(20, 70, 160) : index == 2 ? Qt::black : face;

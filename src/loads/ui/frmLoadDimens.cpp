@@ -8,6 +8,7 @@
 #include "loads/rigging_state.h"
 #include "loads/ui/frmRigging.h"
 #include "platform/dialog_port.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "scene/crane_attached_jib.h"
 #include "scene/hook_load.h"
@@ -99,8 +100,8 @@ frmLoadDimens::frmLoadDimens(LiftProject& project, QWidget* parent)
         value->setObjectName(QString("Label2_%1").arg(row));
         value->setAlignment(Qt::AlignCenter);
         value->setMinimumWidth(row == loadrow::Angle ? 60 : 110);
-        value->setStyleSheet(
-            "QLabel { background: white; color: black; border: 1px solid #808080; padding: 3px; }");
+        value->setStyleSheet("QLabel { background: palette(base); color: palette(text); border: "
+                             "1px solid #808080; padding: 3px; }");
         value->setCursor(Qt::PointingHandCursor);
         value->installEventFilter(this);
         if (row <= loadrow::Weight) MarkNoToolTip(value);
@@ -233,6 +234,7 @@ void frmLoadDimens::RecheckStrip() {
 }
 
 void frmLoadDimens::EditLoadValue(int index) {
+    ProjectCommand command(*project_);
     switch (index) {
     case loadrow::Shape: {
         HookLoadState& l = EditedLoad();
@@ -335,6 +337,7 @@ void frmLoadDimens::PickColour() {
 }
 
 void frmLoadDimens::TurnLoadAngle(int direction) {
+    ProjectCommand command(*project_);
     HookLoadState& l = EditedLoad();
     if (l.LoadShapeKind == kCylinderLoad && !l.RiggedLoadOn) {
         MsgBox(CylinderRotationMessage(), mb::OKOnly);
@@ -346,6 +349,7 @@ void frmLoadDimens::TurnLoadAngle(int direction) {
 }
 
 void frmLoadDimens::chkRotateLoad_Click() {
+    ProjectCommand command(*project_);
     HookLoadState& l = EditedLoad();
     if (l.LoadShapeKind == kCylinderLoad && !l.RiggedLoadOn) {
         MsgBox(CylinderRotationMessage(), mb::OKOnly);
@@ -357,11 +361,13 @@ void frmLoadDimens::chkRotateLoad_Click() {
 }
 
 void frmLoadDimens::chkLatticeLoad_Click() {
+    ProjectCommand command(*project_);
     EditedLoad().LatticeLoad = chkLatticeLoad->isChecked();
     Changed();
 }
 
 void frmLoadDimens::chkUseRiggingWeights_Click() {
+    ProjectCommand command(*project_);
     if (SetupGuard) return;
     SetupGuard = true;
     RiggingState& r = project_->Rigging;
@@ -383,6 +389,7 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
 }
 
 void frmLoadDimens::chkKeepLowerSlingsStraight_Click() {
+    ProjectCommand command(*project_);
     if (SetupGuard) return;
     project_->Rigging.KeepLowerSlingsStraight = chkKeepLowerSlingsStraight->isChecked();
     if (Status built = BuildRiggedLoad(project_->Rigging, false); !built)

@@ -8,6 +8,7 @@
 #include "loads/rigging_state.h"
 #include "loads/ui/frmAttachedJib.h"
 #include "platform/dialog_port.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -52,8 +53,8 @@ frmRigging::frmRigging(LiftProject& project, QWidget* parent)
         value->setObjectName(QString("Label2_%1").arg(place));
         value->setAlignment(Qt::AlignCenter);
         value->setMinimumWidth(110);
-        value->setStyleSheet(
-            "QLabel { background: white; color: black; border: 1px solid #808080; padding: 3px; }");
+        value->setStyleSheet("QLabel { background: palette(base); color: palette(text); border: "
+                             "1px solid #808080; padding: 3px; }");
         value->setCursor(Qt::PointingHandCursor);
         value->installEventFilter(this);
         grid->addWidget(caption, row, 0);
@@ -94,6 +95,7 @@ void frmRigging::EnterValue(int place) {
     const auto answer =
         InputBox(UIText(1348) + " " + RiggingRowCaption(place, metric) + ":", UIText(558), "");
     if (!answer) return;
+    ProjectCommand command(*project_);
     RiggingState& rigging = project_->Rigging;
     const RiggingEntry e =
         EnterRiggingValue(place, *answer, metric, JibCraneOf(*project_).AttachedJibOn, rigging);

@@ -12,6 +12,7 @@
 #include "geometry/side_panels.h"
 #include "models/lattice127/dims127.h"
 #include "models/lattice_boom_chords.h"
+#include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_rear_rig.h"
 #include "models/lattice_upper_works.h"
@@ -39,6 +40,117 @@ Status CheckInputs(const CraneTypeContext& c) {
 
 std::int16_t RoundVariant(float v) {
     return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
+}
+
+// Jib-tip pins and the jib's chords; the chords collapse onto the jib's foot
+// without a jib.
+void SetJibPoints(const Dims127& d, bool extended, bool withJib, float FJL, double DS,
+                  LatticeCranePoints& q) {
+    const float Lj = static_cast<float>(FJL / DS);
+    const float tipHalf = extended ? d.JibStrutBoxHalfWidth() : d.JibTipHalfWidth();
+    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
+    q.JibTipLeft = P(Lj, 0.0f, tipHalf);
+    q.JibTipRight = P(Lj, 0.0f, -tipHalf);
+    SetJibChordPoints(Lj, withJib,
+                      JibChordSizes{.EndShortOfTip = d.JibChordEndShortOfTip(),
+                                    .Height = d.JibChordHeight(),
+                                    .Depth = d.JibChordDepth(),
+                                    .HalfWidth = d.JibHalfWidth(),
+                                    .Start = d.JibChordStart()},
+                      q.BoomTipChain);
+}
+
+void SetJibStrutTopAndBackstayAnchor(const Dims127& d, const Dims127& feet, bool extended,
+                                     bool withJib, float BL, float FJL, double DS, float Lb,
+                                     LatticeCranePoints& q) {
+    // Jib strut top and the jib backstay anchor on the boom: where the boom is
+    // as far from its tip as the jib is long, kept on the chords; a short jib
+    // anchors at three quarters of the boom, entry 83 at the chords' butt.
+    if (!withJib) {
+        q.JibStrutTopCentre = P(0.0f, 0.0f, 0.0f);
+        q.JibBackstayAnchorCentre = P(Lb, 0.0f, 0.0f);
+    } else {
+        q.JibStrutTopCentre = P(0.0f, d.JibStrutHeight(), 0.0f);
+        const float xA =
+            JibBackstayAnchorAlongBoom(feet.JibBackstayAnchorAtChordButt() > 0.0f, BL, FJL, DS, Lb,
+                                       d.BoomChordStart(), d.BoomChordEndShortOfTip());
+        q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
+    }
+    const Point4 st = q.JibStrutTopCentre;
+    const Point4 an = q.JibBackstayAnchorCentre;
+    const float anchorHalf = extended ? d.JibStrutBoxHalfWidth() : d.BoomChordHalfWidth();
+    q.JibBackstayAnchorLeft = P(an.x, an.y, anchorHalf);
+    q.JibBackstayAnchorRight = P(an.x, an.y, -anchorHalf);
+    q.JibStrutTopLeft = P(st.x, st.y, extended ? q.JibBackstayAnchorLeft.z : d.JibHalfWidth());
+    q.JibStrutTopRight = P(st.x, st.y, extended ? q.JibBackstayAnchorRight.z : -d.JibHalfWidth());
+}
+
+void SetExtendedLayoutPoints(const Dims127& d, const Dims127& feet, bool extended, float R,
+                             LatticeCranePoints& q) {
+    const Point4 none{};
+    // Extended layout: the jib strut as a box about the jib foot, and the
+    // link from the house to the counterweight front. The older layout has
+    // neither.
+    if (extended) {
+        const float lx = d.JibStrutBoxHalfLength(), lz = d.JibStrutBoxHalfWidth(),
+                    low = d.JibStrutBoxLowHeight(),
+                    high = d.JibStrutHeight() - d.JibStrutBoxTopDrop();
+        q.JibStrutBox = {P(lx, low, lz),  P(-lx, low, lz),  P(-lx, low, -lz),  P(lx, low, -lz),
+                         P(lx, high, lz), P(-lx, high, lz), P(-lx, high, -lz), P(lx, high, -lz)};
+        q.CounterweightLink[0] =
+            P(-d.CounterweightLinkSetBack(), d.CounterweightLinkHeightAtHouse(), 0.0f);
+        q.CounterweightLink[1] = P(-R + d.CounterweightHalfLength(),
+                                   feet.CounterweightLinkHeightAtCounterweight() != 0.0f
+                                       ? d.CounterweightLinkHeightAtCounterweight()
+                                       : d.CounterweightLinkHeightAtHouse(),
+                                   0.0f);
+    } else {
+        q.JibStrutBox.fill(none);
+        q.CounterweightLink.fill(none);
+    }
+}
+
+void SetCounterweightAndBackstayPoints(const Dims127& d, const Dims127& feet,
+                                       const LatticeModelScalars& k, float R, double DS,
+                                       LatticeCranePoints& q) {
+    const Point4 none{};
+    // Counterweight box, centred lengthwise on the counterweight radius; the
+    // hangers down from the mast head, then the tray (sub-variant 225) or the
+    // wagon: four wheels, inside the box's length when the top box is no
+    // longer than the counterweight, and a top box on the counterweight.
+    const CounterweightWagonSizes wagon{.HalfLength = d.CounterweightHalfLength(),
+                                        .HalfWidth = d.CounterweightHalfWidth(),
+                                        .BaseHeight = d.CounterweightBaseHeight(),
+                                        .Height = d.CounterweightHeight(),
+                                        .HangerFootHeight = d.HangerFootHeight(),
+                                        .HangerHalfWidth = d.MastHeadHalfWidth(),
+                                        .WheelRadius = d.WagonWheelRadius(),
+                                        .WheelWidth = d.WagonWheelWidth(),
+                                        .TopBoxHalfLength = d.TopBoxHalfLength(),
+                                        .TopBoxHalfWidth = d.TopBoxHalfWidth(),
+                                        .TopBoxHeight = d.TopBoxHeight()};
+    SetCounterweightWagonPoints(wagon, R, k.CraneModelSubVariant == 225,
+                                !(feet.TopBoxHalfLength() > feet.CounterweightHalfLength()), DS,
+                                none, q);
+
+    // Backstay: apex below and behind a pair of mast points (the mast head for
+    // sub-variant 400, else the top of the mast body's rear face), knees below
+    // the apex, feet on the deck.
+    {
+        const std::int16_t sub = k.CraneModelSubVariant;
+        const Point4& p1 = sub == 400 ? q.RearFramePins[0] : q.RearFrame[2];
+        const Point4& p2 = sub == 400 ? q.RearFramePins[1] : q.RearFrame[3];
+        const MastBackstaySizes stays{
+            .ApexSetBack = d.BackstayApexSetBack(),
+            .ApexDrop = d.BackstayApexDrop(),
+            .HalfWidth = d.BackstayHalfWidth(),
+            .KneeSpacing = d.BackstayKneeSpacing(),
+            .KneeForward = d.BackstayKneeForward(),
+            .KneeDrop = d.BackstayKneeDrop(),
+            .FootHeight = d.DeckPlateBottomHeight() + d.DeckPlateThickness(),
+            .FootCentreX = -(d.DeckPlateRearDistance() - d.DeckPlateLength() * 0.5f)};
+        SetMastBackstayPoints(p1, p2, stays, q);
+    }
 }
 
 } // namespace
@@ -109,22 +221,8 @@ Status BuildModel127(CraneTypeContext& c) {
 
     // The mast leans back until its head stands above the counterweight
     // radius of the file (or W): its head lies h behind its foot.
-    {
-        const float h =
-            d.CounterweightRadius() - d.MastFootBehindBoomFoot() + d.BoomFootPinForward();
-        const double L = lift.TowerLength / DS;
-        const double h2 = static_cast<double>(h) * h;
-        const double rest = L * L - h2;
-        k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
-        if (k.MastUpright) {
-            k.MastAngle = 0.0f;
-            k.MastTowerLength = lift.TowerLength;
-            k.MastReach = static_cast<float>(std::fabs(static_cast<double>(h)) * DS);
-        } else {
-            k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), h);
-            k.MastTowerLength = k.MastReach = 0.0f;
-        }
-    }
+    LeanMastToReach(d.CounterweightRadius() - d.MastFootBehindBoomFoot() + d.BoomFootPinForward(),
+                    lift.TowerLength / DS, lift.TowerLength, DS, k);
 
     const float FJL = lift.FixedJibLength;
     const float BL = lift.BoomLength;
@@ -141,8 +239,6 @@ Status BuildModel127(CraneTypeContext& c) {
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;
-    auto& tip = q.BoomTipChain;
-    const Point4 none{};
 
     // Boom-head sheaves and jib-tip pins. They are written with or without a
     // jib, so that nothing of another crane is left in them.
@@ -152,25 +248,7 @@ Status BuildModel127(CraneTypeContext& c) {
     m.Sheaves.BoomHeadSheavePoints.Model[1] =
         P(static_cast<float>((BL + boomSheaves.Along2) / DS),
           static_cast<float>(boomSheaves.Across2 / DS) - d.BoomTipPointDrop(), 0.0f);
-    const float Lj = static_cast<float>(FJL / DS);
-    const float tipHalf = extended ? d.JibStrutBoxHalfWidth() : d.JibTipHalfWidth();
-    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
-    q.JibTipLeft = P(Lj, 0.0f, tipHalf);
-    q.JibTipRight = P(Lj, 0.0f, -tipHalf);
-    if (withJib) {
-        const float head = Lj - d.JibChordEndShortOfTip();
-        tip[JibChordTopLeftHead] = P(head, d.JibChordHeight(), d.JibHalfWidth());
-        tip[JibChordTopRightHead] = P(head, d.JibChordHeight(), -d.JibHalfWidth());
-        tip[JibChordBottomLeftHead] = P(head, -d.JibChordDepth(), d.JibHalfWidth());
-        tip[JibChordBottomRightHead] = P(head, -d.JibChordDepth(), -d.JibHalfWidth());
-        tip[JibChordTopLeftButt] = P(d.JibChordStart(), d.JibChordHeight(), d.JibHalfWidth());
-        tip[JibChordTopRightButt] = P(d.JibChordStart(), d.JibChordHeight(), -d.JibHalfWidth());
-        tip[JibChordBottomLeftButt] = P(d.JibChordStart(), -d.JibChordDepth(), d.JibHalfWidth());
-        tip[JibChordBottomRightButt] = P(d.JibChordStart(), -d.JibChordDepth(), -d.JibHalfWidth());
-    } else {
-        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
-            tip[static_cast<std::size_t>(s)] = P(0.0f, 0.0f, 0.0f);
-    }
+    SetJibPoints(d, extended, withJib, FJL, DS, q);
 
     // Boom head, jib foot pins and boom chords. The extended layout gives the
     // strut foot pins, the backstay anchors and the strut top one half width.
@@ -189,36 +267,7 @@ Status BuildModel127(CraneTypeContext& c) {
     q.JibFootRight = P(0.0f, 0.0f, -d.JibHalfWidth());
     SetLatticeBoomChordPoints(sv, Lb, q);
 
-    // Jib strut top and the jib backstay anchor on the boom: where the boom is
-    // as far from its tip as the jib is long, kept on the chords; a short jib
-    // anchors at three quarters of the boom, entry 83 at the chords' butt.
-    if (!withJib) {
-        q.JibStrutTopCentre = P(0.0f, 0.0f, 0.0f);
-        q.JibBackstayAnchorCentre = P(Lb, 0.0f, 0.0f);
-    } else {
-        q.JibStrutTopCentre = P(0.0f, d.JibStrutHeight(), 0.0f);
-        float xA;
-        if (feet.JibBackstayAnchorAtChordButt() > 0.0f) {
-            xA = d.BoomChordStart();
-        } else if (BL * 0.25f < FJL) {
-            xA = static_cast<float>((BL - FJL) / DS);
-            if (xA < d.BoomChordStart())
-                xA = d.BoomChordStart();
-            else if (Lb - d.BoomChordEndShortOfTip() < xA)
-                xA = Lb - d.BoomChordEndShortOfTip();
-        } else {
-            xA = Lb * 0.25f < d.BoomChordEndShortOfTip() ? Lb - d.BoomChordEndShortOfTip()
-                                                         : Lb * 0.75f;
-        }
-        q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
-    }
-    const Point4 st = q.JibStrutTopCentre;
-    const Point4 an = q.JibBackstayAnchorCentre;
-    const float anchorHalf = extended ? d.JibStrutBoxHalfWidth() : d.BoomChordHalfWidth();
-    q.JibBackstayAnchorLeft = P(an.x, an.y, anchorHalf);
-    q.JibBackstayAnchorRight = P(an.x, an.y, -anchorHalf);
-    q.JibStrutTopLeft = P(st.x, st.y, extended ? q.JibBackstayAnchorLeft.z : d.JibHalfWidth());
-    q.JibStrutTopRight = P(st.x, st.y, extended ? q.JibBackstayAnchorRight.z : -d.JibHalfWidth());
+    SetJibStrutTopAndBackstayAnchor(d, feet, extended, withJib, BL, FJL, DS, Lb, q);
 
     // The X-frame's reference point on the boom and its forward pair; variant
     // 331 with a backstay stacks the pair on the centre line.
@@ -257,69 +306,14 @@ Status BuildModel127(CraneTypeContext& c) {
     q.MastTopLeft = P(xUpperX, xUpperY, d.XFrameHalfSpacing());
     q.MastTopRight = P(xUpperX, xUpperY, -d.XFrameHalfSpacing());
 
-    // Extended layout: the jib strut as a box about the jib foot, and the
-    // link from the house to the counterweight front. The older layout has
-    // neither.
-    if (extended) {
-        const float lx = d.JibStrutBoxHalfLength(), lz = d.JibStrutBoxHalfWidth(),
-                    low = d.JibStrutBoxLowHeight(),
-                    high = d.JibStrutHeight() - d.JibStrutBoxTopDrop();
-        q.JibStrutBox = {P(lx, low, lz),  P(-lx, low, lz),  P(-lx, low, -lz),  P(lx, low, -lz),
-                         P(lx, high, lz), P(-lx, high, lz), P(-lx, high, -lz), P(lx, high, -lz)};
-        q.CounterweightLink[0] =
-            P(-d.CounterweightLinkSetBack(), d.CounterweightLinkHeightAtHouse(), 0.0f);
-        q.CounterweightLink[1] = P(-R + d.CounterweightHalfLength(),
-                                   feet.CounterweightLinkHeightAtCounterweight() != 0.0f
-                                       ? d.CounterweightLinkHeightAtCounterweight()
-                                       : d.CounterweightLinkHeightAtHouse(),
-                                   0.0f);
-    } else {
-        q.JibStrutBox.fill(none);
-        q.CounterweightLink.fill(none);
-    }
+    SetExtendedLayoutPoints(d, feet, extended, R, q);
 
     // The mast: a lattice box leaning back by the mast angle from its foot,
     // d(115) behind the boom foot pin; its foot pins at x d(115).
     SetLeaningRearFramePoints(sv, lift.TowerLength / DS, k.MastAngle, d.BoomFootPinHeight(),
                               d.MastFootBehindBoomFoot(), q);
 
-    // Counterweight box, centred lengthwise on the counterweight radius; the
-    // hangers down from the mast head, then the tray (sub-variant 225) or the
-    // wagon: four wheels, inside the box's length when the top box is no
-    // longer than the counterweight, and a top box on the counterweight.
-    const CounterweightWagonSizes wagon{.HalfLength = d.CounterweightHalfLength(),
-                                        .HalfWidth = d.CounterweightHalfWidth(),
-                                        .BaseHeight = d.CounterweightBaseHeight(),
-                                        .Height = d.CounterweightHeight(),
-                                        .HangerFootHeight = d.HangerFootHeight(),
-                                        .HangerHalfWidth = d.MastHeadHalfWidth(),
-                                        .WheelRadius = d.WagonWheelRadius(),
-                                        .WheelWidth = d.WagonWheelWidth(),
-                                        .TopBoxHalfLength = d.TopBoxHalfLength(),
-                                        .TopBoxHalfWidth = d.TopBoxHalfWidth(),
-                                        .TopBoxHeight = d.TopBoxHeight()};
-    SetCounterweightWagonPoints(wagon, R, k.CraneModelSubVariant == 225,
-                                !(feet.TopBoxHalfLength() > feet.CounterweightHalfLength()), DS,
-                                none, q);
-
-    // Backstay: apex below and behind a pair of mast points (the mast head for
-    // sub-variant 400, else the top of the mast body's rear face), knees below
-    // the apex, feet on the deck.
-    {
-        const std::int16_t sub = k.CraneModelSubVariant;
-        const Point4& p1 = sub == 400 ? q.RearFramePins[0] : q.RearFrame[2];
-        const Point4& p2 = sub == 400 ? q.RearFramePins[1] : q.RearFrame[3];
-        const MastBackstaySizes stays{
-            .ApexSetBack = d.BackstayApexSetBack(),
-            .ApexDrop = d.BackstayApexDrop(),
-            .HalfWidth = d.BackstayHalfWidth(),
-            .KneeSpacing = d.BackstayKneeSpacing(),
-            .KneeForward = d.BackstayKneeForward(),
-            .KneeDrop = d.BackstayKneeDrop(),
-            .FootHeight = d.DeckPlateBottomHeight() + d.DeckPlateThickness(),
-            .FootCentreX = -(d.DeckPlateRearDistance() - d.DeckPlateLength() * 0.5f)};
-        SetMastBackstayPoints(p1, p2, stays, q);
-    }
+    SetCounterweightAndBackstayPoints(d, feet, k, R, DS, q);
 
     // Tip sheaves: at the jib tip, or at the boom head without a jib.
     m.Sheaves.HeadSheavePoints.Model[0] = P(static_cast<float>((FJL + tipSheaves.Along1) / DS),

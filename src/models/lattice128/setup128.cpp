@@ -9,6 +9,8 @@
 #include "geometry/model_inputs.h"
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice128/dims128.h"
+#include "models/lattice_boom_chords.h"
+#include "models/lattice_boom_jib.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
@@ -32,6 +34,26 @@ Point4 P(double x, double y, double z) {
 }
 
 constexpr const char* kCraneName = "The lattice crawler crane with mast strut (type 128)";
+
+// Jib: tip pins, the tip end's rectangle and the chords; the chords collapse
+// onto the jib's foot without a jib.
+void SetJibPoints(const Dims128& d, bool withJib, float FJL, double DS, LatticeCranePoints& q) {
+    const float Lj = static_cast<float>(FJL / DS);
+    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
+    q.JibTipLeft = P(Lj, 0.0f, d.JibTipHalfWidth());
+    q.JibTipRight = P(Lj, 0.0f, -d.JibTipHalfWidth());
+    q.JibTipEnd = {P(Lj, -d.JibTipEndHalfDepth(), d.JibTipHalfWidth()),
+                   P(Lj, -d.JibTipEndHalfDepth(), -d.JibTipHalfWidth()),
+                   P(Lj, d.JibTipEndHalfDepth(), d.JibTipHalfWidth()),
+                   P(Lj, d.JibTipEndHalfDepth(), -d.JibTipHalfWidth())};
+    SetJibChordPoints(Lj, withJib,
+                      JibChordSizes{.EndShortOfTip = d.JibChordEndShortOfTip(),
+                                    .Height = d.JibChordHeight(),
+                                    .Depth = d.JibChordDepth(),
+                                    .HalfWidth = d.JibHalfWidth(),
+                                    .Start = d.JibChordStart()},
+                      q.BoomTipChain);
+}
 
 } // namespace
 
@@ -111,20 +133,9 @@ Status BuildModel128(CraneTypeContext& c) {
     // head stands above its place behind the slewing centre. A mast too short
     // to reach that far stands upright, and the set-up says so.
     const double Lm = static_cast<double>(d.MastLength());
-    {
-        const float reach =
-            d.BoomFootPinForward() - d.MastFootBehindBoomFoot() + d.MastHeadBehindSlewingCentre();
-        const double rest = Lm * Lm - static_cast<double>(reach) * reach;
-        k.MastUpright = !(rest >= 0.0) || !(Lm > 0.0);
-        if (k.MastUpright) {
-            k.MastAngle = 0.0f;
-            k.MastTowerLength = k.MastLength;
-            k.MastReach = static_cast<float>(std::fabs(static_cast<double>(reach)) * DS);
-        } else {
-            k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), reach);
-            k.MastTowerLength = k.MastReach = 0.0f;
-        }
-    }
+    LeanMastToReach(d.BoomFootPinForward() - d.MastFootBehindBoomFoot() +
+                        d.MastHeadBehindSlewingCentre(),
+                    Lm, k.MastLength, DS, k);
 
     if (!withJib) lift.FixedJibOffset = 0.0f;
 
@@ -142,7 +153,6 @@ Status BuildModel128(CraneTypeContext& c) {
         SetBoomTipMatrix(mx.BoomTipMatrix(), lift.FixedJibOffset, Lb, d.SheaveAxleDrop());
 
     LatticeCranePoints& q = m.Lattice;
-    auto& tip = q.BoomTipChain;
 
     // Boom-head sheaves, written with or without a jib so that nothing of
     // another crane is left in them.
@@ -153,29 +163,7 @@ Status BuildModel128(CraneTypeContext& c) {
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
           static_cast<double>(boomSheaves.Across2) / DS - d.SheaveAxleDrop(), 0.0);
 
-    // Jib: tip pins, the tip end's rectangle and the chords.
-    const float Lj = static_cast<float>(FJL / DS);
-    q.JibTipCentre = P(Lj, 0.0f, 0.0f);
-    q.JibTipLeft = P(Lj, 0.0f, d.JibTipHalfWidth());
-    q.JibTipRight = P(Lj, 0.0f, -d.JibTipHalfWidth());
-    q.JibTipEnd = {P(Lj, -d.JibTipEndHalfDepth(), d.JibTipHalfWidth()),
-                   P(Lj, -d.JibTipEndHalfDepth(), -d.JibTipHalfWidth()),
-                   P(Lj, d.JibTipEndHalfDepth(), d.JibTipHalfWidth()),
-                   P(Lj, d.JibTipEndHalfDepth(), -d.JibTipHalfWidth())};
-    if (withJib) {
-        const float head = Lj - d.JibChordEndShortOfTip();
-        tip[JibChordTopLeftHead] = P(head, d.JibChordHeight(), d.JibHalfWidth());
-        tip[JibChordTopRightHead] = P(head, d.JibChordHeight(), -d.JibHalfWidth());
-        tip[JibChordBottomLeftHead] = P(head, -d.JibChordDepth(), d.JibHalfWidth());
-        tip[JibChordBottomRightHead] = P(head, -d.JibChordDepth(), -d.JibHalfWidth());
-        tip[JibChordTopLeftButt] = P(d.JibChordStart(), d.JibChordHeight(), d.JibHalfWidth());
-        tip[JibChordTopRightButt] = P(d.JibChordStart(), d.JibChordHeight(), -d.JibHalfWidth());
-        tip[JibChordBottomLeftButt] = P(d.JibChordStart(), -d.JibChordDepth(), d.JibHalfWidth());
-        tip[JibChordBottomRightButt] = P(d.JibChordStart(), -d.JibChordDepth(), -d.JibHalfWidth());
-    } else {
-        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
-            tip[static_cast<std::size_t>(s)] = P(0.0f, 0.0f, 0.0f);
-    }
+    SetJibPoints(d, withJib, FJL, DS, q);
 
     // Boom head above and below the sheave axle, boom chords, jib foot pins.
     SetLatticeBoomPoints(sv, Lb, H, q);
@@ -195,19 +183,9 @@ Status BuildModel128(CraneTypeContext& c) {
     if (!withJib) {
         q.JibBackstayAnchorCentre = P(Lb, 0.0f, 0.0f);
     } else {
-        float xA;
-        if (feet.JibBackstayAnchorAtChordButt() > 0.0f) {
-            xA = d.BoomChordStart();
-        } else if (BL * 0.25f < FJL) {
-            xA = static_cast<float>((BL - FJL) / DS);
-            if (xA < d.BoomChordStart())
-                xA = d.BoomChordStart();
-            else if (Lb - d.BoomChordEndShortOfTip() < xA)
-                xA = Lb - d.BoomChordEndShortOfTip();
-        } else {
-            xA = Lb * 0.25f < d.BoomChordEndShortOfTip() ? Lb - d.BoomChordEndShortOfTip()
-                                                         : Lb * 0.75f;
-        }
+        const float xA =
+            JibBackstayAnchorAlongBoom(feet.JibBackstayAnchorAtChordButt() > 0.0f, BL, FJL, DS, Lb,
+                                       d.BoomChordStart(), d.BoomChordEndShortOfTip());
         q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
     }
     const Point4 T = q.JibStrutTopCentre;

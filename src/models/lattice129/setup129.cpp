@@ -32,6 +32,117 @@ Point4 P(double x, double y, double z) {
 
 constexpr const char* kCraneName = "The lattice crawler crane with luffing jib (type 129)";
 
+void SetTopJibPoints(const Dims129& d, float FJ, float Lf, LatticeCranePoints& q) {
+    // Top jib on the luffing jib's head: tip pins, foot pins and chords; all
+    // at the head's centre without one.
+    if (FJ != 0.0f) {
+        q.LuffingHeadJibTipPinLeft = P(Lf, 0.0f, d.TopJibTipHalfWidth());
+        q.LuffingHeadJibTipPinRight = P(Lf, 0.0f, -d.TopJibTipHalfWidth());
+        q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, d.TopJibHalfWidth());
+        q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.TopJibHalfWidth());
+    } else {
+        q.LuffingHeadJibTipPinLeft = q.LuffingHeadJibTipPinRight = P(0.0f, 0.0f, 0.0f);
+        q.LuffingHeadJibFootPinLeft = q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, 0.0f);
+    }
+    SetJibChordPoints(Lf, FJ != 0.0f,
+                      JibChordSizes{.EndShortOfTip = d.TopJibChordEndShortOfTip(),
+                                    .Height = d.TopJibChordHeight(),
+                                    .Depth = d.TopJibChordDepth(),
+                                    .HalfWidth = d.TopJibHalfWidth(),
+                                    .Start = d.TopJibChordStart()},
+                      q.LuffingHeadJibChain);
+}
+
+void SetTopJibStrutAndBackstayAnchor(const Dims129& d, float LJ, float FJ, double DS, float Lj,
+                                     LatticeCranePoints& q) {
+    // The top jib's strut on the luffing jib's head, and where its backstays
+    // end on the luffing jib's upper chord: as far back from the head as the
+    // top jib is long, kept on the chords; a short top jib anchors at three
+    // quarters of the luffing jib.
+    if (FJ == 0.0f) {
+        q.JibStrutTopLeft = q.JibStrutTopRight = P(0.0f, 0.0f, 0.0f);
+    } else {
+        q.JibStrutTopLeft = P(0.0f, d.TopJibStrutHeight(), d.LuffingJibTipHalfWidth());
+        q.JibStrutTopRight = P(0.0f, d.TopJibStrutHeight(), -d.LuffingJibTipHalfWidth());
+    }
+    {
+        float xA;
+        if (FJ == 0.0f) {
+            xA = Lj - d.LuffingJibChordEndShortOfTip();
+        } else if (LJ * 0.25f < FJ) {
+            xA = static_cast<float>((LJ - FJ) / DS);
+            if (xA < d.LuffingJibChordStart())
+                xA = d.LuffingJibChordStart();
+            else if (Lj - d.LuffingJibChordEndShortOfTip() < xA)
+                xA = Lj - d.LuffingJibChordEndShortOfTip();
+        } else {
+            xA = Lj * 0.25f < d.LuffingJibChordEndShortOfTip()
+                     ? Lj - d.LuffingJibChordEndShortOfTip()
+                     : Lj * 0.75f;
+        }
+        q.JibBackstayAnchorCentre = P(xA, d.LuffingJibChordHeight(), 0.0f);
+        q.JibBackstayAnchorLeft = P(xA, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
+        q.JibBackstayAnchorRight = P(xA, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
+    }
+}
+
+void SetLuffingStrutPoints(const Dims129& d, const Dims129& feet, bool extended,
+                           LatticeCranePoints& q) {
+    // Luffing strut, standing on the luffing jib's foot; the strut lean leans
+    // its top back by that angle from upright. The extended layout widens it and
+    // laces it between two rings.
+    const double lean = DegToRad(90.0 - static_cast<double>(feet.StrutLean()));
+    const float luffZ = extended ? d.LuffingStrutLatticeHalfWidth() : d.LuffingJibChordHalfWidth();
+    {
+        float x = 0.0f, y = d.LuffingStrutHeight();
+        if (feet.StrutLean() != 0.0f) {
+            x = static_cast<float>(d.LuffingStrutHeight() * std::cos(lean));
+            y = static_cast<float>(d.LuffingStrutHeight() * std::sin(lean));
+        }
+        q.LuffingJibFootTop = {P(x, y, luffZ), P(x, y, -luffZ)};
+        q.LuffingJibFoot = {P(0.0f, 0.0f, luffZ), P(0.0f, 0.0f, -luffZ)};
+        if (extended) {
+            const float hx = d.LuffingStrutLatticeHalfLength(),
+                        hz = d.LuffingStrutLatticeHalfWidth();
+            const float upper = d.LuffingStrutHeight() - d.LuffingStrutLatticeTopGap(),
+                        lower = d.LuffingStrutLatticeLowerEnd();
+            q.LuffingJibFootBox = {P(hx, upper, -hz), P(-hx, upper, -hz), P(-hx, upper, hz),
+                                   P(hx, upper, hz),  P(hx, lower, -hz),  P(-hx, lower, -hz),
+                                   P(-hx, lower, hz), P(hx, lower, hz)};
+        }
+    }
+}
+
+void SetBoomStrutPoints(const Dims129& d, const Dims129& feet, bool extended, float BL, double DS,
+                        float px, float py, LatticeCranePoints& q) {
+    // Boom strut: its top its height above the pin line, its top offset in
+    // feet further along; with the struts leaning at the strut lean plus the
+    // top offset in degrees in the luffing-head frame.
+    {
+        float bx = static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom() +
+                                       feet.BoomStrutTopOffset()) /
+                                      DS);
+        float by = d.BoomStrutHeight();
+        if (feet.StrutLean() != 0.0f) {
+            const double a =
+                DegToRad(90.0 - static_cast<double>(feet.StrutLean()) + feet.BoomStrutTopOffset());
+            bx = static_cast<float>(d.BoomStrutHeight() * std::cos(a));
+            by = static_cast<float>(d.BoomStrutHeight() * std::sin(a));
+        }
+        const float z = extended ? d.BoomStrutLatticeHalfWidth() : d.LuffingJibChordHalfWidth();
+        q.BoomHeadFrameTop = {P(bx, by, z), P(bx, by, -z)};
+        if (extended) {
+            const float hx = d.BoomStrutLatticeHalfLength(), hz = d.BoomStrutLatticeHalfWidth();
+            const float upper = py + d.BoomStrutHeight() - d.BoomStrutLatticeTopGap(),
+                        lower = py + d.BoomStrutLatticeLowerEnd();
+            q.BoomHeadFrameBox = {P(px + hx, upper, -hz), P(px - hx, upper, -hz),
+                                  P(px - hx, upper, hz),  P(px + hx, upper, hz),
+                                  P(px + hx, lower, -hz), P(px - hx, lower, -hz),
+                                  P(px - hx, lower, hz),  P(px + hx, lower, hz)};
+        }
+    }
+}
+
 } // namespace
 
 Status BuildModel129(CraneTypeContext& c) {
@@ -95,34 +206,8 @@ Status BuildModel129(CraneTypeContext& c) {
 
     LatticeCranePoints& q = m.Lattice;
     auto& boom = q.BoomChain;
-    auto& top = q.LuffingHeadJibChain;
 
-    // Top jib on the luffing jib's head: tip pins, foot pins and chords; all
-    // at the head's centre without one.
-    if (FJ != 0.0f) {
-        q.LuffingHeadJibTipPinLeft = P(Lf, 0.0f, d.TopJibTipHalfWidth());
-        q.LuffingHeadJibTipPinRight = P(Lf, 0.0f, -d.TopJibTipHalfWidth());
-        q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, d.TopJibHalfWidth());
-        q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.TopJibHalfWidth());
-        const float head = Lf - d.TopJibChordEndShortOfTip();
-        top[JibChordTopLeftHead] = P(head, d.TopJibChordHeight(), d.TopJibHalfWidth());
-        top[JibChordTopRightHead] = P(head, d.TopJibChordHeight(), -d.TopJibHalfWidth());
-        top[JibChordBottomLeftHead] = P(head, -d.TopJibChordDepth(), d.TopJibHalfWidth());
-        top[JibChordBottomRightHead] = P(head, -d.TopJibChordDepth(), -d.TopJibHalfWidth());
-        top[JibChordTopLeftButt] =
-            P(d.TopJibChordStart(), d.TopJibChordHeight(), d.TopJibHalfWidth());
-        top[JibChordTopRightButt] =
-            P(d.TopJibChordStart(), d.TopJibChordHeight(), -d.TopJibHalfWidth());
-        top[JibChordBottomLeftButt] =
-            P(d.TopJibChordStart(), -d.TopJibChordDepth(), d.TopJibHalfWidth());
-        top[JibChordBottomRightButt] =
-            P(d.TopJibChordStart(), -d.TopJibChordDepth(), -d.TopJibHalfWidth());
-    } else {
-        q.LuffingHeadJibTipPinLeft = q.LuffingHeadJibTipPinRight = P(0.0f, 0.0f, 0.0f);
-        q.LuffingHeadJibFootPinLeft = q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, 0.0f);
-        for (int s = JibChordTopLeftHead; s <= JibChordBottomRightButt; ++s)
-            top[static_cast<std::size_t>(s)] = P(0.0f, 0.0f, 0.0f);
-    }
+    SetTopJibPoints(d, FJ, Lf, q);
 
     // Boom-head sheaves.
     m.Sheaves.BoomHeadSheavePoints.Model[0] =
@@ -135,59 +220,9 @@ Status BuildModel129(CraneTypeContext& c) {
     // Luffing jib: head on its axis, the head's rectangle and the chords.
     SetLuffingJibTipAndChordPoints(sv, Lj, q);
 
-    // The top jib's strut on the luffing jib's head, and where its backstays
-    // end on the luffing jib's upper chord: as far back from the head as the
-    // top jib is long, kept on the chords; a short top jib anchors at three
-    // quarters of the luffing jib.
-    if (FJ == 0.0f) {
-        q.JibStrutTopLeft = q.JibStrutTopRight = P(0.0f, 0.0f, 0.0f);
-    } else {
-        q.JibStrutTopLeft = P(0.0f, d.TopJibStrutHeight(), d.LuffingJibTipHalfWidth());
-        q.JibStrutTopRight = P(0.0f, d.TopJibStrutHeight(), -d.LuffingJibTipHalfWidth());
-    }
-    {
-        float xA;
-        if (FJ == 0.0f) {
-            xA = Lj - d.LuffingJibChordEndShortOfTip();
-        } else if (LJ * 0.25f < FJ) {
-            xA = static_cast<float>((LJ - FJ) / DS);
-            if (xA < d.LuffingJibChordStart())
-                xA = d.LuffingJibChordStart();
-            else if (Lj - d.LuffingJibChordEndShortOfTip() < xA)
-                xA = Lj - d.LuffingJibChordEndShortOfTip();
-        } else {
-            xA = Lj * 0.25f < d.LuffingJibChordEndShortOfTip()
-                     ? Lj - d.LuffingJibChordEndShortOfTip()
-                     : Lj * 0.75f;
-        }
-        q.JibBackstayAnchorCentre = P(xA, d.LuffingJibChordHeight(), 0.0f);
-        q.JibBackstayAnchorLeft = P(xA, d.LuffingJibChordHeight(), d.LuffingJibChordHalfWidth());
-        q.JibBackstayAnchorRight = P(xA, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
-    }
+    SetTopJibStrutAndBackstayAnchor(d, LJ, FJ, DS, Lj, q);
 
-    // Luffing strut, standing on the luffing jib's foot; the strut lean leans
-    // its top back by that angle from upright. The extended layout widens it and
-    // laces it between two rings.
-    const double lean = DegToRad(90.0 - static_cast<double>(feet.StrutLean()));
-    const float luffZ = extended ? d.LuffingStrutLatticeHalfWidth() : d.LuffingJibChordHalfWidth();
-    {
-        float x = 0.0f, y = d.LuffingStrutHeight();
-        if (feet.StrutLean() != 0.0f) {
-            x = static_cast<float>(d.LuffingStrutHeight() * std::cos(lean));
-            y = static_cast<float>(d.LuffingStrutHeight() * std::sin(lean));
-        }
-        q.LuffingJibFootTop = {P(x, y, luffZ), P(x, y, -luffZ)};
-        q.LuffingJibFoot = {P(0.0f, 0.0f, luffZ), P(0.0f, 0.0f, -luffZ)};
-        if (extended) {
-            const float hx = d.LuffingStrutLatticeHalfLength(),
-                        hz = d.LuffingStrutLatticeHalfWidth();
-            const float upper = d.LuffingStrutHeight() - d.LuffingStrutLatticeTopGap(),
-                        lower = d.LuffingStrutLatticeLowerEnd();
-            q.LuffingJibFootBox = {P(hx, upper, -hz), P(-hx, upper, -hz), P(-hx, upper, hz),
-                                   P(hx, upper, hz),  P(hx, lower, -hz),  P(-hx, lower, -hz),
-                                   P(-hx, lower, hz), P(hx, lower, hz)};
-        }
-    }
+    SetLuffingStrutPoints(d, feet, extended, q);
 
     // Boom head above and below the pin line, and the boom chords.
     q.BoomTipCentre = P(Lb, 0.0f, 0.0f);
@@ -255,32 +290,7 @@ Status BuildModel129(CraneTypeContext& c) {
         q.BoomHeadFrameFoot = {P(px, py, boomZ), P(px, py, -boomZ)};
     }
 
-    // Boom strut: its top its height above the pin line, its top offset in
-    // feet further along; with the struts leaning at the strut lean plus the
-    // top offset in degrees in the luffing-head frame.
-    {
-        float bx = static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom() +
-                                       feet.BoomStrutTopOffset()) /
-                                      DS);
-        float by = d.BoomStrutHeight();
-        if (feet.StrutLean() != 0.0f) {
-            const double a =
-                DegToRad(90.0 - static_cast<double>(feet.StrutLean()) + feet.BoomStrutTopOffset());
-            bx = static_cast<float>(d.BoomStrutHeight() * std::cos(a));
-            by = static_cast<float>(d.BoomStrutHeight() * std::sin(a));
-        }
-        const float z = extended ? d.BoomStrutLatticeHalfWidth() : d.LuffingJibChordHalfWidth();
-        q.BoomHeadFrameTop = {P(bx, by, z), P(bx, by, -z)};
-        if (extended) {
-            const float hx = d.BoomStrutLatticeHalfLength(), hz = d.BoomStrutLatticeHalfWidth();
-            const float upper = py + d.BoomStrutHeight() - d.BoomStrutLatticeTopGap(),
-                        lower = py + d.BoomStrutLatticeLowerEnd();
-            q.BoomHeadFrameBox = {P(px + hx, upper, -hz), P(px - hx, upper, -hz),
-                                  P(px - hx, upper, hz),  P(px + hx, upper, hz),
-                                  P(px + hx, lower, -hz), P(px - hx, lower, -hz),
-                                  P(px - hx, lower, hz),  P(px + hx, lower, hz)};
-        }
-    }
+    SetBoomStrutPoints(d, feet, extended, BL, DS, px, py, q);
 
     // Tip sheaves: at the top jib's tip, at the luffing jib's head without a
     // top jib.

@@ -49,6 +49,133 @@ std::int16_t RoundVariant(float v) {
     return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
 }
 
+void SetLuffingBackstayAnchorAndStation(const Dims130& d, float LJ, float FJ, double DS, float Lj,
+                                        LatticeCranePoints& q) {
+    auto& luffing = q.BoomTipChain;
+    // The backstay anchor and the station 25 ft along the luffing jib.
+    {
+        const float xA = q.JibBackstayAnchorCentre.x;
+        Point4 anchor = P(xA, d.LuffingJibChordHeight(), 0.0f);
+        Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
+        if (LJ == 0.0f) anchor.x = station.x = 0.0f;
+        if (FJ == 0.0f) {
+            anchor.x = Lj;
+            station.x = 0.0f;
+        }
+        luffing[kLuffing130BackstayAnchorCentre] = anchor;
+        luffing[kLuffing130Station] = station;
+    }
+}
+
+void SetLuffingJibFootPoints(const Dims130& d, bool extended, LatticeCranePoints& q) {
+    auto& luffing = q.BoomTipChain;
+    // The points over the luffing jib's foot and its foot pins; the extended
+    // layout widens them and boxes the foot.
+    {
+        const float z = extended ? d.FootBoxHalfWidth() : d.LuffingJibChordHalfWidth();
+        luffing[kLuffing130FootTopCentre] = P(0.0f, d.LuffingJibFootTopHeight(), 0.0f);
+        q.LuffingJibFootTop = {P(0.0f, d.LuffingJibFootTopHeight(), z),
+                               P(0.0f, d.LuffingJibFootTopHeight(), -z)};
+        q.LuffingJibFoot = {P(0.0f, 0.0f, z), P(0.0f, 0.0f, -z)};
+        if (extended) {
+            const float hx = d.FootBoxHalfLength(), hz = d.FootBoxHalfWidth();
+            const float low = d.LuffingJibFootTopHeight() - d.FootBoxDrop(), high = d.FootBoxTop();
+            q.LuffingJibFootBox = {P(hx, low, -hz),  P(-hx, low, -hz), P(-hx, low, hz),
+                                   P(hx, low, hz),   P(hx, high, -hz), P(-hx, high, -hz),
+                                   P(-hx, high, hz), P(hx, high, hz)};
+        }
+    }
+}
+
+void SetBoomHeadFramePoints(const Dims130& d, float footX, float footY, LatticeCranePoints& q) {
+    auto& boom = q.BoomChain;
+    // The luffing jib's foot pin at the boom head and the frame over it: its
+    // feet a third of the way in from the luffing jib's width to its tip
+    // width (0.333), its top at the head frame height above the boom axis.
+    {
+        const auto zf =
+            static_cast<float>(d.LuffingJibChordHalfWidth() -
+                               (d.LuffingJibChordHalfWidth() - d.LuffingJibTipHalfWidth()) * 0.333);
+        boom[kBoom130JibFootCentre] = P(footX, footY, 0.0f);
+        q.JibFootLeft = P(footX, footY, zf);
+        q.JibFootRight = P(footX, footY, -zf);
+        q.BoomHeadFrameFoot = {P(footX, footY, zf), P(footX, footY, -zf)};
+        boom[kBoom130HeadFrameTopCentre] = P(footX, d.HeadFrameTopHeight(), 0.0f);
+        q.BoomHeadFrameTop = {P(footX, d.HeadFrameTopHeight(), d.LuffingJibChordHalfWidth()),
+                              P(footX, d.HeadFrameTopHeight(), -d.LuffingJibChordHalfWidth())};
+    }
+}
+
+void SetExtendedLayoutPoints(const Dims130& d, const Dims130& feet, bool extended, float R,
+                             LatticeCranePoints& q) {
+    const Point4 origin = P(0.0f, 0.0f, 0.0f);
+    // Extended layout: the head frame widened and boxed about the luffing
+    // jib's foot pin, and the rear beam from the upper works to the
+    // counterweight's front. The older layout has neither.
+    if (extended) {
+        const float w = d.HeadFrameBoxHalfWidth();
+        q.BoomHeadFrameFoot[0].z = w;
+        q.BoomHeadFrameFoot[1].z = -w;
+        q.BoomHeadFrameTop[0].z = w;
+        q.BoomHeadFrameTop[1].z = -w;
+        const float X0 = q.BoomHeadFrameFoot[0].x, Y0 = q.BoomHeadFrameFoot[0].y;
+        const float hx = d.HeadFrameBoxHalfLength();
+        const float low = Y0 + d.HeadFrameTopHeight() - d.HeadFrameBoxDrop(),
+                    high = Y0 + d.HeadFrameBoxTop();
+        q.BoomHeadFrameBox = {P(X0 + hx, low, -w), P(X0 - hx, low, -w),  P(X0 - hx, low, w),
+                              P(X0 + hx, low, w),  P(X0 + hx, high, -w), P(X0 - hx, high, -w),
+                              P(X0 - hx, high, w), P(X0 + hx, high, w)};
+        q.CounterweightLink[0] = P(-d.RearBeamSetBack(), d.RearBeamHeightAtUpperWorks(), 0.0f);
+        q.CounterweightLink[1] =
+            P(d.AuxCounterweightHalfLength() - R,
+              feet.RearBeamHeightAtCounterweight() != 0.0f ? d.RearBeamHeightAtCounterweight()
+                                                           : d.RearBeamHeightAtUpperWorks(),
+              0.0f);
+    } else {
+        q.BoomHeadFrameBox.fill(origin);
+        q.LuffingJibFootBox.fill(origin);
+        q.CounterweightLink.fill(origin);
+    }
+}
+
+void SetCounterweightAndStrutPoints(const Dims130& d, const Dims130& feet,
+                                    const LatticeModelScalars& k, float R, double DS,
+                                    LatticeCranePoints& q) {
+    const Point4 origin = P(0.0f, 0.0f, 0.0f);
+    // Counterweight block, centred lengthwise on its radius; hangers, then
+    // the tray (second variant 225) or the wheeled carrier, its wheels one
+    // foot less than their half width inside the block's ends when the top
+    // box is no longer than the block, else outside them, with its top box.
+    const CounterweightWagonSizes wagon{.HalfLength = d.AuxCounterweightHalfLength(),
+                                        .HalfWidth = d.AuxCounterweightHalfWidth(),
+                                        .BaseHeight = d.AuxCounterweightBottom(),
+                                        .Height = d.AuxCounterweightHeight(),
+                                        .HangerFootHeight = d.HangerHeight(),
+                                        .HangerHalfWidth = d.MastHeadHalfWidth(),
+                                        .WheelRadius = d.CarrierWheelRadius(),
+                                        .WheelWidth = d.CarrierWheelHalfWidth(),
+                                        .TopBoxHalfLength = d.TopBoxHalfLength(),
+                                        .TopBoxHalfWidth = d.TopBoxHalfWidth(),
+                                        .TopBoxHeight = d.TopBoxHeight()};
+    SetCounterweightWagonPoints(wagon, R, k.CraneModelSubVariant == 225,
+                                !(feet.TopBoxHalfLength() > feet.AuxCounterweightHalfLength()), DS,
+                                origin, q);
+
+    // The mast's struts: heads below and behind the mast body's rear upper
+    // corners, the legs' upper ends below the heads, the feet on the rear of
+    // the upper works.
+    const MastBackstaySizes struts{
+        .ApexSetBack = d.StrutHeadSetBack(),
+        .ApexDrop = d.StrutHeadDrop(),
+        .HalfWidth = d.StrutHalfSpacing(),
+        .KneeSpacing = d.StrutLegSpacing(),
+        .KneeForward = d.StrutRearLegForward(),
+        .KneeDrop = d.StrutLegEndDrop(),
+        .FootHeight = d.CounterweightBottom() + d.CounterweightHeight(),
+        .FootCentreX = -(d.CounterweightRearDistance() - d.CounterweightDepth() * 0.5f)};
+    SetMastBackstayPoints(q.RearFrame[2], q.RearFrame[3], struts, q);
+}
+
 } // namespace
 
 std::string MastUprightWarning130(const CraneModelState& m) {
@@ -113,21 +240,9 @@ Status BuildModel130(CraneTypeContext& c) {
 
     // The mast leans back until its head stands above the counterweight
     // radius of the file (or W): its head lies h behind its foot.
-    {
-        const float h =
-            d.AuxCounterweightRadius() - d.MastLineBehindBoomFoot() + d.BoomFootPinForward();
-        const double L = lift.TowerLength / DS;
-        const double rest = L * L - static_cast<double>(h) * h;
-        k.MastUpright = !(rest >= 0.0) || !(L > 0.0);
-        if (k.MastUpright) {
-            k.MastAngle = 0.0f;
-            k.MastTowerLength = lift.TowerLength;
-            k.MastReach = static_cast<float>(std::fabs(static_cast<double>(h)) * DS);
-        } else {
-            k.MastAngle = DirectionAngle(static_cast<float>(std::sqrt(rest)), h);
-            k.MastTowerLength = k.MastReach = 0.0f;
-        }
-    }
+    LeanMastToReach(d.AuxCounterweightRadius() - d.MastLineBehindBoomFoot() +
+                        d.BoomFootPinForward(),
+                    lift.TowerLength / DS, lift.TowerLength, DS, k);
 
     if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
@@ -143,9 +258,6 @@ Status BuildModel130(CraneTypeContext& c) {
     const auto Lj = static_cast<float>(LJ / DS);
 
     LatticeCranePoints& q = m.Lattice;
-    auto& boom = q.BoomChain;
-    auto& luffing = q.BoomTipChain;
-    const Point4 origin = P(0.0f, 0.0f, 0.0f);
 
     // The luffing jib, the fixed jib on its tip with the strut at the fixed
     // jib's foot, and where the fixed jib's backstays end on the luffing jib.
@@ -161,55 +273,14 @@ Status BuildModel130(CraneTypeContext& c) {
         P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
           static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadDrop(), 0.0);
 
-    // The backstay anchor and the station 25 ft along the luffing jib.
-    {
-        const float xA = q.JibBackstayAnchorCentre.x;
-        Point4 anchor = P(xA, d.LuffingJibChordHeight(), 0.0f);
-        Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
-        if (LJ == 0.0f) anchor.x = station.x = 0.0f;
-        if (FJ == 0.0f) {
-            anchor.x = Lj;
-            station.x = 0.0f;
-        }
-        luffing[kLuffing130BackstayAnchorCentre] = anchor;
-        luffing[kLuffing130Station] = station;
-    }
+    SetLuffingBackstayAnchorAndStation(d, LJ, FJ, DS, Lj, q);
 
-    // The points over the luffing jib's foot and its foot pins; the extended
-    // layout widens them and boxes the foot.
-    {
-        const float z = extended ? d.FootBoxHalfWidth() : d.LuffingJibChordHalfWidth();
-        luffing[kLuffing130FootTopCentre] = P(0.0f, d.LuffingJibFootTopHeight(), 0.0f);
-        q.LuffingJibFootTop = {P(0.0f, d.LuffingJibFootTopHeight(), z),
-                               P(0.0f, d.LuffingJibFootTopHeight(), -z)};
-        q.LuffingJibFoot = {P(0.0f, 0.0f, z), P(0.0f, 0.0f, -z)};
-        if (extended) {
-            const float hx = d.FootBoxHalfLength(), hz = d.FootBoxHalfWidth();
-            const float low = d.LuffingJibFootTopHeight() - d.FootBoxDrop(), high = d.FootBoxTop();
-            q.LuffingJibFootBox = {P(hx, low, -hz),  P(-hx, low, -hz), P(-hx, low, hz),
-                                   P(hx, low, hz),   P(hx, high, -hz), P(-hx, high, -hz),
-                                   P(-hx, high, hz), P(hx, high, hz)};
-        }
-    }
+    SetLuffingJibFootPoints(d, extended, q);
 
     // Boom: tip, head above and below the boom head's reference, chords.
     SetLatticeBoomPoints(sv, Lb, m.BoomHeadOffset, q);
 
-    // The luffing jib's foot pin at the boom head and the frame over it: its
-    // feet a third of the way in from the luffing jib's width to its tip
-    // width (0.333), its top at the head frame height above the boom axis.
-    {
-        const auto zf =
-            static_cast<float>(d.LuffingJibChordHalfWidth() -
-                               (d.LuffingJibChordHalfWidth() - d.LuffingJibTipHalfWidth()) * 0.333);
-        boom[kBoom130JibFootCentre] = P(footX, footY, 0.0f);
-        q.JibFootLeft = P(footX, footY, zf);
-        q.JibFootRight = P(footX, footY, -zf);
-        q.BoomHeadFrameFoot = {P(footX, footY, zf), P(footX, footY, -zf)};
-        boom[kBoom130HeadFrameTopCentre] = P(footX, d.HeadFrameTopHeight(), 0.0f);
-        q.BoomHeadFrameTop = {P(footX, d.HeadFrameTopHeight(), d.LuffingJibChordHalfWidth()),
-                              P(footX, d.HeadFrameTopHeight(), -d.LuffingJibChordHalfWidth())};
-    }
+    SetBoomHeadFramePoints(d, footX, footY, q);
 
     // Boom suspension: its point on the boom and the spread pair beside it
     // (variant 331 stacks the inner pair on the centre plane), its feet and
@@ -232,33 +303,7 @@ Status BuildModel130(CraneTypeContext& c) {
                        static_cast<float>(pose.CranePositionY / DS),
                        static_cast<float>(pose.CranePositionZ / DS));
 
-    // Extended layout: the head frame widened and boxed about the luffing
-    // jib's foot pin, and the rear beam from the upper works to the
-    // counterweight's front. The older layout has neither.
-    if (extended) {
-        const float w = d.HeadFrameBoxHalfWidth();
-        q.BoomHeadFrameFoot[0].z = w;
-        q.BoomHeadFrameFoot[1].z = -w;
-        q.BoomHeadFrameTop[0].z = w;
-        q.BoomHeadFrameTop[1].z = -w;
-        const float X0 = q.BoomHeadFrameFoot[0].x, Y0 = q.BoomHeadFrameFoot[0].y;
-        const float hx = d.HeadFrameBoxHalfLength();
-        const float low = Y0 + d.HeadFrameTopHeight() - d.HeadFrameBoxDrop(),
-                    high = Y0 + d.HeadFrameBoxTop();
-        q.BoomHeadFrameBox = {P(X0 + hx, low, -w), P(X0 - hx, low, -w),  P(X0 - hx, low, w),
-                              P(X0 + hx, low, w),  P(X0 + hx, high, -w), P(X0 - hx, high, -w),
-                              P(X0 - hx, high, w), P(X0 + hx, high, w)};
-        q.CounterweightLink[0] = P(-d.RearBeamSetBack(), d.RearBeamHeightAtUpperWorks(), 0.0f);
-        q.CounterweightLink[1] =
-            P(d.AuxCounterweightHalfLength() - R,
-              feet.RearBeamHeightAtCounterweight() != 0.0f ? d.RearBeamHeightAtCounterweight()
-                                                           : d.RearBeamHeightAtUpperWorks(),
-              0.0f);
-    } else {
-        q.BoomHeadFrameBox.fill(origin);
-        q.LuffingJibFootBox.fill(origin);
-        q.CounterweightLink.fill(origin);
-    }
+    SetExtendedLayoutPoints(d, feet, extended, R, q);
 
     // The auxiliary mast: a lattice box leaning back by the mast angle from
     // its line's start behind the boom foot pin; its foot pins at that x,
@@ -269,38 +314,7 @@ Status BuildModel130(CraneTypeContext& c) {
     q.UpperWorksChain[kUpper130MastHeadCentre] =
         P(q.RearFramePins[0].x, q.RearFramePins[0].y, 0.0f);
 
-    // Counterweight block, centred lengthwise on its radius; hangers, then
-    // the tray (second variant 225) or the wheeled carrier, its wheels one
-    // foot less than their half width inside the block's ends when the top
-    // box is no longer than the block, else outside them, with its top box.
-    const CounterweightWagonSizes wagon{.HalfLength = d.AuxCounterweightHalfLength(),
-                                        .HalfWidth = d.AuxCounterweightHalfWidth(),
-                                        .BaseHeight = d.AuxCounterweightBottom(),
-                                        .Height = d.AuxCounterweightHeight(),
-                                        .HangerFootHeight = d.HangerHeight(),
-                                        .HangerHalfWidth = d.MastHeadHalfWidth(),
-                                        .WheelRadius = d.CarrierWheelRadius(),
-                                        .WheelWidth = d.CarrierWheelHalfWidth(),
-                                        .TopBoxHalfLength = d.TopBoxHalfLength(),
-                                        .TopBoxHalfWidth = d.TopBoxHalfWidth(),
-                                        .TopBoxHeight = d.TopBoxHeight()};
-    SetCounterweightWagonPoints(wagon, R, k.CraneModelSubVariant == 225,
-                                !(feet.TopBoxHalfLength() > feet.AuxCounterweightHalfLength()), DS,
-                                origin, q);
-
-    // The mast's struts: heads below and behind the mast body's rear upper
-    // corners, the legs' upper ends below the heads, the feet on the rear of
-    // the upper works.
-    const MastBackstaySizes struts{
-        .ApexSetBack = d.StrutHeadSetBack(),
-        .ApexDrop = d.StrutHeadDrop(),
-        .HalfWidth = d.StrutHalfSpacing(),
-        .KneeSpacing = d.StrutLegSpacing(),
-        .KneeForward = d.StrutRearLegForward(),
-        .KneeDrop = d.StrutLegEndDrop(),
-        .FootHeight = d.CounterweightBottom() + d.CounterweightHeight(),
-        .FootCentreX = -(d.CounterweightRearDistance() - d.CounterweightDepth() * 0.5f)};
-    SetMastBackstayPoints(q.RearFrame[2], q.RearFrame[3], struts, q);
+    SetCounterweightAndStrutPoints(d, feet, k, R, DS, q);
 
     // Tip sheaves: at the fixed jib's tip, at the luffing jib's tip without
     // one (the kinematics takes the boom head's without either jib).

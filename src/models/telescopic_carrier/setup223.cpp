@@ -106,6 +106,22 @@ bool PendantCapped(const CraneTypeContext& c) {
                        [&](const std::string& name) { return Lower(name) == file; });
 }
 
+// The boom-head pins beside the tip end of section 4, and the outer pins
+// under the tip end of section 4, or of section 3 when section 4 has not
+// come out of it.
+void SetBoomHeadPins(const Dims223& d, float yp1, float yp2, TelescopicCranePoints& gp) {
+    const auto& s3 = gp.TeleSectionPoints(3).Model;
+    const auto& s4 = gp.TeleSectionPoints(4).Model;
+    auto& pins = gp.AdapterFootFramePoints.Model;
+    pins[0] = P(s4[0].x, yp1, d.BoomHeadPinHalfWidth());
+    pins[1] = P(s4[1].x, yp1, -d.BoomHeadPinHalfWidth());
+    pins[2] = P(s4[2].x, yp2, d.BoomHeadPinHalfWidth());
+    pins[3] = P(s4[3].x, yp2, -d.BoomHeadPinHalfWidth());
+    const auto& top = s4[0].x == s3[0].x ? s3 : s4;
+    gp.AdapterFootPoints.Model[0] = P(top[2].x, yp2, top[2].z);
+    gp.AdapterFootPoints.Model[1] = P(top[3].x, yp2, top[3].z);
+}
+
 } // namespace
 
 Status BuildModel223(CraneTypeContext& c) {
@@ -289,20 +305,7 @@ Status BuildModel223(CraneTypeContext& c) {
     strut[9] = P(d.StrutBodyEndInset(), U(-1.0), 0.0f);
 
     WriteTelescopicBody(m, BL, DS, kModel223Sections);
-
-    // The boom-head pins beside the tip end of section 4, and the outer pins
-    // under the tip end of section 4, or of section 3 when section 4 has not
-    // come out of it.
-    const auto& s3 = gp.TeleSectionPoints(3).Model;
-    const auto& s4 = gp.TeleSectionPoints(4).Model;
-    auto& pins = gp.AdapterFootFramePoints.Model;
-    pins[0] = P(s4[0].x, yp1, d.BoomHeadPinHalfWidth());
-    pins[1] = P(s4[1].x, yp1, -d.BoomHeadPinHalfWidth());
-    pins[2] = P(s4[2].x, yp2, d.BoomHeadPinHalfWidth());
-    pins[3] = P(s4[3].x, yp2, -d.BoomHeadPinHalfWidth());
-    const auto& top = s4[0].x == s3[0].x ? s3 : s4;
-    gp.AdapterFootPoints.Model[0] = P(top[2].x, yp2, top[2].z);
-    gp.AdapterFootPoints.Model[1] = P(top[3].x, yp2, top[3].z);
+    SetBoomHeadPins(d, yp1, yp2, gp);
 
     SetHookBlockBox(d.HeadFrameSideOffset(), d.HeadFrameHeightStep(), d.HeadFrameForwardOffset(),
                     d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);

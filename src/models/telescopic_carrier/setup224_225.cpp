@@ -115,6 +115,23 @@ bool HeavyDutyJib(const CraneTypeContext& c) {
     return std::find(files.begin(), files.end(), c.Lift->CraneFileName) != files.end();
 }
 
+// The outer head pins under the tip end of the last section before the
+// first the crane lacks, never beyond section 5.
+void SetOuterHeadPins(const Dims224& d, float drop2, CraneModelState& m) {
+    TelescopicCranePoints& g = m.Telescopic;
+    const auto& full = m.Telescoping.SectionExtensions;
+    int outer = 5;
+    for (int k = 2; k <= 5; ++k)
+        if (full[static_cast<std::size_t>(k - 1)] == 0.0f) {
+            outer = k - 1;
+            break;
+        }
+    const auto& top = g.TeleSectionPoints(outer).Model;
+    const float yo = -drop2 - d.BoomTipFrameHeight();
+    g.AdapterFootPoints.Model[0] = P(top[2].x, yo, top[2].z);
+    g.AdapterFootPoints.Model[1] = P(top[3].x, yo, top[3].z);
+}
+
 } // namespace
 
 Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
@@ -305,19 +322,7 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
                     d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
     WriteGuyingArms(m, DS, d.GuyingArmSpread(), d.SecondGuyingArmExtra());
 
-    // The outer head pins under the tip end of the last section before the
-    // first the crane lacks, never beyond section 5.
-    const auto& full = m.Telescoping.SectionExtensions;
-    int outer = 5;
-    for (int k = 2; k <= 5; ++k)
-        if (full[static_cast<std::size_t>(k - 1)] == 0.0f) {
-            outer = k - 1;
-            break;
-        }
-    const auto& top = g.TeleSectionPoints(outer).Model;
-    const float yo = -drop2 - d.BoomTipFrameHeight();
-    g.AdapterFootPoints.Model[0] = P(top[2].x, yo, top[2].z);
-    g.AdapterFootPoints.Model[1] = P(top[3].x, yo, top[3].z);
+    SetOuterHeadPins(d, drop2, m);
 
     g.CraneOriginPoints.Model[0] = P(0.0f, 0.0f, 0.0f);
     g.CranePositionPoints.Model[0] = P(U(pose.CranePositionX), 0.0f, U(pose.CranePositionZ));

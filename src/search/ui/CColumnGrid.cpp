@@ -1,6 +1,6 @@
 #include "search/ui/CColumnGrid.h"
 
-#include "search/ui/GridTableModel.h"
+#include "util/ui/GridTableModel.h"
 
 #include "cranedata/data_folder.h"
 #include "jobspec/job_spec.h"

@@ -1,4 +1,5 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
+#include "app/ui/palette_colours.h"
 #include "text/ui_text.h"
 
 #include "search/ui/frmLimitCranes.h"
@@ -63,7 +64,7 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
     lblMsg->setObjectName("lblMsg");
     lblMsg2 = new QLabel(this);
     lblMsg2->setObjectName("lblMsg2");
-    lblMsg2->setStyleSheet("color: blue;");
+    lblMsg2->setStyleSheet("color: " + CssColour(LinkColour()) + ";");
     lblMsg2->setCursor(Qt::PointingHandCursor);
     lblMsg2->installEventFilter(this);
     Line2 = new QFrame(this);

@@ -1,4 +1,5 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
+#include "app/ui/palette_colours.h"
 #include "text/ui_text.h"
 
 #include "cranedata/chart_loader.h"
@@ -89,7 +90,7 @@ QLabel* Value(QWidget* parent, const char* name) {
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
     l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet("background: white; color: black; border: 1px solid #808080;");
+    l->setStyleSheet("background: palette(base); color: palette(text); border: 1px solid #808080;");
     return l;
 }
 
@@ -135,7 +136,7 @@ frmResults::frmResults() {
     Label2 = Heading(c, "Label2");
     lblIncomplete = new QLabel(c);
     lblIncomplete->setObjectName("lblIncomplete");
-    lblIncomplete->setStyleSheet("color: #b00000;");
+    lblIncomplete->setStyleSheet("color: " + CssColour(ReadableColour(QColor(0xb0, 0, 0))) + ";");
     lblIncomplete->setWordWrap(true);
     lblIncomplete->hide();
     lblTopDescr0 = Heading(c, "lblTopDescr0");
@@ -188,7 +189,10 @@ frmResults::frmResults() {
     Picture1->setObjectName("Picture1");
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setWordWrap(true);
-    Picture1->setStyleSheet("background: white; color: #404040; border: 1px solid #808080;");
+    Picture1->setStyleSheet(
+        "background: palette(base); color: " +
+        CssColour(ReadableColour(QColor(0x40, 0x40, 0x40), palette().color(QPalette::Base))) +
+        "; border: 1px solid #808080;");
     auto arrow = [&](const char* name, Qt::ArrowType type) {
         auto* b = new QToolButton(c);
         b->setObjectName(name);

@@ -6,7 +6,7 @@
 #include "search/result_list.h"
 #include "search/results_layout.h"
 #include "search/ui/CColumnGrid.h"
-#include "search/ui/GridTableModel.h"
+#include "util/ui/GridTableModel.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -42,9 +42,10 @@ void Store(const SortingValues& v) {
 QLabel* Boxed(QWidget* parent, bool heading) {
     auto* l = new QLabel(parent);
     l->setAlignment(heading ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    l->setStyleSheet(heading ? "background: #000080; color: white; border: 1px solid black; "
-                               "padding-left: 3px;"
-                             : "background: white; color: black; border: 1px solid black;");
+    l->setStyleSheet(
+        heading ? "background: #000080; color: white; border: 1px solid black; "
+                  "padding-left: 3px;"
+                : "background: palette(base); color: palette(text); border: 1px solid black;");
     return l;
 }
 

@@ -100,7 +100,7 @@ frmTranslation::frmTranslation(QWidget* owner) : QDialog(owner) {
             if (!editable) box->setFocusPolicy(Qt::NoFocus);
             QPalette pal = box->palette();
             pal.setColor(QPalette::Base, r == TranslationEditor::kEditRow
-                                             ? QColor(Qt::white)
+                                             ? pal.color(QPalette::Base)
                                              : pal.color(QPalette::Button));
             box->setPalette(pal);
             grid->addWidget(box, r + 1, c);

@@ -47,7 +47,7 @@ QPointer<frmTowerConfig> g_loaded;
 constexpr const char* kTitleStyle =
     "background-color: rgb(0,0,128); color: white; border: 1px solid black;";
 constexpr const char* kValueStyle =
-    "background-color: white; color: black; border: 1px solid black;";
+    "background-color: palette(base); color: palette(text); border: 1px solid black;";
 
 // Design sizes in twips; the layouts take them as the controls' least sizes
 // and let a longer caption widen its control.

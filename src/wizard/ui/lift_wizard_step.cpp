@@ -1,5 +1,6 @@
 // What the lift wizard's steps share, and the navigation between them.
 #include "app/ui/fit_text.h"
+#include "app/ui/palette_colours.h"
 #include "app/ui/screen_fit.h"
 #include "app/ui/twips.h"
 #include "jobspec/job_inputs.h"
@@ -46,7 +47,9 @@ StepPictureLabel::StepPictureLabel(QWidget* parent, QSize design)
     setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setStyleSheet("QLabel { background: white; color: rgb(128,128,128); }");
+    setStyleSheet(
+        "QLabel { background: palette(base); color: " +
+        CssColour(ReadableColour(QColor(128, 128, 128), palette().color(QPalette::Base))) + "; }");
 }
 
 void StepPictureLabel::SetDrawing(std::function<QPixmap(QSize)> draw) {
@@ -153,7 +156,7 @@ QLineEdit* LiftWizardStep::AddInput(int index, bool leftAligned) {
     e->setObjectName(QString("txtDimension_%1").arg(index));
     e->setFixedSize(TwX(1035), TwY(360));
     e->setAlignment(leftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    e->setStyleSheet("QLineEdit { background: white; }");
+    e->setStyleSheet("QLineEdit { " + ValueBoxColours() + " }");
     txtDimension[static_cast<std::size_t>(index)] = e;
     floatingEntry->AttachInputs(txtDimension);
     return e;

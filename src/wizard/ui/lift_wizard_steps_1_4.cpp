@@ -1,6 +1,7 @@
 // Steps 1 to 4b of the lift wizard: the lift environment, the buildings,
 // how far back the load goes, its weight, and the load elevation and offset.
 #include "app/ui/fit_text.h"
+#include "app/ui/palette_colours.h"
 #include "app/ui/twips.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
@@ -142,7 +143,7 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
     Label1->setObjectName("Label1");
     Label1->setProperty("wrapWidth", TwX(6360));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("QLabel#Label1 { color: rgb(0,0,255); }");
+    Label1->setStyleSheet("QLabel#Label1 { color: " + CssColour(LinkColour()) + "; }");
     QFont link = Label1->font();
     link.setUnderline(true);
     Label1->setFont(link);
@@ -389,7 +390,7 @@ frmLiftWizard3::frmLiftWizard3(QWidget* owner) : LiftWizardStep(WizardWindow::St
     auto* note = new QLabel(frmOptDims);
     note->setObjectName("lblCaption_5");
     note->setProperty("wrapWidth", TwX(3120));
-    note->setStyleSheet("QLabel { color: rgb(0,0,255); }");
+    note->setStyleSheet("QLabel { color: " + CssColour(ReadableColour(QColor(0, 0, 255))) + "; }");
     SmallNote(note);
     lblCaption[5] = note;
     auto* inFrame = new QVBoxLayout(frmOptDims);

@@ -1,4 +1,5 @@
 #include "wizard/ui/step_pictures.h"
+#include "app/ui/sharp_pixmap.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,8 +26,9 @@ class Sketch {
 public:
     Sketch(QPixmap& pixmap) : p_(&pixmap) {
         p_.setRenderHint(QPainter::Antialiasing);
-        const double s = std::min(pixmap.width() / kW, pixmap.height() / kH);
-        p_.translate((pixmap.width() - kW * s) / 2.0, (pixmap.height() - kH * s) / 2.0);
+        const QSizeF size = pixmap.deviceIndependentSize();
+        const double s = std::min(size.width() / kW, size.height() / kH);
+        p_.translate((size.width() - kW * s) / 2.0, (size.height() - kH * s) / 2.0);
         p_.scale(s, s);
         ink(1.2);
     }
@@ -261,7 +263,7 @@ void LoadShape(Sketch& s, StepPicture kind) {
 } // namespace
 
 QPixmap DrawStepPicture(StepPicture kind, QSize size, int buildings, int marked, bool telescopic) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = SharpPixmap(size);
     pixmap.fill(Qt::white);
     Sketch s(pixmap);
     auto& p = s.p();

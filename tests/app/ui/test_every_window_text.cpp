@@ -6,10 +6,14 @@
 // the main menu's own windows. No caption is wider than its control, no
 // title is cut by the title bar; in German and French no word of the English
 // texts is left outside the names and units a planner reads in every
-// language.
+// language. Every text reads on its background (4.5:1 at least) in the
+// palette as shipped and, in English, under Fusion with a dark desktop's
+// palette.
 #include "app/ui/forms.h"
+#include "app/ui/frmBrindleSplash.h"
 #include "app/ui/frmCalculator.h"
 #include "app/ui/frmHelpAbout.h"
+#include "app/ui/frmKestrandSplash.h"
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/screen_fit.h"
 #include "cad/cad_document.h"
@@ -60,6 +64,7 @@
 #include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "support/ui/caption_check.h"
+#include "support/ui/contrast_check.h"
 #include "support/ui/crane_road.h"
 #include "text/program_texts.h"
 #include "text/ui/frmTranslation.h"
@@ -81,6 +86,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include <functional>
@@ -187,6 +194,37 @@ const WrongTerm kWrongTerms[] = {
     {lang::German, "", "", "grundlast"},
 };
 
+// A dark desktop's palette (the colours of a common dark theme), as the
+// platform theme hands it to the program.
+QPalette DarkDesktopPalette() {
+    QPalette p;
+    const QColor window(0x2a, 0x2e, 0x32), text(0xfc, 0xfc, 0xfc), base(0x1b, 0x1e, 0x20),
+        button(0x31, 0x36, 0x3b), dim(0x70, 0x77, 0x7d);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, button);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, QColor(0xff, 0xff, 0xff));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+    p.setColor(QPalette::LinkVisited, QColor(0x9b, 0x59, 0xb6));
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, dim);
+    p.setColor(QPalette::Light, QColor(0x40, 0x46, 0x4c));
+    p.setColor(QPalette::Midlight, QColor(0x36, 0x3b, 0x40));
+    p.setColor(QPalette::Mid, QColor(0x1f, 0x22, 0x25));
+    p.setColor(QPalette::Dark, QColor(0x14, 0x16, 0x18));
+    p.setColor(QPalette::Shadow, QColor(0x0a, 0x0b, 0x0c));
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, r, dim);
+    return p;
+}
+
 } // namespace
 
 class TestEveryWindowText : public QObject {
@@ -196,12 +234,16 @@ class TestEveryWindowText : public QObject {
     QSet<QString> cut;
     QSet<QString> english;
     QSet<QString> wrongTerms;
-    QSet<QString> smaller; // captions drawn in smaller type than their window's
+    QSet<QString> unreadable;     // texts below 4.5:1 on their background
+    QSet<QString> contrastLooked; // road and window, measured at their first look
+    QSet<QString> smaller;        // captions drawn in smaller type than their window's
     QSet<QString> windows;
     QSet<QString> englishWords; // the words of the English texts
     QSet<QString> ownWords;     // the words of the language's own texts
     QString road;               // the road being walked, for the pictures
     QSet<QString> pictured;
+    QString shippedStyle;
+    QPalette shippedPalette;
 
     // A window that waits for an answer is looked at and closed.
     void WatchModalWindows(QTimer& timer) {
@@ -240,6 +282,11 @@ class TestEveryWindowText : public QObject {
                 cut << c;
             for (const QString& c : SmallerType(w))
                 smaller << c;
+            if (language == lang::English && !contrastLooked.contains(road + w->objectName())) {
+                contrastLooked << road + w->objectName();
+                for (const QString& c : test::TextsThatDoNotRead(w))
+                    unreadable << c;
+            }
             // The lists too (the info box's rows), which show crane data
             // beside the program's words.
             std::vector<test::ShownText> all = test::TextsShownBy(w);
@@ -581,6 +628,12 @@ class TestEveryWindowText : public QObject {
     // The main menu's own windows.
     void MainMenuWindows() {
         road = "main";
+        // The start screens of both editions, looked at and closed as they
+        // wait for the answer.
+        (void)KestrandSplash().ShowModal();
+        DestroyKestrandSplash();
+        (void)BrindleSplash().ShowModal();
+        DestroyBrindleSplash();
         frmMainMenu& m = MainMenu();
         m.show();
         Look();
@@ -596,7 +649,11 @@ class TestEveryWindowText : public QObject {
 private slots:
     // The windows kept on the screen and their captions fitted, as the
     // program's start does.
-    void initTestCase() { KeepWindowsOnScreen(*qApp); }
+    void initTestCase() {
+        KeepWindowsOnScreen(*qApp);
+        shippedStyle = QApplication::style()->name();
+        shippedPalette = QApplication::palette();
+    }
 
     void init() {
         env = std::make_unique<test::TestEnv>();
@@ -631,10 +688,17 @@ private slots:
         english.clear();
         wrongTerms.clear();
         smaller.clear();
+        unreadable.clear();
+        contrastLooked.clear();
         windows.clear();
     }
     void cleanup() {
         test::CloseRoadWindows();
+        if (QApplication::style()->name() != shippedStyle ||
+            QApplication::palette() != shippedPalette) {
+            QApplication::setStyle(QStyleFactory::create(shippedStyle));
+            QApplication::setPalette(shippedPalette);
+        }
         if (auto* t = frmTowerConfig::Loaded()) delete t;
         setPrintFontPort(nullptr);
         env.reset();
@@ -642,12 +706,20 @@ private slots:
 
     void everyWindowOfEachRoad_data() {
         QTest::addColumn<int>("lng");
+        QTest::addColumn<bool>("dark");
         for (int l : {lang::German, lang::French, lang::Spanish, lang::Italian,
                       lang::BrazilianPortuguese, lang::English})
-            QTest::newRow(kLanguageNames[l]) << l;
+            QTest::newRow(kLanguageNames[l]) << l << false;
+        QTest::newRow("English on a dark desktop") << int(lang::English) << true;
     }
     void everyWindowOfEachRoad() {
         QFETCH(int, lng);
+        QFETCH(bool, dark);
+        if (dark) {
+            // A dark desktop: Qt's Fusion style with the theme's dark palette.
+            QApplication::setStyle(QStyleFactory::create("Fusion"));
+            QApplication::setPalette(DarkDesktopPalette());
+        }
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         if (screen.width() != 1366 || screen.height() != 768)
             QSKIP("runs on a 1366x768 screen (the CTest's offscreen screen)");
@@ -678,7 +750,8 @@ private slots:
               "frmLiftDisplay", "frmCapacity", "frmJobSpec", "frmResults", "frmDrawJobsite",
               "frmLwcResults", "frmPrintPreview"})
             QVERIFY2(windows.contains(expected), expected);
-        QStringList faults = cut.values() + english.values() + wrongTerms.values();
+        QStringList faults =
+            cut.values() + english.values() + wrongTerms.values() + unreadable.values();
         faults.sort();
         for (const QString& f : faults)
             qInfo().noquote() << kLanguageNames[lng] << f;
@@ -688,10 +761,12 @@ private slots:
             qInfo().noquote() << kLanguageNames[lng] << "smaller type:" << f;
         qInfo().noquote() << kLanguageNames[lng] << windows.size() << "windows";
         QVERIFY2(faults.isEmpty(),
-                 qPrintable(QString("%1 captions cut, %2 English words, %3 wrong terms")
+                 qPrintable(QString("%1 captions cut, %2 English words, %3 wrong terms, %4 "
+                                    "texts that do not read on their background")
                                 .arg(cut.size())
                                 .arg(english.size())
-                                .arg(wrongTerms.size())));
+                                .arg(wrongTerms.size())
+                                .arg(unreadable.size())));
     }
 };
 

@@ -18,11 +18,12 @@
 #include "support/ui/layout_check.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/ui/GridTableModel.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace veltrano;
@@ -100,7 +101,7 @@ private slots:
         test::ShowOn(&opener, screen);
         forms().CurrentForm = &opener;
         frmLoadChart& w = frmLoadChart::Show("TC100.bin");
-        QCOMPARE(w.Grid1->rowCount(), 40);
+        QCOMPARE(w.Grid1Rows->rowCount(), 40);
         test::ShowOn(&w, screen);
         FitWindowOnScreen(&w);
         QApplication::processEvents();

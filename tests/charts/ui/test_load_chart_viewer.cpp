@@ -25,13 +25,15 @@
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/ui/GridTableModel.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <cstdlib>
@@ -134,9 +136,9 @@ private slots:
         QCOMPARE(v.Label2->text(), QString("360 Deg - TC100 Test crawler"));
         QCOMPARE(v.Label5[0]->text(), QString("Boom Length"));
         QCOMPARE(v.Label5[12]->text(), QString("(lb)"));
-        QCOMPARE(v.Grid1->rowCount(), 40);
-        QCOMPARE(v.Grid1->item(20, 1)->text(), QString("30.0"));
-        QCOMPARE(v.Grid1->item(20, 5)->text(), QString("40,000"));
+        QCOMPARE(v.Grid1Rows->rowCount(), 40);
+        QCOMPARE(v.Grid1Rows->Cell(20, 1), QString("30.0"));
+        QCOMPARE(v.Grid1Rows->Cell(20, 5), QString("40,000"));
         // The row the check rates with, highlighted and brought into view.
         QCOMPARE(int(capacityState().CapacityChartRow), strip.ChartRow);
         const auto rows = v.SelectedRows();
@@ -175,8 +177,8 @@ private slots:
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         QWidget* vp = v.Grid1->viewport();
-        const QPoint a = v.Grid1->visualItemRect(v.Grid1->item(4, 2)).center();
-        const QPoint b = v.Grid1->visualItemRect(v.Grid1->item(9, 2)).center();
+        const QPoint a = v.Grid1->visualRect(v.Grid1Rows->index(4, 2)).center();
+        const QPoint b = v.Grid1->visualRect(v.Grid1Rows->index(9, 2)).center();
         QTest::mousePress(vp, Qt::LeftButton, {}, a);
         QMouseEvent move(QEvent::MouseMove, b, vp->mapToGlobal(b), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
@@ -262,6 +264,51 @@ private slots:
         QVERIFY(two.contains("49.0"));
     }
 
+    // The chart's order on opening; a click on a heading sorts by its
+    // column, the next the other way, the third back to the chart's order;
+    // the highlight follows its chart row; Ctrl+C copies the rows picked.
+    void headingClickSortsAndCtrlCCopiesRows() {
+        Fixture f;
+        app().CallerForm = "frmSelectCharts";
+        frmLoadChart& v = frmLoadChart::Show("TC100.bin");
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        const GridTableModel& g = *v.Grid1Rows;
+        auto radiusShown = [&](int row) { return g.index(row, 1).data().toString(); };
+        QCOMPARE(radiusShown(0), QString("10.0"));
+        QCOMPARE(radiusShown(39), QString("49.0"));
+        struct Click {
+            int label;
+            QString top, bottom;
+        };
+        // Capacity falls as the radius grows (60,000 lb at 10 ft, 21,000 at 49 ft).
+        const Click clicks[] = {{5, "49.0", "10.0"}, {12, "10.0", "49.0"}, {5, "10.0", "49.0"},
+                                {8, "10.0", "49.0"}, {1, "49.0", "10.0"},  {1, "10.0", "49.0"}};
+        for (const Click& c : clicks) {
+            QTest::mouseClick(v.Label5[c.label], Qt::LeftButton);
+            QCOMPARE(radiusShown(0), c.top);
+            QCOMPARE(radiusShown(39), c.bottom);
+        }
+        // Sorted by capacity, lowest first: chart row 20 (40,000 lb) is shown at 19.
+        v.SortByColumn(5);
+        v.SelectChartRow(20);
+        QCOMPARE(v.Grid1->currentIndex().row(), 19);
+        QCOMPARE(v.SelectedRows()->first, 20);
+        v.Grid1->selectionModel()->select(QItemSelection(g.index(0, 0), g.index(2, 6)),
+                                          QItemSelectionModel::ClearAndSelect |
+                                              QItemSelectionModel::Rows);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(v.Grid1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString("Boom Length (ft)\tLoad Radius (ft)\tBoom Angle (\u00b0)\tJib Length "
+                         "(ft)\tJib Offset (\u00b0)\tCapacity (lb)\tNote\n"
+                         "100.0\t49.0\t*\t*\t*\t21,000\t1\n"
+                         "100.0\t48.0\t*\t*\t*\t22,000\t1\n"
+                         "100.0\t47.0\t*\t*\t*\t23,000\t1\n"));
+        // Rows apart in the chart print from the first to the last of them.
+        QCOMPARE(*v.SelectedRows(), std::make_pair(37, 39));
+    }
+
     void returnGoesBackToTheOpener() {
         Fixture f;
         f.opener.hide();
@@ -281,7 +328,7 @@ private slots:
         f.env.dialogs().script.clear();
         app().CallerForm = "frmResults";
         frmLoadChart& v = frmLoadChart::Show("NOPE.bin");
-        QCOMPARE(v.Grid1->rowCount(), 0);
+        QCOMPARE(v.Grid1Rows->rowCount(), 0);
         bool named = false;
         for (const auto& s : f.env.dialogs().shown)
             named = named || s.prompt.find("NOPE.bin") != std::string::npos;

@@ -26,11 +26,12 @@
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/ui/GridTableModel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <cstdlib>
@@ -209,10 +210,10 @@ private slots:
         QCOMPARE(v->Label1->text(),
                  QString("The following is a ground bearing pressure chart for the"));
         QCOMPARE(v->Label2->text(), QString("TC100 pad loads - Outriggers fully extended"));
-        QCOMPARE(v->Grid1->rowCount(), 20);
+        QCOMPARE(v->Grid1Rows->rowCount(), 20);
         QCOMPARE(v->Label5[3]->text(), QString("Front Left"));
-        QCOMPARE(v->Grid1->item(14, 1)->text(), QString("0"));
-        QCOMPARE(v->Grid1->item(14, 3)->text(), QString("16,000"));
+        QCOMPARE(v->Grid1Rows->Cell(14, 1), QString("0"));
+        QCOMPARE(v->Grid1Rows->Cell(14, 3), QString("16,000"));
         const auto rows = v->SelectedRows();
         QVERIFY(rows);
         QCOMPARE(rows->first, 14);

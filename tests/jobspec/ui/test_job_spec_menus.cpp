@@ -427,9 +427,10 @@ private slots:
         QVERIFY(w.Command1->hasFocus());
         // An optional input stands out while it holds nothing.
         QLineEdit* offset = w.txtObstruct[jobinput::LiftOffset];
+        // (grey on a light desktop, the box's paper once it holds a value)
         QVERIFY(offset->styleSheet().contains("212"));
         offset->setText("2");
-        QVERIFY(offset->styleSheet().contains("white"));
+        QVERIFY(offset->styleSheet().contains("palette(base)"));
     }
 
     void eachDesignWidthHasItsLayout() {

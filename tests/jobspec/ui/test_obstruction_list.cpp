@@ -14,13 +14,15 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "util/ui/GridTableModel.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <functional>
@@ -70,7 +72,7 @@ void TypeInOpenEdit(frmJobspec2& e, const QString& text) {
 }
 
 QString ValueText(frmJobspec2& e, int row) {
-    return e.lvwValue->topLevelItem(row - 1)->text(0);
+    return e.ListRows->index(row - 1, 1).data().toString();
 }
 
 } // namespace
@@ -164,7 +166,7 @@ private slots:
         WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
                    [&](frmJobspec2& e) {
                        QCOMPARE(e.windowTitle(), QString("Obstruction Heights"));
-                       QCOMPARE(e.lvwValue->topLevelItemCount(), 3);
+                       QCOMPARE(e.ListRows->rowCount(), 3);
                        QVERIFY(!w.picSelect->isVisible());
                        e.ChooseRow(3);
                        // The row being edited is highlighted in the sketch.
@@ -178,6 +180,36 @@ private slots:
         // The box shows the greatest height afterwards.
         QCOMPARE(w.txtObstruct[jobinput::ObstructionHeight]->text(), QString("44.0"));
         QCOMPARE(int(jobSpecWindow().SelectedDimension), 0);
+    }
+
+    // The rows keep the obstructions' order (no sorting); Ctrl+C copies the
+    // chosen rows under the headings, a line each, cells split by tabs.
+    void theRowsStayInOrderAndCopyAsText() {
+        test::TestEnv env;
+        test::SetUpReferenceJob({40.0f, 20.0f, 30.0f, 10.0f}, {20.0f, 30.0f, 25.0f, 5.0f}, 25.0);
+        frmJobSpec w(liftProject());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
+                   [&](frmJobspec2& e) {
+                       QVERIFY(!e.lvwValue->isSortingEnabled());
+                       QVERIFY(!e.lvwObstruct->isSortingEnabled());
+                       const char* labels[] = {"1", "2", "3", "4"};
+                       const char* heights[] = {"20.0", "30.0", "25.0", "5.0"};
+                       for (int r = 0; r < 4; ++r) {
+                           QCOMPARE(e.ListRows->index(r, 0).data().toString(), QString(labels[r]));
+                           QCOMPARE(ValueText(e, r + 1), QString(heights[r]));
+                       }
+                       e.lvwValue->selectionModel()->select(
+                           QItemSelection(e.ListRows->index(1, 0), e.ListRows->index(3, 2)),
+                           QItemSelectionModel::ClearAndSelect);
+                       QApplication::clipboard()->clear();
+                       e.actCopyRows->trigger();
+                       QCOMPARE(QApplication::clipboard()->text(),
+                                QString("Obstruction\tHeight (ft)\t\n2\t30.0\t(ft)\n"
+                                        "3\t25.0\t(ft)\n4\t5.0\t(ft)\n"));
+                       e.cmdDone_Click();
+                   });
     }
 
     void afterARefusedEntryTheFirstDoneKeepsTheWindowOpen() {
@@ -223,7 +255,7 @@ private slots:
         WithEditor([&] { w.Picture1_MouseDown(); },
                    [&](frmJobspec2& e) {
                        QApplication::processEvents();
-                       QCOMPARE(e.lvwValue->currentItem(), e.lvwValue->topLevelItem(2));
+                       QCOMPARE(e.lvwValue->currentIndex().row(), 2);
                        QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
                        e.cmdDone_Click();
                    });
@@ -232,7 +264,7 @@ private slots:
         WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
                    [&](frmJobspec2& e) {
                        QApplication::processEvents();
-                       QVERIFY(!e.lvwValue->currentItem());
+                       QVERIFY(!e.lvwValue->currentIndex().isValid());
                        QVERIFY(!e.lvwValue->findChild<QLineEdit*>());
                        e.cmdDone_Click();
                    });

@@ -10,12 +10,13 @@
 #include "support/ui/layout_check.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/ui/GridTableModel.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTreeWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace veltrano;
@@ -64,14 +65,14 @@ private slots:
         QVERIFY(e.cmdDone->geometry().top() > values.bottom());
         // Every value and its unit whole in their columns.
         const QFontMetrics fm(e.lvwValue->font());
-        for (int i = 0; i < e.lvwValue->topLevelItemCount(); ++i)
-            for (int c : {0, 1}) {
-                const QString text = e.lvwValue->topLevelItem(i)->text(c);
+        for (int i = 0; i < e.ListRows->rowCount(); ++i)
+            for (int c : {1, 2}) {
+                const QString text = e.ListRows->Cell(i, c);
                 QVERIFY2(fm.horizontalAdvance(text) < e.lvwValue->columnWidth(c), qPrintable(text));
             }
         const QFontMetrics lm(e.lvwObstruct->font());
-        for (int i = 0; i < e.lvwObstruct->topLevelItemCount(); ++i) {
-            const QString text = e.lvwObstruct->topLevelItem(i)->text(0);
+        for (int i = 0; i < e.ListRows->rowCount(); ++i) {
+            const QString text = e.ListRows->Cell(i, 0);
             QVERIFY2(lm.horizontalAdvance(text) < e.lvwObstruct->columnWidth(0), qPrintable(text));
         }
         // The keyboard list holds the first focus, out of sight.

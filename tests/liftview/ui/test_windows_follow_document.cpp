@@ -22,7 +22,10 @@
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "loads/load_entry.h"
+#include "loads/rigging_state.h"
 #include "loads/ui/frmLoadDimens.h"
+#include "loads/ui/frmRigging.h"
+#include "print/ui/frmPrintPreview.h"
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
 #include "project/lift_project.h"
@@ -38,6 +41,7 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +49,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -105,8 +110,9 @@ class TestWindowsFollowDocument : public QObject {
     void CheckEveryWindow(const char* step) {
         const Crane& crane = *liftProject().CurrentCrane();
         const double f = prefs().LengthFactor;
-        QCOMPARE(lift->Label1[5]->text().toStdString(),
-                 FormatNumber(crane.TipHeight * f, "##0.0#"));
+        QVERIFY2(lift->Label1[5]->text().toStdString() ==
+                     FormatNumber(crane.TipHeight * f, "##0.0#"),
+                 qPrintable(QString("%1: tip height %2").arg(step, lift->Label1[5]->text())));
         QCOMPARE(lift->Label1[6]->text().toStdString(),
                  FormatNumber(crane.LoadRadius * f, "##0.0#"));
 
@@ -138,6 +144,17 @@ class TestWindowsFollowDocument : public QObject {
                  qPrintable(QString("%1: crane to object %2, fresh %3")
                                 .arg(step, panel->lblDistCraneToObj[1]->text())
                                 .arg(clear.CraneToObject)));
+    }
+
+    // Edit > Load; `inside` runs in the open window, which is then closed.
+    void InLoadWindow(std::function<void(frmLoadDimens&)> inside) {
+        QTimer::singleShot(0, [inside] {
+            if (auto* d = qobject_cast<frmLoadDimens*>(QApplication::activeModalWidget())) {
+                inside(*d);
+                d->accept();
+            }
+        });
+        lift->LDmnuBaseLoadProps->trigger();
     }
 
     frmInputIT* Tool(int quantity) {
@@ -186,6 +203,9 @@ private slots:
         env->dialogs().answerButton(mb::OK);
         frmCollision::Current()->chkCollisions->click();
         QVERIFY(programValues().collision.CollisionCheckOn);
+        // The answer is for a question the panel may ask; one not asked must
+        // not answer the next command's.
+        env->dialogs().script.clear();
         QApplication::processEvents();
         LetTheProgramWait();
         CheckEveryWindow("opened");
@@ -199,18 +219,28 @@ private slots:
             // Commands that redraw the lift themselves.
             {"boom angle typed", [&] { Type(kQuantityBoomAngle, "50"); }},
             {"swing typed", [&] { Type(kQuantitySwing, "90"); }},
-            {"boom length typed", [&] { Type(kQuantityBoomLength, "70"); }},
+            {"boom length typed", [&] { Type(kQuantityBoomLength, "76.5"); }},
             {"load weight in Edit > Load",
              [&] {
                  env->dialogs().answerText("9000");
-                 QTimer::singleShot(0, [] {
-                     if (auto* d =
-                             qobject_cast<frmLoadDimens*>(QApplication::activeModalWidget())) {
-                         d->EditLoadValue(loadrow::Weight);
-                         d->accept();
-                     }
+                 InLoadWindow([](frmLoadDimens& d) { d.EditLoadValue(loadrow::Weight); });
+                 QCOMPARE(liftProject().Job.LoadWeight, 9000.0f);
+             }},
+            {"hook block in the rigging window",
+             [&] {
+                 InLoadWindow([this](frmLoadDimens& d) {
+                     if (!d.chkUseRiggingWeights->isChecked()) d.chkUseRiggingWeights->click();
+                     QTimer::singleShot(0, [this] {
+                         if (auto* r =
+                                 qobject_cast<frmRigging*>(QApplication::activeModalWidget())) {
+                             env->dialogs().answerText("1500");
+                             r->EnterValue(rigging::HookBlock);
+                             r->accept();
+                         }
+                     });
+                     d.cmdRigging->click();
                  });
-                 lift->LDmnuBaseLoadProps->trigger();
+                 QCOMPARE(liftProject().Rigging.RiggingWeights[rigging::HookBlock], 1500.0f);
              }},
             // The same parts changed as a command does that tells no window.
             {"pose", [&] { crane.BoomAngle = 65, crane.SwingAngle = 200; }},
@@ -227,11 +257,44 @@ private slots:
         };
         for (const Step& s : steps) {
             s.command();
+            if (QTest::currentTestFailed()) return;
             QApplication::processEvents();
             LetTheProgramWait();
             CheckEveryWindow(s.what);
             if (QTest::currentTestFailed()) return;
         }
+
+        // The print preview's title block follows a load change made while
+        // the page is shown. The title block shows the load weight, which
+        // the shipped one leaves off.
+        prefs().TitleBlockItems[12].shown.assign(1, '1');
+        std::vector<RecordedPrimitive> sheet;
+        auto drawn = [&](const std::string& text) {
+            return std::any_of(sheet.begin(), sheet.end(), [&](const RecordedPrimitive& p) {
+                return p.kind == PrimitiveKind::Text && p.text == text;
+            });
+        };
+        frmPrintPreview preview(lift);
+        preview.recordSheet = &sheet;
+        bool asked = false;
+        preview.askConfirmation = [&] {
+            asked = true;
+            [&] {
+                // The gross weight, with the rigging in: 12,000 + 800 + 1,500 lb.
+                QVERIFY2(drawn("*14,300"), "the gross load weight before");
+                sheet.clear();
+                env->dialogs().answerText("7000");
+                InLoadWindow([](frmLoadDimens& d) { d.EditLoadValue(loadrow::Weight); });
+                QApplication::processEvents();
+                LetTheProgramWait();
+                QVERIFY2(!sheet.empty(), "the page drawn again");
+                // 7,000 + 800 + 1,500 lb.
+                QVERIFY2(drawn("*9,300") && !drawn("*14,300"), "the new gross load weight");
+            }();
+            return 0;
+        };
+        preview.show();
+        QTRY_VERIFY(asked);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "site/editor/ui/editor_pictures.h"
+#include "app/ui/sharp_pixmap.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -77,8 +78,7 @@ QImage BuildDottedGrid(QSize pixels, bool gridOn, const CanvasWindow& window) {
 }
 
 QIcon EditorToolPicture(int index) {
-    QPixmap pm(36, 36);
-    pm.fill(Qt::transparent);
+    QPixmap pm = SharpPixmap(QSize(36, 36));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(kInk, 1.5));

@@ -15,6 +15,7 @@
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "project/project_scene.h"
 #include "project/ui/project_signals.h"
@@ -500,7 +501,7 @@ void frmDrawJobsite::SetProject(LiftProject& project, SceneOrder& order) {
 
 void frmDrawJobsite::AnnounceSiteChange() {
     const QScopedValueRollback<bool> own(announcing_, true);
-    project_->Changes.Announce(ProjectPart::Site);
+    (void)AnnounceChangesSoFar(*project_);
 }
 
 QAction* frmDrawJobsite::AddItem(QMenu* menu, const std::string& name, const QString& text) {
@@ -904,6 +905,8 @@ void frmDrawJobsite::Leave(QWidget* next) {
 }
 
 void frmDrawJobsite::DJmnuLiftDisplay_Click() {
+    // The site goes back to the lift view as one command.
+    ProjectCommand command(*project_);
     app().CallerForm = "frmDrawJobsite";
     sceneOrderOptions().PlanLowersCeiling = false;
     setEnabled(false);

@@ -1,5 +1,5 @@
 #pragma once
-// The rows of a column grid (the search results, the chart picker) as a
+// The rows of a grid (the search results, the chart picker, a chart) as a
 // table model: text cells under column headings, in the order the window
 // filled them until the user sorts by a column, and the selected rows as
 // tab-separated text for the clipboard.
@@ -26,6 +26,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // An edit in place of an editable column's cell takes its text.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // Stable: rows that compare equal keep their order. A cell that opens
     // with a number sorts by it (thousands commas allowed, "120 - 200 ft"
     // by its 120); empty cells go last either way; other text by its words.
@@ -39,6 +41,10 @@ public:
     void SetRow(int row, const QStringList& cells);
     void SetHeadings(const QStringList& headings);
     void SetCentredColumns(std::vector<int> columns);
+    void SetEditableColumns(std::vector<int> columns);
+    // Only the first `columns` columns are copied (a trailing empty one is
+    // not); -1 all.
+    void SetCopiedColumnCount(int columns) { copied_ = columns; }
     QString Cell(int row, int column) const;
     QString Heading(int column) const;
     // The filling-order row shown at row `row` of the view, and back;
@@ -59,7 +65,9 @@ private:
     std::vector<int> order_;         // view row -> filling-order row
     QStringList headings_;
     std::vector<int> centred_;
+    std::vector<int> editable_;
     int sortColumn_ = -1;
+    int copied_ = -1;
 };
 
 // The rows with a selected cell, in the view's order.

@@ -1,4 +1,4 @@
-#include "search/ui/GridTableModel.h"
+#include "util/ui/GridTableModel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -57,7 +57,8 @@ int GridTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return Cell(SourceRow(index.row()), index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return Cell(SourceRow(index.row()), index.column());
     if (role == Qt::TextAlignmentRole &&
         std::find(centred_.begin(), centred_.end(), index.column()) != centred_.end())
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
@@ -71,7 +72,27 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (std::find(editable_.begin(), editable_.end(), index.column()) != editable_.end())
+        return f | Qt::ItemIsEditable;
+    return f;
+}
+
+bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const int row = SourceRow(index.row());
+    if (row < 0 || index.column() >= columns_) return false;
+    QStringList& cells = cells_[static_cast<std::size_t>(row)];
+    while (cells.size() <= index.column())
+        cells << QString();
+    cells[index.column()] = value.toString();
+    emit dataChanged(index, index);
+    return true;
+}
+
+void GridTableModel::SetEditableColumns(std::vector<int> columns) {
+    editable_ = std::move(columns);
 }
 
 void GridTableModel::sort(int column, Qt::SortOrder order) {
@@ -190,9 +211,10 @@ int GridTableModel::ViewRow(int sourceRow) const {
 QString GridTableModel::RowsAsText(std::vector<int> rows) const {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    auto line = [this](auto cellOf) {
+    const int copied = copied_ < 0 ? columns_ : std::min(copied_, columns_);
+    auto line = [copied](auto cellOf) {
         QStringList cells;
-        for (int c = 0; c < columns_; ++c) {
+        for (int c = 0; c < copied; ++c) {
             QString t = cellOf(c);
             // A cell's own tabs and line breaks would split it.
             t.replace('\t', ' ').replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
