@@ -33,8 +33,9 @@ void InstallCoreSceneServices() {
     InstallRiggedLoadSiteLink();
     // Rigged loads hang on their cranes' hooks for each scene update, among
     // the objects of the site the site's readers show, the project drawn.
-    sceneServices().DrawRiggedLoad = [](SceneState& cranes, bool afterCranes) {
-        PlaceRiggedLoadsOnHooks(afterCranes, siteObjects(), cranes, jobSpec());
+    sceneServices().DrawRiggedLoad = [](SiteObjectsState& site, SceneState& cranes,
+                                        JobSpecification& job, bool afterCranes) {
+        PlaceRiggedLoadsOnHooks(afterCranes, site, cranes, job);
     };
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
     InstallTowerFileReaders();
@@ -56,8 +57,8 @@ void InstallCoreSceneServices() {
         SceneDrawing drawing = handed;
         if (!drawing.Order) drawing.Order = &sceneOrder();
         DataReport report;
-        DrawProjectScene(project, drawing, target, printLike, noClear, orderReady,
-                         forceOrderReady, report);
+        DrawProjectScene(project, drawing, target, printLike, noClear, orderReady, forceOrderReady,
+                         report);
         TellDataReport(report);
     };
     InstallSwingDrawers();
