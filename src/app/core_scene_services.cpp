@@ -10,11 +10,15 @@
 #include "parts/part_scene_services.h"
 #include "project/lift_project.h"
 #include "project/project_clearances.h"
+#include "project/project_scene.h"
+#include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
 #include "settings/log_file.h"
 #include "site/rigged_load_site_link.h"
 #include "site/scene_items.h"
+#include "site/scene_order.h"
 #include "site/site_list_helpers.h"
 #include "site/site_objects.h"
 #include "tower/tower_files.h"
@@ -29,8 +33,9 @@ void InstallCoreSceneServices() {
     InstallRiggedLoadSiteLink();
     // Rigged loads hang on their cranes' hooks for each scene update, among
     // the objects of the site the site's readers show, the project drawn.
-    sceneServices().DrawRiggedLoad = [](SceneState& cranes, bool afterCranes) {
-        PlaceRiggedLoadsOnHooks(afterCranes, siteObjects(), cranes, jobSpec());
+    sceneServices().DrawRiggedLoad = [](SiteObjectsState& site, SceneState& cranes,
+                                        JobSpecification& job, bool afterCranes) {
+        PlaceRiggedLoadsOnHooks(afterCranes, site, cranes, job);
     };
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
     InstallTowerFileReaders();
@@ -39,6 +44,22 @@ void InstallCoreSceneServices() {
     // The clearance check of each lift-view redraw, kept in the open project.
     sceneServices().CheckCollisions = [](DrawingTarget* t) {
         (void)CheckProjectClearances(liftProject(), t);
+    };
+    // The lift view's own redraw draws the open project as any project is
+    // drawn, by its own depth order (the program's). What the windows still
+    // hold of the current crane (the job's values, the crane colours) goes
+    // into its record first.
+    sceneServices().DrawOpenProject = [](const SceneDrawing& handed, DrawingTarget* target,
+                                         bool printLike, std::int16_t noClear,
+                                         std::int16_t& orderReady, std::int16_t forceOrderReady) {
+        LiftProject& project = liftProject();
+        StoreCraneState(project.Cranes.CurrentCrane);
+        SceneDrawing drawing = handed;
+        if (!drawing.Order) drawing.Order = &sceneOrder();
+        DataReport report;
+        DrawProjectScene(project, drawing, target, printLike, noClear, orderReady, forceOrderReady,
+                         report);
+        TellDataReport(report);
     };
     InstallSwingDrawers();
     // The generated job site's copy for the user ("Jobspec.job"); the lift

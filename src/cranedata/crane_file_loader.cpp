@@ -246,8 +246,12 @@ void SetCraneFileLoadedHook(CraneFileLoadedHook hook) {
 }
 
 Reported<Status> ReadCraneAscFileReported() {
+    return ReadCraneAscFileReported(SelectedCraneFileParts());
+}
+
+Reported<Status> ReadCraneAscFileReported(const CraneFileParts& crane) {
     Reported<Status> out;
-    CraneChoice& choice = craneChoice();
+    CraneChoice& choice = crane.Choice;
     const std::string name = TextBefore(choice.CurrentCraneFile, ".cfg") + ".asc";
     auto path = DataFilePath(name);
     if (!path) return out;
@@ -261,7 +265,6 @@ Reported<Status> ReadCraneAscFileReported() {
         out.Value = parsed.error();
         return out;
     }
-    const CraneFileParts crane = SelectedCraneFileParts();
     ResetConfigurationLists(crane.Data);
     choice.CraneTypeCode = parsed->TypeCode;
     if (!parsed->KnownType) {

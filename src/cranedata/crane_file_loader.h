@@ -25,6 +25,8 @@ Status LoadCraneFile();
 // form (".asc") of the current configuration when it exists; an outdated
 // file is reported.
 Reported<Status> ReadCraneAscFileReported();
+// The same into the parts of `crane`.
+Reported<Status> ReadCraneAscFileReported(const CraneFileParts& crane);
 // The command: ReadCraneAscFileReported, and its message told.
 Status ReadCraneAscFile();
 // Runs after a configuration is read into a crane, for the companion files

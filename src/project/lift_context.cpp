@@ -3,6 +3,7 @@
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_data_state.h"
 #include "scene/current_crane_geometry.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 
 #include <limits>
@@ -81,6 +82,7 @@ LiftSettings ProgramLiftSettings() {
     s.TipOffset = program.TipOffset;
     s.PercentageDisplayMode = capacityStripWindow().PercentageDisplayMode;
     s.ColoursHeldFor = &liftProject().SelectedCrane();
+    s.ReadsTextModels = app().NoErrorTrapping || app().DeveloperMode;
     return s;
 }
 

@@ -42,6 +42,10 @@ struct LiftSettings {
     // selected and back into its record when its state is stored. Every
     // other crane is drawn in its record's colours. Null: none.
     const Crane* ColoursHeldFor = nullptr;
+    // Developer mode (or error trapping off): each crane drawn has the text
+    // form (".asc") of its configuration read over its lists, when there is
+    // one, so a model being made can be compared with the crane file's.
+    bool ReadsTextModels = false;
 };
 
 struct LiftContext {

@@ -1,13 +1,13 @@
 #include "project/project_scene.h"
 
 #include "cranedata/capacity_state.h"
+#include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
-#include "parts/hook_and_lines.h"
 #include "project/lift_context.h"
 #include "project/project_clearances.h"
 #include "scene/canvas_texts.h"
@@ -20,11 +20,11 @@
 #include "scene/primitives.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
-#include "site/rigged_load_site_link.h"
 #include "site/scene_order.h"
 #include "site/site_drawer.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -117,6 +117,14 @@ public:
         }
     }
 
+    // Crane n's text model read over its configuration, where the settings
+    // ask for it and the folder holds one.
+    void ReadTextModel(int n) {
+        Crane* r = project_.CraneAt(n);
+        if (!r || !settings_.ReadsTextModels) return;
+        report_.Append(std::move(ReadCraneAscFileReported(FilePartsOf(*r)).Report));
+    }
+
     LiftContext Context(int n) { return ContextOf(project_, CraneIndex{n}, settings_); }
     const CraneDataState& Folder() const { return *settings_.Folder; }
     const LiftSettings& Settings() const { return settings_; }
@@ -163,6 +171,8 @@ SiteDrawRequest SiteRequest(DrawingTarget* target, bool beforeCrane, bool printL
     return r;
 }
 
+} // namespace
+
 // The scene update of a project, drawn from the lift contexts of its cranes.
 void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingTarget* target,
                       bool printLike, std::int16_t noClear, std::int16_t& orderReady,
@@ -185,8 +195,9 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
     }
     d.ReadStaleCraneFiles();
     d.Select(s.SelectedCrane);
-    d.Pose(s.SelectedCrane);
     d.StoreCurrent();
+    // Geometry only: nothing is cleared, drawn or shown, and no window's tail
+    // runs.
     if (!target) return;
     const SceneHourglass hourglass;
 
@@ -199,15 +210,15 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
         d.Select(i);
     // The rigged loads hang on the hooks until the drawing ends, however it
     // ends.
-    const bool rigged = static_cast<bool>(sv.DrawRiggedLoad);
-    if (rigged) PlaceRiggedLoadsOnHooks(false, project.Site, s, project.Job);
+    const auto hang = sv.DrawRiggedLoad;
+    if (hang) hang(project.Site, s, project.Job, false);
     struct TakeRiggedLoadsBack {
-        bool on;
+        const std::function<void(SiteObjectsState&, SceneState&, JobSpecification&, bool)>& hang;
         LiftProject& project;
         ~TakeRiggedLoadsBack() {
-            if (on) PlaceRiggedLoadsOnHooks(true, project.Site, project.Cranes, project.Job);
+            if (hang) hang(project.Site, project.Cranes, project.Job, true);
         }
-    } takeBack{rigged, project};
+    } takeBack{hang, project};
 
     const ViewState& v = *d.Settings().View;
     const bool elevation = v.ViewMode == kElevationView;
@@ -218,9 +229,9 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
             for (int c = 1; c <= s.CraneCount; ++c)
                 d.Select(c);
         if (elevation)
-            BuildSceneOrderOfRecords(project.Site, s, order, target);
+            sv.BuildSceneOrder(project.Site, s, order, target);
         else
-            BuildPlanOrderOfRecords(project.Site, s, order);
+            sv.BuildPlanOrder(project.Site, s, order);
     }
     if (noClear != -1) {
         if (cad) {
@@ -240,10 +251,12 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
         CraneLiftValues hookLift;
         const CraneTypeContext hookCrane = d.TypeContext(s.SelectedCrane, hookLift);
         if ((elevation || i == 1) && sv.DrawJobsiteObjects)
-            (void)DrawJobsiteObjects(project.Site, s, order,
-                                     SiteRequest(target, true, printLike, noClear == -1,
-                                                 static_cast<std::int16_t>(i), &hookCrane));
+            sv.DrawJobsiteObjects(project.Site, s, order,
+                                  SiteRequest(target, true, printLike, noClear == -1,
+                                              static_cast<std::int16_t>(i), &hookCrane));
+        d.ReadTextModel(n);
         d.Pose(n);
+        if (sv.AutoSetLiftArcAngles) sv.AutoSetLiftArcAngles(s, n);
         d.TurnHoistPoint();
         if (!record) continue;
 
@@ -258,12 +271,12 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
             const float a =
                 WrapAngle360(static_cast<float>(v.JobsiteRotation) - p.CarrierAngle - p.SwingAngle);
             const bool several = s.CraneCount > 1;
-            const bool hookDrawn = static_cast<bool>(sv.DrawHookAndLines);
+            const auto& hookDrawer = sv.DrawHookAndLines;
             const auto hookAndLoad = [&](bool hookFirst) {
                 bool drawn = false;
-                if (hookFirst && hookDrawn) (void)DrawHookAndLines(t, *target, v.ViewMode, hook);
+                if (hookFirst && hookDrawer) hookDrawer(t, *target, v.ViewMode, hook);
                 (void)DrawLoad(target, crane, printLike, w, false, drawn);
-                if (!hookFirst && hookDrawn) (void)DrawHookAndLines(t, *target, v.ViewMode, hook);
+                if (!hookFirst && hookDrawer) hookDrawer(t, *target, v.ViewMode, hook);
             };
             if (elevation) {
                 if (a < 180 && several) hookAndLoad(true);
@@ -291,9 +304,9 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
         CraneLiftValues hookLift;
         const CraneTypeContext hookCrane = d.TypeContext(s.SelectedCrane, hookLift);
         if (sv.DrawJobsiteObjects)
-            (void)DrawJobsiteObjects(project.Site, s, order,
-                                     SiteRequest(target, false, printLike, noClear == -1,
-                                                 static_cast<std::int16_t>(count), &hookCrane));
+            sv.DrawJobsiteObjects(project.Site, s, order,
+                                  SiteRequest(target, false, printLike, noClear == -1,
+                                              static_cast<std::int16_t>(count), &hookCrane));
     }
     if (s.CraneCount > 1 && d.Settings().Preferences->ShowCraneLetter) {
         std::vector<const CranePose*> poses(static_cast<std::size_t>(count) + 1, nullptr);
@@ -302,10 +315,9 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
         DrawCraneLetters(v.ViewMode, target, poses, lettered);
     }
     d.Select(s.CurrentCrane);
+    if (sv.ShowSectionLabels) sv.ShowSectionLabels();
     FinishLiftScene(handed, s, target, forceOrderReady);
 }
-
-} // namespace
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {

@@ -5,6 +5,7 @@
 #include "cranedata/data_messages.h"
 #include "project/lift_project.h"
 #include "scene/drawing_target.h"
+#include "scene/lift_scene.h"
 
 #include <cstdint>
 
@@ -36,6 +37,13 @@ void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,
 DataReport DrawLiftScene(LiftProject& project, SceneOrder& order, DrawingTarget* target,
                          bool printLike, std::int16_t noClear, std::int16_t& orderReady,
                          std::int16_t forceOrderReady);
+// The scene update of `project` drawn with `drawing` (its depth order, which
+// must be set, and its clearance check: empty, the program's service), the
+// lift view's own redraw among them; what reading, posing and drawing its
+// cranes finds to tell is added to `report`.
+void DrawProjectScene(LiftProject& project, const SceneDrawing& drawing, DrawingTarget* target,
+                      bool printLike, std::int16_t noClear, std::int16_t& orderReady,
+                      std::int16_t forceOrderReady, DataReport& report);
 // The same with orderReady clear.
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike = false,
                    std::int16_t noClear = 0, std::int16_t forceOrderReady = 0);

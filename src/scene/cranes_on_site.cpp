@@ -14,6 +14,7 @@
 #include "scene/hoist_point.h"
 #include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
+#include "util/number_text.h"
 
 #include <new>
 
@@ -158,7 +159,16 @@ std::string CraneFilesKey(const CraneChoice& r) {
 }
 
 bool HoldsItsFilesData(const Crane& r) {
-    return r.Data.FilesReadFor == CraneFilesKey(r);
+    if (r.Data.FilesReadFor == CraneFilesKey(r)) return true;
+    // Read by the current crane's own loaders (the crane library, the chart
+    // picker): its configuration file read into these data, and no chart
+    // loaded into them but its own, if any. Reading them again would put
+    // the chart's configuration code and rows back over what the user set
+    // since (the hoist off the main boom, the luffing-jib angle).
+    const CraneData& d = r.Data;
+    return d.CraneFileFound && !r.CurrentCraneFile.empty() &&
+           EqualsNoCase(d.ReadFromCraneFile, r.CurrentCraneFile) &&
+           (d.LoadedChartName.empty() || d.LoadedChartName == r.CurrentChartFile);
 }
 
 DataReport ReadCraneFilesInto(Crane& r, const CraneFileSources& sources,

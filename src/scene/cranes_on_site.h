@@ -62,7 +62,9 @@ CraneFileParts FilePartsOf(Crane& r);
 // The crane and chart files `r` names, as its data keep them in
 // FilesReadFor once read for them.
 std::string CraneFilesKey(const CraneChoice& r);
-// True when the crane data of `r` were read for the files it names now.
+// True when the crane data of `r` were read for the files it names now: by
+// ReadCraneFilesInto, or by the current crane's loaders for its
+// configuration file with no other chart loaded since.
 bool HoldsItsFilesData(const Crane& r);
 // What selecting a crane reads into its record, and nothing else: its chart's
 // title and configuration code, its configuration file (with the companions

@@ -42,21 +42,6 @@ bool DrawsPrintLike(const DrawingTarget& target) {
     return target.isPrinter() || target.owner() == CanvasOwner::PrintPreview;
 }
 
-void SelectCurrentHoistPoint(bool subtractRotation) {
-    CraneLiftValues lift;
-    CraneTypeContext c = CurrentCraneTypeContext(lift);
-    SelectHoistPoint(c, subtractRotation);
-}
-
-void DrawHookAndLoad(DrawingTarget* target, Crane& crane, bool printLike, const WindowValues& w,
-                     Rgb hook, bool hookFirst) {
-    auto& hookAndLines = sceneServices().DrawHookAndLines;
-    bool drawn = false;
-    if (hookFirst && hookAndLines) hookAndLines(target, view().ViewMode, hook);
-    (void)DrawLoad(target, crane, printLike, w, false, drawn);
-    if (!hookFirst && hookAndLines) hookAndLines(target, view().ViewMode, hook);
-}
-
 } // namespace
 
 void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w) {
@@ -119,12 +104,6 @@ void EditorTail(DrawingTarget* target, SceneState& cranes) {
         DrawCraneLabel(view().ViewMode, target, std::string(), current);
 }
 
-std::int16_t PlanOrderEntry(const SceneState& cranes, int i) {
-    const auto& order = cranes.PlanCraneOrder;
-    if (static_cast<std::size_t>(i) < order.size() && IsValidCraneIndex(order[i])) return order[i];
-    return static_cast<std::int16_t>(i); // no order built yet: site order
-}
-
 } // namespace
 
 SceneHourglass::SceneHourglass()
@@ -146,12 +125,6 @@ bool KeepsChartIndex(const CraneDataState& d, int k) {
 }
 } // namespace
 
-bool SceneDrawsCrane() {
-    const CraneDataState& d = craneData();
-    if (!IsNonBinChart()) return true;
-    return !KeepsChartIndex(d, d.CurrentCraneListIndex);
-}
-
 bool SceneDrawsCrane(const CraneChoice& crane, const CraneDataState& folder) {
     // The crane's own entry: the last one of its configuration file.
     int k = 0;
@@ -161,13 +134,6 @@ bool SceneDrawsCrane(const CraneChoice& crane, const CraneDataState& folder) {
                 k = static_cast<int>(i);
     if (crane.CurrentChartFile.find(".bin") != std::string::npos) return true;
     return !KeepsChartIndex(folder, k);
-}
-
-void LoadCraneAscFile() {
-    if (!app().NoErrorTrapping && !app().DeveloperMode) return;
-    const CraneDataState& d = craneData();
-    const std::string name = TextBefore(craneChoice().CurrentCraneFile, ".cfg") + ".asc";
-    if (FindPathNoCase(d.DataDir, name)) (void)ReadCraneAscFile();
 }
 
 namespace {
@@ -202,117 +168,10 @@ void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
 
 void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
-    SceneState& s = scene();
-    SceneOrder* const order = handed.Order;
-    SceneServices& sv = sceneServices();
-    const bool onPrinter = target && target->isPrinter();
-    const bool cad = IsCadTarget(target);
-
-    if (forceOrderReady) orderReady = -1;
-    if (target && !onPrinter && sceneWindowFlags().RotateDialogOpen &&
-        target->owner() == CanvasOwner::LiftDisplay) {
-        if (sv.ShowRotatePreview) sv.ShowRotatePreview();
-        RestoreAttachedJib();
-    }
-    (void)ComputeCraneGeometry();
-    StoreCraneState(s.CurrentCrane);
-
-    // Geometry only: nothing is cleared, drawn or shown, and no window's tail
-    // runs.
-    if (!target) return;
-    const SceneHourglass hourglass;
-
-    WindowValues w;
-    if (!cad) {
-        SetupDrawingScale(target, printLike, w);
-        SelectCurrentHoistPoint(true);
-    }
-    for (int i = 1; i <= s.CraneCount; ++i)
-        SelectCrane(i);
-    // The rigged loads hang on the hooks until the update ends, however it
-    // ends: the second call always follows the first.
-    const auto hang = sv.DrawRiggedLoad;
-    if (hang) hang(s, false);
-    struct TakeRiggedLoadsBack {
-        const std::function<void(SceneState&, bool)>& hang;
-        SceneState& cranes;
-        ~TakeRiggedLoadsBack() {
-            if (hang) hang(cranes, true);
-        }
-    } takeBack{hang, s};
-
-    const bool elevation = view().ViewMode == kElevationView;
-    if (!orderReady) {
-        if (elevation) {
-            if (sv.BuildSceneOrder) sv.BuildSceneOrder(s, order, target);
-        } else if (sv.BuildPlanOrder) {
-            sv.BuildPlanOrder(s, order);
-        }
-    }
-    if (noClear != -1) {
-        if (cad) {
-            if (sv.ClearCadView) sv.ClearCadView();
-        } else if (!onPrinter) {
-            target->Cls();
-        }
-    }
-
-    const int count = s.CraneCount;
-    // The cranes drawn, whose letters are written once everything is drawn.
-    std::vector<int> lettered;
-    for (int i = 1; i <= count; ++i) {
-        const std::int16_t n = PlanOrderEntry(s, i);
-        SelectCrane(n);
-        LoadCraneAscFile();
-        if ((elevation || i == 1) && sv.DrawJobsiteObjects)
-            sv.DrawJobsiteObjects(s, order, target, true, printLike, noClear == -1, 0, 0,
-                                  static_cast<std::int16_t>(i));
-        (void)ComputeCraneGeometry();
-        if (sv.AutoSetLiftArcAngles) sv.AutoSetLiftArcAngles(n);
-        SelectCurrentHoistPoint(true);
-
-        Crane& crane = SelectedRecordOf(s);
-        const Rgb hook = IsLatticeType(crane.CraneTypeCode) ? prefs().LatticeCraneColor
-                                                            : prefs().TelescopicCraneColor;
-        if (SceneDrawsCrane()) {
-            // The crane, its hook and its load are drawn as crane parts.
-            const CraneDrawingScope craneParts;
-            const CranePose& p = crane;
-            const float a = WrapAngle360(static_cast<float>(view().JobsiteRotation) -
-                                         p.CarrierAngle - p.SwingAngle);
-            const bool several = s.CraneCount > 1;
-            if (elevation) {
-                if (a < 180 && several) DrawHookAndLoad(target, crane, printLike, w, hook, true);
-            } else if (several) {
-                // With one crane the site drawer puts them among the objects.
-                DrawHookAndLoad(target, crane, printLike, w, hook, false);
-            }
-            if (IsValidCraneIndex(n)) {
-                const auto& arcs = s.CranesOnSite[static_cast<std::size_t>(n)].LiftArcs;
-                DrawLiftArcs(target, arcs, printLike, LiftArcCentre(crane, crane.CraneTypeCode));
-            }
-            if (onPrinter || target->owner() != CanvasOwner::DrawJobsite || s.EditorShowsCrane) {
-                (void)DrawCraneByType(*target, DrawsPrintLike(*target));
-                lettered.push_back(n);
-            }
-            if (elevation && a >= 180 && several)
-                DrawHookAndLoad(target, crane, printLike, w, hook, true);
-        }
-        if (!cad && n == s.CurrentCrane && s.HighlightCurrentCrane && s.CraneCount > 1 &&
-            !printLike)
-            MarkCurrentCrane(target, crane, w);
-    }
-    if (sv.DrawJobsiteObjects)
-        sv.DrawJobsiteObjects(s, order, target, false, printLike, noClear == -1, 0, 0,
-                              static_cast<std::int16_t>(count));
-    if (s.CraneCount > 1 && prefs().ShowCraneLetter) {
-        std::vector<const CranePose*> poses(static_cast<std::size_t>(count) + 1, nullptr);
-        for (int i = 1; i <= count && IsValidCraneIndex(i); ++i)
-            poses[static_cast<std::size_t>(i)] = &s.CranesOnSite[static_cast<std::size_t>(i)];
-        DrawCraneLetters(view().ViewMode, target, poses, lettered);
-    }
-    SelectCrane(s.CurrentCrane);
-    FinishLiftScene(handed, s, target, forceOrderReady);
+    // The open project is posed and drawn as any project is, from its
+    // cranes' lift contexts.
+    if (auto& draw = sceneServices().DrawOpenProject)
+        draw(handed, target, printLike, noClear, orderReady, forceOrderReady);
 }
 
 void FinishLiftScene(const SceneDrawing& handed, SceneState& cranes, DrawingTarget* target,

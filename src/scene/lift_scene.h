@@ -77,15 +77,9 @@ private:
 // a circle in plan, a bracket eight feet high in elevation.
 void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w);
 
-// True unless the current configuration keeps its charts behind a chart
-// index and no chart file has been chosen yet.
-bool SceneDrawsCrane();
-// The same for the configuration and chart of `crane`, looked up in the
-// data folder's list `folder`.
+// True unless the configuration of `crane` keeps its charts behind a chart
+// index (in the data folder's list `folder`) and no chart file has been
+// chosen yet.
 bool SceneDrawsCrane(const CraneChoice& crane, const CraneDataState& folder);
-
-// Developer reload of the current crane from its text form (".asc"), only
-// in developer mode.
-void LoadCraneAscFile();
 
 } // namespace veltrano

@@ -14,8 +14,13 @@
 namespace veltrano {
 
 struct Crane;
+struct CraneTypeContext;
+struct JobSpecification;
+struct SceneDrawing;
 struct SceneOrder;
 struct SceneState;
+struct SiteDrawRequest;
+struct SiteObjectsState;
 
 // The current crane's values that an area above the scene keeps in its own
 // struct, carried between that struct and a crane's record: into the record
@@ -30,31 +35,44 @@ struct CraneValuesCarrier {
 };
 
 struct SceneServices {
+    // ---- the open project's scene update
+    // The lift view's own redraw (DrawLiftScene with a target or none): the
+    // open project posed and drawn through its cranes' lift contexts, as any
+    // project is. Installed as the program starts.
+    std::function<void(const SceneDrawing& drawing, DrawingTarget*, bool printLike,
+                       std::int16_t noClear, std::int16_t& orderReady,
+                       std::int16_t forceOrderReady)>
+        DrawOpenProject;
     // ---- job-site scene model
-    // Each is handed the cranes the scene update draws and the depth order
-    // it draws by (null: the program's, the open project's).
+    // Each is handed the project drawn: its site, its cranes (posed last from
+    // their own records) and the depth order it draws by.
     // Builds the elevation depth order of the site objects and the cranes
     // (and the cranes' PlanCraneOrder) into `order`.
-    std::function<void(SceneState& cranes, SceneOrder* order, DrawingTarget*)> BuildSceneOrder;
+    std::function<void(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                       DrawingTarget*)>
+        BuildSceneOrder;
     // Orders the cranes and the site objects for the plan view.
-    std::function<void(SceneState& cranes, SceneOrder* order)> BuildPlanOrder;
-    // Site objects before the crane at place `craneSlot` of the crane order
-    // (beforeCrane) or after the last one; with singleObject above 0 only
-    // that object, edged in the highlight colour.
-    std::function<void(SceneState& cranes, SceneOrder* order, DrawingTarget*, bool beforeCrane,
-                       bool printLike, bool noClear, std::int32_t singleObject, Rgb highlightColor,
-                       std::int16_t craneSlot)>
+    std::function<void(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order)>
+        BuildPlanOrder;
+    // The site objects before the crane at a place of the crane order, or
+    // after the last one, as the request says.
+    std::function<void(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                       const SiteDrawRequest& request)>
         DrawJobsiteObjects;
     // Redraws the job-site rotation dialog's preview.
     std::function<void()> ShowRotatePreview;
     // ---- shared crane-part drawing
-    std::function<void(DrawingTarget*, std::int16_t viewMode, Rgb colour)> DrawHookAndLines;
+    // The hook and hoist lines of the crane posed in `crane`.
+    std::function<void(const CraneTypeContext& crane, DrawingTarget&, std::int16_t viewMode,
+                       Rgb colour)>
+        DrawHookAndLines;
     // ---- cranes on the site
     // One carrier an area that keeps current-crane values of its own (the
     // job); none installed, those values stay where they are.
     std::vector<CraneValuesCarrier> CraneValuesCarriers;
     // ---- lift view
-    std::function<void(std::int16_t craneIndex)> AutoSetLiftArcAngles;
+    // Crane `craneIndex` of `cranes` drawn, posed and selected among them.
+    std::function<void(SceneState& cranes, std::int16_t craneIndex)> AutoSetLiftArcAngles;
     std::function<void()> ShowSectionLabels;
     // The lift view's tip-height and load-radius readouts, already formatted.
     std::function<void(const std::string& tipHeight, const std::string& loadRadius)>
@@ -62,9 +80,11 @@ struct SceneServices {
     // The lift view's c_just_erased flag.
     std::function<void()> MarkJustErased;
     // ---- loads and rigging
-    // Hangs the rigged loads of the cranes drawn on their hooks, or takes
-    // them back after the cranes.
-    std::function<void(SceneState& cranes, bool afterCranes)> DrawRiggedLoad;
+    // Hangs the rigged loads of the cranes drawn on their hooks among the
+    // objects of their site, or takes them back after the cranes.
+    std::function<void(SiteObjectsState& site, SceneState& cranes, JobSpecification& job,
+                       bool afterCranes)>
+        DrawRiggedLoad;
     // ---- capacity, outrigger loads, collisions
     std::function<void()> CheckCapacity;
     std::function<void()> UpdateOutriggerLoads;

@@ -32,15 +32,9 @@ void DrawJobsiteObjects(DrawingTarget* target, bool beforeCrane, bool printLike,
 }
 
 void InstallSiteSceneServices() {
-    // The site of the project whose cranes are drawn: the one the site's
-    // readers show.
-    sceneServices().DrawJobsiteObjects = [](SceneState& cranes, SceneOrder* order,
-                                            DrawingTarget* target, bool beforeCrane, bool printLike,
-                                            bool noClear, std::int32_t single, Rgb highlight,
-                                            std::int16_t craneSlot) {
-        DrawJobsiteObjects(
-            siteObjects(), cranes, order ? *order : sceneOrder(),
-            SiteRequest(target, beforeCrane, printLike, noClear, craneSlot, single, highlight));
+    sceneServices().DrawJobsiteObjects = [](SiteObjectsState& site, SceneState& cranes,
+                                            SceneOrder& order, const SiteDrawRequest& request) {
+        (void)DrawJobsiteObjects(site, cranes, order, request);
     };
     InstallSceneOrderServices();
 }

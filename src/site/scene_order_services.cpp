@@ -222,14 +222,15 @@ void ComputeLoadPoint(float& x, float& y, float& z) {
 }
 
 void InstallSceneOrderServices() {
-    // The site of the project whose cranes are drawn: the one the site's
-    // readers show.
-    sceneServices().BuildSceneOrder = [](SceneState& cranes, SceneOrder* order,
-                                         DrawingTarget* target) {
-        BuildSceneOrder(siteObjects(), cranes, order ? *order : sceneOrder(), target);
+    // The cranes of the project drawn, from their records as the scene
+    // update posed them.
+    sceneServices().BuildSceneOrder = [](const SiteObjectsState& site, SceneState& cranes,
+                                         SceneOrder& order, DrawingTarget* target) {
+        BuildSceneOrderOfRecords(site, cranes, order, target);
     };
-    sceneServices().BuildPlanOrder = [](SceneState& cranes, SceneOrder* order) {
-        BuildPlanOrder(siteObjects(), cranes, order ? *order : sceneOrder());
+    sceneServices().BuildPlanOrder = [](const SiteObjectsState& site, SceneState& cranes,
+                                        SceneOrder& order) {
+        BuildPlanOrderOfRecords(site, cranes, order);
     };
 }
 

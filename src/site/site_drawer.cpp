@@ -5,10 +5,10 @@
 #include "geometry/angles.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
-#include "parts/hook_and_lines.h"
 #include "scene/cad_sink.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
+#include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
@@ -97,15 +97,13 @@ void DrawTheLoad(const SiteDrawContext& c) {
 void DrawTheHook(const SiteDrawContext& c) {
     if (g_report) g_report->hookAtSlot = std::max(g_slot, 1);
     const CraneDrawing on;
-    if (c.hookCrane) {
-        if (!c.target) return;
-        CraneTypeContext t = *c.hookCrane;
-        t.LineWidthFactor = drawing().LineWidthFactor;
-        // A hook that cannot be drawn leaves the rest of the site standing.
-        (void)DrawHookAndLines(t, *c.target, c.view.ViewMode, c.craneColor);
-    } else if (auto& hook = sceneServices().DrawHookAndLines) {
-        hook(c.target, c.view.ViewMode, c.craneColor);
-    }
+    auto& hook = sceneServices().DrawHookAndLines;
+    if (!hook || !c.target) return;
+    // The crane handed in, or else the selected one, posed from its context.
+    CraneLiftValues lift;
+    CraneTypeContext t = c.hookCrane ? *c.hookCrane : CurrentCraneTypeContext(lift);
+    t.LineWidthFactor = drawing().LineWidthFactor;
+    hook(t, *c.target, c.view.ViewMode, c.craneColor);
 }
 
 // The load and the hook due at slot i of the elevation order.

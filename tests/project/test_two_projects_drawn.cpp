@@ -240,8 +240,8 @@ TEST_F(TwoProjectsDrawn, APrintedPageOfACopyIsTheOpenProjectsPage) {
     EXPECT_EQ(page(liftProject()).drawn, open.drawn);
 }
 
-// The open project as the lift view draws it (the scene update that selects
-// each crane in turn) and a copy of it drawn from its cranes' contexts give
+// The open project as the lift view draws it (its own redraw and the print
+// preview's page) and a copy of it drawn from its cranes' contexts give
 // the same drawing in every view, the same rating of each crane and the same
 // printed page, with two cranes and with three.
 TEST_F(TwoProjectsDrawn, TheOpenProjectAndACopyDrawRateAndPrintTheSame) {

@@ -46,9 +46,9 @@ std::vector<std::string>& InstallCountingServices() {
     s.ClearCadView = note("ClearCadView");
     s.ShowCadView = note("ShowCadView");
     s.SetMousePointer = note("SetMousePointer");
-    s.DrawHookAndLines = [](DrawingTarget* t, std::int16_t, Rgb) {
+    s.DrawHookAndLines = [](const CraneTypeContext&, DrawingTarget& t, std::int16_t, Rgb) {
         calls.push_back("DrawHookAndLines");
-        t->Line(0, 0, 2, 2, kHookMarker);
+        t.Line(0, 0, 2, 2, kHookMarker);
     };
     return calls;
 }
@@ -180,9 +180,8 @@ TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) 
     // The site pass and the scene order installed with the program; only the
     // hook drawer is a marker.
     InstallSiteSceneServices();
-    sceneServices().DrawHookAndLines = [](DrawingTarget* t, std::int16_t, Rgb) {
-        t->Line(0, 0, 2, 2, kHookMarker);
-    };
+    sceneServices().DrawHookAndLines = [](const CraneTypeContext&, DrawingTarget& t, std::int16_t,
+                                          Rgb) { t.Line(0, 0, 2, 2, kHookMarker); };
     SelectedCraneRecord().Load.CurrentLoadColor = kLoadColour;
     SelectedCraneRecord().Load.LoadCylinderTable.Size() = 3;
     SelectedCraneRecord().Load.LoadCylinderTable.Height() = 4;
@@ -212,7 +211,8 @@ TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) 
 TEST_F(SceneTest, TheSitePassLeavesPlanAndSeveralCranesToTheSceneUpdate) {
     InstallSiteSceneServices();
     int hooks = 0;
-    sceneServices().DrawHookAndLines = [&hooks](DrawingTarget*, std::int16_t, Rgb) { ++hooks; };
+    sceneServices().DrawHookAndLines = [&hooks](const CraneTypeContext&, DrawingTarget&,
+                                                std::int16_t, Rgb) { ++hooks; };
     RecordingTarget target;
     view().ViewMode = kPlanView;
     DrawLiftScene(&target);

@@ -4,6 +4,7 @@
 #include "cranedata/crane_choice.h"
 #include "geometry/view_state.h"
 #include "scene/canvas_texts.h"
+#include "scene/crane_type_registry.h"
 #include "scene/drawing_state.h"
 #include "scene/picture.h"
 #include "scene/print_page.h"
@@ -43,7 +44,8 @@ struct SiteDrawerFixture : ::testing::Test {
         view().DrawingScale = 0.1;
         view().ViewOriginX = 4000, view().ViewOriginY = 1000, view().ViewOriginZ = 3000;
         view().JobsiteRotation = 0;
-        sceneServices().DrawHookAndLines = [this](DrawingTarget*, std::int16_t, Rgb) { ++hooks; };
+        sceneServices().DrawHookAndLines = [this](const CraneTypeContext&, DrawingTarget&,
+                                                  std::int16_t, Rgb) { ++hooks; };
     }
     // The objects in list order, the crane before all of them (or after).
     void Order(bool craneFirst = true) {

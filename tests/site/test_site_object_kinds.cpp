@@ -7,6 +7,7 @@
 #include "files/job_read.h"
 #include "geometry/view_state.h"
 #include "loads/rigging_state.h"
+#include "scene/crane_type_registry.h"
 #include "scene/recording_target.h"
 #include "scene/scene_hooks.h"
 #include "site/editor/editor_dialogs.h"
@@ -94,7 +95,8 @@ TEST(SiteObjectKinds, AnInventedKindWithTheFormsOfABoxIsDrawnMeasuredWrittenAndR
     view().ViewOriginX = 4000, view().ViewOriginY = 1000, view().ViewOriginZ = 3000;
     view().JobsiteRotation = 0;
     view().ViewMode = kElevationView;
-    sceneServices().DrawHookAndLines = [](DrawingTarget*, std::int16_t, Rgb) {};
+    sceneServices().DrawHookAndLines = [](const CraneTypeContext&, DrawingTarget&, std::int16_t,
+                                          Rgb) {};
 
     ASSERT_FALSE(KindOf(kInvented).Known());
     const SiteObject crate = CrateOf(kInvented);

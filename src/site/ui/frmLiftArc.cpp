@@ -72,8 +72,8 @@ bool frmLiftArc::Show(QWidget* owner, LiftProject& project) {
     }
     // While the window is open the scene update lets the selected arc follow
     // the current crane (the automatic box ticked).
-    sceneServices().AutoSetLiftArcAngles = [](std::int16_t crane) {
-        if (g_window) g_window->FollowCrane(crane);
+    sceneServices().AutoSetLiftArcAngles = [](SceneState& cranes, std::int16_t crane) {
+        if (g_window) g_window->FollowCrane(cranes, crane);
     };
     g_window->UpdateDisplay(true);
     g_window->show();
@@ -175,8 +175,10 @@ void frmLiftArc::SetProject(LiftProject& project) {
     });
 }
 
-void frmLiftArc::FollowCrane(std::int16_t crane) {
-    if (!Check1->isChecked()) return;
+void frmLiftArc::FollowCrane(SceneState& cranes, std::int16_t crane) {
+    // The arcs followed are this window's project's: another project drawn
+    // leaves them alone.
+    if (!Check1->isChecked() || &cranes != &project_->Cranes) return;
     if (AutoSetLiftArcAngles(project_->Cranes, project_->SelectedCrane(), crane, selectedArc_))
         UpdateDisplay(false);
 }

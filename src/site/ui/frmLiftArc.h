@@ -17,6 +17,7 @@ namespace veltrano {
 
 struct LiftArc;
 struct LiftProject;
+struct SceneState;
 class ProjectSignals;
 
 class frmLiftArc : public QDialog {
@@ -35,9 +36,10 @@ public:
     // How many times the window has filled itself again from the arcs
     // (UpdateDisplay with refill) since it was made.
     int RefillCount() const { return refills_; }
-    // The scene update drew crane `crane`: with the automatic box ticked the
-    // selected arc follows it when it is the current crane.
-    void FollowCrane(std::int16_t crane);
+    // The scene update drew crane `crane` of `cranes`: with the automatic box
+    // ticked the selected arc follows it when it is the current crane of
+    // this window's project.
+    void FollowCrane(SceneState& cranes, std::int16_t crane);
     // The arc selected in the list at the last refresh (-1 none).
     int SelectedArc() const { return selectedArc_; }
     void cmdAction_Click();

@@ -348,11 +348,17 @@ private slots:
         QVERIFY(sceneServices().AutoSetLiftArcAngles);
         pose().SwingAngle = 10;
         pose().LoadRadius = 120;
-        sceneServices().AutoSetLiftArcAngles(1); // box unticked: the arc stays
+        sceneServices().AutoSetLiftArcAngles(scene(), 1); // box unticked: the arc stays
         QCOMPARE(arcs[0].EndAngle, 330.0f);
         QCOMPARE(arcs[0].Radius, 100.0f);
         w->Check1->setChecked(true);
-        sceneServices().AutoSetLiftArcAngles(1);
+        // Another project drawn with the box ticked: its crane 1 is not the
+        // window's, and the window's arc stays.
+        LiftProject other = liftProject();
+        sceneServices().AutoSetLiftArcAngles(other.Cranes, 1);
+        QCOMPARE(arcs[0].EndAngle, 330.0f);
+        QCOMPARE(arcs[0].Radius, 100.0f);
+        sceneServices().AutoSetLiftArcAngles(scene(), 1);
         QCOMPARE(arcs[0].EndAngle, 350.0f);
         QCOMPARE(arcs[0].Radius, 120.0f);
         QCOMPARE(w->lblRadius->text(), QString("120'"));
