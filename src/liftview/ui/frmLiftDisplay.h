@@ -145,6 +145,12 @@ private:
     // Draws the lift again when the project changed since it was drawn.
     void FollowProject(ProjectPart part);
     void BuildControls();
+    void BuildCanvas(QWidget* central);
+    void BuildToolButtons(QWidget* central);
+    void BuildReadouts(QWidget* central);
+    void BuildQuickButtons(QWidget* central);
+    void ArrangeControls(QWidget* central);
+    void SetControlTabOrder();
     void BuildMenus();
     void LayoutControls();
     // CraneDescription and CraneDesc from the current crane's chart name.
