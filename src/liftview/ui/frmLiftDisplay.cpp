@@ -704,25 +704,22 @@ void frmLiftDisplay::PointerAt(double x, double y) {
 // ---- view modes and toolbar ---------------------------------------------
 
 void frmLiftDisplay::ChangeViewElevation() {
-    const bool metric = prefs().MetricUnits != 0;
-    SetPlainCaption(Label0[8], UIText(metric ? 322 : 321));
-    view().ViewMode = kElevationView;
-    LDmnuViewElev->setChecked(true);
-    LDmnuViewPlan->setChecked(false);
-    setWindowTitle(Q(313) + ToQ(prefs().OwnerName));
-    SSCommand1[15]->show();
-    SSCommand1[14]->hide();
+    ChangeView(false);
 }
 
 void frmLiftDisplay::ChangeViewPlan() {
+    ChangeView(true);
+}
+
+void frmLiftDisplay::ChangeView(bool plan) {
     const bool metric = prefs().MetricUnits != 0;
-    SetPlainCaption(Label0[8], UIText(metric ? 324 : 323));
-    view().ViewMode = kPlanView;
-    LDmnuViewElev->setChecked(false);
-    LDmnuViewPlan->setChecked(true);
-    setWindowTitle(Q(314) + ToQ(prefs().OwnerName));
-    SSCommand1[14]->show();
-    SSCommand1[15]->hide();
+    SetPlainCaption(Label0[8], UIText(plan ? (metric ? 324 : 323) : (metric ? 322 : 321)));
+    view().ViewMode = plan ? kPlanView : kElevationView;
+    LDmnuViewElev->setChecked(!plan);
+    LDmnuViewPlan->setChecked(plan);
+    setWindowTitle(Q(plan ? 314 : 313) + ToQ(prefs().OwnerName));
+    SSCommand1[plan ? 14 : 15]->show();
+    SSCommand1[plan ? 15 : 14]->hide();
 }
 
 void frmLiftDisplay::UpdateScaleChecks() {

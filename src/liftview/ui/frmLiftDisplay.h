@@ -49,6 +49,9 @@ public:
 
     void ChangeViewElevation();
     void ChangeViewPlan();
+    // The view mode, its menu ticks, the readout's and the window's titles
+    // and the view switch shown, for the plan or the elevation.
+    void ChangeView(bool plan);
     // Presses the toolbar button with this index (0 to 15): its action runs,
     // whether the button is shown or not.
     void PressToolbarButton(int index);
