@@ -542,9 +542,7 @@ void frmTowerConfig::cmdOK_Click() {
 
 void frmTowerConfig::cmdCancel_Click() {
     setEnabled(false);
-    QWidget* library = CraneLibraryWindow(craneLibrary_.data());
-    library->show();
-    forms().CurrentForm = library;
+    ShowCraneLibraryWindow(craneLibrary_.data());
     Unload();
 }
 
