@@ -505,10 +505,7 @@ void frmCraneConfig::Next() {
     if (Status st = CompleteConfigurationParameters(); !st)
         MsgBox(st.error().description, mb::OKOnly);
     PrepareChartPicker();
-    auto* picker = new frmSelectCharts(this, ChartPickFor::CraneConfiguration);
-    picker->show();
-    forms().CurrentForm = picker;
-    hide();
+    GoOnToChartPicker(this, ChartPickFor::CraneConfiguration);
 }
 
 void frmCraneConfig::Previous() {

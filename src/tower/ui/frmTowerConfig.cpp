@@ -534,10 +534,7 @@ void frmTowerConfig::cmdOK_Click() {
         return;
     }
     if (!CraneDataFolderAtHand()) return;
-    auto* picker = new frmSelectCharts(this, ChartPickFor::TowerConfiguration);
-    picker->show();
-    forms().CurrentForm = picker;
-    hide();
+    GoOnToChartPicker(this, ChartPickFor::TowerConfiguration);
 }
 
 void frmTowerConfig::cmdCancel_Click() {
