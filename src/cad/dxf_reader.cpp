@@ -6,6 +6,7 @@
 
 #include "cad/dxf_code_page.h"
 #include "cad/dxf_locale.h"
+#include "cad/dxf_prepass.h"
 #include "site/site_cad_record.h"
 
 #include <dxflib/dl_creationadapter.h>
@@ -30,361 +31,21 @@ namespace veltrano {
 
 namespace {
 
+using dxf::EntityExtras;
+using dxf::kLibraryLineLimit;
+using dxf::kLongValueMark;
+using dxf::Pair;
+using dxf::ParseReal;
+using dxf::PrePass;
+using dxf::Upper;
+using dxf::VertexRecord;
+
 constexpr double kPi = 3.14159265358979323846;
-constexpr std::size_t kMaxLineLength = 65536;
 // Outlines of curves: lines a whole turn of an ellipse, lines a knot span
 // of a spline, and the most points of one spline.
 constexpr int kEllipsePieces = 64;
 constexpr int kSplinePieces = 16;
 constexpr std::size_t kMaxOutlinePoints = 4096;
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-// A record's type: Ctrl-Z, the end of a file to old programs, may follow it
-// on its line.
-std::string_view TrimEnd(std::string_view s) {
-    s = Trim(s);
-    while (!s.empty() && (s.back() == '\x1A' || s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
-// A number as the drawing format writes it, whatever the program's locale.
-std::optional<double> ParseReal(std::string_view v) {
-    v = Trim(v);
-    std::string dotted(v);
-    std::replace(dotted.begin(), dotted.end(), ',', '.');
-    const char* b = dotted.data();
-    const char* e = b + dotted.size();
-    if (b != e && *b == '+') ++b;
-    double d = 0.0;
-    const auto [p, ec] = std::from_chars(b, e, d);
-    if (b == e || ec != std::errc{} || p != e) return std::nullopt;
-    return d;
-}
-
-bool IsRealCode(int c) {
-    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
-           (c >= 460 && c <= 469) || (c >= 1010 && c <= 1059);
-}
-
-bool IsIntCode(int c) {
-    return (c >= 60 && c <= 99) || (c >= 160 && c <= 179) || (c >= 270 && c <= 289) ||
-           (c >= 370 && c <= 389) || (c >= 400 && c <= 409) || (c >= 420 && c <= 429) ||
-           (c >= 440 && c <= 459) || (c >= 1060 && c <= 1071);
-}
-
-// What the library's records leave out, per entity in file order.
-struct EntityExtras {
-    double thickness = 0.0;
-    int flags = 0;
-    std::array<std::int32_t, 4> faceVertices{};
-    int line = 0;
-    std::string layer;
-    // The program's own extended data (of its application only).
-    std::vector<CadXData> xdata;
-    // MTEXT: its handle and those of the texts of its further columns.
-    std::string handle;
-    std::vector<std::string> columns;
-};
-
-struct VertexRecord {
-    int flags = 0;
-    CadPoint at;
-    std::array<std::int32_t, 4> faceVertices{};
-    int colour = -1;
-    double bulge = 0.0;
-};
-
-struct Pair {
-    int code;
-    std::string_view value;
-    int line; // of the code
-};
-
-// What the library takes in one value: its line buffer is 1,024 bytes.
-constexpr std::size_t kLibraryLineLimit = 1000;
-// The stand-in for a longer value: this mark and the value's number.
-constexpr const char* kLongValueMark = "\x01";
-
-struct PrePass {
-    // Every group of the file up to its end-of-file mark, in order.
-    std::vector<Pair> pairs;
-    // The values too long for the library, by number.
-    std::vector<std::string_view> longValues;
-    // The header's unit and code page, -1 and "" when it names none.
-    int insUnits = -1;
-    int measurement = -1;
-    std::string codePage;
-    // Entities of kinds no reader here knows, by kind.
-    std::map<std::string, int> unknownKinds;
-    // Every POLYLINE's vertex and face records, in file order: the library's
-    // vertex record has no flags and face numbers, and passes faces over.
-    std::deque<std::vector<VertexRecord>> polylines;
-    std::map<std::string, std::deque<EntityExtras>>
-        byType;                            // CIRCLE, ARC, VERTEX, POLYLINE, LWPOLYLINE, INSERT
-    std::deque<std::string> polylineKinds; // "POLYLINE" or "LWPOLYLINE"
-};
-
-// Splits the file into pairs and checks each; fills what the library lacks.
-Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
-    auto fail = [&](int line, const std::string& why) {
-        return AppError{errnum::TypeMismatch, "The CAD drawing \"" + name +
-                                                  "\" could not be read: " + why + " (line " +
-                                                  std::to_string(line) + ")."};
-    };
-    if (bytes.empty())
-        return AppError{errnum::InputPastEnd, "The CAD drawing \"" + name + "\" is empty."};
-    if (bytes.substr(0, 18) == "AutoCAD Binary DXF")
-        return AppError{errnum::TypeMismatch,
-                        "The CAD drawing \"" + name +
-                            "\" is a binary DXF file; save it as a text (ASCII) DXF file."};
-    std::vector<Pair>& pairs = pre.pairs;
-    std::size_t pos = 0;
-    int line = 0;
-    auto nextLine = [&](std::string_view& out) {
-        if (pos >= bytes.size()) return false;
-        std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        out = bytes.substr(pos, end - pos);
-        if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-        pos = end + 1;
-        ++line;
-        return true;
-    };
-    std::string_view codeText, value;
-    while (nextLine(codeText)) {
-        const int codeLine = line;
-        const std::string_view c = Trim(codeText);
-        if (c.empty() && pos >= bytes.size()) break; // a last line end
-        int code = -1;
-        const auto [p, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
-        if (c.empty() || ec != std::errc{} || p != c.data() + c.size())
-            return fail(codeLine, "a group code was expected");
-        if (code < 0 || code > 1071)
-            return fail(codeLine, "group code " + std::to_string(code) + " is not valid");
-        if (!nextLine(value))
-            return fail(codeLine, "the file ends after a group code; it may be cut short");
-        if (value.size() > kMaxLineLength) return fail(line, "a line is too long");
-        if (codeText.find('\0') != std::string_view::npos ||
-            value.find('\0') != std::string_view::npos)
-            return fail(codeLine, "it is not a DXF text file");
-        if (IsRealCode(code)) {
-            const std::optional<double> d = ParseReal(value);
-            // Its size is checked where the import uses it: CAD programs write
-            // 1e20 and 2e50 for values left unset in objects it never reads.
-            if (!d) return fail(line, "\"" + std::string(Trim(value)) + "\" is not a number");
-        } else if (IsIntCode(code)) {
-            const std::string_view v = Trim(value);
-            long long n = 0;
-            const char* b = v.data();
-            if (!v.empty() && v.front() == '+') ++b;
-            const auto [q, e2] = std::from_chars(b, v.data() + v.size(), n);
-            if (v.empty() || e2 != std::errc{} || q != v.data() + v.size())
-                return fail(line, "\"" + std::string(v) + "\" is not a whole number");
-            if (n < -2147483648LL || n > 2147483647LL)
-                return fail(line, "the number " + std::string(v) + " is out of range");
-        }
-        pairs.push_back({code, value, codeLine});
-        // The end-of-file mark ends the drawing: what follows it (a Ctrl-Z,
-        // the padding of old programs) is none of it.
-        if (code == 0 && Upper(std::string(TrimEnd(value))) == "EOF") break;
-    }
-    if (pairs.empty()) return fail(1, "it holds no drawing");
-
-    // Records: from one code 0 to the next.
-    std::string section;
-    bool sawEof = false, inPolyline = false, inPaperBlock = false;
-    for (std::size_t i = 0; i < pairs.size();) {
-        if (pairs[i].code != 0) {
-            // Comments may come first; anything else must follow a record's start.
-            if (pairs[i].code != 999 && (i == 0 || pairs[i - 1].code == 999)) {
-                bool onlyComments = true;
-                for (std::size_t k = 0; k < i; ++k)
-                    onlyComments = onlyComments && pairs[k].code == 999;
-                if (onlyComments) return fail(pairs[i].line, "it is not a DXF drawing");
-            }
-            ++i;
-            continue;
-        }
-        const std::string type = Upper(std::string(TrimEnd(pairs[i].value)));
-        const int recordLine = pairs[i].line;
-        std::size_t j = i + 1;
-        while (j < pairs.size() && pairs[j].code != 0)
-            ++j;
-        auto count = [&](int code) {
-            int n = 0;
-            for (std::size_t k = i + 1; k < j; ++k)
-                n += pairs[k].code == code;
-            return n;
-        };
-        auto intOf = [&](std::string_view v) { return std::atoi(std::string(Trim(v)).c_str()); };
-        // A count of items the record does not hold would have the library
-        // reserve room for them all.
-        auto checkCount = [&](int code, int available) -> Status {
-            for (std::size_t k = i + 1; k < j; ++k)
-                if (pairs[k].code == code) {
-                    const int n = intOf(pairs[k].value);
-                    if (n < 0 || n > available)
-                        return fail(pairs[k].line, "a count of " + std::to_string(n) +
-                                                       " promises more than follows");
-                }
-            return Status{};
-        };
-        Status st;
-        const int pairsInRecord = static_cast<int>(j - i - 1);
-        if (type == "LWPOLYLINE") st = checkCount(90, count(10));
-        if (st && type == "SPLINE") {
-            st = checkCount(72, count(40));
-            if (st) st = checkCount(73, count(10));
-            if (st) st = checkCount(74, count(11));
-        }
-        if (st && type == "LEADER") st = checkCount(76, count(10));
-        if (st && type == "HATCH")
-            for (int code : {91, 93, 97, 98})
-                if (st) st = checkCount(code, pairsInRecord);
-        if (st && type == "LTYPE") st = checkCount(73, count(49));
-        if (st && type == "MLINE")
-            for (int code : {72, 73, 74, 75})
-                if (st) st = checkCount(code, pairsInRecord);
-        if (!st) return st;
-
-        if (type == "SECTION") {
-            for (std::size_t k = i + 1; k < j; ++k)
-                if (pairs[k].code == 2) {
-                    section = Upper(std::string(Trim(pairs[k].value)));
-                    break;
-                }
-            // The header's variables: a name (9) and its values up to the next.
-            std::string variable;
-            for (std::size_t k = i + 1; section == "HEADER" && k < j; ++k) {
-                const Pair& p = pairs[k];
-                if (p.code == 9) {
-                    variable = Upper(std::string(Trim(p.value)));
-                } else if (variable == "$INSUNITS" && p.code == 70) {
-                    pre.insUnits = intOf(p.value);
-                } else if (variable == "$MEASUREMENT" && p.code == 70) {
-                    pre.measurement = intOf(p.value);
-                } else if (variable == "$DWGCODEPAGE" && p.code == 3) {
-                    pre.codePage = Upper(std::string(Trim(p.value)));
-                }
-            }
-        } else if (type == "ENDSEC") {
-            section.clear();
-        } else if (type == "EOF") {
-            sawEof = true;
-            break;
-        } else if (section == "BLOCKS" && (type == "BLOCK" || type == "ENDBLK")) {
-            // A block's own records hold nothing checked here.
-            inPaperBlock = false;
-            for (std::size_t k = i + 1; type == "BLOCK" && k < j; ++k)
-                if (pairs[k].code == 2)
-                    inPaperBlock =
-                        Upper(std::string(Trim(pairs[k].value))).rfind("*PAPER_SPACE", 0) == 0;
-        } else if (section == "ENTITIES" || section == "BLOCKS") {
-            // The geometry of what the import keeps (points, lengths, angles
-            // and extrusions of the kinds it makes objects of, in the model
-            // space and in blocks), not the values of kinds it passes over,
-            // of paper space or of objects and tables it never reads.
-            static const std::set<std::string> kept{"LINE",     "CIRCLE",    "ARC",        "3DFACE",
-                                                    "POLYLINE", "VERTEX",    "LWPOLYLINE", "TEXT",
-                                                    "MTEXT",    "DIMENSION", "INSERT",     "SOLID",
-                                                    "TRACE",    "SPLINE",    "ELLIPSE"};
-            bool paper = inPaperBlock;
-            for (std::size_t k = i + 1; k < j; ++k)
-                paper = paper || (pairs[k].code == 67 && intOf(pairs[k].value) == 1);
-            const bool used = kept.count(type) > 0 && !paper;
-            for (std::size_t k = i + 1; used && k < j; ++k) {
-                const int code = pairs[k].code;
-                if (!((code >= 10 && code <= 59) || (code >= 210 && code <= 239))) continue;
-                const double d = ParseReal(pairs[k].value).value_or(0.0);
-                if (!std::isfinite(d) || std::fabs(d) > kMaxDxfCoordinate)
-                    return fail(pairs[k].line, "the number " + std::string(Trim(pairs[k].value)) +
-                                                   " is out of range");
-            }
-            static const std::set<std::string> known{
-                "LINE",   "CIRCLE",     "ARC",     "3DFACE", "POLYLINE",  "VERTEX",
-                "SEQEND", "LWPOLYLINE", "TEXT",    "MTEXT",  "DIMENSION", "INSERT",
-                "SOLID",  "TRACE",      "POINT",   "HATCH",  "IMAGE",     "LEADER",
-                "ATTRIB", "SPLINE",     "ELLIPSE", "XLINE",  "RAY",       "ATTDEF"};
-            if (!paper && !known.count(type)) ++pre.unknownKinds[type];
-            EntityExtras x;
-            x.line = recordLine;
-            for (std::size_t k = i + 1; k < j; ++k) {
-                const int code = pairs[k].code;
-                const std::string_view v = pairs[k].value;
-                if (code == 39) x.thickness = ParseReal(v).value_or(0.0);
-                if (code == 70) x.flags = intOf(v);
-                if (code >= 71 && code <= 74)
-                    x.faceVertices[static_cast<std::size_t>(code - 71)] = intOf(v);
-                if (code == 8) x.layer = std::string(Trim(v));
-            }
-            bool ours = false;
-            for (std::size_t k = i + 1; type == "INSERT" && k < j; ++k) {
-                const int code = pairs[k].code;
-                if (code == 1001)
-                    ours = Upper(std::string(Trim(pairs[k].value))) == kCadRecordApp;
-                else if (ours && code > 1000)
-                    x.xdata.push_back({code, std::string(Trim(pairs[k].value))});
-                else if (ours && code == 1000)
-                    x.xdata.push_back({code, std::string(pairs[k].value)});
-            }
-            if (type == "POLYLINE" || type == "LWPOLYLINE") pre.polylineKinds.push_back(type);
-            if (type == "POLYLINE") {
-                pre.polylines.emplace_back();
-                inPolyline = true;
-            } else if (type == "SEQEND") {
-                inPolyline = false;
-            } else if (type == "VERTEX" && inPolyline) {
-                VertexRecord v;
-                v.flags = x.flags;
-                v.faceVertices = x.faceVertices;
-                for (std::size_t k = i + 1; k < j; ++k) {
-                    const double d = ParseReal(pairs[k].value).value_or(0.0);
-                    if (pairs[k].code == 10) v.at.x = d;
-                    if (pairs[k].code == 20) v.at.y = d;
-                    if (pairs[k].code == 30) v.at.z = d;
-                    if (pairs[k].code == 62) v.colour = intOf(pairs[k].value);
-                    if (pairs[k].code == 42) v.bulge = d;
-                }
-                pre.polylines.back().push_back(v);
-            }
-            if (type == "MTEXT") {
-                // Its handle, and the handles of the texts that continue it
-                // in further columns (extended data of the format's own).
-                bool acad = false, columns = false;
-                for (std::size_t k = i + 1; k < j; ++k) {
-                    const int code = pairs[k].code;
-                    const std::string v(Trim(pairs[k].value));
-                    if (code == 5 && !acad) x.handle = Upper(v);
-                    if (code == 1001) acad = Upper(v) == "ACAD";
-                    if (!acad) continue;
-                    if (code == 1000) columns = v == "ACAD_MTEXT_COLUMNS_BEGIN";
-                    if (columns && code == 1005) x.columns.push_back(Upper(v));
-                }
-            }
-            if (type == "CIRCLE" || type == "ARC" || type == "INSERT" || type == "MTEXT")
-                pre.byType[type].push_back(x);
-        }
-        i = j;
-    }
-    if (!sawEof)
-        return fail(pairs.back().line,
-                    "the file ends before its end-of-file mark; it may be cut short");
-    return Status{};
-}
 
 // The library's callbacks, gathered into a fresh document.
 class Builder : public DL_CreationAdapter {
@@ -1047,9 +708,7 @@ Status CheckInserts(const CadDocument& doc, const std::string& name) {
         }
     }
     if (ok) return Status{};
-    return AppError{errnum::TypeMismatch, "The CAD drawing \"" + name +
-                                              "\" could not be read: " + why + " (line " +
-                                              std::to_string(at->sourceLine) + ")."};
+    return dxf::ReadFault(name, at->sourceLine, why);
 }
 
 } // namespace
@@ -1060,7 +719,7 @@ Status ReadDxfBytes(std::string_view bytes, const std::string& name, CadDocument
         return AppError{errnum::Overflow, "The CAD drawing \"" + name +
                                               "\" is too large to read (more than 256 MB)."};
     PrePass pre;
-    Status st = Scan(bytes, name, pre);
+    Status st = dxf::Scan(bytes, name, pre);
     if (!st) return st;
 
     CadDocument doc;

@@ -31,7 +31,39 @@ struct Outline {
         else
             t->Line(a.x, a.z, b.x, b.z, colour);
     }
+    // The footprint's four sides, from its first corner round.
+    void Sides(const Point4& p1, const Point4& p2, const Point4& p3, const Point4& p4) const {
+        Line(p1, p2);
+        Line(p2, p3);
+        Line(p3, p4);
+        Line(p4, p1);
+    }
+    // The lines between corners named by their places in `corners`, in order.
+    template <std::size_t N>
+    void Edges(const Point4* const* corners, const int (&edges)[N][2]) const {
+        for (const auto& e : edges)
+            Line(*corners[e[0]], *corners[e[1]]);
+    }
 };
+
+// The quarter of the turn (0 to 3) a solid is seen from: below 90 degrees, to
+// 180 with it, below 270, and the rest.
+int QuarterOf(float theta) {
+    return theta < 90 ? 0 : theta <= 180 ? 1 : theta < 270 ? 2 : 3;
+}
+
+// A wedge's edges seen in elevation from each quarter, between its base
+// corners (0 to 3) and its top edge's ends over z1 (4) and z2 (5).
+constexpr int kWedgeEdges[4][6][2] = {{{0, 3}, {3, 5}, {4, 5}, {0, 4}, {2, 3}, {2, 5}},
+                                      {{0, 3}, {3, 5}, {4, 5}, {0, 4}, {0, 1}, {1, 4}},
+                                      {{2, 5}, {4, 5}, {0, 4}, {0, 1}, {1, 4}, {1, 2}},
+                                      {{2, 5}, {4, 5}, {3, 5}, {2, 3}, {1, 4}, {1, 2}}};
+// A pyramid's edges seen in elevation from each quarter, between its base
+// corners (0 to 3) and its apex (4).
+constexpr int kPyramidEdges[4][5][2] = {{{0, 3}, {2, 3}, {0, 4}, {3, 4}, {2, 4}},
+                                        {{1, 2}, {2, 3}, {1, 4}, {0, 4}, {3, 4}},
+                                        {{1, 2}, {0, 1}, {2, 4}, {1, 4}, {0, 4}},
+                                        {{0, 3}, {0, 1}, {3, 4}, {2, 4}, {1, 4}}};
 
 } // namespace
 
@@ -74,12 +106,8 @@ void DrawCollidingObject(DrawingTarget* target, const SiteObject& o, const ViewS
 
     if (solid == SiteSolidForm::Cylinder) {
         if (!elevation) {
-            const Point4 r1 = out.Place(X1, Y1, Z1), r2 = out.Place(X2, Y1, Z1),
-                         r3 = out.Place(X2, Y1, Z2), r4 = out.Place(X1, Y1, Z2);
-            out.Line(r1, r2);
-            out.Line(r2, r3);
-            out.Line(r3, r4);
-            out.Line(r4, r1);
+            out.Sides(out.Place(X1, Y1, Z1), out.Place(X2, Y1, Z1), out.Place(X2, Y1, Z2),
+                      out.Place(X1, Y1, Z2));
         } else {
             const float xm = (X1 + X2) / 2, ym = (Y1 + Y2) / 2;
             const Point4 q1 = out.Place(xm, Y2, Z1), q2 = out.Place(xm, ym, Z1),
@@ -129,10 +157,7 @@ void DrawCollidingObject(DrawingTarget* target, const SiteObject& o, const ViewS
         const Point4 p1 = out.Place(X1, Y1, Z1), p2 = out.Place(X2, Y1, Z1),
                      p3 = out.Place(X2, Y1, Z2), p4 = out.Place(X1, Y1, Z2);
         if (!elevation) {
-            out.Line(p1, p2);
-            out.Line(p2, p3);
-            out.Line(p3, p4);
-            out.Line(p4, p1);
+            out.Sides(p1, p2, p3, p4);
             if (solid == SiteSolidForm::Pyramid) {
                 out.Line(p1, p3);
                 out.Line(p2, p4);
@@ -144,62 +169,12 @@ void DrawCollidingObject(DrawingTarget* target, const SiteObject& o, const ViewS
             // The top edge: P6-P7 over x2 when flipped, P5-P8 over x1 otherwise.
             const Point4& ta = flip ? p6 : p5; // top at the z1 end
             const Point4& tb = flip ? p7 : p8; // top at the z2 end
-            if (theta < 90) {
-                out.Line(p1, p4);
-                out.Line(p4, tb);
-                out.Line(ta, tb);
-                out.Line(p1, ta);
-                out.Line(p3, p4);
-                out.Line(p3, tb);
-            } else if (theta <= 180) {
-                out.Line(p1, p4);
-                out.Line(p4, tb);
-                out.Line(ta, tb);
-                out.Line(p1, ta);
-                out.Line(p1, p2);
-                out.Line(p2, ta);
-            } else if (theta < 270) {
-                out.Line(p3, tb);
-                out.Line(ta, tb);
-                out.Line(p1, ta);
-                out.Line(p1, p2);
-                out.Line(p2, ta);
-                out.Line(p2, p3);
-            } else {
-                out.Line(p3, tb);
-                out.Line(ta, tb);
-                out.Line(p4, tb);
-                out.Line(p3, p4);
-                out.Line(p2, ta);
-                out.Line(p2, p3);
-            }
+            const Point4* const corners[] = {&p1, &p2, &p3, &p4, &ta, &tb};
+            out.Edges(corners, kWedgeEdges[QuarterOf(theta)]);
         } else {
             const Point4 p5 = out.Place((X1 + X2) / 2, Y2, (Z1 + Z2) / 2);
-            if (theta < 90) {
-                out.Line(p1, p4);
-                out.Line(p3, p4);
-                out.Line(p1, p5);
-                out.Line(p4, p5);
-                out.Line(p3, p5);
-            } else if (theta <= 180) {
-                out.Line(p2, p3);
-                out.Line(p3, p4);
-                out.Line(p2, p5);
-                out.Line(p1, p5);
-                out.Line(p4, p5);
-            } else if (theta < 270) {
-                out.Line(p2, p3);
-                out.Line(p1, p2);
-                out.Line(p3, p5);
-                out.Line(p2, p5);
-                out.Line(p1, p5);
-            } else {
-                out.Line(p1, p4);
-                out.Line(p1, p2);
-                out.Line(p4, p5);
-                out.Line(p3, p5);
-                out.Line(p2, p5);
-            }
+            const Point4* const corners[] = {&p1, &p2, &p3, &p4, &p5};
+            out.Edges(corners, kPyramidEdges[QuarterOf(theta)]);
         }
     }
     target->DrawWidth = saved;

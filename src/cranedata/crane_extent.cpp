@@ -49,16 +49,20 @@ CraneExtents ComputeExtentValues() {
     in.Dimensions = &cd.DimensionVector;
     in.Parameters = p;
     in.WorkingArea = cd.WorkingArea;
-    const auto& ps = pose();
-    in.Tower = {ps.CarrierAngle,
-                ps.SwingAngle,
-                ps.BoomAngle,
-                static_cast<float>(view().JobsiteRotation),
-                craneChoice().FixedJibLength,
-                craneChoice().FixedJibOffset,
-                craneChoice().LuffingJibLength,
-                craneChoice().LuffingOffset};
+    in.Tower = SelectedTowerExtentPose();
     return ExtentValuesFor(in);
+}
+
+TowerExtentPose SelectedTowerExtentPose() {
+    const auto& ps = pose();
+    return {ps.CarrierAngle,
+            ps.SwingAngle,
+            ps.BoomAngle,
+            static_cast<float>(view().JobsiteRotation),
+            craneChoice().FixedJibLength,
+            craneChoice().FixedJibOffset,
+            craneChoice().LuffingJibLength,
+            craneChoice().LuffingOffset};
 }
 
 void PatchSuperliftDimensions(std::int16_t type, const ConfigurationValues& p,

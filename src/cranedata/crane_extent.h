@@ -29,6 +29,8 @@ struct TowerExtentPose {
     float CarrierAngle = 0, SwingAngle = 0, BoomAngle = 0, JobsiteRotation = 0;
     float FixedJibLength = 0, FixedJibOffset = 0, LuffingJibLength = 0, LuffingOffset = 0;
 };
+// The selected crane's pose and jib values as its extents follow them.
+TowerExtentPose SelectedTowerExtentPose();
 
 // Everything the working values are computed from, so that a search can work
 // them out for a configuration that is not the current one.

@@ -11,36 +11,31 @@ std::int16_t Clean(int v) {
 }
 } // namespace
 
-void PageRange::SetMin(int value) {
+// The four numbers in their order: the one set at `place` takes the value,
+// those after it are raised to it and those before it lowered to it.
+void PageRange::Set(int place, int value) {
     const std::int16_t v = Clean(value);
-    min_ = v;
-    from_ = std::max(from_, v);
-    to_ = std::max(to_, v);
-    max_ = std::max(max_, v);
+    std::int16_t* const inOrder[] = {&min_, &from_, &to_, &max_};
+    for (int k = 0; k < 4; ++k) {
+        std::int16_t& n = *inOrder[k];
+        n = k == place ? v : k > place ? std::max(n, v) : std::min(n, v);
+    }
+}
+
+void PageRange::SetMin(int value) {
+    Set(0, value);
 }
 
 void PageRange::SetFromPage(int value) {
-    const std::int16_t v = Clean(value);
-    from_ = v;
-    to_ = std::max(to_, v);
-    max_ = std::max(max_, v);
-    min_ = std::min(min_, v);
+    Set(1, value);
 }
 
 void PageRange::SetToPage(int value) {
-    const std::int16_t v = Clean(value);
-    to_ = v;
-    max_ = std::max(max_, v);
-    from_ = std::min(from_, v);
-    min_ = std::min(min_, v);
+    Set(2, value);
 }
 
 void PageRange::SetMax(int value) {
-    const std::int16_t v = Clean(value);
-    max_ = v;
-    to_ = std::min(to_, v);
-    from_ = std::min(from_, v);
-    min_ = std::min(min_, v);
+    Set(3, value);
 }
 
 void PageRange::TakeReturned(int from, int to) {

@@ -21,6 +21,7 @@ public:
     void TakeReturned(int from, int to);
 
 private:
+    void Set(int place, int value);
     std::int16_t min_ = 0, max_ = 0, from_ = 0, to_ = 0;
 };
 

@@ -65,15 +65,7 @@ SearchJob CurrentSearchJob() {
         if (!pv.SearchCraneList[i].empty()) sj.Cranes.push_back(pv.SearchCraneList[i]);
     sj.CraneList = cd.CraneList;
     sj.DataFolder = cd.DataDir;
-    const auto& ps = pose();
-    sj.TowerPose = {ps.CarrierAngle,
-                    ps.SwingAngle,
-                    ps.BoomAngle,
-                    static_cast<float>(view().JobsiteRotation),
-                    craneChoice().FixedJibLength,
-                    craneChoice().FixedJibOffset,
-                    craneChoice().LuffingJibLength,
-                    craneChoice().LuffingOffset};
+    sj.TowerPose = SelectedTowerExtentPose();
     sj.TranslateHeader = [](const std::string& text) {
         return ChartHeaderToShow(text, "find_optimal_capacity");
     };

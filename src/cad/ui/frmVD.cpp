@@ -161,6 +161,19 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
 
     const QString frameStyle =
         "QGroupBox { color: " + CssColour(ReadableColour(QColor(0, 0, 0xc0))) + "; }";
+    BuildNavigation(frameStyle);
+    BuildImportPanel(frameStyle);
+    BuildExportPanel(frameStyle);
+    BuildPrintAndDone();
+    LayOutPage();
+    // Children under a style sheet do not take the window's font by themselves.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w != cmdZoom[0] && w != cmdZoom[1]) w->setFont(font());
+    SetProject(project);
+}
+
+// Zoom, rotate, the pan, orbit and select modes and the render slider.
+void frmVD::BuildNavigation(const QString& frameStyle) {
     fmNavigation = new QGroupBox(this);
     fmNavigation->setObjectName("fmNavigation");
     fmNavigation->setStyleSheet(frameStyle);
@@ -236,7 +249,9 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
         modes->addWidget(lblShade, 1, 2);
         nav->addLayout(modes);
     }
+}
 
+void frmVD::BuildImportPanel(const QString& frameStyle) {
     fmImport = new QGroupBox(this);
     fmImport->setObjectName("fmImport");
     fmImport->setStyleSheet(frameStyle);
@@ -269,7 +284,9 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
         imp->addWidget(lblObjectCount);
         imp->addWidget(lblSelectedCount);
     }
+}
 
+void frmVD::BuildExportPanel(const QString& frameStyle) {
     fmExport = new QGroupBox(this);
     fmExport->setObjectName("fmExport");
     fmExport->setStyleSheet(frameStyle);
@@ -292,7 +309,9 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
         cmboSaveVersion->setMinimumSize(TwX(1365), TwY(315));
         exp->addWidget(cmboSaveVersion);
     }
+}
 
+void frmVD::BuildPrintAndDone() {
     cmdPrint = new QPushButton(this);
     cmdPrint->setObjectName("cmdPrint");
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -306,7 +325,9 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
     lblManyObjects->setStyleSheet("color: " + CssColour(ReadableColour(QColor(255, 0, 0))) + ";");
     lblManyObjects->setAlignment(Qt::AlignCenter);
     lblManyObjects->setWordWrap(true);
+}
 
+void frmVD::LayOutPage() {
     // The drawing at the left with the many-objects warning under it (its
     // room kept while it is hidden); at the right the panel column with
     // Print and Done centred under it.
@@ -342,10 +363,6 @@ frmVD::frmVD(LiftProject& project) : QWidget(nullptr, Qt::Window) {
         column->addStretch(1);
         page->addLayout(column);
     }
-    // Children under a style sheet do not take the window's font by themselves.
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w != cmdZoom[0] && w != cmdZoom[1]) w->setFont(font());
-    SetProject(project);
 }
 
 void frmVD::SetProject(LiftProject& project) {

@@ -133,6 +133,12 @@ protected:
 
 private:
     explicit frmVD(LiftProject& project);
+    void BuildNavigation(const QString& frameStyle);
+    void BuildImportPanel(const QString& frameStyle);
+    void BuildExportPanel(const QString& frameStyle);
+    void BuildPrintAndDone();
+    // The drawing at the left, the panels at the right.
+    void LayOutPage();
     // Shows `project` from now on: listens to its changes instead.
     void SetProject(LiftProject& project);
     // Draws the scene into the document in elevation; brought to the front

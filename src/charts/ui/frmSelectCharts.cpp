@@ -525,4 +525,11 @@ void frmSelectCharts::changeEvent(QEvent* event) {
     }
 }
 
+void GoOnToChartPicker(QWidget* configuration, ChartPickFor pickFor) {
+    auto* picker = new frmSelectCharts(configuration, pickFor);
+    picker->show();
+    forms().CurrentForm = picker;
+    configuration->hide();
+}
+
 } // namespace veltrano

@@ -103,4 +103,8 @@ protected:
     void changeEvent(QEvent* event) override;
 };
 
+// A configuration window goes on to the chart picker: the picker opens as the
+// current window and the configuration window hides behind it.
+void GoOnToChartPicker(QWidget* configuration, ChartPickFor pickFor);
+
 } // namespace veltrano

@@ -505,17 +505,12 @@ void frmCraneConfig::Next() {
     if (Status st = CompleteConfigurationParameters(); !st)
         MsgBox(st.error().description, mb::OKOnly);
     PrepareChartPicker();
-    auto* picker = new frmSelectCharts(this, ChartPickFor::CraneConfiguration);
-    picker->show();
-    forms().CurrentForm = picker;
-    hide();
+    GoOnToChartPicker(this, ChartPickFor::CraneConfiguration);
 }
 
 void frmCraneConfig::Previous() {
     setEnabled(false);
-    QWidget* library = CraneLibraryWindow(craneLibrary_.data());
-    library->show();
-    forms().CurrentForm = library;
+    ShowCraneLibraryWindow(craneLibrary_.data());
     Unload();
 }
 
@@ -555,9 +550,7 @@ void frmCraneConfig::closeEvent(QCloseEvent* event) {
     // The close box, and the library's build-all run, go back to the library.
     if (!closingByCode_ || craneSpec().building_all_wizards) {
         closingByCode_ = true;
-        QWidget* library = CraneLibraryWindow(craneLibrary_.data());
-        library->show();
-        forms().CurrentForm = library;
+        ShowCraneLibraryWindow(craneLibrary_.data());
     }
     if (g_loaded == this) g_loaded = nullptr;
     event->accept();

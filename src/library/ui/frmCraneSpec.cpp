@@ -757,4 +757,10 @@ QWidget* CraneLibraryWindow(QWidget* given) {
     return library;
 }
 
+void ShowCraneLibraryWindow(QWidget* given) {
+    QWidget* library = CraneLibraryWindow(given);
+    library->show();
+    forms().CurrentForm = library;
+}
+
 } // namespace veltrano

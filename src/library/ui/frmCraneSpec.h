@@ -129,5 +129,7 @@ private:
 // the one the program has open, else a new one over the main menu, so that
 // leaving a configuration never leaves the user without a window.
 QWidget* CraneLibraryWindow(QWidget* given);
+// That library shown as the current window.
+void ShowCraneLibraryWindow(QWidget* given);
 
 } // namespace veltrano

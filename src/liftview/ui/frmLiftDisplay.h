@@ -49,6 +49,9 @@ public:
 
     void ChangeViewElevation();
     void ChangeViewPlan();
+    // The view mode, its menu ticks, the readout's and the window's titles
+    // and the view switch shown, for the plan or the elevation.
+    void ChangeView(bool plan);
     // Presses the toolbar button with this index (0 to 15): its action runs,
     // whether the button is shown or not.
     void PressToolbarButton(int index);
@@ -145,6 +148,12 @@ private:
     // Draws the lift again when the project changed since it was drawn.
     void FollowProject(ProjectPart part);
     void BuildControls();
+    void BuildCanvas(QWidget* central);
+    void BuildToolButtons(QWidget* central);
+    void BuildReadouts(QWidget* central);
+    void BuildQuickButtons(QWidget* central);
+    void ArrangeControls(QWidget* central);
+    void SetControlTabOrder();
     void BuildMenus();
     void LayoutControls();
     // CraneDescription and CraneDesc from the current crane's chart name.

@@ -149,10 +149,7 @@ frmInfoBoxSetup::frmInfoBoxSetup(QWidget* parent)
     IBMnuOptionsTextWithBorder->setChecked(prefs().TitleMode == 0);
     values_ = GatherReportValues(liftProject().Rigging);
     RedrawInfoboxPreview();
-    busy_ = true;
-    FillInfoboxList();
-    SelectEntry(0);
-    busy_ = false;
+    RefillList(0);
     loading_ = false;
 }
 
@@ -301,6 +298,13 @@ void frmInfoBoxSetup::FillInfoboxList() {
     if (!busy_) RedrawInfoboxPreview();
 }
 
+void frmInfoBoxSetup::RefillList(int entry) {
+    busy_ = true;
+    FillInfoboxList();
+    SelectEntry(entry);
+    busy_ = false;
+}
+
 void frmInfoBoxSetup::SelectEntry(int entry) {
     lstInfo->setCurrentRow(entry);
     cmdEdit->setEnabled(EntryEditable(EditedItems(), entry));
@@ -328,10 +332,7 @@ void frmInfoBoxSetup::cmdDown_Click() {
 void frmInfoBoxSetup::MoveSelectedEntry(bool up) {
     int entry = lstInfo->currentRow();
     if (!MoveInfoboxEntry(EditedItems(), entry, up)) return;
-    busy_ = true;
-    FillInfoboxList();
-    SelectEntry(entry);
-    busy_ = false;
+    RefillList(entry);
     RedrawInfoboxPreview();
 }
 
@@ -352,10 +353,7 @@ void frmInfoBoxSetup::cmdLoadDefaults_Click() {
     ShowOptionBoxes();
     values_ = GatherReportValues(liftProject().Rigging);
     RedrawInfoboxPreview();
-    busy_ = true;
-    FillInfoboxList();
-    SelectEntry(0);
-    busy_ = false;
+    RefillList(0);
 }
 
 void frmInfoBoxSetup::cmdSaveDefaults_Click() {
@@ -372,10 +370,7 @@ void frmInfoBoxSetup::chkShowAsList_Click() {
     if (busy_) return;
     prefs().ShowInfoBoxAsList = chkShowAsList->isChecked();
     RedrawInfoboxPreview();
-    busy_ = true;
-    FillInfoboxList();
-    SelectEntry(0);
-    busy_ = false;
+    RefillList(0);
 }
 
 void frmInfoBoxSetup::chkPreview_Click() {
@@ -452,10 +447,7 @@ void frmInfoBoxSetup::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && !loading_) {
         // The item list is in the interface language too.
         SetInfoboxCaptions();
-        busy_ = true;
-        FillInfoboxList();
-        SelectEntry(0);
-        busy_ = false;
+        RefillList(0);
         RedrawInfoboxPreview();
         return;
     }

@@ -76,6 +76,8 @@ private:
     // Moves the chosen item one place; the selection follows it.
     void MoveSelectedEntry(bool up);
     void SelectEntry(int entry);
+    // The list filled again with `entry` chosen, the preview left as it is.
+    void RefillList(int entry);
     void EntrySelected();
     void EntryTicked(QListWidgetItem* item);
     void PlaceSheet();

@@ -115,24 +115,22 @@ frmLiftArc::frmLiftArc(QWidget* owner, LiftProject& project)
     Combo1->setObjectName("Combo1");
     g->addWidget(Combo1, 0, 1, 1, 3);
     connect(Combo1, &QComboBox::activated, this, [this](int) { UpdateDisplay(false); });
-    caption(1686, 1, 0);
-    lblAng1 = value("lblAng1", 1, 1);
-    caption(1687, 1, 2);
-    lblAng2 = value("lblAng2", 1, 3);
-    caption(1689, 2, 0);
-    lblRadius = value("lblRadius", 2, 1);
-    caption(1691, 2, 2);
-    lblLineWidth = value("lblLineWidth", 2, 3);
-    caption(1688, 3, 0);
-    lblText = value("lblText", 3, 1);
-    caption(1690, 3, 2);
-    lblTextPos1 = value("lblTextPos1", 3, 3);
-    caption(1688, 4, 0);
-    lblText2 = value("lblText2", 4, 1);
-    caption(1690, 4, 2);
-    lblTextPos2 = value("lblTextPos2", 4, 3);
-    caption(1692, 5, 0);
-    picColor = value("picColor", 5, 1);
+    // Each value right of its caption, two a row.
+    const struct {
+        int caption;
+        QLabel** into;
+        const char* name;
+        int row, col;
+    } values[] = {
+        {1686, &lblAng1, "lblAng1", 1, 1},     {1687, &lblAng2, "lblAng2", 1, 3},
+        {1689, &lblRadius, "lblRadius", 2, 1}, {1691, &lblLineWidth, "lblLineWidth", 2, 3},
+        {1688, &lblText, "lblText", 3, 1},     {1690, &lblTextPos1, "lblTextPos1", 3, 3},
+        {1688, &lblText2, "lblText2", 4, 1},   {1690, &lblTextPos2, "lblTextPos2", 4, 3},
+        {1692, &picColor, "picColor", 5, 1}};
+    for (const auto& v : values) {
+        caption(v.caption, v.row, v.col - 1);
+        *v.into = value(v.name, v.row, v.col);
+    }
     picColor->setAutoFillBackground(true);
     Check1 = new QCheckBox(Q(UIText(1697)), this);
     Check1->setObjectName("Check1");

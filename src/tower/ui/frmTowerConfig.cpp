@@ -534,17 +534,12 @@ void frmTowerConfig::cmdOK_Click() {
         return;
     }
     if (!CraneDataFolderAtHand()) return;
-    auto* picker = new frmSelectCharts(this, ChartPickFor::TowerConfiguration);
-    picker->show();
-    forms().CurrentForm = picker;
-    hide();
+    GoOnToChartPicker(this, ChartPickFor::TowerConfiguration);
 }
 
 void frmTowerConfig::cmdCancel_Click() {
     setEnabled(false);
-    QWidget* library = CraneLibraryWindow(craneLibrary_.data());
-    library->show();
-    forms().CurrentForm = library;
+    ShowCraneLibraryWindow(craneLibrary_.data());
     Unload();
 }
 

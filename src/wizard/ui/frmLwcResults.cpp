@@ -69,7 +69,28 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
     QFont base = WizardFont();
     base.setPointSizeF(8.25);
     setFont(base);
+    BuildLists(base);
+    BuildGraph();
+    BuildButtons();
+    LayOutControls();
 
+    RunCraneSearch = [] {
+        if (frmJobSpec::Exists()) frmJobSpec::Instance().Command1_Click();
+    };
+    SpecifyCrane = [] {
+        if (frmJobSpec::Exists()) frmJobSpec::Instance().JSmnuCraneSpec_Click();
+    };
+
+    // Load: the graph's titles and the load markers.
+    const std::string radiusTitle = UIText(405);
+    const auto cut = radiusTitle.find('(');
+    axisX_->setTitleText(Q(TrimBlanks(radiusTitle.substr(0, cut))));
+    axisY_->setTitleText(Q(UIText(174)));
+}
+
+// The found-count sentence, the three choices and the two lists with their
+// captions and Clear buttons.
+void frmLwcResults::BuildLists(const QFont& base) {
     // The widths (twips) the captions break into lines at.
     const int captionWidths[4] = {4515, 2955, 2895, 3705};
     for (int k = 0; k < 4; ++k) {
@@ -113,7 +134,11 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
     };
     lstOptimal = makeList("lstOptimal", false);
     lstNonOptimal = makeList("lstNonOptimal", true);
+}
 
+// The crane's name over its capacity graph: the average and the maximum
+// capacities and the load, each line naming the row of a radius clicked.
+void frmLwcResults::BuildGraph() {
     lblCraneDescription = new QLabel("---", this);
     lblCraneDescription->setObjectName("lblCraneDescription");
     lblCraneDescription->setAlignment(Qt::AlignCenter);
@@ -165,7 +190,11 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
     MSChart1->setRenderHint(QPainter::Antialiasing);
     MSChart1->setToolTip(
         "Click on a data point to view the exact capacity and load radius information");
+}
 
+// The smoothing tick, the note, the crane class and Back, Specify Crane and
+// Next in its blue rectangle.
+void frmLwcResults::BuildButtons() {
     chkSmoothGraph = new QCheckBox(this);
     chkSmoothGraph->setObjectName("chkSmoothGraph");
     // Off at start: the graph shows the capacities as the charts give them.
@@ -210,7 +239,9 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
     cmdNext->setAutoDefault(false);
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     cmdNext->raise();
+}
 
+void frmLwcResults::LayOutControls() {
     // On the left the found-count sentence, the three choices, and the two
     // lists each under its caption with its Clear button, then the note; on
     // the right the crane's name over its capacity graph, the smoothing
@@ -260,19 +291,6 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
     root->setSpacing(TwX(120));
     root->addLayout(left, 2);
     root->addLayout(right, 3);
-
-    RunCraneSearch = [] {
-        if (frmJobSpec::Exists()) frmJobSpec::Instance().Command1_Click();
-    };
-    SpecifyCrane = [] {
-        if (frmJobSpec::Exists()) frmJobSpec::Instance().JSmnuCraneSpec_Click();
-    };
-
-    // Load: the graph's titles and the load markers.
-    const std::string radiusTitle = UIText(405);
-    const auto cut = radiusTitle.find('(');
-    axisX_->setTitleText(Q(TrimBlanks(radiusTitle.substr(0, cut))));
-    axisY_->setTitleText(Q(UIText(174)));
 }
 
 void frmLwcResults::SetLwcResultsCaptions() {

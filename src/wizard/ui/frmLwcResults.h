@@ -83,6 +83,10 @@ public:
     std::vector<std::string> TickedConfigFiles() const;
 
 private:
+    void BuildLists(const QFont& base);
+    void BuildGraph();
+    void BuildButtons();
+    void LayOutControls();
     void SetLwcResultsCaptions();
     // The search state's finder selection: emptied, or the ticked cranes.
     void ClearOptimalCraneSelection();

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -71,6 +72,17 @@ void StepPictureLabel::Redraw() {
 
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(BreakIntoLines(text, label->font(), label->property("wrapWidth").toInt()));
+}
+
+QString StepCaption(int slot) {
+    QString text = ToQ(UIText(slot));
+    static const QRegularExpression gap(" {3,}(?=\\S)");
+    return text.replace(gap, "\n");
+}
+
+void SetStepPicture(QLabel* label, StepPicture kind, int buildings, int marked, bool telescopic) {
+    static_cast<StepPictureLabel*>(label)->SetDrawing(
+        [=](QSize size) { return DrawStepPicture(kind, size, buildings, marked, telescopic); });
 }
 
 void FitStepWindow(QWidget* window, QSize design) {

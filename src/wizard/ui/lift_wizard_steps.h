@@ -5,6 +5,7 @@
 // goes into the job specification when it is committed (wizard/wizard_steps.h
 // holds what each answer does).
 #include "wizard/lift_wizard.h"
+#include "wizard/ui/step_pictures.h"
 
 #include <QDialog>
 #include <QFont>
@@ -57,6 +58,12 @@ private:
 // Sets a label's caption wrapped at the width the label was made for (its
 // "wrapWidth" property, in pixels; none: one line per line of the text).
 void SetCaption(QLabel* label, const QString& text);
+// A caption from its text slot. A run of blanks inside a caption stood for
+// the break of a fixed-width label: it breaks the line here too.
+QString StepCaption(int slot);
+// Has a step's picture label (a StepPictureLabel) draw the picture `kind`.
+void SetStepPicture(QLabel* label, StepPicture kind, int buildings = 1, int marked = 0,
+                    bool telescopic = false);
 // Fixes the window's size: what its layout needs, and more on a larger
 // screen, so that the pictures grow with it; `design` is the size the
 // window was drawn for, in pixels. Called again when its controls change.

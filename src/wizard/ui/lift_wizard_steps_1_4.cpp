@@ -40,20 +40,6 @@ namespace veltrano {
 
 namespace {
 
-// A caption from its text slot. A run of blanks inside a caption stood for
-// the break of a fixed-width label: it breaks the line here too.
-QString Ui(int slot) {
-    QString text = ToQ(UIText(slot));
-    static const QRegularExpression gap(" {3,}(?=\\S)");
-    return text.replace(gap, "\n");
-}
-
-void SetPicture(QLabel* label, StepPicture kind, int buildings = 1, int marked = 0,
-                bool telescopic = false) {
-    static_cast<StepPictureLabel*>(label)->SetDrawing(
-        [=](QSize size) { return DrawStepPicture(kind, size, buildings, marked, telescopic); });
-}
-
 // The blue frame around the Quick Search button.
 QFrame* BlueRectangle(QWidget* parent) {
     auto* f = new QFrame(parent);
@@ -182,13 +168,13 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
 
 void frmLiftWizard1::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(1)));
-    SetCaption(lblCaption, Ui(1413));
+    SetCaption(lblCaption, StepCaption(1413));
     const int captionSlots[4] = {1411, 1410, 1409, 1408};
     for (int b = 0; b < 4; ++b)
-        cmdBuilding[static_cast<std::size_t>(b)]->setText(Ui(captionSlots[b]));
-    SetCaption(Label1, Ui(1407));
-    chkDoNotShowWizard->setText(Ui(1406));
-    cmdNav0->setText(Ui(32));
+        cmdBuilding[static_cast<std::size_t>(b)]->setText(StepCaption(captionSlots[b]));
+    SetCaption(Label1, StepCaption(1407));
+    chkDoNotShowWizard->setText(StepCaption(1406));
+    cmdNav0->setText(StepCaption(32));
     FitStepWindow(this, QSize(TwX(6840), TwY(4290)));
     {
         QSignalBlocker block(chkDoNotShowWizard);
@@ -273,12 +259,12 @@ void frmLiftWizard1::closeEvent(QCloseEvent* event) {
 frmLiftWizard2::frmLiftWizard2(QWidget* owner) : LiftWizardStep(WizardWindow::Step2, owner) {
     for (int k = 0; k < 4; ++k) {
         Image1[static_cast<std::size_t>(k)] = AddPicture(QString("Image1_%1").arg(k), 2760, 1680);
-        SetPicture(Image1[static_cast<std::size_t>(k)], StepPicture::Elevation, k + 1, 1);
+        SetStepPicture(Image1[static_cast<std::size_t>(k)], StepPicture::Elevation, k + 1, 1);
         Image2[static_cast<std::size_t>(k)] = AddPicture(QString("Image2_%1").arg(k), 2760, 1680);
-        SetPicture(Image2[static_cast<std::size_t>(k)], StepPicture::LiftDepth, k + 1);
+        SetStepPicture(Image2[static_cast<std::size_t>(k)], StepPicture::LiftDepth, k + 1);
     }
     Image3 = AddPicture("Image3", 1440, 1200);
-    SetPicture(Image3, StepPicture::Load);
+    SetStepPicture(Image3, StepPicture::Load);
     AddCaption(0, 2445, true);
     AddInput(0);
     AddCaption(4);
@@ -338,9 +324,9 @@ frmLiftWizard2::frmLiftWizard2(QWidget* owner) : LiftWizardStep(WizardWindow::St
 void frmLiftWizard2::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(2)));
     PlaceAndCaptionNav();
-    SetCaption(lblCaption[1], Ui(1418));
-    SetCaption(lblCaption[2], Ui(1419));
-    SetCaption(lblCaption[3], Ui(1420));
+    SetCaption(lblCaption[1], StepCaption(1418));
+    SetCaption(lblCaption[2], StepCaption(1419));
+    SetCaption(lblCaption[3], StepCaption(1420));
     lblCaption[4]->setText(Unit());
     lblCaption[5]->setText(Unit());
     lblCaption[6]->setText(ToQ(WizardWeightUnit()));
@@ -379,10 +365,10 @@ frmLiftWizard3::frmLiftWizard3(QWidget* owner) : LiftWizardStep(WizardWindow::St
     AddCaption(4);
     for (int k = 0; k < 4; ++k) {
         Image1[static_cast<std::size_t>(k)] = AddPicture(QString("Image1_%1").arg(k), 3000, 2280);
-        SetPicture(Image1[static_cast<std::size_t>(k)], StepPicture::Elevation, k + 1, -1);
+        SetStepPicture(Image1[static_cast<std::size_t>(k)], StepPicture::Elevation, k + 1, -1);
     }
     Image2 = AddPicture("Image2", 3120, 1920);
-    SetPicture(Image2, StepPicture::Plan);
+    SetStepPicture(Image2, StepPicture::Plan);
     AddCaption(2, 3120);
     lblCaption[2]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     frmOptDims = new QGroupBox(this);
@@ -443,10 +429,10 @@ void frmLiftWizard3::PrepareToShow() {
     lblCaption[1]->setProperty("wrapWidth", TwX(s.OneBuilding ? 2475 : 2715));
     SetCaption(lblCaption[0], ToQ(s.LengthQuestion));
     SetCaption(lblCaption[1], ToQ(s.WidthQuestion));
-    SetCaption(lblCaption[2], Ui(1425));
+    SetCaption(lblCaption[2], StepCaption(1425));
     lblCaption[3]->setText(Unit());
     lblCaption[4]->setText(Unit());
-    SetCaption(lblCaption[5], Ui(1426));
+    SetCaption(lblCaption[5], StepCaption(1426));
     frmOptDims->setVisible(s.OneBuilding);
     txtDimension[0]->setText(ToQ(s.Input[0]));
     txtDimension[1]->setText(ToQ(s.Input[1]));
@@ -474,9 +460,9 @@ frmLiftWizard3b::frmLiftWizard3b(QWidget* owner) : LiftWizardStep(WizardWindow::
     for (int k = 0; k < 9; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Image1[i] = AddPicture(QString("Image1_%1").arg(k), 2760, 1680);
-        SetPicture(Image1[i], StepPicture::Elevation, pics[k].buildings, pics[k].marked);
+        SetStepPicture(Image1[i], StepPicture::Elevation, pics[k].buildings, pics[k].marked);
         Image2[i] = AddPicture(QString("Image2_%1").arg(k), 2760, 1680);
-        SetPicture(Image2[i], StepPicture::Plan, pics[k].buildings, pics[k].marked);
+        SetStepPicture(Image2[i], StepPicture::Plan, pics[k].buildings, pics[k].marked);
     }
     AddCaption(0, 3600, true);
     AddInput(0);
@@ -530,7 +516,7 @@ void frmLiftWizard3b::PrepareToShow(int ObstructionNumber) {
     SetCaption(lblCaption[1], ToQ(s.LengthQuestion));
     lblCaption[2]->setText(Unit());
     lblCaption[4]->setText(Unit());
-    SetCaption(lblCaption[3], Ui(1420));
+    SetCaption(lblCaption[3], StepCaption(1420));
     cmdNav[2]->setVisible(s.QuickSearch);
     lblCaption[3]->setVisible(s.QuickSearch);
     Shape1->setVisible(s.QuickSearch);
@@ -558,10 +544,11 @@ frmLiftWizard4::frmLiftWizard4(QWidget* owner, bool several)
     for (int k = 0; k < pictures; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Image1[i] = AddPicture(QString("Image1_%1").arg(k), 2760, 1800);
-        SetPicture(Image1[i], several ? StepPicture::LoadElevation : StepPicture::Clearance, k + 1);
+        SetStepPicture(Image1[i], several ? StepPicture::LoadElevation : StepPicture::Clearance,
+                       k + 1);
     }
     Image2 = AddPicture("Image2", 2760, 1500);
-    SetPicture(Image2, StepPicture::OffCenter);
+    SetStepPicture(Image2, StepPicture::OffCenter);
     AddCaption(0, 3600, true);
     AddInput(0, several);
     AddCaption(2);
@@ -620,14 +607,14 @@ frmLiftWizard4::frmLiftWizard4(QWidget* owner, bool several)
 void frmLiftWizard4::PrepareToShow() {
     PlaceAndCaptionNav();
     const bool metric = prefs().MetricUnits != 0;
-    SetCaption(lblCaption[0], Ui(several_ ? 1445 : 1438));
+    SetCaption(lblCaption[0], StepCaption(several_ ? 1445 : 1438));
     lblCaption[1]->setProperty("wrapWidth", TwX(metric ? 2955 : 2775));
-    SetCaption(lblCaption[1], Ui(metric ? 1440 : 1439));
+    SetCaption(lblCaption[1], StepCaption(metric ? 1440 : 1439));
     lblCaption[2]->setText(Unit());
     lblCaption[3]->setText(Unit());
-    optOffCenter[0]->setText(Ui(1293));
-    optOffCenter[1]->setText(Ui(1292));
-    if (several_) SetCaption(lblCaption[4], Ui(1446));
+    optOffCenter[0]->setText(StepCaption(1293));
+    optOffCenter[1]->setText(StepCaption(1292));
+    if (several_) SetCaption(lblCaption[4], StepCaption(1446));
     JobSpecWriter job = Writer();
     const Step4Shows s = several_ ? PrepareStep4b(job) : PrepareStep4(job);
     Show(job);

@@ -32,19 +32,6 @@ namespace veltrano {
 
 namespace {
 
-// A caption from its text slot. A run of blanks inside a caption stood for
-// the break of a fixed-width label: it breaks the line here too.
-QString Ui(int slot) {
-    QString text = ToQ(UIText(slot));
-    static const QRegularExpression gap(" {3,}(?=\\S)");
-    return text.replace(gap, "\n");
-}
-
-void SetPicture(QLabel* label, StepPicture kind, int buildings = 1, bool telescopic = false) {
-    static_cast<StepPictureLabel*>(label)->SetDrawing(
-        [=](QSize size) { return DrawStepPicture(kind, size, buildings, 1, telescopic); });
-}
-
 // A frame without a title around a group of the step's controls.
 QGroupBox* Frame(QWidget* parent) {
     auto* g = new QGroupBox(parent);
@@ -77,7 +64,7 @@ frmLiftWizard5::frmLiftWizard5(QWidget* owner) : LiftWizardStep(WizardWindow::St
         optLoadType[i] = AddPressOption(
             this, QString("optLoadType_%1").arg(k), [this, k] { ChooseLoadType(k); }, false);
         Image1[i] = AddPicture(QString("Image1_%1").arg(k), 1560, 960);
-        SetPicture(Image1[i], shapes[k]);
+        SetStepPicture(Image1[i], shapes[k], 1, 1);
         grid->addWidget(optLoadType[i], k, 0);
         grid->addWidget(Image1[i], k, 1);
     }
@@ -140,7 +127,7 @@ void frmLiftWizard5::ShowInputs(const Step5Shows& s) {
     for (int k = 0; k < 3; ++k)
         txtDimension[static_cast<std::size_t>(k)]->setText(
             ToQ(s.Input[static_cast<std::size_t>(k)]));
-    SetCaption(lblCaption[1], Ui(s.RadiusCaption ? 1449 : 1448) + Unit());
+    SetCaption(lblCaption[1], StepCaption(s.RadiusCaption ? 1449 : 1448) + Unit());
     txtDimension[2]->setVisible(s.WidthShown);
     lblCaption[2]->setVisible(s.WidthShown);
 }
@@ -148,11 +135,11 @@ void frmLiftWizard5::ShowInputs(const Step5Shows& s) {
 void frmLiftWizard5::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(5)));
     PlaceAndCaptionNav();
-    SetCaption(lblCaption[3], Ui(1451));
-    SetCaption(lblCaption[0], Ui(1447) + Unit());
-    SetCaption(lblCaption[2], Ui(1450) + Unit());
-    chkRotate->setText(Ui(1452));
-    cmdImportLoad->setText(Ui(1453));
+    SetCaption(lblCaption[3], StepCaption(1451));
+    SetCaption(lblCaption[0], StepCaption(1447) + Unit());
+    SetCaption(lblCaption[2], StepCaption(1450) + Unit());
+    chkRotate->setText(StepCaption(1452));
+    cmdImportLoad->setText(StepCaption(1453));
     const JobSpecification& j = jobSpec();
     const Step5Shows s = PrepareStep5(j, liftProject().Rigging, Job().CurrentBoxes());
     ShowInputs(s);
@@ -228,7 +215,7 @@ void frmLiftWizard5::chkRotate_Click() {
 void frmLiftWizard5::cmdImportLoad_Click() {
     Job().JSmnuImportLoadFromSlingwise_Click();
     const bool round = liftProject().Rigging.RiggedLoadRound;
-    SetCaption(lblCaption[1], Ui(round ? 1449 : 1448) + Unit());
+    SetCaption(lblCaption[1], StepCaption(round ? 1449 : 1448) + Unit());
     txtDimension[2]->setVisible(!round);
     lblCaption[2]->setVisible(!round);
     chkRotate->setVisible(!round);
@@ -280,11 +267,11 @@ frmLiftWizard6::frmLiftWizard6(QWidget* owner) : LiftWizardStep(WizardWindow::St
 void frmLiftWizard6::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(6)));
     PlaceAndCaptionNav();
-    SetCaption(lblCaption[2], Ui(1456));
-    optSetupRange[0]->setText(Ui(1292));
-    optSetupRange[1]->setText(Ui(1293));
-    SetCaption(lblCaption[0], Ui(1454) + Unit());
-    SetCaption(lblCaption[1], Ui(1455) + Unit());
+    SetCaption(lblCaption[2], StepCaption(1456));
+    optSetupRange[0]->setText(StepCaption(1292));
+    optSetupRange[1]->setText(StepCaption(1293));
+    SetCaption(lblCaption[0], StepCaption(1454) + Unit());
+    SetCaption(lblCaption[1], StepCaption(1455) + Unit());
     const Step6Shows s = PrepareStep6(jobSpec(), Job().CurrentBoxes());
     txtDimension[0]->setText(ToQ(s.Input[0]));
     txtDimension[1]->setText(ToQ(s.Input[1]));
@@ -326,9 +313,9 @@ frmLiftWizard7::frmLiftWizard7(QWidget* owner) : LiftWizardStep(WizardWindow::St
     for (int c = 0; c < 2; ++c) {
         const auto i = static_cast<std::size_t>(c);
         Image1[i] = AddPicture(QString("Image1_%1").arg(c), 3000, 1680);
-        SetPicture(Image1[i], StepPicture::BoomClearance, 1, c == 1);
+        SetStepPicture(Image1[i], StepPicture::BoomClearance, 1, 1, c == 1);
         Image2[i] = AddPicture(QString("Image2_%1").arg(c), 3120, 1380);
-        SetPicture(Image2[i], StepPicture::Matting, 1, c == 1);
+        SetStepPicture(Image2[i], StepPicture::Matting, 1, 1, c == 1);
     }
     AddCaption(4);
     QGroupBox* classes = Frame(this);
@@ -407,15 +394,15 @@ void frmLiftWizard7::ShowClassPictures(int c) {
 void frmLiftWizard7::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(7)));
     PlaceAndCaptionNav();
-    SetCaption(lblCaption[0], Ui(1457));
-    SetCaption(lblCaption[1], Ui(1458));
+    SetCaption(lblCaption[0], StepCaption(1457));
+    SetCaption(lblCaption[1], StepCaption(1458));
     lblCaption[2]->setText(Unit());
-    SetCaption(lblCaption[3], Ui(1459) + Unit());
+    SetCaption(lblCaption[3], StepCaption(1459) + Unit());
     lblCaption[4]->setText(Unit());
-    optMatting[0]->setText(Ui(1293));
-    optMatting[1]->setText(Ui(1292));
-    optCraneType[0]->setText(Ui(156));
-    optCraneType[1]->setText(Ui(155));
+    optMatting[0]->setText(StepCaption(1293));
+    optMatting[1]->setText(StepCaption(1292));
+    optCraneType[0]->setText(StepCaption(156));
+    optCraneType[1]->setText(StepCaption(155));
     const Step7Shows s = PrepareStep7(jobSpec());
     txtDimension[0]->setText(ToQ(s.Input[0]));
     txtDimension[1]->setText(ToQ(s.Input[1]));
@@ -479,7 +466,8 @@ frmLiftWizard8::frmLiftWizard8(QWidget* owner, bool ceiling)
     for (int k = 0; k < 4; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Image1[i] = AddPicture(QString("Image1_%1").arg(k), 2880, 2040);
-        SetPicture(Image1[i], ceiling ? StepPicture::Ceiling : StepPicture::RearObstruction, k + 1);
+        SetStepPicture(Image1[i], ceiling ? StepPicture::Ceiling : StepPicture::RearObstruction,
+                       k + 1, 1);
     }
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(TwX(120));
@@ -528,11 +516,11 @@ frmLiftWizard8::frmLiftWizard8(QWidget* owner, bool ceiling)
 void frmLiftWizard8::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(ceiling_ ? 9 : 8)));
     PlaceAndCaptionNav();
-    SetCaption(lblCaption[0], Ui(ceiling_ ? 1463 : 1460));
-    optObstruction[0]->setText(Ui(1293));
-    optObstruction[1]->setText(Ui(1292));
-    SetCaption(lblCaption[1], Ui(ceiling_ ? 1464 : 1461) + Unit());
-    SetCaption(lblCaption[2], Ui(ceiling_ ? 1465 : 1462) + Unit());
+    SetCaption(lblCaption[0], StepCaption(ceiling_ ? 1463 : 1460));
+    optObstruction[0]->setText(StepCaption(1293));
+    optObstruction[1]->setText(StepCaption(1292));
+    SetCaption(lblCaption[1], StepCaption(ceiling_ ? 1464 : 1461) + Unit());
+    SetCaption(lblCaption[2], StepCaption(ceiling_ ? 1465 : 1462) + Unit());
     const ClearanceStep step = ceiling_ ? ClearanceStep::Ceiling : ClearanceStep::Rear;
     const ClearanceStepShows s = PrepareClearanceStep(step, jobSpec(), Job().CurrentBoxes());
     txtDimension[0]->setText(ToQ(s.Input[0]));
@@ -649,10 +637,10 @@ frmLiftWizard10::frmLiftWizard10(QWidget* owner) : LiftWizardStep(WizardWindow::
 void frmLiftWizard10::PrepareToShow() {
     setWindowTitle(ToQ(WizardStepTitle(10)));
     PlaceAndCaptionNav();
-    cmdNav[0]->setText(Ui(optOptimalCranes[0]->isChecked() ? 1399 : 1401));
-    SetCaption(lblCaption[0], Ui(1466));
-    SetCaption(lblCaption[1], Ui(1467));
-    SetCaption(lblCaption[2], Ui(1468));
+    cmdNav[0]->setText(StepCaption(optOptimalCranes[0]->isChecked() ? 1399 : 1401));
+    SetCaption(lblCaption[0], StepCaption(1466));
+    SetCaption(lblCaption[1], StepCaption(1467));
+    SetCaption(lblCaption[2], StepCaption(1468));
     frmJobSpec& js = Job();
     for (int n = 0; n < 11; ++n) {
         const int k = kStep10ShowDim[static_cast<std::size_t>(n)];
@@ -663,8 +651,8 @@ void frmLiftWizard10::PrepareToShow() {
     Shape1->setVisible(optOptimalCranes[1]->isChecked());
     // The answers break into lines at the frame's design width.
     const int width = TwX(2940) - 24;
-    optOptimalCranes[0]->setText(BreakIntoLines(Ui(1469), font(), width));
-    optOptimalCranes[1]->setText(BreakIntoLines(Ui(1470), font(), width));
+    optOptimalCranes[0]->setText(BreakIntoLines(StepCaption(1469), font(), width));
+    optOptimalCranes[1]->setText(BreakIntoLines(StepCaption(1470), font(), width));
     FitWindow();
 }
 
@@ -679,7 +667,7 @@ void frmLiftWizard10::ToggleDimension(int n) {
 
 void frmLiftWizard10::ChooseOptimalCranes(int option) {
     Shape1->setVisible(option == 1);
-    cmdNav[0]->setText(Ui(option == 0 ? 1399 : 1401));
+    cmdNav[0]->setText(StepCaption(option == 0 ? 1399 : 1401));
     FitWindow();
 }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <string>
 
 class QAction;
@@ -199,6 +200,17 @@ private:
     void SetProject(LiftProject& project, SceneOrder& order);
     void BuildToolbox(QWidget* side);
     void BuildMenus();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void BuildOptionsMenu();
+    void BuildGotoAndHelpMenus();
+    // The shortcuts the items show, and the items that start off.
+    void SetMenuKeys();
+    QMenu* AddMenu(QMenu* parent, const std::string& name);
+    // A menu item named `name` into `into`, its command `handler`.
+    QAction* AddMenuItem(QAction*& into, QMenu* menu, const std::string& name,
+                         const std::function<void()>& handler, bool checkable = false);
     void BuildLayout(QWidget* central);
     void PlayTurn(const std::vector<std::int16_t>& steps);
     void Leave(QWidget* next);

@@ -38,6 +38,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace veltrano {
 
 namespace {
@@ -50,73 +52,82 @@ QString Q(const std::string& s) {
 
 } // namespace
 
-void frmDrawJobsite::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    auto menu = [&](QMenu* parent, const std::string& name) {
-        QMenu* m = parent ? parent->addMenu(QString()) : bar->addMenu(QString());
-        m->setObjectName(Q(name));
-        return m;
-    };
-    auto item = [&](QAction*& into, QMenu* m, const std::string& name, auto handler,
-                    bool checkable = false) {
-        QAction* a = into = AddItem(m, name, {});
-        a->setCheckable(checkable);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+QMenu* frmDrawJobsite::AddMenu(QMenu* parent, const std::string& name) {
+    QMenu* m = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+    m->setObjectName(Q(name));
+    return m;
+}
 
-    QMenu* file = menu(nullptr, "DJmnuFile");
+QAction* frmDrawJobsite::AddMenuItem(QAction*& into, QMenu* m, const std::string& name,
+                                     const std::function<void()>& handler, bool checkable) {
+    QAction* a = into = AddItem(m, name, {});
+    a->setCheckable(checkable);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+}
+
+void frmDrawJobsite::BuildMenus() {
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildViewMenu();
+    BuildOptionsMenu();
+    BuildGotoAndHelpMenus();
+    SetMenuKeys();
+}
+
+void frmDrawJobsite::BuildFileMenu() {
+    QMenu* file = AddMenu(nullptr, "DJmnuFile");
     // The File commands load and save the open project, so they hand its
     // rigging.
-    item(DJmnuLoadProject, file, "DJmnuLoadProject", [this] {
+    AddMenuItem(DJmnuLoadProject, file, "DJmnuLoadProject", [this] {
         const FileCommandResult r = EditorLoadProject(model, liftProject().Rigging);
         // The chart viewer and the lift view go on from a project just read.
         if (r.projectRead) app().CallerForm = "frmJobLoadSave";
         ApplyFileResult(r);
     });
-    item(DJmnuSaveProject, file, "DJmnuSaveProject",
-         [] { (void)SaveFromEditor(true, false, liftProject().Rigging); });
-    item(DJmnuSaveProjectWithJobSpecs, file, "DJmnuSaveProjectWithJobSpecs",
-         [] { (void)SaveFromEditor(true, true, liftProject().Rigging); });
-    item(DJmnuClearProject, file, "DJmnuClearProject", [this] {
+    AddMenuItem(DJmnuSaveProject, file, "DJmnuSaveProject",
+                [] { (void)SaveFromEditor(true, false, liftProject().Rigging); });
+    AddMenuItem(DJmnuSaveProjectWithJobSpecs, file, "DJmnuSaveProjectWithJobSpecs",
+                [] { (void)SaveFromEditor(true, true, liftProject().Rigging); });
+    AddMenuItem(DJmnuClearProject, file, "DJmnuClearProject", [this] {
         const FileCommandResult r = EditorClearProject(liftProject().Rigging);
         // A new job site starts with no undo steps.
         if (r.changed) model.EndUndoSteps();
         ApplyFileResult(r);
     });
     file->addSeparator();
-    item(DJmnuLoadJobsite, file, "DJmnuLoadJobsite",
-         [this] { ApplyFileResult(EditorLoadJobSite(model, liftProject().Rigging)); });
-    item(DJmnuSaveJobsite, file, "DJmnuSaveJobsite",
-         [] { (void)SaveFromEditor(false, false, liftProject().Rigging); });
-    item(DJmnuClearJobsite, file, "DJmnuClearJobsite", [this] {
+    AddMenuItem(DJmnuLoadJobsite, file, "DJmnuLoadJobsite",
+                [this] { ApplyFileResult(EditorLoadJobSite(model, liftProject().Rigging)); });
+    AddMenuItem(DJmnuSaveJobsite, file, "DJmnuSaveJobsite",
+                [] { (void)SaveFromEditor(false, false, liftProject().Rigging); });
+    AddMenuItem(DJmnuClearJobsite, file, "DJmnuClearJobsite", [this] {
         const FileCommandResult r = EditorClearJobSite(liftProject().Rigging);
         // A new job site starts with no undo steps.
         if (r.changed) model.EndUndoSteps();
         ApplyFileResult(r);
     });
     file->addSeparator();
-    item(DJmnuImportFromSlingwise, file, "DJmnuImportFromSlingwise", [this] {
+    AddMenuItem(DJmnuImportFromSlingwise, file, "DJmnuImportFromSlingwise", [this] {
         ImportRiggedLoad(project_->Rigging);
         ApplyRedraw(EditorRedraw::Full);
     });
     file->addSeparator();
-    item(DJmnuFitToPage, file, "DJmnuFitToPage", [this] { FitToPage(); });
-    item(DJmnuPrinterScale, file, "DJmnuPrinterScale", [this] {
+    AddMenuItem(DJmnuFitToPage, file, "DJmnuFitToPage", [this] { FitToPage(); });
+    AddMenuItem(DJmnuPrinterScale, file, "DJmnuPrinterScale", [this] {
         app().CallerForm = "frmDrawJobsite";
         frmCustomScale::ShowFor(this);
         ApplyRedraw(EditorRedraw::Quick);
     });
-    QMenu* print = menu(file, "DJmnuPrint");
-    item(DJmnuPrintEntire, print, "DJmnuPrintEntire", [this] {
+    QMenu* print = AddMenu(file, "DJmnuPrint");
+    AddMenuItem(DJmnuPrintEntire, print, "DJmnuPrintEntire", [this] {
         // The entire drawing ends a zoom box pick.
         model.EndPrintZoomBox();
         (void)frmPrintPreview::ShowModal(this, [this] { ApplyRedraw(EditorRedraw::Full); });
     });
-    item(DJmnuPrintZoom, print, "DJmnuPrintZoom", [this] { model.PrintZoom(); });
-    item(DJmnuPrintScreen, print, "DJmnuPrintScreen", [this] { PrintScreen(); });
+    AddMenuItem(DJmnuPrintZoom, print, "DJmnuPrintZoom", [this] { model.PrintZoom(); });
+    AddMenuItem(DJmnuPrintScreen, print, "DJmnuPrintScreen", [this] { PrintScreen(); });
     file->addSeparator();
-    item(
+    AddMenuItem(
         DJmnuPrintArea, file, "DJmnuPrintArea",
         [this] {
             prefs().ShowPrintArea = !prefs().ShowPrintArea;
@@ -125,66 +136,76 @@ void frmDrawJobsite::BuildMenus() {
         },
         true);
     file->addSeparator();
-    item(DJmnuInfoBoxSetup, file, "DJmnuInfoBoxSetup", [this] {
+    AddMenuItem(DJmnuInfoBoxSetup, file, "DJmnuInfoBoxSetup", [this] {
         frmInfoBoxSetup::ShowModal();
         ApplyRedraw(EditorRedraw::Quick);
     });
-    item(DJmnuPrintSetup, file, "DJmnuPrintSetup", [this] {
+    AddMenuItem(DJmnuPrintSetup, file, "DJmnuPrintSetup", [this] {
         ShowPrinterDialog();
         ApplyRedraw(EditorRedraw::Quick);
     });
-    item(DJmnuFontSetup, file, "DJmnuFontSetup", [this] {
+    AddMenuItem(DJmnuFontSetup, file, "DJmnuFontSetup", [this] {
         (void)ChoosePrintFont(printFontPort());
         ApplyRedraw(EditorRedraw::Quick);
     });
     file->addSeparator();
-    item(DJmnuExit, file, "DJmnuExit", [] { (void)ExitProgram(true); });
+    AddMenuItem(DJmnuExit, file, "DJmnuExit", [] { (void)ExitProgram(true); });
+}
 
-    QMenu* edit = menu(nullptr, "DJmnuEdit");
+void frmDrawJobsite::BuildEditMenu() {
+    QMenu* edit = AddMenu(nullptr, "DJmnuEdit");
     connect(edit, &QMenu::aboutToShow, this, [this] { EditMenuOpening(); });
-    item(DJmnuUndo, edit, "DJmnuUndo", [this] { DJmnuUndo_Click(); });
-    item(DJmnuRedo, edit, "DJmnuRedo", [this] { DJmnuRedo_Click(); });
+    AddMenuItem(DJmnuUndo, edit, "DJmnuUndo", [this] { DJmnuUndo_Click(); });
+    AddMenuItem(DJmnuRedo, edit, "DJmnuRedo", [this] { DJmnuRedo_Click(); });
     edit->addSeparator();
-    item(DJmnuDelete, edit, "DJmnuDelete", [this] { DJmnuDelete_Click(); });
-    item(DJmnuCopy, edit, "DJmnuCopy", [this] {
+    AddMenuItem(DJmnuDelete, edit, "DJmnuDelete", [this] { DJmnuDelete_Click(); });
+    AddMenuItem(DJmnuCopy, edit, "DJmnuCopy", [this] {
         model.mtCopyObject();
         RefreshEditItems();
     });
-    item(DJmnuPaste, edit, "DJmnuPaste", [this] {
+    AddMenuItem(DJmnuPaste, edit, "DJmnuPaste", [this] {
         model.mtPasteObject();
         RefreshEditItems();
     });
-    item(DJmnuPasteSpecial, edit, "DJmnuPasteSpecial", [this] { DJmnuPasteSpecial_Click(); });
+    AddMenuItem(DJmnuPasteSpecial, edit, "DJmnuPasteSpecial",
+                [this] { DJmnuPasteSpecial_Click(); });
     edit->addSeparator();
-    item(DJmnuSelectObjects, edit, "DJmnuSelectObjects", [this] { DJmnuSelectObjects_Click(); });
-    item(DJmnuExtrudeObjects, edit, "DJmnuExtrudeObjects", [this] { (void)ExtrudeObjects(model); });
+    AddMenuItem(DJmnuSelectObjects, edit, "DJmnuSelectObjects",
+                [this] { DJmnuSelectObjects_Click(); });
+    AddMenuItem(DJmnuExtrudeObjects, edit, "DJmnuExtrudeObjects",
+                [this] { (void)ExtrudeObjects(model); });
     edit->addSeparator();
-    item(DJmnuGroupObjects, edit, "DJmnuGroupObjects", [this] { (void)GroupObjects(model, true); });
-    item(DJmnuUngroupObjects, edit, "DJmnuUngroupObjects",
-         [this] { (void)GroupObjects(model, false); });
+    AddMenuItem(DJmnuGroupObjects, edit, "DJmnuGroupObjects",
+                [this] { (void)GroupObjects(model, true); });
+    AddMenuItem(DJmnuUngroupObjects, edit, "DJmnuUngroupObjects",
+                [this] { (void)GroupObjects(model, false); });
     edit->addSeparator();
-    item(DJmnuImportObject, edit, "DJmnuImportObject", [this] { DJmnuImportObject_Click(); });
-    item(DJmnuSaveObject, edit, "DJmnuSaveObject",
-         [this] { (void)SaveObjectToLibrary(project_->Site, ObjectLibraryPath()); });
+    AddMenuItem(DJmnuImportObject, edit, "DJmnuImportObject",
+                [this] { DJmnuImportObject_Click(); });
+    AddMenuItem(DJmnuSaveObject, edit, "DJmnuSaveObject",
+                [this] { (void)SaveObjectToLibrary(project_->Site, ObjectLibraryPath()); });
     edit->addSeparator();
-    item(DJmnuObjectProps, edit, "DJmnuObjectProps", [this] {
+    AddMenuItem(DJmnuObjectProps, edit, "DJmnuObjectProps", [this] {
         if (editor().SelectedObject > 0 && model.openProperties)
             model.openProperties(editor().SelectedObject);
         editor().DrawTool = drawtool::Pointer;
         model.ClearSelection();
         ApplyRedraw(EditorRedraw::Full);
     });
+}
 
-    QMenu* view1 = menu(nullptr, "DJmnuView1");
+void frmDrawJobsite::BuildViewMenu() {
+    QMenu* view1 = AddMenu(nullptr, "DJmnuView1");
     connect(view1, &QMenu::aboutToShow, this, [this] { ViewMenuOpening(); });
-    item(DJmnuRotateJobSite, view1, "DJmnuRotateJobSite", [this] { frmRotateJobsite::Show(this); });
-    item(DJmnuResetJobSite, view1, "DJmnuResetJobSite", [this] {
+    AddMenuItem(DJmnuRotateJobSite, view1, "DJmnuRotateJobSite",
+                [this] { frmRotateJobsite::Show(this); });
+    AddMenuItem(DJmnuResetJobSite, view1, "DJmnuResetJobSite", [this] {
         view().JobsiteRotation = 0;
         editor().DrawTool = drawtool::Pointer;
         editor().HighlightedObject = 0;
         ApplyRedraw(EditorRedraw::Full);
     });
-    item(
+    AddMenuItem(
         DJmnuViewText, view1, "DJmnuViewText",
         [this] {
             project_->Site.ShowTextLabels = !project_->Site.ShowTextLabels;
@@ -193,10 +214,12 @@ void frmDrawJobsite::BuildMenus() {
             DJmnuViewText->setChecked(project_->Site.ShowTextLabels);
         },
         true);
+}
 
-    QMenu* options = menu(nullptr, "DJmnuOptions");
+void frmDrawJobsite::BuildOptionsMenu() {
+    QMenu* options = AddMenu(nullptr, "DJmnuOptions");
     connect(options, &QMenu::aboutToShow, this, [this] { OptionsMenuOpening(); });
-    item(
+    AddMenuItem(
         DJmnuViewCrane, options, "DJmnuViewCrane",
         [this] {
             project_->Cranes.EditorShowsCrane = !project_->Cranes.EditorShowsCrane;
@@ -204,10 +227,10 @@ void frmDrawJobsite::BuildMenus() {
             ApplyRedraw(EditorRedraw::Full);
         },
         true);
-    QMenu* scale = menu(options, "DJmnuScale");
+    QMenu* scale = AddMenu(options, "DJmnuScale");
     QAction** fixedScales[] = {&DJmnuScale1, &DJmnuScale2, &DJmnuScale3, &DJmnuScale4};
     for (int i = 0; i < 4; ++i)
-        item(
+        AddMenuItem(
             *fixedScales[i], scale, "DJmnuScale" + std::to_string(i + 1),
             [this, i] {
                 view().DrawingScale = PresetScaleValue(i, prefs().MetricUnits == 1);
@@ -216,7 +239,7 @@ void frmDrawJobsite::BuildMenus() {
                 ApplyRedraw(EditorRedraw::Quick);
             },
             true);
-    item(
+    AddMenuItem(
         DJmnuScaleCustom, scale, "DJmnuScaleCustom",
         [this] {
             app().CallerForm = "frmDrawJobsite";
@@ -225,17 +248,17 @@ void frmDrawJobsite::BuildMenus() {
             ApplyRedraw(EditorRedraw::Quick);
         },
         true);
-    QMenu* viewSub = menu(options, "DJmnuView");
-    item(
+    QMenu* viewSub = AddMenu(options, "DJmnuView");
+    AddMenuItem(
         DJmnuElevation, viewSub, "DJmnuElevation", [this] { ChooseTool(editortool::ViewIsPlan); },
         true);
-    item(
+    AddMenuItem(
         DJmnuPlan, viewSub, "DJmnuPlan", [this] { ChooseTool(editortool::ViewIsElevation); }, true);
-    item(
+    AddMenuItem(
         DJmnuGrid, options, "DJmnuGrid",
         [this] { DJmnuScaleOnOff(programValues().view.GridOn == 1 ? 2 : 1); }, true);
-    QMenu* origin = menu(options, "DJmnuOrigin");
-    item(
+    QMenu* origin = AddMenu(options, "DJmnuOrigin");
+    AddMenuItem(
         DJmnuJobSite, origin, "DJmnuJobSite",
         [this] {
             auto& on = programValues().view.OriginAtJobSite;
@@ -244,7 +267,7 @@ void frmDrawJobsite::BuildMenus() {
             ApplyRedraw(EditorRedraw::Quick);
         },
         true);
-    item(
+    AddMenuItem(
         DJmnuCrane, origin, "DJmnuCrane",
         [this] {
             auto& on = sceneWindowFlags().OriginAtCrane;
@@ -253,7 +276,7 @@ void frmDrawJobsite::BuildMenus() {
             ApplyRedraw(EditorRedraw::Quick);
         },
         true);
-    QMenu* dims = menu(options, "DJmnuDimensions");
+    QMenu* dims = AddMenu(options, "DJmnuDimensions");
     const struct {
         QAction** into;
         const char* name;
@@ -262,7 +285,7 @@ void frmDrawJobsite::BuildMenus() {
                   {&DJmnuOneSigDigit, "DJmnuOneSigDigit", 1},
                   {&DJmnuTwoSigDigits, "DJmnuTwoSigDigits", 2}};
     for (auto [into, name, d] : digits)
-        item(
+        AddMenuItem(
             *into, dims, name,
             [this, d] {
                 prefs().DimensionDigits = d;
@@ -271,16 +294,22 @@ void frmDrawJobsite::BuildMenus() {
                 SetOptionChecks();
             },
             true);
-    item(DJmnuDrawIncrement, options, "DJmnuDrawIncrement", [this] { DJmnuDrawIncrement_Click(); });
+    AddMenuItem(DJmnuDrawIncrement, options, "DJmnuDrawIncrement",
+                [this] { DJmnuDrawIncrement_Click(); });
+}
 
-    QMenu* go = menu(nullptr, "DJmnuGoto");
-    item(DJmnuLiftDisplay, go, "DJmnuLiftDisplay", [this] { DJmnuLiftDisplay_Click(); });
-    item(DJmnuGotomain, go, "DJmnuGotomain", [this] { (void)DJmnuGotomain_Click(); });
+void frmDrawJobsite::BuildGotoAndHelpMenus() {
+    QMenu* go = AddMenu(nullptr, "DJmnuGoto");
+    AddMenuItem(DJmnuLiftDisplay, go, "DJmnuLiftDisplay", [this] { DJmnuLiftDisplay_Click(); });
+    AddMenuItem(DJmnuGotomain, go, "DJmnuGotomain", [this] { (void)DJmnuGotomain_Click(); });
 
-    QMenu* help = menu(nullptr, "DJmnuHelp");
-    item(DJmnuHelpContents, help, "DJmnuHelpContents", [] { ShowHelpTopic(kHelpContents); });
-    item(DJmnuHelpOnLine, help, "DJmnuHelpOnLine", [] { ShowHelpTopic(kHelpWithDrawingJobSite); });
+    QMenu* help = AddMenu(nullptr, "DJmnuHelp");
+    AddMenuItem(DJmnuHelpContents, help, "DJmnuHelpContents", [] { ShowHelpTopic(kHelpContents); });
+    AddMenuItem(DJmnuHelpOnLine, help, "DJmnuHelpOnLine",
+                [] { ShowHelpTopic(kHelpWithDrawingJobSite); });
+}
 
+void frmDrawJobsite::SetMenuKeys() {
     // Items whose windows this version does not have stay off.
     // Qt draws each shortcut beside its item. The keys themselves stay with
     // the drawing box, which copies, pastes, deletes and undoes on its own
