@@ -1,6 +1,7 @@
 // A lattice crawler's drawer tells its caller when a part could not be
 // drawn, as the truck cranes' drawers do, rather than reporting a whole
-// crane: here the crane base, which needs the crane's dimension entries.
+// crane: here the matting under it, which needs the crane's dimension
+// entries.
 #include "models/crane126_fixture.h"
 #include "models/crane127_fixture.h"
 #include "models/crane130_fixture.h"
@@ -8,6 +9,7 @@
 #include "geometry/view_state.h"
 #include "scene/recording_target.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,8 @@ TEST(LatticeCrawlerDrawer, APartThatCannotBeDrawnIsTold) {
         TestEnv env;
         prefs().HideLatticeLines = true;
         const std::unique_ptr<CraneFixture> c = row.make();
+        c->lift.MattingThickness = 1.0f; // the crane stands on matting
+        programValues().view.MattingVisible = true;
         c->ctx.ViewMode = kElevationView;
         view().ViewMode = kElevationView;
         view().DrawingScale = c->ctx.DrawingScale;
