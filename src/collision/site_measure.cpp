@@ -850,13 +850,20 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
             // part as measured.
             if (!found.outlineKnown) {
                 const double collide = CollisionDistanceFor(in.CollisionClearance, 0.5f);
+                // An edge whose box lies farther from the object's than the
+                // collision distance cannot come within it: as the
+                // pre-filter leaves objects out, with the same margin.
+                const double beyond = collide * (1 + 1e-6) + 1e-6;
                 found.nearOutline.clear();
                 for (std::size_t k = 0; k < outline.size(); ++k) {
                     const PartSegment& e = outline[k];
+                    const Vec3 a = frame.ToSite(ToVec(e.a)), b = frame.ToSite(ToVec(e.b));
+                    const Vec3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+                    const Vec3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
                     for (std::int32_t i : colliding) {
-                        const ClosestPair c = MeasureSegmentToShape(frame.ToSite(ToVec(e.a)),
-                                                                    frame.ToSite(ToVec(e.b)),
-                                                                    cache.siteEntry(i).shape);
+                        const ConvexShape& object = cache.siteEntry(i).shape;
+                        if (BoundsGap(lo, hi, object.lower(), object.upper()) > beyond) continue;
+                        const ClosestPair c = MeasureSegmentToShape(a, b, object);
                         if (c.distance <= collide) {
                             found.nearOutline.push_back(static_cast<std::uint32_t>(k));
                             break;
