@@ -1042,8 +1042,14 @@ void ConvexShape::AppendBits(std::string& out) const {
 }
 
 ConvexShape ConvexShape::Mapped(double k, Vec3 shift) const {
-    ConvexShape m = *this;
-    if (!measurable_) return m;
+    ConvexShape m;
+    MapInto(k, shift, m);
+    return m;
+}
+
+void ConvexShape::MapInto(double k, Vec3 shift, ConvexShape& m) const {
+    m = *this;
+    if (!measurable_) return;
     auto place = [&](Vec3 p) { return k * p + shift; };
     for (Vec3& v : m.vertices_)
         v = place(v);
@@ -1058,7 +1064,6 @@ ConvexShape ConvexShape::Mapped(double k, Vec3 shift) const {
     // Never below what rounding at the new distance from the origin makes.
     m.tolerance_ = std::max(k * tolerance_, 1e-14 * std::max(Length(m.lower_), Length(m.upper_)));
     m.allowance_ = k * allowance_;
-    return m;
 }
 
 void ConvexShape::FinishBounds() {

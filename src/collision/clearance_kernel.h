@@ -102,6 +102,8 @@ public:
     // The same shape moved by p -> k p + shift (k above 0): a change of
     // units and origin. Nothing is built again; every length scales by k.
     ConvexShape Mapped(double k, Vec3 shift) const;
+    // The same written into `out`, in the room it already has.
+    void MapInto(double k, Vec3 shift, ConvexShape& out) const;
 
     // Whether `other` is this shape to the last bit: every number it is kept
     // as has the same bits (so a distance measured to either is the same).

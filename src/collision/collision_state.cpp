@@ -5,6 +5,7 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,7 +21,7 @@ constexpr std::size_t kMostHullsKept = 8192;
 
 static_assert(sizeof(Vec3) == 3 * sizeof(double), "a point's bytes are its three numbers");
 
-ConvexShape HullMemo::Hull(const std::vector<Vec3>& points) {
+const ConvexShape& HullMemo::Hull(const std::vector<Vec3>& points) {
     // Every hull asked for takes a place in the order, found or built.
     const std::size_t place = nextPlan_++;
     // The points' own bytes: equal keys are equal corners, bit for bit.
@@ -31,7 +32,12 @@ ConvexShape HullMemo::Hull(const std::vector<Vec3>& points) {
         auto node = previous_.extract(it);
         return current_.insert(std::move(node)).position->second;
     }
-    if (current_.size() >= kMostHullsKept) current_.clear();
+    // Too many for one check: the older hulls make way, those just handed
+    // out (all in current_) a check later.
+    if (current_.size() >= kMostHullsKept) {
+        previous_ = std::move(current_);
+        current_.clear();
+    }
     ConvexShape::SolidPlan* plan = nullptr;
     if (place < kMostHullsKept) {
         if (plans_.size() <= place) plans_.resize(place + 1);
@@ -44,6 +50,34 @@ void HullMemo::NewCheck() {
     nextPlan_ = 0;
     previous_ = std::move(current_);
     current_.clear();
+}
+
+void BeginCraneLists(CollisionState& s, int craneCount) {
+    const std::size_t n = static_cast<std::size_t>(std::max(craneCount, 0)) + 1;
+    // Spares are taken from the back: the first solid of the first crane
+    // is taken first, as the check keeps them again in the same order.
+    s.SpareSolids.clear();
+    for (std::size_t k = s.CranePartSolids.size(); k-- > 0;) {
+        auto& solids = s.CranePartSolids[k];
+        for (std::size_t m = solids.size(); m-- > 0;)
+            s.SpareSolids.push_back(std::move(solids[m]));
+        solids.clear();
+    }
+    s.CranePartSolids.resize(n);
+    s.CranePartSegments.resize(n);
+    for (auto& segments : s.CranePartSegments)
+        segments.assign(1, PartSegment{});
+}
+
+const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid) {
+    const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+    if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+    auto& solids = s.CranePartSolids[k];
+    if (s.SpareSolids.empty()) return solids.emplace_back(solid);
+    ConvexShape& kept = solids.emplace_back(std::move(s.SpareSolids.back()));
+    s.SpareSolids.pop_back();
+    kept = solid;
+    return kept;
 }
 
 void ResetCraneResults(CollisionState& s) {

@@ -832,7 +832,8 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
                          "cannot be measured.");
     std::vector<std::int32_t> colliding;
     const SiteFrame frame(in.view);
-    const ConvexShape part = solid.Mapped(frame.scale, Vec3{} - frame.scale * frame.origin);
+    ConvexShape& part = s.PartInSiteFrame;
+    solid.MapInto(frame.scale, Vec3{} - frame.scale * frame.origin, part);
     std::string& key = MeasureKey(cache, 'S', s, in, objects);
     part.AppendBits(key);
     AppendBytes(key, outline.size());
