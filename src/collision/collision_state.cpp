@@ -27,10 +27,10 @@ const ConvexShape& HullMemo::Hull(const std::vector<Vec3>& points) {
     // The points' own bytes: equal keys are equal corners, bit for bit.
     std::string& key = probe_;
     key.assign(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vec3));
-    if (auto it = current_.find(key); it != current_.end()) return it->second;
+    if (auto it = current_.find(key); it != current_.end()) return it->second.shape;
     if (auto it = previous_.find(key); it != previous_.end()) {
         auto node = previous_.extract(it);
-        return current_.insert(std::move(node)).position->second;
+        return current_.insert(std::move(node)).position->second.shape;
     }
     // Too many for one check: the older hulls make way, those just handed
     // out (all in current_) a check later.
@@ -43,13 +43,33 @@ const ConvexShape& HullMemo::Hull(const std::vector<Vec3>& points) {
         if (plans_.size() <= place) plans_.resize(place + 1);
         plan = &plans_[place];
     }
-    return current_.emplace(key, ConvexShape::Hull(points, plan)).first->second;
+    Map::node_type node;
+    if (place < spares_.size()) node = std::move(spares_[place]);
+    if (node.empty()) {
+        auto at = current_.emplace(key, Kept{}).first;
+        ConvexShape::HullInto(points, plan, at->second.shape);
+        at->second.place = place;
+        return at->second.shape;
+    }
+    node.key() = key;
+    ConvexShape::HullInto(points, plan, node.mapped().shape);
+    node.mapped().place = place;
+    return current_.insert(std::move(node)).position->second.shape;
 }
 
 void HullMemo::NewCheck() {
     nextPlan_ = 0;
-    previous_ = std::move(current_);
-    current_.clear();
+    // The hulls of the check before the last are let go, each kept for its
+    // room at its place (one a place; the rest are dropped).
+    while (!previous_.empty()) {
+        auto node = previous_.extract(previous_.begin());
+        const std::size_t place = node.mapped().place;
+        if (place >= kMostHullsKept) continue;
+        if (spares_.size() <= place) spares_.resize(place + 1);
+        if (spares_[place].empty()) spares_[place] = std::move(node);
+    }
+    // The emptied map takes the current hulls' place, keeping its buckets.
+    std::swap(previous_, current_);
 }
 
 void BeginCraneLists(CollisionState& s, int craneCount) {

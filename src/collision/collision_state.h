@@ -68,8 +68,36 @@ public:
     // How many hulls are kept.
     std::size_t size() const { return current_.size() + previous_.size(); }
 
+    HullMemo() = default;
+    // A copy holds the same hulls and plans; the room kept is not copied.
+    HullMemo(const HullMemo& o)
+        : current_(o.current_), previous_(o.previous_), plans_(o.plans_), probe_(o.probe_),
+          nextPlan_(o.nextPlan_) {}
+    HullMemo& operator=(const HullMemo& o) {
+        if (this != &o) {
+            current_ = o.current_;
+            previous_ = o.previous_;
+            spares_.clear();
+            plans_ = o.plans_;
+            probe_ = o.probe_;
+            nextPlan_ = o.nextPlan_;
+        }
+        return *this;
+    }
+    HullMemo(HullMemo&&) = default;
+    HullMemo& operator=(HullMemo&&) = default;
+
 private:
-    std::unordered_map<std::string, ConvexShape> current_, previous_;
+    struct Kept {
+        ConvexShape shape;
+        std::size_t place = 0; // in the check's order
+    };
+    using Map = std::unordered_map<std::string, Kept>;
+    std::unordered_map<std::string, Kept> current_, previous_;
+    // The hulls let go, one a place, kept for their room: a part built
+    // again at its place fills the lists of its own hull of two checks
+    // before, so a crane that swings allocates nothing for its hulls.
+    std::vector<Map::node_type> spares_;
     std::vector<ConvexShape::SolidPlan> plans_;
     std::string probe_; // the key looked up, kept for its room
     std::size_t nextPlan_ = 0;
@@ -159,8 +187,11 @@ struct CollisionState {
     // The solids of the check before, kept for their room: a solid kept
     // again takes one over, so a redraw of the same parts allocates none.
     std::vector<ConvexShape> SpareSolids;
-    // A part's solid moved into the site frame, kept for its room.
+    // A part's solid moved into the site frame, and the corners and long
+    // edges of the part under test, kept for their room.
     ConvexShape PartInSiteFrame;
+    std::vector<Vec3> PartCorners;
+    std::vector<PartSegment> PartOutline;
     // Upper and lower end of the first hoist-line segment, then of the second.
     std::array<std::vector<Point4>, 4> HoistLinePoints{
         std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}},

@@ -257,12 +257,14 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
         }
         ViewToSite(p, in.view);
     }
-    std::vector<Vec3> pts;
+    std::vector<Vec3>& pts = s.PartCorners;
+    pts.clear();
     for (const Point4& p : q)
         pts.push_back(V(p));
     const ConvexShape& built = s.Hulls.Hull(pts);
     // The long edges, as the part is drawn when it collides.
-    std::vector<PartSegment> outline;
+    std::vector<PartSegment>& outline = s.PartOutline;
+    outline.clear();
     for (int i = 0; i < 4; ++i) {
         const PartSegment e{q[static_cast<std::size_t>(i)], q[static_cast<std::size_t>(i + 4)]};
         bool dup = false;
