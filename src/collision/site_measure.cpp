@@ -58,9 +58,9 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     const std::int32_t n = std::max<std::int32_t>(1, objects.NextSiteObject);
     // The measurements of the check before the last are let go.
     if (s.CheckSerial != foundInCheck_) {
-        foundBefore_ = std::move(found_);
+        std::swap(foundBefore_, found_);
         found_.clear();
-        seenBefore_ = std::move(seen_);
+        std::swap(seenBefore_, seen_);
         seen_.clear();
         std::sort(seenBefore_.begin(), seenBefore_.end());
         foundInCheck_ = s.CheckSerial;
@@ -473,7 +473,7 @@ SiteSolidCache::Found* SiteSolidCache::FindMeasured() {
     return nullptr;
 }
 
-SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured> measured, Vec3 lo,
+SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured>&& measured, Vec3 lo,
                                                     Vec3 hi, double looked) {
     // A check measures a few hundred parts a crane; more than this many kept
     // in one check means no check is being counted.
@@ -481,8 +481,10 @@ SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured> measur
     if (!std::binary_search(seenBefore_.begin(), seenBefore_.end(), measureHash_)) {
         if (seen_.size() >= 4 * kMostKept) seen_.clear();
         seen_.push_back(measureHash_);
-        unkept_ = Found{};
-        unkept_.measured = std::move(measured);
+        // The lists trade rooms with the caller's.
+        std::swap(unkept_.measured, measured);
+        unkept_.outlineKnown = false;
+        unkept_.nearOutline.clear();
         unkept_.lo = lo;
         unkept_.hi = hi;
         unkept_.looked = looked;
@@ -690,8 +692,11 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
     using Measured = SiteSolidCache::Measured;
     SiteSolidCache::Found* found = cache.FindMeasured();
     if (!found) {
-        std::vector<Measured> measured;
-        std::vector<std::int32_t> ids;
+        // Working lists kept for their room (a measurement runs on one
+        // thread and does not nest).
+        thread_local std::vector<Measured> measured;
+        thread_local std::vector<std::int32_t> ids;
+        measured.clear();
         // The farthest bound gap an object was looked at from.
         double looked = in.UsePrefilter ? 0.0 : std::numeric_limits<double>::infinity();
         if (in.UsePrefilter) {
@@ -708,7 +713,8 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
                     double bound; // feet
                     std::int32_t index;
                 };
-                std::vector<Near> near;
+                thread_local std::vector<Near> near;
+                near.clear();
                 for (std::int32_t i : ids) {
                     if (i >= last) continue;
                     const auto& e = cache.siteEntry(i);
