@@ -135,8 +135,9 @@ void PlaneBasis(Vec3 n, Vec3& u, Vec3& v) {
 
 // Indices of the 2-D convex hull of the points projected on the plane with
 // normal n, counter-clockwise about n, points on the hull's sides dropped.
-std::vector<int> PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>& ids, Vec3 n,
-                            double tol) {
+void PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>& ids, Vec3 n, double tol,
+                std::vector<int>& out) {
+    out.clear();
     Vec3 u, v;
     PlaneBasis(n, u, v);
     struct P2 {
@@ -165,10 +166,9 @@ std::vector<int> PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>
         return a.id < b.id;
     });
     if (count < 3) {
-        std::vector<int> out;
         for (std::size_t i = 0; i < count; ++i)
             out.push_back(p[i].id);
-        return out;
+        return;
     }
     auto cross = [](const P2& o, const P2& a, const P2& b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -194,11 +194,9 @@ std::vector<int> PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>
         }
         h[k++] = p[i];
     }
-    std::vector<int> out;
     out.reserve(k - 1);
     for (std::size_t i = 0; i + 1 < k; ++i)
         out.push_back(h[i].id);
-    return out;
 }
 
 // Whether q (on the face's plane) lies within the face.
@@ -615,19 +613,34 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input) {
 
 ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input, SolidPlan* plan) {
     ConvexShape s;
+    HullInto(input, plan, s);
+    return s;
+}
+
+void ConvexShape::HullInto(const std::vector<Vec3>& input, SolidPlan* plan, ConvexShape& s) {
+    // Every value as a new shape holds it; the lists keep their room.
     s.kind_ = Kind::Polytope;
+    s.dimension_ = 0;
+    s.measurable_ = true;
+    s.vertices_.clear();
+    s.edges_.clear();
+    s.axisA_ = s.axisB_ = s.axisDir_ = s.crossU_ = s.crossV_ = Vec3{};
+    s.radius_ = s.radiusV_ = 0;
+    s.lower_ = s.upper_ = Vec3{};
+    s.tolerance_ = s.allowance_ = 0;
     if (input.empty()) {
+        s.faces_.clear();
         s.vertices_ = {Vec3{}};
         s.edges_ = {{0, 0}};
         s.FinishBounds();
-        return s;
+        return;
     }
     Vec3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
     for (const Vec3& p : input) {
         if (!IsFinite(p) || std::fabs(p.x) > kFarthest || std::fabs(p.y) > kFarthest ||
             std::fabs(p.z) > kFarthest) {
             s.MakeUnmeasurable();
-            return s;
+            return;
         }
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
@@ -642,7 +655,10 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input, SolidPlan* plan) {
     const double thin = std::max(1e-7 * ext, 100 * rounding);
     s.tolerance_ = tol;
 
-    std::vector<Vec3> pts;
+    SolidPlan scratch;
+    SolidPlan& w = plan ? *plan : scratch;
+    std::vector<Vec3>& pts = w.points;
+    pts.clear();
     pts.reserve(input.size());
     for (const Vec3& p : input) {
         bool dup = false;
@@ -657,6 +673,7 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input, SolidPlan* plan) {
     const Vec3 B = pts[farthestFrom(A)];
     const double lenAB = Length(B - A);
     if (lenAB <= thin) {
+        s.faces_.clear();
         const Vec3 c = 0.5 * (lo + hi);
         double slack = 0;
         for (const Vec3& p : pts)
@@ -666,7 +683,7 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input, SolidPlan* plan) {
         s.allowance_ = pts.size() == 1 ? 0 : slack;
         s.edges_ = {{0, 0}};
         s.FinishBounds();
-        return s;
+        return;
     }
     const Vec3 u = (1.0 / lenAB) * (B - A);
     std::size_t ic = 0;
@@ -680,6 +697,7 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input, SolidPlan* plan) {
         }
     }
     if (lineDev <= thin) {
+        s.faces_.clear();
         double tmin = kInf, tmax = -kInf;
         for (const Vec3& p : pts) {
             tmin = std::min(tmin, Dot(p - A, u));
@@ -690,7 +708,7 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input, SolidPlan* plan) {
         s.allowance_ = lineDev;
         s.edges_ = {{0, 1}};
         s.FinishBounds();
-        return s;
+        return;
     }
     const Vec3 n = Normalized(Cross(u, pts[ic] - A));
     double mn = kInf, mx = -kInf;
@@ -702,46 +720,49 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input, SolidPlan* plan) {
         // A flat polygon in the middle plane of the set, measured from both
         // sides; the points lie within half the set's thickness of it.
         const double mid = 0.5 * (mn + mx);
-        std::vector<Vec3> flat;
+        std::vector<Vec3>& flat = w.flat;
+        flat.clear();
         for (const Vec3& p : pts)
             flat.push_back(p - (Dot(p - A, n) - mid) * n);
-        std::vector<int> all(flat.size());
+        std::vector<int>& all = w.onPlane;
+        all.resize(flat.size());
         for (std::size_t i = 0; i < flat.size(); ++i)
             all[i] = static_cast<int>(i);
-        const std::vector<int> loop = PlanarHull(flat, all, n, tol);
+        std::vector<int>& loop = w.loop;
+        PlanarHull(flat, all, n, tol, loop);
         s.dimension_ = 2;
         s.allowance_ = 0.5 * (mx - mn);
         for (int id : loop)
             s.vertices_.push_back(flat[static_cast<std::size_t>(id)]);
-        Face f;
+        s.faces_.resize(1);
+        Face& f = s.faces_[0];
+        f.loop.clear();
         for (std::size_t i = 0; i < loop.size(); ++i)
             f.loop.push_back(static_cast<int>(i));
         f.normal = n;
         f.offset = Dot(n, A) + mid;
-        s.faces_.push_back(f);
         for (std::size_t i = 0; i < loop.size(); ++i)
             s.edges_.push_back({static_cast<int>(i), static_cast<int>((i + 1) % loop.size())});
         s.FinishBounds();
-        return s;
+        return;
     }
     // A solid. The faces must close; where rounding leaves them open (points
     // all but coplanar in fours), the solid keeps its points only and is
     // measured by its support alone, which needs no faces.
     s.dimension_ = 3;
-    if (!s.BuildSolid(pts, tol, plan)) {
+    if (!s.BuildSolid(pts, tol, plan ? &w : nullptr)) {
         s.vertices_ = pts;
         s.faces_.clear();
         s.edges_.clear();
     }
     s.FinishBounds();
-    return s;
+    return;
 }
 
 // Every plane through three points with all points on one side (within
 // faceTol) is a face; false when the faces do not close into a solid.
 bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan* plan) {
     vertices_.clear();
-    faces_.clear();
     edges_.clear();
     SolidPlan scratch;
     SolidPlan& w = plan ? *plan : scratch;
@@ -752,7 +773,10 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
     if (witnessed)
         w.cutWitnesses.resize(m * (m - 1) * (m - 2) / 6, {static_cast<std::uint8_t>(kNoWitness),
                                                           static_cast<std::uint8_t>(kNoWitness)});
-    std::vector<Face> faces;
+    // The faces found are the first nf of faces_, built in the room of
+    // those it held.
+    std::vector<Face>& faces = faces_;
+    std::size_t nf = 0;
     faces.reserve(2 * m); // a hull of m points has at most 2m - 4 faces
     w.used.assign(m, 0);
     std::size_t triple = 0;
@@ -792,33 +816,37 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
                 }
                 const double off = Dot(nn, pts[i]);
                 bool dup = false;
-                for (const Face& f : faces)
+                for (std::size_t g = 0; g < nf; ++g) {
+                    const Face& f = faces[g];
                     if (Dot(f.normal, nn) > 1 - 1e-9 && std::fabs(f.offset - off) <= 100 * faceTol)
                         dup = true;
+                }
                 if (dup) continue;
                 w.onPlane.clear();
                 for (std::size_t q = 0; q < m; ++q)
                     if (std::fabs(Dot(nn, pts[q]) - off) <= 10 * faceTol)
                         w.onPlane.push_back(static_cast<int>(q));
-                std::vector<int> loop = PlanarHull(pts, w.onPlane, nn, faceTol);
-                if (loop.size() < 3) continue;
-                Face f;
-                f.loop = std::move(loop);
+                if (faces.size() <= nf) faces.emplace_back();
+                Face& f = faces[nf];
+                PlanarHull(pts, w.onPlane, nn, faceTol, f.loop);
+                if (f.loop.size() < 3) continue;
                 f.normal = nn;
                 f.offset = off;
                 for (int id : f.loop)
                     w.used[static_cast<std::size_t>(id)] = 1;
-                faces.push_back(std::move(f));
+                ++nf;
             }
     // Closed: every edge of a face loop is run once each way, and
     // V - E + F = 2.
     auto& directed = w.directed;
     directed.clear();
-    for (const Face& f : faces)
+    for (std::size_t g = 0; g < nf; ++g) {
+        const Face& f = faces[g];
         for (std::size_t i = 0; i < f.loop.size(); ++i)
             directed.push_back({f.loop[i], f.loop[(i + 1) % f.loop.size()]});
+    }
     std::sort(directed.begin(), directed.end());
-    if (faces.size() < 4) return false;
+    if (nf < 4) return false;
     for (std::size_t i = 0; i < directed.size(); ++i) {
         if (i > 0 && directed[i] == directed[i - 1]) return false;
         const std::array<int, 2> back{directed[i][1], directed[i][0]};
@@ -828,7 +856,7 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
     for (char c : w.used)
         vertexCount += c ? 1 : 0;
     const std::size_t edgeCount = directed.size() / 2;
-    if (vertexCount + faces.size() != edgeCount + 2) return false;
+    if (vertexCount + nf != edgeCount + 2) return false;
     // Keep only the points on the hull, renumbered in their input order.
     w.newId.assign(m, -1);
     vertices_.reserve(vertexCount);
@@ -838,6 +866,7 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
             vertices_.push_back(pts[i]);
         }
     edges_.reserve(edgeCount);
+    faces.resize(nf);
     for (Face& f : faces) {
         for (int& id : f.loop)
             id = w.newId[static_cast<std::size_t>(id)];
@@ -850,7 +879,6 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
             if (!dup) edges_.push_back({a, b});
         }
     }
-    faces_ = std::move(faces);
     return true;
 }
 
@@ -982,8 +1010,14 @@ ConvexShape ConvexShape::EllipticCylinder(Vec3 a, Vec3 b, double ru, double rv, 
 }
 
 ConvexShape ConvexShape::Mapped(double k, Vec3 shift) const {
-    ConvexShape m = *this;
-    if (!measurable_) return m;
+    ConvexShape m;
+    MapInto(k, shift, m);
+    return m;
+}
+
+void ConvexShape::MapInto(double k, Vec3 shift, ConvexShape& m) const {
+    m = *this;
+    if (!measurable_) return;
     auto place = [&](Vec3 p) { return k * p + shift; };
     for (Vec3& v : m.vertices_)
         v = place(v);
@@ -998,7 +1032,6 @@ ConvexShape ConvexShape::Mapped(double k, Vec3 shift) const {
     // Never below what rounding at the new distance from the origin makes.
     m.tolerance_ = std::max(k * tolerance_, 1e-14 * std::max(Length(m.lower_), Length(m.upper_)));
     m.allowance_ = k * allowance_;
-    return m;
 }
 
 void ConvexShape::FinishBounds() {

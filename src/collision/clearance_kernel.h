@@ -79,6 +79,7 @@ public:
         std::vector<char> used;
         std::vector<int> onPlane, loop, newId;
         std::vector<std::array<int, 2>> directed;
+        std::vector<Vec3> points, flat;
     };
 
     // The hull of `points` (at least one point). A point that is not a number
@@ -86,6 +87,9 @@ public:
     static ConvexShape Hull(const std::vector<Vec3>& points);
     // The same, taking and updating the plan of the part's last build.
     static ConvexShape Hull(const std::vector<Vec3>& points, SolidPlan* plan);
+    // The same written into `out`, in the room its lists already have: the
+    // shape is the one Hull gives, bit for bit.
+    static void HullInto(const std::vector<Vec3>& points, SolidPlan* plan, ConvexShape& out);
     static ConvexShape Segment(Vec3 a, Vec3 b);
     // The ball of radius r about c: the point c with r as its allowance. A
     // radius that is not a number or below 0 makes it unmeasurable.
@@ -102,6 +106,8 @@ public:
     // The same shape moved by p -> k p + shift (k above 0): a change of
     // units and origin. Nothing is built again; every length scales by k.
     ConvexShape Mapped(double k, Vec3 shift) const;
+    // The same written into `out`, in the room it already has.
+    void MapInto(double k, Vec3 shift, ConvexShape& out) const;
 
     // Whether `other` is this shape to the last bit: every number it is kept
     // as has the same bits (so a distance measured to either is the same).

@@ -237,8 +237,7 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
     s.ClearanceLines = ClearanceLineList{};
     s.Hulls.NewCheck();
     ++s.CheckSerial;
-    s.CranePartSegments.assign(static_cast<std::size_t>(n) + 1, {PartSegment{}});
-    s.CranePartSolids.assign(static_cast<std::size_t>(n) + 1, {});
+    BeginCraneLists(s, n);
     for (auto& h : s.HoistLinePoints)
         h.assign(1, Point4{});
     ClearanceResults res;

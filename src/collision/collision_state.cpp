@@ -5,6 +5,7 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,30 +21,83 @@ constexpr std::size_t kMostHullsKept = 8192;
 
 static_assert(sizeof(Vec3) == 3 * sizeof(double), "a point's bytes are its three numbers");
 
-ConvexShape HullMemo::Hull(const std::vector<Vec3>& points) {
+const ConvexShape& HullMemo::Hull(const std::vector<Vec3>& points) {
     // Every hull asked for takes a place in the order, found or built.
     const std::size_t place = nextPlan_++;
     // The points' own bytes: equal keys are equal corners, bit for bit.
     std::string& key = probe_;
     key.assign(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vec3));
-    if (auto it = current_.find(key); it != current_.end()) return it->second;
+    if (auto it = current_.find(key); it != current_.end()) return it->second.shape;
     if (auto it = previous_.find(key); it != previous_.end()) {
         auto node = previous_.extract(it);
-        return current_.insert(std::move(node)).position->second;
+        return current_.insert(std::move(node)).position->second.shape;
     }
-    if (current_.size() >= kMostHullsKept) current_.clear();
+    // Too many for one check: the older hulls make way, those just handed
+    // out (all in current_) a check later.
+    if (current_.size() >= kMostHullsKept) {
+        previous_ = std::move(current_);
+        current_.clear();
+    }
     ConvexShape::SolidPlan* plan = nullptr;
     if (place < kMostHullsKept) {
         if (plans_.size() <= place) plans_.resize(place + 1);
         plan = &plans_[place];
     }
-    return current_.emplace(key, ConvexShape::Hull(points, plan)).first->second;
+    Map::node_type node;
+    if (place < spares_.size()) node = std::move(spares_[place]);
+    if (node.empty()) {
+        auto at = current_.emplace(key, Kept{}).first;
+        ConvexShape::HullInto(points, plan, at->second.shape);
+        at->second.place = place;
+        return at->second.shape;
+    }
+    node.key() = key;
+    ConvexShape::HullInto(points, plan, node.mapped().shape);
+    node.mapped().place = place;
+    return current_.insert(std::move(node)).position->second.shape;
 }
 
 void HullMemo::NewCheck() {
     nextPlan_ = 0;
-    previous_ = std::move(current_);
-    current_.clear();
+    // The hulls of the check before the last are let go, each kept for its
+    // room at its place (one a place; the rest are dropped).
+    while (!previous_.empty()) {
+        auto node = previous_.extract(previous_.begin());
+        const std::size_t place = node.mapped().place;
+        if (place >= kMostHullsKept) continue;
+        if (spares_.size() <= place) spares_.resize(place + 1);
+        if (spares_[place].empty()) spares_[place] = std::move(node);
+    }
+    // The emptied map takes the current hulls' place, keeping its buckets.
+    std::swap(previous_, current_);
+}
+
+void BeginCraneLists(CollisionState& s, int craneCount) {
+    const std::size_t n = static_cast<std::size_t>(std::max(craneCount, 0)) + 1;
+    // Spares are taken from the back: the first solid of the first crane
+    // is taken first, as the check keeps them again in the same order.
+    s.SpareSolids.clear();
+    for (std::size_t k = s.CranePartSolids.size(); k-- > 0;) {
+        auto& solids = s.CranePartSolids[k];
+        for (std::size_t m = solids.size(); m-- > 0;)
+            s.SpareSolids.push_back(std::move(solids[m]));
+        solids.clear();
+    }
+    s.CranePartSolids.resize(n);
+    s.CranePartSegments.resize(n);
+    for (auto& segments : s.CranePartSegments)
+        segments.assign(1, PartSegment{});
+}
+
+const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid) {
+    const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+    if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+    auto& solids = s.CranePartSolids[k];
+    if (s.SpareSolids.empty()) return solids.emplace_back(solid);
+    ConvexShape& kept = solids.emplace_back(std::move(s.SpareSolids.back()));
+    s.SpareSolids.pop_back();
+    kept = solid;
+    return kept;
 }
 
 void ResetCraneResults(CollisionState& s) {

@@ -58,16 +58,46 @@ struct ClearanceLineList {
 // parts in the same order), which spares most of the search for its faces.
 class HullMemo {
 public:
-    // ConvexShape::Hull(points), built or taken again.
-    ConvexShape Hull(const std::vector<Vec3>& points);
+    // ConvexShape::Hull(points), built or taken again. The hull stays where
+    // it is until the memo has been told of two more checks (or has built
+    // thousands more), so the caller may measure it in place.
+    const ConvexShape& Hull(const std::vector<Vec3>& points);
     // A check begins: the hulls of the one before stay to be taken again,
     // those of any earlier are dropped.
     void NewCheck();
     // How many hulls are kept.
     std::size_t size() const { return current_.size() + previous_.size(); }
 
+    HullMemo() = default;
+    // A copy holds the same hulls and plans; the room kept is not copied.
+    HullMemo(const HullMemo& o)
+        : current_(o.current_), previous_(o.previous_), plans_(o.plans_), probe_(o.probe_),
+          nextPlan_(o.nextPlan_) {}
+    HullMemo& operator=(const HullMemo& o) {
+        if (this != &o) {
+            current_ = o.current_;
+            previous_ = o.previous_;
+            spares_.clear();
+            plans_ = o.plans_;
+            probe_ = o.probe_;
+            nextPlan_ = o.nextPlan_;
+        }
+        return *this;
+    }
+    HullMemo(HullMemo&&) = default;
+    HullMemo& operator=(HullMemo&&) = default;
+
 private:
-    std::unordered_map<std::string, ConvexShape> current_, previous_;
+    struct Kept {
+        ConvexShape shape;
+        std::size_t place = 0; // in the check's order
+    };
+    using Map = std::unordered_map<std::string, Kept>;
+    std::unordered_map<std::string, Kept> current_, previous_;
+    // The hulls let go, one a place, kept for their room: a part built
+    // again at its place fills the lists of its own hull of two checks
+    // before, so a crane that swings allocates nothing for its hulls.
+    std::vector<Map::node_type> spares_;
     std::vector<ConvexShape::SolidPlan> plans_;
     std::string probe_; // the key looked up, kept for its room
     std::size_t nextPlan_ = 0;
@@ -154,6 +184,14 @@ struct CollisionState {
     // The solids each crane's parts were measured as, kept while more than
     // one crane is on the site (element 0 of the outer list holds nothing).
     std::vector<std::vector<ConvexShape>> CranePartSolids{{}};
+    // The solids of the check before, kept for their room: a solid kept
+    // again takes one over, so a redraw of the same parts allocates none.
+    std::vector<ConvexShape> SpareSolids;
+    // A part's solid moved into the site frame, and the corners and long
+    // edges of the part under test, kept for their room.
+    ConvexShape PartInSiteFrame;
+    std::vector<Vec3> PartCorners;
+    std::vector<PartSegment> PartOutline;
     // Upper and lower end of the first hoist-line segment, then of the second.
     std::array<std::vector<Point4>, 4> HoistLinePoints{
         std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}},
@@ -179,6 +217,15 @@ struct CollisionState {
 
 // The four results back to 9999 at the start of a crane's pass.
 void ResetCraneResults(CollisionState& s);
+
+// Empties the per-crane lists for a check of `craneCount` cranes: each
+// crane's segment list holds its empty element 0 again and its solid list
+// nothing; the solids let go are kept as spares.
+void BeginCraneLists(CollisionState& s, int craneCount);
+
+// Appends a copy of `solid` to the solids of the crane under test
+// (TestedCraneIndex), in the room of a spare when there is one.
+const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid);
 
 // Appends one line to the clearance lines; the distance becomes -1 when
 // showText is false.

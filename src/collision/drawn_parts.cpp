@@ -48,25 +48,18 @@ struct Measurer {
             result.reason = st.error().description;
         }
     }
-    void Solid(ConvexShape solid, const std::vector<PartSegment>& outline) {
+    void Solid(const ConvexShape& solid, const std::vector<PartSegment>& outline) {
         if (!solid.measurable()) return;
         // Kept for the crane-to-crane test as the part tests' solids are,
         // and measured where it is kept (measuring adds no crane solid).
-        const ConvexShape* measured = &solid;
-        if (in.CraneCount > 1) {
-            const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
-            if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-            measured = &s.CranePartSolids[k].emplace_back(std::move(solid));
-        }
+        const ConvexShape& measured = in.CraneCount > 1 ? KeepCraneSolid(s, solid) : solid;
         s.SegmentCollided = false;
-        Keep(MeasureSolidToObjects(s, in, objects, cache, *measured, outline));
+        Keep(MeasureSolidToObjects(s, in, objects, cache, measured, outline));
     }
     // A solid kept for the crane-to-crane test alone.
-    void KeepOnly(ConvexShape solid) {
+    void KeepOnly(const ConvexShape& solid) {
         if (!solid.measurable()) return;
-        const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
-        if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-        s.CranePartSolids[k].push_back(std::move(solid));
+        KeepCraneSolid(s, solid);
     }
     void Polygon(const std::vector<Point4>& corners) {
         std::vector<Vec3> pts;
@@ -174,12 +167,12 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
             case CadEntityKind::Cylinder: {
                 const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
                 if (!Finite(a) || !Finite(b) || !std::isfinite(e.radius)) break;
-                ConvexShape solid = ConvexShape::Cylinder(V(a), V(b), std::fabs(e.radius));
+                const ConvexShape solid = ConvexShape::Cylinder(V(a), V(b), std::fabs(e.radius));
                 if (AboutSheaves(c, boomHeadSheaves, v.DrawingScale)) {
                     const TestingFlagScope boom(s.TestingBoomPart);
-                    m.Solid(std::move(solid), {{a, b}});
+                    m.Solid(solid, {{a, b}});
                 } else {
-                    m.Solid(std::move(solid), {{a, b}});
+                    m.Solid(solid, {{a, b}});
                 }
                 break;
             }

@@ -21,11 +21,9 @@ Vec3 V(const Point4& p) {
     return {p.x, p.y, p.z};
 }
 
-void Keep(CollisionState& s, const MeasureInputs& in, ConvexShape solid) {
+void Keep(CollisionState& s, const MeasureInputs& in, const ConvexShape& solid) {
     if (in.CraneCount <= 1) return;
-    const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
-    if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-    s.CranePartSolids[k].push_back(std::move(solid));
+    KeepCraneSolid(s, solid);
 }
 
 } // namespace
@@ -87,7 +85,7 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
         std::vector<Vec3> pts;
         for (const Point4& p : b)
             pts.push_back(V(p));
-        ConvexShape solid = s.Hulls.Hull(pts);
+        const ConvexShape& solid = s.Hulls.Hull(pts);
         std::vector<PartSegment> edges;
         for (std::size_t e = 0; e < 4; ++e) {
             edges.push_back({b[e], b[(e + 1) % 4]});
@@ -97,7 +95,7 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
         s.SegmentCollided = false;
         st = MeasureSolidToObjects(s, in, objects, cache, solid, edges);
         collided = collided || s.SegmentCollided;
-        Keep(s, in, std::move(solid));
+        Keep(s, in, solid);
     }
     // The ball.
     if (st.ok() && h.BallRadius > 0) {

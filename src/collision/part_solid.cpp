@@ -257,12 +257,14 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
         }
         ViewToSite(p, in.view);
     }
-    std::vector<Vec3> pts;
+    std::vector<Vec3>& pts = s.PartCorners;
+    pts.clear();
     for (const Point4& p : q)
         pts.push_back(V(p));
-    ConvexShape built = s.Hulls.Hull(pts);
+    const ConvexShape& built = s.Hulls.Hull(pts);
     // The long edges, as the part is drawn when it collides.
-    std::vector<PartSegment> outline;
+    std::vector<PartSegment>& outline = s.PartOutline;
+    outline.clear();
     for (int i = 0; i < 4; ++i) {
         const PartSegment e{q[static_cast<std::size_t>(i)], q[static_cast<std::size_t>(i + 4)]};
         bool dup = false;
@@ -272,13 +274,7 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
     }
     // Kept for the crane-to-crane test, whatever the options, and measured
     // where it is kept (measuring adds no crane solid).
-    const ConvexShape* kept = &built;
-    if (in.CraneCount > 1) {
-        const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
-        if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-        kept = &s.CranePartSolids[k].emplace_back(std::move(built));
-    }
-    const ConvexShape& solid = *kept;
+    const ConvexShape& solid = in.CraneCount > 1 ? KeepCraneSolid(s, built) : built;
     bool collided = false;
     if ((s.TestingBoomToLoad || s.TestingJibPart) && !s.TestingLoad && !load.rigged && load.shown &&
         load.attached == 1)

@@ -234,11 +234,7 @@ CheckResult CheckRiggedLoadCollisions(CollisionState& s, const MeasureInputs& in
             r.reason = st.error().description;
             return r;
         }
-        if (in.CraneCount > 1) {
-            const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
-            if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-            s.CranePartSolids[k].push_back(e.shape);
-        }
+        if (in.CraneCount > 1) KeepCraneSolid(s, e.shape);
         if (parts) parts->push_back({i, s.RiggedPartDistance});
         if (!s.SegmentCollided) continue;
         collided = true;

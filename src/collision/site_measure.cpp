@@ -58,9 +58,9 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     const std::int32_t n = std::max<std::int32_t>(1, objects.NextSiteObject);
     // The measurements of the check before the last are let go.
     if (s.CheckSerial != foundInCheck_) {
-        foundBefore_ = std::move(found_);
+        std::swap(foundBefore_, found_);
         found_.clear();
-        seenBefore_ = std::move(seen_);
+        std::swap(seenBefore_, seen_);
         seen_.clear();
         std::sort(seenBefore_.begin(), seenBefore_.end());
         foundInCheck_ = s.CheckSerial;
@@ -473,7 +473,7 @@ SiteSolidCache::Found* SiteSolidCache::FindMeasured() {
     return nullptr;
 }
 
-SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured> measured, Vec3 lo,
+SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured>&& measured, Vec3 lo,
                                                     Vec3 hi, double looked) {
     // A check measures a few hundred parts a crane; more than this many kept
     // in one check means no check is being counted.
@@ -481,8 +481,10 @@ SiteSolidCache::Found& SiteSolidCache::KeepMeasured(std::vector<Measured> measur
     if (!std::binary_search(seenBefore_.begin(), seenBefore_.end(), measureHash_)) {
         if (seen_.size() >= 4 * kMostKept) seen_.clear();
         seen_.push_back(measureHash_);
-        unkept_ = Found{};
-        unkept_.measured = std::move(measured);
+        // The lists trade rooms with the caller's.
+        std::swap(unkept_.measured, measured);
+        unkept_.outlineKnown = false;
+        unkept_.nearOutline.clear();
         unkept_.lo = lo;
         unkept_.hi = hi;
         unkept_.looked = looked;
@@ -690,8 +692,11 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
     using Measured = SiteSolidCache::Measured;
     SiteSolidCache::Found* found = cache.FindMeasured();
     if (!found) {
-        std::vector<Measured> measured;
-        std::vector<std::int32_t> ids;
+        // Working lists kept for their room (a measurement runs on one
+        // thread and does not nest).
+        thread_local std::vector<Measured> measured;
+        thread_local std::vector<std::int32_t> ids;
+        measured.clear();
         // The farthest bound gap an object was looked at from.
         double looked = in.UsePrefilter ? 0.0 : std::numeric_limits<double>::infinity();
         if (in.UsePrefilter) {
@@ -708,7 +713,8 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
                     double bound; // feet
                     std::int32_t index;
                 };
-                std::vector<Near> near;
+                thread_local std::vector<Near> near;
+                near.clear();
                 for (std::int32_t i : ids) {
                     if (i >= last) continue;
                     const auto& e = cache.siteEntry(i);
@@ -832,7 +838,8 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
                          "cannot be measured.");
     std::vector<std::int32_t> colliding;
     const SiteFrame frame(in.view);
-    const ConvexShape part = solid.Mapped(frame.scale, Vec3{} - frame.scale * frame.origin);
+    ConvexShape& part = s.PartInSiteFrame;
+    solid.MapInto(frame.scale, Vec3{} - frame.scale * frame.origin, part);
     std::string& key = MeasureKey(cache, 'S', s, in, objects);
     part.AppendBits(key);
     AppendBytes(key, outline.size());
@@ -850,13 +857,20 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
             // part as measured.
             if (!found.outlineKnown) {
                 const double collide = CollisionDistanceFor(in.CollisionClearance, 0.5f);
+                // An edge whose box lies farther from the object's than the
+                // collision distance cannot come within it: as the
+                // pre-filter leaves objects out, with the same margin.
+                const double beyond = collide * (1 + 1e-6) + 1e-6;
                 found.nearOutline.clear();
                 for (std::size_t k = 0; k < outline.size(); ++k) {
                     const PartSegment& e = outline[k];
+                    const Vec3 a = frame.ToSite(ToVec(e.a)), b = frame.ToSite(ToVec(e.b));
+                    const Vec3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+                    const Vec3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
                     for (std::int32_t i : colliding) {
-                        const ClosestPair c = MeasureSegmentToShape(frame.ToSite(ToVec(e.a)),
-                                                                    frame.ToSite(ToVec(e.b)),
-                                                                    cache.siteEntry(i).shape);
+                        const ConvexShape& object = cache.siteEntry(i).shape;
+                        if (BoundsGap(lo, hi, object.lower(), object.upper()) > beyond) continue;
+                        const ClosestPair c = MeasureSegmentToShape(a, b, object);
                         if (c.distance <= collide) {
                             found.nearOutline.push_back(static_cast<std::uint32_t>(k));
                             break;

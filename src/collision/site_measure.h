@@ -154,7 +154,7 @@ public:
     // that key was measured in the check before; the entry to complete
     // either way. lo..hi bound the part and `looked` is the farthest bound
     // gap of the objects its measuring looked at (infinite for all).
-    Found& KeepMeasured(std::vector<Measured> measured, Vec3 lo = {}, Vec3 hi = {},
+    Found& KeepMeasured(std::vector<Measured>&& measured, Vec3 lo = {}, Vec3 hi = {},
                         double looked = std::numeric_limits<double>::infinity());
 
 private:

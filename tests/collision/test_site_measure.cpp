@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -455,6 +457,84 @@ TEST(CollisionSiteMeasure, PrefilterGivesTheSameResults) {
             ASSERT_EQ(on.target.primitives[i].colour, off.target.primitives[i].colour) << i;
         }
     }
+}
+
+// A colliding part solid draws the outline edges that come within the
+// collision distance of the object (all of them when none does): a box part
+// stepped past the corner of a box object, so that edges lie at, just inside
+// and just beyond that distance, against the edges' distances worked out by
+// hand (an edge along an axis against an upright box: the root of the
+// squared per-axis gaps).
+TEST(CollisionSiteMeasure, CollidingSolidDrawsTheEdgesNearTheObject) {
+    const float clearance = 2;
+    const double collide = std::sqrt(2.0 * 2.0 + 0.5 * 0.5); // 2.0616 ft
+    struct Case {
+        double gapX, gapY; // part's corner beyond the object's, feet
+    };
+    const Case cases[] = {{-1, -1},   {0.5, -3},  {2.0, -3},  {2.1, -3},     {1.4, 1.4},
+                          {1.5, 1.5}, {-4, 2.05}, {-4, 2.08}, {2.06, -0.05}, {collide - 0.01, 0.3}};
+    int partial = 0; // cases drawing some edges and not others
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.gapX << ", " << c.gapY);
+        Site s;
+        s.Add(BoxObject(0, 0, 0, 10, 10, 10));
+        s.in.CollisionClearance = clearance;
+        s.cache.Prepare(s.objects, s.Frame(), s.state);
+        // The part: 20 x 6 x 4 ft, its low corner beyond the object's top
+        // corner (10, 10) by the gaps, over the middle of the object's depth.
+        const double x0 = 10 + c.gapX, y0 = 10 + c.gapY, z0 = 3;
+        std::array<Point4, 8> q;
+        std::vector<Vec3> corners;
+        for (int k = 0; k < 8; ++k) {
+            q[static_cast<std::size_t>(k)] =
+                s.P(x0 + (k & 1 ? 20 : 0), y0 + (k & 2 ? 6 : 0), z0 + (k & 4 ? 4 : 0));
+            const Point4& p = q[static_cast<std::size_t>(k)];
+            corners.push_back({p.x, p.y, p.z});
+        }
+        std::vector<PartSegment> outline;
+        for (int a = 0; a < 8; ++a)
+            for (int bit : {1, 2, 4})
+                if (!(a & bit))
+                    outline.push_back(
+                        {q[static_cast<std::size_t>(a)], q[static_cast<std::size_t>(a | bit)]});
+        ASSERT_EQ(outline.size(), 12u);
+        ASSERT_TRUE(MeasureSolidToObjects(s.state, s.in, s.objects, s.cache,
+                                          ConvexShape::Hull(corners), outline)
+                        .ok());
+        // Each edge's distance from the float corners the part was given.
+        const SiteFrame frame(s.in.view);
+        auto edgeDistance = [&](const PartSegment& e) {
+            const Vec3 a = frame.ToSite({e.a.x, e.a.y, e.a.z});
+            const Vec3 b = frame.ToSite({e.b.x, e.b.y, e.b.z});
+            // The object spans 0..10 on every axis; in the site frame its
+            // depth runs 0..-10.
+            auto gap = [](double p0, double p1, double lo, double hi) {
+                return std::max({0.0, lo - std::max(p0, p1), std::min(p0, p1) - hi});
+            };
+            const double dx = gap(a.x, b.x, 0, 10), dy = gap(a.y, b.y, 0, 10);
+            const double dz = gap(a.z, b.z, -10, 0);
+            return std::sqrt(dx * dx + dy * dy + dz * dz);
+        };
+        std::vector<std::array<double, 4>> want, all, drawn;
+        for (const PartSegment& e : outline) {
+            const std::array<double, 4> line{e.a.x, e.a.y, e.b.x, e.b.y};
+            all.push_back(line);
+            const double d = edgeDistance(e);
+            ASSERT_GT(std::fabs(d - collide), 1e-3) << "a case on the edge of the distance";
+            if (d <= collide) want.push_back(line);
+        }
+        const bool collides = s.state.SegmentCollided;
+        if (collides && want.empty()) want = all;
+        if (!collides) want.clear();
+        for (const auto& p : s.target.primitives)
+            if (p.colour == s.in.CollidingPartColor)
+                drawn.push_back({p.xs[0], p.ys[0], p.xs[1], p.ys[1]});
+        std::sort(want.begin(), want.end());
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(drawn, want);
+        if (!want.empty() && want.size() < all.size()) ++partial;
+    }
+    EXPECT_GE(partial, 5);
 }
 
 // The tree kept and updated through a long run of edits (objects moved a

@@ -12,31 +12,7 @@
 #include "models/crane221_fixture.h"
 #include "models/crane226_fixture.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-// The replaced global allocation functions hand out and take back malloc's
-// blocks; GCC cannot see that they are the pair and reports free() on a block
-// of operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "support/allocation_count.h"
 
 namespace veltrano {
 namespace {
@@ -46,13 +22,13 @@ namespace {
 // succeed without a single allocation.
 template <class Crane, class Step> void ExpectRepeatedPosesAllocateNothing(Crane& c, Step step) {
     ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-    const long before = g_allocations.load();
+    const long before = test::AllocationsSoFar();
     bool allOk = true;
     for (int i = 0; i < 50; ++i) {
         step(c, i);
         allOk = allOk && ComputeCraneGeometry(c.ctx).ok();
     }
-    const long after = g_allocations.load();
+    const long after = test::AllocationsSoFar();
     EXPECT_TRUE(allOk);
     EXPECT_EQ(after - before, 0);
 }
