@@ -415,6 +415,61 @@ ChartPoseValues PoseValuesFor(const PlannedChart& pc, const JobSpecification& jo
     return cp;
 }
 
+namespace {
+
+// The candidate of each jib length (by its bits) when results are grouped by
+// jib length.
+struct JibSlot {
+    std::uint32_t Bits = 0;
+    std::size_t Slot = 0;
+};
+
+// The candidate that holds the rows of a jib length; a jib length met before
+// keeps its candidate.
+std::size_t CandidateOfJibLength(std::vector<Candidate>& cands, std::vector<JibSlot>& jibSlots,
+                                 float jibLength) {
+    const auto jibBits = std::bit_cast<std::uint32_t>(jibLength);
+    auto known = std::find_if(jibSlots.begin(), jibSlots.end(),
+                              [&](const JibSlot& j) { return j.Bits == jibBits; });
+    if (known == jibSlots.end()) {
+        const long long key = JibLengthKey(jibLength);
+        std::size_t k = 0;
+        while (k < cands.size() && !(cands[k].Keyed && cands[k].Key == key))
+            ++k;
+        if (k == cands.size()) {
+            if (!cands[0].Keyed)
+                k = 0;
+            else
+                cands.emplace_back();
+            cands[k].Keyed = true;
+            cands[k].Key = key;
+        }
+        known = jibSlots.insert(jibSlots.end(), {jibBits, k});
+    }
+    return known->Slot;
+}
+
+// What the rejection tests read of the job, the chart and the crane.
+RowTestContext RowTestsFor(const EvaluationContext& ctx, const SearchConfiguration& cfg,
+                           const PackedChart& chart, const ConfigurationValues& code,
+                           const ChartPoseValues& cp, const CraneExtents& extents) {
+    const JobSpecification& job = ctx.Job->Job;
+    RowTestContext tc;
+    tc.Job = &job;
+    tc.Chart = &cp;
+    tc.RequiredClearance = cfg.Keys[1] + job.BoomClearance;
+    tc.Rigged = &ctx.Rigged;
+    tc.Extents = &extents;
+    tc.WorkingAreaCode = WorkingAreaCode(code, chart.WorkingArea);
+    tc.ConfigFile = &chart.ConfigFile;
+    tc.StandardMode = StandardExtentMode(chart.ConfigFile);
+    tc.OptimizeRearClearance = ctx.Job->Settings.OptimizeRearClearance;
+    tc.Sketch = ctx.Sketch;
+    return tc;
+}
+
+} // namespace
+
 ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedChart& pc,
                                    EvaluationScratch& scratch) {
     ChartOutcome out;
@@ -457,28 +512,12 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     ei.Tower = sj.TowerPose;
     const CraneExtents extents = ExtentValuesFor(ei);
 
-    RowTestContext tc;
-    tc.Job = &job;
-    tc.Chart = &cp;
-    tc.RequiredClearance = cfg.Keys[1] + job.BoomClearance;
-    tc.Rigged = &ctx.Rigged;
-    tc.Extents = &extents;
-    tc.WorkingAreaCode = WorkingAreaCode(code, chart.WorkingArea);
-    tc.ConfigFile = &chart.ConfigFile;
-    tc.StandardMode = StandardExtentMode(chart.ConfigFile);
-    tc.OptimizeRearClearance = set.OptimizeRearClearance;
-    tc.Sketch = ctx.Sketch;
+    const RowTestContext tc = RowTestsFor(ctx, cfg, chart, code, cp, extents);
 
     const float sd = job.SetupDistance + job.LiftDepth;
     const float neededRadius = std::sqrt(sd * sd + job.LiftOffset * job.LiftOffset);
 
     std::vector<Candidate> cands(1);
-    // The candidate of each jib length (by its bits) when results are
-    // grouped by jib length.
-    struct JibSlot {
-        std::uint32_t Bits = 0;
-        std::size_t Slot = 0;
-    };
     std::vector<JibSlot> jibSlots;
     std::vector<ChartRow>& rows = scratch.Rows;
     chart.Rows.UnpackInto(rows);
@@ -525,29 +564,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             if (set.IgnoreChartFlags[1] && r.JibLength == 0) continue;
             if (stepped > 0) r.JibOffset = stepped;
 
-            std::size_t slot = 0;
-            if (set.ResultGrouping == 2) {
-                // A jib length met before keeps its candidate.
-                const auto jibBits = std::bit_cast<std::uint32_t>(r.JibLength);
-                auto known = std::find_if(jibSlots.begin(), jibSlots.end(),
-                                          [&](const JibSlot& j) { return j.Bits == jibBits; });
-                if (known == jibSlots.end()) {
-                    const long long key = JibLengthKey(r.JibLength);
-                    std::size_t k = 0;
-                    while (k < cands.size() && !(cands[k].Keyed && cands[k].Key == key))
-                        ++k;
-                    if (k == cands.size()) {
-                        if (!cands[0].Keyed)
-                            k = 0;
-                        else
-                            cands.emplace_back();
-                        cands[k].Keyed = true;
-                        cands[k].Key = key;
-                    }
-                    known = jibSlots.insert(jibSlots.end(), {jibBits, k});
-                }
-                slot = known->Slot;
-            }
+            const std::size_t slot =
+                set.ResultGrouping == 2 ? CandidateOfJibLength(cands, jibSlots, r.JibLength) : 0;
 
             if (hasRear) {
                 if (job.LiftOffset == 0) {
