@@ -156,18 +156,9 @@ void HoldBoomAngleToLimits(const std::vector<float>& dv, CraneLiftValues& lift, 
     if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
 }
 
-ModelInputs LatticeModelInputs(const CraneTypeContext& c) {
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = c.DrawingScale;
-    in.Origin = c.Origin;
-    return in;
-}
-
 Status SelectLatticeJibDimensions(const CraneTypeContext& c, const JibLengths& jib,
                                   bool hasExtendedDimensions, ModelInputs& in) {
-    in = LatticeModelInputs(c);
+    in = ModelInputsOf(c);
     CraneModelState& m = *c.Model;
     if (Status s = SelectJibDimensions(in, jib, hasExtendedDimensions, m); !s) {
         m.GeometryValid = false;

@@ -41,9 +41,6 @@ void ScaleLatticeCrawlerDimensions(std::vector<float>& dv, const CraneLiftValues
 // between them, unless the configuration turns the limits off.
 void HoldBoomAngleToLimits(const std::vector<float>& dv, CraneLiftValues& lift, CranePose& pose);
 
-// The model inputs of the context's crane: its type code, dimension vector,
-// drawing scale and page origin.
-ModelInputs LatticeModelInputs(const CraneTypeContext& context);
 
 // The head sheaves and jib dimensions of the jibs the configuration fits
 // (SelectJibDimensions), read with the context's type code, dimension

@@ -197,18 +197,9 @@ void WriteTelescopicBody(CraneModelState& m, float boomLength, double DS, int se
     WriteTelescopicUpperWorks(m);
 }
 
-ModelInputs TelescopicModelInputs(const CraneTypeContext& c) {
-    ModelInputs in;
-    in.CraneTypeCode = c.CraneTypeCode;
-    in.DimensionVector = c.DimensionVector;
-    in.DrawingScale = c.DrawingScale;
-    in.Origin = c.Origin;
-    return in;
-}
-
 Status SelectJibOnBoomHeadSheaves(CraneTypeContext& c, const JibLengths& jib) {
     CraneModelState& m = *c.Model;
-    if (Status s = SelectLuffingJibDimensions(TelescopicModelInputs(c), jib, m); !s) {
+    if (Status s = SelectLuffingJibDimensions(ModelInputsOf(c), jib, m); !s) {
         m.GeometryValid = false;
         return s;
     }
@@ -274,7 +265,7 @@ Result<float> SetUpTelescopicBoom(CraneTypeContext& c, int sectionCount, bool ti
 
     // The head sheaves of the working and the main-boom head. A
     // luffing-jib length has no meaning on these types.
-    const ModelInputs in = TelescopicModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     const JibLengths jib{lift.FixedJibLength, 0.0f};
     if (Status s = SelectLuffingJibDimensions(in, jib, m); !s) return s.error();
     if (Status s = SetFixedJibPoints(in, jib, m); !s) return s.error();

@@ -73,8 +73,6 @@ void SetUpTelescopicBoomBase(CraneTypeContext& context, int sectionCount);
 // the section boxes and the upper works.
 void WriteTelescopicBody(CraneModelState& m, float boomLength, double drawingScale,
                          int sectionCount);
-// The inputs of the shared head-sheave helpers for the context's crane.
-ModelInputs TelescopicModelInputs(const CraneTypeContext& context);
 
 // The boom every telescopic type sets up alike, once the scaled dimensions
 // are made: the boom angle held to the crane's limits (entries 158, 159)

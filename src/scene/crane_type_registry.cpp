@@ -144,6 +144,15 @@ float LatticeChordWidthOf(const CraneTypeTraits& traits, float factor, float ent
     return factor * entry35 / 1.25f / 3.0f;
 }
 
+ModelInputs ModelInputsOf(const CraneTypeContext& c) {
+    ModelInputs in;
+    in.CraneTypeCode = c.CraneTypeCode;
+    in.DimensionVector = c.DimensionVector;
+    in.DrawingScale = c.DrawingScale;
+    in.Origin = c.Origin;
+    return in;
+}
+
 Status ComputeCraneGeometry(CraneTypeContext& context) {
     if (!context.Pose || !context.Lift || !context.Model || !context.DimensionVector)
         return IncompleteContext();

@@ -10,6 +10,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/crane_type_traits.h"
 #include "geometry/matrix4.h"
+#include "geometry/model_inputs.h"
 #include "util/app_error.h"
 
 #include <array>
@@ -141,6 +142,10 @@ float LatticeChordWidthOf(const CraneTypeTraits& traits, float factor, float ent
 // Registers every crane type the program has a model for (defined with the
 // models).
 void RegisterBuiltInCraneTypes();
+
+// What the shared model helpers read of the context's crane: its type code,
+// dimension vector, drawing scale and page origin.
+ModelInputs ModelInputsOf(const CraneTypeContext& context);
 
 // Poses the crane of the context: set-up, then kinematics of its type, with
 // the crane position and carrier heading turned by the job-site rotation while

@@ -33,7 +33,7 @@ Status PoseModel126(CraneTypeContext& c) {
     // The slewing centre on the page and the crawler plan boxes about it.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
 
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
 
     SetHeadLinePoints(pose, DS, m);

@@ -33,7 +33,7 @@ Status PoseModel127(CraneTypeContext& c) {
     const WideFrame upperWide(upper), tipWide(tipF), boomWide(boomF);
     auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
 
     for (std::size_t v = 0; v < 6; ++v)
         q.UpperPrismAPage[v] = page(upperWide, q.UpperPrismA[v]);

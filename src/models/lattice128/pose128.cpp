@@ -65,7 +65,7 @@ Status PoseModel128(CraneTypeContext& c) {
     // corners about it, none turned by the heading.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
     PlaceLowerWorksPlates(m.ScaledDimensions, q);
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
 
     // Where a single line leaves each head's second sheave, out along the

@@ -101,7 +101,7 @@ Status PoseModel129(CraneTypeContext& c) {
     if (!HasLuffingRigJib(lift)) sh.HeadSheavePoints.Page = sh.BoomHeadSheavePoints.Page;
 
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
     SetHeadLinePoints(pose, DS, m);
 

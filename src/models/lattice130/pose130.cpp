@@ -44,7 +44,7 @@ Status PoseModel130(CraneTypeContext& c) {
     const WideFrame upperWide(upper), tipWide(tipF), boomWide(boomF);
     auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
 
     // Upper works: cab, side panels, the boom suspension (on the upper works
     // for variants 331 and 333, so it stays put when the boom is raised).

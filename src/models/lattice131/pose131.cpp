@@ -75,7 +75,7 @@ Status PoseModel131(CraneTypeContext& c) {
     // page, none turned by the heading.
     PlaceCrawlerReferencePoints(pose, DS, o, m.ScaledDimensions, q);
     PlaceLowerWorksPlates(m.ScaledDimensions, q);
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     SetBuiltInPartVertices(in, lift.CrawlerExtension, m);
     SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
 

@@ -41,7 +41,7 @@ Status PoseModel136(CraneTypeContext& c) {
     SetHeadLinePoints(pose, DS, m);
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     if (Status s = SetCarrierPageMarks(in, B, m); !s) {
         m.GeometryValid = false;
         return s;

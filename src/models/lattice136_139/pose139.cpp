@@ -88,7 +88,7 @@ Status PoseModel139(CraneTypeContext& c) {
     pose.TipHeight = static_cast<float>(
         (static_cast<double>(q.LuffingHeadJibTipPinLeftPage.y) - o.y - q.BasePosition.y) * DS);
 
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     Status marks = SetCarrierPageMarks(in, B, m);
     const bool finite = AllFinite(fixedF) && AllFinite(mx.BoomFrame()) && AllFinite(tipF) &&
                         std::isfinite(pose.TipHeight) && std::isfinite(pose.LoadRadius) &&

@@ -126,7 +126,7 @@ Status PoseModel140(CraneTypeContext& c) {
     SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
     DeriveLatticeLiftValues(c, q, k.HookUnit);
 
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     if (Status s = SetCarrierPageMarks(in, B, m); !s) {
         m.GeometryValid = false;
         return s;

@@ -99,7 +99,7 @@ Status PoseModel141(CraneTypeContext& c) {
     SetHeadLinePoints(pose, DS, m, BoomHeadLine::FirstSheaveValue);
     DeriveLuffingRigLiftValues(c, q, k.HookUnit);
 
-    const ModelInputs in = LatticeModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     Status marks = SetCarrierPageMarks(in, B, m);
     const bool finite = AllFinite(fixedF) && AllFinite(boomF) && std::isfinite(pose.TipHeight) &&
                         std::isfinite(pose.LoadRadius) && std::isfinite(pose.MaxHookHeight) &&

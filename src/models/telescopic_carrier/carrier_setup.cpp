@@ -106,7 +106,7 @@ void WriteGuyingArms(CraneModelState& m, double DS, float spread, float extraHei
 
 Status BuildCarrierParts(CraneTypeContext& c) {
     CraneModelState& m = *c.Model;
-    const ModelInputs in = TelescopicModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
     for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
                              &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})
@@ -128,7 +128,7 @@ Status FinishCarrierSetUp(CraneTypeContext& c) {
 
 Status PoseCarrierPageValues(CraneTypeContext& c, const Point4& C) {
     CraneModelState& m = *c.Model;
-    const ModelInputs in = TelescopicModelInputs(c);
+    const ModelInputs in = ModelInputsOf(c);
     if (Status s = SetCarrierPageMarks(in, C, m); !s) {
         m.GeometryValid = false;
         return s;
