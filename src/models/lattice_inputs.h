@@ -41,7 +41,6 @@ void ScaleLatticeCrawlerDimensions(std::vector<float>& dv, const CraneLiftValues
 // between them, unless the configuration turns the limits off.
 void HoldBoomAngleToLimits(const std::vector<float>& dv, CraneLiftValues& lift, CranePose& pose);
 
-
 // The head sheaves and jib dimensions of the jibs the configuration fits
 // (SelectJibDimensions), read with the context's type code, dimension
 // vector, drawing scale and page origin, which `in` keeps for the later
