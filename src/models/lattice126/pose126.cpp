@@ -2,6 +2,7 @@
 // page tables the drawers and clearance tests read, and the lift values
 // derived from them (tip height, load radius, top of the hook's range).
 #include "models/lattice126/model126.h"
+#include "models/kept_setup.h"
 #include "models/lattice_chains.h"
 
 #include "geometry/angles.h"
@@ -16,7 +17,7 @@
 namespace veltrano {
 
 Status PoseModel126(CraneTypeContext& c) {
-    if (Status built = BuildModel126(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel126); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

@@ -2,6 +2,7 @@
 // page tables the drawers and clearance tests read, and the lift values
 // derived from them (tip height, load radius, top of the hook's range).
 #include "models/lattice127/model127.h"
+#include "models/kept_setup.h"
 
 #include "cranedata/dimension_patches.h"
 #include "geometry/crane_frames.h"
@@ -13,7 +14,7 @@
 namespace veltrano {
 
 Status PoseModel127(CraneTypeContext& c) {
-    if (Status built = BuildModel127(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel127); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

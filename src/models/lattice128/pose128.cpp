@@ -2,6 +2,7 @@
 // page tables the drawers and clearance tests read, and the lift values
 // derived from them (tip height, load radius, top of the hook's range).
 #include "models/lattice128/model128.h"
+#include "models/kept_setup.h"
 
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
@@ -13,7 +14,7 @@
 namespace veltrano {
 
 Status PoseModel128(CraneTypeContext& c) {
-    if (Status built = BuildModel128(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel128); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

@@ -3,6 +3,7 @@
 // tables the drawers and clearance tests read, and the lift values derived
 // from them (tip height, load radius, top of the hook's range).
 #include "models/lattice130/model130.h"
+#include "models/kept_setup.h"
 
 #include "cranedata/dimension_patches.h"
 #include "geometry/crane_frames.h"
@@ -14,7 +15,7 @@
 namespace veltrano {
 
 Status PoseModel130(CraneTypeContext& c) {
-    if (Status built = BuildModel130(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel130); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

@@ -3,6 +3,7 @@
 // tables the drawers and clearance tests read, and the lift values derived
 // from them (tip height, load radius, top of the hook's range).
 #include "models/lattice131/model131.h"
+#include "models/kept_setup.h"
 
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
@@ -14,7 +15,7 @@
 namespace veltrano {
 
 Status PoseModel131(CraneTypeContext& c) {
-    if (Status built = BuildModel131(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel131); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
