@@ -12,6 +12,8 @@ struct KeptSetUpRecord {
     // may hold anything else (a failed set-up, another type posed).
     bool Valid = false;
     std::int16_t CraneTypeCode = 0; // the type whose set-up wrote the model
+    // How often the set-up has run through the keeper on this model state.
+    std::uint64_t SetUpRuns = 0;
     // The bits of every input the set-up read, as the set-up left them (it
     // writes its overrides into the dimension vector and the lift values).
     std::vector<std::uint32_t> Inputs;

@@ -103,9 +103,13 @@ void AddLift(Bits& b, const CraneLiftValues& l) {
 // Everything of the context a set-up may read but the angles of the pose (the
 // carrier, swing and boom angles) and what the kinematics writes into the
 // pose (load radius, tip height, top of the hook's range).
-void InputsOf(const CraneTypeContext& c, std::vector<std::uint32_t>& out) {
+void InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp,
+              std::vector<std::uint32_t>& out) {
     Bits b(out);
     b.Add(c.CraneTypeCode);
+    const auto procedure = reinterpret_cast<std::uintptr_t>(setUp);
+    b.Add(static_cast<std::int32_t>(procedure));
+    b.Add(static_cast<std::int32_t>(static_cast<std::uint64_t>(procedure) >> 32));
     b.Add(c.DrawingScale);
     b.Add(c.Origin.x);
     b.Add(c.Origin.y);
@@ -136,7 +140,7 @@ bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
 
 // Whether the model state holds what the set-up wrote for the inputs of this
 // context; leaves this pose's inputs in the record's Asked.
-bool Kept(const CraneTypeContext& c) {
+bool Kept(const CraneTypeContext& c, CraneModelProcedure setUp) {
     KeptSetUpRecord& r = c.Model->KeptSetUp;
     if (!r.Valid || r.CraneTypeCode != c.CraneTypeCode || !c.Model->GeometryValid) return false;
     // A pose angle that is not a number is the set-up's to refuse.
@@ -145,14 +149,14 @@ bool Kept(const CraneTypeContext& c) {
         !std::isfinite(p.BoomAngle))
         return false;
     if (!SameBits(r.ScaledDimensions, c.Model->ScaledDimensions)) return false;
-    InputsOf(c, r.Asked);
+    InputsOf(c, setUp, r.Asked);
     return r.Asked == r.Inputs;
 }
 
-void Record(const CraneTypeContext& c) {
+void Record(const CraneTypeContext& c, CraneModelProcedure setUp) {
     const CraneModelState& m = *c.Model;
     KeptSetUpRecord& r = c.Model->KeptSetUp;
-    InputsOf(c, r.Inputs);
+    InputsOf(c, setUp, r.Inputs);
     r.ScaledDimensions.assign(m.ScaledDimensions.begin(), m.ScaledDimensions.end());
     r.HasCarrier = m.HasCarrier;
     r.HookBlockBoxShown = m.HookBlockBoxShown;
@@ -198,13 +202,14 @@ void TurnToPose(CraneTypeContext& c, KeptSetUpTurn turn) {
 
 Status SetUpUnlessKept(CraneTypeContext& c, CraneModelProcedure setUp, KeptSetUpTurn turn) {
     if (!c.Pose || !c.Lift || !c.Model || !c.DimensionVector) return setUp(c);
-    if (Kept(c)) {
+    if (Kept(c, setUp)) {
         TurnToPose(c, turn);
         return Status{};
     }
     c.Model->KeptSetUp.Valid = false;
+    ++c.Model->KeptSetUp.SetUpRuns;
     Status s = setUp(c);
-    if (s.ok()) Record(c);
+    if (s.ok()) Record(c, setUp);
     return s;
 }
 

@@ -3,14 +3,26 @@
 // model state posed once with the same inputs gives, bit for bit, and a
 // changed dimension, length, scale, origin or configuration value is set up
 // again.
+#include "collision/swing/tele_carrier.h"
 #include "models/crane126_fixture.h"
 #include "models/crane127_fixture.h"
 #include "models/crane128_fixture.h"
 #include "models/crane129_fixture.h"
 #include "models/crane130_fixture.h"
 #include "models/crane131_fixture.h"
+#include "models/crane136_fixture.h"
+#include "models/crane139_fixture.h"
+#include "models/crane140_fixture.h"
+#include "models/crane141_fixture.h"
 #include "models/crane221_fixture.h"
+#include "models/crane223_fixture.h"
+#include "models/crane224_fixture.h"
+#include "models/crane226_fixture.h"
+#include "models/crane229_fixture.h"
 #include "models/kept_setup.h"
+#include "scene/recording_target.h"
+#include "settings/preferences_state.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +30,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -99,6 +112,7 @@ std::string FirstDifference(const CraneModelState& a, const CraneModelState& b) 
     VELTRANO_SAME(LatticeScalars.RingInnerRadius)
     VELTRANO_SAME(LatticeScalars.DrumRadius)
     VELTRANO_SAME(LatticeScalars.DrumHalfWidth)
+    VELTRANO_SAME(Telescopic)
     VELTRANO_SAME(Telescoping)
     VELTRANO_SAME(JibKindCode)
     VELTRANO_SAME(GeometryValid)
@@ -109,6 +123,19 @@ std::string FirstDifference(const CraneModelState& a, const CraneModelState& b) 
     VELTRANO_SAME(HookRadius)
 #undef VELTRANO_SAME
     return {};
+}
+
+// Whether two targets hold the same primitives, bit for bit.
+bool SameDrawing(const RecordingTarget& a, const RecordingTarget& b) {
+    if (a.primitives.size() != b.primitives.size()) return false;
+    for (std::size_t i = 0; i < a.primitives.size(); ++i) {
+        const RecordedPrimitive& p = a.primitives[i];
+        const RecordedPrimitive& q = b.primitives[i];
+        if (p.kind != q.kind || p.xs != q.xs || p.ys != q.ys || p.colour != q.colour ||
+            p.width != q.width || p.filled != q.filled || p.radius != q.radius)
+            return false;
+    }
+    return true;
 }
 
 struct Inputs {
@@ -128,8 +155,10 @@ using MakeCrane = std::function<CranePtr()>;
 
 // Poses `kept` as it stands and a fresh crane of the same inputs once, and
 // expects the same crane, pose and lift values of both.
-void ExpectPosedAsFresh(test::CraneFixture& kept, const MakeCrane& make, const std::string& step) {
+void ExpectPosedAsFresh(test::CraneFixture& kept, const MakeCrane& make, const std::string& step,
+                        std::optional<bool> setUpKept = {}) {
     SCOPED_TRACE(step);
+    const std::uint64_t runsBefore = kept.model.KeptSetUp.SetUpRuns;
     const Inputs in = InputsOf(kept);
     auto fresh = make();
     fresh->dims = in.dims;
@@ -141,10 +170,26 @@ void ExpectPosedAsFresh(test::CraneFixture& kept, const MakeCrane& make, const s
     const Status b = ComputeCraneGeometry(fresh->ctx);
     ASSERT_EQ(a.ok(), b.ok());
     ASSERT_TRUE(a.ok());
-    EXPECT_EQ(FirstDifference(kept.model, fresh->model), "");
+    if (setUpKept) {
+        EXPECT_EQ(kept.model.KeptSetUp.SetUpRuns == runsBefore, *setUpKept);
+    }
     EXPECT_TRUE(SameBits(kept.pose, fresh->pose));
     EXPECT_TRUE(kept.lift == fresh->lift);
     EXPECT_EQ(kept.dims, fresh->dims);
+    // Drawn alike, and whatever a drawer writes into the model stays out of
+    // the next pose.
+    for (std::int16_t view : {1, 0}) {
+        kept.ctx.ViewMode = fresh->ctx.ViewMode = view;
+        RecordingTarget drawnKept, drawnFresh;
+        const Status drawn = DrawCraneByType(kept.ctx, drawnKept, false);
+        ASSERT_TRUE(drawn) << drawn.error().description;
+        ASSERT_TRUE(DrawCraneByType(fresh->ctx, drawnFresh, false));
+        EXPECT_FALSE(drawnKept.primitives.empty());
+        EXPECT_TRUE(SameDrawing(drawnKept, drawnFresh)) << "view " << view;
+    }
+    kept.ctx.ViewMode = 1;
+    // The drawers write the hoist point; both have been drawn alike now.
+    EXPECT_EQ(FirstDifference(kept.model, fresh->model), "");
 }
 
 struct TypeRow {
@@ -173,6 +218,11 @@ const std::vector<TypeRow>& TypeRows() {
         {126, Maker<test::Crane126>(), 6}, {127, Maker<test::Crane127>(), 6},
         {128, Maker<test::Crane128>(), 6}, {129, Maker<test::Crane129>(), 6},
         {130, Maker<test::Crane130>(), 6}, {131, Maker<test::Crane131>(), 6},
+        {136, Maker<test::Crane136>(), 6}, {139, Maker<test::Crane139>(), 6},
+        {140, Maker<test::Crane140>(), 6}, {141, Maker<test::Crane141>(), 6},
+        {221, Maker<test::Crane221>(), 6}, {223, Maker<test::Crane223>(), 6},
+        {224, Maker<test::Crane224>(), 6}, {225, Maker<test::Crane225>(), 6},
+        {226, Maker<test::Crane226>(), 6}, {229, Maker<test::Crane229>(), 6},
     };
     return rows;
 }
@@ -184,31 +234,34 @@ void Swing(test::CraneFixture& c, float carrier, float swing, float boom) {
 }
 
 TEST(KeptSetUp, PoseAfterOtherCranesIsTheFreshPose) {
+    test::TestEnv env;
+    InstallSwingDrawers();           // the carriers' parts are drawn by the swing drawers
+    prefs().HideLatticeLines = true; // the lacing is drawn alike from the same points
     for (const TypeRow& row : TypeRows()) {
         SCOPED_TRACE(row.type);
         auto c = row.make();
         test::CraneFixture& k = *c;
         const float boomLength = k.lift.BoomLength;
         Swing(k, 0.0f, 180.0f, 60.0f);
-        ExpectPosedAsFresh(k, row.make, "A");
+        ExpectPosedAsFresh(k, row.make, "A", false);
         Swing(k, 35.0f, 250.0f, 45.0f);
-        ExpectPosedAsFresh(k, row.make, "A swung");
+        ExpectPosedAsFresh(k, row.make, "A swung", true);
         Swing(k, 90.0f, 10.0f, 89.0f); // above the greatest boom angle of most
-        ExpectPosedAsFresh(k, row.make, "A swung past the limit");
+        ExpectPosedAsFresh(k, row.make, "A swung past the limit", true);
         k.lift.BoomLength = boomLength + 20.0f;
         Swing(k, 10.0f, 120.0f, 70.0f);
-        ExpectPosedAsFresh(k, row.make, "B longer boom");
+        ExpectPosedAsFresh(k, row.make, "B longer boom", false);
         k.lift.BoomLength = boomLength;
         Swing(k, -20.0f, 300.0f, 30.0f);
-        ExpectPosedAsFresh(k, row.make, "A again");
+        ExpectPosedAsFresh(k, row.make, "A again", false);
         k.Entry(row.entry) += 0.75f;
         Swing(k, 0.0f, 180.0f, 55.0f);
-        ExpectPosedAsFresh(k, row.make, "C moved entry");
+        ExpectPosedAsFresh(k, row.make, "C moved entry", false);
         k.Entry(row.entry) -= 0.75f;
         Swing(k, 45.0f, 90.0f, 65.0f);
-        ExpectPosedAsFresh(k, row.make, "A once more");
+        ExpectPosedAsFresh(k, row.make, "A once more", false);
         Swing(k, 45.0f, 95.0f, 5.0f); // below the least boom angle
-        ExpectPosedAsFresh(k, row.make, "A swung below the limit");
+        ExpectPosedAsFresh(k, row.make, "A swung below the limit", true);
     }
 }
 

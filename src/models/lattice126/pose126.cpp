@@ -2,7 +2,6 @@
 // page tables the drawers and clearance tests read, and the lift values
 // derived from them (tip height, load radius, top of the hook's range).
 #include "models/lattice126/model126.h"
-#include "models/kept_setup.h"
 #include "models/lattice_chains.h"
 
 #include "geometry/angles.h"
@@ -10,6 +9,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/kept_setup.h"
 #include "scene/hoist_rules.h"
 
 #include <cmath>

@@ -3,13 +3,13 @@
 // tables the drawers and clearance tests read, and the lift values derived
 // from them (tip height, load radius, top of the hook's range).
 #include "models/lattice129/model129.h"
-#include "models/kept_setup.h"
 
 #include "cranedata/dimension_patches.h"
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/kept_setup.h"
 #include "models/lattice129/dims129.h"
 #include "models/lattice_chains.h"
 

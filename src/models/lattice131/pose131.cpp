@@ -3,12 +3,12 @@
 // tables the drawers and clearance tests read, and the lift values derived
 // from them (tip height, load radius, top of the hook's range).
 #include "models/lattice131/model131.h"
-#include "models/kept_setup.h"
 
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/kept_setup.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_slew_deck.h"
 
