@@ -101,9 +101,10 @@ void AddLift(Bits& b, const CraneLiftValues& l) {
 }
 
 // Everything of the context a set-up may read but the angles of the pose (the
-// carrier, swing and boom angles) and what the kinematics writes into the
-// pose (load radius, tip height, top of the hook's range).
-void InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp,
+// carrier, swing and boom angles; the carrier's heading is kept for a crane
+// on a carrier) and what the kinematics writes into the pose (load radius,
+// tip height, top of the hook's range).
+void InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
               std::vector<std::uint32_t>& out) {
     Bits b(out);
     b.Add(c.CraneTypeCode);
@@ -127,6 +128,9 @@ void InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp,
     b.Add(p.CranePositionY);
     b.Add(p.CranePositionZ);
     b.Add(p.TrolleyDistance);
+    // A carrier's set-up puts the outrigger beams on the page by the
+    // carrier's heading, so a turned carrier is set up again.
+    if (carrier) b.Add(p.CarrierAngle);
     AddLift(b, *c.Lift);
     const std::vector<float>& dv = *c.DimensionVector;
     b.Add(static_cast<std::int32_t>(dv.size()));
@@ -149,14 +153,15 @@ bool Kept(const CraneTypeContext& c, CraneModelProcedure setUp) {
         !std::isfinite(p.BoomAngle))
         return false;
     if (!SameBits(r.ScaledDimensions, c.Model->ScaledDimensions)) return false;
-    InputsOf(c, setUp, r.Asked);
+    InputsOf(c, setUp, r.HasCarrier, r.Asked);
     return r.Asked == r.Inputs;
 }
 
 void Record(const CraneTypeContext& c, CraneModelProcedure setUp) {
     const CraneModelState& m = *c.Model;
     KeptSetUpRecord& r = c.Model->KeptSetUp;
-    InputsOf(c, setUp, r.Inputs);
+    InputsOf(c, setUp, m.HasCarrier, r.Inputs);
+    r.Asked.reserve(r.Inputs.size());
     r.ScaledDimensions.assign(m.ScaledDimensions.begin(), m.ScaledDimensions.end());
     r.HasCarrier = m.HasCarrier;
     r.HookBlockBoxShown = m.HookBlockBoxShown;

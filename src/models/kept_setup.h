@@ -3,7 +3,9 @@
 // (its dimensions, lengths, configuration values, scale and page origin) and
 // only a few angles of the pose, which it turns into the carrier, swing and
 // boom matrices; a pose that changes nothing but those angles keeps every
-// other value the set-up wrote and turns the three matrices alone.
+// other value the set-up wrote and turns the three matrices alone. A carrier's
+// set-up also puts its outrigger beams on the page by the carrier's heading:
+// for a crane on a carrier only the swing and boom angles may change.
 #include "scene/crane_type_registry.h"
 
 namespace veltrano {

@@ -44,7 +44,8 @@ template <class T> bool SameBits(const T& a, const T& b) {
 
 // Every table of the model state the drawers, the scene and the clearance
 // tests read, compared bit for bit; names the first that differs.
-std::string FirstDifference(const CraneModelState& a, const CraneModelState& b) {
+// `drawn`: the hoist point the drawers write is compared too.
+std::string FirstDifference(const CraneModelState& a, const CraneModelState& b, bool drawn = true) {
     if (a.ScaledDimensions.size() != b.ScaledDimensions.size() ||
         std::memcmp(a.ScaledDimensions.data(), b.ScaledDimensions.data(),
                     a.ScaledDimensions.size() * sizeof(float)) != 0)
@@ -116,6 +117,7 @@ std::string FirstDifference(const CraneModelState& a, const CraneModelState& b) 
     VELTRANO_SAME(Telescoping)
     VELTRANO_SAME(JibKindCode)
     VELTRANO_SAME(GeometryValid)
+    if (!drawn) return {};
     VELTRANO_SAME(HoistPoint)
     VELTRANO_SAME(HoistLinePoint)
     VELTRANO_SAME(HoistSheaveOffset)
@@ -170,6 +172,8 @@ void ExpectPosedAsFresh(test::CraneFixture& kept, const MakeCrane& make, const s
     const Status b = ComputeCraneGeometry(fresh->ctx);
     ASSERT_EQ(a.ok(), b.ok());
     ASSERT_TRUE(a.ok());
+    // Before anything is drawn: what the clearance tests read.
+    EXPECT_EQ(FirstDifference(kept.model, fresh->model, false), "");
     if (setUpKept) {
         EXPECT_EQ(kept.model.KeptSetUp.SetUpRuns == runsBefore, *setUpKept);
     }
@@ -195,7 +199,8 @@ void ExpectPosedAsFresh(test::CraneFixture& kept, const MakeCrane& make, const s
 struct TypeRow {
     std::int16_t type;
     MakeCrane make;
-    int entry; // a dimension entry whose change moves a part
+    int entry;    // a dimension entry whose change moves a part
+    bool carrier; // on a carrier: a turned carrier is set up again
 };
 
 // A crane built in zeroed memory, so that the padding inside its tables
@@ -215,14 +220,14 @@ template <class Crane> MakeCrane Maker() {
 
 const std::vector<TypeRow>& TypeRows() {
     static const std::vector<TypeRow> rows = {
-        {126, Maker<test::Crane126>(), 6}, {127, Maker<test::Crane127>(), 6},
-        {128, Maker<test::Crane128>(), 6}, {129, Maker<test::Crane129>(), 6},
-        {130, Maker<test::Crane130>(), 6}, {131, Maker<test::Crane131>(), 6},
-        {136, Maker<test::Crane136>(), 6}, {139, Maker<test::Crane139>(), 6},
-        {140, Maker<test::Crane140>(), 6}, {141, Maker<test::Crane141>(), 6},
-        {221, Maker<test::Crane221>(), 6}, {223, Maker<test::Crane223>(), 6},
-        {224, Maker<test::Crane224>(), 6}, {225, Maker<test::Crane225>(), 6},
-        {226, Maker<test::Crane226>(), 6}, {229, Maker<test::Crane229>(), 6},
+        {126, Maker<test::Crane126>(), 6, false}, {127, Maker<test::Crane127>(), 6, false},
+        {128, Maker<test::Crane128>(), 6, false}, {129, Maker<test::Crane129>(), 6, false},
+        {130, Maker<test::Crane130>(), 6, false}, {131, Maker<test::Crane131>(), 6, false},
+        {136, Maker<test::Crane136>(), 6, true},  {139, Maker<test::Crane139>(), 6, true},
+        {140, Maker<test::Crane140>(), 6, true},  {141, Maker<test::Crane141>(), 6, true},
+        {221, Maker<test::Crane221>(), 6, true},  {223, Maker<test::Crane223>(), 6, true},
+        {224, Maker<test::Crane224>(), 6, true},  {225, Maker<test::Crane225>(), 6, true},
+        {226, Maker<test::Crane226>(), 6, false}, {229, Maker<test::Crane229>(), 6, false},
     };
     return rows;
 }
@@ -244,9 +249,12 @@ TEST(KeptSetUp, PoseAfterOtherCranesIsTheFreshPose) {
         const float boomLength = k.lift.BoomLength;
         Swing(k, 0.0f, 180.0f, 60.0f);
         ExpectPosedAsFresh(k, row.make, "A", false);
-        Swing(k, 35.0f, 250.0f, 45.0f);
+        Swing(k, 0.0f, 250.0f, 45.0f);
         ExpectPosedAsFresh(k, row.make, "A swung", true);
-        Swing(k, 90.0f, 10.0f, 89.0f); // above the greatest boom angle of most
+        // A carrier's beams stand on the page by its heading.
+        Swing(k, 35.0f, 250.0f, 45.0f);
+        ExpectPosedAsFresh(k, row.make, "A turned", !row.carrier);
+        Swing(k, 35.0f, 10.0f, 89.0f); // above the greatest boom angle of most
         ExpectPosedAsFresh(k, row.make, "A swung past the limit", true);
         k.lift.BoomLength = boomLength + 20.0f;
         Swing(k, 10.0f, 120.0f, 70.0f);
