@@ -17,41 +17,61 @@ static_assert(sizeof(ConfigurationValues) == 120, "ConfigurationValues changed: 
 static_assert(sizeof(CranePose) == 40, "CranePose changed: update InputsOf");
 static_assert(sizeof(CraneTypeContext) == 112, "CraneTypeContext changed: update InputsOf");
 
+// Writes the bits of the inputs one word after another into a buffer that
+// only grows, so that a pose neither allocates nor clears it.
 class Bits {
 public:
-    explicit Bits(std::vector<std::uint32_t>& out) : out_(out) { out_.clear(); }
-    void Add(float v) { out_.push_back(std::bit_cast<std::uint32_t>(v)); }
+    explicit Bits(std::vector<std::uint32_t>& out) : out_(out) {
+        if (out_.size() < 256) out_.resize(256);
+    }
+    void Add(float v) { Word(std::bit_cast<std::uint32_t>(v)); }
     void Add(double v) {
         const auto b = std::bit_cast<std::uint64_t>(v);
-        out_.push_back(static_cast<std::uint32_t>(b));
-        out_.push_back(static_cast<std::uint32_t>(b >> 32));
+        Word(static_cast<std::uint32_t>(b));
+        Word(static_cast<std::uint32_t>(b >> 32));
     }
-    void Add(std::int16_t v) { out_.push_back(static_cast<std::uint16_t>(v)); }
-    void Add(std::int32_t v) { out_.push_back(static_cast<std::uint32_t>(v)); }
-    void Add(bool v) { out_.push_back(v ? 1u : 0u); }
+    void Add(std::int16_t v) { Word(static_cast<std::uint16_t>(v)); }
+    void Add(std::int32_t v) { Word(static_cast<std::uint32_t>(v)); }
+    void Add(bool v) { Word(v ? 1u : 0u); }
     void Add(const std::string& s) {
-        out_.push_back(static_cast<std::uint32_t>(s.size()));
-        std::uint32_t word = 0;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            word |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[i])) << (8 * (i % 4));
-            if (i % 4 == 3 || i + 1 == s.size()) {
-                out_.push_back(word);
-                word = 0;
-            }
-        }
+        Word(static_cast<std::uint32_t>(s.size()));
+        Bytes(s.data(), s.size());
     }
     void Add(const std::vector<std::string>* files) {
         if (!files) {
-            out_.push_back(0xffffffffu);
+            Word(0xffffffffu);
             return;
         }
-        out_.push_back(static_cast<std::uint32_t>(files->size()));
+        Word(static_cast<std::uint32_t>(files->size()));
         for (const std::string& f : *files)
             Add(f);
     }
+    void Add(const std::vector<float>& values) {
+        Word(static_cast<std::uint32_t>(values.size()));
+        Bytes(values.data(), values.size() * sizeof(float));
+    }
+    std::size_t Count() const { return n_; }
 
 private:
+    void Room(std::size_t words) {
+        if (n_ + words > out_.size()) out_.resize(2 * (n_ + words));
+    }
+    void Word(std::uint32_t w) {
+        Room(1);
+        out_[n_++] = w;
+    }
+    // Whole words; the last one's unused bytes are zero.
+    void Bytes(const void* data, std::size_t size) {
+        const std::size_t words = (size + 3) / 4;
+        if (words == 0) return;
+        Room(words);
+        out_[n_ + words - 1] = 0;
+        std::memcpy(&out_[n_], data, size);
+        n_ += words;
+    }
+
     std::vector<std::uint32_t>& out_;
+    std::size_t n_ = 0;
 };
 
 void AddConfiguration(Bits& b, const ConfigurationValues& v) {
@@ -104,8 +124,8 @@ void AddLift(Bits& b, const CraneLiftValues& l) {
 // carrier, swing and boom angles; the carrier's heading is kept for a crane
 // on a carrier) and what the kinematics writes into the pose (load radius,
 // tip height, top of the hook's range).
-void InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
-              std::vector<std::uint32_t>& out) {
+std::size_t InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
+                     std::vector<std::uint32_t>& out) {
     Bits b(out);
     b.Add(c.CraneTypeCode);
     const auto procedure = reinterpret_cast<std::uintptr_t>(setUp);
@@ -132,10 +152,8 @@ void InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier
     // carrier's heading, so a turned carrier is set up again.
     if (carrier) b.Add(p.CarrierAngle);
     AddLift(b, *c.Lift);
-    const std::vector<float>& dv = *c.DimensionVector;
-    b.Add(static_cast<std::int32_t>(dv.size()));
-    for (float x : dv)
-        b.Add(x);
+    b.Add(*c.DimensionVector);
+    return b.Count();
 }
 
 bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
@@ -143,7 +161,7 @@ bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
 }
 
 // Whether the model state holds what the set-up wrote for the inputs of this
-// context; leaves this pose's inputs in the record's Asked.
+// context.
 bool Kept(const CraneTypeContext& c, CraneModelProcedure setUp) {
     KeptSetUpRecord& r = c.Model->KeptSetUp;
     if (!r.Valid || r.CraneTypeCode != c.CraneTypeCode || !c.Model->GeometryValid) return false;
@@ -153,15 +171,16 @@ bool Kept(const CraneTypeContext& c, CraneModelProcedure setUp) {
         !std::isfinite(p.BoomAngle))
         return false;
     if (!SameBits(r.ScaledDimensions, c.Model->ScaledDimensions)) return false;
-    InputsOf(c, setUp, r.HasCarrier, r.Asked);
-    return r.Asked == r.Inputs;
+    const std::size_t n = InputsOf(c, setUp, r.HasCarrier, r.Asked);
+    return n == r.Inputs.size() &&
+           std::memcmp(r.Asked.data(), r.Inputs.data(), n * sizeof(std::uint32_t)) == 0;
 }
 
 void Record(const CraneTypeContext& c, CraneModelProcedure setUp) {
     const CraneModelState& m = *c.Model;
     KeptSetUpRecord& r = c.Model->KeptSetUp;
-    InputsOf(c, setUp, m.HasCarrier, r.Inputs);
-    r.Asked.reserve(r.Inputs.size());
+    const std::size_t n = InputsOf(c, setUp, m.HasCarrier, r.Asked);
+    r.Inputs.assign(r.Asked.begin(), r.Asked.begin() + static_cast<std::ptrdiff_t>(n));
     r.ScaledDimensions.assign(m.ScaledDimensions.begin(), m.ScaledDimensions.end());
     r.HasCarrier = m.HasCarrier;
     r.HookBlockBoxShown = m.HookBlockBoxShown;
