@@ -2,6 +2,7 @@
 
 #include "geometry/crane_frames.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -12,18 +13,15 @@ namespace veltrano {
 namespace {
 
 // A field added to one of these must be added to the inputs below as well.
-static_assert(sizeof(CraneLiftValues) == 272, "CraneLiftValues changed: update InputsOf");
-static_assert(sizeof(ConfigurationValues) == 120, "ConfigurationValues changed: update InputsOf");
-static_assert(sizeof(CranePose) == 40, "CranePose changed: update InputsOf");
-static_assert(sizeof(CraneTypeContext) == 112, "CraneTypeContext changed: update InputsOf");
+static_assert(sizeof(CraneLiftValues) == 272, "CraneLiftValues changed: update the inputs");
+static_assert(sizeof(ConfigurationValues) == 120, "ConfigurationValues changed: update the inputs");
+static_assert(sizeof(CranePose) == 40, "CranePose changed: update the inputs");
+static_assert(sizeof(CraneTypeContext) == 112, "CraneTypeContext changed: update the inputs");
 
-// Writes the bits of the inputs one word after another into a buffer that
-// only grows, so that a pose neither allocates nor clears it.
-class Bits {
+// The inputs of fixed size, one word after another: the same fields in the
+// same order every pose, so two poses' words compare whole.
+class FixedWords {
 public:
-    explicit Bits(std::vector<std::uint32_t>& out) : out_(out) {
-        if (out_.size() < 256) out_.resize(256);
-    }
     void Add(float v) { Word(std::bit_cast<std::uint32_t>(v)); }
     void Add(double v) {
         const auto b = std::bit_cast<std::uint64_t>(v);
@@ -33,48 +31,17 @@ public:
     void Add(std::int16_t v) { Word(static_cast<std::uint16_t>(v)); }
     void Add(std::int32_t v) { Word(static_cast<std::uint32_t>(v)); }
     void Add(bool v) { Word(v ? 1u : 0u); }
-    void Add(const std::string& s) {
-        Word(static_cast<std::uint32_t>(s.size()));
-        Bytes(s.data(), s.size());
-    }
-    void Add(const std::vector<std::string>* files) {
-        if (!files) {
-            Word(0xffffffffu);
-            return;
-        }
-        Word(static_cast<std::uint32_t>(files->size()));
-        for (const std::string& f : *files)
-            Add(f);
-    }
-    void Add(const std::vector<float>& values) {
-        Word(static_cast<std::uint32_t>(values.size()));
-        Bytes(values.data(), values.size() * sizeof(float));
-    }
-    std::size_t Count() const { return n_; }
+    const std::uint32_t* data() const { return words_.data(); }
+    std::size_t size() const { return n_; }
 
 private:
-    void Room(std::size_t words) {
-        if (n_ + words > out_.size()) out_.resize(2 * (n_ + words));
-    }
-    void Word(std::uint32_t w) {
-        Room(1);
-        out_[n_++] = w;
-    }
-    // Whole words; the last one's unused bytes are zero.
-    void Bytes(const void* data, std::size_t size) {
-        const std::size_t words = (size + 3) / 4;
-        if (words == 0) return;
-        Room(words);
-        out_[n_ + words - 1] = 0;
-        std::memcpy(&out_[n_], data, size);
-        n_ += words;
-    }
-
-    std::vector<std::uint32_t>& out_;
+    void Word(std::uint32_t w) { words_[n_++] = w; }
+    // Room for every field below (about 80 words).
+    std::array<std::uint32_t, 128> words_{};
     std::size_t n_ = 0;
 };
 
-void AddConfiguration(Bits& b, const ConfigurationValues& v) {
+void AddConfiguration(FixedWords& b, const ConfigurationValues& v) {
     for (float x : {v.A, v.B, v.C, v.D, v.E, v.F, v.G, v.H, v.I, v.J, v.K})
         b.Add(x);
     b.Add(v.L);
@@ -97,7 +64,7 @@ void AddConfiguration(Bits& b, const ConfigurationValues& v) {
     b.Add(v.l);
 }
 
-void AddLift(Bits& b, const CraneLiftValues& l) {
+void AddLift(FixedWords& b, const CraneLiftValues& l) {
     for (float x : {l.BoomLength, l.FixedJibLength, l.FixedJibOffset, l.LuffingJibLength,
                     l.BoomAngleMin, l.BoomAngleMax})
         b.Add(x);
@@ -113,24 +80,21 @@ void AddLift(Bits& b, const CraneLiftValues& l) {
     for (std::int16_t p : l.SectionPercents)
         b.Add(p);
     b.Add(l.LuffingOffset);
-    b.Add(l.CraneFileName);
-    b.Add(l.WorkingArea);
     AddConfiguration(b, l.Configuration);
     for (float x : {l.TowerLength, l.CounterweightRadiusW, l.CounterweightRadiusY, l.TipOffset})
         b.Add(x);
 }
 
-// Everything of the context a set-up may read but the angles of the pose (the
-// carrier, swing and boom angles; the carrier's heading is kept for a crane
-// on a carrier) and what the kinematics writes into the pose (load radius,
-// tip height, top of the hook's range).
-std::size_t InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
-                     std::vector<std::uint32_t>& out) {
-    Bits b(out);
+// Everything of fixed size in the context a set-up may read but the angles of
+// the pose (the carrier, swing and boom angles; the carrier's heading is kept
+// for a crane on a carrier) and what the kinematics writes into the pose
+// (load radius, tip height, top of the hook's range).
+void FixedInputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
+                   FixedWords& b) {
     b.Add(c.CraneTypeCode);
-    const auto procedure = reinterpret_cast<std::uintptr_t>(setUp);
+    const auto procedure = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(setUp));
     b.Add(static_cast<std::int32_t>(procedure));
-    b.Add(static_cast<std::int32_t>(static_cast<std::uint64_t>(procedure) >> 32));
+    b.Add(static_cast<std::int32_t>(procedure >> 32));
     b.Add(c.DrawingScale);
     b.Add(c.Origin.x);
     b.Add(c.Origin.y);
@@ -140,9 +104,6 @@ std::size_t InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool 
     b.Add(c.LatticeCraneColor);
     b.Add(c.TelescopicCraneColor);
     b.Add(c.LineWidthFactor);
-    b.Add(c.StrutlessGuyingFiles);
-    b.Add(c.CappedPendantFiles);
-    b.Add(c.HeavyDutyJibFiles);
     const CranePose& p = *c.Pose;
     b.Add(p.CranePositionX);
     b.Add(p.CranePositionY);
@@ -152,8 +113,76 @@ std::size_t InputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool 
     // carrier's heading, so a turned carrier is set up again.
     if (carrier) b.Add(p.CarrierAngle);
     AddLift(b, *c.Lift);
-    b.Add(*c.DimensionVector);
-    return b.Count();
+}
+
+// The inputs of varying size, after the fixed ones: the file names, the
+// configuration file lists and the dimension vector, each as its length and
+// its bytes in whole words.
+void AppendBytes(std::vector<std::uint32_t>& out, const void* data, std::size_t size) {
+    out.push_back(static_cast<std::uint32_t>(size));
+    const std::size_t at = out.size();
+    out.resize(at + (size + 3) / 4, 0u);
+    if (size) std::memcpy(&out[at], data, size);
+}
+
+void AppendList(std::vector<std::uint32_t>& out, const std::vector<std::string>* files) {
+    out.push_back(files ? static_cast<std::uint32_t>(files->size()) : 0xffffffffu);
+    if (files)
+        for (const std::string& f : *files)
+            AppendBytes(out, f.data(), f.size());
+}
+
+// Whether the bytes stand at `at` of the kept words, moving `at` past them.
+bool SameBytes(const std::vector<std::uint32_t>& in, std::size_t& at, const void* data,
+               std::size_t size) {
+    const std::size_t words = (size + 3) / 4;
+    if (at + 1 + words > in.size() || in[at] != size) return false;
+    if (size && std::memcmp(&in[at + 1], data, size) != 0) return false;
+    at += 1 + words;
+    return true;
+}
+
+bool SameList(const std::vector<std::uint32_t>& in, std::size_t& at,
+              const std::vector<std::string>* files) {
+    if (at >= in.size()) return false;
+    const std::uint32_t count = files ? static_cast<std::uint32_t>(files->size()) : 0xffffffffu;
+    if (in[at++] != count) return false;
+    if (files)
+        for (const std::string& f : *files)
+            if (!SameBytes(in, at, f.data(), f.size())) return false;
+    return true;
+}
+
+void RecordInputs(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
+                  std::vector<std::uint32_t>& out) {
+    FixedWords fixed;
+    FixedInputsOf(c, setUp, carrier, fixed);
+    out.assign(fixed.data(), fixed.data() + fixed.size());
+    const CraneLiftValues& l = *c.Lift;
+    AppendBytes(out, l.CraneFileName.data(), l.CraneFileName.size());
+    AppendBytes(out, l.WorkingArea.data(), l.WorkingArea.size());
+    AppendList(out, c.StrutlessGuyingFiles);
+    AppendList(out, c.CappedPendantFiles);
+    AppendList(out, c.HeavyDutyJibFiles);
+    const std::vector<float>& dv = *c.DimensionVector;
+    AppendBytes(out, dv.data(), dv.size() * sizeof(float));
+}
+
+bool SameInputs(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
+                const std::vector<std::uint32_t>& in) {
+    FixedWords fixed;
+    FixedInputsOf(c, setUp, carrier, fixed);
+    const std::size_t n = fixed.size();
+    if (in.size() < n || std::memcmp(in.data(), fixed.data(), n * sizeof(std::uint32_t)) != 0)
+        return false;
+    std::size_t at = n;
+    const CraneLiftValues& l = *c.Lift;
+    const std::vector<float>& dv = *c.DimensionVector;
+    return SameBytes(in, at, l.CraneFileName.data(), l.CraneFileName.size()) &&
+           SameBytes(in, at, l.WorkingArea.data(), l.WorkingArea.size()) &&
+           SameList(in, at, c.StrutlessGuyingFiles) && SameList(in, at, c.CappedPendantFiles) &&
+           SameList(in, at, c.HeavyDutyJibFiles) &&
+           SameBytes(in, at, dv.data(), dv.size() * sizeof(float)) && at == in.size();
 }
 
 bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
@@ -171,16 +200,13 @@ bool Kept(const CraneTypeContext& c, CraneModelProcedure setUp) {
         !std::isfinite(p.BoomAngle))
         return false;
     if (!SameBits(r.ScaledDimensions, c.Model->ScaledDimensions)) return false;
-    const std::size_t n = InputsOf(c, setUp, r.HasCarrier, r.Asked);
-    return n == r.Inputs.size() &&
-           std::memcmp(r.Asked.data(), r.Inputs.data(), n * sizeof(std::uint32_t)) == 0;
+    return SameInputs(c, setUp, r.HasCarrier, r.Inputs);
 }
 
 void Record(const CraneTypeContext& c, CraneModelProcedure setUp) {
     const CraneModelState& m = *c.Model;
     KeptSetUpRecord& r = c.Model->KeptSetUp;
-    const std::size_t n = InputsOf(c, setUp, m.HasCarrier, r.Asked);
-    r.Inputs.assign(r.Asked.begin(), r.Asked.begin() + static_cast<std::ptrdiff_t>(n));
+    RecordInputs(c, setUp, m.HasCarrier, r.Inputs);
     r.ScaledDimensions.assign(m.ScaledDimensions.begin(), m.ScaledDimensions.end());
     r.HasCarrier = m.HasCarrier;
     r.HookBlockBoxShown = m.HookBlockBoxShown;
