@@ -21,6 +21,6 @@ void BM_Crane126SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane126SetupAndKinematics)->Arg(0)->Arg(40);
-VELTRANO_BENCH_LIMIT("BM_Crane126SetupAndKinematics", 1.2, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane126SetupAndKinematics", 0.8, "us");
 
 } // namespace

@@ -24,6 +24,6 @@ void BM_Crane127SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane127SetupAndKinematics)->Arg(0)->Arg(80);
-VELTRANO_BENCH_LIMIT("BM_Crane127SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane127SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -23,6 +23,6 @@ void BM_Crane128SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane128SetupAndKinematics)->Arg(0)->Arg(50);
-VELTRANO_BENCH_LIMIT("BM_Crane128SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane128SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -26,6 +26,6 @@ void BM_Crane129SetupAndKinematics(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Crane129SetupAndKinematics)->Arg(0)->Arg(20);
-VELTRANO_BENCH_LIMIT("BM_Crane129SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane129SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -28,6 +28,6 @@ void BM_Crane130SetupAndKinematics(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Crane130SetupAndKinematics)->Arg(0)->Arg(40);
-VELTRANO_BENCH_LIMIT("BM_Crane130SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane130SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -27,6 +27,6 @@ void BM_Crane131SetupAndKinematics(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Crane131SetupAndKinematics)->Arg(0)->Arg(30);
-VELTRANO_BENCH_LIMIT("BM_Crane131SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane131SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -25,6 +25,6 @@ void BM_Crane136SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane136SetupAndKinematics)->Arg(0)->Arg(60);
-VELTRANO_BENCH_LIMIT("BM_Crane136SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane136SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -28,6 +28,6 @@ void BM_Crane139SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane139SetupAndKinematics)->Arg(0)->Arg(20);
-VELTRANO_BENCH_LIMIT("BM_Crane139SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane139SetupAndKinematics", 2.0, "us");
 
 } // namespace

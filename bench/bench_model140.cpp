@@ -28,6 +28,6 @@ void BM_Crane140SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane140SetupAndKinematics)->Arg(0)->Arg(80);
-VELTRANO_BENCH_LIMIT("BM_Crane140SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane140SetupAndKinematics", 2.0, "us");
 
 } // namespace

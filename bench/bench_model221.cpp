@@ -25,6 +25,6 @@ void BM_Crane221SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane221SetupAndKinematics)->Arg(0)->Arg(56);
-VELTRANO_BENCH_LIMIT("BM_Crane221SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane221SetupAndKinematics", 2.0, "us");
 
 } // namespace

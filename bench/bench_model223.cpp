@@ -47,6 +47,6 @@ void BM_Crane223SetupAndKinematics(benchmark::State& state) {
     b.Run(state, [&b](float swing) { b.lift.LuffingOffset = std::fmod(swing, 60.0f); });
 }
 BENCHMARK(BM_Crane223SetupAndKinematics)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
-VELTRANO_BENCH_LIMIT("BM_Crane223SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane223SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -30,7 +30,7 @@ void BM_Crane224SetupAndKinematics(benchmark::State& state) {
     b.Run(state, [&b](float swing) { b.lift.FixedJibOffset = std::fmod(swing, 30.0f); });
 }
 BENCHMARK(BM_Crane224SetupAndKinematics)->Arg(0)->Arg(1);
-VELTRANO_BENCH_LIMIT("BM_Crane224SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane224SetupAndKinematics", 2.0, "us");
 
 void BM_Crane225SetupAndKinematics(benchmark::State& state) {
     bench::ModelPoseBench b(kCraneType225, sample::LuffingJibCarrier225().Config.Dimensions);
@@ -45,6 +45,6 @@ void BM_Crane225SetupAndKinematics(benchmark::State& state) {
     b.Run(state, [&b](float swing) { b.lift.LuffingOffset = std::fmod(swing, 60.0f); });
 }
 BENCHMARK(BM_Crane225SetupAndKinematics)->Arg(0)->Arg(1);
-VELTRANO_BENCH_LIMIT("BM_Crane225SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane225SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -24,6 +24,6 @@ void BM_Crane226SetupAndKinematics(benchmark::State& state) {
     b.Run(state);
 }
 BENCHMARK(BM_Crane226SetupAndKinematics)->Arg(0)->Arg(30);
-VELTRANO_BENCH_LIMIT("BM_Crane226SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane226SetupAndKinematics", 2.0, "us");
 
 } // namespace

@@ -27,6 +27,6 @@ void BM_Crane229SetupAndKinematics(benchmark::State& state) {
     b.Run(state, [&b](float swing) { b.lift.LuffingOffset = std::fmod(swing, 60.0f); });
 }
 BENCHMARK(BM_Crane229SetupAndKinematics)->Arg(0)->Arg(72);
-VELTRANO_BENCH_LIMIT("BM_Crane229SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Crane229SetupAndKinematics", 2.0, "us");
 
 } // namespace

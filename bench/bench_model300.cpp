@@ -26,6 +26,6 @@ void BM_Tower300SetupAndKinematics(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Tower300SetupAndKinematics)->Arg(0)->Arg(16);
-VELTRANO_BENCH_LIMIT("BM_Tower300SetupAndKinematics", 3.0, "us");
+VELTRANO_BENCH_LIMIT("BM_Tower300SetupAndKinematics", 2.0, "us");
 
 } // namespace

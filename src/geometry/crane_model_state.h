@@ -6,6 +6,7 @@
 #include "geometry/angles.h"
 #include "geometry/crane_frames.h"
 #include "geometry/crane_points.h"
+#include "geometry/kept_setup_record.h"
 #include "geometry/lattice_points.h"
 #include "geometry/telescopic_points.h"
 #include "geometry/tower_points.h"
@@ -148,6 +149,10 @@ struct CraneModelState {
     // Size unit of the tower crane's hook drawing, drawing units; the tower
     // kinematics writes it with the hoist point.
     float HookRadius = 0.0f;
+
+    // The inputs of the last set-up, for the types whose pose keeps it while
+    // only the angles change.
+    KeptSetUpRecord KeptSetUp;
 };
 
 // The selected crane's model state (the scene area keeps the cranes on the

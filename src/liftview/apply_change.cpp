@@ -182,6 +182,8 @@ void RunModelSetup(Crane& crane) {
     CraneLiftValues lift;
     CraneTypeContext c = CraneTypeContextOf(crane, CurrentPoseSources(), lift);
     (void)procs->Setup(c);
+    // The set-up ran outside the pose: a later pose runs it again.
+    crane.Model.state.KeptSetUp.Valid = false;
     StoreLiftValues(lift, crane);
 }
 

@@ -171,6 +171,9 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
     // Only the set-ups of the types with side panels write them; another
     // type's panels must not stay behind as this crane's.
     context.Model->Points.SidePanelsWritten = 0;
+    // What one type's set-up left is no set-up of another's to keep.
+    if (context.Model->KeptSetUp.CraneTypeCode != context.CraneTypeCode)
+        context.Model->KeptSetUp.Valid = false;
     Status status = type->KinematicsSetsUp ? Status{} : type->Setup(context);
     if (status.ok()) status = type->Kinematics(context);
     if (type->Traits.Tower) scene().TowerModelActive = true;

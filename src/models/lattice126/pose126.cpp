@@ -9,6 +9,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/kept_setup.h"
 #include "models/lattice_inputs.h"
 #include "scene/hoist_rules.h"
 
@@ -17,7 +18,7 @@
 namespace veltrano {
 
 Status PoseModel126(CraneTypeContext& c) {
-    if (Status built = BuildModel126(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel126); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

@@ -8,13 +8,14 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/kept_setup.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 
 namespace veltrano {
 
 Status PoseModel127(CraneTypeContext& c) {
-    if (Status built = BuildModel127(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel127); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

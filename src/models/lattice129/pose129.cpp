@@ -9,6 +9,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/kept_setup.h"
 #include "models/lattice129/dims129.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
@@ -16,7 +17,7 @@
 namespace veltrano {
 
 Status PoseModel129(CraneTypeContext& c) {
-    if (Status built = BuildModel129(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel129); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

@@ -9,13 +9,14 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/kept_setup.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 
 namespace veltrano {
 
 Status PoseModel130(CraneTypeContext& c) {
-    if (Status built = BuildModel130(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel130); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

@@ -8,6 +8,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "models/kept_setup.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_slew_deck.h"
@@ -15,7 +16,7 @@
 namespace veltrano {
 
 Status PoseModel131(CraneTypeContext& c) {
-    if (Status built = BuildModel131(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel131); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

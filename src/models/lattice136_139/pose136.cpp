@@ -8,12 +8,13 @@
 #include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
+#include "models/kept_setup.h"
 #include "models/lattice_inputs.h"
 
 namespace veltrano {
 
 Status PoseModel136(CraneTypeContext& c) {
-    if (Status built = BuildModel136(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel136); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     const double DS = c.DrawingScale;

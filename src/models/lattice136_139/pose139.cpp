@@ -11,13 +11,14 @@
 #include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
+#include "models/kept_setup.h"
 
 #include <cmath>
 
 namespace veltrano {
 
 Status PoseModel139(CraneTypeContext& c) {
-    if (Status built = BuildModel139(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel139); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

@@ -6,6 +6,7 @@
 #include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
+#include "models/kept_setup.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 
@@ -40,7 +41,7 @@ void PutChains(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints&
 } // namespace
 
 Status PoseModel140(CraneTypeContext& c) {
-    if (Status built = BuildModel140(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel140); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     const double DS = c.DrawingScale;

@@ -8,6 +8,7 @@
 #include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
+#include "models/kept_setup.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_train.h"
@@ -18,7 +19,7 @@
 namespace veltrano {
 
 Status PoseModel141(CraneTypeContext& c) {
-    if (Status built = BuildModel141(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel141); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

@@ -6,6 +6,7 @@
 
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
+#include "models/kept_setup.h"
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_pose.h"
 
@@ -14,7 +15,8 @@
 namespace veltrano {
 
 Status PoseModel221(CraneTypeContext& c) {
-    if (Status built = BuildModel221(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel221, {.ThroughKeptTurns = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

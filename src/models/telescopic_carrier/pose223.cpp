@@ -6,6 +6,7 @@
 #include "models/telescopic_carrier/model223.h"
 
 #include "geometry/crane_frames.h"
+#include "models/kept_setup.h"
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_carrier/frames223.h"
@@ -14,7 +15,8 @@
 namespace veltrano {
 
 Status PoseModel223(CraneTypeContext& c) {
-    if (Status built = BuildModel223(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel223, {.ThroughKeptTurns = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

@@ -6,6 +6,7 @@
 #include "models/telescopic_carrier/model224_225.h"
 
 #include "geometry/crane_frames.h"
+#include "models/kept_setup.h"
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_carrier/dims224.h"
 #include "models/telescopic_carrier/frames224.h"
@@ -14,7 +15,8 @@
 namespace veltrano {
 
 Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
-    if (Status built = BuildModel224_225(c, typeCode); !built) return built;
+    const CraneModelProcedure setUp = typeCode == kCraneType224 ? &BuildModel224 : &BuildModel225;
+    if (Status built = SetUpUnlessKept(c, setUp, {.ThroughKeptTurns = true}); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

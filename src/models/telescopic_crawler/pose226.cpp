@@ -4,6 +4,7 @@
 #include "models/telescopic_crawler/model226.h"
 
 #include "geometry/crane_frames.h"
+#include "models/kept_setup.h"
 #include "models/telescopic_crawler/crawler_pose.h"
 #include "models/telescopic_pose.h"
 
@@ -12,7 +13,8 @@
 namespace veltrano {
 
 Status PoseModel226(CraneTypeContext& c) {
-    if (Status built = BuildModel226(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel226, {.ThroughKeptTurns = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

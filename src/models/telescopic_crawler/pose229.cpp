@@ -5,13 +5,15 @@
 #include "models/telescopic_crawler/model229.h"
 
 #include "geometry/crane_frames.h"
+#include "models/kept_setup.h"
 #include "models/telescopic_crawler/crawler_pose.h"
 #include "models/telescopic_pose.h"
 
 namespace veltrano {
 
 Status PoseModel229(CraneTypeContext& c) {
-    if (Status built = BuildModel229(c); !built) return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel229, {.ThroughKeptTurns = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
