@@ -24,6 +24,15 @@ struct JibChordSizes {
     float Start = 0.0f;         // the chords' butts from the jib foot
 };
 
+// The jib chord sizes of a type's scaled entries.
+template <class Dims> JibChordSizes JibChordSizesOf(const Dims& d) {
+    return JibChordSizes{.EndShortOfTip = d.JibChordEndShortOfTip(),
+                         .Height = d.JibChordHeight(),
+                         .Depth = d.JibChordDepth(),
+                         .HalfWidth = d.JibHalfWidth(),
+                         .Start = d.JibChordStart()};
+}
+
 // A fixed jib's chords (jib frame) into the slots JibChordTopLeftHead to
 // JibChordBottomRightButt of `chain`, their heads short of the jib tip at
 // `tipX`; without a jib all of them at the jib's foot.

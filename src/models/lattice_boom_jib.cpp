@@ -62,13 +62,7 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
     } else {
         q.JibTipCentre = P(0.0f, 0.0f, 0.0f);
     }
-    SetJibChordPoints(q.JibTipCentre.x, withJib,
-                      JibChordSizes{.EndShortOfTip = d.JibChordEndShortOfTip(),
-                                    .Height = d.JibChordHeight(),
-                                    .Depth = d.JibChordDepth(),
-                                    .HalfWidth = d.JibHalfWidth(),
-                                    .Start = d.JibChordStart()},
-                      q.BoomTipChain);
+    SetJibChordPoints(q.JibTipCentre.x, withJib, JibChordSizesOf(d), q.BoomTipChain);
 
     // Boom head and chords.
     q.BoomTipCentre = P(blu, 0.0f, 0.0f);
@@ -83,16 +77,7 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
     SetLatticeBoomChordPoints(sv, blu, q);
 
     // Jib strut and the backstay anchor on the boom.
-    if (!withJib) {
-        q.JibStrutTopCentre = P(0.0f, 0.0f, 0.0f);
-        q.JibBackstayAnchorCentre = P(blu, 0.0f, 0.0f);
-    } else {
-        q.JibStrutTopCentre = P(0.0f, d.JibStrutHeight(), 0.0f);
-        const float xA =
-            JibBackstayAnchorAlongBoom(feet.JibBackstayAnchorAtChordButt() > 0.0f, BL, FJL, DS, blu,
-                                       d.BoomChordStart(), d.BoomChordEndShortOfTip());
-        q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
-    }
+    SetJibStrutTopAndBackstayAnchorCentres(d, feet, withJib, BL, FJL, DS, blu, q);
     const Point4 st = q.JibStrutTopCentre;
     q.JibStrutTopLeft = P(st.x, st.y, d.JibHalfWidth());
     q.JibStrutTopRight = P(st.x, st.y, -d.JibHalfWidth());

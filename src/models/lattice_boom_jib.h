@@ -5,6 +5,7 @@
 // chords, the jib strut and backstay anchor, the boom-hoist block, the boom
 // foot pins, the upper works, the mast and the head sheaves.
 #include "geometry/crane_model_state.h"
+#include "models/lattice_model_point.h"
 #include "scene/crane_type_registry.h"
 
 #include <cstdint>
@@ -30,5 +31,27 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& context,
 float JibBackstayAnchorAlongBoom(bool atChordButt, float boomLength, float jibLength,
                                  double drawingScale, float boomUnits, float chordStart,
                                  float chordEndShortOfTip);
+
+// The jib strut's top and the jib backstay's anchor on the boom (boom frame,
+// drawing units): at the boom's foot and tip without a jib; with one, the
+// strut's height up and the anchor where JibBackstayAnchorAlongBoom puts it,
+// at the chords' height. `d` holds the scaled entries, `feet` the same as the
+// file gives them; `boomUnits` is the boom length in drawing units.
+template <class Dims>
+void SetJibStrutTopAndBackstayAnchorCentres(const Dims& d, const Dims& feet, bool withJib,
+                                            float boomLength, float jibLength, double drawingScale,
+                                            float boomUnits, LatticeCranePoints& q) {
+    using model_point::P;
+    if (!withJib) {
+        q.JibStrutTopCentre = P(0.0f, 0.0f, 0.0f);
+        q.JibBackstayAnchorCentre = P(boomUnits, 0.0f, 0.0f);
+        return;
+    }
+    q.JibStrutTopCentre = P(0.0f, d.JibStrutHeight(), 0.0f);
+    const float xA = JibBackstayAnchorAlongBoom(feet.JibBackstayAnchorAtChordButt() > 0.0f,
+                                                boomLength, jibLength, drawingScale, boomUnits,
+                                                d.BoomChordStart(), d.BoomChordEndShortOfTip());
+    q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
+}
 
 } // namespace veltrano

@@ -45,6 +45,18 @@ void SetLatticeMastPoints(const std::vector<float>& sv, std::int16_t variant,
     q.MastTopRight = P(x105, y105, -d.MastHalfSpacing());
 }
 
+LuffingJibStayPoints LuffingJibAnchorAndStation(float anchorX, float chordHeight, float LJ,
+                                                float FJ, double DS, float tip) {
+    LuffingJibStayPoints p{P(anchorX, chordHeight, 0.0f),
+                           P(static_cast<float>(25.0 / DS), 0.0f, 0.0f)};
+    if (LJ == 0.0f) p.Anchor.x = p.Station.x = 0.0f;
+    if (FJ == 0.0f) {
+        p.Anchor.x = tip;
+        p.Station.x = 0.0f;
+    }
+    return p;
+}
+
 float LuffingJibBackstayX(const std::vector<float>& sv, float LJ, float FJ, double DS) {
     const LuffingJibDims d{sv};
     const auto Lj = static_cast<float>(LJ / DS);

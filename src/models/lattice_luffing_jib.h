@@ -37,6 +37,19 @@ void SetLatticeMastPoints(const std::vector<float>& scaled, std::int16_t variant
 float LuffingJibBackstayX(const std::vector<float>& scaled, float luffingJibLength,
                           float fixedJibLength, double drawingScale);
 
+// The point on the luffing jib's upper chords where the fixed jib's stays end
+// (along at `anchorX`, `chordHeight` up) and the station 25 ft along the
+// luffing jib (boom-tip frame, drawing units): both at the foot without a
+// luffing jib; without a fixed jib the anchor at the luffing jib's tip `tip`
+// and the station at the foot. Lengths in feet.
+struct LuffingJibStayPoints {
+    Point4 Anchor;
+    Point4 Station;
+};
+LuffingJibStayPoints LuffingJibAnchorAndStation(float anchorX, float chordHeight,
+                                                float luffingJibLength, float fixedJibLength,
+                                                double drawingScale, float tip);
+
 // The luffing jib's tip and chords (boom-tip frame, drawing units):
 // JibTipCentre on the axis at `tip`, the tip pins JibTipLeft/Right (scaled
 // entry 93 out), the tip end JibTipEnd (entry 100 above and below: lower

@@ -42,18 +42,10 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float footBeyondBoomFee
 
     // The chord point where the fixed jib's stays end and the station 25 ft
     // along the luffing jib.
-    {
-        const float xA = q.JibBackstayAnchorCentre.x;
-        Point4 anchor = P(xA, d.LuffingJibChordHeight(), 0.0f);
-        Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
-        if (LJ == 0.0f) anchor.x = station.x = 0.0f;
-        if (FJ == 0.0f) {
-            anchor.x = Lj;
-            station.x = 0.0f;
-        }
-        luffing[kTrainLuffingChordPoint] = anchor;
-        luffing[kTrainLuffingStation] = station;
-    }
+    const LuffingJibStayPoints stays = LuffingJibAnchorAndStation(
+        q.JibBackstayAnchorCentre.x, d.LuffingJibChordHeight(), LJ, FJ, DS, Lj);
+    luffing[kTrainLuffingChordPoint] = stays.Anchor;
+    luffing[kTrainLuffingStation] = stays.Station;
 
     // The strut on the luffing jib's foot and the foot pin's ends.
     luffing[kTrainLuffingFootTopCentre] = P(0.0f, d.LuffingJibFootTopHeight(), 0.0f);

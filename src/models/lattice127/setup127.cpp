@@ -50,13 +50,7 @@ void SetJibPoints(const Dims127& d, bool extended, bool withJib, float FJL, doub
     q.JibTipCentre = P(Lj, 0.0f, 0.0f);
     q.JibTipLeft = P(Lj, 0.0f, tipHalf);
     q.JibTipRight = P(Lj, 0.0f, -tipHalf);
-    SetJibChordPoints(Lj, withJib,
-                      JibChordSizes{.EndShortOfTip = d.JibChordEndShortOfTip(),
-                                    .Height = d.JibChordHeight(),
-                                    .Depth = d.JibChordDepth(),
-                                    .HalfWidth = d.JibHalfWidth(),
-                                    .Start = d.JibChordStart()},
-                      q.BoomTipChain);
+    SetJibChordPoints(Lj, withJib, JibChordSizesOf(d), q.BoomTipChain);
 }
 
 void SetJibStrutTopAndBackstayAnchor(const Dims127& d, const Dims127& feet, bool extended,
@@ -65,16 +59,7 @@ void SetJibStrutTopAndBackstayAnchor(const Dims127& d, const Dims127& feet, bool
     // Jib strut top and the jib backstay anchor on the boom: where the boom is
     // as far from its tip as the jib is long, kept on the chords; a short jib
     // anchors at three quarters of the boom, entry 83 at the chords' butt.
-    if (!withJib) {
-        q.JibStrutTopCentre = P(0.0f, 0.0f, 0.0f);
-        q.JibBackstayAnchorCentre = P(Lb, 0.0f, 0.0f);
-    } else {
-        q.JibStrutTopCentre = P(0.0f, d.JibStrutHeight(), 0.0f);
-        const float xA =
-            JibBackstayAnchorAlongBoom(feet.JibBackstayAnchorAtChordButt() > 0.0f, BL, FJL, DS, Lb,
-                                       d.BoomChordStart(), d.BoomChordEndShortOfTip());
-        q.JibBackstayAnchorCentre = P(xA, d.BoomChordHeight(), 0.0f);
-    }
+    SetJibStrutTopAndBackstayAnchorCentres(d, feet, withJib, BL, FJL, DS, Lb, q);
     const Point4 st = q.JibStrutTopCentre;
     const Point4 an = q.JibBackstayAnchorCentre;
     const float anchorHalf = extended ? d.JibStrutBoxHalfWidth() : d.BoomChordHalfWidth();

@@ -41,13 +41,7 @@ void SetJibPoints(const Dims128& d, bool withJib, float FJL, double DS, LatticeC
                    P(Lj, -d.JibTipEndHalfDepth(), -d.JibTipHalfWidth()),
                    P(Lj, d.JibTipEndHalfDepth(), d.JibTipHalfWidth()),
                    P(Lj, d.JibTipEndHalfDepth(), -d.JibTipHalfWidth())};
-    SetJibChordPoints(Lj, withJib,
-                      JibChordSizes{.EndShortOfTip = d.JibChordEndShortOfTip(),
-                                    .Height = d.JibChordHeight(),
-                                    .Depth = d.JibChordDepth(),
-                                    .HalfWidth = d.JibHalfWidth(),
-                                    .Start = d.JibChordStart()},
-                      q.BoomTipChain);
+    SetJibChordPoints(Lj, withJib, JibChordSizesOf(d), q.BoomTipChain);
 }
 
 } // namespace

@@ -48,18 +48,10 @@ void SetLuffingBackstayAnchorAndStation(const Dims130& d, float LJ, float FJ, do
                                         LatticeCranePoints& q) {
     auto& luffing = q.BoomTipChain;
     // The backstay anchor and the station 25 ft along the luffing jib.
-    {
-        const float xA = q.JibBackstayAnchorCentre.x;
-        Point4 anchor = P(xA, d.LuffingJibChordHeight(), 0.0f);
-        Point4 station = P(static_cast<float>(25.0 / DS), 0.0f, 0.0f);
-        if (LJ == 0.0f) anchor.x = station.x = 0.0f;
-        if (FJ == 0.0f) {
-            anchor.x = Lj;
-            station.x = 0.0f;
-        }
-        luffing[kLuffing130BackstayAnchorCentre] = anchor;
-        luffing[kLuffing130Station] = station;
-    }
+    const LuffingJibStayPoints s = LuffingJibAnchorAndStation(
+        q.JibBackstayAnchorCentre.x, d.LuffingJibChordHeight(), LJ, FJ, DS, Lj);
+    luffing[kLuffing130BackstayAnchorCentre] = s.Anchor;
+    luffing[kLuffing130Station] = s.Station;
 }
 
 void SetLuffingJibFootPoints(const Dims130& d, bool extended, LatticeCranePoints& q) {
