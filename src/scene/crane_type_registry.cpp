@@ -98,6 +98,22 @@ bool RegisterCraneType(const CraneTypeProcedures& procedures) {
     return true;
 }
 
+bool UnregisterCraneType(std::int16_t craneTypeCode) {
+    Registry& r = filledRegistry();
+    std::size_t i = 0;
+    while (i < r.count && r.entries[i].CraneTypeCode != craneTypeCode)
+        ++i;
+    if (i == r.count) return false;
+    if (craneTypeCode >= 0 && static_cast<std::size_t>(craneTypeCode) < kIndexedCodes)
+        r.entryOfCode[static_cast<std::size_t>(craneTypeCode)] = 0;
+    for (std::size_t k = i + 1; k < r.count; ++k) {
+        r.entries[k - 1] = r.entries[k];
+        IndexEntry(r, k - 1);
+    }
+    r.entries[--r.count] = CraneTypeProcedures{};
+    return true;
+}
+
 bool RegisterCraneFileType(std::int16_t craneTypeCode, const CraneFileTraits& file) {
     Registry& r = filledRegistry();
     std::size_t i = 0;

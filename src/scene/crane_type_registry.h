@@ -123,6 +123,10 @@ struct CraneTypeProcedures {
 // Adds or replaces the procedures of a type code; false when the table is full
 // or the entry has no set-up or kinematics.
 bool RegisterCraneType(const CraneTypeProcedures& procedures);
+// Takes a registered type's procedures away (its code then has its data-file
+// type's traits, if any); the types registered after it keep their entries.
+// False when the code has none.
+bool UnregisterCraneType(std::int16_t craneTypeCode);
 // Adds or replaces a type the data files know but no model poses: it has its
 // file traits and the defaults otherwise, and FindCraneType finds nothing for
 // it. A type with a model states its file traits in its procedures' traits.

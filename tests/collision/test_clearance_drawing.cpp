@@ -8,6 +8,7 @@
 #include "scene/lacing.h"
 #include "scene/recording_target.h"
 #include "settings/preferences_state.h"
+#include "support/scoped_crane_type.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,9 @@ Status DrawPanelThenThrow(CraneTypeContext& c, DrawingTarget& t, bool) {
 
 TEST(ClearanceDrawing, AFailingDrawerLeavesTheLatticeChoiceAsItWas) {
     test::TestEnv env;
-    ASSERT_TRUE(RegisterCraneType({kFailingType, NoStep, NoStep, DrawPanelThenThrow, nullptr}));
+    const test::ScopedCraneType failing(
+        {kFailingType, NoStep, NoStep, DrawPanelThenThrow, nullptr});
+    ASSERT_TRUE(failing.registered());
     std::vector<float> dims(40, 1.0f);
     CranePose pose;
     CraneLiftValues lift;

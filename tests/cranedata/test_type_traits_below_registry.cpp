@@ -7,6 +7,7 @@
 #include "cranedata/dimension_patches.h"
 #include "geometry/side_panels.h"
 #include "scene/crane_type_registry.h"
+#include "support/scoped_crane_type.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,8 @@ TEST(TypeTraitsBelowTheRegistry, InventedTypesAreReadAsTheTypesWhoseEntriesTheyC
         ASSERT_NE(like, nullptr);
         CraneTypeProcedures invented = *like;
         invented.CraneTypeCode = c.invented;
-        ASSERT_TRUE(RegisterCraneType(invented));
+        const test::ScopedCraneType registered(invented);
+        ASSERT_TRUE(registered.registered());
         const LowerReads after = ReadsOf(c.invented, c.count);
         const LowerReads builtIn = ReadsOf(c.like, c.count);
 

@@ -15,6 +15,7 @@
 #include "settings/program_values.h"
 
 #include "sample_lift_fixture.h"
+#include "support/scoped_crane_type.h"
 
 #include <cmath>
 
@@ -232,7 +233,8 @@ TEST_F(ApplyChange, ANewOffsetSetsUpTheTypesWhoseSetUpReadsIt) {
         CraneTypeProcedures copy = *entry;
         copy.CraneTypeCode = c.code;
         copy.Setup = &CountSetUp;
-        ASSERT_TRUE(RegisterCraneType(copy));
+        const test::ScopedCraneType registered(copy);
+        ASSERT_TRUE(registered.registered());
         crane.CraneTypeCode = c.code;
         g_setUps = 0;
         EXPECT_TRUE(ApplyVerticalBarChange(crane, At(kQuantityOffset, 10)).applied);

@@ -1,16 +1,20 @@
 // A crane type is its registry entry: a type registered with the traits of
 // the lattice crawler 126 is read as one by the areas that draw, rate and
 // adjust it, with no code of its own outside its entry.
+#include "cranedata/crane_types.h"
 #include "library/config_params.h"
 #include "liftview/adjust_tool_setup.h"
 #include "parts/crane_base.h"
 #include "scene/crane_type_registry.h"
 #include "scene/upright_boxes.h"
 #include "search/rejection_tests.h"
+#include "support/scoped_crane_type.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace veltrano {
 namespace {
@@ -50,7 +54,8 @@ TEST(CraneTypeTraits, AnInventedTypeWithTheTraitsOf126IsReadAsA126) {
     ASSERT_NE(lattice, nullptr);
     CraneTypeProcedures invented = *lattice;
     invented.CraneTypeCode = kInvented;
-    ASSERT_TRUE(RegisterCraneType(invented));
+    const test::ScopedCraneType registered(invented);
+    ASSERT_TRUE(registered.registered());
     const ReadOfType asRegistered = ReadersOf(kInvented);
     const ReadOfType of126 = ReadersOf(126);
 
@@ -80,13 +85,38 @@ TEST(CraneTypeTraits, AnInventedTypeWithTheTraitsOf126IsReadAsA126) {
     EXPECT_EQ(asRegistered.tool.TelescopicSetUp, of126.tool.TelescopicSetUp);
 }
 
-// A copy of a built-in type's entry under a code no type has.
-std::int16_t RegisterCopyOf(std::int16_t base, std::int16_t code) {
+TEST(CraneTypeTraits, ATypeTakenAwayLeavesTheOthersWhereTheyWere) {
+    const CraneTypeProcedures* lattice = FindCraneType(126);
+    ASSERT_NE(lattice, nullptr);
+    CraneTypeProcedures first = *lattice, second = *lattice;
+    first.CraneTypeCode = 191;
+    second.CraneTypeCode = 190;
+    second.KinematicsSetsUp = !lattice->KinematicsSetsUp;
+    {
+        const test::ScopedCraneType a(first), b(second);
+        ASSERT_TRUE(a.registered() && b.registered());
+        ASSERT_TRUE(UnregisterCraneType(191));
+        EXPECT_FALSE(UnregisterCraneType(191));
+        EXPECT_EQ(FindCraneType(191), nullptr);
+        EXPECT_FALSE(IsKnownCraneType(191));
+        ASSERT_NE(FindCraneType(190), nullptr);
+        EXPECT_EQ(FindCraneType(190)->KinematicsSetsUp, second.KinematicsSetsUp);
+        EXPECT_TRUE(IsLatticeType(190));
+    }
+    EXPECT_EQ(FindCraneType(190), nullptr);
+    ASSERT_NE(FindCraneType(126), nullptr);
+    EXPECT_EQ(FindCraneType(126)->Setup, lattice->Setup);
+}
+
+// A copy of a built-in type's entry under a code no type has, registered
+// while the result lives; null when it could not be.
+std::unique_ptr<test::ScopedCraneType> RegisterCopyOf(std::int16_t base, std::int16_t code) {
     const CraneTypeProcedures* entry = FindCraneType(base);
-    if (!entry) return 0;
+    if (!entry) return nullptr;
     CraneTypeProcedures copy = *entry;
     copy.CraneTypeCode = code;
-    return RegisterCraneType(copy) ? code : std::int16_t{0};
+    auto registered = std::make_unique<test::ScopedCraneType>(copy);
+    return registered->registered() ? std::move(registered) : nullptr;
 }
 
 // The crane search's first test of a row: the parts behind the crane against
@@ -140,10 +170,12 @@ TEST(CraneTypeTraits, ACopyOfATypesEntryGetsItsSearchTestsAndParameterBoxes) {
     };
     constexpr std::int16_t kNone = 192; // never registered
     ASSERT_EQ(FindCraneType(kNone), nullptr);
+    std::vector<std::unique_ptr<test::ScopedCraneType>> copies;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
         ASSERT_EQ(FindCraneType(c.code), nullptr);
-        ASSERT_EQ(RegisterCopyOf(c.base, c.code), c.code);
+        copies.push_back(RegisterCopyOf(c.base, c.code));
+        ASSERT_TRUE(copies.back());
         for (std::int16_t code : {c.base, c.code}) {
             const Rejection r = RearTestOf(code, c.keys, c.pose);
             EXPECT_EQ(r.Reason, 21);
