@@ -19,6 +19,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/boom_tip_geometry.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
@@ -697,7 +698,9 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
 } // namespace
 
 const CapacityStripView& check_capacity(RiggingState& rigging) {
-    g_strip = CheckCapacity(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging));
+    Crane& crane = SelectedCraneRecord();
+    g_strip = CheckCapacity(crane, JobLiftedBy(jobSpec(), crane, rigging),
+                            SelectedCraneCapacityInputs(rigging));
     TellStripReport(g_strip);
     return g_strip;
 }
@@ -757,7 +760,9 @@ RatingWithoutTrace::~RatingWithoutTrace() {
 }
 
 CapacityStripView RateSelectedCraneForReader(RiggingState& rigging) {
-    return CheckCapacity(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging));
+    Crane& crane = SelectedCraneRecord();
+    return CheckCapacity(crane, JobLiftedBy(jobSpec(), crane, rigging),
+                         SelectedCraneCapacityInputs(rigging));
 }
 
 } // namespace veltrano

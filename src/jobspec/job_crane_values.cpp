@@ -2,6 +2,8 @@
 
 #include "scene/cranes_on_site.h"
 
+#include <limits>
+
 namespace veltrano {
 
 void CarryJobCraneValues(JobSpecification& job, Crane& record, bool toRecord) {
@@ -21,6 +23,15 @@ Status SetSelectedLoadWeight(JobSpecification& job, Crane& selected, const Riggi
     job.GrossLoadWeight = *gross;
     KeepJobLoadWeightWith(job, selected);
     return {};
+}
+
+JobSpecification JobLiftedBy(const JobSpecification& job, const Crane& lifting,
+                             const RiggingState& rigging) {
+    JobSpecification lifted = job;
+    lifted.LoadWeight = lifting.LoadWeight;
+    auto gross = GrossLoadWeightOf(lifted.LoadWeight, rigging);
+    lifted.GrossLoadWeight = gross ? *gross : std::numeric_limits<float>::quiet_NaN();
+    return lifted;
 }
 
 CraneValuesCarrier JobCraneValuesCarrier(const RiggingState& rigging) {

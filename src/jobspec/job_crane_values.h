@@ -27,6 +27,14 @@ void KeepJobLoadWeightWith(const JobSpecification& job, Crane& selected);
 Status SetSelectedLoadWeight(JobSpecification& job, Crane& selected, const RiggingState& rigging,
                              float pounds);
 
+// The job as crane `lifting` lifts it: `job` with that crane's own net load
+// weight (its record's) and the gross load weight worked out from it with
+// `rigging`. A gross weight that cannot be worked out is NaN, which no rating
+// accepts. The one road from a crane's load weight to the job it is rated,
+// searched and printed with.
+JobSpecification JobLiftedBy(const JobSpecification& job, const Crane& lifting,
+                             const RiggingState& rigging);
+
 // The carrier the shell installs for the open project's job: its values
 // carried, and the gross load weight worked out again, with the project's
 // `rigging`, on a selection.

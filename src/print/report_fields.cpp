@@ -10,6 +10,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "scene/crane_type_registry.h"
@@ -277,9 +278,10 @@ ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInc
     Crane& crane = SelectedCraneRecord();
     const RatingWithoutTrace keep(crane, craneData(), rigging);
     const CapacityStripView strip = RateSelectedCraneForReader(rigging);
-    const PrintedCapacity rating =
-        RatePrintedCapacity(strip, crane, craneData(), jobSpec(), rigging);
-    return GatherReportValuesOf(scene(), crane, jobSpec(), rigging, rating,
+    // The crane's own load is rated and printed.
+    const JobSpecification job = JobLiftedBy(jobSpec(), crane, rigging);
+    const PrintedCapacity rating = RatePrintedCapacity(strip, crane, craneData(), job, rigging);
+    return GatherReportValuesOf(scene(), crane, job, rigging, rating,
                                 ReportSettings{&prefs(), view().ViewMode, pageScaleFeetPerInch});
 }
 

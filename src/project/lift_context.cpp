@@ -2,6 +2,7 @@
 
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_data_state.h"
+#include "jobspec/job_crane_values.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -30,11 +31,8 @@ LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings
 
 JobSpecification CraneJobOf(const LiftContext& context) {
     JobSpecification job = context.Job ? *context.Job : JobSpecification{};
-    if (context.Selected || !context.Record || !context.Rigging) return job;
-    job.LoadWeight = context.Record->LoadWeight;
-    auto gross = GrossLoadWeightOf(job.LoadWeight, *context.Rigging);
-    job.GrossLoadWeight = gross ? *gross : std::numeric_limits<float>::quiet_NaN();
-    return job;
+    if (!context.Record || !context.Rigging) return job;
+    return JobLiftedBy(job, *context.Record, *context.Rigging);
 }
 
 float LoadWeightOf(const LiftContext& context) {

@@ -57,8 +57,8 @@ struct LiftContext {
     const SiteObjectsState* Site = nullptr;
     LiftSettings Settings;
     // The crane is its project's selected crane: the job holds its pedestal
-    // height and net load weight (as the user enters them); any other crane's
-    // are its record's.
+    // height (as the user enters it); any other crane's is its record's. Every
+    // crane's net load weight is its record's.
     bool Selected = false;
     // The colours the crane is drawn in, resolved once (CraneColoursOf).
     CraneColours Colours;
@@ -78,14 +78,13 @@ CraneColours CraneColoursOf(const Crane& record, const LiftSettings& settings);
 LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings& settings);
 
 // The job as the context's crane lifts it: the context's job with that
-// crane's own net load weight (the job's for the selected crane, its
-// record's for any other) and the gross load weight worked out from it with
-// the context's rigging. A gross weight that cannot be worked out is NaN,
-// which no rating accepts.
+// crane's own net load weight (its record's, the selected crane's as much as
+// any other's) and the gross load weight worked out from it with the
+// context's rigging. A gross weight that cannot be worked out is NaN, which
+// no rating accepts.
 JobSpecification CraneJobOf(const LiftContext& context);
-// The net load weight the context's crane lifts: the job's for the
-// project's selected crane, its record's for any other; 0 when the context
-// names no crane.
+// The net load weight the context's crane lifts: its record's; 0 when the
+// context names no crane.
 float LoadWeightOf(const LiftContext& context);
 // The gross load weight the context's crane lifts, as CraneJobOf works it
 // out: NaN when it cannot be worked out.

@@ -6,6 +6,7 @@
 #include "cranedata/current_configuration.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "search/crane_search.h"
 #include "search/search_state.h"
 #include "settings/program_values.h"
@@ -50,11 +51,11 @@ void ApplySearchOutcome(const SearchOutcome& o) {
     if (st.CurrentSetupDistance) s.CurrentSetupDistance = *st.CurrentSetupDistance;
 }
 
-SearchJob CurrentSearchJob() {
+SearchJob CurrentSearchJob(const RiggingState& rigging) {
     SearchJob sj;
     const auto& cd = craneData();
     const auto& pv = programValues().search;
-    sj.Job = jobSpec();
+    sj.Job = JobLiftedBy(jobSpec(), SelectedCraneRecord(), rigging);
     sj.Settings.SearchChartPercentage = pv.SearchChartPercentage;
     sj.Settings.ResultGrouping = pv.ResultGrouping;
     sj.Settings.OffsetIncrement = pv.OffsetIncrement;

@@ -7,6 +7,8 @@
 
 namespace veltrano {
 
+struct RiggingState;
+
 // Applies a search's outcome on the window thread: the result table, the
 // discard statistics, the cancel flag, and the state the serial order of
 // the search leaves (the configuration last made current and its code, the
@@ -15,10 +17,12 @@ namespace veltrano {
 void ApplySearchOutcome(const SearchOutcome& outcome);
 
 // A search of the program's present values, taken on the window thread: the
-// job specification, the search settings and ticked cranes, the crane list,
-// the data folder, the tower pose and the chart-header translation. The
-// rigged load is the loads area's to add (CurrentRiggedLoadSketchInputs).
-SearchJob CurrentSearchJob();
+// job specification lifting the selected crane's load (its gross weight
+// worked out with `rigging`), the search settings and ticked cranes, the
+// crane list, the data folder, the tower pose and the chart-header
+// translation. The rigged load is the loads area's to add
+// (CurrentRiggedLoadSketchInputs).
+SearchJob CurrentSearchJob(const RiggingState& rigging);
 
 // What to tell the user after a search that was not cancelled: the charts
 // that could not be searched, by name (the list is then incomplete), and the

@@ -15,6 +15,7 @@
 #include "project/lift_project.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/preferences_state.h"
+#include "support/load_weight.h"
 #include "util/number_format.h"
 
 using namespace veltrano;
@@ -53,7 +54,7 @@ protected:
     void Lift(float boom, float radius, float load) {
         craneChoice().BoomLength = boom;
         pose().LoadRadius = radius;
-        jobSpec().LoadWeight = load;
+        test::SetSelectedCraneLoadWeight(load);
         jobSpec().GrossLoadWeight = load;
     }
     static bool AnyGreen(const CapacityStripView& v) {
@@ -288,7 +289,7 @@ TEST_F(CapacityCheckTest, AHoldNeverOutlivesTheLiftItWasFor) {
     // Held at the minimum radius; a heavier load is rated again, not frozen.
     Lift(100, 5, 1000);
     EXPECT_EQ(check_capacity(liftProject().Rigging).MessageKind, StripMessage::Warning);
-    jobSpec().GrossLoadWeight = jobSpec().LoadWeight = 60000;
+    Lift(100, 5, 60000);
     EXPECT_FALSE(check_capacity(liftProject().Rigging).Held);
 
     // A chart rewritten under a hold is read again.
@@ -325,6 +326,8 @@ TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
         Lift(100, 15, c.load);
         job.GrossLoadWeight = c.gross;
         liftProject().Rigging.UseRiggingWeights = c.rigging;
+        // The crane lifts the gross load: its net load and the rigging's.
+        liftProject().Rigging.RiggingWeights[rigging::RiggingBeam] = c.gross - c.load;
         liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
         liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = c.limit;
         const auto& v = check_capacity(liftProject().Rigging);
@@ -389,7 +392,7 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     EXPECT_EQ(cd.ConfigurationParameters.A, 2);
     EXPECT_EQ(cd.ConfigurationParameters.T, 3);
     EXPECT_EQ(cd.ConfigurationParameters.X, 1);
-    jobSpec().GrossLoadWeight = 35000;
+    test::SetSelectedCraneLoadWeight(35000);
     EXPECT_TRUE(check_capacity(liftProject().Rigging).Rated);
     // Also after a failed read.
     craneChoice().CurrentChartFile = "Missing.bin";

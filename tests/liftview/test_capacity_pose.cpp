@@ -8,6 +8,7 @@
 #include "cranedata/chart_lookups.h"
 #include "jobspec/job_spec.h"
 #include "project/lift_project.h"
+#include "support/load_weight.h"
 #include "util/number_format.h"
 
 namespace veltrano {
@@ -19,7 +20,7 @@ TEST_F(SampleLift, TheCapacityCheckRatesTheRadiusOfTheCurrentPose) {
     const float steep = RadiusAt(75), low = RadiusAt(40);
     ASSERT_GT(low, steep + 20);
     capacityStripWindow().CapacityWindowOpen = 1;
-    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 1000;
+    test::SetSelectedCraneLoadWeight(1000);
     pose().BoomAngle = 75;
     DrawLiftScene(nullptr);
     ASSERT_FLOAT_EQ(pose().LoadRadius, steep);

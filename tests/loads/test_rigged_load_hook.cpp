@@ -14,6 +14,7 @@
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 #include "site/site_objects.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -389,8 +390,7 @@ TEST_F(RiggingImport, TheLiftViewRoad) {
 }
 
 TEST_F(RiggingImport, TheJobSpecificationRoadAndALighterLoad) {
-    jobSpec().LoadWeight = 50000;
-    (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
+    test::SetSelectedCraneLoadWeight(50000);
     liftProject().Rigging.KeepLowerSlingsStraight = true;
     env.dialogs().answerText(path);
     ASSERT_TRUE(ImportRiggedLoadForJobSpec(liftProject().Rigging));

@@ -12,6 +12,7 @@
 #include "loads/rigging_state.h"
 #include "print/report_fields.h"
 #include "project/lift_project.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 #include "text/builtin_tables.h"
 #include "text/ui_text.h"
@@ -235,7 +236,7 @@ protected:
         craneChoice().CurrentChartFile = "C.bin";
         craneChoice().BoomLength = 100;
         pose().LoadRadius = 12;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 20000;
+        test::SetSelectedCraneLoadWeight(20000);
     }
 };
 

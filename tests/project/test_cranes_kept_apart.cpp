@@ -28,6 +28,7 @@
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -104,8 +105,7 @@ protected:
     Shown Lift(int i, float boomAngle, float load) {
         Select(i);
         pose().BoomAngle = boomAngle;
-        jobSpec().LoadWeight = load;
-        (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
+        test::SetSelectedCraneLoadWeight(load);
         return Redraw(i);
     }
     Shown Redraw(int i) {
@@ -669,7 +669,7 @@ TEST_F(CranesKeptApart, AnyCraneIsRatedInTurnAsItIsRatedAlone) {
         SCOPED_TRACE("crane " + std::to_string(i) + " selected");
         Select(i);
         pose().BoomAngle = steps[i - 1][0].angle;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = steps[i - 1][0].load;
+        test::SetSelectedCraneLoadWeight(steps[i - 1][0].load);
         const CapacityStripView& v = check_capacity(liftProject().Rigging);
         EXPECT_TRUE(v == alone[i - 1][0].view) << v.Message;
         Record(i) = start[i];

@@ -1,12 +1,15 @@
 // Each crane on the site lifts its own load: whichever road changes the load
-// weight (the job's inputs, the rigged-load import, opening a project, the
-// program's defaults), the crane it belongs to is rated, printed and searched
-// with the new weight and the other crane keeps its own. A crane rated with
-// another crane's load would be rated for the wrong lift.
+// weight (the job's inputs, the load dimensions window, the rigged-load
+// import, opening a project, the program's defaults), the crane it belongs
+// to is rated, printed and searched with the new weight and the other crane
+// keeps its own. A crane rated with another crane's load would be rated for
+// the wrong lift.
 #include "app/program_defaults.h"
+#include "charts/capacity_check.h"
 #include "files/job_document.h"
 #include "files/job_load.h"
 #include "files/job_read.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_site.h"
@@ -14,6 +17,7 @@
 #include "print/report_fields.h"
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
+#include "project/lift_project.h"
 #include "project/project_report.h"
 #include "project/two_sample_cranes.h"
 #include "search/search_results.h"
@@ -75,7 +79,14 @@ protected:
                 EXPECT_EQ(s.pageGross, expected[i]);
                 EXPECT_EQ(SelectedCraneRecordWeight(i), expected[i]);
             }
-            EXPECT_EQ(CurrentSearchJob().Job.GrossLoadWeight, expected[viewedFrom]);
+            EXPECT_EQ(CurrentSearchJob(liftProject().Rigging).Job.GrossLoadWeight,
+                      expected[viewedFrom]);
+            // The current crane as the strip and the page rate it on their
+            // own roads, outside any project's context.
+            EXPECT_EQ(RateSelectedCraneForReader(Rigging()).For.Gross, expected[viewedFrom]);
+            const ReportValues page = GatherReportValues(Rigging(), 0);
+            EXPECT_EQ(page.LoadWeight, expected[viewedFrom]);
+            EXPECT_EQ(page.GrossLoadWeight, expected[viewedFrom]);
         }
         Select(current);
     }
@@ -95,6 +106,12 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
     // Typed again while crane 1 is current: crane 2 keeps 6000.
     Type(1, 4500);
     ExpectWeights(4500, 6000, "typed again for crane 1");
+
+    // The load dimensions window gives its weight to the current crane.
+    Select(2);
+    const Status given = SetSelectedLoadWeight(jobSpec(), SelectedCraneRecord(), Rigging(), 5500);
+    ASSERT_TRUE(given) << given.error().description;
+    ExpectWeights(4500, 5500, "load dimensions");
 
     // The rigged-load import gives the weight its legend names to the
     // current crane.
@@ -127,7 +144,7 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
     EXPECT_EQ(s.strip, 2000);
     EXPECT_EQ(s.page, 2000);
     EXPECT_EQ(s.stripGross, 2000);
-    EXPECT_EQ(CurrentSearchJob().Job.GrossLoadWeight, 2000);
+    EXPECT_EQ(CurrentSearchJob(liftProject().Rigging).Job.GrossLoadWeight, 2000);
 }
 
 // The lift view's next crane moves the current crane on without storing

@@ -24,6 +24,7 @@
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -166,8 +167,7 @@ protected:
         at.CarrierAngle = p.carrier;
         at.SwingAngle = p.swing;
         at.BoomAngle = p.boomAngle;
-        jobSpec().LoadWeight = site.load;
-        (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
+        test::SetSelectedCraneLoadWeight(site.load);
         StoreCraneState(i);
         SelectCrane(i);
     }

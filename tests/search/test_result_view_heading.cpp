@@ -5,6 +5,7 @@
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "project/lift_project.h"
 #include "search/crane_search.h"
 #include "search/result_view.h"
 #include "search/search_results.h"
@@ -53,7 +54,7 @@ TEST_F(ResultViewHeading, EachResultViewedInTurnHangsItsHookOverTheLoad) {
             j.LiftDepth = 30;
             j.SetupDistance = setup;
             j.LoadWeight = j.GrossLoadWeight = 2000;
-            const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+            const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
             ApplySearchOutcome(out);
             ASSERT_FALSE(out.Rows.empty());
             for (const SearchResultRow& row : out.Rows) {

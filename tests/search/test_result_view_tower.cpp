@@ -10,6 +10,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "models/builtin_crane_types.h"
+#include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
 #include "search/crane_search.h"
@@ -105,7 +106,7 @@ TEST_F(TowerResultView, EverySampleTowerResultIsPosedAtItsListedRadius) {
     for (const float setup : {10.0f, 60.0f, 130.0f}) {
         SCOPED_TRACE("setup distance " + std::to_string(setup));
         SetLightTowerLift(setup);
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
         ApplySearchOutcome(out);
         ASSERT_FALSE(out.Rows.empty());
         const TowerRows seen = ExpectTowerRowsPosedAtTheirRadius(out, &sample::SampleTowerCapacity);
@@ -132,7 +133,7 @@ TEST_F(TowerResultView, ResultRowsReadInTheInterfaceLanguage) {
     LoadTranslationFiles();
     programValues().search.SearchCraneList = {"", "TC50.cfg", "LT110.cfg"};
     SetLightTowerLift(60.0f);
-    const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+    const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
     std::set<std::string> lines;
     for (const SearchResultRow& row : out.Rows)
         lines.insert(row.Texts[0]);

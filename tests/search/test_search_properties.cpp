@@ -25,6 +25,7 @@
 #include "search/crane_search.h"
 #include "search/rejection_tests.h"
 #include "search/search_fixtures.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +111,7 @@ CheckRating RateWithTheCheck(const fs::path& dir, const std::string& chartFile, 
     choice.FixedJibOffset = luffingJib ? 0 : row.Values[4];
     pose().LoadRadius = row.Values[6];
     pose().BoomAngle = row.Values[2];
-    jobSpec().LoadWeight = gross;
-    jobSpec().GrossLoadWeight = gross;
+    test::SetSelectedCraneLoadWeight(gross);
     auto& cap = capacityState();
     cap.CapacityCheckHeld = 0;
     cap.LockedDataColumn = "-";

@@ -14,6 +14,7 @@
 #include "loads/rigging_state.h"
 #include "models/builtin_crane_types.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
 #include "search/chart_evaluation.h"
@@ -251,7 +252,7 @@ SearchJob TowerSearchJob(const TowerJob& t) {
     j.LiftDepth = t.liftDepth;
     j.LoadHeight = t.loadHeight;
     j.SetupDistance = t.setup;
-    return CurrentSearchJob();
+    return CurrentSearchJob(liftProject().Rigging);
 }
 
 TEST_F(TowerRowClearance, EveryListedSampleTowerRowClearsAsTheTowerIsDrawn) {

@@ -1,8 +1,10 @@
 #include "support/sample_lift.h"
 
 #include "jobspec/job_spec.h"
+#include "project/lift_project.h"
 #include "search/search_results.h"
 #include "settings/program_values.h"
+#include "support/load_weight.h"
 
 namespace veltrano::test {
 
@@ -15,7 +17,7 @@ void SetSampleCrawlerLift(float ceiling) {
     j.LiftDepth = 20;
     j.LoadHeight = 8;
     j.LoadCylinderRadius = 4;
-    j.LoadWeight = j.GrossLoadWeight = 10000;
+    SetSelectedCraneLoadWeight(10000);
     j.SetupDistance = 10;
     j.BoomClearance = 3;
     j.CeilingHeight = ceiling;
@@ -25,7 +27,7 @@ void SetSampleCrawlerLift(float ceiling) {
 SearchOutcome SearchSampleCrawlerLift(float ceiling) {
     SetSampleCrawlerLift(ceiling);
     programValues().search.SearchCraneList = {"", "LC150.cfg"};
-    const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+    const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
     ApplySearchOutcome(out);
     return out;
 }

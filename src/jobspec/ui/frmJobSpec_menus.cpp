@@ -14,6 +14,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/crane_class.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/load_geometry.h"
@@ -588,9 +589,10 @@ void frmJobSpec::Command1_Click() {
     }
     if (NothingToSearch(programValues().search.SearchCraneList)) return;
 
-    SearchJob job = CurrentSearchJob();
-    // The search rates the cranes against the job this window edits.
-    job.Job = Job();
+    SearchJob job = CurrentSearchJob(Project().Rigging);
+    // The search rates the cranes against the job this window edits, lifting
+    // the selected crane's load.
+    job.Job = JobLiftedBy(Job(), Project().SelectedCrane(), Project().Rigging);
     job.Settings.OptimizeRearClearance = Job().OptimizeRearClearance;
     const RequiredTip& tip = Picture1->Drawn.tip;
     job.RiggedLoad =

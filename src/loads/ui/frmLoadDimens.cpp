@@ -215,7 +215,8 @@ void frmLoadDimens::ShowSizeRows() {
 }
 
 void frmLoadDimens::ShowWeight() {
-    Label2[loadrow::Weight]->setText(ToQ(LoadWeightText(project_->Job.LoadWeight, Metric())));
+    Label2[loadrow::Weight]->setText(
+        ToQ(LoadWeightText(project_->SelectedCrane().LoadWeight, Metric())));
 }
 
 void frmLoadDimens::ShowColour() {
@@ -281,7 +282,7 @@ void frmLoadDimens::EditValue(int row) {
     const LoadKind kind = KindOf(EditedLoad(), project_->Rigging);
     const std::string proposed =
         row == loadrow::Weight
-            ? LoadWeightText(project_->Job.LoadWeight, metric)
+            ? LoadWeightText(project_->SelectedCrane().LoadWeight, metric)
             : LoadLengthText(RowSize(EditedLoad(), project_->Rigging, row, kind), metric);
     const LoadPrompt p = LoadRowPrompt(row, kind, metric);
     const std::optional<std::string> answer = InputBox(p.prompt, p.title, proposed);

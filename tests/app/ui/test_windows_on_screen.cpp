@@ -25,6 +25,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "support/load_weight.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -125,7 +126,7 @@ class TestWindowsOnScreen : public QObject {
         view().ViewMode = kElevationView;
         pose().BoomAngle = 60;
         liftView().NewCraneChosen = 1;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 1000;
+        test::SetSelectedCraneLoadWeight(1000);
     }
 
 private slots:

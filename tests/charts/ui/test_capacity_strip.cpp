@@ -27,6 +27,7 @@
 #include "settings/preferences_state.h"
 #include "settings/warning_sounds.h"
 #include "support/hand_given_radius.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -113,8 +114,7 @@ struct StubLift {
     void Lift(float boom, float radius, float load) {
         craneChoice().BoomLength = boom;
         pose().LoadRadius = radius;
-        jobSpec().LoadWeight = load;
-        jobSpec().GrossLoadWeight = load;
+        test::SetSelectedCraneLoadWeight(load);
     }
     void Redraw() {
         ++redraws;
@@ -374,7 +374,7 @@ private slots:
         pose().BoomAngle = 60;
         liftView().NewCraneChosen = 1;
         drawing().LineWidthFactor = 0.12f;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 1000;
+        test::SetSelectedCraneLoadWeight(1000);
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay& lv = frmLiftDisplay::Instance();
         lv.resize(1100, 760);
@@ -386,7 +386,7 @@ private slots:
         lv.RedrawLiftView();
         QVERIFY2(Green(w->Label2[9]), qPrintable(w->lblError->text()));
         Save(*w, "capacity_strip_sample_crane.png");
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 900000;
+        test::SetSelectedCraneLoadWeight(900000);
         lv.RedrawLiftView();
         QVERIFY(Red(w->Label2[9]));
         QCOMPARE(w->lblError->text(), QString("Load capacity exceeded."));

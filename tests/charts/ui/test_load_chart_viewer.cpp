@@ -22,6 +22,7 @@
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "support/hand_given_radius.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -93,7 +94,7 @@ struct Fixture {
         craneChoice().CraneTypeCode = 126;
         craneChoice().BoomLength = 100;
         pose().LoadRadius = 29.5f; // rated at the 30 ft row, row 20
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 20000;
+        test::SetSelectedCraneLoadWeight(20000);
         prefs().OwnerName = "ACME CRANES";
         printFonts().InfoBoxFontName = "DejaVu Sans Mono";
         printFonts().InfoBoxFontSize = 12;

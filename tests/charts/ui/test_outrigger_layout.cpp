@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "project/lift_project.h"
 #include "scene/scene_hooks.h"
+#include "support/load_weight.h"
 #include "support/pad_load_table.h"
 #include "support/test_env.h"
 #include "support/ui/layout_check.h"
@@ -75,7 +76,7 @@ private slots:
         pose().LoadRadius = 20;
         pose().SwingAngle = 45;
         // Twice the reference load: the warning line is shown.
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = warning ? 15000 : 5000;
+        test::SetSelectedCraneLoadWeight(warning ? 15000 : 5000);
         sceneServices().UpdateOutriggerLoads = [] { frmOutrigger::RunUpdate(); };
         test::UseLanguage(lng);
         QWidget lift;

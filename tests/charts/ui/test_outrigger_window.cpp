@@ -22,6 +22,7 @@
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "support/load_weight.h"
 #include "support/pad_load_table.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -71,7 +72,7 @@ struct Fixture {
         capacityState().DataColumnLetter = "a";
         pose().LoadRadius = 20;
         pose().SwingAngle = 45;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+        test::SetSelectedCraneLoadWeight(5000);
         lift.setObjectName("frmLiftDisplay");
         lift.setGeometry(40, 40, 900, 600);
         lift.show();
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(w.lblLine[3]->text(), QString("10,500"));   // the rows as the file has them
 
         // Above the reference load: the yellow load-weight cell and the warning.
-        jobSpec().GrossLoadWeight = 15000;
+        test::SetSelectedCraneLoadWeight(15000);
         f.Redraw();
         QVERIFY(w.WarningShown());
         QCOMPARE(w.lblWarning->text(), QString("The given load weight exceeds the rated load"));
@@ -160,7 +161,7 @@ private slots:
         Save(w, "outrigger_window_no_entry.png");
         // Within the reference load again: the warning goes, the height comes back.
         pose().LoadRadius = 20;
-        jobSpec().GrossLoadWeight = 5000;
+        test::SetSelectedCraneLoadWeight(5000);
         f.Redraw();
         QVERIFY(!w.WarningShown());
         QVERIFY(w.lblWarning->isHidden());

@@ -15,6 +15,7 @@
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "site/ui/frmMultipleCranes.h"
+#include "support/load_weight.h"
 #include "support/pad_load_table.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -106,7 +107,7 @@ private slots:
 
     void showsTheProjectItWasGiven() {
         PutOnTheTable(SelectedCraneRecord(), 20, 45);
-        jobSpec().GrossLoadWeight = 5000;
+        test::SetSelectedCraneLoadWeight(5000);
         capacityState().CapacityChartRow = 3;
         fixture = ProjectOf(8000);
         fixture->Cranes.CurrentCrane = 2;
@@ -213,7 +214,7 @@ private slots:
         // gross weight out from it.
         for (int i : {1, 2})
             scene().CranesOnSite[static_cast<std::size_t>(i)].LoadWeight = 5000;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+        test::SetSelectedCraneLoadWeight(5000);
         scene().CurrentCrane = 1;
         SelectCrane(1);
         QVERIFY(frmMultipleCranes::PrepareToShow(nullptr));

@@ -26,6 +26,7 @@
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "site/ui/frmMultipleCranes.h"
+#include "support/load_weight.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
@@ -128,7 +129,7 @@ class TestStripFollowsLift : public QObject {
         if (QTest::currentTestFailed()) return;
         lift = &frmLiftDisplay::Instance();
         QVERIFY(lift->isVisible());
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        test::SetSelectedCraneLoadWeight(2000);
         lift->LDmnuCurrentCapacityCurrent->trigger();
         QApplication::processEvents();
         Compare("opened");
@@ -266,7 +267,7 @@ class TestStripFollowsLift : public QObject {
     void RandomCommands(unsigned seed, int count) {
         std::mt19937 random(seed);
         std::uniform_int_distribution<int> command(0, kCommands - 1);
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        test::SetSelectedCraneLoadWeight(2000);
         lift->LDmnuCurrentCapacityCurrent->trigger();
         QApplication::processEvents();
         Compare("opened");

@@ -15,6 +15,7 @@
 #include "platform/file_checks.h"
 #include "project/lift_project.h"
 #include "scene/current_crane_geometry.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 
 #include <QFile>
@@ -72,7 +73,7 @@ private slots:
         capacityStripWindow().CapacityWindowOpen = 1;
         SetCraneGeometryRefresher(nullptr); // the radius is given by hand
         pose().LoadRadius = 15;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 30000;
+        test::SetSelectedCraneLoadWeight(30000);
         chartPath = QString::fromStdString((dir / "C.bin").string());
         QVERIFY(WriteFileAtomic(dir / "C.bin", WriteChart(OneRowChart(40000))));
     }

@@ -46,6 +46,7 @@
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "support/load_weight.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
@@ -353,7 +354,7 @@ private slots:
         QVERIFY(pose().TipHeight > leastTip);
 
         // View > Current Capacity: a light load is within the chart.
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+        test::SetSelectedCraneLoadWeight(5000);
         lift.LDmnuCurrentCapacityCurrent->trigger();
         frmCapacity* strip = frmCapacity::Current();
         QVERIFY(strip);
@@ -380,13 +381,13 @@ private slots:
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_elevation.png");
 
         // A load above the chart's rating turns the strip red.
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 900000;
+        test::SetSelectedCraneLoadWeight(900000);
         lift.RedrawLiftView();
         QVERIFY(Red(strip->Label2[9]));
         QCOMPARE(strip->lblError->text(), QString("Load capacity exceeded."));
 
         // The plan view re-rates on its redraws too.
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+        test::SetSelectedCraneLoadWeight(5000);
         lift.PressToolbarButton(15);
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));

@@ -35,6 +35,7 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/site_objects.h"
+#include "support/load_weight.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
@@ -190,7 +191,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         lift = &frmLiftDisplay::Instance();
         QVERIFY(lift->isVisible());
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 4000;
+        test::SetSelectedCraneLoadWeight(4000);
         // A shed 40 ft behind the crane, inside its tail swing at some slews.
         SiteObject shed;
         shed.TypeCode = sitetype::Box;
@@ -246,8 +247,7 @@ private slots:
             {"pose", [&] { crane.BoomAngle = 65, crane.SwingAngle = 200; }},
             {"chart's boom length", [&] { crane.BoomLength = 90; }},
             {"load", [&] { crane.LoadWeight = 3000; }},
-            {"job's load weight",
-             [&] { jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 12000; }},
+            {"job's load weight", [&] { test::SetSelectedCraneLoadWeight(12000); }},
             {"rigging",
              [&] {
                  liftProject().Rigging.UseRiggingWeights = true;

@@ -30,6 +30,7 @@
 #include "site/rigged_load_site_link.h"
 #include "site/site_objects.h"
 #include "support/hand_given_radius.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
@@ -65,8 +66,7 @@ void BoxLoad() {
     l.LoadCylinderTable.Size() = 4;
     l.LoadCylinderTable.Height() = 12;
     l.CurrentLoadColor = 200 | (100 << 8) | (100 << 16);
-    jobSpec().LoadWeight = 10000;
-    (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
+    test::SetSelectedCraneLoadWeight(10000);
 }
 
 // A data folder with configuration T.cfg, its chart list and one chart

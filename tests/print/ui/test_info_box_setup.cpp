@@ -12,6 +12,7 @@
 #include "print/title_block_editor.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 #include "support/ui/layout_check.h"
 #include "support/ui/screens.h"
@@ -60,7 +61,7 @@ private slots:
         craneChoice().CurrentCraneDescription = "LC150 crawler crane";
         craneChoice().BoomLength = 180;
         pose().BoomAngle = 60;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 8000;
+        test::SetSelectedCraneLoadWeight(8000);
         prefs().OwnerName = "VELTRANO TEST";
         prefs().TitleMode = 0;
         prefs().ShowInfoBox = true;

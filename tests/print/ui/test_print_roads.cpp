@@ -35,6 +35,7 @@
 #include "search/ui/frmResults.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "support/load_weight.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
@@ -277,7 +278,7 @@ private slots:
             item.order = std::to_string(i);
             item.shown = (i <= 13 || i == 19) ? "1" : "0";
         }
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 8000;
+        test::SetSelectedCraneLoadWeight(8000);
         // The ground as a fresh program reads it from its defaults.
         auto& load = programValues().load;
         load.GroundColorR = load.GroundColorG = load.GroundColorB = 256;

@@ -11,6 +11,7 @@
 #include "print/unattended_print.h"
 #include "project/lift_project.h"
 #include "settings/preferences_state.h"
+#include "support/load_weight.h"
 #include "support/test_env.h"
 #include "support/ui/print_pages.h"
 #include "support/ui/screens.h"
@@ -83,7 +84,7 @@ private slots:
         craneChoice().CurrentCraneDescription = "LC150 crawler crane";
         craneChoice().BoomLength = 180;
         pose().BoomAngle = 60;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 8000;
+        test::SetSelectedCraneLoadWeight(8000);
         prefs().PrinterScale = 20;
         for (int n = 1; n <= kTitleBlockItemCount; ++n)
             prefs().TitleBlockItems[n] = {n <= 13 || n == 21 ? "1" : "0", "", std::to_string(n)};

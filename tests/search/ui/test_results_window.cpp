@@ -28,6 +28,7 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/default_jobsite.h"
+#include "support/load_weight.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -228,9 +229,9 @@ private slots:
     // message of a trolley outside its range comes up on the way.
     void eachTowerResultIsViewedAtItsListedRadius() {
         test::SetSampleCrawlerLift(0);
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        test::SetSelectedCraneLoadWeight(2000);
         programValues().search.SearchCraneList = {"", "TC50.cfg"};
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
         ApplySearchOutcome(out);
         QVERIFY(frmResults::Show());
         const std::size_t count = frmResults::Loaded()->Shown().Rows.size();
@@ -269,7 +270,7 @@ private slots:
     // crane's, with the boom's and the jib's.
     void towerResultsAloneAreHeadedWithTowerWords() {
         test::SetSampleCrawlerLift(0);
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 2000;
+        test::SetSelectedCraneLoadWeight(2000);
         texts().UILanguage = lang::German;
         SetLabelsToGerman();
         auto headings = [] {
@@ -280,14 +281,14 @@ private slots:
             return t;
         };
         programValues().search.SearchCraneList = {"", "TC50.cfg"};
-        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob()));
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(liftProject().Rigging)));
         QVERIFY(frmResults::Show());
         QStringList t = headings();
         QVERIFY2(t.contains("Turm") && t.contains("Ausleger") && !t.contains("Spitze"),
                  qPrintable(t.join(" | ")));
         frmResults::Unload();
         programValues().search.SearchCraneList = {"", "TC50.cfg", "LT110.cfg"};
-        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob()));
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(liftProject().Rigging)));
         QVERIFY(frmResults::Show());
         t = headings();
         QVERIFY2(t.contains(QString::fromStdString(UIText(171))) &&
@@ -414,7 +415,7 @@ private slots:
         // description's items under the heading that names them.
         test::SetSampleCrawlerLift(0);
         programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg"};
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
         ApplySearchOutcome(out);
         QVERIFY(!out.Rows.empty());
         QVERIFY(frmResults::Show());
@@ -462,7 +463,7 @@ private slots:
     void theGridSortsByAHeadingAndCopiesRows() {
         test::SetSampleCrawlerLift(0);
         programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg"};
-        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob()));
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(liftProject().Rigging)));
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
@@ -581,12 +582,12 @@ private slots:
     void noCraneCanMakeTheLift() {
         // A load no crane of the library lifts, every crane searched.
         test::SetSampleCrawlerLift(0);
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 39000000;
+        test::SetSelectedCraneLoadWeight(39000000);
         auto& list = programValues().search.SearchCraneList;
         list = {""};
         for (const auto& crane : sample::AllSampleCranes())
             list.push_back(crane.ConfigFileName);
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+        const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
         ApplySearchOutcome(out);
         QVERIFY(out.Rows.empty());
         QVERIFY(out.Errors.empty());

@@ -17,6 +17,7 @@
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "site/ui/frmMultipleCranes.h"
+#include "support/load_weight.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
@@ -100,7 +101,7 @@ private slots:
         test::WalkCraneRoad(first);
         if (QTest::currentTestFailed()) return;
         frmLiftDisplay* lift = &frmLiftDisplay::Instance();
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+        test::SetSelectedCraneLoadWeight(5000);
         frmCapacity* strip = Strip(*lift);
         QVERIFY(strip);
         lift->RedrawLiftView();
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(int(scene().CurrentCrane), 2);
         QCOMPARE(QString::fromStdString(craneChoice().CurrentCraneFile), QString("TC220.cfg"));
         lift = &frmLiftDisplay::Instance();
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+        test::SetSelectedCraneLoadWeight(5000);
         strip = Strip(*lift);
         QVERIFY(strip);
         lift->RedrawLiftView();

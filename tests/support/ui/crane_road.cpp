@@ -9,6 +9,7 @@
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "project/lift_project.h"
 #include "search/crane_search.h"
 #include "search/search_results.h"
 #include "search/ui/frmResults.h"
@@ -31,7 +32,7 @@ void ShowFirstSearchResult(std::initializer_list<const char*> craneFiles) {
     list = {""};
     for (const char* f : craneFiles)
         list.push_back(f);
-    const SearchOutcome out = RunCraneSearch(CurrentSearchJob());
+    const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
     ApplySearchOutcome(out);
     QVERIFY(!out.Rows.empty());
     // The results window, its first row, and View in Lift View.

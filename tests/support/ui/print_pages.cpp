@@ -1,4 +1,5 @@
 #include "support/ui/print_pages.h"
+#include "support/load_weight.h"
 
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -49,7 +50,7 @@ void MakeSampleCraneCurrent(const TestEnv& env) {
     view().ViewOriginX = 5600;
     view().ViewOriginY = 1900;
     pose().BoomAngle = 60;
-    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 8000;
+    test::SetSelectedCraneLoadWeight(8000);
     for (int i = 1; i <= 30; ++i) {
         auto& item = prefs().TitleBlockItems[i];
         item.order = std::to_string(i);
