@@ -1,6 +1,7 @@
 #include "files/job_files.h"
 
 #include "files/job_spec_file.h"
+#include "jobspec/job_crane_values.h"
 
 namespace veltrano {
 
@@ -14,6 +15,13 @@ Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber, JobSpecifi
                         "own reader."};
     return ReadJobSpecFile(path, job, rigging);
 }
+Status ReadJobSpecFileFor(const std::filesystem::path& path, JobSpecification& job, Crane& lifting,
+                          RiggingState& rigging) {
+    if (Status s = ReadJobSpecFile(path, job, rigging); !s) return s;
+    KeepJobLoadWeightWith(job, lifting);
+    return {};
+}
+
 Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber, const JobSpecification& job,
                      const RiggingState& rigging) {
     if (fileNumber != -1)

@@ -11,6 +11,7 @@
 
 namespace veltrano {
 
+struct Crane;
 struct JobSpecification;
 struct RiggingState;
 
@@ -19,6 +20,12 @@ struct RiggingState;
 // changes nothing and the error says why.
 Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber, JobSpecification& job,
                     RiggingState& rigging);
+// Reads a ".spc" file (ReadJobSpecFile) into `job` and its `rigging` for the
+// crane the job is shown for: `lifting` takes the file's net load weight, as
+// a weight typed into the job does. A file that does not read whole changes
+// nothing.
+Status ReadJobSpecFileFor(const std::filesystem::path& path, JobSpecification& job, Crane& lifting,
+                          RiggingState& rigging);
 // Writes `job` and its `rigging` in the form ReadJobSpecs reads; with
 // fileNumber -1 the writer creates `path` itself.
 Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber, const JobSpecification& job,

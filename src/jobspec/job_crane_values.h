@@ -1,11 +1,11 @@
 #pragma once
 // The job's values each crane on the site also keeps: the pedestal height and
-// the net load weight. They are the job's as the user states it (the job
-// specification window enters them, the job-specification file keeps them,
-// the search rates every crane it evaluates against its copy of the job and
-// the capacity check is handed the job), and a crane's record keeps the ones
-// shown when it was stored, so they travel with it when the current crane
-// changes.
+// the net load weight. The job shows the selected crane's as the user states
+// them (the job specification window enters them, the job-specification file
+// keeps them), and a crane's record keeps its own, so they travel with it
+// when the current crane changes. The load weight a crane is rated, printed
+// and searched with is always its record's (JobLiftedBy): every writer gives
+// the selected crane the weight it gives the job.
 #include "jobspec/job_spec.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"

@@ -1,14 +1,16 @@
 // Each crane on the site lifts its own load: whichever road changes the load
-// weight (the job's inputs, the load dimensions window, the rigged-load
-// import, opening a project, the program's defaults), the crane it belongs
-// to is rated, printed and searched with the new weight and the other crane
-// keeps its own. A crane rated with another crane's load would be rated for
-// the wrong lift.
+// weight (the job's inputs, the load dimensions window, a job specification
+// file, the rigged-load import, opening a project, the program's defaults),
+// the crane it belongs to is rated, printed and searched with the new weight
+// and the other crane keeps its own. A crane rated with another crane's load
+// would be rated for the wrong lift.
 #include "app/program_defaults.h"
 #include "charts/capacity_check.h"
 #include "files/job_document.h"
+#include "files/job_files.h"
 #include "files/job_load.h"
 #include "files/job_read.h"
+#include "files/job_spec_file.h"
 #include "jobspec/job_crane_values.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
@@ -112,6 +114,18 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
     const Status given = SetSelectedLoadWeight(jobSpec(), SelectedCraneRecord(), Rigging(), 5500);
     ASSERT_TRUE(given) << given.error().description;
     ExpectWeights(4500, 5500, "load dimensions");
+
+    // A job specification file read in the job window gives its weight to
+    // the current crane.
+    Select(1);
+    JobSpecification written = jobSpec();
+    written.LoadWeight = 3500;
+    const auto spc = env.root() / "heavier.spc";
+    ASSERT_TRUE(WriteJobSpecFile(spc, written, Rigging()));
+    const Status read = ReadJobSpecFileFor(spc, jobSpec(), SelectedCraneRecord(), Rigging());
+    ASSERT_TRUE(read) << read.error().description;
+    ExpectWeights(3500, 5500, "a job specification file read");
+    Type(1, 4500);
 
     // The rigged-load import gives the weight its legend names to the
     // current crane.

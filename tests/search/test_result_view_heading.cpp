@@ -11,6 +11,7 @@
 #include "search/search_results.h"
 #include "search/tower_folder_test.h"
 #include "settings/program_values.h"
+#include "support/load_weight.h"
 #include "support/sample_lift.h"
 
 #include "sample_data.h"
@@ -53,7 +54,7 @@ TEST_F(ResultViewHeading, EachResultViewedInTurnHangsItsHookOverTheLoad) {
             JobSpecification& j = jobSpec();
             j.LiftDepth = 30;
             j.SetupDistance = setup;
-            j.LoadWeight = j.GrossLoadWeight = 2000;
+            test::SetSelectedCraneLoadWeight(2000);
             const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
             ApplySearchOutcome(out);
             ASSERT_FALSE(out.Rows.empty());

@@ -19,6 +19,7 @@
 #include "search/search_results.h"
 #include "search/tower_folder_test.h"
 #include "settings/program_values.h"
+#include "support/load_weight.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "text/chart_header.h"
@@ -44,7 +45,7 @@ namespace {
 void SetLightTowerLift(float setupDistance) {
     test::SetSampleCrawlerLift(0);
     auto& j = jobSpec();
-    j.LoadWeight = j.GrossLoadWeight = 2000;
+    test::SetSelectedCraneLoadWeight(2000);
     j.SetupDistance = setupDistance;
 }
 

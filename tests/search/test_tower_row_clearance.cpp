@@ -26,6 +26,7 @@
 #include "search/tower_folder_test.h"
 #include "search/tower_row_pose.h"
 #include "settings/program_values.h"
+#include "support/load_weight.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -245,7 +246,7 @@ const TowerJob kTowerJobs[] = {
 SearchJob TowerSearchJob(const TowerJob& t) {
     test::SetSampleCrawlerLift(t.ceiling);
     auto& j = jobSpec();
-    j.LoadWeight = j.GrossLoadWeight = 2000;
+    test::SetSelectedCraneLoadWeight(2000);
     j.ObstructionX = t.obstructionX;
     j.ObstructionY = t.obstructionY;
     j.NumObstructions = static_cast<std::int16_t>(t.obstructionX.size() - 1);

@@ -257,7 +257,9 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     auto& a = app();
     if (a.OpenJobSpecAtStart) {
         a.OpenJobSpecAtStart = false;
-        if (Status s = ReadJobSpecFile(a.CommandLineFile, j, project_.Rigging); !s)
+        if (Status s = ReadJobSpecFileFor(a.CommandLineFile, j, project_.SelectedCrane(),
+                                          project_.Rigging);
+            !s)
             MsgBox(s.error().description, mb::Exclamation);
         SetTicks();
     }

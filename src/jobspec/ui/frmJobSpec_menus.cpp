@@ -520,7 +520,8 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
     if (!chosen || chosen->empty()) return;
     JobStep step(*this);
     auto& w = jobSpecWindow();
-    if (Status s = ReadJobSpecFile(*chosen, Job(), Project().Rigging); !s) {
+    if (Status s = ReadJobSpecFileFor(*chosen, Job(), Project().SelectedCrane(), Project().Rigging);
+        !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
