@@ -252,8 +252,7 @@ namespace {
 
 // The fields before the rows, alike in the file's form and the packed one;
 // moved when `from` comes as an rvalue.
-template <class From, class To>
-void TakeChartHeading(From&& from, To& to) {
+template <class From, class To> void TakeChartHeading(From&& from, To& to) {
     to.Description = std::forward<From>(from).Description;
     to.WorkingArea = std::forward<From>(from).WorkingArea;
     to.ConfigFile = std::forward<From>(from).ConfigFile;

@@ -10,9 +10,8 @@ namespace veltrano {
 // A slot read through a function the higher layer installs (the selected
 // crane's parts: the scene hands out the record of whichever crane is
 // selected at the moment of reading).
-template <typename T>
-class ReaderSlot {
-  public:
+template <typename T> class ReaderSlot {
+public:
     using Reader = T& (*)();
 
     explicit constexpr ReaderSlot(const char* what) : what_(what) {}
@@ -24,7 +23,7 @@ class ReaderSlot {
         return reader_();
     }
 
-  private:
+private:
     const char* what_;
     Reader reader_ = nullptr;
 };
