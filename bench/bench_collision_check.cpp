@@ -25,6 +25,7 @@
 #include "collision/hoist_lines.h"
 #include "collision/load_check.h"
 #include "models/lattice126/model126.h"
+#include "project/project_clearances.h"
 #include "scene/crane_type_registry.h"
 #include "scene/hoist_point.h"
 #include "scene/recording_target.h"

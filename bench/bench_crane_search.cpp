@@ -7,7 +7,8 @@
 //                         configuration (counter "bytes_per_config")
 // On two threads, at 1,000 and at 4,000 configurations, the first search is
 // to stay within 2 x T_read and under a second (at 1,000), the repeat within
-// 1.2 x T_read (it takes the ratings the first search kept with the charts);
+// 1.2 x T_read (the job unchanged, it takes each chart's verdict kept by the
+// first search as it stands: no row posed or tested again);
 // the parse cache, with what it keeps beside the charts, is to hold at most
 // 50 KB per configuration. The ratios and the limit are printed after the
 // run. The process's peak memory is held to the same 50 KB per configuration

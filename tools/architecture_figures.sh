@@ -26,3 +26,15 @@ type_hits() {
 }
 echo "files outside src/models/ testing a crane-type code: $(type_hits | cut -d: -f1 | sort -u | grep -c .)"
 type_hits | sed 's/^/    /'
+# Calls of SelectCrane (the program's choice of the current crane) in core
+# outside its own file, and the program-wide reads left in the clearance and
+# page computations.
+SELECT='(^|[^.>A-Za-z_])SelectCrane\('
+select_hits() { core_cpp | grep -v '^src/scene/cranes_on_site.cpp$' | xargs grep -nE "$SELECT" | grep -vE 'void SelectCrane\('; }
+echo "SelectCrane calls in core outside cranes_on_site.cpp: $(select_hits | grep -c .)"
+select_hits | sed 's/^/    /'
+WIDE='(^|[^.>A-Za-z_:])(scene|siteObjects|jobSpec|pose|craneModel|attachedJib|craneChoice|capacityState|selectedCraneData|SelectedCraneRecord|prefs|view|app|programValues|printFonts|printState|warningSounds|drawing|craneData|sceneServices|sceneOrder|sceneWindowFlags|liftProject|jobFiles)\(\)'
+COMPUTATIONS='src/collision/collision_check.cpp src/collision/collision_state.cpp src/collision/clearance_texts.cpp src/collision/crane_parts.cpp src/print/page_layout.cpp src/print/title_block.cpp src/print/report_fields.cpp src/print/print_multiplier.cpp src/site/fit_to_page.cpp'
+for f in $COMPUTATIONS; do
+    echo "program-wide reads in $f: $(grep -oE "$WIDE" "$f" | wc -l)"
+done

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up request the command line carries: a job site, project or job
 // specification to open, or "/pt printer**file" to print a file unattended.
+#include "settings/app_state.h"
 #include "util/app_error.h"
 
 #include <string>
@@ -8,13 +9,7 @@
 
 namespace veltrano {
 
-struct CommandLineRequest {
-    std::string CommandLineFile;
-    bool OpenJobAtStart = false;
-    bool OpenProjectAtStart = false;
-    bool OpenJobSpecAtStart = false;
-    bool PrintToMode = false;
-    std::string PrintToPrinter;
+struct CommandLineRequest : StartRequest {
     // The "/pt" request that names no job site or project: the program ends at once.
     bool EndAtOnce = false;
     // Set when a "/pt" line has no "**": no printer is named and nothing is printed.

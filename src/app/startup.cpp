@@ -134,12 +134,7 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
     a.LargeFonts = screen.twipsPerPixelX < 15.0;
 
     CommandLineRequest req = ParseCommandLine(commandLine);
-    a.CommandLineFile = req.CommandLineFile;
-    a.OpenJobAtStart = req.OpenJobAtStart;
-    a.OpenProjectAtStart = req.OpenProjectAtStart;
-    a.OpenJobSpecAtStart = req.OpenJobSpecAtStart;
-    a.PrintToPrinter = req.PrintToPrinter;
-    a.PrintToMode = req.PrintToMode;
+    static_cast<StartRequest&>(a) = req;
     if (req.failed) ReportStartupError(req.error);
     // A print run that cannot print ends at once with its status.
     if (req.failed || (req.EndAtOnce && req.PrintToMode)) {

@@ -87,6 +87,16 @@ void afterDataFolderChange() {
     save_defaults();
 }
 
+// The units the main menu's English and Metric items choose; the views
+// learn of the change through UnitsChanged.
+void chooseUnits(std::int16_t metric, double lengthFactor, double weightFactor) {
+    auto& p = prefs();
+    p.MetricUnits = metric;
+    p.LengthFactor = lengthFactor;
+    p.WeightFactor = weightFactor;
+    p.UnitsChanged = true;
+}
+
 void setProjectDir(const std::string& folder) {
     auto& p = prefs();
     const std::string previous = p.ProjectDir;
@@ -212,11 +222,7 @@ bool read_user_info() {
 }
 
 bool MMmnuEnglish_Click() {
-    auto& p = prefs();
-    p.MetricUnits = 0;
-    p.LengthFactor = 1.0;
-    p.WeightFactor = 1.0;
-    p.UnitsChanged = true;
+    chooseUnits(0, 1.0, 1.0);
     std::string& dir = craneData().DataDir;
     if (dir.find("Metric") != std::string::npos) {
         std::string base = TextBefore(dir, "/Metric");
@@ -229,11 +235,7 @@ bool MMmnuEnglish_Click() {
 }
 
 bool MMmnuMetric_Click() {
-    auto& p = prefs();
-    p.MetricUnits = 1;
-    p.LengthFactor = 0.3048;
-    p.WeightFactor = 0.0004536;
-    p.UnitsChanged = true;
+    chooseUnits(1, 0.3048, 0.0004536);
     std::string& dir = craneData().DataDir;
     if (!dir.empty() && dir.find("Metric") == std::string::npos) {
         std::string metric = (fs::path(dir) / "Metric").string();

@@ -93,22 +93,13 @@ public:
     }
 
     void addCircle(const DL_CircleData& d) override {
-        const EntityExtras x = Take("CIRCLE");
-        CadDocEntity e = Start(CadEntityType::Circle);
-        Planar(e, {d.cx, d.cy, d.cz});
-        e.radius = std::fabs(d.radius);
-        e.thickness = x.thickness;
-        Put(std::move(e));
+        Put(Round("CIRCLE", CadEntityType::Circle, {d.cx, d.cy, d.cz}, d.radius));
     }
 
     void addArc(const DL_ArcData& d) override {
-        const EntityExtras x = Take("ARC");
-        CadDocEntity e = Start(CadEntityType::Arc);
-        Planar(e, {d.cx, d.cy, d.cz});
-        e.radius = std::fabs(d.radius);
+        CadDocEntity e = Round("ARC", CadEntityType::Arc, {d.cx, d.cy, d.cz}, d.radius);
         e.startAngle = d.angle1 * kPi / 180.0;
         e.endAngle = d.angle2 * kPi / 180.0;
-        e.thickness = x.thickness;
         Put(std::move(e));
     }
 
@@ -458,6 +449,18 @@ private:
         const double len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
         return len > 0.0 && std::isfinite(len) ? CadPoint{n.x / len, n.y / len, n.z / len}
                                                : CadPoint{0.0, 0.0, 1.0};
+    }
+
+    // A circle or an arc: its centre in its plane, its radius a length, and
+    // the thickness its group codes gave.
+    CadDocEntity Round(const std::string& name, CadEntityType type, const CadPoint& centre,
+                       double radius) {
+        const EntityExtras x = Take(name);
+        CadDocEntity e = Start(type);
+        Planar(e, centre);
+        e.radius = std::fabs(radius);
+        e.thickness = x.thickness;
+        return e;
     }
 
     // Centre and normal: the file gives the centre in the entity's plane.

@@ -89,6 +89,9 @@ public:
                                                                           : layer);
         switch (e.type) {
         case CadEntityType::Line:
+        // A dimension read from a drawing is written as what it shows: its
+        // line.
+        case CadEntityType::Dimension:
             dxf_.writeLine(dw_,
                            DL_LineData(e.points[0].x, e.points[0].y, e.points[0].z, e.points[1].x,
                                        e.points[1].y, e.points[1].z),
@@ -145,15 +148,6 @@ public:
                           1.0, 0, 0, 0, DxfText(e.text), kTextStyle, e.rotation / kRadToDeg);
             dxf_.writeText(dw_, t, a);
             if (!IsUp(e.extrusion)) dw_.coord(210, e.extrusion.x, e.extrusion.y, e.extrusion.z);
-            break;
-        }
-        case CadEntityType::Dimension: {
-            // A dimension read from a drawing is written as what it shows:
-            // its line.
-            dxf_.writeLine(dw_,
-                           DL_LineData(e.points[0].x, e.points[0].y, e.points[0].z, e.points[1].x,
-                                       e.points[1].y, e.points[1].z),
-                           a);
             break;
         }
         case CadEntityType::Other:

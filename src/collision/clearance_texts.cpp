@@ -72,12 +72,10 @@ std::string ShortestClearanceText(double value) {
     return t;
 }
 
-ClearanceEntry ReadClearanceEntry(const std::string& typed, bool metric) {
+ClearanceEntry ReadClearanceEntry(const std::string& typed, bool metric, float keptFeet) {
     ClearanceEntry e;
     const std::string unit = UIText(metric ? 1013 : 1012);
-    const std::string kept =
-        " The clearance stays " +
-        ClearanceBoxText(programValues().collision.CollisionClearance, metric) + ".";
+    const std::string kept = " The clearance stays " + ClearanceBoxText(keptFeet, metric) + ".";
     // "2.5" typed where the locale writes "2,5" is still a number; "2,5"
     // where it writes "2.5" is refused with both its readings.
     const TypedNumber read = ReadTypedNumber(typed, UIText(1175));
@@ -218,17 +216,6 @@ bool ReadPanelSwitch(const std::string& key, const std::string& value, bool curr
 
 void WritePanelSwitch(const std::string& key, const std::string& value, bool on) {
     AppRegistry().SetKeyValue(key, value, std::int32_t{on ? 2 : 1}, 4);
-}
-
-void LoadClearancePanelSettings() {
-    WarningSoundState& w = warningSounds();
-    const bool soundsBefore = w.WarningSoundsOn;
-    // The three files, each defaulting to the program folder's own.
-    LoadSoundSettings();
-    w.WarningSoundsOn = ReadPanelSwitch(kSoundsKey, "SoundsEnabled", soundsBefore);
-    auto& c = programValues().collision;
-    c.LinesToAllCranesOn =
-        ReadPanelSwitch(kCollisionsKey, "LinesToAllCranes", c.LinesToAllCranesOn);
 }
 
 } // namespace veltrano

@@ -35,12 +35,13 @@ std::string ClearanceBoxText(float clearanceFeet, bool metric);
 std::string ShortestClearanceText(double value);
 
 // The clearance entry: a number in the user's number format (or with "."),
-// not below 0, finite. The answer in feet, or the message that refuses it.
+// not below 0, finite. The answer in feet, or the message that refuses it,
+// which says the clearance stays `keptFeet`.
 struct ClearanceEntry {
     std::optional<float> feet;
     std::string message;
 };
-ClearanceEntry ReadClearanceEntry(const std::string& typed, bool metric);
+ClearanceEntry ReadClearanceEntry(const std::string& typed, bool metric, float keptFeet);
 
 // ---- what one crane's column reads
 struct CraneClearanceResult {
@@ -100,7 +101,5 @@ std::string CraneColumnName(int crane);
 // and 1 is written; any other number leaves the switch as it was.
 bool ReadPanelSwitch(const std::string& key, const std::string& value, bool current);
 void WritePanelSwitch(const std::string& key, const std::string& value, bool on);
-// The sound switch, the three sound files and the crane-to-crane switch.
-void LoadClearancePanelSettings();
 
 } // namespace veltrano

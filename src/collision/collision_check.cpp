@@ -1,26 +1,12 @@
 #include "collision/collision_check.h"
 
-#include "collision/crane_parts.h"
 #include "collision/crane_to_crane.h"
-#include "collision/drawn_parts.h"
-#include "collision/hoist_lines.h"
-#include "collision/load_check.h"
-#include "collision/rigged_load_check.h"
 #include "geometry/crane_model_state.h"
 #include "platform/checked_read.h"
 #include "scene/canvas_texts.h"
-#include "scene/cranes_on_site.h"
-#include "scene/current_crane_geometry.h"
-#include "scene/hoist_point.h"
-#include "scene/hook_load.h"
 #include "scene/recording_target.h"
-#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
-#include "settings/preferences_state.h"
 #include "settings/print_font.h"
-#include "settings/program_values.h"
-#include "settings/warning_sounds.h"
-#include "site/site_objects.h"
 
 #include <exception>
 #include <fstream>
@@ -86,15 +72,6 @@ void NoteAnswer(std::vector<std::string>& notes, int crane, int count, const Che
     notes.push_back(line);
 }
 
-// The record of the crane measured: its own load and flags, whichever crane
-// is selected (element 0 for a number that names no crane).
-const Crane& MeasuredCrane(int crane) {
-    const SceneState& cranes = scene();
-    const auto k = static_cast<std::size_t>(crane);
-    if (crane >= 1 && k < cranes.CranesOnSite.size()) return cranes.CranesOnSite[k];
-    return SelectedCraneRecord();
-}
-
 } // namespace
 
 const CraneClearanceResult& ClearanceResults::Crane(int i) const {
@@ -115,13 +92,7 @@ void DrawCraneClearanceLines(CollisionState& s, const MeasureInputs& in,
                              const ClearanceLineStyle& style) {
     DrawingTarget* t = in.target;
     if (t) {
-        const PrintFontState& f = printFonts();
-        CanvasFont font;
-        if (!f.InfoBoxFontName.empty()) font.name = f.InfoBoxFontName;
-        if (f.InfoBoxFontSize > 0) font.size = f.InfoBoxFontSize;
-        font.bold = f.InfoBoxFontBold;
-        font.italic = f.InfoBoxFontItalic;
-        t->Font = font;
+        t->Font = style.font;
         t->DrawWidth = 2;
     }
     // Boom or jib to the load: the same one the panel shows, in elevation only.
@@ -139,76 +110,13 @@ void DrawCraneClearanceLines(CollisionState& s, const MeasureInputs& in,
                  s.DistLoadToObject, style);
 }
 
-CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, ClearanceCheck& check,
-                                               bool usePrefilter) {
-    CollisionState& s = check.State;
-    SiteSolidCache& cache = check.Cache;
-    CollisionCheckSteps st;
-    auto inputs = [liftView, usePrefilter](int crane) {
-        MeasureInputs in = CurrentMeasureInputs(MeasuredCrane(crane), liftView);
-        in.UsePrefilter = usePrefilter;
-        return in;
-    };
-    // The site is compared with its solids once a crane: after its selection
-    // (which runs the program's selection hooks), before its first step.
-    auto stale = std::make_shared<bool>(true);
-    auto prepared = [inputs, &s, &cache, stale](int crane) {
-        MeasureInputs in = inputs(crane);
-        SolidFrame f{in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
-                     in.view.ViewOriginZ, in.CollisionObjectMargin};
-        if (*stale) cache.Prepare(siteObjects(), f, s);
-        *stale = false;
-        return in;
-    };
-    st.SelectCrane = [stale](int i) {
-        *stale = true;
-        ::veltrano::SelectCrane(i);
-        // The hoist point and the load's place are worked out when they are
-        // drawn; the crane just selected may not be the one drawn last, so
-        // choose its hoist point and place its load as the lift view does.
-        CraneLiftValues lift;
-        CraneTypeContext c = CurrentCraneTypeContext(lift);
-        SelectHoistPoint(c, true);
-        bool shown = false;
-        (void)DrawLoad(nullptr, false, WindowValues{}, false, shown);
-    };
-    st.SlewCentre = [&s] { ComputeSlewCentre(s); };
-    st.Inputs = inputs;
-    st.CraneParts = [prepared, &s, &cache](int crane) {
-        const MeasureInputs in = prepared(crane);
-        // The crane as its 3-D drawing holds it, so that every part drawn is
-        // measured too.
-        CraneLiftValues lift;
-        CraneTypeContext c = CurrentCraneTypeContext(lift);
-        ClearanceDrawing drawing;
-        DrawCraneForClearanceCheck(c, drawing);
-        return CheckCranePartsAsDrawn(s, in, CurrentPartLoadInputs(MeasuredCrane(crane)),
-                                      siteObjects(), cache, craneModel(), CurrentCranePartInputs(),
-                                      drawing);
-    };
-    st.HoistLines = [prepared, &s, &cache](int crane) {
-        const MeasureInputs in = prepared(crane);
-        return CheckHoistLineCollisions(s, in, siteObjects(), cache, CurrentHookPoints());
-    };
-    st.Load = [prepared, &s, &cache](int crane) {
-        const MeasureInputs in = prepared(crane);
-        const PartLoadInputs load = CurrentPartLoadInputs(MeasuredCrane(crane));
-        if (crane == 1)
-            NameRiggedPartsWithoutCrane(s, siteObjects(), std::max<int>(1, in.CraneCount));
-        const CheckResult r = CheckLoadCollisions(s, in, load, siteObjects(), cache);
-        KeepLoadWithCrane(s, in, load, crane);
-        return r;
-    };
-    st.PlaySound = [] {
-        const std::string& f = warningSounds().CollisionSoundFile;
-        // Anything but a WAV file plays nothing, quietly, on every redraw.
-        if (IsWavFile(f)) PlayWarningSound(f);
-    };
-    return st;
-}
-
-bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check) {
-    return CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView, check), check);
+CanvasFont ClearanceLabelFont(const PrintFontState& f) {
+    CanvasFont font;
+    if (!f.InfoBoxFontName.empty()) font.name = f.InfoBoxFontName;
+    if (f.InfoBoxFontSize > 0) font.size = f.InfoBoxFontSize;
+    font.bold = f.InfoBoxFontBold;
+    font.italic = f.InfoBoxFontItalic;
+    return font;
 }
 
 CranesMeasured CranesMeasuredOf(const SceneState& cranes) {
@@ -328,10 +236,11 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
 }
 
 CraneMeasuredStep ClearanceLinesStep(const CranesMeasured& cranes, const CollisionValues& colours,
-                                     bool metric) {
+                                     bool metric, const CanvasFont& labelFont) {
     // Each crane's line switches are its record's: read them for each crane
     // as it is measured.
-    return [cranes, colours, metric](int crane, CollisionState& state, const MeasureInputs& in) {
+    return [cranes, colours, metric, labelFont](int crane, CollisionState& state,
+                                                const MeasureInputs& in) {
         const auto k = static_cast<std::size_t>(crane);
         if (crane < 1 || k >= cranes.Lines.size() || k >= cranes.Texts.size()) return;
         if (!cranes.Lines[k]) return;
@@ -341,6 +250,7 @@ CraneMeasuredStep ClearanceLinesStep(const CranesMeasured& cranes, const Collisi
         style.craneObject = colours.CraneObjectLineColor;
         style.loadObject = colours.LoadObjectLineColor;
         style.boomLoad = colours.BoomLoadLineColor;
+        style.font = labelFont;
         DrawCraneClearanceLines(state, in, style);
     };
 }
@@ -352,7 +262,7 @@ std::vector<std::string> TakeObjectNotes(ClearanceCheck& check) {
 }
 
 void KeepClearanceResults(ClearanceResults results, std::vector<std::string> notes,
-                          const CollisionCheckSteps& st, ClearanceCheck& check) {
+                          const CollisionCheckSteps& st, bool soundsOn, ClearanceCheck& check) {
     CollisionState& s = check.State;
     ClearanceResults& res = check.Results;
     res = std::move(results);
@@ -365,22 +275,21 @@ void KeepClearanceResults(ClearanceResults results, std::vector<std::string> not
     res.Notes.insert(res.Notes.end(), notes.begin(), notes.end());
     res.ObjectNotes = std::move(notes);
 
-    if (res.Collided && warningSounds().WarningSoundsOn && st.PlaySound) st.PlaySound();
+    if (res.Collided && soundsOn && st.PlaySound) st.PlaySound();
 }
 
 bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& st,
-                     ClearanceCheck& check) {
-    const CollisionValues& c = programValues().collision;
+                     const ClearanceCheckValues& values, ClearanceCheck& check) {
+    const CollisionValues& c = values.Collision;
     if (!c.CollisionCheckOn) return false;
-    const CranesMeasured cranes = CranesMeasuredOf(scene());
-    const bool metric = prefs().MetricUnits != 0;
     // Object notices are named once by the measurement; the panel keeps
     // showing them until the site changes.
     std::vector<std::string> notes = TakeObjectNotes(check);
-    ClearanceResults res = MeasureClearances(cranes, st, c, metric, check.State,
-                                             ClearanceLinesStep(cranes, c, metric));
+    ClearanceResults res =
+        MeasureClearances(values.Cranes, st, c, values.Metric, check.State,
+                          ClearanceLinesStep(values.Cranes, c, values.Metric, values.LabelFont));
     if (liftView) liftView->DrawWidth = 1;
-    KeepClearanceResults(std::move(res), std::move(notes), st, check);
+    KeepClearanceResults(std::move(res), std::move(notes), st, values.SoundsOn, check);
     return true;
 }
 

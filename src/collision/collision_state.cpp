@@ -156,14 +156,6 @@ void ViewToSite(Point4& p, const ViewState& v) {
     TurnAboutOrigin(p, v, -1.0);
 }
 
-void SiteToView(Point4& p) {
-    SiteToView(p, view());
-}
-
-void ViewToSite(Point4& p) {
-    ViewToSite(p, view());
-}
-
 std::array<float, 3> SlewCentreOf(float cranePositionX, float cranePositionY, float cranePositionZ,
                                   const ViewState& v) {
     Point4 c{static_cast<float>(cranePositionX / v.DrawingScale + v.ViewOriginX),
@@ -171,10 +163,6 @@ std::array<float, 3> SlewCentreOf(float cranePositionX, float cranePositionY, fl
              static_cast<float>(cranePositionZ / v.DrawingScale + v.ViewOriginZ), 0};
     ViewToSite(c, v);
     return {c.x, c.y, c.z};
-}
-
-void ComputeSlewCentre(CollisionState& s) {
-    ComputeSlewCentre(s, pose(), view());
 }
 
 void ComputeSlewCentre(CollisionState& s, const CranePose& p, const ViewState& v) {

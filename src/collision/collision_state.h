@@ -242,15 +242,11 @@ double CollisionDistanceFor(float clearance, float r);
 // only; y and w unchanged). ViewToSite undoes SiteToView.
 void SiteToView(Point4& p, const ViewState& v);
 void ViewToSite(Point4& p, const ViewState& v);
-void SiteToView(Point4& p);
-void ViewToSite(Point4& p);
 
 // The crane position of the lift view in drawing units of the site frame.
 std::array<float, 3> SlewCentreOf(float cranePositionX, float cranePositionY, float cranePositionZ,
                                   const ViewState& v);
-// Writes the SlewCentre of `s` from the current crane's position and the view.
-void ComputeSlewCentre(CollisionState& s);
-// The same for the crane posed `pose` in the view `view`.
+// Writes the SlewCentre of `s` for the crane posed `pose` in the view `view`.
 void ComputeSlewCentre(CollisionState& s, const CranePose& pose, const ViewState& view);
 
 } // namespace veltrano

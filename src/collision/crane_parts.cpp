@@ -14,11 +14,6 @@
 
 namespace veltrano {
 
-CranePartInputs CurrentCranePartInputs() {
-    return CranePartInputsOf(craneChoice(), selectedCraneData(),
-                             programValues().view.LineWidthFactor[0]);
-}
-
 CranePartInputs CranePartInputsOf(const CraneChoice& choice, const CraneData& data,
                                   float lineWidthFactor) {
     CranePartInputs c;

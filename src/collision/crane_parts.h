@@ -28,8 +28,7 @@ struct CranePartInputs {
     float PartOption = 0;
 };
 
-CranePartInputs CurrentCranePartInputs();
-// The same for a crane of its choice of files `choice`, with the crane data
+// The part inputs of a crane of its choice of files `choice`, with the crane data
 // `data` they give, drawn at the line-width factor `lineWidthFactor`.
 CranePartInputs CranePartInputsOf(const CraneChoice& choice, const CraneData& data,
                                   float lineWidthFactor);

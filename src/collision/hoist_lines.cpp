@@ -28,12 +28,6 @@ void Keep(CollisionState& s, const MeasureInputs& in, const ConvexShape& solid) 
 
 } // namespace
 
-Result<HookPoints> CurrentHookPoints() {
-    CraneLiftValues lift;
-    const CraneTypeContext c = CurrentCraneTypeContext(lift);
-    return HookAndLinesPoints(c);
-}
-
 CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
                                      const SiteObjectsState& objects, SiteSolidCache& cache,
                                      const Result<HookPoints>& hook) {

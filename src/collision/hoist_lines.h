@@ -25,7 +25,4 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
                                      const SiteObjectsState& objects, SiteSolidCache& cache,
                                      const Result<HookPoints>& hook);
 
-// The current crane's hook as the lift view draws it.
-Result<HookPoints> CurrentHookPoints();
-
 } // namespace veltrano

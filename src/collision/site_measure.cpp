@@ -15,11 +15,6 @@
 
 namespace veltrano {
 
-MeasureInputs CurrentMeasureInputs(const Crane& measured, DrawingTarget* liftView) {
-    return MeasureInputsOf(measured, view(), programValues().collision, scene().CraneCount,
-                           liftView);
-}
-
 MeasureInputs MeasureInputsOf(const Crane& measured, const ViewState& view,
                               const CollisionValues& c, int craneCount, DrawingTarget* liftView) {
     MeasureInputs in;

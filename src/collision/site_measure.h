@@ -32,8 +32,8 @@ namespace veltrano {
 
 struct Crane;
 
-// What a measurement reads of the program: filled from the current values by
-// CurrentMeasureInputs, or by hand in tests.
+// What a measurement reads besides the crane and the site: filled from a
+// crane's record and its view by MeasureInputsOf, or by hand in tests.
 struct MeasureInputs {
     ViewState view;
     float CollisionClearance = 0;
@@ -52,10 +52,8 @@ struct MeasureInputs {
 };
 
 // The inputs of measuring `measured` (its load flags and Boom / Jib Only)
-// with the program's view and collision values.
-MeasureInputs CurrentMeasureInputs(const Crane& measured, DrawingTarget* liftView);
-// The same from the values handed in: the view the crane is drawn in, the
-// collision values and the number of cranes on its site.
+// from the values handed in: the view the crane is drawn in, the collision
+// values and the number of cranes on its site.
 MeasureInputs MeasureInputsOf(const Crane& measured, const ViewState& view,
                               const CollisionValues& collision, int craneCount,
                               DrawingTarget* liftView);

@@ -5,16 +5,15 @@
 namespace veltrano {
 
 namespace {
-AttachedJibState& (*g_reader)() = nullptr;
+ReaderSlot<AttachedJibState> g_slot{"The selected crane's attached jib"};
 } // namespace
 
 void SetSelectedCraneJibReader(AttachedJibState& (*reader)()) {
-    g_reader = reader;
+    g_slot.Install(reader);
 }
 
 AttachedJibState& attachedJib() {
-    if (!g_reader) FailUnfilledSlot("The selected crane's attached jib");
-    return g_reader();
+    return g_slot.Read();
 }
 
 } // namespace veltrano

@@ -61,6 +61,16 @@ private:
     AppError error_;
 };
 
+// What `read` takes from the front of a file's bytes, or the fault that
+// stopped it, naming the file.
+template <class T, class Read>
+Result<T> ReadFromFront(std::string_view bytes, const std::string& fileName, Read read) {
+    ByteReader in(bytes, fileName);
+    T value;
+    if (!read(in, value)) return in.error();
+    return value;
+}
+
 class ByteWriter {
 public:
     void writeInt16(std::int16_t v);

@@ -13,7 +13,7 @@
 namespace veltrano {
 
 namespace {
-CapacityState& (*g_reader)() = nullptr;
+ReaderSlot<CapacityState> g_slot{"The selected crane's capacity state"};
 
 // The largest single not above v (a capacity is never rounded up).
 float SingleAtOrBelow(double v) {
@@ -24,12 +24,11 @@ float SingleAtOrBelow(double v) {
 } // namespace
 
 void SetSelectedCraneCapacityReader(CapacityState& (*reader)()) {
-    g_reader = reader;
+    g_slot.Install(reader);
 }
 
 CapacityState& capacityState() {
-    if (!g_reader) FailUnfilledSlot("The selected crane's capacity state");
-    return g_reader();
+    return g_slot.Read();
 }
 
 void RestoreAttachedJib(const AttachedJibState& jib, CraneChoice& choice,

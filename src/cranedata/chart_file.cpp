@@ -24,10 +24,7 @@ bool ReadHeader(ByteReader& in, ChartHeader& h) {
 } // namespace
 
 Result<ChartHeader> ParseChartHeader(std::string_view bytes, const std::string& fileName) {
-    ByteReader in(bytes, fileName);
-    ChartHeader h;
-    if (!ReadHeader(in, h)) return in.error();
-    return h;
+    return ReadFromFront<ChartHeader>(bytes, fileName, ReadHeader);
 }
 
 namespace {

@@ -5,16 +5,15 @@
 namespace veltrano {
 
 namespace {
-CraneChoice& (*g_reader)() = nullptr;
+ReaderSlot<CraneChoice> g_slot{"The selected crane's configuration and lift values"};
 } // namespace
 
 void SetSelectedCraneChoiceReader(CraneChoice& (*reader)()) {
-    g_reader = reader;
+    g_slot.Install(reader);
 }
 
 CraneChoice& craneChoice() {
-    if (!g_reader) FailUnfilledSlot("The selected crane's configuration and lift values");
-    return g_reader();
+    return g_slot.Read();
 }
 
 } // namespace veltrano

@@ -50,10 +50,7 @@ bool ReadHeader(ByteReader& in, CraneFileHeader& h) {
 } // namespace
 
 Result<CraneFileHeader> ParseCraneHeader(std::string_view bytes, const std::string& fileName) {
-    ByteReader in(bytes, fileName);
-    CraneFileHeader h;
-    if (!ReadHeader(in, h)) return in.error();
-    return h;
+    return ReadFromFront<CraneFileHeader>(bytes, fileName, ReadHeader);
 }
 
 namespace {

@@ -5,16 +5,15 @@
 namespace veltrano {
 
 namespace {
-CraneData& (*g_reader)() = nullptr;
+ReaderSlot<CraneData> g_slot{"The selected crane's crane data"};
 } // namespace
 
 void SetSelectedCraneDataReader(CraneData& (*reader)()) {
-    g_reader = reader;
+    g_slot.Install(reader);
 }
 
 CraneData& selectedCraneData() {
-    if (!g_reader) FailUnfilledSlot("The selected crane's crane data");
-    return g_reader();
+    return g_slot.Read();
 }
 
 } // namespace veltrano

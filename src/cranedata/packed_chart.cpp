@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace veltrano {
 
@@ -247,30 +248,33 @@ bool PackedChartRows::operator==(const PackedChartRows& o) const {
     return count_ == o.count_ && Unpacked() == o.Unpacked();
 }
 
+namespace {
+
+// The fields before the rows, alike in the file's form and the packed one;
+// moved when `from` comes as an rvalue.
+template <class From, class To> void TakeChartHeading(From&& from, To& to) {
+    to.Description = std::forward<From>(from).Description;
+    to.WorkingArea = std::forward<From>(from).WorkingArea;
+    to.ConfigFile = std::forward<From>(from).ConfigFile;
+    to.CodeLength = from.CodeLength;
+    to.ConfigCode = std::forward<From>(from).ConfigCode;
+    to.TransitionValue = from.TransitionValue;
+    to.HeelDistance = from.HeelDistance;
+    to.HeelHeight = from.HeelHeight;
+}
+
+} // namespace
+
 PackedChart PackChart(const ChartFile& c) {
     PackedChart p;
-    p.Description = c.Description;
-    p.WorkingArea = c.WorkingArea;
-    p.ConfigFile = c.ConfigFile;
-    p.CodeLength = c.CodeLength;
-    p.ConfigCode = c.ConfigCode;
-    p.TransitionValue = c.TransitionValue;
-    p.HeelDistance = c.HeelDistance;
-    p.HeelHeight = c.HeelHeight;
+    TakeChartHeading(c, p);
     p.Rows = PackedChartRows(c.Rows);
     return p;
 }
 
 ChartFile UnpackChart(const PackedChart& p) {
     ChartFile c;
-    c.Description = p.Description;
-    c.WorkingArea = p.WorkingArea;
-    c.ConfigFile = p.ConfigFile;
-    c.CodeLength = p.CodeLength;
-    c.ConfigCode = p.ConfigCode;
-    c.TransitionValue = p.TransitionValue;
-    c.HeelDistance = p.HeelDistance;
-    c.HeelHeight = p.HeelHeight;
+    TakeChartHeading(p, c);
     c.Rows = p.Rows.Unpacked();
     return c;
 }
@@ -283,14 +287,7 @@ Result<PackedChart> ParsePackedChart(std::string_view bytes, const std::string& 
     auto count = ParseChartRowsInto(bytes, fileName, c, values);
     if (!count) return count.error();
     PackedChart p;
-    p.Description = std::move(c.Description);
-    p.WorkingArea = std::move(c.WorkingArea);
-    p.ConfigFile = std::move(c.ConfigFile);
-    p.CodeLength = c.CodeLength;
-    p.ConfigCode = std::move(c.ConfigCode);
-    p.TransitionValue = c.TransitionValue;
-    p.HeelDistance = c.HeelDistance;
-    p.HeelHeight = c.HeelHeight;
+    TakeChartHeading(std::move(c), p);
     p.Rows = PackedChartRows(values.data(), *count);
     if (values.size() > std::size_t{1} << 20) std::vector<float>().swap(values);
     p.Description.shrink_to_fit();

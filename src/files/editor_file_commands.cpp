@@ -64,6 +64,22 @@ void ResetProject() {
     scene().TitleBlock.reset();
 }
 
+// Reads the job site (kind 1) or project (kind 2) file the user picks.
+bool LoadForEditor(std::int16_t kind, RiggingState& rigging) {
+    jobFiles().JobFileKind = kind;
+    std::string name;
+    return DoLoad(name, rigging);
+}
+
+// A file read into the editor: nothing of the site before it stays selected,
+// highlighted or to be undone.
+void ForgetSelectionAndUndo(EditorModel& model) {
+    model.ClearSelection();
+    editor().SelectedObject = 0;
+    editor().HighlightedObject = 0;
+    model.EndUndoSteps();
+}
+
 } // namespace
 
 FileCommandResult EditorClearProject(const RiggingState& rigging) {
@@ -83,14 +99,9 @@ FileCommandResult EditorClearProject(const RiggingState& rigging) {
 
 FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging) {
     FileCommandResult r;
-    jobFiles().JobFileKind = 1;
-    std::string name;
-    const bool loaded = DoLoad(name, rigging);
+    const bool loaded = LoadForEditor(1, rigging);
     if (loaded) {
-        model.ClearSelection();
-        editor().SelectedObject = 0;
-        editor().HighlightedObject = 0;
-        model.EndUndoSteps();
+        ForgetSelectionAndUndo(model);
         jobFiles().JobSiteModified = false;
     }
     model.RememberCeilingObject();
@@ -100,15 +111,10 @@ FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging) {
 
 FileCommandResult EditorLoadProject(EditorModel& model, RiggingState& rigging) {
     FileCommandResult r;
-    jobFiles().JobFileKind = 2;
-    std::string name;
-    const bool loaded = DoLoad(name, rigging);
+    const bool loaded = LoadForEditor(2, rigging);
     model.RememberCeilingObject();
     if (loaded) {
-        model.ClearSelection();
-        editor().SelectedObject = 0;
-        editor().HighlightedObject = 0;
-        model.EndUndoSteps();
+        ForgetSelectionAndUndo(model);
     }
     CraneChoice& choice = craneChoice();
     programValues().site.LastLiftCraneFile = choice.CurrentCraneFile;

@@ -291,9 +291,10 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
             elevation ? y / dsView + v.ViewOriginY : (x * s - z * c) / dsView + v.ViewOriginZ;
         return PlacePoint{px, py};
     };
+    // Each crane from its own record, as the extents just posed it.
     for (int i = 1; i <= cranes.CraneCount; ++i) {
-        SelectCrane(i);
-        const Crane& crane = SelectedCraneRecord();
+        if (static_cast<std::size_t>(i) >= cranes.CranesOnSite.size()) break;
+        const Crane& crane = cranes.CranesOnSite[static_cast<std::size_t>(i)];
         const CranePose& p = crane;
         const double a = DegToRad(static_cast<double>(p.SwingAngle + p.CarrierAngle));
         const double hx = p.LoadRadius * std::cos(a) + p.CranePositionX;
@@ -303,11 +304,10 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
         in.liftPoints.push_back(onCanvas(p.CranePositionX, 0, p.CranePositionZ));
         if (!crane.Load.RiggedLoadOn) {
             float lx = 0, ly = 0, lz = 0;
-            ComputeLoadPoint(lx, ly, lz);
+            LoadPointOf(crane, lx, ly, lz);
             in.liftPoints.push_back(onCanvas(lx, ly, lz));
         }
     }
-    SelectCrane(cranes.CurrentCrane);
     view().DrawingScale = keep;
     return in;
 }

@@ -10,6 +10,8 @@
 #include "scene/hook_load.h"
 #include "scene/recording_target.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "settings/program_values.h"
 #include "settings/warning_sounds.h"
 
 #include <memory>
@@ -29,7 +31,24 @@ ClearanceSettings ProgramClearanceSettings(DrawingTarget* liftView) {
     c.Metric = prefs().MetricUnits != 0;
     c.LineWidthFactor = programValues().view.LineWidthFactor[0];
     c.Target = liftView;
+    c.LabelFont = ClearanceLabelFont(printFonts());
     return c;
+}
+
+ClearanceCheckValues ProgramClearanceCheckValues(const LiftProject& project) {
+    ClearanceCheckValues v;
+    v.Collision = programValues().collision;
+    v.Cranes = CranesMeasuredOf(project.Cranes);
+    v.Metric = prefs().MetricUnits != 0;
+    v.SoundsOn = warningSounds().WarningSoundsOn;
+    v.LabelFont = ClearanceLabelFont(printFonts());
+    return v;
+}
+
+void PlayCollisionWarning() {
+    const std::string& f = warningSounds().CollisionSoundFile;
+    // Anything but a WAV file plays nothing, quietly, on every redraw.
+    if (IsWavFile(f)) PlayWarningSound(f);
 }
 
 std::vector<LiftContext> CraneContextsOf(LiftProject& project, const LiftSettings& settings) {
@@ -158,13 +177,36 @@ ClearanceResults MeasureClearances(std::span<const LiftContext> cranes, int curr
         m.Texts[k + 1] = cranes[k].Record->ShowClearanceText;
     }
     const CollisionCheckSteps steps = ContextCollisionCheckSteps(cranes, settings, check);
-    return MeasureClearances(m, steps, settings.Collision, settings.Metric, check.State,
-                             ClearanceLinesStep(m, settings.Collision, settings.Metric));
+    return MeasureClearances(
+        m, steps, settings.Collision, settings.Metric, check.State,
+        ClearanceLinesStep(m, settings.Collision, settings.Metric, settings.LabelFont));
+}
+
+CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, ClearanceCheck& check,
+                                               bool usePrefilter) {
+    auto cranes = std::make_shared<const std::vector<LiftContext>>(
+        CraneContextsOf(liftProject(), ProgramLiftSettings()));
+    ClearanceSettings settings = ProgramClearanceSettings(liftView);
+    settings.UsePrefilter = usePrefilter;
+    CollisionCheckSteps st = ContextCollisionCheckSteps(*cranes, settings, check);
+    st.PlaySound = PlayCollisionWarning;
+    st.Holds = cranes;
+    return st;
+}
+
+bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& steps,
+                     ClearanceCheck& check) {
+    return CheckCollisions(liftView, steps, ProgramClearanceCheckValues(liftProject()), check);
+}
+
+bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check) {
+    return CheckCollisions(liftView, ProgramCollisionCheckSteps(liftView, check), check);
 }
 
 bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView,
                             const CollisionCheckSteps& steps) {
-    if (!CheckCollisions(liftView, steps, project.Clearances)) return false;
+    if (!CheckCollisions(liftView, steps, ProgramClearanceCheckValues(project), project.Clearances))
+        return false;
     project.Changes.Announce(ProjectPart::Clearances);
     return true;
 }
@@ -178,12 +220,9 @@ bool CheckProjectClearances(LiftProject& project, DrawingTarget* liftView) {
     ClearanceResults res = MeasureClearances(cranes, project.Cranes.CurrentCrane, settings, check);
     if (liftView) liftView->DrawWidth = 1;
     CollisionCheckSteps sound;
-    sound.PlaySound = [] {
-        const std::string& f = warningSounds().CollisionSoundFile;
-        // Anything but a WAV file plays nothing, quietly, on every redraw.
-        if (IsWavFile(f)) PlayWarningSound(f);
-    };
-    KeepClearanceResults(std::move(res), std::move(notes), sound, check);
+    sound.PlaySound = PlayCollisionWarning;
+    KeepClearanceResults(std::move(res), std::move(notes), sound, warningSounds().WarningSoundsOn,
+                         check);
     project.Changes.Announce(ProjectPart::Clearances);
     return true;
 }

@@ -28,10 +28,19 @@ struct ClearanceSettings {
     float LineWidthFactor = 1;
     DrawingTarget* Target = nullptr;
     bool UsePrefilter = true;
+    CanvasFont LabelFont{}; // the clearance labels'
 };
 
 // The program's clearance settings, on the lift view's target `liftView`.
 ClearanceSettings ProgramClearanceSettings(DrawingTarget* liftView);
+
+// The program's values a redraw's check of `project` reads besides its
+// steps: the collision values, the project's cranes, the units, whether
+// warnings sound and the labels' font.
+ClearanceCheckValues ProgramClearanceCheckValues(const LiftProject& project);
+
+// Plays the collision warning the user chose, when it is a WAV file.
+void PlayCollisionWarning();
 
 // The contexts of every crane of `project`, crane 1 first.
 std::vector<LiftContext> CraneContextsOf(LiftProject& project, const LiftSettings& settings);
@@ -56,6 +65,20 @@ CollisionCheckSteps ContextCollisionCheckSteps(std::span<const LiftContext> cran
 // load's place, as posing them does) and check.State, nothing else.
 ClearanceResults MeasureClearances(std::span<const LiftContext> cranes, int currentCrane,
                                    const ClearanceSettings& settings, ClearanceCheck& check);
+
+// The steps of the open project's cranes, each from its context
+// (ProgramLiftSettings, ProgramClearanceSettings on the lift view's target
+// `liftView`), measuring in check.State with the solids of check.Cache;
+// `usePrefilter` false measures every object (the results are the same).
+// The steps hold the contexts; no crane is selected.
+CollisionCheckSteps ProgramCollisionCheckSteps(DrawingTarget* liftView, ClearanceCheck& check,
+                                               bool usePrefilter = true);
+
+// The whole check of a redraw (CheckCollisions) on the program's values and
+// the open project's cranes, through `steps` or the open project's own.
+bool CheckCollisions(DrawingTarget* liftView, const CollisionCheckSteps& steps,
+                     ClearanceCheck& check);
+bool CheckCollisions(DrawingTarget* liftView, ClearanceCheck& check);
 
 // The clearance check of a lift-view redraw (CheckCollisions on the
 // program's values, through `steps`), its results kept in the open project

@@ -161,14 +161,12 @@ Rgb HookColour(const CraneTypeContext& t) {
 
 SiteDrawRequest SiteRequest(DrawingTarget* target, bool beforeCrane, bool printLike, bool noClear,
                             std::int16_t craneSlot, const CraneTypeContext* hookCrane) {
-    SiteDrawRequest r;
-    r.target = target;
-    r.beforeCrane = beforeCrane;
-    r.printLike = printLike;
-    r.keepContents = noClear;
-    r.craneSlot = craneSlot;
-    r.hookCrane = hookCrane;
-    return r;
+    return {.target = target,
+            .beforeCrane = beforeCrane,
+            .printLike = printLike,
+            .keepContents = noClear,
+            .craneSlot = craneSlot,
+            .hookCrane = hookCrane};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "scene/scene_state.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -36,6 +37,12 @@ void IndexEntry(Registry& r, std::size_t entry) {
     const std::int16_t code = r.entries[entry].CraneTypeCode;
     if (code >= 0 && static_cast<std::size_t>(code) < kIndexedCodes)
         r.entryOfCode[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(entry + 1);
+}
+
+std::atomic<std::uint64_t> g_changes{0};
+
+void Changed() {
+    g_changes.fetch_add(1, std::memory_order_acq_rel);
 }
 
 Registry& registry() {
@@ -89,12 +96,14 @@ bool RegisterCraneType(const CraneTypeProcedures& procedures) {
     for (std::size_t i = 0; i < r.count; ++i) {
         if (r.entries[i].CraneTypeCode == entry.CraneTypeCode) {
             r.entries[i] = entry;
+            Changed();
             return true;
         }
     }
     if (r.count == r.entries.size()) return false;
     r.entries[r.count] = entry;
     IndexEntry(r, r.count++);
+    Changed();
     return true;
 }
 
@@ -111,6 +120,7 @@ bool UnregisterCraneType(std::int16_t craneTypeCode) {
         IndexEntry(r, k - 1);
     }
     r.entries[--r.count] = CraneTypeProcedures{};
+    Changed();
     return true;
 }
 
@@ -126,7 +136,12 @@ bool RegisterCraneFileType(std::int16_t craneTypeCode, const CraneFileTraits& fi
     if (craneTypeCode >= 0 && static_cast<std::size_t>(craneTypeCode) < kIndexedCodes)
         r.fileTypeOfCode[static_cast<std::size_t>(craneTypeCode)] =
             static_cast<std::uint8_t>(i + 1);
+    Changed();
     return true;
+}
+
+std::uint64_t CraneTypesChangeCount() {
+    return g_changes.load(std::memory_order_acquire);
 }
 
 const CraneTypeProcedures* FindCraneType(std::int16_t craneTypeCode) {

@@ -143,6 +143,10 @@ const CraneTypeTraits& RegisteredCraneTraitsOf(std::int16_t craneTypeCode);
 // scaled entries 35 and 36 (only the one its rule reads matters).
 float LatticeChordWidthOf(const CraneTypeTraits& traits, float factor, float entry35,
                           float entry36);
+// A count that moves on whenever a type is registered, replaced or taken
+// away, so that what was worked out from a type's traits or procedures can
+// tell it still holds.
+std::uint64_t CraneTypesChangeCount();
 // Registers every crane type the program has a model for (defined with the
 // models).
 void RegisterBuiltInCraneTypes();

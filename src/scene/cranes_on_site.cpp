@@ -140,14 +140,7 @@ Crane CraneRecordWithCurrentValues(int i) {
 void ApplyCraneRecordValues(const Crane& record) {
     Crane copy = record;
     CopyHeldElsewhere(copy, false);
-    Crane& selected = SelectedCraneRecord();
-    static_cast<CranePose&>(selected) = record;
-    static_cast<CurrentCraneExtras&>(selected) = record;
-    static_cast<AttachedJibState&>(selected) = record;
-    static_cast<CraneChoice&>(selected) = record;
-    selected.Data = record.Data;
-    static_cast<CapacityState&>(selected) = record;
-    selected.Load = record.Load;
+    CopyCraneParts(SelectedCraneRecord(), record, false);
 }
 
 CraneFileParts FilePartsOf(Crane& r) {

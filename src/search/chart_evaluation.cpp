@@ -114,6 +114,7 @@ ChartPlanner::Loaded ChartPlanner::Load(const std::string& name) const {
     c->Dimensions.assign(1, static_cast<float>(f.Values.size()));
     c->Dimensions.insert(c->Dimensions.end(), f.Values.begin(), f.Values.end());
     c->Keys = SearchKeyDimensionsFor(c->TypeCode, c->Dimensions);
+    c->Source = *parsed;
     slot.Config = std::move(c);
     return slot;
 }
@@ -449,6 +450,69 @@ std::size_t CandidateOfJibLength(std::vector<Candidate>& cands, std::vector<JibS
     return known->Slot;
 }
 
+// The evaluation's findings as a chart keeps them; false when a count is
+// beyond what it keeps.
+bool VerdictOf(const ChartOutcome& out, std::uint64_t job,
+               const std::shared_ptr<const void>& configuration, KeptVerdict& v) {
+    constexpr long long most = 0xffffffffLL;
+    if (out.UnposableRows > most || out.BeyondReachRows > most || out.UnratedRows > most)
+        return false;
+    const DiscardStatistics& d = out.Discards;
+    std::uint16_t reasons = 0;
+    for (int k = 0; k < kDiscardReasons; ++k) {
+        if (d.Counts[k] < 0 || d.Counts[k] > most) return false;
+        if (d.Counts[k] != 0 ||
+            std::bit_cast<std::uint32_t>(d.MinExcess[k]) != std::bit_cast<std::uint32_t>(999.0f))
+            ++reasons;
+    }
+    v.Job = job;
+    v.Configuration = configuration;
+    v.Reasons = reasons;
+    v.Words.reserve(3 * std::size_t{reasons} + 9 * out.Rows.size());
+    for (int k = 0; k < kDiscardReasons; ++k) {
+        if (d.Counts[k] == 0 &&
+            std::bit_cast<std::uint32_t>(d.MinExcess[k]) == std::bit_cast<std::uint32_t>(999.0f))
+            continue;
+        v.Words.push_back(static_cast<std::uint32_t>(k));
+        v.Words.push_back(static_cast<std::uint32_t>(d.Counts[k]));
+        v.Words.push_back(std::bit_cast<std::uint32_t>(d.MinExcess[k]));
+    }
+    for (const SearchResultRow& r : out.Rows)
+        for (float value : r.Values)
+            v.Words.push_back(std::bit_cast<std::uint32_t>(value));
+    v.Unposable = static_cast<std::uint32_t>(out.UnposableRows);
+    v.BeyondReach = static_cast<std::uint32_t>(out.BeyondReachRows);
+    v.Unrated = static_cast<std::uint32_t>(out.UnratedRows);
+    v.HasSetupDistance = out.State.CurrentSetupDistance.has_value();
+    v.SetupDistance = out.State.CurrentSetupDistance.value_or(0.0f);
+    v.Taken = out.Taken;
+    return true;
+}
+
+// The findings of a kept verdict into the outcome, as the evaluation of the
+// chart leaves them.
+void TakeVerdict(const KeptVerdict& v, const PlannedChart& pc, ChartOutcome& out) {
+    const std::uint32_t* w = v.Words.data();
+    for (std::uint16_t k = 0; k < v.Reasons; ++k, w += 3) {
+        out.Discards.Counts[w[0]] = w[1];
+        out.Discards.MinExcess[w[0]] = std::bit_cast<float>(w[2]);
+    }
+    const std::uint32_t* end = v.Words.data() + v.Words.size();
+    out.Rows.reserve(static_cast<std::size_t>(end - w) / 9);
+    for (; w + 9 <= end; w += 9) {
+        SearchResultRow& row = out.Rows.emplace_back();
+        row.Texts = {std::string(), pc.FileName, pc.Chart->ConfigFile};
+        for (std::size_t k = 0; k < 9; ++k)
+            row.Values[k] = std::bit_cast<float>(w[k]);
+    }
+    out.UnposableRows = v.Unposable;
+    out.BeyondReachRows = v.BeyondReach;
+    out.UnratedRows = v.Unrated;
+    if (v.HasSetupDistance) out.State.CurrentSetupDistance = v.SetupDistance;
+    out.Taken = v.Taken;
+    if (out.Taken) out.State.WorkingArea = pc.Chart->WorkingArea;
+}
+
 // What the rejection tests read of the job, the chart and the crane.
 RowTestContext RowTestsFor(const EvaluationContext& ctx, const SearchConfiguration& cfg,
                            const PackedChart& chart, const ConfigurationValues& code,
@@ -498,6 +562,14 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
         return out;
     }
     const ConfigurationValues& code = pc.Parameters;
+    // The verdict of a search of this very job over this chart and
+    // configuration stands as it was found.
+    const std::shared_ptr<const KeptRatings> kept = KeptRatingsOf(chart, cfg.TypeCode);
+    const bool keepVerdict = ctx.JobKey != 0 && !ctx.Sketch;
+    if (keepVerdict && kept && kept->Verdict.For(ctx.JobKey, cfg.Source)) {
+        TakeVerdict(kept->Verdict, pc, out);
+        return out;
+    }
 
     const ChartPoseValues cp = PoseValuesFor(pc, job);
 
@@ -526,7 +598,6 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     RowPose pose; // every row's pose starts afresh in PoseChartRow
     // The ratings of rows an earlier search rated for the very lift; those
     // worked out here are kept with the chart for the next.
-    const std::shared_ptr<const KeptRatings> kept = KeptRatingsOf(chart, cfg.TypeCode);
     std::vector<KeptRating>& rated = scratch.Rated;
     rated.clear();
     auto listed = [&](int rowNumber, const ChartRow& stored) {
@@ -636,11 +707,15 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                             pose.SetupDistance};
         }
     }
-    KeepAddedRatings(chart, kept.get(), cfg.TypeCode, rated);
     // Every candidate that holds a row, once, after the last pass.
     for (const Candidate& c : cands)
         if (c.Filled) out.Rows.push_back(c.Row);
     if (out.Taken) out.State.WorkingArea = chart.WorkingArea;
+    KeptVerdict verdict;
+    if (keepVerdict && VerdictOf(out, ctx.JobKey, cfg.Source, verdict))
+        KeepEvaluation(chart, kept.get(), cfg.TypeCode, rated, std::move(verdict));
+    else
+        KeepAddedRatings(chart, kept.get(), cfg.TypeCode, rated);
     return out;
 }
 

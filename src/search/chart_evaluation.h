@@ -30,6 +30,9 @@ struct SearchConfiguration {
     std::int16_t TypeCode = 0;
     std::vector<float> Dimensions{0.0f}; // element 0 the count
     SearchKeyDimensionArray Keys{};
+    // The dimensions as the parse cache holds them (what a chart's kept
+    // verdict was found with).
+    std::shared_ptr<const void> Source;
 };
 
 // One chart after the header pass: read, its configuration found, its code
@@ -101,6 +104,9 @@ struct EvaluationContext {
     const SearchJob* Job = nullptr;
     RiggedLoadCorners Rigged;
     DrawingTarget* Sketch = nullptr;
+    // EvaluationJobKey of the job: a chart's verdict kept for it is taken as
+    // it stands (0: every chart evaluated afresh, nothing kept).
+    std::uint64_t JobKey = 0;
 };
 
 // The buffers one worker's chart evaluations reuse from chart to chart (the

@@ -324,6 +324,7 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
         in.LiftDepth = job.Job.LiftDepth;
         ctx.Rigged = RiggedLoadClearanceCorners(in);
     }
+    ctx.JobKey = EvaluationJobKey(job, ctx.Rigged);
 
     // Each chart is read, planned and evaluated by one worker; the outcomes
     // are taken in chart order. The graphical search draws, so it runs here.

@@ -62,4 +62,12 @@ void KeepAddedRatings(const PackedChart& chart, const KeptRatings* kept, std::in
     chart.Kept.Set(WithAddedRatings(kept, typeCode, added, most));
 }
 
+void KeepEvaluation(const PackedChart& chart, const KeptRatings* kept, std::int16_t typeCode,
+                    std::span<const KeptRating> added, KeptVerdict verdict) {
+    const std::size_t most = MostKeptRatings(chart.Rows.size());
+    auto next = std::const_pointer_cast<KeptRatings>(WithAddedRatings(kept, typeCode, added, most));
+    next->Verdict = std::move(verdict);
+    chart.Kept.Set(std::move(next));
+}
+
 } // namespace veltrano

@@ -5,7 +5,10 @@
 // the lift's jib offset, boom angle and radius alone: a rating is kept for a
 // lift at the row's own radius, with its jib offset and boom angle, and
 // served again only to a lift at that radius with both to the bit, on a
-// chart of the same crane type. A chart keeps a bounded number of them.
+// chart of the same crane type. A chart keeps a bounded number of them, and
+// the verdict of its last evaluation (search/kept_verdict.h).
+#include "search/kept_verdict.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,6 +29,7 @@ class KeptRatings {
 public:
     std::int16_t TypeCode = 0;
     std::vector<KeptRating> Ratings; // by row
+    KeptVerdict Verdict;             // of the chart's last evaluation
 
     // The capacity kept for that row and a lift at its radius, or null.
     const float* Find(std::uint32_t row, float offset, float angle) const;
@@ -51,5 +55,10 @@ std::shared_ptr<const KeptRatings> WithAddedRatings(const KeptRatings* kept, std
 // were added or the chart keeps all it may.
 void KeepAddedRatings(const PackedChart& chart, const KeptRatings* kept, std::int16_t typeCode,
                       std::span<const KeptRating> added);
+
+// Keeps the ratings an evaluation of the chart added, as above, and its
+// verdict in place of the one kept.
+void KeepEvaluation(const PackedChart& chart, const KeptRatings* kept, std::int16_t typeCode,
+                    std::span<const KeptRating> added, KeptVerdict verdict);
 
 } // namespace veltrano

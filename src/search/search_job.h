@@ -30,6 +30,7 @@ struct SearchSettings {
     // 0 jibs, 1 main boom only, 2 on tires or pick, 3-6 outriggers 0 %, 50 %,
     // 75 %, 100 % out, 7 retracted crawlers, 8 extended crawlers.
     std::array<bool, 9> IgnoreChartFlags{};
+    bool operator==(const SearchSettings&) const = default;
 };
 
 struct SearchJob {

@@ -7,7 +7,19 @@ namespace veltrano {
 
 inline constexpr int kUnattendedNotEnded = -1;
 
-struct AppState {
+// What the command line asks for at start: a job site, project or job
+// specification to open, or a file to print unattended ("/pt printer**file").
+struct StartRequest {
+    std::string CommandLineFile;
+    bool OpenJobAtStart = false;
+    bool OpenProjectAtStart = false;
+    bool OpenJobSpecAtStart = false;
+    bool PrintToMode = false;
+    std::string PrintToPrinter;
+};
+
+// The request the command line leaves for the main menu is its StartRequest.
+struct AppState : StartRequest {
     // The window or context on whose behalf shared code runs ("frmJobSpec",
     // "frmResults", "SetRyOrder", ...); callers set it and put it back.
     std::string CallerForm;
@@ -28,13 +40,6 @@ struct AppState {
     // the crane list gives it a chart index.
     bool DontUseData = false;
 
-    // The request the command line leaves for the main menu.
-    std::string CommandLineFile;
-    bool OpenJobAtStart = false;
-    bool OpenProjectAtStart = false;
-    bool OpenJobSpecAtStart = false;
-    bool PrintToMode = false;
-    std::string PrintToPrinter;
     // Whether this run prints unattended ("/pt" on the command line, well
     // formed or not), and the status the program ends with (0 printed);
     // kUnattendedNotEnded until the run has ended one way or the other.

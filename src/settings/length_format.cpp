@@ -23,6 +23,11 @@ std::string weightText(double weight) {
 }
 } // namespace
 
+double LengthFactorOrOne() {
+    const double f = prefs().LengthFactor;
+    return f > 0 ? f : 1.0;
+}
+
 std::string FormatLengthValue(float value) {
     switch (prefs().DimensionDigits) {
     case -1:

@@ -8,27 +8,15 @@
 
 namespace veltrano {
 
-namespace {
-
-SiteDrawRequest SiteRequest(DrawingTarget* target, bool beforeCrane, bool printLike, bool noClear,
-                            std::int16_t craneSlot, std::int32_t singleObject, Rgb highlightColor) {
-    SiteDrawRequest r;
-    r.target = target;
-    r.beforeCrane = beforeCrane;
-    r.printLike = printLike;
-    r.keepContents = noClear;
-    r.craneSlot = craneSlot;
-    r.singleObject = singleObject;
-    r.highlightColor = highlightColor;
-    return r;
-}
-
-} // namespace
-
 void DrawJobsiteObjects(DrawingTarget* target, bool beforeCrane, bool printLike, bool noClear,
                         std::int16_t craneSlot, std::int32_t singleObject, Rgb highlightColor) {
-    DrawJobsiteObjects(SiteRequest(target, beforeCrane, printLike, noClear, craneSlot, singleObject,
-                                   highlightColor));
+    DrawJobsiteObjects(SiteDrawRequest{.target = target,
+                                       .beforeCrane = beforeCrane,
+                                       .printLike = printLike,
+                                       .keepContents = noClear,
+                                       .singleObject = singleObject,
+                                       .highlightColor = highlightColor,
+                                       .craneSlot = craneSlot});
 }
 
 void InstallSiteSceneServices() {

@@ -208,11 +208,20 @@ void BuildPlanOrder() {
 }
 
 void ComputeLoadPoint(float& x, float& y, float& z) {
+    LoadPointOf(SelectedCraneRecord(), x, y, z);
+}
+
+void LoadPointOf(const Crane& crane, float& x, float& y, float& z) {
     SceneOrderInputs in;
-    in.site = &siteObjects();
-    in.view = view();
-    in.cranes = {CurrentSceneCrane(scene(), scene().CurrentCrane, false)};
-    LoadInputs(in, SelectedCraneRecord().Load);
+    SceneCrane k;
+    k.CranePositionX = crane.CranePositionX;
+    k.CranePositionZ = crane.CranePositionZ;
+    k.CarrierAngle = crane.CarrierAngle;
+    k.SwingAngle = crane.SwingAngle;
+    k.LoadRadius = crane.LoadRadius;
+    k.HookHeight = crane.HookHeight;
+    in.cranes = {k};
+    LoadInputs(in, crane.Load);
     SceneOrder point;
     SceneOrderRun run;
     SceneOrderBuilder(in, point, run).ComputeLoadPoint();

@@ -61,6 +61,7 @@ inline bool IsTextOrDimensionType(std::int16_t typeCode) {
 // made at, unless shown at all angles; both compared in whole degrees 0..359,
 // so -30 and 330 are one rotation. The drawer, the hit test and the fit to
 // the page all ask this.
+struct Crane;
 struct SiteObject;
 bool ShownAtSiteRotation(const SiteObject& o, std::int16_t rotation);
 // The line code of a group (0 to 4) and variant (0 to 3).
@@ -206,5 +207,7 @@ bool GetObjectViewExtents(std::int32_t index, float& minH, float& maxH, float& m
 // The load's position in world feet: all -999 while a rigged load is on; on
 // the hook at the hook's plan point and height; else the load table's place.
 void ComputeLoadPoint(float& x, float& y, float& z);
+// The same for the crane of the record `crane`, from its own pose and load.
+void LoadPointOf(const Crane& crane, float& x, float& y, float& z);
 
 } // namespace veltrano

@@ -10,6 +10,7 @@
 #include "collision/load_check.h"
 #include "collision_fixtures.h"
 #include "models/crane126_fixture.h"
+#include "project/project_clearances.h"
 #include "scene/hoist_point.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"

@@ -9,6 +9,7 @@
 #include "collision/load_check.h"
 #include "models/crane126_fixture.h"
 #include "platform/sound_port.h"
+#include "project/project_clearances.h"
 #include "scene/crane_type_registry.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
@@ -673,7 +674,8 @@ TEST(ClearanceTexts, ClearanceBoxAndEntry) {
                           {"abc", false, -1},   {"1e40", false, -1},
                           {" ", false, -1}};
     for (const Case& c : cases) {
-        const ClearanceEntry e = ReadClearanceEntry(c.typed, c.metric);
+        const ClearanceEntry e =
+            ReadClearanceEntry(c.typed, c.metric, programValues().collision.CollisionClearance);
         if (c.feet < 0) {
             EXPECT_FALSE(e.feet) << c.typed;
             EXPECT_FALSE(e.message.empty()) << c.typed;
@@ -684,7 +686,8 @@ TEST(ClearanceTexts, ClearanceBoxAndEntry) {
     }
     // In a locale that writes 2,5.
     SetNumberLocale({",", "."});
-    const ClearanceEntry comma = ReadClearanceEntry("2,5", false);
+    const ClearanceEntry comma =
+        ReadClearanceEntry("2,5", false, programValues().collision.CollisionClearance);
     ResetNumberLocale();
     ASSERT_TRUE(comma.feet);
     EXPECT_FLOAT_EQ(*comma.feet, 2.5f);

@@ -11,6 +11,7 @@
 #include "project/lift_context.h"
 #include "project/project_clearances.h"
 #include "project/two_sample_cranes.h"
+#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -226,6 +227,28 @@ TEST_F(TwoProjectsMeasured, TheSameClearancesAsTheSelectingCheck) {
         ExpectSameClearances(liftProject().Clearances.Results, selecting.Results);
         EXPECT_EQ(scene().SelectedCrane, selected);
     }
+}
+
+// The redraw's clearance check goes through the cranes without selecting any:
+// no selection hook runs and the selected and current cranes stay, whichever
+// crane is selected; the program's check and the project's agree.
+TEST_F(TwoProjectsMeasured, TheRedrawsCheckSelectsNoCrane) {
+    int selections = 0;
+    auto& carriers = sceneServices().CraneValuesCarriers;
+    carriers.push_back(CraneValuesCarrier{[](Crane&, bool) {}, [&selections] { ++selections; }});
+    for (const int selected : {1, 2}) {
+        SCOPED_TRACE(selected);
+        Select(selected);
+        selections = 0;
+        ClearanceCheck check;
+        EXPECT_TRUE(CheckCollisions(nullptr, check));
+        EXPECT_TRUE(CheckProjectClearances(liftProject(), nullptr));
+        EXPECT_EQ(selections, 0);
+        EXPECT_EQ(scene().SelectedCrane, selected);
+        EXPECT_EQ(scene().CurrentCrane, selected);
+        ExpectSameClearances(check.Results, liftProject().Clearances.Results);
+    }
+    carriers.pop_back();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/start_screen.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
+#include "app/ui/one_window.h"
 #include "app/ui/start_screen_hold.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -61,7 +61,8 @@ QLabel* CentredLabel(QWidget* parent, const char* name) {
 } // namespace
 
 frmBrindleSplash::frmBrindleSplash(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : StartScreenDialog(StartScreenKind::Brindle, parent,
+                        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmBrindleSplash");
     setModal(true);
     setStyleSheet("QDialog#frmBrindleSplash { background: " +
@@ -378,14 +379,6 @@ void frmBrindleSplash::TransferCanceled() {
     UpdateCheck.TransferCancelled = true;
 }
 
-void frmBrindleSplash::AppendAcceptance() {
-    if (Status s = AppendAcceptanceLine(StartScreenKind::Brindle); !s)
-        MsgBox(s.error().description +
-                   "\r\n\r\nYour agreement to the disclaimer stands; the program goes on without "
-                   "this entry in the acceptance log.",
-               mb::Exclamation);
-}
-
 void frmBrindleSplash::ShowProductInfo(int index) {
     auto& u = UpdateCheck;
     u.TransferCancelled = true;
@@ -404,37 +397,11 @@ void frmBrindleSplash::ShowProductInfo(int index) {
     done(answer == 6 ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void frmBrindleSplash::keyPressEvent(QKeyEvent* event) {
-    // The developer language keys re-caption the window; other keys as usual.
-    if (HandleLanguageKey(event)) {
-        ShowSplashTexts();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-std::int32_t frmBrindleSplash::ShowModal() {
-    Form_Load();
-    // No other window answers until the disclaimer is answered.
-    const OtherWindowsHeld held(this);
-    exec();
-    return answer;
-}
-
-namespace {
-// A guarded pointer only: the window goes with the application's windows.
-QPointer<frmBrindleSplash>& brindleSlot() {
-    static QPointer<frmBrindleSplash> window;
-    return window;
-}
-} // namespace
-
 frmBrindleSplash& BrindleSplash() {
-    if (!brindleSlot()) brindleSlot() = new frmBrindleSplash();
-    return *brindleSlot();
+    return OneWindow<frmBrindleSplash>();
 }
 void DestroyBrindleSplash() {
-    delete brindleSlot().data();
+    DestroyOneWindow<frmBrindleSplash>();
 }
 
 } // namespace veltrano

@@ -2,6 +2,7 @@
 // The start screen the main menu shows again every 12 hours: the disclaimer,
 // the program and data versions, the product's web site, the release notes,
 // and the update check (automatic at its first showing in a run).
+#include "app/ui/start_screen_dialog.h"
 #include "update/update_check.h"
 
 #include <array>
@@ -19,13 +20,11 @@ class QPushButton;
 
 namespace veltrano {
 
-class frmBrindleSplash : public QDialog {
+class frmBrindleSplash : public StartScreenDialog {
     Q_OBJECT
 public:
     explicit frmBrindleSplash(QWidget* parent = nullptr);
 
-    // 6 agreed, 7 declined; not reset when the window loads.
-    std::int32_t answer = 7;
     // Kept for the whole run.
     bool AutoCheckDone = false;
     // The values of the update checks this window runs (it lives for the whole
@@ -34,8 +33,6 @@ public:
     UpdateState UpdateCheck;
     // The transfer object of the update check, when one could be made.
     std::optional<CNetDownload> net;
-
-    std::int32_t ShowModal();
 
     QLabel* imgDunmere = nullptr;
     QPlainTextEdit* txtDisclaimer = nullptr;
@@ -59,22 +56,18 @@ public slots:
     void TransferCanceled();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
-    void ShowSplashTexts();
+    void Form_Load() override;
+    void ShowSplashTexts() override;
     void chkReleaseNotes_Click();
-    void AppendAcceptance();
     void AutoCheckForUpdates();
     bool MakeTransferObject();
     void RunCheck(const std::function<void()>& check);
     void RunCheckModes(bool quiet);
     bool checkRunning = false;
-    // Whether the release notes are shown; saved as "Show Release Notes".
-    bool showReleaseNotes_ = false;
     std::string lastTransferError;
     void RestoreAfterCheck();
     ProgressCaption CheckButtonCaption();

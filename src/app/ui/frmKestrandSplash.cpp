@@ -8,6 +8,7 @@
 #include "app/start_screen.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
+#include "app/ui/one_window.h"
 #include "app/ui/start_screen_hold.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
@@ -24,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,7 +37,8 @@ QString Q(const std::string& s) {
 } // namespace
 
 frmKestrandSplash::frmKestrandSplash(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : StartScreenDialog(StartScreenKind::Kestrand, parent,
+                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmKestrandSplash");
     setModal(true);
     setStyleSheet("QDialog#frmKestrandSplash { background: " +
@@ -175,16 +176,6 @@ void frmKestrandSplash::chkReleaseNotes_Click() {
     txtReleaseNotes->setPlainText(Q(ReleaseNotesText()));
 }
 
-void frmKestrandSplash::AppendAcceptance() {
-    // An agreement the log cannot record still stands: the user is told and
-    // the program goes on.
-    if (Status s = AppendAcceptanceLine(StartScreenKind::Kestrand); !s)
-        MsgBox(s.error().description +
-                   "\r\n\r\nYour agreement to the disclaimer stands; the program goes on without "
-                   "this entry in the acceptance log.",
-               mb::Exclamation);
-}
-
 void frmKestrandSplash::ShowProductInfo(int index) {
     bool close = true;
     if (index == 0) {
@@ -206,37 +197,11 @@ void frmKestrandSplash::ShowProductInfo(int index) {
     if (close) done(answer == 6 ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void frmKestrandSplash::keyPressEvent(QKeyEvent* event) {
-    // The developer language keys re-caption the window; other keys as usual.
-    if (HandleLanguageKey(event)) {
-        ShowSplashTexts();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-std::int32_t frmKestrandSplash::ShowModal() {
-    Form_Load();
-    // No other window answers until the disclaimer is answered.
-    const OtherWindowsHeld held(this);
-    exec();
-    return answer;
-}
-
-namespace {
-// A guarded pointer only: the window goes with the application's windows.
-QPointer<frmKestrandSplash>& kestrandSlot() {
-    static QPointer<frmKestrandSplash> window;
-    return window;
-}
-} // namespace
-
 frmKestrandSplash& KestrandSplash() {
-    if (!kestrandSlot()) kestrandSlot() = new frmKestrandSplash();
-    return *kestrandSlot();
+    return OneWindow<frmKestrandSplash>();
 }
 void DestroyKestrandSplash() {
-    delete kestrandSlot().data();
+    DestroyOneWindow<frmKestrandSplash>();
 }
 
 } // namespace veltrano

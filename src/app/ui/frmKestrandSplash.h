@@ -1,9 +1,9 @@
 #pragma once
 // The start screen shown once at start: the disclaimer the user must agree
 // to, and the release notes.
+#include "app/ui/start_screen_dialog.h"
+
 #include <array>
-#include <cstdint>
-#include <QDialog>
 
 class QCheckBox;
 class QFrame;
@@ -13,16 +13,10 @@ class QPushButton;
 
 namespace veltrano {
 
-class frmKestrandSplash : public QDialog {
+class frmKestrandSplash : public StartScreenDialog {
     Q_OBJECT
 public:
     explicit frmKestrandSplash(QWidget* parent = nullptr);
-
-    // 6 when the user agreed, 7 otherwise; kept after the window has closed.
-    std::int32_t answer = 7;
-
-    // Loads the window, shows it modally and returns `answer`.
-    std::int32_t ShowModal();
 
     QLabel* Image2 = nullptr;
     QPlainTextEdit* txtDisclaimer = nullptr;
@@ -34,18 +28,12 @@ public:
 public slots:
     void ShowProductInfo(int index);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void Form_Load();
-    void ShowSplashTexts();
+    void Form_Load() override;
+    void ShowSplashTexts() override;
     void chkReleaseNotes_Click();
-    void AppendAcceptance();
     // The disclaimer box at a readable height, the controls under it moved.
     void GrowDisclaimer();
-    // Whether the release notes are shown; saved as "Show Release Notes".
-    bool showReleaseNotes_ = false;
 };
 
 // The one start screen of the run.

@@ -15,6 +15,7 @@
 #include "app/ui/frmHelpAbout.h"
 #include "app/ui/frmKestrandSplash.h"
 #include "app/ui/logo_art.h"
+#include "app/ui/one_window.h"
 #include "app/ui/printer_dialog.h"
 #include "app/ui/twips.h"
 #include "app/ui/unattended_run.h"
@@ -66,7 +67,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -898,24 +898,14 @@ void frmMainMenu::MMmnuChangeLogo_Click() {
 
 // ---- the one window ----------------------------------------------------------
 
-namespace {
-// Only a guarded pointer is kept here, never the window itself: nothing of a
-// window is left for the end of the process, after the application is gone.
-QPointer<frmMainMenu>& slot() {
-    static QPointer<frmMainMenu> window;
-    return window;
-}
-} // namespace
-
 frmMainMenu& MainMenu() {
-    if (!slot()) slot() = new frmMainMenu();
-    return *slot();
+    return OneWindow<frmMainMenu>();
 }
 bool MainMenuExists() {
-    return !slot().isNull();
+    return !OneWindowSlot<frmMainMenu>().isNull();
 }
 void DestroyMainMenu() {
-    delete slot().data();
+    DestroyOneWindow<frmMainMenu>();
 }
 
 void DestroyProgramWindows() {

@@ -136,6 +136,19 @@ bool SelectedCraneHasLoad(LiftProject& p) {
     return p.SelectedCrane().Load.LoadAttached != 0;
 }
 
+// The sound switch, the three sound files and the crane-to-crane switch,
+// read into the program's values as the panel opens.
+void LoadClearancePanelSettings() {
+    WarningSoundState& w = warningSounds();
+    const bool soundsBefore = w.WarningSoundsOn;
+    // The three files, each defaulting to the program folder's own.
+    LoadSoundSettings();
+    w.WarningSoundsOn = ReadPanelSwitch(kSoundsKey, "SoundsEnabled", soundsBefore);
+    CollisionValues& c = Values();
+    c.LinesToAllCranesOn =
+        ReadPanelSwitch(kCollisionsKey, "LinesToAllCranes", c.LinesToAllCranesOn);
+}
+
 } // namespace
 
 frmCollision* frmCollision::Current() {
@@ -769,7 +782,7 @@ void frmCollision::lblClearance_Click() {
         ShortestClearanceText(static_cast<double>(Values().CollisionClearance) * f);
     const auto answer = InputBox(UIText(1176) + "(" + unit + ")", UIText(1174), initial);
     if (!answer || answer->empty()) return;
-    const ClearanceEntry e = ReadClearanceEntry(*answer, metric);
+    const ClearanceEntry e = ReadClearanceEntry(*answer, metric, Values().CollisionClearance);
     if (!e.feet) {
         MsgBox(e.message, mb::OKOnly + mb::Exclamation, UIText(1174));
         return;

@@ -3,6 +3,7 @@
 #include "app/user_info.h"
 #include "cranedata/crane_choice.h"
 #include "library/ui/frmCraneSpec.h"
+#include "library/ui/list_state_icons.h"
 
 #include "app/help_files.h"
 #include "app/program_exit.h"
@@ -35,7 +36,6 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,28 +51,6 @@ constexpr const char* kValueStyle = "background-color: palette(base); color: pal
 
 QString Q(int slot) {
     return ToQ(UIText(slot));
-}
-
-// The two state icons of the list items: 1 a plain value, 2 a value that
-// combines with the current selection.
-QIcon StateIcon(int icon) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (icon == kIconMarked) {
-        p.setPen(QPen(QColor(0, 110, 0), 1));
-        p.setBrush(QColor(40, 170, 40));
-        p.drawEllipse(QRectF(2, 2, 12, 12));
-        p.setPen(QPen(Qt::white, 2));
-        p.drawLine(QPointF(5, 8), QPointF(7, 11));
-        p.drawLine(QPointF(7, 11), QPointF(11, 5));
-    } else {
-        p.setPen(QPen(QColor(120, 120, 120), 1));
-        p.setBrush(QColor(225, 225, 225));
-        p.drawEllipse(QRectF(3, 3, 10, 10));
-    }
-    return QIcon(pm);
 }
 
 QWidget* TopLevelNamed(const char* name) {
@@ -381,12 +359,13 @@ void frmCraneConfig::Refresh() {
         if (lvw->count() != static_cast<int>(list.Items.size())) {
             lvw->clear();
             for (const auto& item : list.Items)
-                lvw->addItem(new QListWidgetItem(StateIcon(item.SmallIcon), ToQ(item.Text)));
+                lvw->addItem(new QListWidgetItem(ListStateIcon(item.SmallIcon == kIconMarked),
+                                                 ToQ(item.Text)));
         }
         for (int i = 0; i < lvw->count(); ++i) {
             QListWidgetItem* it = lvw->item(i);
             it->setText(ToQ(list.Items[i].Text));
-            it->setIcon(StateIcon(list.Items[i].SmallIcon));
+            it->setIcon(ListStateIcon(list.Items[i].SmallIcon == kIconMarked));
             it->setData(Qt::UserRole, list.Items[i].SmallIcon);
         }
         if (list.ScrolledTo >= 0 && list.ScrolledTo < lvw->count())

@@ -7,6 +7,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "library/ui/frmCraneSpec.h"
+#include "library/ui/list_state_icons.h"
 #include "platform/dialog_port.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
@@ -64,27 +65,6 @@ int Px(int twips) {
 int Py(int twips) {
     return twips / std::max<int>(1, app().TwipsPerPixelY);
 }
-// The two small icons of the jib list: 1 not chosen, 2 chosen.
-QIcon JibIcon(int image) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (image == 2) {
-        p.setPen(QPen(QColor(0, 110, 0), 1));
-        p.setBrush(QColor(40, 170, 40));
-        p.drawEllipse(QRectF(2, 2, 12, 12));
-        p.setPen(QPen(Qt::white, 2));
-        p.drawLine(QPointF(5, 8), QPointF(7, 11));
-        p.drawLine(QPointF(7, 11), QPointF(11, 5));
-    } else {
-        p.setPen(QPen(QColor(120, 120, 120), 1));
-        p.setBrush(QColor(225, 225, 225));
-        p.drawEllipse(QRectF(3, 3, 10, 10));
-    }
-    return QIcon(pm);
-}
-
 QString Slot(int slot, const char* english) {
     const std::string& t = UIText(slot);
     return ToQ(t.empty() ? std::string(english) : t);
@@ -487,7 +467,7 @@ void frmTowerConfig::ListTowerJibLengths() {
     lvwJibLength->clear();
     for (std::size_t i = 1; i < jibs.size(); ++i) {
         std::string text = FormatTowerLength(jibs[i], false, false);
-        auto* item = new QListWidgetItem(JibIcon(1), ToQ(text));
+        auto* item = new QListWidgetItem(ListStateIcon(false), ToQ(text));
         item->setData(Qt::UserRole, static_cast<int>(i));
         lvwJibLength->addItem(item);
     }
@@ -503,8 +483,8 @@ void frmTowerConfig::lvwJibLength_ItemClick(QListWidgetItem* item) {
     ShowSelectedJibLength();
     (void)ChooseTowerJib(item->data(Qt::UserRole).toInt());
     for (int i = 0; i < lvwJibLength->count(); ++i)
-        lvwJibLength->item(i)->setIcon(JibIcon(1));
-    item->setIcon(JibIcon(2));
+        lvwJibLength->item(i)->setIcon(ListStateIcon(false));
+    item->setIcon(ListStateIcon(true));
     UpdateTowerHeight();
 }
 

@@ -16,6 +16,7 @@
 #include "scene/recording_target.h"
 #include "scene/ui/qpainter_target.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "site/single_object_outline.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -115,6 +116,7 @@ Shot Take(Crane& crane, std::int16_t mode, const SiteObjectsState& objects, cons
     d.radius = cs.ClearanceRadius;
     ClearanceLineStyle style;
     style.craneObject = kLine;
+    style.font = ClearanceLabelFont(printFonts());
     DrawCraneClearanceLines(cs, in, style);
     target.ForeColor = 0;
     target.CurrentX = 200;

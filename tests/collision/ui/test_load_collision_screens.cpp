@@ -16,6 +16,7 @@
 #include "scene/hoist_point.h"
 #include "scene/primitives.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/print_font.h"
 #include "site/single_object_outline.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -144,6 +145,7 @@ Drawn Draw(Scene what, std::int16_t mode) {
         ClearanceLineStyle style;
         style.craneObject = RgbColor(0, 160, 160);
         style.loadObject = RgbColor(0, 160, 0);
+        style.font = ClearanceLabelFont(printFonts());
         DrawCraneClearanceLines(cs, in, style);
         target.ForeColor = 0;
         target.CurrentX = 200;

@@ -14,6 +14,16 @@ namespace {
 const QColor kInk(30, 30, 40);
 const QColor kFill(120, 140, 200);
 
+// A bold capital centred in `box`: the letter marking a picture's kind.
+void Letter(QPainter& p, const QRectF& box, const QString& letter, int pixels, const QColor& ink) {
+    QFont f = p.font();
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(box, Qt::AlignCenter, letter);
+}
+
 void Arrowhead(QPainter& p, QPointF tip, QPointF dir) {
     const QPointF n(-dir.y(), dir.x());
     QPolygonF head;
@@ -37,12 +47,7 @@ void DimensionPicture(QPainter& p, bool vertical, const QString& letter) {
         Arrowhead(p, QPointF(18, 6), QPointF(0, -1));
         Arrowhead(p, QPointF(18, 30), QPointF(0, 1));
     }
-    QFont f = p.font();
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(kInk);
-    p.drawText(QRectF(vertical ? 22 : 12, vertical ? 12 : 4, 12, 12), Qt::AlignCenter, letter);
+    Letter(p, QRectF(vertical ? 22 : 12, vertical ? 12 : 4, 12, 12), letter, 10, kInk);
 }
 
 void Magnifier(QPainter& p, bool in) {
@@ -156,12 +161,7 @@ QIcon EditorToolPicture(int index) {
         p.drawRect(QRectF(6, 6, 24, 24));
         p.setBrush(kFill);
         p.drawRect(QRectF(12, 12, 12, 12));
-        QFont f = p.font();
-        f.setPixelSize(9);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(12, 12, 12, 12), Qt::AlignCenter, "P");
+        Letter(p, QRectF(12, 12, 12, 12), "P", 9, Qt::white);
         break;
     }
     case 15: { // elevation now: a building on the ground
@@ -170,12 +170,7 @@ QIcon EditorToolPicture(int index) {
         p.setPen(QPen(kInk, 1.5));
         p.drawRect(QRectF(8, 14, 10, 16));
         p.drawRect(QRectF(20, 8, 9, 22));
-        QFont f = p.font();
-        f.setPixelSize(9);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(20, 12, 9, 12), Qt::AlignCenter, "E");
+        Letter(p, QRectF(20, 12, 9, 12), "E", 9, Qt::white);
         break;
     }
     default:

@@ -1,5 +1,6 @@
 #include "site/editor/ui/frmDJDimensionProperties.h"
 
+#include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/editor/ui/editor_entry_boxes.h"
@@ -18,15 +19,6 @@
 
 namespace veltrano {
 
-namespace {
-
-double Lf() {
-    const double f = prefs().LengthFactor;
-    return f > 0 ? f : 1.0;
-}
-
-} // namespace
-
 frmDJDimensionProperties::frmDJDimensionProperties(SiteObjectsState& site, std::int32_t index,
                                                    std::function<void()> redraw, QWidget* parent)
     : QDialog(parent), site_(site), index_(index), redraw_(std::move(redraw)) {
@@ -35,9 +27,9 @@ frmDJDimensionProperties::frmDJDimensionProperties(SiteObjectsState& site, std::
     boxes = new EditorEntryBoxes(
         this,
         [this](int id, const std::string& text) {
-            return EnterDimensionValue(state, id, text, Lf());
+            return EnterDimensionValue(state, id, text, LengthFactorOrOne());
         },
-        [this](int id) { return ShowDimensionBox(state, id, Lf()); });
+        [this](int id) { return ShowDimensionBox(state, id, LengthFactorOrOne()); });
     auto* root = new QHBoxLayout(this);
     auto* grid = new QGridLayout;
     root->addLayout(grid);

@@ -1,6 +1,7 @@
 #include "site/editor/ui/frmDJObjectProperties.h"
 
 #include "geometry/view_state.h"
+#include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "site/editor/ui/editor_entry_boxes.h"
 #include "site/site_list_helpers.h"
@@ -23,11 +24,6 @@
 namespace veltrano {
 
 namespace {
-
-double Lf() {
-    const double f = prefs().LengthFactor;
-    return f > 0 ? f : 1.0;
-}
 
 QString Colon(int slot) {
     return ToQ(UIText(slot) + ":");
@@ -52,8 +48,10 @@ frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_
     setModal(true);
     boxes = new EditorEntryBoxes(
         this,
-        [this](int id, const std::string& text) { return EnterObjectValue(state, id, text, Lf()); },
-        [this](int id) { return ShowObjectBox(state, id, Lf()); });
+        [this](int id, const std::string& text) {
+            return EnterObjectValue(state, id, text, LengthFactorOrOne());
+        },
+        [this](int id) { return ShowObjectBox(state, id, LengthFactorOrOne()); });
 
     auto* root = new QHBoxLayout(this);
     fraType = new QGroupBox("Type", this);

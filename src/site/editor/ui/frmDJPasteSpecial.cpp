@@ -1,6 +1,7 @@
 #include "site/editor/ui/frmDJPasteSpecial.h"
 
 #include "platform/dialog_port.h"
+#include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "site/editor/editor_state.h"
 #include "site/editor/ui/editor_entry_boxes.h"
@@ -15,15 +16,6 @@
 #include <QVBoxLayout>
 
 namespace veltrano {
-
-namespace {
-
-double Lf() {
-    const double f = prefs().LengthFactor;
-    return f > 0 ? f : 1.0;
-}
-
-} // namespace
 
 EditorUpDown::EditorUpDown(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
@@ -48,9 +40,9 @@ frmDJPasteSpecial::frmDJPasteSpecial(SiteObjectsState& site, QWidget* parent)
         this,
         [this](int id, const std::string& text) {
             return id < 3 ? EnterPasteTotal(state, id, text)
-                          : EnterPasteSpacing(state, id - 3, text, Lf());
+                          : EnterPasteSpacing(state, id - 3, text, LengthFactorOrOne());
         },
-        [this](int id) { return ShowPasteBox(state, id, Lf()); });
+        [this](int id) { return ShowPasteBox(state, id, LengthFactorOrOne()); });
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -94,7 +86,7 @@ frmDJPasteSpecial::frmDJPasteSpecial(SiteObjectsState& site, QWidget* parent)
     connect(cmdMakeCopies, &QPushButton::clicked, this, &frmDJPasteSpecial::cmdMakeCopies_Click);
     connect(cmdAbortCopies, &QPushButton::clicked, this, &frmDJPasteSpecial::cmdAbortCopies_Click);
     SetCaptions();
-    LoadPasteSpecial(state, Lf(), editor().SelectedObject);
+    LoadPasteSpecial(state, LengthFactorOrOne(), editor().SelectedObject);
     boxes->ShowAll();
     SetLabelToolTips(this);
 }
@@ -117,7 +109,7 @@ void frmDJPasteSpecial::UpDown_Change(int index, int step) {
     if (index < 3)
         SpinPasteTotal(state, index, step);
     else
-        SpinPasteSpacing(state, index - 3, step, Lf());
+        SpinPasteSpacing(state, index - 3, step, LengthFactorOrOne());
     boxes->Show(index);
 }
 

@@ -1,6 +1,7 @@
 #include "site/editor/ui/frmDJTextLabel.h"
 
 #include "geometry/view_state.h"
+#include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/editor/ui/editor_entry_boxes.h"
@@ -20,15 +21,6 @@
 
 namespace veltrano {
 
-namespace {
-
-double Lf() {
-    const double f = prefs().LengthFactor;
-    return f > 0 ? f : 1.0;
-}
-
-} // namespace
-
 SiteObject& frmDJTextLabel::Label() {
     static SiteObject none;
     return site_.IsObjectIndex(index_) ? site_.at(index_) : none;
@@ -45,11 +37,11 @@ frmDJTextLabel::frmDJTextLabel(SiteObjectsState& site, std::int32_t index,
         this,
         [this](int id, const std::string& text) {
             if (id == 1) return EntryResult{};
-            return EnterLabelValue(state, Label(), id, text, view().ViewMode, Lf());
+            return EnterLabelValue(state, Label(), id, text, view().ViewMode, LengthFactorOrOne());
         },
         [this](int id) {
             if (id == 1) return Label().Text;
-            return ShowLabelBox(state, Label(), id, view().ViewMode, Lf());
+            return ShowLabelBox(state, Label(), id, view().ViewMode, LengthFactorOrOne());
         });
     auto* grid = new QGridLayout(this);
     auto row = [&](int label, const char* name, int id, int r) {
