@@ -78,23 +78,10 @@ namespace {
 
 // Entry `offset` (0 to 8) of panel n's block, or nothing.
 const float* SidePanelEntry(const std::vector<float>& d, std::int16_t type, int panel, int offset) {
-    int first = 0;
-    switch (panel) {
-    case 1:
-        first = 141 + TypeIndexShiftA(type);
-        break;
-    case 2:
-        first = 151 + TypeIndexShiftA(type);
-        break;
-    case 3:
-        first = 161 + TypeIndexShiftA(type);
-        break;
-    case 4:
-        first = 181 + TypeIndexShiftB(type);
-        break;
-    default:
-        return nullptr;
-    }
+    if (panel < 1 || panel > 4) return nullptr;
+    // Panels 1 to 3 have their blocks at 141, 151 and 161, panel 4 at 181.
+    const int first =
+        panel == 4 ? 181 + TypeIndexShiftB(type) : 131 + 10 * panel + TypeIndexShiftA(type);
     const int n = first + offset;
     if (n < 1 || n > HighestDimensionIndex(d)) return nullptr;
     return &d[static_cast<std::size_t>(n)];
