@@ -112,22 +112,26 @@ Point4 TransformToPage(const Matrix4& m, const Point4& p) {
     return TransformToPage(m, p, PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ});
 }
 
-void RotatePointAboutVertical(Point4& p, float degrees, const Point4& centre) {
+namespace {
+
+// Turns (u, v) by `degrees` about (cu, cv) in their own plane, from u towards v.
+void RotateInPlane(float& u, float& v, float degrees, float cu, float cv) {
     const double a = DegToRad(degrees);
     const double c = std::cos(a), s = std::sin(a);
-    const double dx = static_cast<double>(p.x) - centre.x;
-    const double dz = static_cast<double>(p.z) - centre.z;
-    p.x = static_cast<float>(centre.x + dx * c - dz * s);
-    p.z = static_cast<float>(centre.z + dx * s + dz * c);
+    const double du = static_cast<double>(u) - cu;
+    const double dv = static_cast<double>(v) - cv;
+    u = static_cast<float>(cu + du * c - dv * s);
+    v = static_cast<float>(cv + du * s + dv * c);
+}
+
+} // namespace
+
+void RotatePointAboutVertical(Point4& p, float degrees, const Point4& centre) {
+    RotateInPlane(p.x, p.z, degrees, centre.x, centre.z);
 }
 
 void RotatePointInElevation(Point4& p, float degrees, const Point4& centre) {
-    const double a = DegToRad(degrees);
-    const double c = std::cos(a), s = std::sin(a);
-    const double dx = static_cast<double>(p.x) - centre.x;
-    const double dy = static_cast<double>(p.y) - centre.y;
-    p.x = static_cast<float>(centre.x + dx * c - dy * s);
-    p.y = static_cast<float>(centre.y + dx * s + dy * c);
+    RotateInPlane(p.x, p.y, degrees, centre.x, centre.y);
 }
 
 } // namespace veltrano
