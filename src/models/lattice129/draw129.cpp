@@ -223,7 +223,7 @@ struct Drawer : LatticeDrawer {
     void Boom() { DrawLatticeBoom(c, t, pinnedHead ? &tipPins : nullptr); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, anyJib); }
 
-    void BoomInFront() {
+    void RearPartsFirst() {
         Variant332Ropes();
         BoomHoistFrame();
         Posts();
@@ -246,7 +246,7 @@ struct Drawer : LatticeDrawer {
         Width(1.0f);
         Sheaves();
     }
-    void BoomBehind() {
+    void BoomHeadFirst() {
         Sheaves();
         DrawLuffingJib(c, t);
         DrawLuffingJibFrame(c, t);
@@ -368,6 +368,7 @@ struct Drawer : LatticeDrawer {
         DrawLuffingJib(c, t);
         Width(1.0f);
         Sheaves();
+        SetCadLineWidth(1.0f);
     }
 };
 
@@ -394,18 +395,7 @@ Status DrawCrane129(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              HasExtendedDimensions(kCraneType129, dv),
              BoomTipPins{q.LuffingJibFootPage[0], q.LuffingJibFootPage[1]},
              feet.LuffingStrutOnBoomPivot() != 0.0f};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-        SetCadLineWidth(1.0f);
-    } else if (c.ViewMode == kElevationView) {
-        if (d.Heading() > 0.0f)
-            d.BoomInFront();
-        else
-            d.BoomBehind();
-    } else {
-        d.Plan();
-    }
-    return d.first;
+    return DrawLatticeCrane(d);
 }
 
 } // namespace veltrano
