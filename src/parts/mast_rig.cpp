@@ -16,7 +16,12 @@ Point4 AtY(const Point4& p, float y) {
 Point4 Up(const LatticeCranePoints& q, int slot) {
     return TablePoint(q.UpperWorksPage, slot);
 }
-// Tail box side corners 1 to 4 (1 and 3 low, 2 and 4 high).
+void Line(const RigPen& pen, const Point4& a, const Point4& b, Rgb colour) {
+    PartLine(pen.Target, pen.ViewMode, a, b, colour);
+}
+
+} // namespace
+
 const Point4& TailPoint(const LatticeCranePoints& q, int i) {
     switch (i) {
     case 1:
@@ -29,11 +34,6 @@ const Point4& TailPoint(const LatticeCranePoints& q, int i) {
         return q.CounterweightSideFrontHighLeftPage;
     }
 }
-void Line(const RigPen& pen, const Point4& a, const Point4& b, Rgb colour) {
-    PartLine(pen.Target, pen.ViewMode, a, b, colour);
-}
-
-} // namespace
 
 void DrawMastBackFrame(const RigPen& pen, const LatticeCranePoints& q) {
     // Back frame points: 0, 1 the tops, 2 to 5 the knees, 6 to 9 the feet;

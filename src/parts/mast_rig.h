@@ -20,6 +20,10 @@ struct RigPen {
     Rgb Crane = 0;
 };
 
+// The tail box's side corners 1 to 4 on the page (1 and 3 low, 2 and 4
+// high).
+const Point4& TailPoint(const LatticeCranePoints& q, int i);
+
 // The thirteen members of the frame behind the mast, to the mast's rear
 // corners at its head end.
 void DrawMastBackFrame(const RigPen& pen, const LatticeCranePoints& q);

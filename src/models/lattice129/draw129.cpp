@@ -43,18 +43,8 @@ struct Drawer : LatticeDrawer {
 
     // Upper-works list point n (counted as the page lists count them, from 1).
     Point4 U(int n) const { return TablePoint(q.UpperWorksPage, n - 1); }
-    const Point4& Cw(int slot) const {
-        switch (slot) {
-        case 424:
-            return q.CounterweightSideFrontLowRightPage;
-        case 425:
-            return q.CounterweightSideRearHighRightPage;
-        case 426:
-            return q.CounterweightSideRearLowLeftPage;
-        default:
-            return q.CounterweightSideFrontHighLeftPage;
-        }
-    }
+    // The tail box's side corners, slots 424 to 427.
+    const Point4& Cw(int slot) const { return TailPoint(q, slot - 423); }
     // The boom-hoist frame's head pair: the inner points in variant 332, else
     // the frame's head.
     const Point4& FrameHead(int side) const {

@@ -115,18 +115,7 @@ struct Drawer : LatticeDrawer {
     const Point4& SU(int i) const {
         return i == 1 ? q.BoomHoistBlockLeftPage : q.BoomHoistBlockRightPage;
     }
-    const Point4& CP(int i) const {
-        switch (i) {
-        case 1:
-            return q.CounterweightSideFrontLowRightPage;
-        case 2:
-            return q.CounterweightSideRearHighRightPage;
-        case 3:
-            return q.CounterweightSideRearLowLeftPage;
-        default:
-            return q.CounterweightSideFrontHighLeftPage;
-        }
-    }
+    const Point4& CP(int i) const { return TailPoint(q, i); }
     const Point4& UF(int i) const {
         switch (i) {
         case 1:
