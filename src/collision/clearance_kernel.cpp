@@ -269,7 +269,21 @@ ClosestPair SegmentToPolytope(Vec3 a, Vec3 b, const ConvexShape& s) {
         }
         return best;
     }
+    // A face whose plane both ends lie beyond, on one side, by more than the
+    // nearest distance found so far cannot come nearer: the polygon lies in
+    // its plane to within the hull's tolerance, and the margin added is far
+    // above that and above what rounding can make of either distance, so the
+    // face is passed over only where measuring it could not change the answer.
+    const double mag = 1 + std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z), std::fabs(b.x),
+                                     std::fabs(b.y), std::fabs(b.z)});
     for (const auto& f : s.faces()) {
+        if (best.distance < kInf) {
+            const double sa = Dot(f.normal, a) - f.offset, sb = Dot(f.normal, b) - f.offset;
+            if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0)) {
+                const double margin = 100 * tol + 1e-9 * (mag + std::fabs(f.offset));
+                if (std::min(std::fabs(sa), std::fabs(sb)) > best.distance + margin) continue;
+            }
+        }
         const ClosestPair c = SegmentToPolygon(a, b, vs, f, tol);
         if (c.distance < best.distance) best = c;
         if (best.distance == 0) break;

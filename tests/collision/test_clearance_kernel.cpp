@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltrano {
@@ -224,6 +225,51 @@ TEST(CollisionKernel, SegmentAgainstSampledReference) {
         ++measured;
     }
     EXPECT_EQ(measured, 1100);
+}
+
+TEST(CollisionKernel, SegmentFindsTheNearestFaceInAnyOrder) {
+    // A box far from the origin, as parts and objects lie in drawing units,
+    // and short segments square to one axis beside each face, edge and
+    // corner of it at gaps from a hair to feet: the distance is the root of
+    // the gaps across each axis, whichever face the box lists first.
+    const Vec3 lo{4000, 300, 3270}, hi{4020, 310, 3290};
+    std::vector<Vec3> corners;
+    for (double z : {lo.z, hi.z})
+        for (double y : {lo.y, hi.y})
+            for (double x : {lo.x, hi.x})
+                corners.push_back({x, y, z});
+    const ConvexShape box = ConvexShape::Hull(corners);
+    ASSERT_EQ(box.dimension(), 3);
+    ASSERT_EQ(box.faces().size(), 6u);
+    const Vec3 mid = 0.5 * (lo + hi);
+    for (double gap : {1e-4, 0.5, 7.0, 60.0})
+        for (int sx = -1; sx <= 1; ++sx)
+            for (int sy = -1; sy <= 1; ++sy)
+                for (int sz = -1; sz <= 1; ++sz) {
+                    if (sx == 0 && sy == 0 && sz == 0) continue;
+                    // Beyond the box by `gap` on every axis whose sign is
+                    // set; within its middle on the others.
+                    auto at = [&](int side, double l, double h, double m) {
+                        return side < 0 ? l - gap : (side > 0 ? h + gap : m);
+                    };
+                    const Vec3 p{at(sx, lo.x, hi.x, mid.x), at(sy, lo.y, hi.y, mid.y),
+                                 at(sz, lo.z, hi.z, mid.z)};
+                    // Run along an axis left in the middle, or (beside a
+                    // corner) along none: a point.
+                    const Vec3 run = sx == 0   ? Vec3{3, 0, 0}
+                                     : sy == 0 ? Vec3{0, 2, 0}
+                                     : sz == 0 ? Vec3{0, 0, 3}
+                                               : Vec3{};
+                    const int across = (sx != 0) + (sy != 0) + (sz != 0);
+                    const double want = gap * std::sqrt(static_cast<double>(across));
+                    for (const auto& [a, b] :
+                         {std::pair{p - run, p + run}, std::pair{p + run, p}}) {
+                        const ClosestPair got = MeasureSegmentToShape(a, b, box);
+                        EXPECT_NEAR(got.distance, want, 1e-9 * (1 + want))
+                            << "gap " << gap << " side " << sx << sy << sz;
+                        EXPECT_NEAR(Length(got.onFirst - got.onSecond), got.distance, 1e-9);
+                    }
+                }
 }
 
 TEST(CollisionKernel, SolidAgainstSampledReference) {

@@ -41,11 +41,19 @@ std::vector<PartCase> Parts() {
         prism.push_back({12 * std::cos(t), 12 * std::sin(t), -40});
         prism.push_back({12 * std::cos(t), 12 * std::sin(t), 40});
     }
+    // A drawn block of many corners: a twelve-sided drum, its two rims.
+    std::vector<Vec3> drum;
+    for (int k = 0; k < 12; ++k) {
+        const double t = k * 3.14159265358979 / 6;
+        drum.push_back({-6, 9 * std::cos(t), 9 * std::sin(t)});
+        drum.push_back({6, 9 * std::cos(t), 9 * std::sin(t)});
+    }
     std::vector<Vec3> segment(8, Vec3{0, 0, 0});
     for (int i = 4; i < 8; ++i)
         segment[static_cast<std::size_t>(i)] = {150, 20, 5};
     return {{"box", box(20, 2, 2)},     {"wedge", wedge},     {"tapered chord", tapered},
-            {"six-sided prism", prism}, {"segment", segment}, {"slab", box(40, 10, 1e-9)}};
+            {"six-sided prism", prism}, {"segment", segment}, {"slab", box(40, 10, 1e-9)},
+            {"twelve-sided drum", drum}};
 }
 
 // The corners swung to `heading` degrees about the upright through the slew
