@@ -1,6 +1,7 @@
 #include "models/lattice_chains.h"
 
 #include "geometry/head_sheaves.h"
+#include "geometry/wide_lanes.h"
 #include "models/lattice_model_point.h"
 #include "models/lattice_slew_ring_dims.h"
 #include "parts/lattice_dims.h"
@@ -18,7 +19,8 @@ constexpr int kBoomTipSlotsUsed[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 } // namespace
 
-void PutChainsOnPage(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutChainsOnPage(const CraneMatrices& mx, const PageOrigin& o,
+                                         LatticeCranePoints& q) {
     const WideFrame upper(mx.UpperWorksFrame());
     const WideFrame boom(mx.BoomFrame());
     const WideFrame tip(mx.BoomTipFrame());
@@ -177,8 +179,8 @@ void SetBoomHeadSheaveModelPoints(const SheaveRecord& s, float BL, float drop, d
     }
 }
 
-void PutHeadSheavesOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageOrigin& o,
-                          HoistSheavePoints& sh) {
+VELTRANO_WIDE_LANES void PutHeadSheavesOnPage(const Matrix4& tipF, const Matrix4& boomF,
+                                              const PageOrigin& o, HoistSheavePoints& sh) {
     const WideFrame tipWide(tipF);
     const WideFrame boomWide(boomF);
     sh.HeadSheavePoints.Page[0] = tipWide.ToPage(sh.HeadSheavePoints.Model[0], o);
@@ -227,7 +229,7 @@ void DeriveLatticeLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, f
     HoldHookHeightToCap(HookHeightCap(pose.MaxHookHeight, hookUnit, DS), lift.HookHeight);
 }
 
-void PoseLatticeFramesAndPoints(CraneTypeContext& c) {
+VELTRANO_WIDE_LANES void PoseLatticeFramesAndPoints(CraneTypeContext& c) {
     CraneModelState& m = *c.Model;
     const PageOrigin& o = c.Origin;
     CraneMatrices& mx = m.Matrices;
