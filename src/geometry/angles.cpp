@@ -80,11 +80,15 @@ float DirectionAngle(float dx, float dy) {
     return DirectionAngleOfSlope(DirectionSlope(dx, dy), dx < 0.0f);
 }
 
-float WrapAngle360(float a) {
+namespace {
+
+// Brings a finite `a` into a range one turn wide by whole turns: down while
+// `above(a)`, up while below, until `within(a)`; NaN for one not finite.
+template <class Within, class Above> float WrapByTurns(float a, Within within, Above above) {
     if (!std::isfinite(a)) return std::numeric_limits<float>::quiet_NaN();
     a = ReduceHuge(a);
-    while (!(a >= 0.0f && a < 360.0f)) {
-        if (a >= 360.0f)
+    while (!within(a)) {
+        if (above(a))
             a = static_cast<float>(a - 360.0f);
         else
             a = static_cast<float>(a + 360.0f);
@@ -92,16 +96,16 @@ float WrapAngle360(float a) {
     return a;
 }
 
+} // namespace
+
+float WrapAngle360(float a) {
+    return WrapByTurns(
+        a, [](float x) { return x >= 0.0f && x < 360.0f; }, [](float x) { return x >= 360.0f; });
+}
+
 float WrapAngle180(float a) {
-    if (!std::isfinite(a)) return std::numeric_limits<float>::quiet_NaN();
-    a = ReduceHuge(a);
-    while (!(a >= -180.0f && a <= 180.0f)) {
-        if (a > 180.0f)
-            a = static_cast<float>(a - 360.0f);
-        else
-            a = static_cast<float>(a + 360.0f);
-    }
-    return a;
+    return WrapByTurns(
+        a, [](float x) { return x >= -180.0f && x <= 180.0f; }, [](float x) { return x > 180.0f; });
 }
 
 float FoldAngle180(float a) {

@@ -67,14 +67,27 @@ void SetSwingMatrix(Matrix4& m, const CranePose& pose) {
     FillSwingMatrix(m, static_cast<float>(SwingCos(pose)), static_cast<float>(SwingSin(pose)));
 }
 
-void UpdateBoomRotation(Matrix4& m, float boomAngle) {
-    const double b = DegToRad(boomAngle);
-    const float c = static_cast<float>(std::cos(b));
-    const float s = static_cast<float>(std::sin(b));
+namespace {
+
+void FillBoomRotation(Matrix4& m, double cosB, double sinB) {
+    const float c = static_cast<float>(cosB);
+    const float s = static_cast<float>(sinB);
     m(0, 0) = c;
     m(0, 1) = -s;
     m(1, 0) = s;
     m(1, 1) = c;
+}
+
+} // namespace
+
+void UpdateBoomRotation(Matrix4& m, float boomAngle) {
+    const double b = DegToRad(boomAngle);
+    FillBoomRotation(m, std::cos(b), std::sin(b));
+}
+
+void UpdateBoomRotation(Matrix4& m, KeptTurn& turn, float boomAngle) {
+    const KeptTurn& t = TurnTo(turn, DegToRad(boomAngle));
+    FillBoomRotation(m, t.Cos, t.Sin);
 }
 
 void SetBoomMatrix(Matrix4& m, float boomAngle, float footX, float footY) {

@@ -86,6 +86,8 @@ void SetSwingMatrix(Matrix4& m, KeptTurn& turn, const CranePose& pose);
 void SetBoomMatrix(Matrix4& m, float boomAngle, float footX, float footY);
 // Rewrites only the rotation of the boom matrix.
 void UpdateBoomRotation(Matrix4& m, float boomAngle);
+// The same, bringing `turn` to the boom angle and turning by it.
+void UpdateBoomRotation(Matrix4& m, KeptTurn& turn, float boomAngle);
 // The part hinged at the boom head: turned by minus partAngle degrees, moved
 // headX along the boom and headY below its axis.
 void SetBoomTipMatrix(Matrix4& m, float partAngle, float headX, float headY);

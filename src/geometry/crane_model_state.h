@@ -63,6 +63,7 @@ struct PartTurns {
     KeptTurn HeadLine;   // where a line leaves a head sheave: carrier and swing angle
     KeptTurn Carrier;    // the carrier's heading
     KeptTurn Swing;      // the upper works' swing
+    KeptTurn Boom;       // the boom's angle
 };
 
 struct CraneModelState {

@@ -17,9 +17,6 @@ struct KeptSetUpRecord {
     // The bits of every input the set-up read, as the set-up left them (it
     // writes its overrides into the dimension vector and the lift values).
     std::vector<std::uint32_t> Inputs;
-    // The same for this pose, worked out before the comparison; kept here so
-    // that a pose allocates nothing once the first has sized it.
-    std::vector<std::uint32_t> Asked;
     // The scaled dimensions the set-up wrote: another crane's set-up run on
     // this model state rescales them, so a change means the record is stale.
     std::vector<float> ScaledDimensions;

@@ -287,4 +287,20 @@ struct LatticeModelScalars {
     float DrumRadius = 0.0f, DrumHalfWidth = 0.0f;
 };
 
+// The page points of the counterweight's side-box corners 1 to 4 (1 and 3
+// low, 2 and 4 high): 1 front right, 2 rear right, 3 rear left, 4 (and any
+// other number) front left.
+inline const Point4& CounterweightSideCornerPage(const LatticeCranePoints& q, int i) {
+    switch (i) {
+    case 1:
+        return q.CounterweightSideFrontLowRightPage;
+    case 2:
+        return q.CounterweightSideRearHighRightPage;
+    case 3:
+        return q.CounterweightSideRearLowLeftPage;
+    default:
+        return q.CounterweightSideFrontHighLeftPage;
+    }
+}
+
 } // namespace veltrano

@@ -38,6 +38,86 @@ float ExtendedElement(const Matrix4& a, const Matrix4& b, int row, int col) {
     return static_cast<float>(sum);
 }
 
+// The frames are built from turns about one axis: a product by such a matrix
+// has only a few non-zero terms in each element. A term whose factor from B
+// is zero is a signed zero when the factor from A is finite, and adding it
+// to a sum that started from +0 changes nothing, so each element is the sum
+// of the other terms, from zero, in the same order and precision as the full
+// sum. A factor from A or B that is not finite makes some element of the
+// short product non-finite (infinity times anything is not finite); such a
+// product is worked out in full.
+using Extended = long double;
+
+float Terms2(float a0, float b0, float a1, float b1) {
+    return static_cast<float>(0.0L + static_cast<Extended>(a0) * static_cast<Extended>(b0) +
+                              static_cast<Extended>(a1) * static_cast<Extended>(b1));
+}
+// a0 b0 + a1 b1 + a2 x 1, the last factor an exact one.
+float Terms2AndOne(float a0, float b0, float a1, float b1, float a2) {
+    return static_cast<float>(0.0L + static_cast<Extended>(a0) * static_cast<Extended>(b0) +
+                              static_cast<Extended>(a1) * static_cast<Extended>(b1) +
+                              static_cast<Extended>(a2));
+}
+// a x 1 summed from +0: a itself, a negative zero turned positive.
+float One(float a) {
+    return a + 0.0f;
+}
+
+bool AllFinite(const Matrix4& r) {
+    IntLanes bad = {0, 0, 0, 0};
+    for (int row = 0; row < 4; ++row) {
+        IntLanes bits;
+        std::memcpy(&bits, &r.m[static_cast<std::size_t>(4 * row)], sizeof bits);
+        bad |= (bits & 0x7f800000) == 0x7f800000;
+    }
+    return !(bad[0] | bad[1] | bad[2] | bad[3]);
+}
+
+// Whether B's rows `first` and 3 and its column `first` are those of the
+// identity: B turns about that axis and moves across it. A zero of either
+// sign counts as zero; a one is +1 exactly.
+template <int first> inline bool TurnsAbout(const Matrix4& b) {
+    IntLanes rows[4];
+    std::memcpy(rows, b.m.data(), sizeof rows);
+    const int one = 0x3f800000, magnitude = 0x7fffffff;
+    IntLanes unit = {0, 0, 0, 0}, keep = {magnitude, magnitude, magnitude, magnitude};
+    unit[first] = one;
+    keep[first] = -1;
+    const IntLanes last = {0, 0, 0, one}, lastKeep = {magnitude, magnitude, magnitude, -1};
+    IntLanes column = {0, 0, 0, 0};
+    column[first] = magnitude;
+    IntLanes others = {0, 0, 0, 0};
+    for (int r = 0; r < 3; ++r)
+        if (r != first) others |= rows[r];
+    const IntLanes off =
+        ((rows[first] & keep) ^ unit) | ((rows[3] & lastKeep) ^ last) | (others & column);
+    return (off[0] | off[1] | off[2] | off[3]) == 0;
+}
+
+// A x B for a B that turns about z; false when an element is not finite.
+bool MultiplyByTurnAboutZ(Matrix4& r, const Matrix4& a, const Matrix4& b) {
+    for (int row = 0; row < 4; ++row) {
+        const float a0 = a(row, 0), a1 = a(row, 1), a2 = a(row, 2), a3 = a(row, 3);
+        r(row, 0) = Terms2(a0, b(0, 0), a1, b(1, 0));
+        r(row, 1) = Terms2(a0, b(0, 1), a1, b(1, 1));
+        r(row, 2) = One(a2);
+        r(row, 3) = Terms2AndOne(a0, b(0, 3), a1, b(1, 3), a3);
+    }
+    return AllFinite(r);
+}
+
+// A x B for a B that turns about y; false when an element is not finite.
+bool MultiplyByTurnAboutY(Matrix4& r, const Matrix4& a, const Matrix4& b) {
+    for (int row = 0; row < 4; ++row) {
+        const float a0 = a(row, 0), a1 = a(row, 1), a2 = a(row, 2), a3 = a(row, 3);
+        r(row, 0) = Terms2(a0, b(0, 0), a2, b(2, 0));
+        r(row, 1) = One(a1);
+        r(row, 2) = Terms2(a0, b(0, 2), a2, b(2, 2));
+        r(row, 3) = Terms2AndOne(a0, b(0, 3), a2, b(2, 3), a3);
+    }
+    return AllFinite(r);
+}
+
 } // namespace
 
 // The extended-precision sums are slow, so each row of four elements is first
@@ -50,7 +130,9 @@ float ExtendedElement(const Matrix4& a, const Matrix4& b, int row, int col) {
 // lies next to a halfway point between two floats, or an element is not
 // finite) the element is summed in extended precision. Every element comes
 // out bit for bit as the extended sum gives it.
-VELTRANO_WIDE_LANES void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, const Matrix4& b) {
+namespace {
+
+VELTRANO_WIDE_LANES void MultiplyInFull(Matrix4& out, const Matrix4& a, const Matrix4& b) {
     // The loops are unrolled: a product is a few dozen vector operations, and
     // the loop control would be half of what runs.
     Lanes rowsB[4], magnitudesB[4];
@@ -93,6 +175,18 @@ VELTRANO_WIDE_LANES void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, co
     out = r;
 }
 
+} // namespace
+
+void MultiplyMatricesInto(Matrix4& out, const Matrix4& a, const Matrix4& b) {
+    Matrix4 r;
+    if ((TurnsAbout<2>(b) && MultiplyByTurnAboutZ(r, a, b)) ||
+        (TurnsAbout<1>(b) && MultiplyByTurnAboutY(r, a, b))) {
+        out = r;
+        return;
+    }
+    MultiplyInFull(out, a, b);
+}
+
 Matrix4 MultiplyMatrices(const Matrix4& a, const Matrix4& b) {
     Matrix4 r;
     MultiplyMatricesInto(r, a, b);
@@ -112,22 +206,26 @@ Point4 TransformToPage(const Matrix4& m, const Point4& p) {
     return TransformToPage(m, p, PageOrigin{v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ});
 }
 
-void RotatePointAboutVertical(Point4& p, float degrees, const Point4& centre) {
+namespace {
+
+// Turns (u, v) by `degrees` about (cu, cv) in their own plane, from u towards v.
+void RotateInPlane(float& u, float& v, float degrees, float cu, float cv) {
     const double a = DegToRad(degrees);
     const double c = std::cos(a), s = std::sin(a);
-    const double dx = static_cast<double>(p.x) - centre.x;
-    const double dz = static_cast<double>(p.z) - centre.z;
-    p.x = static_cast<float>(centre.x + dx * c - dz * s);
-    p.z = static_cast<float>(centre.z + dx * s + dz * c);
+    const double du = static_cast<double>(u) - cu;
+    const double dv = static_cast<double>(v) - cv;
+    u = static_cast<float>(cu + du * c - dv * s);
+    v = static_cast<float>(cv + du * s + dv * c);
+}
+
+} // namespace
+
+void RotatePointAboutVertical(Point4& p, float degrees, const Point4& centre) {
+    RotateInPlane(p.x, p.z, degrees, centre.x, centre.z);
 }
 
 void RotatePointInElevation(Point4& p, float degrees, const Point4& centre) {
-    const double a = DegToRad(degrees);
-    const double c = std::cos(a), s = std::sin(a);
-    const double dx = static_cast<double>(p.x) - centre.x;
-    const double dy = static_cast<double>(p.y) - centre.y;
-    p.x = static_cast<float>(centre.x + dx * c - dy * s);
-    p.y = static_cast<float>(centre.y + dx * s + dy * c);
+    RotateInPlane(p.x, p.y, degrees, centre.x, centre.y);
 }
 
 } // namespace veltrano

@@ -48,51 +48,48 @@ Point4 TransformToPage(const Matrix4& m, const Point4& p);
 // carrying many points through it. Each row is the same sum of the same exact
 // products in the same order as TransformToPage makes, so every point comes
 // out bit for bit as TransformToPage gives it; only the widening is shared
-// and the four rows are summed side by side.
+// and the four rows are summed side by side. A caller built for AVX (see
+// geometry/wide_lanes.h) sums the four rows in one register.
 class WideFrame {
 public:
     explicit WideFrame(const Matrix4& m) {
-        for (int c = 0; c < 4; ++c) {
-            upper_[c] = Pair{m(0, c), m(1, c)};
-            lower_[c] = Pair{m(2, c), m(3, c)};
-        }
+        for (int c = 0; c < 4; ++c)
+            columns_[c] = Quad{m(0, c), m(1, c), m(2, c), m(3, c)};
     }
 
     // M . p, each row summed in double and stored as a float.
-    Point4 Apply(const Point4& p) const {
-        Pair top, bottom;
-        Rows(p, top, bottom);
-        return Point4{static_cast<float>(top[0]), static_cast<float>(top[1]),
-                      static_cast<float>(bottom[0]), static_cast<float>(bottom[1])};
-    }
+    Point4 Apply(const Point4& p) const { return Stored(Rows(p)); }
 
-    // TransformToPage(m, p, origin).
+    // TransformToPage(m, p, origin): x and y add the origin, z is the origin
+    // less row 2 (the same as adding row 2 turned negative), w is row 3 (to
+    // which adding -0 changes nothing, a zero's sign included).
     Point4 ToPage(const Point4& p, const PageOrigin& origin) const {
-        Pair top, bottom;
-        Rows(p, top, bottom);
-        return Point4{static_cast<float>(origin.x + top[0]), static_cast<float>(origin.y + top[1]),
-                      static_cast<float>(origin.z - bottom[0]), static_cast<float>(bottom[1])};
+        const Quad page =
+            Rows(p) * Quad{1.0, 1.0, -1.0, 1.0} + Quad{origin.x, origin.y, origin.z, -0.0};
+        return Stored(page);
     }
 
 private:
-    // Two doubles in one vector register: rows 0 and 1, rows 2 and 3. Plain
-    // IEEE products and sums, lane by lane, so no row depends on the packing.
-    typedef double Pair __attribute__((vector_size(16)));
+    // Four doubles, rows 0 to 3. Plain IEEE products and sums, lane by lane,
+    // so no row depends on the packing.
+    typedef double Quad __attribute__((vector_size(32)));
+    typedef float FloatQuad __attribute__((vector_size(16)));
 
-    void Rows(const Point4& p, Pair& top, Pair& bottom) const {
+    Quad Rows(const Point4& p) const {
         const double x = p.x, y = p.y, z = p.z, w = p.w;
-        top = upper_[0] * x;
-        bottom = lower_[0] * x;
-        top = top + upper_[1] * y;
-        bottom = bottom + lower_[1] * y;
-        top = top + upper_[2] * z;
-        bottom = bottom + lower_[2] * z;
-        top = top + upper_[3] * w;
-        bottom = bottom + lower_[3] * w;
+        Quad rows = columns_[0] * x;
+        rows = rows + columns_[1] * y;
+        rows = rows + columns_[2] * z;
+        rows = rows + columns_[3] * w;
+        return rows;
     }
 
-    Pair upper_[4]; // column c's rows 0 and 1
-    Pair lower_[4]; // column c's rows 2 and 3
+    static Point4 Stored(const Quad& rows) {
+        const FloatQuad f = __builtin_convertvector(rows, FloatQuad);
+        return Point4{f[0], f[1], f[2], f[3]};
+    }
+
+    Quad columns_[4]; // column c's rows 0 to 3
 };
 
 // Page points of every point of `model` through `frame`, in order.

@@ -31,27 +31,25 @@ SidePanelSet SetSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
     // Each panel reads six entries, its block's first to its sixth.
     auto carries = [&](int first) { return first >= 1 && first + 5 <= last; };
     SidePanelSet written = 0;
-    // Panels 1..3 share one layout; the signs of x differ from panel to panel.
-    if (carries(a + 141)) {
-        put(0, S(a + 144), S(a + 145), -S(a + 141));
-        put(1, S(a + 144), S(a + 145), -S(a + 142));
-        put(2, S(a + 143), S(a + 145) + S(a + 146), -S(a + 142));
-        put(3, S(a + 143), S(a + 145) + S(a + 146), -S(a + 141));
-        written |= 1u;
-    }
-    if (carries(a + 151)) {
-        put(4, -S(a + 154), S(a + 155), -S(a + 151));
-        put(5, -S(a + 154), S(a + 155), -S(a + 152));
-        put(6, S(a + 153), S(a + 155) + S(a + 156), -S(a + 152));
-        put(7, S(a + 153), S(a + 155) + S(a + 156), -S(a + 151));
-        written |= 2u;
-    }
-    if (carries(a + 161)) {
-        put(8, -S(a + 164), S(a + 165), -S(a + 161));
-        put(9, -S(a + 164), S(a + 165), -S(a + 162));
-        put(10, -S(a + 163), S(a + 165) + S(a + 166), -S(a + 162));
-        put(11, -S(a + 163), S(a + 165) + S(a + 166), -S(a + 161));
-        written |= 4u;
+    // Panels 1..3 share one layout from their blocks at 141, 151 and 161; the
+    // signs of x differ from panel to panel (outer pair, then inner pair).
+    struct UpperPanel {
+        int block;
+        bool negateOuter, negateInner;
+    };
+    constexpr UpperPanel kUpperPanels[] = {
+        {141, false, false}, {151, true, false}, {161, true, true}};
+    for (int n = 0; n < 3; ++n) {
+        const UpperPanel& u = kUpperPanels[n];
+        const int f = a + u.block;
+        if (!carries(f)) continue;
+        const float outer = u.negateOuter ? -S(f + 3) : S(f + 3);
+        const float inner = u.negateInner ? -S(f + 2) : S(f + 2);
+        put(4 * n, outer, S(f + 4), -S(f));
+        put(4 * n + 1, outer, S(f + 4), -S(f + 1));
+        put(4 * n + 2, inner, S(f + 4) + S(f + 5), -S(f + 1));
+        put(4 * n + 3, inner, S(f + 4) + S(f + 5), -S(f));
+        written |= 1u << n;
     }
     if (carries(b + 181)) {
         put(12, S(b + 183), S(b + 185), -S(b + 182));
@@ -80,23 +78,10 @@ namespace {
 
 // Entry `offset` (0 to 8) of panel n's block, or nothing.
 const float* SidePanelEntry(const std::vector<float>& d, std::int16_t type, int panel, int offset) {
-    int first = 0;
-    switch (panel) {
-    case 1:
-        first = 141 + TypeIndexShiftA(type);
-        break;
-    case 2:
-        first = 151 + TypeIndexShiftA(type);
-        break;
-    case 3:
-        first = 161 + TypeIndexShiftA(type);
-        break;
-    case 4:
-        first = 181 + TypeIndexShiftB(type);
-        break;
-    default:
-        return nullptr;
-    }
+    if (panel < 1 || panel > 4) return nullptr;
+    // Panels 1 to 3 have their blocks at 141, 151 and 161, panel 4 at 181.
+    const int first =
+        panel == 4 ? 181 + TypeIndexShiftB(type) : 131 + 10 * panel + TypeIndexShiftA(type);
     const int n = first + offset;
     if (n < 1 || n > HighestDimensionIndex(d)) return nullptr;
     return &d[static_cast<std::size_t>(n)];

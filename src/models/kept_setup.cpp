@@ -37,7 +37,7 @@ public:
 private:
     void Word(std::uint32_t w) { words_[n_++] = w; }
     // Room for every field below (about 80 words).
-    std::array<std::uint32_t, 128> words_{};
+    std::array<std::uint32_t, 128> words_; // only the first n_ are read
     std::size_t n_ = 0;
 };
 
@@ -236,15 +236,10 @@ void TurnToPose(CraneTypeContext& c, KeptSetUpTurn turn) {
         if (pose.BoomAngle > lift.BoomAngleMax) pose.BoomAngle = lift.BoomAngleMax;
     }
     CraneMatrices& mx = m.Matrices;
-    if (turn.ThroughKeptTurns) {
-        SetCarrierMatrix(mx.CarrierMatrix(), m.Turns.Carrier, pose, c.DrawingScale);
-        SetSwingMatrix(mx.SwingMatrix(), m.Turns.Swing, pose);
-    } else {
-        SetCarrierMatrix(mx.CarrierMatrix(), pose, c.DrawingScale);
-        SetSwingMatrix(mx.SwingMatrix(), pose);
-    }
+    SetCarrierMatrix(mx.CarrierMatrix(), m.Turns.Carrier, pose, c.DrawingScale);
+    SetSwingMatrix(mx.SwingMatrix(), m.Turns.Swing, pose);
     // The boom foot stays where the set-up put it; only the rotation turns.
-    UpdateBoomRotation(mx.BoomMatrix(), pose.BoomAngle);
+    UpdateBoomRotation(mx.BoomMatrix(), m.Turns.Boom, pose.BoomAngle);
     m.GeometryValid = true;
 }
 

@@ -3,7 +3,9 @@
 // (its dimensions, lengths, configuration values, scale and page origin) and
 // only a few angles of the pose, which it turns into the carrier, swing and
 // boom matrices; a pose that changes nothing but those angles keeps every
-// other value the set-up wrote and turns the three matrices alone. A carrier's
+// other value the set-up wrote and turns the three matrices alone (the
+// carrier and swing through the model's kept turns, so an angle that has not
+// moved is not worked out again). A carrier's
 // set-up also puts its outrigger beams on the page by the carrier's heading:
 // for a crane on a carrier only the swing and boom angles may change.
 #include "scene/crane_type_registry.h"
@@ -15,8 +17,6 @@ struct KeptSetUpTurn {
     // The boom angle held to the limits the set-up writes from the
     // dimensions (unless the lift values switch the limits off).
     bool BoomHeldToLimits = true;
-    // The carrier and swing turned through the model's kept turns.
-    bool ThroughKeptTurns = false;
 };
 
 // Runs `setUp` on the context unless the model state holds what it wrote for

@@ -1,6 +1,7 @@
 #include "models/lattice_boom_jib.h"
 
 #include "models/lattice_boom_chords.h"
+#include "models/lattice_chains.h"
 #include "models/lattice_model_point.h"
 #include "models/lattice_upper_works.h"
 #include "parts/lattice_dims.h"
@@ -50,12 +51,8 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
     // Jib group; without a jib its chords collapse onto the boom-tip point and
     // the jib-only points keep what they held.
     if (withJib) {
-        m.Sheaves.BoomHeadSheavePoints.Model[0] =
-            P(static_cast<float>((BL + boomSheaves.Along1) / DS),
-              static_cast<float>(boomSheaves.Across1 / DS) - d.BoomHeadDrop(), 0.0f);
-        m.Sheaves.BoomHeadSheavePoints.Model[1] =
-            P(static_cast<float>((BL + boomSheaves.Along2) / DS),
-              static_cast<float>(boomSheaves.Across2 / DS) - d.BoomHeadDrop(), 0.0f);
+        SetBoomHeadSheaveModelPoints(boomSheaves, BL, d.BoomHeadDrop(), DS,
+                                     SheaveRounding::EachStep, m.Sheaves);
         q.JibTipCentre = P(static_cast<float>(FJL / DS), 0.0f, 0.0f);
         q.JibTipLeft = P(q.JibTipCentre.x, 0.0f, d.JibTipHalfWidth());
         q.JibTipRight = P(q.JibTipCentre.x, 0.0f, -d.JibTipHalfWidth());
@@ -98,18 +95,14 @@ void SetLatticeBoomJibAndUpperPoints(const CraneTypeContext& c, const std::vecto
         q.BoomHoistBlockRight = P(bh.x, bh.y, -0.75f * d.MastHalfSpacing());
     }
 
-    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootPinLeft = P(q.BoomFootCentre.x, q.BoomFootCentre.y, d.BoomFootPinHalfSpacing());
-    q.BoomFootPinRight = P(q.BoomFootCentre.x, q.BoomFootCentre.y, -d.BoomFootPinHalfSpacing());
+    SetBoomFootPinPoints(sv, q);
 
     // Upper works: frame box, boom-hoist anchors, tail box, counterweight, cab.
     SetLatticeUpperWorksPoints(
         sv, feet.TailBoxSideInset(),
         d.TailBoxFront() != 0.0f ? -d.TailBoxFront() : LatticeCounterweightFrontX(sv), variant, q);
 
-    q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
-                       static_cast<float>(pose.CranePositionY / DS),
-                       static_cast<float>(pose.CranePositionZ / DS));
+    q.BasePosition = LatticeBasePosition(pose, DS);
 
     q.MastFootLeft = P(d.BoomFootPinForward() - d.MastFootSetBack(),
                        d.BoomFootPinHeight() + d.MastFootRise(), d.MastHalfSpacing());

@@ -1,6 +1,8 @@
 #include "models/lattice_chains.h"
 
 #include "geometry/head_sheaves.h"
+#include "geometry/wide_lanes.h"
+#include "models/lattice_model_point.h"
 #include "models/lattice_slew_ring_dims.h"
 #include "parts/lattice_dims.h"
 #include "scene/hoist_rules.h"
@@ -17,7 +19,8 @@ constexpr int kBoomTipSlotsUsed[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 } // namespace
 
-void PutChainsOnPage(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutChainsOnPage(const CraneMatrices& mx, const PageOrigin& o,
+                                         LatticeCranePoints& q) {
     const WideFrame upper(mx.UpperWorksFrame());
     const WideFrame boom(mx.BoomFrame());
     const WideFrame tip(mx.BoomTipFrame());
@@ -159,8 +162,25 @@ void SetTipSheaveModelPoints(const SheaveRecord& t, float along, double DS, Hois
     sh.HeadSheavePoints.Model[1] = at(t.Along2, t.Across2);
 }
 
-void PutHeadSheavesOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageOrigin& o,
-                          HoistSheavePoints& sh) {
+void SetBoomHeadSheaveModelPoints(const SheaveRecord& s, float BL, float drop, double DS,
+                                  SheaveRounding rounding, HoistSheavePoints& sh) {
+    using model_point::P;
+    auto& at = sh.BoomHeadSheavePoints.Model;
+    if (rounding == SheaveRounding::Once) {
+        at[0] = P((BL + static_cast<double>(s.Along1)) / DS,
+                  static_cast<double>(s.Across1) / DS - drop, 0.0);
+        at[1] = P((BL + static_cast<double>(s.Along2)) / DS,
+                  static_cast<double>(s.Across2) / DS - drop, 0.0);
+    } else {
+        at[0] = P(static_cast<float>((BL + s.Along1) / DS),
+                  static_cast<float>(s.Across1 / DS) - drop, 0.0f);
+        at[1] = P(static_cast<float>((BL + s.Along2) / DS),
+                  static_cast<float>(s.Across2 / DS) - drop, 0.0f);
+    }
+}
+
+VELTRANO_WIDE_LANES void PutHeadSheavesOnPage(const Matrix4& tipF, const Matrix4& boomF,
+                                              const PageOrigin& o, HoistSheavePoints& sh) {
     const WideFrame tipWide(tipF);
     const WideFrame boomWide(boomF);
     sh.HeadSheavePoints.Page[0] = tipWide.ToPage(sh.HeadSheavePoints.Model[0], o);
@@ -209,7 +229,7 @@ void DeriveLatticeLiftValues(CraneTypeContext& c, const LatticeCranePoints& q, f
     HoldHookHeightToCap(HookHeightCap(pose.MaxHookHeight, hookUnit, DS), lift.HookHeight);
 }
 
-void PoseLatticeFramesAndPoints(CraneTypeContext& c) {
+VELTRANO_WIDE_LANES void PoseLatticeFramesAndPoints(CraneTypeContext& c) {
     CraneModelState& m = *c.Model;
     const PageOrigin& o = c.Origin;
     CraneMatrices& mx = m.Matrices;
@@ -219,32 +239,11 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c) {
     // The frames, from the base matrices the set-up has just turned to this
     // pose (carrier, swing and boom).
     ComposeMainFrames(mx);
-    const WideFrame upper(mx.UpperWorksFrame());
+    PutMastAndUpperWorksOnPage(mx, k.CraneModelVariant, o, q);
     const WideFrame boomF(mx.BoomFrame());
     const WideFrame tipF(mx.BoomTipFrame());
     auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
 
-    for (std::size_t v = 0; v < 6; ++v)
-        q.UpperPrismAPage[v] = page(upper, q.UpperPrismA[v]);
-    for (std::size_t v = 0; v < 6; ++v)
-        q.UpperPrismBPage[v] = page(upper, q.UpperPrismB[v]);
-    q.MastFootLeftPage = page(upper, q.MastFootLeft);
-    q.MastFootRightPage = page(upper, q.MastFootRight);
-    // Variant 331 carries the mast top (or bridle ends) and one boom-hoist
-    // block on the upper works, so they stay put when the boom is raised.
-    const WideFrame& mastFrame = k.CraneModelVariant == 331 ? upper : boomF;
-    q.MastTopRightPage = page(mastFrame, q.MastTopRight);
-    q.MastTopLeftPage = page(mastFrame, q.MastTopLeft);
-    q.BoomHoistBlockLeftPage = page(mastFrame, q.BoomHoistBlockLeft);
-    q.BoomHoistBlockRightPage = page(boomF, q.BoomHoistBlockRight);
-    q.CounterweightSideFrontLowRightPage = page(upper, q.CounterweightSideFrontLowRight);
-    q.CounterweightSideRearHighRightPage = page(upper, q.CounterweightSideRearHighRight);
-    q.CounterweightSideRearLowLeftPage = page(upper, q.CounterweightSideRearLowLeft);
-    q.CounterweightSideFrontHighLeftPage = page(upper, q.CounterweightSideFrontHighLeft);
-    q.UpperNoseTopRightPage = page(upper, q.UpperNoseTopRight);
-    q.UpperNoseBaseLeftPage = page(upper, q.UpperNoseBaseLeft);
-    q.UpperNoseTopLeftPage = page(upper, q.UpperNoseTopLeft);
-    q.UpperNoseBaseRightPage = page(upper, q.UpperNoseBaseRight);
     q.JibTipLeftPage = page(tipF, q.JibTipLeft);
     q.JibTipRightPage = page(tipF, q.JibTipRight);
     q.JibTipLeftBottomPage = q.JibTipLeftPage;
@@ -257,16 +256,9 @@ void PoseLatticeFramesAndPoints(CraneTypeContext& c) {
     q.JibStrutTopRightPage = page(tipF, q.JibStrutTopRight);
     q.JibFootLeftPage = page(tipF, q.JibFootLeft);
     q.JibFootRightPage = page(tipF, q.JibFootRight);
-    q.BoomHeadTopLeftPage = page(boomF, q.BoomHeadTopLeft);
-    q.BoomHeadTopRightPage = page(boomF, q.BoomHeadTopRight);
-    q.BoomHeadBottomLeftPage = page(boomF, q.BoomHeadBottomLeft);
-    q.BoomHeadBottomRightPage = page(boomF, q.BoomHeadBottomRight);
-    q.BoomFootPinLeftPage = page(upper, q.BoomFootPinLeft);
-    q.BoomFootPinRightPage = page(upper, q.BoomFootPinRight);
+    PutBoomHeadOnPage(mx.BoomFrame(), o, q);
     q.JibBackstayAnchorLeftPage = page(boomF, q.JibBackstayAnchorLeft);
     q.JibBackstayAnchorRightPage = page(boomF, q.JibBackstayAnchorRight);
-    q.BoomHoistAnchorLeftPage = page(upper, q.BoomHoistAnchorLeft);
-    q.BoomHoistAnchorRightPage = page(upper, q.BoomHoistAnchorRight);
     PutHeadSheavesOnPage(mx.BoomTipFrame(), mx.BoomFrame(), o, m.Sheaves);
 }
 

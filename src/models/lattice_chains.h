@@ -58,9 +58,10 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& matrices, const PageOrigin& ori
 // and head sheaves that the lattice types 126 and 136 share.
 void PoseLatticeFramesAndPoints(CraneTypeContext& context);
 
-// The page points of the upper works that the crawlers with a mast on the
-// upper works lay out alike (types 128 and 131), moved by the frames the pose
-// composed: the prism, the mast's feet, tops and rope points (variant 331
+// The page points of the upper works that the lattice types lay out alike
+// (the crawlers with a mast on the upper works, and through
+// PoseLatticeFramesAndPoints the types 126 and 136), moved by the frames the
+// pose composed: the prism, the mast's feet, tops and rope points (variant 331
 // carries the tops and the first rope point on the upper works, so they stay
 // put when the boom is raised), the counterweight's sides, the block on the
 // box's front, the boom foot pins and the rope anchors.
@@ -97,6 +98,19 @@ void PlaceLowerWorksPlates(const std::vector<float>& scaled, LatticeCranePoints&
 // jib's length, 0 at the frame's own tip), in drawing units.
 void SetTipSheaveModelPoints(const SheaveRecord& tipSheaves, float along, double drawingScale,
                              HoistSheavePoints& sheaves);
+
+// How a type rounds the main boom head's sheave points to float: once, as
+// each coordinate is written, or also the boom length plus the sheave's
+// along offset and the across offset in drawing units before the head's drop
+// is taken off.
+enum class SheaveRounding { Once, EachStep };
+
+// The model points of the main boom head's two sheaves in the boom's frame:
+// `boomSheaves` along from `boomLength` feet out and across, `drop` below
+// the boom's axis (drawing units), in drawing units.
+void SetBoomHeadSheaveModelPoints(const SheaveRecord& boomSheaves, float boomLength, float drop,
+                                  double drawingScale, SheaveRounding rounding,
+                                  HoistSheavePoints& sheaves);
 
 // The page points of the two head sheaves of each head: the hoist head's on
 // `tipFrame`, the boom head's on `boomFrame`.

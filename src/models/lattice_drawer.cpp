@@ -1,7 +1,8 @@
 #include "models/lattice_drawer.h"
 
+#include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
 #include "geometry/angles.h"
-
 #include "scene/hoist_point.h"
 
 namespace veltrano {
@@ -24,6 +25,14 @@ LatticeDrawer BeginLatticeDrawing(CraneTypeContext& c, DrawingTarget& t, bool pr
                          AtLeastOne(lineWidth * 3.0f),
                          Status{},
                          false};
+}
+
+std::span<const AuxPicture> LoadedCraneFilePictures(const CraneTypeContext& c) {
+    const auto& data = selectedCraneData();
+    std::span<const AuxPicture> pictures;
+    if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == craneChoice().CurrentCraneFile)
+        pictures = data.AuxPictures;
+    return pictures;
 }
 
 AppError MissingDrawerError(const std::string& craneName, const char* drawerName) {

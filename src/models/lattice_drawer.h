@@ -4,6 +4,7 @@
 // colour, the view and the model variant, the three chord widths, the first
 // failure of a shared part drawer, the pens they draw with and the shared
 // parts they hand on.
+#include "cranedata/companion_files.h"
 #include "geometry/angles.h"
 #include "geometry/lattice_points.h"
 #include "geometry/view_state.h"
@@ -23,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -145,12 +147,31 @@ struct LatticeDrawer {
     }
 };
 
+// The pictures of the crane file loaded, for a crane of that file; a crane
+// of another file on the site has none of them.
+std::span<const AuxPicture> LoadedCraneFilePictures(const CraneTypeContext& c);
+
 // Sets the target's drawing scale and the crane's hoist point for this
 // drawing and gives what every lattice drawer holds; `lineWidth` is the line-
 // width factor times the crane's chord width entry. The context must have a
 // model.
 LatticeDrawer BeginLatticeDrawing(CraneTypeContext& c, DrawingTarget& t, bool printLike,
                                   float lineWidth);
+
+// Draws a lattice crane in its view's order: the CAD document and the plan
+// each in their own; in elevation the rear parts first when the crane faces
+// above 0, else the boom head first. Gives the first failure.
+template <class LatticeCraneDrawer> Status DrawLatticeCrane(LatticeCraneDrawer& d) {
+    if (IsCadTarget(&d.t))
+        d.Cad();
+    else if (d.c.ViewMode != kElevationView)
+        d.Plan();
+    else if (d.Heading() > 0.0f)
+        d.RearPartsFirst();
+    else
+        d.BoomHeadFirst();
+    return d.first;
+}
 
 // Draws a truck crane with a mast in its view's order: the CAD document and
 // the plan each in their own; in elevation the rear parts first when the

@@ -129,12 +129,16 @@ Status CheckLatticeModelInputs(const CraneTypeContext& c, const char* craneName,
     return Status{};
 }
 
+Status RefuseSetup(CraneTypeContext& c, Status refused) {
+    if (c.Model) c.Model->GeometryValid = false;
+    return refused;
+}
+
 Status CheckLuffingJibAngle(CraneTypeContext& c, const char* craneName) {
     if (!c.Lift || Finite(c.Lift->LuffingOffset)) return Status{};
-    if (c.Model) c.Model->GeometryValid = false;
-    return AppError{errnum::Overflow,
-                    std::string(craneName) +
-                        " cannot be posed: the luffing jib angle is not a number."};
+    return RefuseSetup(c, AppError{errnum::Overflow,
+                                   std::string(craneName) +
+                                       " cannot be posed: the luffing jib angle is not a number."});
 }
 
 void ScaleLatticeCrawlerDimensions(std::vector<float>& dv, const CraneLiftValues& lift,

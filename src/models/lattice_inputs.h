@@ -25,6 +25,10 @@ int AvailableDimensionEntries(const std::vector<float>& dimensionVector);
 Status CheckLatticeModelInputs(const CraneTypeContext& context, const char* craneName,
                                int entriesNeeded, std::initializer_list<int> wholeNumberEntries);
 
+// The refusal `refused` of a set-up, the context's model (when it has one)
+// marked not valid, so that nothing of the refused crane is posed or drawn.
+Status RefuseSetup(CraneTypeContext& context, Status refused);
+
 // Refuses a luffing-jib angle that is not a finite number (the model marked
 // not valid), with a message that starts with `craneName`.
 Status CheckLuffingJibAngle(CraneTypeContext& context, const char* craneName);

@@ -154,18 +154,23 @@ void SetLuffingAndFixedJibPoints(const std::vector<float>& sv, float LJ, float F
     q.JibBackstayAnchorRight = P(xA, d.LuffingJibChordHeight(), -d.LuffingJibChordHalfWidth());
 }
 
+BoomFramePoint LuffingJibFootInBoomFrame(const std::vector<float>& dv, const std::vector<float>& sv,
+                                         float BL, double DS) {
+    const LuffingJibDims feet{dv}; // entries as the file gives them
+    const LuffingJibDims d{sv};    // the same entries in drawing units
+    return {static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS),
+            -d.LuffingJibFootBelowHead() - d.BoomHeadDrop()};
+}
+
 void SetLuffingCrawlerMatrices(const std::vector<float>& dv, const std::vector<float>& sv,
                                const CranePose& pose, const CraneLiftValues& lift, double DS,
                                CraneMatrices& mx) {
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
     SetSwingMatrix(mx.SwingMatrix(), pose);
-    const LuffingJibDims feet{dv}; // entries as the file gives them
-    const LuffingJibDims d{sv};    // the same entries in drawing units
+    const LuffingJibDims d{sv}; // entries in drawing units
     SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, d.BoomFootPinForward(), d.BoomFootPinHeight());
-    const auto footX = static_cast<float>(
-        (static_cast<double>(lift.BoomLength) + feet.LuffingJibFootBeyondBoom()) / DS);
-    const float footY = -d.LuffingJibFootBelowHead() - d.BoomHeadDrop();
-    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, footX, -footY);
+    const BoomFramePoint foot = LuffingJibFootInBoomFrame(dv, sv, lift.BoomLength, DS);
+    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, foot.X, -foot.Y);
     SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset,
                         static_cast<float>(lift.BoomLength / DS));
     SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset,

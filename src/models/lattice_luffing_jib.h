@@ -73,6 +73,17 @@ void SetLuffingAndFixedJibPoints(const std::vector<float>& scaled, float luffing
                                  float fixedJibLength, double drawingScale, std::size_t strutSlot,
                                  LatticeCranePoints& points);
 
+// Where the luffing jib's foot pin stands in the boom's frame, in drawing
+// units: entry 86 beyond the boom length `boomLength` (summed in feet) and
+// scaled entries 87 + 78 below the boom axis.
+struct BoomFramePoint {
+    float X = 0.0f;
+    float Y = 0.0f;
+};
+BoomFramePoint LuffingJibFootInBoomFrame(const std::vector<float>& dv,
+                                         const std::vector<float>& scaled, float boomLength,
+                                         double drawingScale);
+
 // The matrices of the pose's set-up: the carrier and swing; the boom about
 // its foot pin (scaled entries 6, 7); the luffing jib turned by minus the
 // luffing-jib angle about its foot pin, entry 86 beyond the boom length

@@ -3,6 +3,7 @@
 #include "models/lattice_chains.h"
 #include "models/lattice_luffing_jib.h"
 #include "models/lattice_model_point.h"
+#include "models/lattice_upper_works.h"
 #include "parts/lattice_luffing_dims.h"
 
 namespace veltrano {
@@ -33,12 +34,8 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float footBeyondBoomFee
     q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.JibHalfWidth());
 
     // Jib attachment points: the boom-head sheaves.
-    m.Sheaves.BoomHeadSheavePoints.Model[0] =
-        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - d.BoomHeadDrop(), 0.0);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] =
-        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadDrop(), 0.0);
+    SetBoomHeadSheaveModelPoints(boomSheaves, BL, d.BoomHeadDrop(), DS, SheaveRounding::Once,
+                                 m.Sheaves);
 
     // The chord point where the fixed jib's stays end and the station 25 ft
     // along the luffing jib.
@@ -85,11 +82,7 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float footBeyondBoomFee
     // Boom foot pins.
     q.UpperWorksChain[kTrainUpperBoomFootCentre] =
         P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootPinLeft =
-        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfSpacing());
-    q.BoomFootPinRight =
-        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfSpacing());
+    SetBoomFootPinPoints(sv, q);
 
     // Tip sheaves in the fixed jib's frame: at its tip, at the luffing jib's
     // tip without one.

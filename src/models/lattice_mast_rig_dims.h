@@ -53,6 +53,13 @@ public:
     float MastFootBehindBoomFoot() const { return At(115); }
     float MastHeadHalfWidth() const { return At(116); }
 
+    // Model variant (331 and 333 carry the mast's frame on the upper works,
+    // 332 takes its rear ends to the deck top) and the rear rig's sub-variant
+    // (225 a tray, 226 a wagon with a link, 400 the backstay from the mast
+    // head).
+    float ModelVariant() const { return At(68); }
+    float ModelSubVariant() const { return At(128); }
+
     // Backstay: apex below and behind its mast points, half width, knee drop
     // below the apex, knee and foot spacing, knees set forward of the apex.
     float BackstayApexDrop() const { return At(117); }

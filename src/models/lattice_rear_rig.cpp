@@ -18,7 +18,22 @@ namespace {
 
 using model_point::P;
 
+std::int16_t RoundVariant(float v) {
+    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
+}
+
 } // namespace
+
+void SetRearRigScalars(const std::vector<float>& dv, const std::vector<float>& sv,
+                       LatticeModelScalars& k) {
+    const MastRigDims feet{dv}; // entries as the file gives them
+    const MastRigDims d{sv};    // the same entries in drawing units
+    k.BackstayFitted = d.BackstayHalfWidth() > 0.0f;
+    k.CraneModelVariant = RoundVariant(feet.ModelVariant());
+    SetRearRigSubVariant(k, RoundVariant(feet.ModelSubVariant()));
+    k.CounterweightWheelRadius = feet.WagonWheelRadius();
+    k.CounterweightWheelWidth = feet.WagonWheelWidth();
+}
 
 void LeanMastToReach(float reach, double L, float towerLength, double DS, LatticeModelScalars& k) {
     const double rest = L * L - static_cast<double>(reach) * reach;

@@ -11,6 +11,14 @@
 
 namespace veltrano {
 
+// The rear rig's scalars from the dimension vector `dv` and its scaled copy:
+// a backstay fitted when scaled entry 119 is above 0, the model variant
+// (entry 68) and the sub-variant (entry 128, SetRearRigSubVariant) each
+// rounded to the nearest whole number, and the counterweight wheels' radius
+// and width (entries 123 and 124, in feet).
+void SetRearRigScalars(const std::vector<float>& dv, const std::vector<float>& scaled,
+                       LatticeModelScalars& scalars);
+
 // Records the rear rig's sub-variant (the crane file's detail variant) and
 // what it means: 225 a counterweight on a tray, 400 backstays from the mast
 // head.

@@ -11,6 +11,21 @@ using model_point::P;
 
 } // namespace
 
+void SetBoomFootPinPoints(const std::vector<float>& scaled, LatticeCranePoints& q) {
+    const LatticeDims d{scaled};
+    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
+    q.BoomFootPinLeft =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfSpacing());
+    q.BoomFootPinRight =
+        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfSpacing());
+}
+
+Point4 LatticeBasePosition(const CranePose& pose, double DS) {
+    return P(static_cast<float>(pose.CranePositionX / DS),
+             static_cast<float>(pose.CranePositionY / DS),
+             static_cast<float>(pose.CranePositionZ / DS));
+}
+
 float LatticeCounterweightFrontX(const std::vector<float>& scaled) {
     const LatticeDims d{scaled};
     return -(d.CounterweightRearDistance() - d.CounterweightLength());

@@ -381,6 +381,14 @@ AppError PoseRefusal(const char* craneName, int number, const std::string& what)
     return AppError{number, std::string(craneName) + " cannot be posed: " + what};
 }
 
+Status RefuseValuesNotNumbers(const char* craneName, std::initializer_list<NamedValue> values) {
+    for (const NamedValue& v : values)
+        if (!std::isfinite(v.Value))
+            return PoseRefusal(craneName, errnum::Overflow,
+                               std::string("the ") + v.Name + " is not a number.");
+    return Status{};
+}
+
 Status InvalidUnlessChecked(CraneTypeContext& c, Status checks) {
     if (!checks && c.Model) c.Model->GeometryValid = false;
     return checks;

@@ -12,6 +12,7 @@
 #include "util/app_error.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -114,6 +115,15 @@ std::string FeetText(float feet);
 
 // "<craneName> cannot be posed: <what>"
 AppError PoseRefusal(const char* craneName, int number, const std::string& what);
+
+// A value a set-up reads, by the name its refusal gives it.
+struct NamedValue {
+    const char* Name;
+    float Value;
+};
+// "<craneName> cannot be posed: the <name> is not a number." for the first of
+// `values` that is not a number; success when every one is.
+Status RefuseValuesNotNumbers(const char* craneName, std::initializer_list<NamedValue> values);
 
 // The checks a set-up made before it writes anything, as they came; on a
 // failure the context's model (when it has one) is marked not valid.

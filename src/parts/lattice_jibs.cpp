@@ -52,10 +52,8 @@ Status DrawMember(const CraneTypeContext& c, DrawingTarget& t, float width,
 } // namespace
 
 Status DrawLatticeJib(const CraneTypeContext& c, DrawingTarget& t) {
-    if (!CranePosed(c)) return NotPosedError();
-    const Result<float> width = LatticeMemberWidth(c);
+    const Result<float> width = PosedMemberPen(c, t);
     if (!width) return width.error();
-    SetPartWidth(t, *width);
     if (c.Lift->FixedJibLength == 0.0f) return Status{};
 
     const LatticeCranePoints& q = c.Model->Lattice;
@@ -79,10 +77,8 @@ Status DrawLatticeJib(const CraneTypeContext& c, DrawingTarget& t) {
 }
 
 Status DrawLuffingJibFrame(const CraneTypeContext& c, DrawingTarget& t) {
-    if (!CranePosed(c)) return NotPosedError();
-    const Result<float> width = LatticeMemberWidth(c);
+    const Result<float> width = PosedMemberPen(c, t);
     if (!width) return width.error();
-    SetPartWidth(t, *width);
 
     const LatticeCranePoints& q = c.Model->Lattice;
     const LatticeMemberPoints p = JibOnBoomHead(q);
@@ -94,10 +90,8 @@ Status DrawLuffingJibFrame(const CraneTypeContext& c, DrawingTarget& t) {
 }
 
 Status DrawLuffingJib(const CraneTypeContext& c, DrawingTarget& t) {
-    if (!CranePosed(c)) return NotPosedError();
-    const Result<float> width = LatticeMemberWidth(c);
+    const Result<float> width = PosedMemberPen(c, t);
     if (!width) return width.error();
-    SetPartWidth(t, *width);
     if (c.Lift->FixedJibLength == 0.0f) {
         if (!IsCadTarget(&t)) t.DrawWidth = 1.0f;
         return Status{};

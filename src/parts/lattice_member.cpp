@@ -79,4 +79,12 @@ Result<float> LatticeMemberWidth(const CraneTypeContext& c) {
     return AtLeastOne(c.LineWidthFactor * *d);
 }
 
+Result<float> PosedMemberPen(const CraneTypeContext& c, DrawingTarget& t) {
+    if (!CranePosed(c)) return NotPosedError().error();
+    const Result<float> width = LatticeMemberWidth(c);
+    if (!width) return width.error();
+    SetPartWidth(t, *width);
+    return width;
+}
+
 } // namespace veltrano

@@ -59,5 +59,8 @@ std::array<MemberLine, 16> MemberBodyLines(const LatticeMemberPoints& p);
 // Width of a lattice member's lines: the outline-width dimension (scaled
 // entry 36) times the target's line-width factor, never below 1.
 Result<float> LatticeMemberWidth(const CraneTypeContext& context);
+// A member drawer's first step: NotPosedError unless the crane is posed,
+// else the member width, set on the target as its pen and given.
+Result<float> PosedMemberPen(const CraneTypeContext& context, DrawingTarget& target);
 
 } // namespace veltrano

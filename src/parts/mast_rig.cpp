@@ -16,19 +16,6 @@ Point4 AtY(const Point4& p, float y) {
 Point4 Up(const LatticeCranePoints& q, int slot) {
     return TablePoint(q.UpperWorksPage, slot);
 }
-// Tail box side corners 1 to 4 (1 and 3 low, 2 and 4 high).
-const Point4& TailPoint(const LatticeCranePoints& q, int i) {
-    switch (i) {
-    case 1:
-        return q.CounterweightSideFrontLowRightPage;
-    case 2:
-        return q.CounterweightSideRearHighRightPage;
-    case 3:
-        return q.CounterweightSideRearLowLeftPage;
-    default:
-        return q.CounterweightSideFrontHighLeftPage;
-    }
-}
 void Line(const RigPen& pen, const Point4& a, const Point4& b, Rgb colour) {
     PartLine(pen.Target, pen.ViewMode, a, b, colour);
 }
@@ -141,14 +128,11 @@ void DrawRearBodyFaces(const RigPen& pen, const LatticeCranePoints& q) {
 void DrawTailBoxFaces(const RigPen& pen, const LatticeCranePoints& q) {
     // Consecutive points of the ring are diagonal corners of one face: the
     // long sides, the ends and the four chamfers between them.
-    const Point4 ring[8] = {TailPoint(q, 4),
-                            Up(q, CounterweightFrontFaceLowLeft),
-                            Up(q, CounterweightFrontFaceHighRight),
-                            TailPoint(q, 1),
-                            TailPoint(q, 2),
-                            Up(q, CounterweightRearFaceLowRight),
-                            Up(q, CounterweightRearFaceHighLeft),
-                            TailPoint(q, 3)};
+    const Point4 ring[8] = {
+        CounterweightSideCornerPage(q, 4),      Up(q, CounterweightFrontFaceLowLeft),
+        Up(q, CounterweightFrontFaceHighRight), CounterweightSideCornerPage(q, 1),
+        CounterweightSideCornerPage(q, 2),      Up(q, CounterweightRearFaceLowRight),
+        Up(q, CounterweightRearFaceHighLeft),   CounterweightSideCornerPage(q, 3)};
     for (int i = 0; i < 8; ++i)
         PartFilledBox(pen.Target, ring[i], ring[(i + 1) % 8], pen.Crane);
 }
@@ -163,9 +147,11 @@ Status DrawRearBoxTops(const RigPen& pen, const WindowValues& w, const LatticeCr
                  c12 = Up(q, CounterweightRearFaceLowRight),
                  c13 = Up(q, CounterweightRearFaceHighLeft),
                  c14 = Up(q, CounterweightFrontFaceLowLeft);
-    take(PartFilledQuad(t, w, c11, TailPoint(q, 1), TailPoint(q, 2), c12, pen.Crane));
+    take(PartFilledQuad(t, w, c11, CounterweightSideCornerPage(q, 1),
+                        CounterweightSideCornerPage(q, 2), c12, pen.Crane));
     take(PartFilledQuad(t, w, c11, c12, c13, c14, pen.Crane));
-    take(PartFilledQuad(t, w, c13, TailPoint(q, 3), TailPoint(q, 4), c14, pen.Crane));
+    take(PartFilledQuad(t, w, c13, CounterweightSideCornerPage(q, 3),
+                        CounterweightSideCornerPage(q, 4), c14, pen.Crane));
     take(PartFilledQuad(t, w, Up(q, TailBoxRearHighLeft), Up(q, TailBoxFrontLowLeft),
                         Up(q, TailBoxFrontHighRight), Up(q, TailBoxRearLowRight), pen.Crane));
     return first;
@@ -187,8 +173,8 @@ Status AddRearBoxesCad(const RigPen& pen, const LatticeCranePoints& q) {
                  c12 = Up(q, CounterweightRearFaceLowRight),
                  c13 = Up(q, CounterweightRearFaceHighLeft),
                  c14 = Up(q, CounterweightFrontFaceLowLeft);
-    const Point4 &p1 = TailPoint(q, 1), &p2 = TailPoint(q, 2), &p3 = TailPoint(q, 3),
-                 &p4 = TailPoint(q, 4);
+    const Point4 &p1 = CounterweightSideCornerPage(q, 1), &p2 = CounterweightSideCornerPage(q, 2),
+                 &p3 = CounterweightSideCornerPage(q, 3), &p4 = CounterweightSideCornerPage(q, 4);
     box(p2, AtYOf(c12, c13), AtYOf(p3, p2), c13, AtYOf(p2, p3), c12, p3, AtYOf(c13, c12));
     box(AtYOf(c11, c14), p1, c14, AtYOf(p4, p1), c11, AtYOf(p1, p4), AtYOf(c14, c11), p4);
     box(AtYOf(p1, p2), AtYOf(p2, p4), AtYOf(p4, p2), AtYOf(p3, p4), p1, AtYOf(p2, p3),

@@ -98,6 +98,15 @@ Status NotPosedError() {
     return AppError{errnum::InvalidCall, "The crane has not been posed, so it cannot be drawn."};
 }
 
+Status CranePosedUpTo(const CraneTypeContext& c, int lastEntry, const std::string& craneName) {
+    if (!c.Model || !c.Lift || !c.Pose)
+        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+    if (!c.Model->GeometryValid ||
+        c.Model->ScaledDimensions.size() <= static_cast<std::size_t>(lastEntry))
+        return AppError{errnum::InvalidCall, craneName + " was not posed, so it is not drawn."};
+    return Status{};
+}
+
 Status CarrierCranePosed(const CraneTypeContext& c, int lastEntry, const std::string& craneName) {
     if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
         return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};

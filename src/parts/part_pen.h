@@ -46,6 +46,10 @@ template <std::size_t N> Point4 TablePoint(const PageTable<N>& t, int slot) {
 // it; the part drawers refuse to draw otherwise.
 bool CranePosed(const CraneTypeContext& context);
 Status NotPosedError();
+// A crane whose last pose wrote its own points: a model, lift values and a
+// pose, a good pose and scaled entries up to `lastEntry`. Otherwise an error
+// naming the crane: drawing another crane's points would show nothing sane.
+Status CranePosedUpTo(const CraneTypeContext& context, int lastEntry, const std::string& craneName);
 // A carrier crane whose last pose wrote its own points: a model, a good
 // pose, the carrier built and entries up to `lastEntry` in the dimension
 // list and its scaled copy. Otherwise an error naming the crane.

@@ -6,10 +6,8 @@
 namespace veltrano {
 
 Status DrawLatticeRearFrame(const CraneTypeContext& c, DrawingTarget& t) {
-    if (!CranePosed(c)) return NotPosedError();
-    const Result<float> width = LatticeMemberWidth(c);
+    const Result<float> width = PosedMemberPen(c, t);
     if (!width) return width.error();
-    SetPartWidth(t, *width);
 
     const LatticeCranePoints& q = c.Model->Lattice;
     const auto& R0 = q.RearFramePage;

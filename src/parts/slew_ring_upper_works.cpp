@@ -48,18 +48,7 @@ struct Pen {
     Point4 U(int n) const { return TablePoint(q.UpperWorksPage, n - 1); }
     // The counterweight's outline corners that are not in the upper-works
     // table, by their place along the outline (2, 4, 6, 8).
-    const Point4& O(int n) const {
-        switch (n) {
-        case 2:
-            return q.CounterweightSideFrontLowRightPage;
-        case 4:
-            return q.CounterweightSideRearHighRightPage;
-        case 6:
-            return q.CounterweightSideRearLowLeftPage;
-        default:
-            return q.CounterweightSideFrontHighLeftPage;
-        }
-    }
+    const Point4& O(int n) const { return CounterweightSideCornerPage(q, n / 2); }
     // Three side faces of a block whose four footprint corners go round it at
     // alternating heights; the face between the third and fourth corner is
     // never seen first.

@@ -173,6 +173,106 @@ TEST(MatrixProduct, SeededMatricesGiveTheExtendedSumBitForBit) {
     }
 }
 
+// The base matrices of the crane frames turn about one axis (the boom and
+// the parts hinged on it about z, the carrier and the swing about y), so most
+// of their terms are zero. The product must still be the extended sum of all
+// four terms: zeros of either sign, factors that are not finite, sums that a
+// double would round the other way.
+TEST(MatrixProduct, TurnsAboutOneAxisGiveTheExtendedSumBitForBit) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float big = std::numeric_limits<float>::max();
+    const float u24 = std::ldexp(1.0f, -24);
+    const float u60 = std::ldexp(1.0f, -60);
+    auto aboutZ = [](float c, float s, float x, float y) {
+        Matrix4 m = Matrix4::Identity();
+        m(0, 0) = c;
+        m(0, 1) = -s;
+        m(1, 0) = s;
+        m(1, 1) = c;
+        m(0, 3) = x;
+        m(1, 3) = y;
+        return m;
+    };
+    auto aboutY = [](float c, float s, float x, float z) {
+        Matrix4 m = Matrix4::Identity();
+        m(0, 0) = c;
+        m(0, 2) = s;
+        m(2, 0) = -s;
+        m(2, 2) = c;
+        m(0, 3) = x;
+        m(2, 3) = z;
+        return m;
+    };
+    auto withRow = [](Matrix4 m, int r, std::array<float, 4> row) {
+        for (int k = 0; k < 4; ++k)
+            m(r, k) = row[static_cast<std::size_t>(k)];
+        return m;
+    };
+    auto with = [](Matrix4 m, int r, int c, float v) {
+        m(r, c) = v;
+        return m;
+    };
+    const Matrix4 carrier = aboutY(-0.5f, 0.8660254f, 120.25f, -33.0f);
+    struct Case {
+        std::string name;
+        Matrix4 a, b;
+    };
+    const Case cases[] = {
+        {"boom on a turned carrier", carrier, aboutZ(0.70710677f, 0.70710677f, 3.5f, 2.25f)},
+        {"swing on a turned carrier", carrier, aboutY(-0.9396926f, 0.34202015f, 0.0f, 0.0f)},
+        {"three terms just above halfway", withRow(Matrix4::Identity(), 0, {1.0f, u24, 0, u60}),
+         aboutZ(1.0f, 0.0f, 1.0f, 1.0f)},
+        {"the same about y", withRow(Matrix4::Identity(), 0, {1.0f, 0, u24, u60}),
+         aboutY(1.0f, 0.0f, 1.0f, 1.0f)},
+        {"negative zeros", withRow(carrier, 0, {-0.0f, -0.0f, -0.0f, -0.0f}),
+         aboutZ(-0.0f, -0.0f, -0.0f, 0.0f)},
+        {"negative zeros in the identity's places", withRow(carrier, 1, {-1.0f, 2.0f, -0.0f, 4.0f}),
+         with(with(aboutZ(0.6f, 0.8f, 1.0f, 2.0f), 2, 0, -0.0f), 3, 2, -0.0f)},
+        {"overflows a float", withRow(carrier, 0, {big, big, 1.0f, big}),
+         aboutZ(1.0f, 1.0f, 1.0f, 1.0f)},
+        {"infinity in A times a zero of B", with(carrier, 1, 2, inf),
+         aboutZ(0.6f, 0.8f, 1.0f, 2.0f)},
+        {"infinity in A", with(carrier, 2, 0, -inf), aboutY(0.6f, 0.8f, 1.0f, 2.0f)},
+        {"not a number in A", with(carrier, 3, 3, nan), aboutZ(0.6f, 0.8f, 1.0f, 2.0f)},
+        {"infinity in B", carrier, aboutZ(0.6f, 0.8f, inf, 2.0f)},
+        {"not a number in B", carrier, aboutY(nan, 0.8f, 1.0f, 2.0f)},
+        {"not a number in B's identity places", carrier,
+         with(aboutZ(0.6f, 0.8f, 1.0f, 2.0f), 3, 0, nan)},
+        {"nearly a turn", carrier, with(aboutZ(0.6f, 0.8f, 1.0f, 2.0f), 2, 2, 1.0000001f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectSameBits(ReferenceProduct(c.a, c.b), MultiplyMatrices(c.a, c.b));
+        Matrix4 intoA = c.a, intoB = c.b;
+        MultiplyMatricesInto(intoA, intoA, c.b);
+        MultiplyMatricesInto(intoB, c.a, intoB);
+        ExpectSameBits(ReferenceProduct(c.a, c.b), intoA);
+        ExpectSameBits(ReferenceProduct(c.a, c.b), intoB);
+    }
+    // The sum a double would round down to 1.
+    EXPECT_EQ(MultiplyMatrices(cases[2].a, cases[2].b)(0, 3), std::nextafter(1.0f, 2.0f));
+
+    // Seeded turns of every angle, on frames of the kind the kinematics
+    // compose from them.
+    std::mt19937 rng(1291);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    for (int i = 0; i < 20000; ++i) {
+        const double t = unit(rng) * 3.2;
+        const float c = static_cast<float>(std::cos(t)), s = static_cast<float>(std::sin(t));
+        const Matrix4 b = i % 2 ? aboutZ(c, s, unit(rng) * 900.0f, unit(rng) * 40.0f)
+                                : aboutY(c, s, unit(rng) * 900.0f, unit(rng) * 40.0f);
+        Matrix4 a;
+        for (float& e : a.m)
+            e = rng() % 4 == 0 ? 0.0f : unit(rng) * (rng() % 2 ? 1.0f : 700.0f);
+        if (!SameBits(ReferenceProduct(a, b), MultiplyMatrices(a, b))) {
+            SCOPED_TRACE("pair " + std::to_string(i));
+            ExpectSameBits(ReferenceProduct(a, b), MultiplyMatrices(a, b));
+            return;
+        }
+    }
+}
+
 TEST(PageTransform, WideFrameGivesTheRowSumsBitForBit) {
     std::mt19937 rng(95);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);

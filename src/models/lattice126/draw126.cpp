@@ -66,7 +66,7 @@ struct Drawer : LatticeDrawer {
         Width(1.0f);
         Sheaves();
     }
-    void ElevationHeadingPositive() {
+    void RearPartsFirst() {
         GroupA(kBlack);
         Mast();
         UpperFrame();
@@ -80,7 +80,7 @@ struct Drawer : LatticeDrawer {
         Width(1.0f);
         Sheaves();
     }
-    void ElevationHeadingNotPositive() {
+    void BoomHeadFirst() {
         Sheaves();
         Jib();
         Boom();
@@ -136,18 +136,7 @@ Status DrawCrane126(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
                         "The lattice crawler crane (type 126) was not posed, so it is not drawn."};
     const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
     Drawer d{BeginLatticeDrawing(c, t, printLike, L), c.Lift->FixedJibLength != 0.0f};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-    } else if (c.ViewMode == kElevationView) {
-        const float heading = WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle);
-        if (heading > 0.0f)
-            d.ElevationHeadingPositive();
-        else
-            d.ElevationHeadingNotPositive();
-    } else {
-        d.Plan();
-    }
-    return d.first;
+    return DrawLatticeCrane(d);
 }
 
 } // namespace veltrano

@@ -38,10 +38,7 @@ std::int16_t RoundVariant(double v, std::int16_t previous) {
 } // namespace
 
 Status BuildModel126(CraneTypeContext& c) {
-    if (Status ok = CheckInputs(c); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = CheckInputs(c); !ok) return RefuseSetup(c, std::move(ok));
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;

@@ -66,10 +66,6 @@ public:
     float BoomHeadHalfWidth() const { return At(66); }
     float JibTipHalfWidth() const { return At(67); }
 
-    // Model variant: 331 and 333 carry the X-frame on the upper works, 332
-    // takes its rear ends to the deck top.
-    float ModelVariant() const { return At(68); }
-
     // X-frame foot: setback behind and rise above the boom foot pin.
     float XFrameFootSetBack() const { return At(76); }
     float XFrameFootRise() const { return At(77); }
@@ -91,10 +87,6 @@ public:
     // Above 1, the alternative counterweight radius (Y when positive) takes
     // the place of the rear rig's counterweight radius.
     float AlternativeCounterweightRadius() const { return At(105); }
-
-    // Sub-variant: 225 a tray, 226 a wagon with a link, 400 the backstay from
-    // the mast head.
-    float ModelSubVariant() const { return At(128); }
 
     // Extended layout. Jib strut box: half length, half width (also the
     // common half width of the strut pins, the backstay anchors, the strut

@@ -340,7 +340,7 @@ struct Drawer : LatticeDrawer {
     void SidePictures() { PaintHouseSidePictures(c, t, pictures, q); }
 
     // ---- elevation, boom towards the viewer
-    void BoomInFront() {
+    void RearPartsFirst() {
         const float f = Folded();
         const bool far = f > 90.0f;
         if (counterweight) {
@@ -429,7 +429,7 @@ struct Drawer : LatticeDrawer {
     }
 
     // ---- elevation, boom away from the viewer
-    void BoomBehind() {
+    void BoomHeadFirst() {
         const float a = Heading();
         const float f = Folded();
         const bool far = f > 90.0f;
@@ -711,6 +711,7 @@ struct Drawer : LatticeDrawer {
         Jib();
         Width(1.0f);
         Sheaves();
+        SetCadLineWidth(1.0f);
     }
 };
 
@@ -739,12 +740,7 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         extended && HasEntry(dv, 172) ? feet.CounterweightLinkWidth() : 0.0f;
     const float linkWidthScaled =
         extended && HasEntry(sv, 172) ? scaled.CounterweightLinkWidth() : 0.0f;
-    // The pictures of the crane file loaded; a crane of another file on the
-    // site has none of them.
-    const auto& data = selectedCraneData();
-    std::span<const AuxPicture> pictures;
-    if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == craneChoice().CurrentCraneFile)
-        pictures = data.AuxPictures;
+    const std::span<const AuxPicture> pictures = LoadedCraneFilePictures(c);
     const LatticeModelScalars& k = m.LatticeScalars;
     Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              k,
@@ -761,17 +757,7 @@ Status DrawCrane127(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
                      HasEntry(sv, 175)
                  ? AtLeastOne(c.LineWidthFactor * scaled.CounterweightLinkLineWidth())
                  : 0.0f};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-        SetCadLineWidth(1.0f);
-    } else if (c.ViewMode != kElevationView) {
-        d.Plan();
-    } else if (d.Heading() > 0.0f) {
-        d.BoomInFront();
-    } else {
-        d.BoomBehind();
-    }
-    return d.first;
+    return DrawLatticeCrane(d);
 }
 
 } // namespace veltrano

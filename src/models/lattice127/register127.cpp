@@ -1,4 +1,5 @@
 #include "models/lattice127/model127.h"
+#include "models/lattice_registration.h"
 
 namespace veltrano {
 
@@ -12,28 +13,12 @@ std::string Warnings127(const CraneTypeContext& c) {
 } // namespace
 
 void RegisterCraneType127() {
-    CraneTypeProcedures p;
-    p.CraneTypeCode = kCraneType127;
-    p.Traits = {.Lattice = true,
-                .Crawler = true,
-                .ChordWidth = ChordWidthRule::LatticeThird,
-                .AdjustTool = AdjustToolRule::LatticeFixedLength,
-                .FixedJibOffsetParameter = true,
-                .JibStrutParameter = true,
-                .CounterweightRadiusParameters = true,
-                .PartTest = PartTestRule::Lattice127,
-                .Extent = ExtentRule::CrawlerSuperlift,
-                .ExtendedDimensionCounts = {175, 189},
-                .SearchKeys = SearchKeyRule::LatticeFixedJib,
-                .ExtendedFixedJibSheaves = true,
-                .SearchRear = {.Body = true},
-                .ParamBoxes = ListParamBoxes({4, 6, 10, 18}, {5})};
-    p.Setup = &BuildModel127;
-    p.Kinematics = &PoseModel127;
-    p.KinematicsSetsUp = true;
-    p.Draw = &DrawCrane127;
-    p.Warnings = &Warnings127;
-    RegisterCraneType(p);
+    CraneTypeTraits t =
+        LatticeCraneTraits(ExtentRule::CrawlerSuperlift, false, PartTestRule::Lattice127);
+    t.ExtendedDimensionCounts = {175, 189};
+    t.ExtendedFixedJibSheaves = true;
+    RegisterLatticeCraneType(kCraneType127, t, &BuildModel127, &PoseModel127, &DrawCrane127,
+                             &Warnings127);
 }
 
 } // namespace veltrano

@@ -13,6 +13,7 @@
 #include "models/lattice127/dims127.h"
 #include "models/lattice_boom_chords.h"
 #include "models/lattice_boom_jib.h"
+#include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_model_point.h"
 #include "models/lattice_rear_rig.h"
@@ -35,10 +36,6 @@ Status CheckInputs(const CraneTypeContext& c) {
     return CheckLatticeModelInputs(
         c, kCraneName, extended ? kModel127ExtendedLayoutEntries : kModel127OlderLayoutEntries,
         {68, 128});
-}
-
-std::int16_t RoundVariant(float v) {
-    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
 }
 
 // Jib-tip pins and the jib's chords; the chords collapse onto the jib's foot
@@ -148,10 +145,7 @@ std::string MastUprightWarning(const CraneModelState& m) {
 }
 
 Status BuildModel127(CraneTypeContext& c) {
-    if (Status ok = CheckInputs(c); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = CheckInputs(c); !ok) return RefuseSetup(c, std::move(ok));
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
@@ -169,12 +163,8 @@ Status BuildModel127(CraneTypeContext& c) {
     const Dims127 d{sv}; // the same entries in drawing units
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.BackstayFitted = d.BackstayHalfWidth() > 0.0f;
     HoldBoomAngleToLimits(dv, lift, pose);
-    k.CraneModelVariant = RoundVariant(feet.ModelVariant());
-    SetRearRigSubVariant(k, RoundVariant(feet.ModelSubVariant()));
-    k.CounterweightWheelRadius = feet.WagonWheelRadius();
-    k.CounterweightWheelWidth = feet.WagonWheelWidth();
+    SetRearRigScalars(dv, sv, k);
     m.BuiltInPartOption = feet.BuiltInPartOption();
     m.HasCarrier = false;
 
@@ -219,12 +209,8 @@ Status BuildModel127(CraneTypeContext& c) {
 
     // Boom-head sheaves and jib-tip pins. They are written with or without a
     // jib, so that nothing of another crane is left in them.
-    m.Sheaves.BoomHeadSheavePoints.Model[0] =
-        P(static_cast<float>((BL + boomSheaves.Along1) / DS),
-          static_cast<float>(boomSheaves.Across1 / DS) - d.BoomTipPointDrop(), 0.0f);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] =
-        P(static_cast<float>((BL + boomSheaves.Along2) / DS),
-          static_cast<float>(boomSheaves.Across2 / DS) - d.BoomTipPointDrop(), 0.0f);
+    SetBoomHeadSheaveModelPoints(boomSheaves, BL, d.BoomTipPointDrop(), DS,
+                                 SheaveRounding::EachStep, m.Sheaves);
     SetJibPoints(d, extended, withJib, FJL, DS, q);
 
     // Boom head, jib foot pins and boom chords. The extended layout gives the
@@ -259,9 +245,7 @@ Status BuildModel127(CraneTypeContext& c) {
         q.BoomHoistBlockRight = P(xr.x, xr.y, 0.0f);
     }
 
-    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootPinLeft = P(q.BoomFootCentre.x, q.BoomFootCentre.y, d.BoomFootPinHalfSpacing());
-    q.BoomFootPinRight = P(q.BoomFootCentre.x, q.BoomFootCentre.y, -d.BoomFootPinHalfSpacing());
+    SetBoomFootPinPoints(sv, q);
 
     // Upper works: frame box, boom-hoist anchors, tail box, counterweight, cab.
     SetLatticeUpperWorksPoints(sv, feet.RearBoxSideInset(),
@@ -269,9 +253,7 @@ Status BuildModel127(CraneTypeContext& c) {
                                                         : LatticeCounterweightFrontX(sv),
                                k.CraneModelVariant, q);
 
-    q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
-                       static_cast<float>(pose.CranePositionY / DS),
-                       static_cast<float>(pose.CranePositionZ / DS));
+    q.BasePosition = LatticeBasePosition(pose, DS);
 
     // X-frame: its posts behind the boom foot and its upper pair.
     q.MastFootLeft = P(d.BoomFootPinForward() - d.XFrameFootSetBack(),

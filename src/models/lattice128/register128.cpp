@@ -1,4 +1,5 @@
 #include "models/lattice128/model128.h"
+#include "models/lattice_registration.h"
 
 namespace veltrano {
 
@@ -12,29 +13,15 @@ std::string Warnings128(const CraneTypeContext& c) {
 } // namespace
 
 void RegisterCraneType128() {
-    CraneTypeProcedures p;
-    p.CraneTypeCode = kCraneType128;
-    p.Traits = {.Lattice = true,
-                .Crawler = true,
-                .ChordWidth = ChordWidthRule::LatticeThird,
-                .FixedJibBracedFromBoomHead = true,
-                .HoistsFromLuffingJibHead = true,
-                .AdjustTool = AdjustToolRule::LatticeFixedLength,
-                .FixedJibOffsetParameter = true,
-                .JibStrutParameter = true,
-                .PartTest = PartTestRule::Lattice128,
-                .Extent = ExtentRule::CounterweightRing,
-                .SearchKeys = SearchKeyRule::Lattice128,
-                .SidePanelShiftA = 27,
-                .SidePanelShiftB = 22,
-                .SearchRear = {.Body = true},
-                .ParamBoxes = ListParamBoxes({6}, {5})};
-    p.Setup = &BuildModel128;
-    p.Kinematics = &PoseModel128;
-    p.KinematicsSetsUp = true;
-    p.Draw = &DrawCrane128;
-    p.Warnings = &Warnings128;
-    RegisterCraneType(p);
+    CraneTypeTraits t =
+        LatticeCraneTraits(ExtentRule::CounterweightRing, false, PartTestRule::Lattice128);
+    t.FixedJibBracedFromBoomHead = true;
+    t.HoistsFromLuffingJibHead = true;
+    t.SearchKeys = SearchKeyRule::Lattice128;
+    t.SidePanelShiftA = 27;
+    t.SidePanelShiftB = 22;
+    RegisterLatticeCraneType(kCraneType128, t, &BuildModel128, &PoseModel128, &DrawCrane128,
+                             &Warnings128);
 }
 
 } // namespace veltrano

@@ -68,10 +68,8 @@ std::vector<std::string> Crane128Warnings(const CraneModelState& m) {
 }
 
 Status BuildModel128(CraneTypeContext& c) {
-    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel128LastEntry, {68}); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel128LastEntry, {68}); !ok)
+        return RefuseSetup(c, std::move(ok));
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
@@ -140,12 +138,8 @@ Status BuildModel128(CraneTypeContext& c) {
 
     // Boom-head sheaves, written with or without a jib so that nothing of
     // another crane is left in them.
-    m.Sheaves.BoomHeadSheavePoints.Model[0] =
-        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - d.SheaveAxleDrop(), 0.0);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] =
-        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - d.SheaveAxleDrop(), 0.0);
+    SetBoomHeadSheaveModelPoints(boomSheaves, BL, d.SheaveAxleDrop(), DS, SheaveRounding::Once,
+                                 m.Sheaves);
 
     SetJibPoints(d, withJib, FJL, DS, q);
 
@@ -199,20 +193,14 @@ Status BuildModel128(CraneTypeContext& c) {
     SetLatticeMastPoints(sv, k.CraneModelVariant, q);
 
     // Boom foot pins.
-    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootPinLeft =
-        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfSpacing());
-    q.BoomFootPinRight =
-        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfSpacing());
+    SetBoomFootPinPoints(sv, q);
 
     // Upper works: frame box, boom-hoist anchors, tail box, counterweight,
     // cab. The tail box starts where the house meets the rear box.
     const float houseRear = -(d.RearBoxRearDistance() - d.RearBoxLength());
     SetLatticeUpperWorksPoints(sv, feet.HouseSideTrim(), houseRear, k.CraneModelVariant, q);
 
-    q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
-                       static_cast<float>(pose.CranePositionY / DS),
-                       static_cast<float>(pose.CranePositionZ / DS));
+    q.BasePosition = LatticeBasePosition(pose, DS);
 
     // The mast: a lattice strut pinned behind the boom foot pin, leaning back
     // by the mast angle; its section runs from its start above the foot to

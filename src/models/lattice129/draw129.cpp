@@ -43,18 +43,8 @@ struct Drawer : LatticeDrawer {
 
     // Upper-works list point n (counted as the page lists count them, from 1).
     Point4 U(int n) const { return TablePoint(q.UpperWorksPage, n - 1); }
-    const Point4& Cw(int slot) const {
-        switch (slot) {
-        case 424:
-            return q.CounterweightSideFrontLowRightPage;
-        case 425:
-            return q.CounterweightSideRearHighRightPage;
-        case 426:
-            return q.CounterweightSideRearLowLeftPage;
-        default:
-            return q.CounterweightSideFrontHighLeftPage;
-        }
-    }
+    // The tail box's side corners, slots 424 to 427.
+    const Point4& Cw(int slot) const { return CounterweightSideCornerPage(q, slot - 423); }
     // The boom-hoist frame's head pair: the inner points in variant 332, else
     // the frame's head.
     const Point4& FrameHead(int side) const {
@@ -223,7 +213,7 @@ struct Drawer : LatticeDrawer {
     void Boom() { DrawLatticeBoom(c, t, pinnedHead ? &tipPins : nullptr); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, anyJib); }
 
-    void BoomInFront() {
+    void RearPartsFirst() {
         Variant332Ropes();
         BoomHoistFrame();
         Posts();
@@ -246,7 +236,7 @@ struct Drawer : LatticeDrawer {
         Width(1.0f);
         Sheaves();
     }
-    void BoomBehind() {
+    void BoomHeadFirst() {
         Sheaves();
         DrawLuffingJib(c, t);
         DrawLuffingJibFrame(c, t);
@@ -368,6 +358,7 @@ struct Drawer : LatticeDrawer {
         DrawLuffingJib(c, t);
         Width(1.0f);
         Sheaves();
+        SetCadLineWidth(1.0f);
     }
 };
 
@@ -394,18 +385,7 @@ Status DrawCrane129(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              HasExtendedDimensions(kCraneType129, dv),
              BoomTipPins{q.LuffingJibFootPage[0], q.LuffingJibFootPage[1]},
              feet.LuffingStrutOnBoomPivot() != 0.0f};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-        SetCadLineWidth(1.0f);
-    } else if (c.ViewMode == kElevationView) {
-        if (d.Heading() > 0.0f)
-            d.BoomInFront();
-        else
-            d.BoomBehind();
-    } else {
-        d.Plan();
-    }
-    return d.first;
+    return DrawLatticeCrane(d);
 }
 
 } // namespace veltrano

@@ -1,32 +1,17 @@
 #include "models/lattice129/model129.h"
+#include "models/lattice_registration.h"
 
 namespace veltrano {
 
 void RegisterCraneType129() {
-    CraneTypeProcedures p;
-    p.CraneTypeCode = kCraneType129;
-    p.Traits = {.Lattice = true,
-                .Crawler = true,
-                .LuffingJib = true,
-                .ChordWidth = ChordWidthRule::LatticeThird,
-                .BoomHeadLacedByEntry103 = true,
-                .AdjustTool = AdjustToolRule::LatticeLuffingJib,
-                .FixedJibOffsetParameter = true,
-                .JibStrutParameter = true,
-                .PartTest = PartTestRule::Lattice129,
-                .Extent = ExtentRule::CrawlerTracks,
-                .ExtendedDimensionCounts = {114, 0},
-                .SearchKeys = SearchKeyRule::LatticeLuffingJib,
-                .SidePanelShiftA = -26,
-                .SidePanelShiftB = -30,
-                .SetUpByLuffingOffset = true,
-                .SearchRear = {.JibStrut = true, .JibStrutFromJib = true, .Body = true},
-                .ParamBoxes = ListParamBoxes({4, 6}, {5})};
-    p.Setup = &BuildModel129;
-    p.Kinematics = &PoseModel129;
-    p.KinematicsSetsUp = true;
-    p.Draw = &DrawCrane129;
-    RegisterCraneType(p);
+    CraneTypeTraits t =
+        LatticeCraneTraits(ExtentRule::CrawlerTracks, true, PartTestRule::Lattice129);
+    t.BoomHeadLacedByEntry103 = true;
+    t.ExtendedDimensionCounts = {114, 0};
+    t.SidePanelShiftA = -26;
+    t.SidePanelShiftB = -30;
+    t.SearchRear = {.JibStrut = true, .JibStrutFromJib = true, .Body = true};
+    RegisterLatticeCraneType(kCraneType129, t, &BuildModel129, &PoseModel129, &DrawCrane129);
 }
 
 } // namespace veltrano

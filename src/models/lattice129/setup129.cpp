@@ -12,6 +12,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice129/dims129.h"
 #include "models/lattice_boom_chords.h"
+#include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
 #include "models/lattice_model_point.h"
@@ -141,10 +142,8 @@ void SetBoomStrutPoints(const Dims129& d, const Dims129& feet, bool extended, fl
 } // namespace
 
 Status BuildModel129(CraneTypeContext& c) {
-    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel129LastEntry, {68}); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel129LastEntry, {68}); !ok)
+        return RefuseSetup(c, std::move(ok));
     if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
@@ -185,9 +184,7 @@ Status BuildModel129(CraneTypeContext& c) {
     // jib's head.
     CraneMatrices& mx = m.Matrices;
     SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
-    const auto footX =
-        static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
-    const float footY = -d.LuffingJibFootBelowPinLine() - d.BoomHeadPinLineDrop();
+    const auto [footX, footY] = LuffingJibFootInBoomFrame(dv, sv, BL, DS);
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
     const auto Lf = static_cast<float>(FJ / DS);
@@ -198,12 +195,8 @@ Status BuildModel129(CraneTypeContext& c) {
     SetTopJibPoints(d, FJ, Lf, q);
 
     // Boom-head sheaves.
-    m.Sheaves.BoomHeadSheavePoints.Model[0] =
-        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - d.BoomHeadPinLineDrop(), 0.0);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] =
-        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadPinLineDrop(), 0.0);
+    SetBoomHeadSheaveModelPoints(boomSheaves, BL, d.BoomHeadPinLineDrop(), DS, SheaveRounding::Once,
+                                 m.Sheaves);
 
     // Luffing jib: head on its axis, the head's rectangle and the chords.
     SetLuffingJibTipAndChordPoints(sv, Lj, q);
@@ -244,18 +237,12 @@ Status BuildModel129(CraneTypeContext& c) {
     // Boom foot pins; the upper works: frame box, boom-hoist anchors, house,
     // counterweight and cab. The house runs forward to its front, or to the
     // counterweight's front without it.
-    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootPinLeft =
-        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfSpacing());
-    q.BoomFootPinRight =
-        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfSpacing());
+    SetBoomFootPinPoints(sv, q);
     const float houseFront =
         d.HouseFront() != 0.0f ? -d.HouseFront() : LatticeCounterweightFrontX(sv);
     SetLatticeUpperWorksPoints(sv, feet.HouseSideTrim(), houseFront, k.CraneModelVariant, q);
 
-    q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
-                       static_cast<float>(pose.CranePositionY / DS),
-                       static_cast<float>(pose.CranePositionZ / DS));
+    q.BasePosition = LatticeBasePosition(pose, DS);
 
     // Boom-hoist frame feet, just behind and above the boom foot pin.
     q.MastFootLeft =

@@ -115,18 +115,7 @@ struct Drawer : LatticeDrawer {
     const Point4& SU(int i) const {
         return i == 1 ? q.BoomHoistBlockLeftPage : q.BoomHoistBlockRightPage;
     }
-    const Point4& CP(int i) const {
-        switch (i) {
-        case 1:
-            return q.CounterweightSideFrontLowRightPage;
-        case 2:
-            return q.CounterweightSideRearHighRightPage;
-        case 3:
-            return q.CounterweightSideRearLowLeftPage;
-        default:
-            return q.CounterweightSideFrontHighLeftPage;
-        }
-    }
+    const Point4& CP(int i) const { return CounterweightSideCornerPage(q, i); }
     const Point4& UF(int i) const {
         switch (i) {
         case 1:
@@ -389,7 +378,7 @@ struct Drawer : LatticeDrawer {
 
     // ---- elevation, heading above 0: from the counterweight at the back to
     // the head sheaves
-    void BoomInFront() {
+    void RearPartsFirst() {
         if (counterweight)
             Counterweight(SuperliftOrder::RearFirst, [this](bool plan) { RearMembers(plan); });
         Width(W1);
@@ -431,7 +420,7 @@ struct Drawer : LatticeDrawer {
 
     // ---- elevation, heading at most 0: from the head sheaves back to the
     // counterweight
-    void BoomBehind() {
+    void BoomHeadFirst() {
         const float h = Heading();
         Sheaves();
         FixedJib();
@@ -586,6 +575,7 @@ struct Drawer : LatticeDrawer {
         FixedJib();
         Width(1.0f);
         Sheaves();
+        SetCadLineWidth(1.0f);
     }
 };
 
@@ -611,12 +601,7 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     const bool beam = extended && HasEntry(dv, 172) && feet.RearBeamThickness() != 0.0f;
     const float beamThickness = extended && HasEntry(sv, 172) ? scaled.RearBeamThickness() : 0.0f;
     const float beamWidth = AtLeastOne(c.LineWidthFactor * beamThickness);
-    // The pictures of the crane file loaded; a crane of another file on the
-    // site has none of them.
-    const auto& data = selectedCraneData();
-    std::span<const AuxPicture> pictures;
-    if (!c.Lift->CraneFileName.empty() && c.Lift->CraneFileName == craneChoice().CurrentCraneFile)
-        pictures = data.AuxPictures;
+    const std::span<const AuxPicture> pictures = LoadedCraneFilePictures(c);
     const LatticeModelScalars& k = m.LatticeScalars;
     Drawer d{BeginLatticeDrawing(c, t, printLike, L),
              k,
@@ -632,17 +617,7 @@ Status DrawCrane130(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
              extended && HasEntry(dv, 175) && feet.RearBeamLineWidth() != 0.0f && HasEntry(sv, 175)
                  ? AtLeastOne(c.LineWidthFactor * scaled.RearBeamLineWidth())
                  : beamWidth};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-        SetCadLineWidth(1.0f);
-    } else if (c.ViewMode != kElevationView) {
-        d.Plan();
-    } else if (d.Heading() > 0.0f) {
-        d.BoomInFront();
-    } else {
-        d.BoomBehind();
-    }
-    return d.first;
+    return DrawLatticeCrane(d);
 }
 
 } // namespace veltrano

@@ -1,4 +1,5 @@
 #include "models/lattice130/model130.h"
+#include "models/lattice_registration.h"
 
 namespace veltrano {
 
@@ -12,29 +13,11 @@ std::string Warnings130(const CraneTypeContext& c) {
 } // namespace
 
 void RegisterCraneType130() {
-    CraneTypeProcedures p;
-    p.CraneTypeCode = kCraneType130;
-    p.Traits = {.Lattice = true,
-                .Crawler = true,
-                .LuffingJib = true,
-                .ChordWidth = ChordWidthRule::LatticeThird,
-                .AdjustTool = AdjustToolRule::LatticeLuffingJib,
-                .FixedJibOffsetParameter = true,
-                .JibStrutParameter = true,
-                .CounterweightRadiusParameters = true,
-                .PartTest = PartTestRule::Lattice130,
-                .Extent = ExtentRule::CrawlerSuperlift,
-                .ExtendedDimensionCounts = {175, 189},
-                .SearchKeys = SearchKeyRule::LatticeLuffingJib,
-                .SetUpByLuffingOffset = true,
-                .SearchRear = {.Body = true},
-                .ParamBoxes = ListParamBoxes({4, 6, 10, 18}, {5})};
-    p.Setup = &BuildModel130;
-    p.Kinematics = &PoseModel130;
-    p.KinematicsSetsUp = true;
-    p.Draw = &DrawCrane130;
-    p.Warnings = &Warnings130;
-    RegisterCraneType(p);
+    CraneTypeTraits t =
+        LatticeCraneTraits(ExtentRule::CrawlerSuperlift, true, PartTestRule::Lattice130);
+    t.ExtendedDimensionCounts = {175, 189};
+    RegisterLatticeCraneType(kCraneType130, t, &BuildModel130, &PoseModel130, &DrawCrane130,
+                             &Warnings130);
 }
 
 } // namespace veltrano

@@ -40,10 +40,6 @@ Status CheckInputs(const CraneTypeContext& c) {
         {68, 128});
 }
 
-std::int16_t RoundVariant(float v) {
-    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
-}
-
 void SetLuffingBackstayAnchorAndStation(const Dims130& d, float LJ, float FJ, double DS, float Lj,
                                         LatticeCranePoints& q) {
     auto& luffing = q.BoomTipChain;
@@ -174,10 +170,7 @@ std::string MastUprightWarning130(const CraneModelState& m) {
 }
 
 Status BuildModel130(CraneTypeContext& c) {
-    if (Status ok = CheckInputs(c); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = CheckInputs(c); !ok) return RefuseSetup(c, std::move(ok));
     if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
@@ -197,12 +190,8 @@ Status BuildModel130(CraneTypeContext& c) {
     const Dims130 d{sv}; // the same entries in drawing units
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.BackstayFitted = d.StrutHalfSpacing() > 0.0f;
     HoldBoomAngleToLimits(dv, lift, pose);
-    k.CraneModelVariant = RoundVariant(feet.ModelVariant());
-    SetRearRigSubVariant(k, RoundVariant(feet.SecondModelVariant()));
-    k.CounterweightWheelRadius = feet.CarrierWheelRadius();
-    k.CounterweightWheelWidth = feet.CarrierWheelHalfWidth();
+    SetRearRigScalars(dv, sv, k);
     m.BuiltInPartOption = feet.PartStyle();
     m.HasCarrier = false;
 
@@ -231,9 +220,7 @@ Status BuildModel130(CraneTypeContext& c) {
     // the fixed jib by minus its offset at the luffing jib's tip.
     CraneMatrices& mx = m.Matrices;
     SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
-    const auto footX =
-        static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
-    const float footY = -d.LuffingJibFootBelowHead() - d.BoomHeadDrop();
+    const auto [footX, footY] = LuffingJibFootInBoomFrame(dv, sv, BL, DS);
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);
 
@@ -246,12 +233,8 @@ Status BuildModel130(CraneTypeContext& c) {
     q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.FixedJibHalfWidth());
 
     // Jib attachment points: the boom-head sheaves.
-    m.Sheaves.BoomHeadSheavePoints.Model[0] =
-        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - d.BoomHeadDrop(), 0.0);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] =
-        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadDrop(), 0.0);
+    SetBoomHeadSheaveModelPoints(boomSheaves, BL, d.BoomHeadDrop(), DS, SheaveRounding::Once,
+                                 m.Sheaves);
 
     SetLuffingBackstayAnchorAndStation(d, LJ, FJ, DS, Lj, q);
 
@@ -272,16 +255,11 @@ Status BuildModel130(CraneTypeContext& c) {
     // the counterweight's front without it.
     q.UpperWorksChain[kUpper130BoomFootCentre] =
         P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootPinLeft = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfLength());
-    q.BoomFootPinRight =
-        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfLength());
+    SetBoomFootPinPoints(sv, q);
     const float rearBoxFront =
         d.RearBoxFront() != 0.0f ? -d.RearBoxFront() : LatticeCounterweightFrontX(sv);
     SetLatticeUpperWorksPoints(sv, feet.RearBoxSideTrim(), rearBoxFront, k.CraneModelVariant, q);
-    q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
-                       static_cast<float>(pose.CranePositionY / DS),
-                       static_cast<float>(pose.CranePositionZ / DS));
+    q.BasePosition = LatticeBasePosition(pose, DS);
 
     SetExtendedLayoutPoints(d, feet, extended, R, q);
 

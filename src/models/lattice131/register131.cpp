@@ -1,4 +1,5 @@
 #include "models/lattice131/model131.h"
+#include "models/lattice_registration.h"
 
 namespace veltrano {
 
@@ -12,30 +13,13 @@ std::string Warnings131(const CraneTypeContext& c) {
 } // namespace
 
 void RegisterCraneType131() {
-    CraneTypeProcedures p;
-    p.CraneTypeCode = kCraneType131;
-    p.Traits = {.Lattice = true,
-                .Crawler = true,
-                .LuffingJib = true,
-                .ChordWidth = ChordWidthRule::LatticeThird,
-                .LuffingHeadJibOnLuffingTip = true,
-                .AdjustTool = AdjustToolRule::LatticeLuffingJib,
-                .FixedJibOffsetParameter = true,
-                .JibStrutParameter = true,
-                .PartTest = PartTestRule::Lattice131,
-                .Extent = ExtentRule::CounterweightRing,
-                .SearchKeys = SearchKeyRule::LatticeLuffingJib,
-                .SidePanelShiftA = 38,
-                .SidePanelShiftB = 30,
-                .SetUpByLuffingOffset = true,
-                .SearchRear = {.Body = true},
-                .ParamBoxes = ListParamBoxes({6}, {5})};
-    p.Setup = &BuildModel131;
-    p.Kinematics = &PoseModel131;
-    p.KinematicsSetsUp = true;
-    p.Draw = &DrawCrane131;
-    p.Warnings = &Warnings131;
-    RegisterCraneType(p);
+    CraneTypeTraits t =
+        LatticeCraneTraits(ExtentRule::CounterweightRing, true, PartTestRule::Lattice131);
+    t.LuffingHeadJibOnLuffingTip = true;
+    t.SidePanelShiftA = 38;
+    t.SidePanelShiftB = 30;
+    RegisterLatticeCraneType(kCraneType131, t, &BuildModel131, &PoseModel131, &DrawCrane131,
+                             &Warnings131);
 }
 
 } // namespace veltrano

@@ -57,10 +57,8 @@ std::vector<std::string> Crane131Warnings(const CraneModelState& m) {
 }
 
 Status BuildModel131(CraneTypeContext& c) {
-    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel131LastEntry, {68}); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = CheckLatticeModelInputs(c, kCraneName, kModel131LastEntry, {68}); !ok)
+        return RefuseSetup(c, std::move(ok));
     if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
@@ -107,9 +105,7 @@ Status BuildModel131(CraneTypeContext& c) {
     // the fixed jib by minus its offset at the luffing jib's tip.
     CraneMatrices& mx = m.Matrices;
     SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
-    const auto footX =
-        static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
-    const float footY = -d.LuffingJibFootBelowHead() - d.BoomHeadDrop();
+    const auto [footX, footY] = LuffingJibFootInBoomFrame(dv, sv, BL, DS);
     const auto Lb = static_cast<float>(BL / DS);
 
     LatticeCranePoints& q = m.Lattice;
@@ -123,12 +119,8 @@ Status BuildModel131(CraneTypeContext& c) {
     q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.LuffingJibTipHalfWidth());
 
     // Boom-head sheaves.
-    m.Sheaves.BoomHeadSheavePoints.Model[0] =
-        P((BL + static_cast<double>(boomSheaves.Along1)) / DS,
-          static_cast<double>(boomSheaves.Across1) / DS - d.BoomHeadDrop(), 0.0);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] =
-        P((BL + static_cast<double>(boomSheaves.Along2)) / DS,
-          static_cast<double>(boomSheaves.Across2) / DS - d.BoomHeadDrop(), 0.0);
+    SetBoomHeadSheaveModelPoints(boomSheaves, BL, d.BoomHeadDrop(), DS, SheaveRounding::Once,
+                                 m.Sheaves);
 
     // Boom: tip, head, chords, and the top of the head where the boom-head
     // frame's legs end.
@@ -157,16 +149,11 @@ Status BuildModel131(CraneTypeContext& c) {
     // and prism.
     q.UpperWorksChain[kUpper131BoomFootCentre] =
         P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootCentre = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), 0.0f);
-    q.BoomFootPinLeft = P(d.BoomFootPinForward(), d.BoomFootPinHeight(), d.BoomFootPinHalfLength());
-    q.BoomFootPinRight =
-        P(d.BoomFootPinForward(), d.BoomFootPinHeight(), -d.BoomFootPinHalfLength());
+    SetBoomFootPinPoints(sv, q);
     SetLatticeUpperWorksPoints(sv, feet.RearBodySideTrim(),
                                -(d.RearBlockRearDistance() - d.RearBlockLength()),
                                k.CraneModelVariant, q);
-    q.BasePosition = P(static_cast<float>(pose.CranePositionX / DS),
-                       static_cast<float>(pose.CranePositionY / DS),
-                       static_cast<float>(pose.CranePositionZ / DS));
+    q.BasePosition = LatticeBasePosition(pose, DS);
 
     // The luffing jib's foot pin at the boom head and its lattice foot a third
     // of the way in from the luffing jib's width to its tip width (0.333).

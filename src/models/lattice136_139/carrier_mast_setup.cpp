@@ -11,14 +11,6 @@
 
 namespace veltrano {
 
-namespace {
-
-std::int16_t RoundVariant(float v) {
-    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(v)));
-}
-
-} // namespace
-
 Status BeginMastCarrierSetup(CraneTypeContext& c, const JibLengths& jib, float partOption,
                              ModelInputs& in) {
     std::vector<float>& dv = *c.DimensionVector;
@@ -47,12 +39,8 @@ Status BeginMastCarrierSetup(CraneTypeContext& c, const JibLengths& jib, float p
     const MastCarrierDims d{sv}; // the same entries in drawing units
 
     LatticeModelScalars& k = m.LatticeScalars;
-    k.BackstayFitted = d.BackstayHalfWidth() > 0.0f;
     HoldBoomAngleToLimits(dv, lift, pose);
-    k.CraneModelVariant = RoundVariant(feet.ModelVariant());
-    SetRearRigSubVariant(k, RoundVariant(feet.SubVariant()));
-    k.CounterweightWheelRadius = feet.WheelRadius();
-    k.CounterweightWheelWidth = feet.WheelWidth();
+    SetRearRigScalars(dv, sv, k);
     k.HookUnit = d.HookRadius();
     m.HookAllowance = d.HookRadius();
     // No crawlers on a carrier.

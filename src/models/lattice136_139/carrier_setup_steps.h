@@ -43,6 +43,6 @@ Status BeginMastCarrierSetup(CraneTypeContext& context, const JibLengths& jib, f
 
 // Builds the carrier after this pose's carrier matrix (its beams retracted
 // on a tyres or pick chart) and marks the geometry valid.
-Status FinishLatticeCarrierSetup(CraneTypeContext& context, const ModelInputs& in);
+Status FinishLatticeCarrierSetup(CraneTypeContext& context);
 
 } // namespace veltrano

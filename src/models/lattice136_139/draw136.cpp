@@ -95,7 +95,9 @@ struct Drawer : LatticeDrawer {
 
     // Heading above 0 (and the CAD target): the carrier side first, the boom
     // head last.
-    void CarrierSideFirst() {
+    // The CAD document takes the parts in the carrier-side-first order.
+    void Cad() { RearPartsFirst(); }
+    void RearPartsFirst() {
         HoistLine332();
         GantryAndHoistLines();
         Carrier();
@@ -153,18 +155,7 @@ Status DrawCrane136(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
                         std::string(kCraneName) + " was not posed, so it is not drawn."};
     const float L = c.LineWidthFactor * Dims126(m.ScaledDimensions).LineWidthBase();
     Drawer d{BeginLatticeDrawing(c, t, printLike, L), c.Lift->FixedJibLength != 0.0f};
-    if (IsCadTarget(&t)) {
-        d.CarrierSideFirst();
-    } else if (c.ViewMode == kElevationView) {
-        const float heading = WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle);
-        if (heading > 0.0f)
-            d.CarrierSideFirst();
-        else
-            d.BoomHeadFirst();
-    } else {
-        d.Plan();
-    }
-    return d.first;
+    return DrawLatticeCrane(d);
 }
 
 } // namespace veltrano

@@ -148,7 +148,7 @@ struct Drawer : LatticeDrawer {
     }
 
     // Heading above 0: the carrier side first, the boom head last.
-    void CarrierSideFirst() {
+    void RearPartsFirst() {
         HoistLine332();
         GantryAndHoistLines();
         BoomStrutBackstays();
@@ -215,6 +215,7 @@ struct Drawer : LatticeDrawer {
         BoomSheaveLine();
         TipSheaveBar();
         HeadSheaves();
+        SetCadLineWidth(1.0f);
     }
     void Plan() {
         CarrierPlanToUpperWorks();
@@ -251,19 +252,7 @@ Status DrawCrane139(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
     const CraneLiftValues& lift = *c.Lift;
     Drawer d{BeginLatticeDrawing(c, t, printLike, L), lift.FixedJibLength != 0.0f,
              lift.LuffingJibLength != 0.0f, MainHeadBelowJib(lift), Dims139(dv).PartOption()};
-    if (IsCadTarget(&t)) {
-        d.Cad();
-        SetCadLineWidth(1.0f);
-    } else if (c.ViewMode == kElevationView) {
-        const float heading = WrapAngle180(c.Pose->CarrierAngle + c.Pose->SwingAngle);
-        if (heading > 0.0f)
-            d.CarrierSideFirst();
-        else
-            d.BoomHeadFirst();
-    } else {
-        d.Plan();
-    }
-    return d.first;
+    return DrawLatticeCrane(d);
 }
 
 } // namespace veltrano

@@ -1,4 +1,5 @@
 #include "models/lattice136_139/model136.h"
+#include "models/lattice_registration.h"
 
 namespace veltrano {
 
@@ -12,26 +13,10 @@ std::string Warnings136(const CraneTypeContext& c) {
 } // namespace
 
 void RegisterCraneType136() {
-    CraneTypeProcedures p;
-    p.CraneTypeCode = kCraneType136;
-    p.Traits = {.Lattice = true,
-                .Carrier = true,
-                .CarrierBlock = 100,
-                .ChordWidth = ChordWidthRule::LatticeThird,
-                .AdjustTool = AdjustToolRule::LatticeFixedLength,
-                .FixedJibOffsetParameter = true,
-                .JibStrutParameter = true,
-                .PartTest = PartTestRule::LatticeCarrier,
-                .Extent = ExtentRule::LatticeCarrier,
-                .SearchKeys = SearchKeyRule::LatticeFixedJib,
-                .SearchRear = {.Body = true},
-                .ParamBoxes = ListParamBoxes({1, 2, 3, 4, 6}, {5})};
-    p.Setup = &BuildModel136;
-    p.Kinematics = &PoseModel136;
-    p.KinematicsSetsUp = true;
-    p.Draw = &DrawCrane136;
-    p.Warnings = &Warnings136;
-    RegisterCraneType(p);
+    CraneTypeTraits t =
+        LatticeCraneTraits(ExtentRule::LatticeCarrier, false, PartTestRule::LatticeCarrier);
+    RegisterLatticeCraneType(kCraneType136, t, &BuildModel136, &PoseModel136, &DrawCrane136,
+                             &Warnings136);
 }
 
 } // namespace veltrano

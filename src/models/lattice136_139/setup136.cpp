@@ -16,6 +16,7 @@
 #include "geometry/scaled_dimensions.h"
 #include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
+#include "models/telescopic_carrier/carrier_setup.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -96,10 +97,8 @@ void LayCarrierCornerValues(const ConfigurationValues& cfg, double DS, std::size
 
 Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, const JibLengths& jib,
                                 ModelInputs& in) {
-    if (Status ok = CheckLatticeModelInputs(c, craneName, kModel136LastEntry, {68}); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = CheckLatticeModelInputs(c, craneName, kModel136LastEntry, {68}); !ok)
+        return RefuseSetup(c, std::move(ok));
     std::vector<float>& dv = *c.DimensionVector;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
@@ -141,20 +140,11 @@ Status BeginLatticeCarrierSetup(CraneTypeContext& c, const char* craneName, cons
     return Status{};
 }
 
-Status FinishLatticeCarrierSetup(CraneTypeContext& c, const ModelInputs& in) {
-    CraneModelState& m = *c.Model;
+Status FinishLatticeCarrierSetup(CraneTypeContext& c) {
     // The carrier, after this pose's carrier matrix: its outrigger page points
     // are the pads the outrigger loads are printed beside.
-    using CarrierStep = Status (*)(const ModelInputs&, CraneModelState&);
-    for (CarrierStep step : {&SetCarrierBody, &SetCarrierPointsB, &SetOutriggerPoints,
-                             &SetCarrierPointsC, &SetAxlePoints, &SetWheelCentre})
-        if (Status s = step(in, m); !s) {
-            m.GeometryValid = false;
-            return s;
-        }
-    m.OutriggersRetracted = CarrierOnTyres(c.Lift->WorkingArea);
-    if (m.OutriggersRetracted) RetractOutriggerBeams(m, c.DrawingScale, c.Origin);
-    m.GeometryValid = true;
+    if (Status s = BuildCarrierParts(c); !s) return s;
+    c.Model->GeometryValid = true;
     return Status{};
 }
 
@@ -190,7 +180,7 @@ Status BuildModel136(CraneTypeContext& c) {
         m.Sheaves.BoomHeadSheavePoints.Model[0] = tipInBoomFrame;
         m.Sheaves.BoomHeadSheavePoints.Model[1] = tipInBoomFrame;
     }
-    return FinishLatticeCarrierSetup(c, in);
+    return FinishLatticeCarrierSetup(c);
 }
 
 } // namespace veltrano

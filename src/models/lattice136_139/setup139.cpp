@@ -69,9 +69,7 @@ Status BuildModel139(CraneTypeContext& c) {
     // beyond the boom length (summed in feet) and below the boom head's pin
     // line. Without a luffing jib the angle is no part of the
     // crane: a fixed jib there continues the boom's line.
-    const auto E =
-        static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
-    const float footY = -d.LuffingJibFootDrop() - d.BoomTipPointDrop();
+    const auto [E, footY] = LuffingJibFootInBoomFrame(dv, sv, BL, DS);
     const auto K = static_cast<float>(LJ / DS);
     const auto J = static_cast<float>(FJ / DS);
     CraneMatrices& mx = m.Matrices;
@@ -152,7 +150,7 @@ Status BuildModel139(CraneTypeContext& c) {
     q.BoomHeadFrameTop = {P(E, d.BoomHeadStrutHeight(), d.LuffingJibChordHalfWidth()),
                           P(E, d.BoomHeadStrutHeight(), -d.LuffingJibChordHalfWidth())};
 
-    return FinishLatticeCarrierSetup(c, in);
+    return FinishLatticeCarrierSetup(c);
 }
 
 } // namespace veltrano

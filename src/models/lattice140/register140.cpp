@@ -1,4 +1,5 @@
 #include "models/lattice140/model140.h"
+#include "models/lattice_registration.h"
 
 namespace veltrano {
 
@@ -13,27 +14,10 @@ std::string Warnings140(const CraneTypeContext& c) {
 } // namespace
 
 void RegisterCraneType140() {
-    CraneTypeProcedures p;
-    p.CraneTypeCode = kCraneType140;
-    p.Traits = {.Lattice = true,
-                .Carrier = true,
-                .CarrierBlock = 200,
-                .ChordWidth = ChordWidthRule::LatticeThird,
-                .AdjustTool = AdjustToolRule::LatticeFixedLength,
-                .FixedJibOffsetParameter = true,
-                .JibStrutParameter = true,
-                .CounterweightRadiusParameters = true,
-                .PartTest = PartTestRule::Lattice140,
-                .Extent = ExtentRule::CarrierSuperlift,
-                .SearchKeys = SearchKeyRule::LatticeFixedJib,
-                .SearchRear = {.Body = true},
-                .ParamBoxes = ListParamBoxes({1, 2, 3, 4, 6, 10, 18}, {5})};
-    p.Setup = &BuildModel140;
-    p.Kinematics = &PoseModel140;
-    p.KinematicsSetsUp = true;
-    p.Draw = &DrawCrane140;
-    p.Warnings = &Warnings140;
-    RegisterCraneType(p);
+    CraneTypeTraits t =
+        LatticeCraneTraits(ExtentRule::CarrierSuperlift, false, PartTestRule::Lattice140);
+    RegisterLatticeCraneType(kCraneType140, t, &BuildModel140, &PoseModel140, &DrawCrane140,
+                             &Warnings140);
 }
 
 } // namespace veltrano

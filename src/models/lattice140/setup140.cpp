@@ -16,6 +16,7 @@
 #include "models/lattice136_139/mast_carrier_dims.h"
 #include "models/lattice136_139/model136.h"
 #include "models/lattice_boom_jib.h"
+#include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_model_point.h"
 #include "models/lattice_rear_rig.h"
@@ -51,10 +52,7 @@ std::string Crane140Warning(const CraneModelState& m, const CraneLiftValues& lif
 }
 
 Status BuildModel140(CraneTypeContext& c) {
-    if (Status ok = CheckInputs(c); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = CheckInputs(c); !ok) return RefuseSetup(c, std::move(ok));
     // Only a fixed jib is this type's: a luffing-jib length left over from
     // another crane must not move the hoist sheaves to the luffing-jib head.
     ModelInputs in;
@@ -95,12 +93,8 @@ Status BuildModel140(CraneTypeContext& c) {
     // The auxiliary head at the boom tip, with or without a jib: lifting off
     // the main boom hangs the load from its sheave.
     const SheaveRecord& aux = m.BoomHeadSheaves;
-    m.Sheaves.BoomHeadSheavePoints.Model[0] =
-        P(static_cast<float>((BL + aux.Along1) / DS),
-          static_cast<float>(aux.Across1 / DS) - d.BoomHeadDrop(), 0.0);
-    m.Sheaves.BoomHeadSheavePoints.Model[1] =
-        P(static_cast<float>((BL + aux.Along2) / DS),
-          static_cast<float>(aux.Across2 / DS) - d.BoomHeadDrop(), 0.0);
+    SetBoomHeadSheaveModelPoints(aux, BL, d.BoomHeadDrop(), DS, SheaveRounding::EachStep,
+                                 m.Sheaves);
 
     // The link points from the boom's link point: the boom pair 5 % further
     // out, the inner pair on it; variant 331 with backstays stacks the inner

@@ -1,4 +1,5 @@
 #include "models/lattice141/model141.h"
+#include "models/lattice_registration.h"
 
 namespace veltrano {
 
@@ -13,28 +14,13 @@ std::string Warnings141(const CraneTypeContext& c) {
 } // namespace
 
 void RegisterCraneType141() {
-    CraneTypeProcedures p;
-    p.CraneTypeCode = kCraneType141;
-    p.Traits = {.Lattice = true,
-                .Carrier = true,
-                .CarrierBlock = 200,
-                .LuffingJib = true,
-                .ChordWidth = ChordWidthRule::LatticeThird,
-                .AdjustTool = AdjustToolRule::LatticeLuffingJib,
-                .FixedJibOffsetParameter = true,
-                .JibStrutParameter = true,
-                .CounterweightRadiusParameters = true,
-                .PartTest = PartTestRule::Lattice141,
-                .Extent = ExtentRule::CarrierSuperlift,
-                .SearchKeys = SearchKeyRule::LatticeLuffingJib,
-                .SearchRear = {.Body = true},
-                .ParamBoxes = ListParamBoxes({1, 2, 3, 4, 6, 10, 18}, {5})};
-    p.Setup = &BuildModel141;
-    p.Kinematics = &PoseModel141;
-    p.KinematicsSetsUp = true;
-    p.Draw = &DrawCrane141;
-    p.Warnings = &Warnings141;
-    RegisterCraneType(p);
+    CraneTypeTraits t =
+        LatticeCraneTraits(ExtentRule::CarrierSuperlift, true, PartTestRule::Lattice141);
+    // The lift view runs no separate set-up for a new luffing offset; the
+    // pose opens with one.
+    t.SetUpByLuffingOffset = false;
+    RegisterLatticeCraneType(kCraneType141, t, &BuildModel141, &PoseModel141, &DrawCrane141,
+                             &Warnings141);
 }
 
 } // namespace veltrano

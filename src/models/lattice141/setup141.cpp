@@ -77,10 +77,7 @@ std::string Crane141Warning(const CraneModelState& m, const CraneLiftValues& lif
 }
 
 Status BuildModel141(CraneTypeContext& c) {
-    if (Status ok = CheckInputs(c); !ok) {
-        if (c.Model) c.Model->GeometryValid = false;
-        return ok;
-    }
+    if (Status ok = CheckInputs(c); !ok) return RefuseSetup(c, std::move(ok));
     if (Status ok = CheckLuffingJibAngle(c, kCraneName); !ok) return ok;
     // The part option chooses the boom's and the jibs' clearance tests.
     ModelInputs in;
@@ -147,7 +144,7 @@ Status BuildModel141(CraneTypeContext& c) {
     q.BoomHeadFrameBox.fill(Point4{});
     q.LuffingJibFootBox.fill(Point4{});
 
-    return FinishLatticeCarrierSetup(c, in);
+    return FinishLatticeCarrierSetup(c);
 }
 
 } // namespace veltrano

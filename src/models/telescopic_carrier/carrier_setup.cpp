@@ -5,6 +5,8 @@
 #include "geometry/carrier_page_marks.h"
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
+#include "geometry/scaled_dimensions.h"
+#include "models/telescopic_carrier/dims221.h"
 #include "models/telescopic_dims.h"
 #include "models/telescopic_setup.h"
 
@@ -102,6 +104,23 @@ void WriteGuyingArms(CraneModelState& m, double DS, float spread, float extraHei
     gy[3] = P(x, 0.9f * R2 * ca, -half - 0.9f * R * sa);
     gy[4] = P(x, d.BaseSectionHeight(), half);
     gy[5] = P(x, d.BaseSectionHeight(), -half);
+}
+
+void ScaleCarrierDimensions(CraneTypeContext& c) {
+    std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    ApplyCarrierConfiguration(dv, c.Lift->Configuration);
+    ScaleDimensions(dv, c.DrawingScale, m.ScaledDimensions);
+    std::vector<float>& sv = m.ScaledDimensions;
+    const CarrierHeadDims d{sv};
+    if (d.JibHeadBoxHalfSize() == 0.0f) sv[156] = d.BoomHeadSheave2Offset() * 0.6f;
+}
+
+void WriteHeadFrameAndGuyingArms(CraneModelState& m, double DS) {
+    const CarrierHeadDims d{m.ScaledDimensions};
+    SetHookBlockBox(d.HeadFrameSideOffset(), d.HeadFrameHeightStep(), d.HeadFrameForwardOffset(),
+                    d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
+    WriteGuyingArms(m, DS);
 }
 
 Status BuildCarrierParts(CraneTypeContext& c) {

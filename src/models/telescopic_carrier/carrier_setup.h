@@ -26,6 +26,16 @@ void WriteGuyingArms(CraneModelState& model, double drawingScale);
 // height given (types 224 and 225 keep them in entries 191 and 192).
 void WriteGuyingArms(CraneModelState& model, double drawingScale, float spread, float extraHeight);
 
+// Types 221 and 223: the carrier's configuration written into the dimension
+// vector (ApplyCarrierConfiguration), the vector scaled into the model's
+// scaled dimensions and, in the scaled copy only, the jib head box's half size
+// (entry 156) 0.6 times the second head sheave's offset (entry 132) when the
+// file gives 0.
+void ScaleCarrierDimensions(CraneTypeContext& context);
+// Types 221 and 223: the hook-block box on the boom head frame (scaled
+// entries 135 to 138), then the guying arms (WriteGuyingArms).
+void WriteHeadFrameAndGuyingArms(CraneModelState& model, double drawingScale);
+
 // The carrier after this pose's carrier matrix; on tyres or a pick chart the
 // beams built retracted, so the pads do not depend on whether the crane was
 // drawn. Leaves GeometryValid false on a failing step.

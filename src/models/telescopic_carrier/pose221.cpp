@@ -15,8 +15,7 @@
 namespace veltrano {
 
 Status PoseModel221(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel221, {.ThroughKeptTurns = true}); !built)
-        return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel221); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

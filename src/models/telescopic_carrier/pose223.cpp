@@ -15,8 +15,7 @@
 namespace veltrano {
 
 Status PoseModel223(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel223, {.ThroughKeptTurns = true}); !built)
-        return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel223); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

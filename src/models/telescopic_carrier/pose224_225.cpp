@@ -16,7 +16,7 @@ namespace veltrano {
 
 Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     const CraneModelProcedure setUp = typeCode == kCraneType224 ? &BuildModel224 : &BuildModel225;
-    if (Status built = SetUpUnlessKept(c, setUp, {.ThroughKeptTurns = true}); !built) return built;
+    if (Status built = SetUpUnlessKept(c, setUp); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

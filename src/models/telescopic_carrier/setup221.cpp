@@ -53,12 +53,9 @@ Status BuildModel221(CraneTypeContext& c) {
     // it is scaled, so the scaled vector carries them: the outline width, the
     // section set-back, the outrigger extensions when any is given, each beam
     // angle given, and the jib backstay length.
-    ApplyCarrierConfiguration(dv, cfg);
     if (lift.JibBackstayLength > 0.0f) dv[157] = lift.JibBackstayLength;
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
-    std::vector<float>& sv = m.ScaledDimensions;
-    const Dims221 d{sv}; // the same entries in drawing units
-    if (d.JibHeadBoxHalfSize() == 0.0f) sv[156] = d.BoomHeadSheave2Offset() * 0.6f;
+    ScaleCarrierDimensions(c);
+    const Dims221 d{m.ScaledDimensions}; // the same entries in drawing units
 
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = true;
@@ -77,10 +74,7 @@ Status BuildModel221(CraneTypeContext& c) {
     const float sheaveY = sh.HeadSheavePoints.Model[0].y;
     WriteSectionCorners(g.JibHeadBoxPoints.Model, tipX, sheaveY + d.JibHeadBoxHalfSize(),
                         sheaveY - d.JibHeadBoxHalfSize(), d.JibHeadBoxHalfSize());
-    SetHookBlockBox(d.HeadFrameSideOffset(), d.HeadFrameHeightStep(), d.HeadFrameForwardOffset(),
-                    d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
-
-    WriteGuyingArms(m, DS);
+    WriteHeadFrameAndGuyingArms(m, DS);
 
     // The backstay strut stands on the jib's pivot, over the main-boom head's
     // first sheave (this crane's own, whether or not a jib is fitted).

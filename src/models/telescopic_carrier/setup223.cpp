@@ -49,18 +49,14 @@ Status CheckInputs(const CraneTypeContext& c) {
     if (Status s = CheckCarrierConfiguration(c, kCraneName); !s) return s;
     const CraneLiftValues& l = *c.Lift;
     const ConfigurationValues& cfg = l.Configuration;
-    const struct {
-        const char* name;
-        float value;
-    } values[] = {{"luffing-jib length", l.LuffingJibLength},
-                  {"luffing-jib angle", l.LuffingOffset},
-                  {"head section angle (f)", cfg.f},
-                  {"head section start (g)", cfg.g},
-                  {"fixed jib offset (F)", cfg.F},
-                  {"fixed jib length (J)", cfg.J}};
-    for (const auto& v : values)
-        if (!std::isfinite(v.value))
-            return Refused(errnum::Overflow, std::string("the ") + v.name + " is not a number.");
+    if (Status s = RefuseValuesNotNumbers(kCraneName, {{"luffing-jib length", l.LuffingJibLength},
+                                                       {"luffing-jib angle", l.LuffingOffset},
+                                                       {"head section angle (f)", cfg.f},
+                                                       {"head section start (g)", cfg.g},
+                                                       {"fixed jib offset (F)", cfg.F},
+                                                       {"fixed jib length (J)", cfg.J}});
+        !s)
+        return s;
     const float LJL = l.LuffingJibLength;
     if (LJL < 0.0f)
         return Refused(errnum::InvalidCall,
@@ -132,11 +128,9 @@ Status BuildModel223(CraneTypeContext& c) {
     const Dims223 feet{dv}; // entries as the file gives them
     auto U = [&](double feet) { return static_cast<float>(feet / DS); }; // feet to drawing units
 
-    ApplyCarrierConfiguration(dv, cfg);
-    ScaleDimensions(dv, DS, m.ScaledDimensions);
+    ScaleCarrierDimensions(c);
     std::vector<float>& sv = m.ScaledDimensions;
     const Dims223 d{sv}; // the same entries in drawing units
-    if (d.JibHeadBoxHalfSize() == 0.0f) sv[156] = d.BoomHeadSheave2Offset() * 0.6f;
     // The jib pivot's distance: the adapter distance when the crane gives
     // none, in the scaled copy only (made anew from the vector every run).
     if (d.LuffingJibPivotDistance() <= 0.0f) sv[162] = U(cfg.A);
@@ -295,9 +289,7 @@ Status BuildModel223(CraneTypeContext& c) {
     WriteTelescopicBody(m, BL, DS, kModel223Sections);
     SetBoomHeadPins(d, yp1, yp2, gp);
 
-    SetHookBlockBox(d.HeadFrameSideOffset(), d.HeadFrameHeightStep(), d.HeadFrameForwardOffset(),
-                    d.HeadFrameForwardSideOffset(), m.Telescoping.SectionExtensions, m);
-    WriteGuyingArms(m, DS);
+    WriteHeadFrameAndGuyingArms(m, DS);
 
     return FinishCarrierSetUp(c);
 }

@@ -67,17 +67,13 @@ Status CheckInputs(const CraneTypeContext& c, std::int16_t typeCode) {
     if (Status s = CheckCarrierConfiguration(c, name); !s) return s;
     const CraneLiftValues& l = *c.Lift;
     const ConfigurationValues& cfg = l.Configuration;
-    const struct {
-        const char* what;
-        float value;
-    } values[] = {{"luffing-jib length", l.LuffingJibLength},
-                  {"luffing-jib angle", l.LuffingOffset},
-                  {"luffing adapter length (K)", cfg.K},
-                  {"smallest luffing-jib angle (P)", cfg.P},
-                  {"largest luffing-jib angle (Q)", cfg.Q}};
-    for (const auto& v : values)
-        if (!std::isfinite(v.value))
-            return Refused(errnum::Overflow, std::string("the ") + v.what + " is not a number.");
+    if (Status s = RefuseValuesNotNumbers(name, {{"luffing-jib length", l.LuffingJibLength},
+                                                 {"luffing-jib angle", l.LuffingOffset},
+                                                 {"luffing adapter length (K)", cfg.K},
+                                                 {"smallest luffing-jib angle (P)", cfg.P},
+                                                 {"largest luffing-jib angle (Q)", cfg.Q}});
+        !s)
+        return s;
     if (l.LuffingJibLength < 0.0f)
         return Refused(errnum::InvalidCall,
                        "the luffing-jib length " + FeetText(l.LuffingJibLength) + " is negative.");

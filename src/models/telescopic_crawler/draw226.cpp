@@ -44,16 +44,9 @@ struct Drawer : TeleCrawlerDrawer {
 } // namespace
 
 Status DrawCrane226(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
-    if (!c.Model || !c.Lift || !c.Pose)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
-    CraneModelState& m = *c.Model;
-    // A crane whose last pose failed has no points of its own; drawing them
-    // would show another crane or nothing sane.
-    if (!m.GeometryValid ||
-        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel226LastEntry))
-        return AppError{errnum::InvalidCall,
-                        "The telescopic crawler crane (type 226) was not posed, so it is not "
-                        "drawn."};
+    if (Status s = CranePosedUpTo(c, kModel226LastEntry, "The telescopic crawler crane (type 226)");
+        !s)
+        return s;
     Drawer d{c, t, printLike, c.Lift->FixedJibLength > 0.0f};
     auto afterPen = [&d] {
         d.Width(1.0f);

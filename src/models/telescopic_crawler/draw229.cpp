@@ -101,16 +101,10 @@ struct Drawer : TeleCrawlerDrawer {
 } // namespace
 
 Status DrawCrane229(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
-    if (!c.Model || !c.Lift || !c.Pose)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
-    CraneModelState& m = *c.Model;
-    // A crane whose last pose failed has no points of its own; drawing them
-    // would show another crane or nothing sane.
-    if (!m.GeometryValid ||
-        m.ScaledDimensions.size() <= static_cast<std::size_t>(kModel229LastEntry))
-        return AppError{errnum::InvalidCall,
-                        "The telescopic crawler crane with a luffing jib (type 229) was not "
-                        "posed, so it is not drawn."};
+    if (Status s = CranePosedUpTo(c, kModel229LastEntry,
+                                  "The telescopic crawler crane with a luffing jib (type 229)");
+        !s)
+        return s;
     // Without a luffing jib the crane works off its main-boom head and no jib
     // assembly is drawn: it would show a jib the configuration does not have.
     Drawer d{c, t, printLike, c.Lift->LuffingJibLength != 0.0f};

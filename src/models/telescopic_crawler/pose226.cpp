@@ -13,8 +13,7 @@
 namespace veltrano {
 
 Status PoseModel226(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel226, {.ThroughKeptTurns = true}); !built)
-        return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel226); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

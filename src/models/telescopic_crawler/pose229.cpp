@@ -12,8 +12,7 @@
 namespace veltrano {
 
 Status PoseModel229(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel229, {.ThroughKeptTurns = true}); !built)
-        return built;
+    if (Status built = SetUpUnlessKept(c, &BuildModel229); !built) return built;
     CraneModelState& m = *c.Model;
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;

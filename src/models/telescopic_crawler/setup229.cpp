@@ -38,12 +38,12 @@ Status CheckInputs(const CraneTypeContext& c) {
     const TelescopicModelCheck check{kCraneName, kModel229LastEntry, kModel229DimensionEntries};
     if (Status s = CheckTelescopicModelInputs(c, check); !s) return s;
     const CraneLiftValues& l = *c.Lift;
-    if (!std::isfinite(l.CrawlerExtension))
-        return Refused(errnum::Overflow, "the crawler extension distance is not a number.");
-    if (!std::isfinite(l.LuffingJibLength))
-        return Refused(errnum::Overflow, "the luffing-jib length is not a number.");
-    if (!std::isfinite(l.LuffingOffset))
-        return Refused(errnum::Overflow, "the luffing-jib angle is not a number.");
+    if (Status s =
+            RefuseValuesNotNumbers(kCraneName, {{"crawler extension distance", l.CrawlerExtension},
+                                                {"luffing-jib length", l.LuffingJibLength},
+                                                {"luffing-jib angle", l.LuffingOffset}});
+        !s)
+        return s;
     if (!std::isfinite(l.Configuration.P) || !std::isfinite(l.Configuration.Q))
         return Refused(errnum::Overflow, "the luffing-jib angle range (P, Q) is not a number.");
     if (l.LuffingJibLength < 0.0f)

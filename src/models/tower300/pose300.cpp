@@ -4,6 +4,7 @@
 #include "models/tower300/model300.h"
 
 #include "geometry/crane_frames.h"
+#include "geometry/wide_lanes.h"
 #include "parts/tower_dims300.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ bool StandingPartsPaged(const TowerModel& tw, const Matrix4& base, const Matrix4
 
 } // namespace
 
-Status PoseModel300(CraneTypeContext& c) {
+VELTRANO_WIDE_LANES Status PoseModel300(CraneTypeContext& c) {
     if (!c.Model || !c.Pose || !c.Lift || !(c.DrawingScale > 0.0))
         return AppError{errnum::InvalidCall, "The tower crane cannot be posed: it is not set up."};
     CraneModelState& m = *c.Model;
