@@ -58,14 +58,20 @@ public:
     }
 
     // M . p, each row summed in double and stored as a float.
-    Point4 Apply(const Point4& p) const { return Stored(Rows(p)); }
+    Point4 Apply(const Point4& p) const {
+        Quad rows;
+        Rows(p, rows);
+        return Stored(rows);
+    }
 
     // TransformToPage(m, p, origin): x and y add the origin, z is the origin
     // less row 2 (the same as adding row 2 turned negative), w is row 3 (to
     // which adding -0 changes nothing, a zero's sign included).
     Point4 ToPage(const Point4& p, const PageOrigin& origin) const {
+        Quad rows;
+        Rows(p, rows);
         const Quad page =
-            Rows(p) * Quad{1.0, 1.0, -1.0, 1.0} + Quad{origin.x, origin.y, origin.z, -0.0};
+            rows * Quad{1.0, 1.0, -1.0, 1.0} + Quad{origin.x, origin.y, origin.z, -0.0};
         return Stored(page);
     }
 
@@ -75,13 +81,14 @@ private:
     typedef double Quad __attribute__((vector_size(32)));
     typedef float FloatQuad __attribute__((vector_size(16)));
 
-    Quad Rows(const Point4& p) const {
+    // Written into `rows` rather than returned: a vector of this size is
+    // passed otherwise with AVX than without, and the frame serves both.
+    void Rows(const Point4& p, Quad& rows) const {
         const double x = p.x, y = p.y, z = p.z, w = p.w;
-        Quad rows = columns_[0] * x;
+        rows = columns_[0] * x;
         rows = rows + columns_[1] * y;
         rows = rows + columns_[2] * z;
         rows = rows + columns_[3] * w;
-        return rows;
     }
 
     static Point4 Stored(const Quad& rows) {
