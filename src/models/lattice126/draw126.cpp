@@ -52,25 +52,18 @@ struct Drawer : LatticeDrawer {
     void GroupECad() { HouseAndCounterweightCad(); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, jib); }
 
-    void Cad() {
+    void Cad() { RearPartsFirstIn(true); }
+    void RearPartsFirst() { RearPartsFirstIn(false); }
+    // The rear parts first; the CAD drawing takes group E as its solids, the
+    // page as its boxes.
+    void RearPartsFirstIn(bool cad) {
         GroupA(kBlack);
         Mast();
         UpperFrame();
-        GroupECad();
-        Crawlers();
-        GroupF();
-        GroupG();
-        UpperWorks();
-        Boom();
-        Jib();
-        Width(1.0f);
-        Sheaves();
-    }
-    void RearPartsFirst() {
-        GroupA(kBlack);
-        Mast();
-        UpperFrame();
-        GroupEBoxes();
+        if (cad)
+            GroupECad();
+        else
+            GroupEBoxes();
         Crawlers();
         GroupF();
         GroupG();

@@ -213,16 +213,9 @@ struct Drawer : LatticeDrawer {
     void Boom() { DrawLatticeBoom(c, t, pinnedHead ? &tipPins : nullptr); }
     void Sheaves() { DrawMainHeadSheaves(c, t, view, crane, anyJib); }
 
-    void RearPartsFirst() {
-        Variant332Ropes();
-        BoomHoistFrame();
-        Posts();
-        BoomStrutBackstays();
-        UpperFrame();
-        HouseAndCounterweight();
-        Crawlers();
-        BoomHeadTies();
-        BoomStrut(LuffFoot(0), LuffFoot(1), BoomFoot(0), BoomFoot(1));
+    // From the boom-hoist pendants out to the sheaves, after the boom strut,
+    // as the rear-first order and the CAD drawing end.
+    void PendantsToSheaves() {
         Width(1.0f);
         if (partStyle != 2.0f) BoomHoistPendants();
         LuffingRopes();
@@ -235,6 +228,19 @@ struct Drawer : LatticeDrawer {
         DrawLuffingJib(c, t);
         Width(1.0f);
         Sheaves();
+    }
+
+    void RearPartsFirst() {
+        Variant332Ropes();
+        BoomHoistFrame();
+        Posts();
+        BoomStrutBackstays();
+        UpperFrame();
+        HouseAndCounterweight();
+        Crawlers();
+        BoomHeadTies();
+        BoomStrut(LuffFoot(0), LuffFoot(1), BoomFoot(0), BoomFoot(1));
+        PendantsToSheaves();
     }
     void BoomHeadFirst() {
         Sheaves();
@@ -346,18 +352,7 @@ struct Drawer : LatticeDrawer {
         Crawlers();
         BoomHeadTies();
         BoomStrut(LuffFoot(0), LuffFoot(1), q.JibFootLeftPage, q.JibFootRightPage);
-        Width(1.0f);
-        if (partStyle != 2.0f) BoomHoistPendants();
-        LuffingRopes();
-        LuffingStrut();
-        Width(1.0f);
-        TopJibStays();
-        UpperWorks();
-        Boom();
-        DrawLuffingJibFrame(c, t);
-        DrawLuffingJib(c, t);
-        Width(1.0f);
-        Sheaves();
+        PendantsToSheaves();
         SetCadLineWidth(1.0f);
     }
 };

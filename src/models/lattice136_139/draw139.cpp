@@ -147,12 +147,9 @@ struct Drawer : LatticeDrawer {
         Width(1.0f);
     }
 
-    // Heading above 0: the carrier side first, the boom head last.
-    void RearPartsFirst() {
-        HoistLine332();
-        GantryAndHoistLines();
-        BoomStrutBackstays();
-        Carrier();
+    // From the boom head's frame and strut out to the head sheaves, as both
+    // the page's rear-first order and the CAD drawing end.
+    void BoomHeadFrameToSheaves() {
         BoomHeadFrameAndStrut();
         JibRigging();
         UpperWorks();
@@ -162,6 +159,15 @@ struct Drawer : LatticeDrawer {
         BoomSheaveLine();
         TipSheaveBar();
         HeadSheaves();
+    }
+
+    // Heading above 0: the carrier side first, the boom head last.
+    void RearPartsFirst() {
+        HoistLine332();
+        GantryAndHoistLines();
+        BoomStrutBackstays();
+        Carrier();
+        BoomHeadFrameToSheaves();
     }
     // Heading 0 or below: the boom head first, the carrier last.
     void BoomHeadFirst() {
@@ -206,15 +212,7 @@ struct Drawer : LatticeDrawer {
         Take(DrawCarrierWheel(c, t, view, printLike, w));
         if (s.DrawWheelRowTwo) Take(s.DrawWheelRowTwo(c, t, printLike, w));
         CarrierFrame();
-        BoomHeadFrameAndStrut();
-        JibRigging();
-        UpperWorks();
-        Boom();
-        LuffingJib();
-        FixedJib();
-        BoomSheaveLine();
-        TipSheaveBar();
-        HeadSheaves();
+        BoomHeadFrameToSheaves();
         SetCadLineWidth(1.0f);
     }
     void Plan() {

@@ -181,6 +181,18 @@ struct Drawer : LatticeDrawer {
             MainHeadSheaveBar();
     }
 
+    // The pendants and the jibs' strut lines, between the boom head's lines
+    // and the upper works in both elevation orders.
+    void PendantsAndStrutLines() {
+        AFramePendants();
+        BoomHeadSheaveLink();
+        MastBackFramePendants();
+        BoomPendants(true);
+        LuffingJibStrutLines();
+        FixedJibStrut();
+        JibHeadSheaveLink();
+    }
+
     // ---- elevation, the superlift first and the boom head last (heading
     // above 0)
     void RearPartsFirst() {
@@ -196,13 +208,7 @@ struct Drawer : LatticeDrawer {
         RearBodyFaces();
         TailBoxFaces();
         BoomHeadLines(true);
-        AFramePendants();
-        BoomHeadSheaveLink();
-        MastBackFramePendants();
-        BoomPendants(true);
-        LuffingJibStrutLines();
-        FixedJibStrut();
-        JibHeadSheaveLink();
+        PendantsAndStrutLines();
         UpperWorks();
         Boom();
         LuffingJibFrame();
@@ -219,13 +225,7 @@ struct Drawer : LatticeDrawer {
         Boom();
         UpperWorks();
         BoomHeadLines(false);
-        AFramePendants();
-        BoomHeadSheaveLink();
-        MastBackFramePendants();
-        BoomPendants(true);
-        LuffingJibStrutLines();
-        FixedJibStrut();
-        JibHeadSheaveLink();
+        PendantsAndStrutLines();
         BoomFootTies();
         AFrame();
         BoomTieLines(true);
