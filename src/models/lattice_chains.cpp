@@ -190,13 +190,14 @@ VELTRANO_WIDE_LANES void PutHeadSheavesOnPage(const Matrix4& tipF, const Matrix4
 }
 
 void SetHeadLinePoints(const CranePose& pose, double DS, CraneModelState& m,
-                       BoomHeadLine boomHeadLine) {
+                       BoomHeadLine boomHeadLine, bool mainBoomHeadLine) {
     HoistSheavePoints& sh = m.Sheaves;
     Point4 unused1, unused3;
     SetSegmentEndPoints(unused1, sh.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
                         m.HoistHeadSheaves.Radius2, sh.HeadSheavePoints.Page[0],
                         sh.HeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
     m.BoomHeadLineLength = BoomHeadLineLength(m.BoomHeadSheaves, boomHeadLine);
+    if (!mainBoomHeadLine) return;
     SetSegmentEndPoints(unused1, sh.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
                         m.BoomHeadLineLength, sh.BoomHeadSheavePoints.Page[0],
                         sh.BoomHeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);

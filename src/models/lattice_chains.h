@@ -120,9 +120,12 @@ void PutHeadSheavesOnPage(const Matrix4& tipFrame, const Matrix4& boomFrame,
 // Where a single line leaves each head's second sheave (HeadLinePoint and
 // BoomHeadLinePoint): one radius of the hoist head's second sheave, and the
 // length `boomHeadLine` chooses for the main-boom head's, out along the
-// boom's plan heading, from the sheaves' page points.
+// boom's plan heading, from the sheaves' page points. Without
+// `mainBoomHeadLine` the main-boom head's point is left as it is (a boom
+// with no head of its own beside the hoist head's).
 void SetHeadLinePoints(const CranePose& pose, double drawingScale, CraneModelState& model,
-                       BoomHeadLine boomHeadLine = BoomHeadLine::SecondSheaveRadius);
+                       BoomHeadLine boomHeadLine = BoomHeadLine::SecondSheaveRadius,
+                       bool mainBoomHeadLine = true);
 
 // The lift values of a posed lattice crane, from the page points of its
 // sheaves and the lines that leave them: TipHeight from the tip sheave,

@@ -2,6 +2,7 @@
 
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
+#include "models/lattice_chains.h"
 
 #include <cmath>
 
@@ -50,17 +51,8 @@ Point4 PoseTelescopicGroups(CraneModelState& m, const CranePose& pose, double DS
 void SetTelescopicLiftValues(CraneModelState& m, CranePose& pose, CraneLiftValues& lift, double DS,
                              const PageOrigin& o, const Point4& C, bool withJib, double raise,
                              BoomHeadLine boomHeadLine) {
-    HoistSheavePoints& sh = m.Sheaves;
-    Point4 unused1, unused3;
-    SetSegmentEndPoints(unused1, sh.HeadLinePoint, unused3, m.HoistHeadSheaves.Radius1,
-                        m.HoistHeadSheaves.Radius2, sh.HeadSheavePoints.Page[0],
-                        sh.HeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS, m);
-    m.BoomHeadLineLength = BoomHeadLineLength(m.BoomHeadSheaves, boomHeadLine);
-    if (withJib)
-        SetSegmentEndPoints(unused1, sh.BoomHeadLinePoint, unused3, m.BoomHeadSheaves.Radius1,
-                            m.BoomHeadLineLength, sh.BoomHeadSheavePoints.Page[0],
-                            sh.BoomHeadSheavePoints.Page[1], pose.CarrierAngle, pose.SwingAngle, DS,
-                            m);
+    SetHeadLinePoints(pose, DS, m, boomHeadLine, withJib);
+    const HoistSheavePoints& sh = m.Sheaves;
 
     const bool offMainBoom = lift.LiftOffMainBoom == 1 && withJib;
     const Point4& H = offMainBoom ? sh.BoomHeadSheavePoints.Page[1] : sh.HeadSheavePoints.Page[1];
