@@ -106,6 +106,14 @@ QWidget* frmLiftDisplay::Window() {
 }
 
 void frmLiftDisplay::UnloadLater() {
+    CloseFromCode(false);
+}
+
+void frmLiftDisplay::Unload() {
+    CloseFromCode(true);
+}
+
+void frmLiftDisplay::CloseFromCode(bool now) {
     if (!g_window) return;
     frmLiftDisplay* w = g_window;
     w->closingByCode_ = true;
@@ -114,28 +122,18 @@ void frmLiftDisplay::UnloadLater() {
     // quick buttons they hid come back in the next lift view.
     w->KeepQuickButtonsForNextView();
     frmCapacity::CloseIfShown();
+    if (now) frmInputIT::Unload();
     frmPanView::CloseIfShown();
     frmCustomScale::CloseIfShown();
+    if (now) w->close();
     g_window = nullptr;
     if (forms().CurrentForm == w) forms().CurrentForm = nullptr;
+    if (now) {
+        delete w;
+        return;
+    }
     w->hide();
     w->deleteLater();
-}
-
-void frmLiftDisplay::Unload() {
-    if (!g_window) return;
-    frmLiftDisplay* w = g_window;
-    w->closingByCode_ = true;
-    KeepWindowGeometry(*w);
-    w->KeepQuickButtonsForNextView();
-    frmCapacity::CloseIfShown();
-    frmInputIT::Unload();
-    frmPanView::CloseIfShown();
-    frmCustomScale::CloseIfShown();
-    w->close();
-    g_window = nullptr;
-    if (forms().CurrentForm == w) forms().CurrentForm = nullptr;
-    delete w;
 }
 
 frmLiftDisplay::frmLiftDisplay() {

@@ -291,6 +291,10 @@ private:
     std::array<QAction*, 16> toolbarActions_{};
     std::array<QAction*, 7> resolutionItems_{};
     bool closingByCode_ = false;
+    // Closes the lift view from code with the windows that go with it: `now`
+    // closes and deletes it at once (the input tool with it), else it is
+    // hidden and deleted once the events under way are handled.
+    static void CloseFromCode(bool now);
     // The geometry the user last gave the window was given back at start-up.
     bool geometryRestored_ = false;
     bool ShowingAll = false;
