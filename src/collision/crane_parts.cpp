@@ -124,6 +124,13 @@ void MeasureStrutFrame(PartRunner& run, const Point4& f1, const Point4& f2,
     run.Part({R[0], R[1], R[2], R[3], t1, t1, t2, t2});
 }
 
+void MeasureLatticeUpperWorks(PartRunner& run, const LatticeCranePoints& q) {
+    const auto& A = q.UpperPrismAPage;
+    const auto& B = q.UpperPrismBPage;
+    run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
+    run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
+}
+
 void MeasureLatticeCounterweight(PartRunner& run, const LatticeCranePoints& q) {
     // The eight corners go round the plan outline, each written at one of
     // the two heights only; the block is the prism of that octagon from the
@@ -203,10 +210,7 @@ CheckResult CheckLattice126Parts(CollisionState& s, const MeasureInputs& in,
     // Upper works: the six-sided profile as two boxes.
     run.Test("CheckUpperWorksCollisions");
     width(1 / 1.25f);
-    const auto& A = q.UpperPrismAPage;
-    const auto& B = q.UpperPrismBPage;
-    run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
-    run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
+    MeasureLatticeUpperWorks(run, q);
 
     // Counterweight (the prism of the octagon its eight corners trace) and
     // the tail box, then the mast (gantry) and its posts down to the raised

@@ -159,6 +159,10 @@ void MeasureLatticeCrawlers(PartRunner& run, const CraneModelState& model);
 void MeasurePlanPrism(PartRunner& run, const Point4& a, const Point4& b, const Point4& c,
                       const Point4& d);
 
+// The upper works (cab or house) of a lattice crane: the six-sided profile
+// as two boxes.
+void MeasureLatticeUpperWorks(PartRunner& run, const LatticeCranePoints& q);
+
 // The lattice counterweight (or deck plate): the prism of the octagon its
 // eight corners trace in plan.
 void MeasureLatticeCounterweight(PartRunner& run, const LatticeCranePoints& q);

@@ -93,12 +93,7 @@ struct LatticeParts {
         Seg(q.BoomHoistBlockRightPage, q.MastTopRightPage);
     }
     // The upper-works (cab or house) profile as two boxes.
-    void UpperPrism() {
-        const auto& A = q.UpperPrismAPage;
-        const auto& B = q.UpperPrismBPage;
-        run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
-        run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
-    }
+    void UpperPrism() { MeasureLatticeUpperWorks(run, q); }
     void UpperBox() {
         run.Part(BoxFromAlternateCorners(Up(UpperBoxFrontLowLeft), Up(UpperBoxRearHighLeft),
                                          Up(UpperBoxRearLowRight), Up(UpperBoxFrontHighRight)));

@@ -78,10 +78,7 @@ CheckResult MeasureLuffingLattice(PartRunner& run, CollisionState& s, const Cran
     // Crawlers, cab, upper frame, house and counterweight.
     p.Width(1);
     MeasureLatticeCrawlers(run, model);
-    const auto& A = q.UpperPrismAPage;
-    const auto& B = q.UpperPrismBPage;
-    run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
-    run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
+    MeasureLatticeUpperWorks(run, q);
     run.Part(BoxFromAlternateCorners(Up(UpperBoxFrontLowLeft), Up(UpperBoxRearHighLeft),
                                      Up(UpperBoxRearLowRight), Up(UpperBoxFrontHighRight)));
     run.Part(BoxFromAlternateCorners(Up(TailBoxFrontLowLeft), Up(TailBoxRearHighLeft),

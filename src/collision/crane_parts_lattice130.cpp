@@ -71,12 +71,7 @@ struct Sections {
     const LatticeModelScalars& k;
     bool extended;
 
-    void UpperWorks() {
-        const auto& A = q.UpperPrismAPage;
-        const auto& B = q.UpperPrismBPage;
-        run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
-        run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
-    }
+    void UpperWorks() { MeasureLatticeUpperWorks(run, q); }
 
     // The auxiliary counterweight with what carries it and its hangers.
     void BehindTheCrane() {

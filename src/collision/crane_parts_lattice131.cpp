@@ -41,10 +41,7 @@ CheckResult CheckLattice131Parts(CollisionState& s, const MeasureInputs& in,
 
     run.Test("CheckUpperWorksCollisions");
     width(1 / 1.25f);
-    const auto& A = q.UpperPrismAPage;
-    const auto& B = q.UpperPrismBPage;
-    run.Part({B[2], A[2], B[3], A[3], B[5], A[5], B[4], A[4]});
-    run.Part({B[1], A[1], B[2], A[2], B[0], A[0], B[5], A[5]});
+    MeasureLatticeUpperWorks(run, q);
 
     run.Test("CheckCounterweightCollisions");
     MeasureSlewDeck(run, s, q, k, base);
