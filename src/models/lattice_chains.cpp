@@ -79,8 +79,8 @@ void PutRearRigOnPage(const WideFrame& upperWide, const PageOrigin& o, bool topB
         q.CounterweightTopBoxPage.fill(Point4{});
 }
 
-void PutMastAndUpperWorksOnPage(const CraneMatrices& mx, std::int16_t variant, const PageOrigin& o,
-                                LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutMastAndUpperWorksOnPage(const CraneMatrices& mx, std::int16_t variant,
+                                                    const PageOrigin& o, LatticeCranePoints& q) {
     const WideFrame upper(mx.UpperWorksFrame());
     const WideFrame boomF(mx.BoomFrame());
     auto page = [&](const WideFrame& f, const Point4& p) { return f.ToPage(p, o); };
@@ -263,7 +263,8 @@ VELTRANO_WIDE_LANES void PoseLatticeFramesAndPoints(CraneTypeContext& c) {
     PutHeadSheavesOnPage(mx.BoomTipFrame(), mx.BoomFrame(), o, m.Sheaves);
 }
 
-void PutBoomHeadOnPage(const Matrix4& boomF, const PageOrigin& o, LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutBoomHeadOnPage(const Matrix4& boomF, const PageOrigin& o,
+                                           LatticeCranePoints& q) {
     const WideFrame boomWide(boomF);
     q.BoomHeadTopLeftPage = boomWide.ToPage(q.BoomHeadTopLeft, o);
     q.BoomHeadTopRightPage = boomWide.ToPage(q.BoomHeadTopRight, o);
