@@ -440,11 +440,14 @@ private slots:
             // Once the steps are walked, every window that waits for an
             // answer is closed, each in its own turn, before the walk stops.
             if (walk.Done()) {
+                if (!walking) return;
                 watch.Took(walk.Taken(), "closing what waits for an answer");
-                if (closer.Turn() || !closer.stuck.isEmpty())
-                    walking = false;
-                else
-                    QTimer::singleShot(1, &pace, next);
+                // The next turn is set before this one is taken, as a step
+                // is: closing a window can open another that waits for an
+                // answer (an edit left open there refused as it closes),
+                // and that window's loop then has the next turns.
+                QTimer::singleShot(1, &pace, next);
+                if (closer.Turn() || !closer.stuck.isEmpty()) walking = false;
                 return;
             }
             QTimer::singleShot(1, &pace, next);
