@@ -115,16 +115,7 @@ void SetLuffingAndFixedJibPoints(const std::vector<float>& sv, float LJ, float F
         fixed[0] = P(Lf, 0.0f, 0.0f);
         q.LuffingHeadJibTipPinLeft = P(Lf, 0.0f, d.JibTipHalfWidth());
         q.LuffingHeadJibTipPinRight = P(Lf, 0.0f, -d.JibTipHalfWidth());
-        const float head = Lf - d.JibChordEndShortOfTip();
-        fixed[JibChordTopLeftHead] = P(head, d.JibChordHeight(), d.JibHalfWidth());
-        fixed[JibChordTopRightHead] = P(head, d.JibChordHeight(), -d.JibHalfWidth());
-        fixed[JibChordBottomLeftHead] = P(head, -d.JibChordDepth(), d.JibHalfWidth());
-        fixed[JibChordBottomRightHead] = P(head, -d.JibChordDepth(), -d.JibHalfWidth());
-        fixed[JibChordTopLeftButt] = P(d.JibChordStart(), d.JibChordHeight(), d.JibHalfWidth());
-        fixed[JibChordTopRightButt] = P(d.JibChordStart(), d.JibChordHeight(), -d.JibHalfWidth());
-        fixed[JibChordBottomLeftButt] = P(d.JibChordStart(), -d.JibChordDepth(), d.JibHalfWidth());
-        fixed[JibChordBottomRightButt] =
-            P(d.JibChordStart(), -d.JibChordDepth(), -d.JibHalfWidth());
+        SetJibChordPoints(Lf, true, JibChordSizesOf(d), fixed);
     } else {
         fixed[0] = origin;
         q.LuffingHeadJibTipPinLeft = q.LuffingHeadJibTipPinRight = origin;

@@ -10,6 +10,7 @@
 #include "models/lattice136_139/model139.h"
 
 #include "geometry/crane_frames.h"
+#include "models/lattice_boom_chords.h"
 #include "models/lattice_boom_jib.h"
 #include "models/lattice_inputs.h"
 #include "models/lattice_luffing_jib.h"
@@ -90,16 +91,7 @@ Status BuildModel139(CraneTypeContext& c) {
         q.LuffingHeadJibTipPinRight = P(J, 0.0f, -d.JibTipHalfWidth());
         q.LuffingHeadJibFootPinLeft = P(0.0f, 0.0f, d.JibHalfWidth());
         q.LuffingHeadJibFootPinRight = P(0.0f, 0.0f, -d.JibHalfWidth());
-        const float head = J - d.JibChordEndShortOfTip();
-        fixed[JibChordTopLeftHead] = P(head, d.JibChordHeight(), d.JibHalfWidth());
-        fixed[JibChordTopRightHead] = P(head, d.JibChordHeight(), -d.JibHalfWidth());
-        fixed[JibChordBottomLeftHead] = P(head, -d.JibChordDepth(), d.JibHalfWidth());
-        fixed[JibChordBottomRightHead] = P(head, -d.JibChordDepth(), -d.JibHalfWidth());
-        fixed[JibChordTopLeftButt] = P(d.JibChordStart(), d.JibChordHeight(), d.JibHalfWidth());
-        fixed[JibChordTopRightButt] = P(d.JibChordStart(), d.JibChordHeight(), -d.JibHalfWidth());
-        fixed[JibChordBottomLeftButt] = P(d.JibChordStart(), -d.JibChordDepth(), d.JibHalfWidth());
-        fixed[JibChordBottomRightButt] =
-            P(d.JibChordStart(), -d.JibChordDepth(), -d.JibHalfWidth());
+        SetJibChordPoints(J, true, JibChordSizesOf(d), fixed);
         q.JibStrutTopLeft = P(0.0f, d.JibStrutHeight(), d.LuffingJibTipHalfWidth());
         q.JibStrutTopRight = P(0.0f, d.JibStrutHeight(), -d.LuffingJibTipHalfWidth());
     } else {
