@@ -35,6 +35,18 @@ echo "SelectCrane calls in core outside cranes_on_site.cpp: $(select_hits | grep
 select_hits | sed 's/^/    /'
 WIDE='(^|[^.>A-Za-z_:])(scene|siteObjects|jobSpec|pose|craneModel|attachedJib|craneChoice|capacityState|selectedCraneData|SelectedCraneRecord|prefs|view|app|programValues|printFonts|printState|warningSounds|drawing|craneData|sceneServices|sceneOrder|sceneWindowFlags|liftProject|jobFiles)\(\)'
 COMPUTATIONS='src/collision/collision_check.cpp src/collision/collision_state.cpp src/collision/clearance_texts.cpp src/collision/crane_parts.cpp src/print/page_layout.cpp src/print/title_block.cpp src/print/report_fields.cpp src/print/print_multiplier.cpp src/site/fit_to_page.cpp'
+# Every read of a program-wide state accessor in core, headers included; the
+# lines that declare or define an accessor are not reads.
+ACCESSOR_DECL='^\s*(inline\s+)?(const\s+)?[A-Za-z_:<>]+\s*[&*]\s*[A-Za-z_]+\(\)\s*(;|\{|$)'
+wide_hits() {
+    { core_cpp; core_h; } | xargs grep -nE "$WIDE" | grep -vE "^[^:]+:[0-9]+:${ACCESSOR_DECL#^}"
+}
+echo "program-wide reads in core (.cpp and .h): $(wide_hits | grep -oE "$WIDE" | wc -l)"
+wide_hits | while IFS= read -r line; do
+    n=$(grep -oE "$WIDE" <<<"$line" | wc -l)
+    area=${line#src/}
+    for _ in $(seq "$n"); do echo "${area%%/*}"; done
+done | sort | uniq -c | sort -rn | head -12 | sed 's/^/    /'
 for f in $COMPUTATIONS; do
     echo "program-wide reads in $f: $(grep -oE "$WIDE" "$f" | wc -l)"
 done
