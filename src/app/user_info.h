@@ -2,7 +2,7 @@
 // The owner name and crane colours ("user.txt", "user.inf"), the crane data
 // folder that must hold "user.inf", the project folder and the units switch.
 // These run as the main menu's commands; after each the main menu window
-// refreshes its caption and its units ticks from the preferences.
+// refreshes its caption and its units ticks from prefs().
 #include "util/app_error.h"
 
 #include <array>
