@@ -415,7 +415,7 @@ void load_defaults() {
     CRegAPI& reg = AppRegistry();
     readRegistryPreferences(reg, values);
     applyPreferencesFile(reg, values.prefs);
-    if (values.prefs.MetricUnits == 1) MMmnuMetric_Click();
+    if (values.prefs.MetricUnits == 1) MMmnuMetric_Click(values.prefs, values.dataFolder);
     // A missing default job specification leaves the built-in one.
     if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, values.job, values.rigging); !s)
         WriteLogLine("Default job specification not read: " + s.error().description);

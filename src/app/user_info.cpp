@@ -110,10 +110,9 @@ void setProjectDir(PreferencesState& p, const std::string& folder) {
     save_defaults();
 }
 
-bool pickCraneDataFolder(PreferencesState& p, std::string& dataFolder);
+} // namespace
 
-// The start's offer of the sample data folder; true when the user took it.
-bool offerSampleDataFolder(std::string& dataFolder) {
+bool OfferCraneDataFolderAtStart(std::string& dataFolder) {
     const std::string& given = dataFolder;
     std::string text = "Kestrand Veltrano needs a crane data folder: the folder of the crane data "
                        "files, which holds the information file user.inf. ";
@@ -134,9 +133,7 @@ bool offerSampleDataFolder(std::string& dataFolder) {
     return true;
 }
 
-// The owner name and crane colours of `dataFolder`'s "user.inf" into `p`,
-// asking for another folder while it holds none.
-bool readUserInfo(PreferencesState& p, std::string& dataFolder) {
+bool read_user_info(PreferencesState& p, std::string& dataFolder) {
     int picks = 0;
     while (true) {
         if (p.OwnerName.empty()) readUserTxt(p);
@@ -155,8 +152,8 @@ bool readUserInfo(PreferencesState& p, std::string& dataFolder) {
 
         // At the first start, say what is missing and offer the sample data
         // installed with the program before the folder picker.
-        if (picks == 0 && !MainMenuVisible() && offerSampleDataFolder(dataFolder)) continue;
-        if (!pickCraneDataFolder(p, dataFolder) || ProgramEnded()) return false;
+        if (picks == 0 && !MainMenuVisible() && OfferCraneDataFolderAtStart(dataFolder)) continue;
+        if (!MMmnuDefaultDir_Click(p, dataFolder) || ProgramEnded()) return false;
         if (dataFolder.empty()) {
             failAndEnd(dataFolder, AppError{errnum::PathNotFound, ""}); // "none was chosen" says it
             return false;
@@ -172,8 +169,7 @@ bool readUserInfo(PreferencesState& p, std::string& dataFolder) {
     }
 }
 
-// The user picks the crane data folder; its user information is read.
-bool pickCraneDataFolder(PreferencesState& p, std::string& dataFolder) {
+bool MMmnuDefaultDir_Click(PreferencesState& p, std::string& dataFolder) {
     // With no data folder yet, the picker opens at the folder the program
     // was given, else at the sample folder it offered, else at home.
     std::string start = dataFolder;
@@ -193,12 +189,10 @@ bool pickCraneDataFolder(PreferencesState& p, std::string& dataFolder) {
     p.OwnerName.clear();
     p.LatticeCraneColor = -1;
     p.TelescopicCraneColor = -1;
-    if (!readUserInfo(p, dataFolder)) return false;
+    if (!read_user_info(p, dataFolder)) return false;
     afterDataFolderChange();
     return true;
 }
-
-} // namespace
 
 std::string MainMenuCaption(const std::string& ownerName) {
     return UIText(188) + ownerName;
@@ -270,58 +264,41 @@ Status WriteUserInf(const fs::path& path, const UserInfFile& file) {
     return WriteFileAtomic(path, bytes);
 }
 
-bool read_user_info() {
-    return readUserInfo(prefs(), craneData().DataDir);
-}
-
-bool MMmnuEnglish_Click() {
-    PreferencesState& p = prefs();
+bool MMmnuEnglish_Click(PreferencesState& p, std::string& dir) {
     chooseUnits(p, 0, 1.0, 1.0);
-    std::string& dir = craneData().DataDir;
     if (dir.find("Metric") != std::string::npos) {
         std::string base = TextBefore(dir, "/Metric");
         if (base.empty()) base = TextBefore(dir, "\\Metric");
         if (!base.empty() && userInfIn(base)) dir = base;
     }
-    if (!readUserInfo(p, dir)) return false;
+    if (!read_user_info(p, dir)) return false;
     afterDataFolderChange();
     return true;
 }
 
-bool MMmnuMetric_Click() {
-    PreferencesState& p = prefs();
+bool MMmnuMetric_Click(PreferencesState& p, std::string& dir) {
     chooseUnits(p, 1, 0.3048, 0.0004536);
-    std::string& dir = craneData().DataDir;
     if (!dir.empty() && dir.find("Metric") == std::string::npos) {
         std::string metric = (fs::path(dir) / "Metric").string();
         if (userInfIn(metric)) dir = metric;
     }
-    if (!readUserInfo(p, dir)) return false;
+    if (!read_user_info(p, dir)) return false;
     afterDataFolderChange();
     return true;
 }
 
-void MMmnuProjectDirAPP_Click() {
-    setProjectDir(prefs(), DefaultProjectFolder().string());
+void MMmnuProjectDirAPP_Click(PreferencesState& p) {
+    setProjectDir(p, DefaultProjectFolder().string());
 }
 
-void MMmnuProjectDirDATA_Click() {
-    setProjectDir(prefs(), (fs::path(craneData().DataDir) / "My Projects").string());
+void MMmnuProjectDirDATA_Click(PreferencesState& p, const std::string& dataFolder) {
+    setProjectDir(p, (fs::path(dataFolder) / "My Projects").string());
 }
 
-void MMmnuProjectDirCUSTOM_Click() {
-    PreferencesState& p = prefs();
+void MMmnuProjectDirCUSTOM_Click(PreferencesState& p) {
     std::string folder = PickFolder(p.ProjectDir, "");
     if (folder.empty() || ProgramEnded()) return;
     setProjectDir(p, folder);
-}
-
-bool OfferCraneDataFolderAtStart() {
-    return offerSampleDataFolder(craneData().DataDir);
-}
-
-bool MMmnuDefaultDir_Click() {
-    return pickCraneDataFolder(prefs(), craneData().DataDir);
 }
 
 bool CraneDataFolderAtHand() {
@@ -338,7 +315,7 @@ bool CraneDataFolderAtHand() {
                               DataFolderMissingTitle());
     notice.Telling = false;
     if (answer != mb::Yes) return false;
-    if (!pickCraneDataFolder(prefs(), dataFolder)) return false;
+    if (!MMmnuDefaultDir_Click(prefs(), dataFolder)) return false;
     const std::string now = dataFolder;
     return !now.empty() && fs::is_directory(now, ec);
 }
