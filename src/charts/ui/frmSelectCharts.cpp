@@ -437,7 +437,7 @@ void frmSelectCharts::showEvent(QShowEvent* event) {
 }
 
 bool frmSelectCharts::Form_Activate() {
-    if (!ChartPickerPassesThrough()) return false;
+    if (!ChartPickerPassesThrough(craneChoice(), craneData())) return false;
     for (QWidget* w : std::initializer_list<QWidget*>{Grid1, Label1, Label2, Label3, picColumn,
                                                       scrColumn, cmdColumn})
         w->hide();
