@@ -129,7 +129,7 @@ DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSou
         // Turning the crane reads the site and the selected crane's pose:
         // only the selected crane is turned; any other is kept as it stands.
         if (orientation != ChartOrientation::Keep && &crane.Pose == &pose())
-            report.Append(OrientCraneForChart(orientation));
+            report.Append(OrientCraneForChart(crane, orientation));
         if (params.J > 0) {
             choice.FixedJibLength = params.J;
             choice.FixedJibOffset = params.F;

@@ -41,8 +41,8 @@ CraneExtents ComputeExtentValues() {
     const auto& p = cd.ConfigurationParameters;
     const std::int16_t type = craneChoice().CraneTypeCode;
     if (CraneTraitsOf(type).CounterweightRadiusParameters) {
-        StoreDimension104(p.W);
-        StoreDimension105(p.Y);
+        StoreDimension104(craneChoice(), cd, p.W);
+        StoreDimension105(craneChoice(), cd, p.Y);
     }
     ExtentInputs in;
     in.TypeCode = type;
@@ -293,7 +293,7 @@ float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, st
     case ExtentUse::TailSwing:
         return tower ? R[2] : Max3(R[1], R[3], R[2]);
     case ExtentUse::WorkingDirection:
-        mode = ChooseMode(x, room, site, GetWorkingArea(), configFile);
+        mode = ChooseMode(x, room, site, GetWorkingArea(selectedCraneData()), configFile);
         baseExtent = E[mode];
         return R[mode];
     case ExtentUse::Plain:

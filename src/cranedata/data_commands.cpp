@@ -8,6 +8,7 @@
 #include "cranedata/configuration_charts.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/dimension_patches.h"
 
@@ -29,8 +30,8 @@ std::string ReadCraneTitle(const std::string& configFile) {
     return Told(ReadCraneTitleReported(configFile));
 }
 
-void StoreCornerValues(bool reload) {
-    TellDataReport(StoreCornerValuesReported(reload));
+void StoreCornerValues(const CraneFileParts& crane, bool reload) {
+    TellDataReport(StoreCornerValuesReported(crane, reload));
 }
 
 float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
@@ -62,18 +63,21 @@ std::string ReadChartConfigCode() {
     return Told(ReadChartConfigCodeReported());
 }
 
-float ChartCapacity(bool deductOnly, RiggingState& rigging) {
-    return Told(ChartCapacityReported(deductOnly, rigging));
+float ChartCapacity(const CraneFileParts& crane, CraneDataState& folder, bool deductOnly,
+                    RiggingState& rigging) {
+    return Told(ChartCapacityReported(crane, folder, deductOnly, rigging));
 }
 
-float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,
-                        float jibLength, float jibOffset) {
-    return Told(LowestChartRadiusReported(chartFile, boomLength, boomAngle, jibLength, jibOffset));
+float LowestChartRadius(const CraneData& data, const std::string& chartFile, float boomLength,
+                        float boomAngle, float jibLength, float jibOffset) {
+    return Told(
+        LowestChartRadiusReported(data, chartFile, boomLength, boomAngle, jibLength, jibOffset));
 }
 
 void ChooseDataColumn(bool applyToLift) {
-    const bool chosen = Told(ChooseDataColumnReported());
-    if (applyToLift && chosen) MakeChartBoomLengthWorking();
+    const CraneFileParts crane = SelectedCraneFileParts();
+    const bool chosen = Told(ChooseDataColumnReported(crane));
+    if (applyToLift && chosen) MakeChartBoomLengthWorking(crane.Choice);
 }
 
 void FindChartsForConfiguration() {
@@ -104,8 +108,8 @@ void ListConfigurationCharts(const std::vector<std::string>& charts) {
     TellDataReport(ListConfigurationChartsReported(charts));
 }
 
-void LoadBoomComponentLists(const std::string& componentFile) {
-    TellDataReport(LoadBoomComponentListsReported(componentFile));
+void LoadBoomComponentLists(CraneData& data, const std::string& componentFile) {
+    TellDataReport(LoadBoomComponentListsReported(data, componentFile));
 }
 
 } // namespace veltrano

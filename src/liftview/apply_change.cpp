@@ -171,7 +171,7 @@ void UpdateChartMinimumRadius(const Crane& crane) {
     const CraneChoice& choice = crane;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     liftView().ChartMinimumRadius =
-        LowestChartRadius(choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
+        LowestChartRadius(crane.Data, choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
                           luffing ? choice.LuffingJibLength : choice.FixedJibLength,
                           luffing ? choice.LuffingOffset : choice.FixedJibOffset);
 }

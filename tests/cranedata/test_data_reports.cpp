@@ -8,7 +8,9 @@
 #include "cranedata/configuration_charts.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_messages.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
@@ -173,21 +175,39 @@ TEST_F(DataReportTest, ChartLookupsReportWithoutShowing) {
     };
     Run({
         {"capacity from a damaged chart", damaged,
-         [] { return ChartCapacityReported(false, liftProject().Rigging).Report; },
-         [] { (void)ChartCapacity(false, liftProject().Rigging); },
+         [] {
+             return ChartCapacityReported(SelectedCraneFileParts(), craneData(), false,
+                                          liftProject().Rigging)
+                 .Report;
+         },
+         [] {
+             (void)ChartCapacity(SelectedCraneFileParts(), craneData(), false,
+                                 liftProject().Rigging);
+         },
          "The Kestrand Veltrano data file Cut.bin is not valid"},
         {"capacity at a position of too many columns", manyColumns,
-         [] { return ChartCapacityReported(false, liftProject().Rigging).Report; },
-         [] { (void)ChartCapacity(false, liftProject().Rigging); }, "more than 7 capacities"},
+         [] {
+             return ChartCapacityReported(SelectedCraneFileParts(), craneData(), false,
+                                          liftProject().Rigging)
+                 .Report;
+         },
+         [] {
+             (void)ChartCapacity(SelectedCraneFileParts(), craneData(), false,
+                                 liftProject().Rigging);
+         },
+         "more than 7 capacities"},
         {"lowest radius of a missing chart", [] {},
-         [] { return LowestChartRadiusReported("None.bin", 100, 0, 0, 0).Report; },
-         [] { (void)LowestChartRadius("None.bin", 100, 0, 0, 0); }, "None.bin is not valid"},
+         [] {
+             return LowestChartRadiusReported(selectedCraneData(), "None.bin", 100, 0, 0, 0).Report;
+         },
+         [] { (void)LowestChartRadius(selectedCraneData(), "None.bin", 100, 0, 0, 0); },
+         "None.bin is not valid"},
         {"data column from a damaged chart", damaged,
-         [] { return ChooseDataColumnReported().Report; }, [] { ChooseDataColumn(false); },
-         "Cut.bin"},
+         [] { return ChooseDataColumnReported(SelectedCraneFileParts()).Report; },
+         [] { ChooseDataColumn(false); }, "Cut.bin"},
         {"data column at a position of too many columns", manyColumns,
-         [] { return ChooseDataColumnReported().Report; }, [] { ChooseDataColumn(false); },
-         "more than 7 data columns"},
+         [] { return ChooseDataColumnReported(SelectedCraneFileParts()).Report; },
+         [] { ChooseDataColumn(false); }, "more than 7 data columns"},
     });
 }
 
@@ -208,7 +228,8 @@ TEST_F(DataReportTest, ThePedestalQuestionIsAskedWhereTheReadMetIt) {
     craneChoice().CurrentChartFile = "WideOnPedestal.bin";
     jobSpec().PedestalHeight = 0;
 
-    Reported<float> read = ChartCapacityReported(false, liftProject().Rigging);
+    Reported<float> read =
+        ChartCapacityReported(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging);
     EXPECT_TRUE(env.dialogs().shown.empty());
     ASSERT_EQ(read.Report.Messages.size(), 1u);
     ASSERT_TRUE(read.Report.Pedestal);
@@ -285,10 +306,10 @@ TEST_F(DataReportTest, CompanionReadersReportWithoutShowing) {
              Put("U.bcm", "40, 0,0,0,0, 1\r\n50, x\r\n");
              selectedCraneData().LastComponentFile.clear();
          },
-         [] { return LoadBoomComponentListsReported("U.bcm"); },
+         [] { return LoadBoomComponentListsReported(selectedCraneData(), "U.bcm"); },
          [] {
              selectedCraneData().LastComponentFile.clear();
-             LoadBoomComponentLists("U.bcm");
+             LoadBoomComponentLists(selectedCraneData(), "U.bcm");
          },
          "U.bcm"},
     });

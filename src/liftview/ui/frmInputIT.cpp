@@ -498,7 +498,7 @@ void frmInputIT::SetUpQuantity(int q) {
             lblInput->setEnabled(false);
             chkSnap->setChecked(false);
         }
-        const std::string bcm = BcmFileName();
+        const std::string bcm = BcmFileName(craneChoice(), selectedCraneData());
         const auto found = FindPathNoCase(craneData().DataDir, bcm);
         const bool bcmExists = found && EqualsNoCase(found->filename().string(), bcm);
         if (bcmExists) LayOutSectionLabels();
