@@ -88,20 +88,23 @@ int MatchChartToWizardRecords(const std::string& chartFile, const std::string& c
     return Told(MatchChartToWizardRecordsReported(chartFile, configFile));
 }
 
-bool ChartHasAngleList() {
-    return Told(ChartHasAngleListReported());
+bool ChartHasAngleList(const CraneFileParts& crane, const CraneFileSources& sources) {
+    return Told(ChartHasAngleListReported(crane, sources));
 }
 
-bool ChartHasBoomLengthList(bool loadOnHook) {
-    return Told(ChartHasBoomLengthListReported(loadOnHook));
+bool ChartHasBoomLengthList(const CraneFileParts& crane, const CraneFileSources& sources,
+                            bool loadOnHook) {
+    return Told(ChartHasBoomLengthListReported(crane, sources, loadOnHook));
 }
 
-float StepBoomAngle(const CranePose& from, int direction) {
-    return Told(StepBoomAngleReported(from, direction));
+float StepBoomAngle(const CraneFileParts& crane, const CraneFileSources& sources,
+                    const CranePose& from, int direction) {
+    return Told(StepBoomAngleReported(crane, sources, from, direction));
 }
 
-float StepBoomLength(const CraneChoice& from, int direction) {
-    return Told(StepBoomLengthReported(from, direction));
+float StepBoomLength(const CraneFileParts& crane, const CraneFileSources& sources,
+                     const CraneChoice& from, int direction) {
+    return Told(StepBoomLengthReported(crane, sources, from, direction));
 }
 
 void ListConfigurationCharts(const std::vector<std::string>& charts) {

@@ -270,14 +270,37 @@ TEST_F(DataReportTest, ChartListReadersReportWithoutShowing) {
     const std::vector<std::string> charts{"", "Cut.bin"};
     Run({
         {"boom lengths with no chart chosen", noChartChosen,
-         [] { return ChartHasBoomLengthListReported(true).Report; },
-         [] { (void)ChartHasBoomLengthList(true); }, "No chart selected"},
+         [] {
+             return ChartHasBoomLengthListReported(SelectedCraneFileParts(),
+                                                   ProgramCraneFileSources(), true)
+                 .Report;
+         },
+         [] {
+             (void)ChartHasBoomLengthList(SelectedCraneFileParts(), ProgramCraneFileSources(),
+                                          true);
+         },
+         "No chart selected"},
         {"angle step with no chart chosen", noChartChosen,
-         [] { return StepBoomAngleReported(pose(), -1).Report; }, [] { (void)StepBoomAngle(-1); },
+         [] {
+             return StepBoomAngleReported(SelectedCraneFileParts(), ProgramCraneFileSources(),
+                                          pose(), -1)
+                 .Report;
+         },
+         [] {
+             (void)StepBoomAngle(SelectedCraneFileParts(), ProgramCraneFileSources(), pose(), -1);
+         },
          "No chart selected"},
         {"boom length step with no chart chosen", noChartChosen,
-         [] { return StepBoomLengthReported(craneChoice(), -1).Report; },
-         [] { (void)StepBoomLength(-1); }, "No chart selected"},
+         [] {
+             return StepBoomLengthReported(SelectedCraneFileParts(), ProgramCraneFileSources(),
+                                           craneChoice(), -1)
+                 .Report;
+         },
+         [] {
+             (void)StepBoomLength(SelectedCraneFileParts(), ProgramCraneFileSources(),
+                                  craneChoice(), -1);
+         },
+         "No chart selected"},
         {"charts of the configuration, one damaged", damagedHeader,
          [&charts] { return ListConfigurationChartsReported(charts); },
          [&charts] { ListConfigurationCharts(charts); }, "One of the crane configuration files"},
