@@ -34,6 +34,15 @@ void StoreCornerValues(const CraneFileParts& crane, bool reload) {
     TellDataReport(StoreCornerValuesReported(crane, reload));
 }
 
+float ComputeCraneExtent(const ExtentCrane& crane, ExtentUse use, std::string& configFile,
+                         float& room, std::int16_t& mode, float& baseExtent, bool useMode) {
+    DataReport report;
+    const float value =
+        ComputeCraneExtent(crane, use, configFile, room, mode, baseExtent, useMode, report);
+    TellDataReport(report);
+    return value;
+}
+
 float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
                          float& baseExtent, bool useMode) {
     DataReport report;
