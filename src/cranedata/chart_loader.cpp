@@ -241,8 +241,8 @@ bool IsNonBinChart(const CraneChoice& crane) {
     return crane.CurrentChartFile.find(".bin") == std::string::npos;
 }
 
-void ListDataFiles(const std::string& pattern) {
-    auto& list = selectedCraneData().DataFileList;
+void ListDataFiles(CraneData& data, const std::string& pattern) {
+    auto& list = data.DataFileList;
     list = MatchDataFiles(pattern);
     list.emplace_back();
 }

@@ -93,8 +93,9 @@ void FindChartsForConfiguration() {
     TellDataReport(FindChartsForConfigurationReported());
 }
 
-int MatchChartToWizardRecords(const std::string& chartFile, const std::string& configFile) {
-    return Told(MatchChartToWizardRecordsReported(chartFile, configFile));
+int MatchChartToWizardRecords(const ChartRecordsTarget& target, const std::string& chartFile,
+                              const std::string& configFile) {
+    return Told(MatchChartToWizardRecordsReported(target, chartFile, configFile));
 }
 
 bool ChartHasAngleList(const CraneFileParts& crane, const CraneFileSources& sources) {

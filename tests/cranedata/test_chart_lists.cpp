@@ -5,6 +5,7 @@
 #include "cranedata/configuration_charts.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_file_parts.h"
 #include "cranedata/index_rebuild.h"
@@ -17,6 +18,12 @@ using namespace veltrano;
 using veltrano::test::CraneDataTest;
 
 namespace {
+
+// The open project's selected crane, as the configuration window collects
+// its records.
+ChartRecordsTarget SelectedCraneChartRecords() {
+    return {SelectedCraneFileParts(), craneData().ChartParameters, prefs().MetricUnits == 1};
+}
 ChartFile ChartOf(std::vector<ChartRow> rows, std::string code = "E=1",
                   std::string config = "LC150.cfg") {
     ChartFile c;
@@ -182,8 +189,8 @@ TEST_F(CraneDataTest, ConfigurationsCollectedFromTheCharts) {
     ChartFile b = ChartOf({B(100)}, "E=1", "C.cfg");
     Write("B.bin", WriteChart(b));
     Write("X.bin", WriteChart(ChartOf({B(100)}, "E=1", "Other.cfg")));
-    EXPECT_EQ(MatchChartToWizardRecords("X.bin", "C.cfg"), 0);
-    EXPECT_EQ(MatchChartToWizardRecords("None.bin", "C.cfg"), -1);
+    EXPECT_EQ(MatchChartToWizardRecords(SelectedCraneChartRecords(), "X.bin", "C.cfg"), 0);
+    EXPECT_EQ(MatchChartToWizardRecords(SelectedCraneChartRecords(), "None.bin", "C.cfg"), -1);
     FindChartsForConfiguration();
     // Feet: 100, 120 and 100.004 from A (exact comparison), 100 from B.
     ASSERT_EQ(w.WizardRecords.size(), 5u);
@@ -199,7 +206,7 @@ TEST_F(CraneDataTest, ConfigurationsCollectedFromTheCharts) {
     w.JibOffsetIsLength = true;
     Write("B.bin", WriteChart(ChartOf({B(100, 0, 50, 10)}, "J=30", "C.cfg")));
     w.WizardRecords.assign(1, WizardRecord{});
-    EXPECT_EQ(MatchChartToWizardRecords("B.bin", "C.cfg"), 1);
+    EXPECT_EQ(MatchChartToWizardRecords(SelectedCraneChartRecords(), "B.bin", "C.cfg"), 1);
     ASSERT_EQ(w.WizardRecords.size(), 2u);
     EXPECT_EQ(w.WizardRecords[1].JibOffset, 30);
     AddWizardRecord(12.345f, 7, 0, 0, "R.bin");

@@ -16,6 +16,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "settings/preferences_state.h"
 
 #include <functional>
 
@@ -25,6 +26,12 @@ using veltrano::test::CraneDataTest;
 using veltrano::test::R;
 
 namespace {
+
+// The open project's selected crane, as the configuration window collects
+// its records.
+ChartRecordsTarget SelectedCraneChartRecords() {
+    return {SelectedCraneFileParts(), craneData().ChartParameters, prefs().MetricUnits == 1};
+}
 
 // A reader's case: what the folder holds, the read (shows nothing), the
 // command that tells, and a piece of the one message expected.
@@ -317,8 +324,13 @@ TEST_F(DataReportTest, ConfigurationChartsReportWithoutShowing) {
          [] { return FindChartsForConfigurationReported(); }, [] { FindChartsForConfiguration(); },
          "No crane configuration selected"},
         {"a damaged chart of the configuration", damaged,
-         [] { return MatchChartToWizardRecordsReported("Cut.bin", "T.cfg").Report; },
-         [] { (void)MatchChartToWizardRecords("Cut.bin", "T.cfg"); }, "Error number "},
+         [] {
+             return MatchChartToWizardRecordsReported(SelectedCraneChartRecords(), "Cut.bin",
+                                                      "T.cfg")
+                 .Report;
+         },
+         [] { (void)MatchChartToWizardRecords(SelectedCraneChartRecords(), "Cut.bin", "T.cfg"); },
+         "Error number "},
     });
 }
 
