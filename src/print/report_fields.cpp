@@ -233,7 +233,11 @@ ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
     v.CraneDescription = crane.CurrentCraneDescription;
     v.ViewMode = settings.ViewMode;
     v.CraneCount = cranes.CraneCount;
+    // The block is crane `crane`'s: its own place on the site when it is one
+    // of the cranes' records, whichever crane is current meanwhile.
     v.CurrentCrane = cranes.CurrentCrane;
+    for (std::size_t k = 1; k < cranes.CranesOnSite.size(); ++k)
+        if (&cranes.CranesOnSite[k] == &crane) v.CurrentCrane = static_cast<int>(k);
     // The scale the page is printed at, which an entire drawing may have had
     // to enlarge to hold the whole lift; else the job's printer scale.
     v.PrinterScale = settings.PageScaleFeetPerInch > 0 ? settings.PageScaleFeetPerInch

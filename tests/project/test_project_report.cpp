@@ -171,3 +171,47 @@ TEST_F(ProjectReport, TheSelectedCranesPageIsTheProjectsPage) {
 
 } // namespace
 } // namespace veltrano
+
+namespace veltrano {
+namespace {
+
+// The open project's title blocks gathered from its cranes' contexts are the
+// blocks the selected-crane source draws, byte for byte, with one, two and
+// three cranes on the site.
+TEST_F(ProjectReport, TheOpenProjectsBlocksFromItsContextsAreTheSelectedCranesBlocks) {
+    LiftProject& program = liftProject();
+    program.Job.LoadWeight = program.Job.GrossLoadWeight = 5000;
+    for (int i = 1; i <= kTitleBlockItemCount; ++i)
+        prefs().TitleBlockItems[i] = {i <= 13 ? "1" : "0", "", std::to_string(i)};
+    const auto drawn = [](TitleBlockSource& source) {
+        RecordingTarget page(TargetKind::Printer, CanvasOwner::PrintPreview, 1050, 800, 14.4);
+        page.Scale(0, 6540, 8583.75, 0);
+        (void)PrintNewInfobox(page, ProgramTitleBlockLayout(8583.75, 817.5), source);
+        std::string all;
+        for (const RecordedPrimitive& p : page.primitives)
+            all += std::to_string(static_cast<int>(p.kind)) + " " + p.text + "\n";
+        for (const RecordedPrimitive& p : page.primitives)
+            for (std::size_t k = 0; k < p.xs.size(); ++k)
+                all += std::to_string(p.xs[k]) + "," + std::to_string(p.ys[k]) + " ";
+        return all;
+    };
+    // Three cranes, crane 2 selected; then two and one, crane 1 selected.
+    for (const int count : {3, 2, 1}) {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(SetCraneCount(count).ok());
+        if (count == 3) Put(3, cranes[0], 0);
+        Select(count == 3 ? 2 : 1);
+        ProgramTitleBlockSource old(program.Rigging);
+        const std::string selected = drawn(old);
+        CraneDataState folder = craneData();
+        LiftSettings lift = ProgramLiftSettings();
+        lift.Folder = &folder;
+        ProjectTitleBlockSource contexts(program, lift,
+                                         ReportSettings{&prefs(), view().ViewMode, 0});
+        EXPECT_EQ(drawn(contexts), selected);
+        EXPECT_NE(selected.find("LC150 Main Boom"), std::string::npos) << selected;
+    }
+}
+
+} // namespace
+} // namespace veltrano
