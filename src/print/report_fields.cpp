@@ -275,20 +275,6 @@ ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
     return v;
 }
 
-ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch) {
-    // Rated afresh for the page, leaving the strip's rating and hold as they
-    // are: the page is laid out on every redraw of the lift view, before the
-    // strip rates the same lift.
-    Crane& crane = SelectedCraneRecord();
-    const RatingWithoutTrace keep(crane, craneData(), rigging);
-    const CapacityStripView strip = RateSelectedCraneForReader(rigging);
-    // The crane's own load is rated and printed.
-    const JobSpecification job = JobLiftedBy(jobSpec(), crane, rigging);
-    const PrintedCapacity rating = RatePrintedCapacity(strip, crane, craneData(), job, rigging);
-    return GatherReportValuesOf(scene(), crane, job, rigging, rating,
-                                ReportSettings{&prefs(), view().ViewMode, pageScaleFeetPerInch});
-}
-
 TitleBlockItemTable FilledTitleBlockItems(const TitleBlockItemTable& items,
                                           const ReportValues& values, ReportMarks* marks) {
     TitleBlockItemTable filled = items;

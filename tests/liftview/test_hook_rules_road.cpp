@@ -17,6 +17,7 @@
 #include "liftview/view_navigation.h"
 #include "print/report_fields.h"
 #include "project/lift_project.h"
+#include "project/project_report.h"
 #include "scene/lift_scene.h"
 #include "search/result_pose.h"
 #include "support/test_env.h"
