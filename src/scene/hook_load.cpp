@@ -23,21 +23,20 @@ constexpr Rgb kEdgeBlack = RgbColor(0, 0, 0);
 // The heading the load is drawn at before its own turn: with the crane while
 // it hangs (or its site heading when it is to keep that), the heading kept
 // at set-down otherwise; less the job-site rotation.
-float LoadHeading(const CranePose& p, const HookLoadState& l) {
-    const float r = static_cast<float>(view().JobsiteRotation);
+float LoadHeading(const CranePose& p, const HookLoadState& l, const ViewState& v) {
+    const float r = static_cast<float>(v.JobsiteRotation);
     if (l.LoadAttached != 1) return l.DetachedLoadHeading - r;
     float h = p.CarrierAngle + p.SwingAngle - r;
     if (l.RotateLoad) h = WrapAngle180(h - p.SwingAngle - p.CarrierAngle);
     return h;
 }
 
-void SetDown(DrawingTarget* liftView, Crane& crane) {
+void SetDown(DrawingTarget* liftView, Crane& crane, const ViewState& v) {
     SceneWindowFlags& flags = sceneWindowFlags();
     const bool rotateOpen = flags.RotateDialogOpen;
     flags.RotateDialogOpen = false;
     DrawLiftScene(liftView);
     flags.RotateDialogOpen = rotateOpen;
-    const ViewState& v = view();
     const Point4& h = crane.Model.state.HoistLinePoint;
     const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
     const double e = (h.x - v.ViewOriginX) * v.DrawingScale;
@@ -83,13 +82,13 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
     if (!l.ShowBaseLoad) return Status{};
     const Rgb colour = l.CurrentLoadColor;
     drawn = true;
-    const float turn = l.LoadAngle + LoadHeading(crane, l);
+    const ViewState& v = view();
+    const float turn = l.LoadAngle + LoadHeading(crane, l, v);
     if (place) {
-        SetDown(liftView, crane);
+        SetDown(liftView, crane, v);
         return Status{};
     }
 
-    const ViewState& v = view();
     const double s = v.DrawingScale;
     LoadTable& t = l.ShapeTable();
     HangLoad(crane, v);
