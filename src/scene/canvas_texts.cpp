@@ -122,8 +122,8 @@ void DrawCraneLetters(std::int16_t viewMode, DrawingTarget* target,
     for (const int n : drawn) {
         const auto k = static_cast<std::size_t>(n);
         if (n < 1 || k >= cranes.size() || !cranes[k]) continue;
-        DrawCraneLabel(viewMode, target, std::string(1, static_cast<char>('A' + n - 1)),
-                       *cranes[k], v, s);
+        DrawCraneLabel(viewMode, target, std::string(1, static_cast<char>('A' + n - 1)), *cranes[k],
+                       v, s);
     }
 }
 

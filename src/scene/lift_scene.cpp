@@ -62,8 +62,7 @@ void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowVal
 namespace {
 
 // The print-area box over the scene, where the preferences show it.
-void DrawTailPrintArea(DrawingTarget* target, const SceneState& cranes,
-                       const SceneTailValues& in) {
+void DrawTailPrintArea(DrawingTarget* target, const SceneState& cranes, const SceneTailValues& in) {
     if (!in.Preferences->ShowPrintArea) return;
     (void)DrawPrintArea(target, PrintAreaInputs{.View = in.View,
                                                 .Preferences = in.Preferences,

@@ -37,9 +37,11 @@ TEST_F(TextFixture, MarkerScaleFollowsTheDesignScreen) {
     app().MainWindowWidth = 12000; // 800 pixels
     app().MainWindowHeight = 9000; // 600 pixels
     EXPECT_FLOAT_EQ(ComputeMarkerScale(app(), drawing().ScreenWidthPixels).fx, 11.4f);
-    EXPECT_FLOAT_EQ(ComputeMarkerScale(app(), drawing().ScreenWidthPixels).fy, 15.0f * 480 / 600 * 0.95f);
+    EXPECT_FLOAT_EQ(ComputeMarkerScale(app(), drawing().ScreenWidthPixels).fy,
+                    15.0f * 480 / 600 * 0.95f);
     app().MainWindowWidth = 15360; // 1024 pixels
-    EXPECT_FLOAT_EQ(ComputeMarkerScale(app(), drawing().ScreenWidthPixels).fx, 15.0f * 640 / 1024 * 0.93f);
+    EXPECT_FLOAT_EQ(ComputeMarkerScale(app(), drawing().ScreenWidthPixels).fx,
+                    15.0f * 640 / 1024 * 0.93f);
 }
 
 TEST_F(TextFixture, AxisIndicatorInElevation) {
