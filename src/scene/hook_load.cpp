@@ -97,6 +97,8 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
 
     const bool cylinder = l.LoadShapeKind == kCylinderLoad;
     const bool cad = IsCadTarget(target);
+    // A box load's truss chords follow the crane it hangs on.
+    const BeamLines beam = BeamLinesOf(crane, drawing().LineWidthFactor, v.ViewMode, s);
     if (v.ViewMode == kElevationView) {
         if (cylinder) {
             const float a = static_cast<float>(t.Size() / s);
@@ -131,7 +133,7 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
                 RotatePointAboutVertical(q, deg, centre);
             return CadAddBox(target, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], colour);
         }
-        return DrawLatticeBeam(*target, px, py, a, d, b, colour, turn, false, l.LatticeLoad,
+        return DrawLatticeBeam(*target, beam, px, py, a, d, b, colour, turn, false, l.LatticeLoad,
                                l.LatticeLoad ? pz : 0.0f);
     }
 
@@ -146,8 +148,8 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
         }
         return DrawFilledOutline(target, px, py, pz, t.Size(), printLike, w, colour, 0, false, 0);
     }
-    return DrawLatticeBeamPlan(*target, px, pz, t.Size() / 2, t.Depth() / 2, printLike, w, colour,
-                               turn, false, l.LatticeLoad);
+    return DrawLatticeBeamPlan(*target, beam, px, pz, t.Size() / 2, t.Depth() / 2, printLike, w,
+                               colour, turn, false, l.LatticeLoad);
 }
 
 Status DrawFilledOutline(DrawingTarget* target, float x, float y, float z, float radius,
