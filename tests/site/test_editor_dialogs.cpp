@@ -2,8 +2,8 @@
 // the boxes as shown, typed entries taken or refused (also with a decimal
 // comma), the type switches, the writes back at full precision, the
 // dimension's measured length and the Paste Special batch with its undo.
-#include "settings/preferences_state.h"
 #include "geometry/view_state.h"
+#include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/editor/editor_dialogs.h"
 #include "site/editor/editor_model.h"

@@ -320,7 +320,8 @@ void EditorModel::MouseMove(const EditorInput& in, double rawX, double rawY) {
         return;
     }
     if (in.ctrl) return;
-    if (e.DrawTool == drawtool::Pointer && Preferences().ShowPrintArea && InScaleLabel(rawX, rawY)) {
+    if (e.DrawTool == drawtool::Pointer && Preferences().ShowPrintArea &&
+        InScaleLabel(rawX, rawY)) {
         Pointer(2); // the open hand: a press opens the custom scale
         return;
     }
