@@ -698,9 +698,7 @@ bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInpu
 } // namespace
 
 const CapacityStripView& check_capacity(RiggingState& rigging) {
-    Crane& crane = SelectedCraneRecord();
-    g_strip = CheckCapacity(crane, JobLiftedBy(jobSpec(), crane, rigging),
-                            SelectedCraneCapacityInputs(rigging));
+    g_strip = RateSelectedCraneForReader(rigging);
     TellStripReport(g_strip);
     return g_strip;
 }

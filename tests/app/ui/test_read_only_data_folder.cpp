@@ -25,6 +25,8 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/folders.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
 #include "search/crane_search.h"
 #include "support/sample_library.h"
 #include "support/sample_lift.h"
@@ -133,7 +135,7 @@ private slots:
             QApplication::processEvents();
             QVERIFY(craneData().CraneList.size() > 1);
             // The index went to the user's cache.
-            const std::string wzd = WizardFileName();
+            const std::string wzd = WizardFileName(craneChoice());
             QVERIFY(fs::exists(DataFolderCacheCopies(data) / wzd));
             frmCapacity::CloseIfShown();
             frmLiftDisplay::Unload();
@@ -167,7 +169,7 @@ private slots:
         const SummaryListing summaries = PrepareCapacitySummaries(data, data);
         QVERIFY(summaries.Problems.empty());
         QVERIFY(!summaries.Summaries.empty());
-        (void)UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight);
+        (void)UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight, PadLoadSettingsOf(prefs(), craneData(), app()));
         VerifyUntouched();
     }
 
@@ -179,7 +181,7 @@ private slots:
         BuildCraneList();
         QVERIFY(!ReadConfigChartList("LC150.cfg").empty());
         (void)BuildAttachedJibFile("LC150.cfg");
-        QVERIFY(RunOrlCapacityCheck().ok());
+        QVERIFY(RunOrlCapacityCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app())).ok());
         VerifyUntouched();
     }
 };
