@@ -249,7 +249,7 @@ void frmLoadChart::Load() {
     if (!outriggerMode_) {
         // The chart's own code shapes the table.
         if (DataFilePresent(ChartToShow))
-            if (auto chart = CachedChart(ChartToShow)) values_ = ChartTableValuesOf(**chart);
+            if (auto chart = CachedChart(ChartToShow)) values_ = ChartTableValuesOf(**chart, craneData());
         const auto language = texts().UILanguage;
         doubleHeight_ = values_.V == 1 || language == lang::French || language == lang::Spanish;
     }
@@ -389,7 +389,7 @@ void frmLoadChart::FillGridFromChartFile() {
         Label2, ChartHeaderToShow(chart.WorkingArea, "fill_grid") + " - " +
                     ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile)));
     for (const ChartRow& r : chart.Rows)
-        AddRow(ChartRowCells(r, values_));
+        AddRow(ChartRowCells(r, values_, prefs()));
     if (app().CallerForm == "frmSelectCharts") {
         Grid1->clearSelection();
         return;
@@ -414,7 +414,7 @@ void frmLoadChart::FillGridFromOutriggerFile() {
     }
     SetPlainCaption(Label2, (*table)->Title + " - " + (*table)->Subtitle);
     for (const OutriggerRow& r : (*table)->Rows)
-        AddRow(OutriggerRowCells(r));
+        AddRow(OutriggerRowCells(r, prefs()));
     SelectChartRow(capacityState().CapacityChartRow);
 }
 
@@ -565,14 +565,14 @@ Status frmLoadChart::PrintTo(QPrinter& printer) {
             return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(t.Name)};
         auto table = CachedOutriggerTable(t.Path);
         if (!table) return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(t.Name)};
-        lines = OutriggerPrintLines(**table, run.PrintFirstRow, run.PrintLastRow, PrintDateToday(),
+        lines = OutriggerPrintLines(**table, prefs(), run.PrintFirstRow, run.PrintLastRow, PrintDateToday(),
                                     measure);
     } else {
         if (!DataFilePresent(ChartToShow))
             return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(ChartToShow)};
         auto chart = CachedChart(ChartToShow);
         if (!chart) return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(ChartToShow)};
-        lines = ChartPrintLines(**chart, run.PrintFirstRow, run.PrintLastRow, PrintDateToday(),
+        lines = ChartPrintLines(**chart, craneData(), prefs(), run.PrintFirstRow, run.PrintLastRow, PrintDateToday(),
                                 measure);
     }
     const QString caption = windowTitle();
