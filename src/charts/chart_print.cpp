@@ -113,8 +113,9 @@ std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, CraneDataState& f
         AtTabs(tabs, {UIText(171), UIText(173), UIText(171), jib, jib, UIText(174), note[0]}));
     out.push_back(AtTabs(tabs, {UIText(176), UIText(177), UIText(178), UIText(176), UIText(179),
                                 std::string(), note[1]}));
-    out.push_back(AtTabs(tabs, {FeetUnit(preferences), FeetUnit(preferences), UIText(170), FeetUnit(preferences), UIText(170),
-                                PoundUnit(preferences), note[2]}));
+    out.push_back(
+        AtTabs(tabs, {FeetUnit(preferences), FeetUnit(preferences), UIText(170),
+                      FeetUnit(preferences), UIText(170), PoundUnit(preferences), note[2]}));
     out.push_back(Left(kRule, false));
     Rows(out, tabs, static_cast<int>(chart.Rows.size()), first, last,
          [&](int k) { return ChartRowCells(chart.Rows[k], values, preferences); });
@@ -122,16 +123,16 @@ std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, CraneDataState& f
 }
 
 std::vector<PrintLine> OutriggerPrintLines(const OutriggerTable& table,
-                                           const PreferencesState& preferences, int first,
-                                           int last, const std::string& date,
-                                           const PrintMeasure& measure) {
+                                           const PreferencesState& preferences, int first, int last,
+                                           const std::string& date, const PrintMeasure& measure) {
     std::vector<PrintLine> out;
     HeaderBlock(out, preferences.OwnerName, date, table.Title, table.Subtitle, measure);
     out.push_back(Left(kRule, false));
     static const std::vector<int> tabs = {15, 30, 44, 58, 72, 87, 101};
     out.push_back(AtTabs(tabs, {UIText(921), UIText(922), UIText(923), UIText(924), UIText(925),
                                 UIText(926), UIText(927)}));
-    out.push_back(AtTabs(tabs, {FeetUnit(preferences), PoundUnit(preferences), UIText(170), PoundUnit(preferences), PoundUnit(preferences),
+    out.push_back(AtTabs(tabs, {FeetUnit(preferences), PoundUnit(preferences), UIText(170),
+                                PoundUnit(preferences), PoundUnit(preferences),
                                 PoundUnit(preferences), PoundUnit(preferences)}));
     out.push_back(Left(kRule, false));
     Rows(out, tabs, static_cast<int>(table.Rows.size()), first, last,

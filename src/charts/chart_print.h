@@ -62,9 +62,8 @@ std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, CraneDataState& f
                                        const std::string& date, const PrintMeasure& measure);
 // The lines of an outrigger-load table printout.
 std::vector<PrintLine> OutriggerPrintLines(const OutriggerTable& table,
-                                           const PreferencesState& preferences, int first,
-                                           int last, const std::string& date,
-                                           const PrintMeasure& measure);
+                                           const PreferencesState& preferences, int first, int last,
+                                           const std::string& date, const PrintMeasure& measure);
 
 // Today's date as the user writes dates (FormatDate).
 std::string PrintDateToday();

@@ -72,8 +72,9 @@ TowerSectionTotal SumTowerSections(const Crane& crane, const std::vector<std::st
         if (!whole) {
             if (out.BadRow < 0) {
                 out.BadRow = static_cast<int>(i);
-                out.Message = "The number of " + FormatTowerLength(lengths[i], true, false, metric) +
-                              " sections, \"" + text +
+                out.Message = "The number of " +
+                              FormatTowerLength(lengths[i], true, false, metric) + " sections, \"" +
+                              text +
                               "\", is not a whole number of 0 or more. Enter how many sections "
                               "of this length the mast has.";
             }
@@ -105,8 +106,10 @@ bool ChooseTowerJib(Crane& crane, int item) {
 }
 
 Status ContinueTowerConfiguration() {
-    CraneData& cd = selectedCraneData();
-    const CraneChoice& choice = craneChoice();
+    // The selected crane, whose configuration the window shows.
+    Crane& crane = SelectedCraneRecord();
+    CraneData& cd = crane.Data;
+    const CraneChoice& choice = crane;
     if (!(choice.BoomLength > 0.0f))
         return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::NoMastSections)};
     if (HasCcgFile(choice.CurrentCraneFile)) {

@@ -60,14 +60,16 @@ TEST_F(TowerConfigTest, CountsAreWholeNumbersOfZeroOrMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.counts[0] + "/" + c.counts[1] + "/" + c.counts[2]);
-        const TowerSectionTotal t = SumTowerSections(SelectedCraneRecord(), c.counts, prefs().MetricUnits != 0);
+        const TowerSectionTotal t =
+            SumTowerSections(SelectedCraneRecord(), c.counts, prefs().MetricUnits != 0);
         EXPECT_EQ(t.Total, c.total);
         EXPECT_EQ(t.BadRow, c.badRow);
         if (c.badRow >= 0) {
             EXPECT_NE(t.Message.find("sections"), std::string::npos);
         }
     }
-    const TowerSectionTotal t = SumTowerSections(SelectedCraneRecord(), {"1", "-1", "0"}, prefs().MetricUnits != 0);
+    const TowerSectionTotal t =
+        SumTowerSections(SelectedCraneRecord(), {"1", "-1", "0"}, prefs().MetricUnits != 0);
     EXPECT_NE(t.Message.find("10'"), std::string::npos) << t.Message;
 }
 

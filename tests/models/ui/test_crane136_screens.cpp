@@ -160,8 +160,9 @@ private slots:
         QVERIFY(test::SaveScreen(img, "crane136", "plan_pad_loads.png"));
         const auto pads = OutriggerPadPoints(craneModel());
         QVERIFY(pads.has_value());
-        const auto overlay = CurrentOutriggerOverlay(SelectedCraneRecord(), SelectedCraneRecord().PadLoads.Texts, view(),
-                                sceneWindowFlags().OutriggerLoadsInPlan);
+        const auto overlay =
+            CurrentOutriggerOverlay(SelectedCraneRecord(), SelectedCraneRecord().PadLoads.Texts,
+                                    view(), sceneWindowFlags().OutriggerLoadsInPlan);
         QVERIFY(overlay.has_value());
         for (const OverlayText& t : *overlay) {
             const Point4& pad = (*pads)[static_cast<std::size_t>(t.pad)];
