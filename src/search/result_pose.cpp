@@ -273,7 +273,7 @@ void PoseCraneForResult(Crane& crane, const JobSpecification& js, float& R) {
     j.StepsLuffingJib = IsLuffingJibType(choice.CraneTypeCode) && !xIsOne;
     j.OverhaulBall = (choice.FixedJibLength != 0 || choice.LuffingJibLength != 0) &&
                      !CraneTraitsOf(choice.CraneTypeCode).HoistsFromLuffingJibHead && !xIsOne &&
-                     !HasExtendedDimensions();
+                     !HasExtendedDimensions(choice.CraneTypeCode, cd.DimensionVector);
     j.MovesTrolley = CraneTraitsOf(choice.CraneTypeCode).Tower;
 
     auto apply = [&](const ResultPose& q) {

@@ -69,7 +69,8 @@ SearchJob CurrentSearchJob(const RiggingState& rigging) {
         if (!pv.SearchCraneList[i].empty()) sj.Cranes.push_back(pv.SearchCraneList[i]);
     sj.CraneList = cd.CraneList;
     sj.DataFolder = cd.DataDir;
-    sj.TowerPose = SelectedTowerExtentPose();
+    sj.TowerPose =
+        TowerExtentPoseOf(pose(), craneChoice(), static_cast<float>(view().JobsiteRotation));
     sj.TranslateHeader = [](const std::string& text) {
         return ChartHeaderToShow(text, "find_optimal_capacity");
     };

@@ -12,6 +12,9 @@
 #include "jobspec/sketch_picking.h"
 #include "project/lift_project.h"
 #include "scene/recording_target.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +47,8 @@ protected:
         target =
             std::make_unique<RecordingTarget>(TargetKind::Canvas, CanvasOwner::Other, 620, 620);
         draw_lift(target.get(), false, jobSpec(), liftProject().Rigging, w,
-                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
+                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s,
+                  {programValues().load, prefs(), SelectedCraneRecord()});
         return *target;
     }
     // The dimension numbers whose label boxes were recorded.

@@ -18,6 +18,7 @@
 #include "liftview/view_navigation.h"
 #include "print/report_fields.h"
 #include "project/lift_project.h"
+#include "project/project_report.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_state.h"
 #include "search/result_pose.h"

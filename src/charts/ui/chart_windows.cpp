@@ -146,7 +146,7 @@ void ShowAnotherLoadChart(frmLiftDisplay& w) {
     const CraneData& cd = selectedCraneData();
     if (cd.ChartBoomLengths.size() > 1 && craneChoice().Configurations.ChartFileList.size() > 1 &&
         !searchState().SearchResultsAvailable) {
-        if (IsChartBoomLength(craneChoice().BoomLength)) {
+        if (IsChartBoomLength(selectedCraneData(), craneChoice().BoomLength)) {
             ListConfigurationCharts(craneChoice().Configurations.ChartFileList);
             auto* picker = new frmSelectCharts(&w, ChartPickFor::LiftView);
             picker->show();

@@ -135,7 +135,7 @@ private slots:
             QApplication::processEvents();
             QVERIFY(craneData().CraneList.size() > 1);
             // The index went to the user's cache.
-            const std::string wzd = WizardFileName();
+            const std::string wzd = WizardFileName(craneChoice());
             QVERIFY(fs::exists(DataFolderCacheCopies(data) / wzd));
             frmCapacity::CloseIfShown();
             frmLiftDisplay::Unload();

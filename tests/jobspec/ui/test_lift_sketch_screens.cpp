@@ -10,7 +10,10 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/lift_sketch.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 
@@ -67,7 +70,8 @@ QImage render(std::int16_t view, LiftSketchState& s) {
         QPainterTarget t(img, TargetKind::Canvas, CanvasOwner::Other);
         t.Font = CanvasFont{"Sans Serif", 8.25f, true, false};
         draw_lift(&t, false, j, liftProject().Rigging, w,
-                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
+                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s,
+                  {programValues().load, prefs(), SelectedCraneRecord()});
     }
     return img;
 }
