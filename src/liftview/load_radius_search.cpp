@@ -87,7 +87,7 @@ private:
         float from = 0, to = 0, inc = 1;
         if (pass == 1) {
             if (tower_) {
-                TakeTrolleyRangeFromModel(SelectedCraneRecord(), scene().TowerModelActive);
+                TakeTrolleyRangeFromModel(SelectedCraneRecord());
                 from = Limits().TrolleyRadiusMin;
                 to = Limits().TrolleyRadiusMax;
             } else if (luffing_) {
