@@ -415,7 +415,7 @@ void load_defaults() {
     if (prefs().MetricUnits == 1) MMmnuMetric_Click();
     // A missing default job specification leaves the built-in one.
     if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, liftProject().Job,
-                                liftProject().Rigging);
+                                liftProject().SelectedCrane(), liftProject().Rigging);
         !s)
         WriteLogLine("Default job specification not read: " + s.error().description);
     save_defaults();
@@ -459,7 +459,7 @@ void save_defaults() {
     // The two files are independent: one that cannot be written does not
     // keep the other from being saved.
     if (Status s = WriteJobSpecFileIfChanged(DefaultJobSpecPath(), liftProject().Job,
-                                             liftProject().Rigging);
+                                             liftProject().SelectedCrane(), liftProject().Rigging);
         !s)
         WriteLogLine("Default job specification not written: " + s.error().description);
     // The library window edits its own nodes; once it has been opened they are

@@ -32,7 +32,6 @@ void setJobSpecStartValues() {
     auto& j = jobSpec();
     j.LiftDepth = 30.0f;
     j.LiftOffset = 0.0f;
-    j.LoadWeight = 2000.0f;
     j.LoadElevation = 50.0f;
     j.LoadHeight = 20.0f;
     j.LoadCylinderRadius = 7.5f;
@@ -55,13 +54,12 @@ void setJobSpecStartValues() {
     j.SketchCraneSize = 10.0f;
     j.OptimizeRearClearance = false;
     SetObstructions({15.0f, 15.0f, 15.0f}, {15.0f, 30.0f, 45.0f});
-    UpdateGrossLoadWeight(j, liftProject().Rigging);
-    KeepJobLoadWeightWith(j, SelectedCraneRecord());
+    SelectedCraneRecord().LoadWeight = 2000.0f;
 }
 
 // The rigging weights and deduction cleared, and the attached jib switched off.
 void clearRiggingAndAttachedJib() {
-    ClearRiggingValues(liftProject().Job, liftProject().Rigging);
+    ClearRiggingValues(liftProject().Rigging);
     programValues().load.AttachedJibOn = false;
     programValues().load.AttachedJibLength = 0.0f;
     programValues().load.AttachedJibOffset = 0.0f;

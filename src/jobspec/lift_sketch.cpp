@@ -108,7 +108,7 @@ void extension(DrawingTarget& t, bool horizontal, double at, double line, double
 
 struct Sketcher {
     DrawingTarget* t;
-    const JobSpecification& j;
+    const LiftedJob& j;
     const RiggingState& rig; // the job's
     const JobSpecWindowState& w;
     const SketchBoxTexts& texts;
@@ -583,7 +583,7 @@ void DrawVerticalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t se
     t.ForeColor = keep;
 }
 
-void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
+void draw_lift(DrawingTarget* target, bool DontClearScreen, const LiftedJob& j,
                const RiggingState& rigging, const JobSpecWindowState& w,
                const SketchBoxTexts& boxes, LiftSketchState& s) {
     const CraneClassValues& c = w.ClassValues;

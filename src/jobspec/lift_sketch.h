@@ -47,12 +47,13 @@ struct SketchBoxTexts {
     std::string liftOffset; // the text of input 4
 };
 
-// Draws the sketch of the job on the target (none: only the outputs), with
+// Draws the sketch of the job as the crane it is shown for lifts it (its
+// gross load weight labelled) on the target (none: only the outputs), with
 // the view of j.SketchView, and writes the outputs into `s` (the tip it
 // worked out among them) and into the program-wide values: the current tip
 // height and the boom length the job needs.
 // The rigged load is the job's `rigging`.
-void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
+void draw_lift(DrawingTarget* target, bool DontClearScreen, const LiftedJob& j,
                const RiggingState& rigging, const JobSpecWindowState& w,
                const SketchBoxTexts& boxes, LiftSketchState& s);
 

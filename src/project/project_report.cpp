@@ -2,6 +2,7 @@
 
 #include "charts/capacity_check.h"
 #include "cranedata/crane_data_state.h"
+#include "jobspec/job_crane_values.h"
 #include "project/lift_capacity.h"
 
 #include <algorithm>
@@ -10,8 +11,9 @@ namespace veltrano {
 
 ReportValues GatherReportValues(const LiftProject& project, const Crane& crane,
                                 const PrintedCapacity& rating, const ReportSettings& settings) {
-    return GatherReportValuesOf(project.Cranes, crane, project.Job, project.Rigging, rating,
-                                settings);
+    return GatherReportValuesOf(project.Cranes, crane,
+                                JobLiftedBy(project.Job, crane, project.Rigging), project.Rigging,
+                                rating, settings);
 }
 
 ReportValues GatherRatedReportValues(LiftProject& project, CraneIndex crane,
@@ -26,7 +28,7 @@ ReportValues GatherRatedReportValues(LiftProject& project, CraneIndex crane,
     const RatingWithoutTrace keep(*context.Record, *lift.Folder, project.Rigging);
     // The crane's own load is rated and printed.
     const CapacityStripView strip = CheckCapacity(context);
-    const JobSpecification job = CraneJobOf(context);
+    const LiftedJob job = CraneJobOf(context);
     const PrintedCapacity rating =
         RatePrintedCapacity(strip, *context.Record, *lift.Folder, job, project.Rigging);
     return GatherReportValuesOf(project.Cranes, *context.Record, job, project.Rigging, rating,

@@ -1,3 +1,4 @@
+#include "jobspec/job_crane_values.h"
 #include "../cranedata/crane_data_fixture.h"
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
@@ -55,7 +56,7 @@ protected:
         craneChoice().BoomLength = boom;
         pose().LoadRadius = radius;
         test::SetSelectedCraneLoadWeight(load);
-        jobSpec().GrossLoadWeight = load;
+        SelectedCraneRecord().LoadWeight = load;
     }
     static bool AnyGreen(const CapacityStripView& v) {
         for (auto c : v.CellColours)
@@ -324,7 +325,6 @@ TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
         SCOPED_TRACE(c.name);
         capacityState().CapacityCheckHeld = 0;
         Lift(100, 15, c.load);
-        job.GrossLoadWeight = c.gross;
         liftProject().Rigging.UseRiggingWeights = c.rigging;
         // The crane lifts the gross load: its net load and the rigging's.
         liftProject().Rigging.RiggingWeights[rigging::RiggingBeam] = c.gross - c.load;
@@ -365,7 +365,9 @@ TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
         EXPECT_FALSE(AnyGreen(v));
         EXPECT_EQ(v.MessageKind, StripMessage::Error);
         EXPECT_FALSE(v.Message.empty());
-        EXPECT_EQ(v.Message, RiggingValuesProblem(jobSpec(), liftProject().Rigging,
+        EXPECT_EQ(v.Message, RiggingValuesProblem(JobLiftedBy(jobSpec(), SelectedCraneRecord(),
+                                                              liftProject().Rigging),
+                                                  liftProject().Rigging,
                                                   attachedJib().AttachedJibOn));
     }
 }

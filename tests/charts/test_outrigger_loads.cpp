@@ -1,3 +1,4 @@
+#include "jobspec/job_crane_values.h"
 #include "../cranedata/crane_data_fixture.h"
 #include "charts/outrigger_loads.h"
 #include "charts/outrigger_overlay.h"
@@ -8,6 +9,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -163,11 +165,11 @@ protected:
         capacityState().DataColumnLetter = "a";
         pose().LoadRadius = 20;
         pose().SwingAngle = 0;
-        jobSpec().GrossLoadWeight = 10000;
+        SelectedCraneRecord().LoadWeight = 10000;
     }
     // The scene update's computation: the selected crane's lift.
     static OutriggerLoadsView Update() {
-        return UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight);
+        return UpdateOutriggerLoads(SelectedCraneRecord(), GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
     }
     static const std::array<std::string, 4>& PadTexts() {
         return SelectedCraneRecord().PadLoads.Texts;

@@ -1,3 +1,4 @@
+#include "jobspec/job_crane_values.h"
 #include "crane_data_fixture.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_extent.h"
@@ -189,11 +190,11 @@ TEST_F(CraneDataTest, RiggingAndPenWidth) {
     choice.FixedJibLength = 0;
     choice.LuffingJibLength = 60;
     EXPECT_FALSE(IsRiggingDeductionActive(rig));
-    job.LoadWeight = 1000;
+    SelectedCraneRecord().LoadWeight = 1000;
     rig.RiggingWeights = {10, 20, 30, 40, 500, 0};
-    ClearRiggingValues(jobSpec(), liftProject().Rigging);
+    ClearRiggingValues(liftProject().Rigging);
     EXPECT_EQ(rig.RiggingWeights, (std::array<float, 6>{0, 0, 0, 0, 0, 100}));
-    EXPECT_EQ(job.GrossLoadWeight, 1000);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), rig), 1000);
     EXPECT_EQ(ScaledPenWidth(1, 1, 2), 1);
     EXPECT_EQ(ScaledPenWidth(1, 1, 0.05), 10);
 }

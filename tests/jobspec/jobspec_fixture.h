@@ -1,6 +1,7 @@
 #pragma once
 // A job specification at the program's start values, in English or metric
 // units, with the interface texts in English.
+#include "jobspec/job_crane_values.h"
 #include "app/program_defaults.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
@@ -21,18 +22,18 @@ protected:
         SetLabelsToEnglish();
         global_initialize();
         jobSpec().LoadType = loadtype::Cylinder;
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     }
     void useMetric() {
         prefs().MetricUnits = 1;
         prefs().LengthFactor = 0.3048;
         prefs().WeightFactor = 0.0004536;
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     }
     // Types the text into a box and leaves it.
     InputOutcome enter(int index, const std::string& text) {
         boxes.text[static_cast<std::size_t>(index)] = text;
-        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w, liftProject().Rigging);
+        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
         boxes = out.boxes;
         return out;
     }

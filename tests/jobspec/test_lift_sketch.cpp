@@ -1,6 +1,7 @@
 // The lift sketch: the tip the boom needs over the job's corners, the
 // outputs, the dimension lines and which of them are drawn, and the picking
 // of dimensions and marks under the mouse.
+#include "jobspec/job_crane_values.h"
 #include "jobspec_fixture.h"
 
 #include "app/program_defaults.h"
@@ -43,7 +44,9 @@ protected:
         jobSpec().SketchView = view;
         target =
             std::make_unique<RecordingTarget>(TargetKind::Canvas, CanvasOwner::Other, 620, 620);
-        draw_lift(target.get(), false, jobSpec(), liftProject().Rigging, w,
+        draw_lift(target.get(), false,
+                  JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging),
+                  liftProject().Rigging, w,
                   SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
         return *target;
     }
@@ -237,7 +240,7 @@ TEST_F(LiftSketch, WhichDimensionsAreDrawn) {
         j.BoxLoadLength = 10.0f;
         j.BoxLoadWidth = 8.0f;
         j.LiftOffset = c.offset;
-        boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+        boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
         tickAll(c.ticks);
         w.SelectedDimension = c.selected;
         RecordingTarget& t = draw(c.view);
@@ -277,7 +280,7 @@ TEST_F(LiftSketch, PlanLabelsOfDepthAndOffsetAreTheBoxTexts) {
 TEST_F(LiftSketch, NoObstructionDrawsNoObstructionDimensions) {
     tickAll(true);
     boxes.text[0] = "0";
-    UpdateCalculations(0, boxes, jobSpec(), w, liftProject().Rigging);
+    UpdateCalculations(0, boxes, jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     draw(1);
     for (int n : recorded()) {
         SCOPED_TRACE(n);

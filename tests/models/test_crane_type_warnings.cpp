@@ -3,6 +3,7 @@
 // gives the type's message through CraneWarnings and the same fixture posed
 // plainly gives none; a type without a hook gives none. The current crane's
 // pose tells a warning once for each change of crane or text.
+#include "jobspec/job_crane_values.h"
 #include "charts/capacity_check.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_choice.h"
@@ -157,7 +158,9 @@ TEST(CraneTypeWarnings, TheCurrentCranesPoseReportsItsWarningsForTheCommand) {
         {"the pose", [] { return ComputeCraneGeometryReported().Report; }, 0},
         {"the capacity check",
          [] {
-             return CheckCapacity(SelectedCraneRecord(), jobSpec(),
+             return CheckCapacity(SelectedCraneRecord(),
+                                  JobLiftedBy(jobSpec(), SelectedCraneRecord(),
+                                              liftProject().Rigging),
                                   SelectedCraneCapacityInputs(liftProject().Rigging))
                  .PoseReport;
          },

@@ -2,6 +2,7 @@
 // refuses a device, a pipe, a folder and a file larger than any real one of
 // its kind at once (a pipe with no writer must not block, a sparse file must
 // not be allocated), names the file and the reason, and changes nothing.
+#include "jobspec/job_crane_values.h"
 #include "cad/dxf_reader.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
@@ -110,7 +111,7 @@ std::vector<Reader> readers() {
         {"job specification", kJobSpecFileKind,
          [](test::TestEnv& env) { return env.userDir() / "job.spc"; },
          [](const fs::path& p) {
-             return refusalOf(ReadJobSpecFile(p, liftProject().Job, liftProject().Rigging));
+             return refusalOf(ReadJobSpecFile(p, liftProject().Job, liftProject().SelectedCrane(), liftProject().Rigging));
          }},
         {"crane library folders", kCraneGroupFileKind,
          [](test::TestEnv& env) {
@@ -151,7 +152,7 @@ TEST(IncomingFiles, EveryReaderRefusesWhatIsNoFileOfItsKindAtOnce) {
             test::TestEnv env;
             const fs::path path = reader.where(env);
             make(h, path, reader.kind.maxBytes);
-            jobSpec().LoadWeight = 1234.5f;
+            SelectedCraneRecord().LoadWeight = 1234.5f;
             const std::int32_t objects = siteObjects().NextSiteObject;
 
             const auto start = std::chrono::steady_clock::now();
@@ -165,7 +166,7 @@ TEST(IncomingFiles, EveryReaderRefusesWhatIsNoFileOfItsKindAtOnce) {
             if (h == Hostile::SparseOverCap) {
                 EXPECT_NE(refusal->find(reader.kind.name), std::string::npos) << *refusal;
             }
-            EXPECT_EQ(jobSpec().LoadWeight, 1234.5f);
+            EXPECT_EQ(SelectedCraneRecord().LoadWeight, 1234.5f);
             EXPECT_EQ(siteObjects().NextSiteObject, objects);
         }
     }

@@ -1,5 +1,6 @@
 // Cranes on the site: records copied by value, selecting and storing each
 // crane, growing and shrinking the list.
+#include "jobspec/job_crane_values.h"
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/parse_cache.h"
@@ -103,30 +104,30 @@ TEST_F(SceneTest, TheJobsValuesTravelWithEachCrane) {
     for (int i = 1; i <= 3; ++i) {
         HandCurrentValuesTo(i);
         jobSpec().PedestalHeight = cranes[i - 1].pedestal;
-        jobSpec().LoadWeight = cranes[i - 1].load;
+        SelectedCraneRecord().LoadWeight = cranes[i - 1].load;
         craneChoice().HookBlock = cranes[i - 1].hookBlock;
         StoreCraneState(i);
         EXPECT_EQ(scene().CranesOnSite[static_cast<std::size_t>(i)].LoadWeight, cranes[i - 1].load);
     }
     for (int i : {2, 1, 3, 2}) {
         SCOPED_TRACE(i);
-        jobSpec().GrossLoadWeight = -1;
+        SelectedCraneRecord().LoadWeight = -1;
         SelectCrane(i);
         const Case& c = cranes[i - 1];
         EXPECT_EQ(jobSpec().PedestalHeight, c.pedestal);
-        EXPECT_EQ(jobSpec().LoadWeight, c.load);
+        EXPECT_EQ(SelectedCraneRecord().LoadWeight, c.load);
         EXPECT_EQ(craneChoice().HookBlock, c.hookBlock);
-        EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 100 + c.load + 20 + 30 + 4);
+        EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 100 + c.load + 20 + 30 + 4);
     }
     // Applying a record's values carries them too, and works nothing out.
     Crane r;
     ASSERT_TRUE(GetCraneRecord(1, r));
-    jobSpec().GrossLoadWeight = -1;
+    SelectedCraneRecord().LoadWeight = -1;
     ApplyCraneRecordValues(r);
     EXPECT_EQ(jobSpec().PedestalHeight, cranes[0].pedestal);
-    EXPECT_EQ(jobSpec().LoadWeight, cranes[0].load);
+    EXPECT_EQ(SelectedCraneRecord().LoadWeight, cranes[0].load);
     EXPECT_EQ(craneChoice().HookBlock, cranes[0].hookBlock);
-    EXPECT_EQ(jobSpec().GrossLoadWeight, -1);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), -1);
 }
 
 // The chart's name follows the crane made current, also where the second

@@ -22,7 +22,7 @@ inline SearchJob LibraryJob(const std::filesystem::path& dir) {
             sj.Cranes.push_back(item.ConfigFile);
             sj.CraneList.push_back({item.ConfigFile, true, false, true});
         }
-    JobSpecification& j = sj.Job;
+    LiftedJob& j = sj.Job;
     j.NumObstructions = 1;
     j.ObstructionX = {0, 0};
     j.ObstructionY = {0, 0};

@@ -8,6 +8,7 @@
 #include "files/job_files.h"
 #include "files/job_spec_file.h"
 #include "jobspec/crane_class.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/load_geometry.h"
@@ -138,7 +139,9 @@ void JobSketchCanvas::paintEvent(QPaintEvent*) {
     SketchBoxTexts boxes;
     boxes.liftDepth = FromQ(form->txtObstruct[jobinput::LiftDepth]->text());
     boxes.liftOffset = FromQ(form->txtObstruct[jobinput::LiftOffset]->text());
-    draw_lift(&target, false, form->Job(), form->Project().Rigging, jobSpecWindow(), boxes, Drawn);
+    const RiggingState& rigging = form->Project().Rigging;
+    draw_lift(&target, false, JobLiftedBy(form->Job(), form->Project().SelectedCrane(), rigging),
+              rigging, jobSpecWindow(), boxes, Drawn);
     for (int j = 0; j < 3; ++j)
         form->Label4[j]->setText(ToQ(Drawn.Label4[j]));
     form->Label5->setText(ToQ(Drawn.Label5));
@@ -257,8 +260,8 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     auto& a = app();
     if (a.OpenJobSpecAtStart) {
         a.OpenJobSpecAtStart = false;
-        if (Status s = ReadJobSpecFileFor(a.CommandLineFile, j, project_.SelectedCrane(),
-                                          project_.Rigging);
+        if (Status s = ReadJobSpecFile(a.CommandLineFile, j, project_.SelectedCrane(),
+                                       project_.Rigging);
             !s)
             MsgBox(s.error().description, mb::Exclamation);
         SetTicks();
@@ -787,7 +790,7 @@ void frmJobSpec::RefreshJobSpecInputs() {
         optCraneType[j.CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
     }
     if (HoldsNoObstruction(j)) w.NoObstructionMode = true;
-    ApplyBoxes(JobSpecBoxesFromRecord(j, w, project_.Rigging));
+    ApplyBoxes(JobSpecBoxesFromRecord(j, project_.SelectedCrane(), w, project_.Rigging));
     SetLoadRadiusCaption(w.NoObstructionMode);
     ApplyLoadDimensionTexts(LoadDimensionTextsFor(j, project_.Rigging));
     FitCaptions();

@@ -107,7 +107,6 @@ void frmRigging::EnterValue(int place) {
     if (place == rigging::AttachedJibDeduction)
         cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive(rigging));
     ShowRiggingValues();
-    (void)UpdateGrossLoadWeight(project_->Job, rigging);
     if (capacityStripWindow().CapacityWindowOpen == 1) frmCapacity::RunCheck();
     if (afterChange) afterChange();
 }

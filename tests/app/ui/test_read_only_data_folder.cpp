@@ -4,6 +4,7 @@
 // to the user's folders. The test makes the sample folder read-only
 // (chmod -R a-w); run by tests/app/run_as_user.sh it also runs as a user who
 // is not root, for whom the folder really cannot be written.
+#include "jobspec/job_crane_values.h"
 #include "app/main_menu_commands.h"
 #include "app/preferences.h"
 #include "app/program_exit.h"
@@ -167,7 +168,7 @@ private slots:
         const SummaryListing summaries = PrepareCapacitySummaries(data, data);
         QVERIFY(summaries.Problems.empty());
         QVERIFY(!summaries.Summaries.empty());
-        (void)UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight);
+        (void)UpdateOutriggerLoads(SelectedCraneRecord(), GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
         VerifyUntouched();
     }
 

@@ -1,6 +1,7 @@
 // The job specification window: an entry applied when its box loses the
 // focus, a refused entry told and undone, the sketch redrawn and picked, the
 // view and scale menus, and a picture of the window.
+#include "jobspec/job_crane_values.h"
 #include "app/program_exit.h"
 #include "files/job_files.h"
 #include "jobspec/job_inputs.h"
@@ -153,7 +154,7 @@ private slots:
                 env.dialogs().shown.clear();
             }
             TypeAndTab(w, jobinput::LoadWeight, QString::fromUtf8(c.weight));
-            QVERIFY2(jobSpec().LoadWeight == 20000.0f, trace.c_str());
+            QVERIFY2(SelectedCraneRecord().LoadWeight == 20000.0f, trace.c_str());
             QCOMPARE(w.txtObstruct[jobinput::LoadWeight]->text(), QString::fromUtf8(c.weightBox));
             // Tabbing through the box as it is shown changes nothing and says nothing.
             QLineEdit* box = w.txtObstruct[jobinput::LoadWeight];
@@ -161,7 +162,7 @@ private slots:
             QApplication::processEvents();
             QTest::keyClick(box, Qt::Key_Tab);
             QApplication::processEvents();
-            QVERIFY2(jobSpec().LoadWeight == 20000.0f, trace.c_str());
+            QVERIFY2(SelectedCraneRecord().LoadWeight == 20000.0f, trace.c_str());
             QVERIFY2(env.dialogs().shown.empty(), trace.c_str());
         }
     }

@@ -3,6 +3,7 @@
 // docs/screens/jobspec/ for people to look at.
 // The text slots header comes first: its field named "slots" must be seen
 // before Qt defines that word as a macro.
+#include "jobspec/job_crane_values.h"
 #include "text/ui_text.h"
 
 #include "app/program_defaults.h"
@@ -60,13 +61,14 @@ QImage render(std::int16_t view, LiftSketchState& s) {
     auto& j = jobSpec();
     auto& w = jobSpecWindow();
     j.SketchView = view;
-    const JobSpecBoxes boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+    const JobSpecBoxes boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
     QImage img(kPixels, kPixels, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
         QPainterTarget t(img, TargetKind::Canvas, CanvasOwner::Other);
         t.Font = CanvasFont{"Sans Serif", 8.25f, true, false};
-        draw_lift(&t, false, j, liftProject().Rigging, w,
+        draw_lift(&t, false, JobLiftedBy(j, SelectedCraneRecord(), liftProject().Rigging),
+                  liftProject().Rigging, w,
                   SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
     }
     return img;

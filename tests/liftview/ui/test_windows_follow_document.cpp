@@ -8,6 +8,7 @@
 // every command each window shows what the core works out for the lift as it
 // stands: the lift view's readouts, the strip against a fresh rating, the pad
 // loads against a fresh look-up, the panel against a fresh measurement.
+#include "jobspec/job_crane_values.h"
 #include "charts/outrigger_loads.h"
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmOutrigger.h"
@@ -127,7 +128,7 @@ class TestWindowsFollowDocument : public QObject {
 
         frmOutrigger* pads = frmOutrigger::Current();
         QVERIFY2(pads && pads->isVisible(), step);
-        const OutriggerLoadsView loads = OutriggerLoadsOf(crane, liftProject().Job.GrossLoadWeight);
+        const OutriggerLoadsView loads = OutriggerLoadsOf(crane, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
         QVERIFY2(loads.TableFound && !loads.ReadFailed, step);
         for (std::size_t k = 0; k < 4; ++k)
             QVERIFY2(pads->lblOutrigger[k]->text().toStdString() == loads.PadTexts[k],
@@ -225,7 +226,7 @@ private slots:
              [&] {
                  env->dialogs().answerText("9000");
                  InLoadWindow([](frmLoadDimens& d) { d.EditLoadValue(loadrow::Weight); });
-                 QCOMPARE(liftProject().Job.LoadWeight, 9000.0f);
+                 QCOMPARE(liftProject().SelectedCrane().LoadWeight, 9000.0f);
              }},
             {"hook block in the rigging window",
              [&] {

@@ -3,6 +3,7 @@
 // cylinder and a load under a spreader bar, the rigging weights and the
 // attached jib: every caption whole, every control inside the window and no
 // two controls over each other.
+#include "jobspec/job_crane_values.h"
 #include "app/ui/screen_fit.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -77,7 +78,7 @@ private slots:
         QVERIFY(LoadCraneFile().ok());
         craneChoice().CurrentChartFile = "LC150_MAIN.bin";
         craneChoice().BoomLength = 180;
-        jobSpec().LoadWeight = 10000;
+        SelectedCraneRecord().LoadWeight = 10000;
         liftProject().Rigging.UseRiggingWeights = true;
         test::UseLanguageFiles(*env);
     }

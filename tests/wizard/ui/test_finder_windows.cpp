@@ -2,6 +2,7 @@
 // criteria window's proposals, percentages and checks, Next with the busy
 // guard, the results window's lists, ticks, options, class switch and graph,
 // and the hand-over to the crane search's filter.
+#include "jobspec/job_crane_values.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
@@ -112,8 +113,7 @@ private slots:
         auto& j = jobSpec();
         j.LiftDepth = 20;
         j.SetupDistance = 10;
-        j.GrossLoadWeight = 30000;
-        j.LoadWeight = 30000;
+        SelectedCraneRecord().LoadWeight = 30000;
         j.CraneClass = craneclass::Lattice;
     }
     void cleanup() {
@@ -327,7 +327,7 @@ private slots:
         frmJobSpec js(liftProject());
         js.show();
         QVERIFY(QTest::qWaitForWindowExposed(&js));
-        jobSpec().GrossLoadWeight = 30000;
+        SelectedCraneRecord().LoadWeight = 30000;
         jobSpec().CraneClass = craneclass::Lattice;
         liftWizardState().LwcOpenedDirectly = false;
         int listed = -1;
@@ -370,7 +370,7 @@ private slots:
         frmJobSpec& js = frmJobSpec::Instance();
         js.show();
         QVERIFY(QTest::qWaitForWindowExposed(&js));
-        jobSpec().GrossLoadWeight = 30000;
+        SelectedCraneRecord().LoadWeight = 30000;
         jobSpec().CraneClass = craneclass::Lattice;
         FinderRun f;
         f.Criteria = {3, 120, 90, 30, 80};

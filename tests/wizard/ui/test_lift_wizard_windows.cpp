@@ -4,6 +4,7 @@
 // steps 3b and 4b and back, step 10 to the criteria window and back, a typed
 // elevation kept over Back and Next, the Custom answers, and a picture of
 // every step in feet and in metres.
+#include "jobspec/job_crane_values.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
@@ -187,7 +188,7 @@ private slots:
         const QPoint place = two->pos();
         Type(0, "30");
         Type(2, "12,000");
-        QCOMPARE(jobSpec().LoadWeight, 12000.0f);
+        QCOMPARE(SelectedCraneRecord().LoadWeight, 12000.0f);
         const WizardWindow road[] = {WizardWindow::Step3, WizardWindow::Step4, WizardWindow::Step5,
                                      WizardWindow::Step6, WizardWindow::Step7, WizardWindow::Step8,
                                      WizardWindow::Step9, WizardWindow::Step10};

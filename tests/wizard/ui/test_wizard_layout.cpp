@@ -4,6 +4,7 @@
 // control inside the window, no two controls over each other, the floating
 // value box inside what holds its input, the controls in the order the
 // steps give them, and pictures that grow with the larger screen.
+#include "scene/scene_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
@@ -325,8 +326,7 @@ private slots:
         auto& j = jobSpec();
         j.LiftDepth = 20;
         j.SetupDistance = 10;
-        j.GrossLoadWeight = 30000;
-        j.LoadWeight = 30000;
+        SelectedCraneRecord().LoadWeight = 30000;
         j.CraneClass = craneclass::Lattice;
 
         auto* options = new frmLwcOptions(nullptr);
