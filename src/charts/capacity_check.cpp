@@ -311,8 +311,7 @@ struct JibBracket {
 
 } // namespace
 
-std::string RiggingValuesProblem(const LiftedJob& job, const RiggingState& r,
-                                 bool attachedJibOn) {
+std::string RiggingValuesProblem(const LiftedJob& job, const RiggingState& r, bool attachedJibOn) {
     const float limit = r.RiggingWeights[rigging::SafetyFactor];
     if (std::isnan(job.LoadWeight) || job.LoadWeight < 0 || std::isnan(job.GrossLoadWeight) ||
         job.GrossLoadWeight < 0)
@@ -408,8 +407,8 @@ bool ReadChartCode(CapacityStripView& v, const std::string& name,
 
 // Whether the rated capacity lifts the load; true when a message about
 // the capacity or the rigging values stands.
-bool ShowCapacityVerdict(CapacityStripView& v, const ChartRowsRating& e,
-                         const LiftedJob& job, const std::string& problem, float rated) {
+bool ShowCapacityVerdict(CapacityStripView& v, const ChartRowsRating& e, const LiftedJob& job,
+                         const std::string& problem, float rated) {
     if (!problem.empty()) {
         ShowError(v, problem, 9);
         return true;
@@ -539,8 +538,8 @@ bool ShowWhatChartLacks(CapacityStripView& v, const ChartRowsRating& e, const Ch
 }
 
 // Percentage cell and line.
-void ShowPercentage(CapacityStripView& v, float chosen, const LiftedJob& job,
-                    RiggingState& rig, bool attachedJibOn, std::int16_t mode, bool messageStands) {
+void ShowPercentage(CapacityStripView& v, float chosen, const LiftedJob& job, RiggingState& rig,
+                    bool attachedJibOn, std::int16_t mode, bool messageStands) {
     const std::string pct = PercentageText(chosen, job.GrossLoadWeight, rig, attachedJibOn);
     if (messageStands) {
         v.Percentage = mode <= 0 ? std::string() : pct + "%";

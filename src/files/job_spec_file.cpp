@@ -506,8 +506,8 @@ std::string DamagedFileDetail(const AppError& error) {
     return ProgramText(ProgramTextId::DamagedFileContentsDetail);
 }
 
-Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& target,
-                       Crane& lifting, RiggingState& rigging) {
+Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& target, Crane& lifting,
+                       RiggingState& rigging) {
     auto lines = ReadTextLines(path, kJobSpecFileKind);
     if (!lines)
         return AppError{lines.error().number, FillText(ProgramText(ProgramTextId::FileNotReadable),

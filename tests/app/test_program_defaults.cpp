@@ -1,5 +1,5 @@
-#include "jobspec/job_crane_values.h"
 #include "app/program_defaults.h"
+#include "jobspec/job_crane_values.h"
 
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"

@@ -1,4 +1,3 @@
-#include "jobspec/job_crane_values.h"
 #include "../cranedata/crane_data_fixture.h"
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
@@ -11,6 +10,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/boom_tip_geometry.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
@@ -56,7 +56,6 @@ protected:
         craneChoice().BoomLength = boom;
         pose().LoadRadius = radius;
         test::SetSelectedCraneLoadWeight(load);
-        SelectedCraneRecord().LoadWeight = load;
     }
     static bool AnyGreen(const CapacityStripView& v) {
         for (auto c : v.CellColours)
@@ -305,7 +304,6 @@ TEST_F(CapacityCheckTest, AHoldNeverOutlivesTheLiftItWasFor) {
 
 TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
     SetChart(Chart({R(100, 15, 20000)}));
-    auto& job = jobSpec();
     struct Case {
         const char* name;
         bool rigging;
@@ -365,10 +363,10 @@ TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
         EXPECT_FALSE(AnyGreen(v));
         EXPECT_EQ(v.MessageKind, StripMessage::Error);
         EXPECT_FALSE(v.Message.empty());
-        EXPECT_EQ(v.Message, RiggingValuesProblem(JobLiftedBy(jobSpec(), SelectedCraneRecord(),
-                                                              liftProject().Rigging),
-                                                  liftProject().Rigging,
-                                                  attachedJib().AttachedJibOn));
+        EXPECT_EQ(v.Message,
+                  RiggingValuesProblem(
+                      JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging),
+                      liftProject().Rigging, attachedJib().AttachedJibOn));
     }
 }
 

@@ -1,4 +1,3 @@
-#include "jobspec/job_crane_values.h"
 #include "../cranedata/crane_data_fixture.h"
 #include "charts/outrigger_loads.h"
 #include "charts/outrigger_overlay.h"
@@ -7,6 +6,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
 #include "project/lift_project.h"
@@ -169,7 +169,9 @@ protected:
     }
     // The scene update's computation: the selected crane's lift.
     static OutriggerLoadsView Update() {
-        return UpdateOutriggerLoads(SelectedCraneRecord(), GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
+        return UpdateOutriggerLoads(
+            SelectedCraneRecord(),
+            GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
     }
     static const std::array<std::string, 4>& PadTexts() {
         return SelectedCraneRecord().PadLoads.Texts;

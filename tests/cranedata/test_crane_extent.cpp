@@ -1,9 +1,9 @@
-#include "jobspec/job_crane_values.h"
 #include "crane_data_fixture.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/current_configuration.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
@@ -179,7 +179,6 @@ TEST_F(CraneDataTest, MakeCurrentLoadsAndClears) {
 }
 
 TEST_F(CraneDataTest, RiggingAndPenWidth) {
-    auto& job = jobSpec();
     auto& rig = liftProject().Rigging;
     CraneChoice& choice = craneChoice();
     rig.RiggingWeights[rigging::AttachedJibDeduction] = 500;

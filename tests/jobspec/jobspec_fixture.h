@@ -1,13 +1,13 @@
 #pragma once
 // A job specification at the program's start values, in English or metric
 // units, with the interface texts in English.
-#include "jobspec/job_crane_values.h"
 #include "app/program_defaults.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -33,7 +33,8 @@ protected:
     // Types the text into a box and leaves it.
     InputOutcome enter(int index, const std::string& text) {
         boxes.text[static_cast<std::size_t>(index)] = text;
-        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
+        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(), w,
+                                              liftProject().Rigging);
         boxes = out.boxes;
         return out;
     }

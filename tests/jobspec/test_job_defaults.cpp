@@ -1,9 +1,9 @@
 // Quick-search and load-elevation defaults, the load-shape switches and the
 // crane class with its default crane type file.
-#include "jobspec/job_crane_values.h"
 #include "jobspec_fixture.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "scene/scene_state.h"
 
 #include "app/main_menu_commands.h"
 #include "cranedata/crane_data_state.h"

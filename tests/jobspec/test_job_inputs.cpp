@@ -60,7 +60,8 @@ TEST_F(JobSpecTest, EachInputStoresInEnglishUnits) {
         {"load elevation", 5, "60", [](auto& j) { return j.LoadElevation; }, 60.0f, "60.0"},
         {"load height", 6, "12", [](auto& j) { return j.LoadHeight; }, 12.0f, "12.0"},
         {"cylinder radius", 7, "4", [](auto& j) { return j.LoadCylinderRadius; }, 4.0f, "4.0"},
-        {"load weight", 8, "12345.6", [](auto&) { return SelectedCraneRecord().LoadWeight; }, 12345.6f, "12,346"},
+        {"load weight", 8, "12345.6", [](auto&) { return SelectedCraneRecord().LoadWeight; },
+         12345.6f, "12,346"},
         {"setup distance", 9, "15.5", [](auto& j) { return j.SetupDistance; }, 15.5f, "15.5"},
         {"ceiling", 10, "80", [](auto& j) { return j.CeilingHeight; }, 80.0f, "80.0"},
         {"rear obstruction", 11, "20", [](auto& j) { return j.RearObstructionDistance; }, 20.0f,
@@ -70,7 +71,8 @@ TEST_F(JobSpecTest, EachInputStoresInEnglishUnits) {
     };
     for (const auto& c : cases)
         checkStores(*this, c, [&](int i, const std::string& s) { return enter(i, s); });
-    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), SelectedCraneRecord().LoadWeight);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+              SelectedCraneRecord().LoadWeight);
 }
 
 TEST_F(JobSpecTest, EachInputStoresInMetricUnits) {
@@ -78,7 +80,8 @@ TEST_F(JobSpecTest, EachInputStoresInMetricUnits) {
     const StoreCase cases[] = {
         {"setup distance 15 m", 9, "15", [](auto& j) { return j.SetupDistance; }, 49.2126f, "15.0"},
         {"lift depth 10 m", 3, "10", [](auto& j) { return j.LiftDepth; }, 32.8084f, "10.0"},
-        {"load weight 5.6 t", 8, "5.6", [](auto&) { return SelectedCraneRecord().LoadWeight; }, 12345.68f, "5.6"},
+        {"load weight 5.6 t", 8, "5.6", [](auto&) { return SelectedCraneRecord().LoadWeight; },
+         12345.68f, "5.6"},
         {"load height 3 m", 6, "3", [](auto& j) { return j.LoadHeight; }, 9.8425f, "3.0"},
         {"boom clearance 1 m", 12, "1", [](auto& j) { return j.BoomClearance; }, 3.2808f, "1.0"},
     };
@@ -279,7 +282,8 @@ TEST_F(JobSpecTest, TheWeightBoxShowsTheGrossWeightAndTabbingKeepsTheNet) {
     EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 2500.0f);
     boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     EXPECT_EQ(boxes.text[8], "2,500");
-    EXPECT_FALSE(LoadWeightEntryChanges(boxes.text[8], SelectedCraneRecord(), liftProject().Rigging));
+    EXPECT_FALSE(
+        LoadWeightEntryChanges(boxes.text[8], SelectedCraneRecord(), liftProject().Rigging));
     tab(8);
     EXPECT_EQ(SelectedCraneRecord().LoadWeight, 2000.0f);
     EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 2500.0f);
@@ -309,9 +313,13 @@ TEST_F(JobSpecTest, TheGreatestHeightIsShown) {
     boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     EXPECT_EQ(boxes.text[1], "50.4");
     SetObstructions({10, 10}, {10.4f, 12.25f});
-    EXPECT_EQ(JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging).text[1], "12.25");
+    EXPECT_EQ(
+        JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging).text[1],
+        "12.25");
     useMetric();
-    EXPECT_EQ(JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging).text[1], "3.73");
+    EXPECT_EQ(
+        JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging).text[1],
+        "3.73");
 }
 
 TEST_F(JobSpecTest, SeveralObstructionsAreEditedInTheListOnly) {
@@ -363,7 +371,8 @@ TEST_F(JobSpecTest, TheRiggedLoadHeightIsTheCustomLoadsHeight) {
 TEST_F(JobSpecTest, AnIndexOutsideTheInputsChangesNothing) {
     const JobSpecification job = jobSpec();
     for (int index : {13, -1}) {
-        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
+        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(), w,
+                                              liftProject().Rigging);
         EXPECT_FALSE(out.error);
         EXPECT_EQ(jobSpec(), job);
     }
@@ -387,11 +396,14 @@ TEST_F(JobSpecTest, GrossLoadWeight) {
     r.UseRiggingWeights = false;
     EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 1000.0f);
     r.UseRiggingWeights = true;
-    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 1010.0f); // the deduction and limit are no weights
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+              1010.0f); // the deduction and limit are no weights
     SelectedCraneRecord().LoadWeight = 3.0e38f;
     r.RiggingWeights[rigging::RiggingBeam] = 3.0e38f;
     EXPECT_FALSE(GrossLoadWeightOf(SelectedCraneRecord().LoadWeight, liftProject().Rigging));
-    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 1010.0f);
+    // A sum no weight can hold is no load any rating accepts, never the last
+    // gross weight that could be worked out.
+    EXPECT_TRUE(std::isnan(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging)));
 }
 
 TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
@@ -431,7 +443,8 @@ TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
         InputOutcome out = enter(c.index, c.text);
         if (c.stored) {
             EXPECT_FALSE(out.error) << out.error->description;
-            EXPECT_EQ(c.index == 3 ? jobSpec().LiftDepth : SelectedCraneRecord().LoadWeight, *c.stored);
+            EXPECT_EQ(c.index == 3 ? jobSpec().LiftDepth : SelectedCraneRecord().LoadWeight,
+                      *c.stored);
         } else {
             ASSERT_TRUE(out.error);
             for (const char* said : c.names)

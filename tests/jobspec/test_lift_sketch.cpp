@@ -46,8 +46,7 @@ protected:
             std::make_unique<RecordingTarget>(TargetKind::Canvas, CanvasOwner::Other, 620, 620);
         draw_lift(target.get(), false,
                   JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging),
-                  liftProject().Rigging, w,
-                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
+                  liftProject().Rigging, w, SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
         return *target;
     }
     // The dimension numbers whose label boxes were recorded.

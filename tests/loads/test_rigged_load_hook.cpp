@@ -1,7 +1,6 @@
 // A rigged load on its crane's hook: placing its parts for a scene update
 // and taking them back, the weights an import takes from the export, and
 // the import road with its refusals.
-#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigged/rigged_load_import.h"

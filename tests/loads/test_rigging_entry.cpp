@@ -1,8 +1,8 @@
 // The rigging weights' entry rules: captions and values in both unit
 // systems, the conversion to pounds, and the values refused because they
 // would rate a lift above its chart.
-#include "jobspec/job_crane_values.h"
 #include "cranedata/capacity_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_entry.h"
 #include "loads/rigging_state.h"

@@ -3,13 +3,13 @@
 // gives the type's message through CraneWarnings and the same fixture posed
 // plainly gives none; a type without a hook gives none. The current crane's
 // pose tells a warning once for each change of crane or text.
-#include "jobspec/job_crane_values.h"
 #include "charts/capacity_check.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_model_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "models/crane127_fixture.h"
 #include "models/crane128_fixture.h"
@@ -158,10 +158,10 @@ TEST(CraneTypeWarnings, TheCurrentCranesPoseReportsItsWarningsForTheCommand) {
         {"the pose", [] { return ComputeCraneGeometryReported().Report; }, 0},
         {"the capacity check",
          [] {
-             return CheckCapacity(SelectedCraneRecord(),
-                                  JobLiftedBy(jobSpec(), SelectedCraneRecord(),
-                                              liftProject().Rigging),
-                                  SelectedCraneCapacityInputs(liftProject().Rigging))
+             return CheckCapacity(
+                        SelectedCraneRecord(),
+                        JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging),
+                        SelectedCraneCapacityInputs(liftProject().Rigging))
                  .PoseReport;
          },
          0},

@@ -2,7 +2,6 @@
 // refuses a device, a pipe, a folder and a file larger than any real one of
 // its kind at once (a pipe with no writer must not block, a sparse file must
 // not be allocated), names the file and the reason, and changes nothing.
-#include "jobspec/job_crane_values.h"
 #include "cad/dxf_reader.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
@@ -16,6 +15,7 @@
 #include "platform/checked_read.h"
 #include "platform/folders.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "site/object_library.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
@@ -111,7 +111,8 @@ std::vector<Reader> readers() {
         {"job specification", kJobSpecFileKind,
          [](test::TestEnv& env) { return env.userDir() / "job.spc"; },
          [](const fs::path& p) {
-             return refusalOf(ReadJobSpecFile(p, liftProject().Job, liftProject().SelectedCrane(), liftProject().Rigging));
+             return refusalOf(ReadJobSpecFile(p, liftProject().Job, liftProject().SelectedCrane(),
+                                              liftProject().Rigging));
          }},
         {"crane library folders", kCraneGroupFileKind,
          [](test::TestEnv& env) {

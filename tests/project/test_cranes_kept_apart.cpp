@@ -2,7 +2,6 @@
 // rating and clearance are its own. Selecting a crane names its record, so the
 // values shown are the record's, never a copy of it, and changing one crane
 // leaves the other as it was.
-#include "jobspec/job_crane_values.h"
 #include "charts/capacity_check.h"
 #include "collision/collision_check.h"
 #include "collision/collision_fixtures.h"
@@ -15,6 +14,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "liftview/view_navigation.h"
 #include "loads/rigging_state.h"

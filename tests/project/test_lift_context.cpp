@@ -1,7 +1,6 @@
 // Two projects rated side by side, each crane from its own lift context:
 // neither rating changes the other project or any of the program's values,
 // and a crane is rated the same whichever project or crane is selected.
-#include "jobspec/job_crane_values.h"
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
 #include "project/two_sample_cranes.h"

@@ -42,7 +42,8 @@ protected:
     // made current, the weight typed into the job's load weight box.
     void Type(int i, float pounds) {
         Select(i);
-        JobSpecBoxes boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), jobSpecWindow(), Rigging());
+        JobSpecBoxes boxes =
+            JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), jobSpecWindow(), Rigging());
         boxes.text[jobinput::LoadWeight] = FormatShortest(pounds);
         const InputOutcome out = UpdateCalculations(jobinput::LoadWeight, boxes, Rigging());
         ASSERT_FALSE(out.error) << out.error->description;
@@ -218,6 +219,40 @@ TEST_F(LoadWeightPerCrane, RiggingAddsToEachCranesOwnLoad) {
             EXPECT_EQ(s.stripGross, net + 1000);
             EXPECT_EQ(s.pageGross, net + 1000);
         }
+    }
+}
+
+// A project written to its file and opened again gives each of its two
+// cranes the weight it was saved with, whichever crane was current; its job
+// specification holds the current crane's. A job specification file keeps
+// the weight of the crane it was written for and gives it back to the crane
+// it is read for; the other crane keeps its own.
+TEST_F(LoadWeightPerCrane, ASavedProjectAndJobFileGiveEachCraneItsOwnWeightBack) {
+    const float saved[3] = {0, 4500, 7000};
+    for (const int current : {1, 2}) {
+        SCOPED_TRACE("crane " + std::to_string(current) + " current");
+        Type(1, saved[1]);
+        Type(2, saved[2]);
+        Select(current);
+        const auto prj = env.root() / "two.prj";
+        ASSERT_TRUE(WriteJobFile(prj, kProjectFile, true, Rigging()));
+        Type(1, 100);
+        Type(2, 200);
+        Select(3 - current);
+        auto doc = ReadJobFileForLoad(prj, kProjectFile, Rigging());
+        ASSERT_TRUE(doc.ok()) << doc.error().description;
+        ASSERT_TRUE(doc->ReadJobSpec);
+        EXPECT_EQ(doc->ReadJobSpec->LoadWeight, saved[current]);
+        CommitJobDocument(*doc, SiteRigging::FromSite, Rigging());
+        EXPECT_EQ(scene().CurrentCrane, current);
+        ExpectWeights(saved[1], saved[2], "the project opened again");
+
+        const auto spc = env.root() / "current.spc";
+        ASSERT_TRUE(WriteJobSpecFile(spc, jobSpec(), SelectedCraneRecord(), Rigging()));
+        Type(current, 300);
+        const Status read = ReadJobSpecFile(spc, jobSpec(), SelectedCraneRecord(), Rigging());
+        ASSERT_TRUE(read) << read.error().description;
+        ExpectWeights(saved[1], saved[2], "the job specification file read back");
     }
 }
 

@@ -76,8 +76,7 @@ TEST_F(ProjectReport, TwoProjectsEachGatheredAtItsOwnPrinterScale) {
             EXPECT_EQ(v.CraneDescription, record.CurrentCraneDescription);
             EXPECT_FLOAT_EQ(v.BoomLength, record.BoomLength);
             EXPECT_FLOAT_EQ(v.LoadRadius, record.LoadRadius);
-            EXPECT_FLOAT_EQ(v.GrossLoadWeight,
-                            GrossLoadWeightLiftedBy(record, c.project->Rigging));
+            EXPECT_FLOAT_EQ(v.GrossLoadWeight, GrossLoadWeightLiftedBy(record, c.project->Rigging));
             // Items 21 to 30 are the user's own texts, as they set them.
             EXPECT_EQ(items[21].text, "as the user left it");
         }

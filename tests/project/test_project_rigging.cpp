@@ -2,10 +2,10 @@
 // is rated with that project's rigging weights, deduction and limit, and a
 // job specification file read into a second project fills that project's
 // rigging; the program's open project is left as it was.
-#include "jobspec/job_crane_values.h"
 #include "charts/capacity_check.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_spec_file.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"

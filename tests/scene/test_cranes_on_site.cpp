@@ -1,10 +1,10 @@
 // Cranes on the site: records copied by value, selecting and storing each
 // crane, growing and shrinking the list.
-#include "jobspec/job_crane_values.h"
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
@@ -111,23 +111,24 @@ TEST_F(SceneTest, TheJobsValuesTravelWithEachCrane) {
     }
     for (int i : {2, 1, 3, 2}) {
         SCOPED_TRACE(i);
-        SelectedCraneRecord().LoadWeight = -1;
         SelectCrane(i);
         const Case& c = cranes[i - 1];
         EXPECT_EQ(jobSpec().PedestalHeight, c.pedestal);
         EXPECT_EQ(SelectedCraneRecord().LoadWeight, c.load);
         EXPECT_EQ(craneChoice().HookBlock, c.hookBlock);
-        EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 100 + c.load + 20 + 30 + 4);
+        EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                        100 + c.load + 20 + 30 + 4);
     }
     // Applying a record's values carries them too, and works nothing out.
     Crane r;
     ASSERT_TRUE(GetCraneRecord(1, r));
-    SelectedCraneRecord().LoadWeight = -1;
     ApplyCraneRecordValues(r);
     EXPECT_EQ(jobSpec().PedestalHeight, cranes[0].pedestal);
     EXPECT_EQ(SelectedCraneRecord().LoadWeight, cranes[0].load);
     EXPECT_EQ(craneChoice().HookBlock, cranes[0].hookBlock);
-    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), -1);
+    // The gross weight is worked out from the record's own load, never kept.
+    EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                    100 + cranes[0].load + 20 + 30 + 4);
 }
 
 // The chart's name follows the crane made current, also where the second

@@ -30,7 +30,9 @@ public:
         SelectedCraneRecord().LoadWeight = 10000.0f;
         boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
     }
-    JobSpecWriter Writer() { return JobSpecWriter(boxes, jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging); }
+    JobSpecWriter Writer() {
+        return JobSpecWriter(boxes, jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
+    }
     // Runs one step action on the job and keeps the boxes it leaves.
     void Run(const std::function<void(JobSpecWriter&)>& action) {
         JobSpecWriter job = Writer();

@@ -260,8 +260,8 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     auto& a = app();
     if (a.OpenJobSpecAtStart) {
         a.OpenJobSpecAtStart = false;
-        if (Status s = ReadJobSpecFile(a.CommandLineFile, j, project_.SelectedCrane(),
-                                       project_.Rigging);
+        if (Status s =
+                ReadJobSpecFile(a.CommandLineFile, j, project_.SelectedCrane(), project_.Rigging);
             !s)
             MsgBox(s.error().description, mb::Exclamation);
         SetTicks();

@@ -336,8 +336,8 @@ void frmJobSpec::AskForLoadRadius() {
 bool frmJobSpec::ApplyInput(int index) {
     JobStep step(*this);
     const InputOutcome out =
-        UpdateCalculations(index, CurrentBoxes(), Job(), Project().SelectedCrane(),
-                           jobSpecWindow(), Project().Rigging);
+        UpdateCalculations(index, CurrentBoxes(), Job(), Project().SelectedCrane(), jobSpecWindow(),
+                           Project().Rigging);
     app().ErrorReported = out.error.has_value();
     ApplyBoxes(out.boxes);
     RefreshJobSpecInputs();
@@ -386,7 +386,8 @@ void frmJobSpec::txtObstruct_LostFocus(int index) {
             }
         }
     }
-    if (index == jobinput::LoadWeight && ConfirmLoadWeightEntry(text, Project().SelectedCrane(), w, Project().Rigging))
+    if (index == jobinput::LoadWeight &&
+        ConfirmLoadWeightEntry(text, Project().SelectedCrane(), w, Project().Rigging))
         picSelect->hide();
     w.SelectedDimension = 0;
     // A load elevation the user typed here stands until a building height

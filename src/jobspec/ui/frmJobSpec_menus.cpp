@@ -542,7 +542,8 @@ void frmJobSpec::JSmnuSaveJobSpecs_Click() {
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
     if (std::filesystem::path(path).extension().empty()) path += ".spc";
-    if (Status s = WriteJobSpecFile(path, Job(), Project().SelectedCrane(), Project().Rigging); !s) {
+    if (Status s = WriteJobSpecFile(path, Job(), Project().SelectedCrane(), Project().Rigging);
+        !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }

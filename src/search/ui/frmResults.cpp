@@ -516,8 +516,9 @@ void frmResults::SetResultsCaptions() {
     label3[3]->setText(Q(UIText(1083) + " " + unit));
     label3[4]->setText(Q(UIText(566)));
     label3[5]->setText(Q(UIText(336)));
-    const PickedRowLabels none = LabelsForRow(SearchResultRow{}, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
-                                              prefs().LengthFactor, metric, false);
+    const PickedRowLabels none = LabelsForRow(
+        SearchResultRow{}, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+        prefs().LengthFactor, metric, false);
     Label4[1]->setText(Q(none.RequiredCapacity));
     Label6->setText(Q(UIText(455)));
     lblCurView1->setText(Q(UIText(1168)));
@@ -660,8 +661,9 @@ void frmResults::CopySelectedRows() {
 
 void frmResults::ShowPickedRowLabels(const SearchResultRow& r) {
     const bool luffing = IsLuffingJibType(ReadCraneFileType(SelectedConfigFile));
-    const PickedRowLabels l = LabelsForRow(r, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), prefs().LengthFactor,
-                                           prefs().MetricUnits != 0, luffing);
+    const PickedRowLabels l =
+        LabelsForRow(r, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                     prefs().LengthFactor, prefs().MetricUnits != 0, luffing);
     Label4[0]->setText(Q(l.LoadRadius));
     Label4[1]->setText(Q(l.RequiredCapacity));
     Label4[2]->setText(Q(l.ChartCapacity));

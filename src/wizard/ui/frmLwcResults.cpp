@@ -410,8 +410,10 @@ void frmLwcResults::DrawGraph(bool fromNonOptimal) {
         return;
     }
     const auto& c = run_.Criteria;
-    graph_ = BuildCapacityGraph(*rows, chkSmoothGraph->isChecked(), GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
-                                c.LwcMinRadius, c.LwcMaxRadius);
+    graph_ =
+        BuildCapacityGraph(*rows, chkSmoothGraph->isChecked(),
+                           GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                           c.LwcMinRadius, c.LwcMaxRadius);
     for (const GraphPoint& p : graph_.AverageSteps)
         average_->append(p.X, p.Y);
     for (const GraphPoint& p : graph_.MaximumSteps)
@@ -539,8 +541,9 @@ void frmLwcResults::ChooseCraneType(int index) {
     }
     IgnoreControlEvents = false;
     FinderRun& f = run_;
-    f.Results = FindOptimalCranes(f.LwcSummaryNames, craneData().DataDir, jobSpec().CraneClass,
-                                  GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), f.Criteria);
+    f.Results = FindOptimalCranes(
+        f.LwcSummaryNames, craneData().DataDir, jobSpec().CraneClass,
+        GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), f.Criteria);
     FillLwcLists();
     for (QListWidget* l : {lstOptimal, lstNonOptimal})
         l->setEnabled(true);

@@ -4,7 +4,6 @@
 // to the user's folders. The test makes the sample folder read-only
 // (chmod -R a-w); run by tests/app/run_as_user.sh it also runs as a user who
 // is not root, for whom the folder really cannot be written.
-#include "jobspec/job_crane_values.h"
 #include "app/main_menu_commands.h"
 #include "app/preferences.h"
 #include "app/program_exit.h"
@@ -17,6 +16,7 @@
 #include "cranedata/attached_jib_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "library/config_index.h"
@@ -168,7 +168,9 @@ private slots:
         const SummaryListing summaries = PrepareCapacitySummaries(data, data);
         QVERIFY(summaries.Problems.empty());
         QVERIFY(!summaries.Summaries.empty());
-        (void)UpdateOutriggerLoads(SelectedCraneRecord(), GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
+        (void)UpdateOutriggerLoads(
+            SelectedCraneRecord(),
+            GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
         VerifyUntouched();
     }
 

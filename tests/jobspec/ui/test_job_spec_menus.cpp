@@ -284,7 +284,8 @@ private slots:
         const auto path = env.userDir() / "start.spc";
         jobSpec().LiftDepth = 33.0f;
         jobSpec().SketchScale = 25.0;
-        QVERIFY(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(), liftProject().Rigging));
+        QVERIFY(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                              liftProject().Rigging));
         jobSpec().LiftDepth = 20.0f;
         jobSpec().SketchScale = 50.0;
         app().OpenJobSpecAtStart = true;

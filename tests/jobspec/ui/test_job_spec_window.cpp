@@ -1,7 +1,6 @@
 // The job specification window: an entry applied when its box loses the
 // focus, a refused entry told and undone, the sketch redrawn and picked, the
 // view and scale menus, and a picture of the window.
-#include "jobspec/job_crane_values.h"
 #include "app/program_exit.h"
 #include "files/job_files.h"
 #include "jobspec/job_inputs.h"
@@ -13,6 +12,7 @@
 #include "platform/dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"

@@ -61,15 +61,15 @@ QImage render(std::int16_t view, LiftSketchState& s) {
     auto& j = jobSpec();
     auto& w = jobSpecWindow();
     j.SketchView = view;
-    const JobSpecBoxes boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
+    const JobSpecBoxes boxes =
+        JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
     QImage img(kPixels, kPixels, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
         QPainterTarget t(img, TargetKind::Canvas, CanvasOwner::Other);
         t.Font = CanvasFont{"Sans Serif", 8.25f, true, false};
         draw_lift(&t, false, JobLiftedBy(j, SelectedCraneRecord(), liftProject().Rigging),
-                  liftProject().Rigging, w,
-                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
+                  liftProject().Rigging, w, SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
     }
     return img;
 }

@@ -8,7 +8,6 @@
 // every command each window shows what the core works out for the lift as it
 // stands: the lift view's readouts, the strip against a fresh rating, the pad
 // loads against a fresh look-up, the panel against a fresh measurement.
-#include "jobspec/job_crane_values.h"
 #include "charts/outrigger_loads.h"
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmOutrigger.h"
@@ -18,6 +17,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/ui/frmInputIT.h"
@@ -128,7 +128,8 @@ class TestWindowsFollowDocument : public QObject {
 
         frmOutrigger* pads = frmOutrigger::Current();
         QVERIFY2(pads && pads->isVisible(), step);
-        const OutriggerLoadsView loads = OutriggerLoadsOf(crane, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
+        const OutriggerLoadsView loads = OutriggerLoadsOf(
+            crane, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
         QVERIFY2(loads.TableFound && !loads.ReadFailed, step);
         for (std::size_t k = 0; k < 4; ++k)
             QVERIFY2(pads->lblOutrigger[k]->text().toStdString() == loads.PadTexts[k],

@@ -3,7 +3,6 @@
 // read is refused and changes nothing, rigging off ends the attached jib,
 // and the open capacity strip is rechecked. Pictures under
 // docs/screens/loads/.
-#include "jobspec/job_crane_values.h"
 #include "charts/capacity_check.h"
 #include "cranedata/attached_jib_file.h"
 #include "cranedata/capacity_strip_window.h"
@@ -14,6 +13,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/list_files.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
@@ -258,7 +258,8 @@ private slots:
             {"rigging weights",
              [](test::TestEnv&, frmLoadDimens& w) { w.chkUseRiggingWeights->click(); },
              [](LiftProject& p) {
-                 return p.Rigging.UseRiggingWeights && GrossLoadWeightLiftedBy(p.SelectedCrane(), p.Rigging) == 12000;
+                 return p.Rigging.UseRiggingWeights &&
+                        GrossLoadWeightLiftedBy(p.SelectedCrane(), p.Rigging) == 12000;
              }},
         };
         for (const Case& c : cases) {
@@ -266,7 +267,8 @@ private slots:
             const Crane openCrane = SelectedCraneRecord();
             const Crane otherCrane = *fixture->CraneAt(1);
             const bool openWeights = liftProject().Rigging.UseRiggingWeights;
-            const float openGross = GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging);
+            const float openGross =
+                GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging);
             frmLoadDimens w(*fixture);
             QVERIFY2(&w.Project() == fixture.get(), c.name);
             QVERIFY2(w.Label2[1]->text() == QString("20.0"), c.name);
@@ -275,7 +277,9 @@ private slots:
             QVERIFY2(*fixture->CraneAt(1) == otherCrane, c.name);
             QVERIFY2(SelectedCraneRecord() == openCrane, c.name);
             QVERIFY2(liftProject().Rigging.UseRiggingWeights == openWeights, c.name);
-            QVERIFY2(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging) == openGross, c.name);
+            QVERIFY2(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging) ==
+                         openGross,
+                     c.name);
         }
     }
 
@@ -300,7 +304,8 @@ private slots:
         w.EditLoadValue(4);
         QVERIFY(std::abs(SelectedCraneRecord().LoadWeight - 2204.59f) < 0.01f);
         QCOMPARE(w.Label2[4]->text(), QString("1.0"));
-        QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), SelectedCraneRecord().LoadWeight);
+        QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                 SelectedCraneRecord().LoadWeight);
         w.adjustSize();
         test::SaveScreen(w, "loads", "load_cylinder_metric.png");
         // Shape clicks without a rigged load: Box, Cylinder.

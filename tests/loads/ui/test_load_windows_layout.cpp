@@ -3,7 +3,6 @@
 // cylinder and a load under a spreader bar, the rigging weights and the
 // attached jib: every caption whole, every control inside the window and no
 // two controls over each other.
-#include "jobspec/job_crane_values.h"
 #include "app/ui/screen_fit.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"

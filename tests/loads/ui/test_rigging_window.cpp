@@ -99,18 +99,22 @@ private slots:
             QVERIFY2(copyCrane, c.name);
             copyCrane->AttachedJibOn = c.copyJibOn;
             const std::array<float, 6> openWeights = liftProject().Rigging.RiggingWeights;
-            const float openGross = GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging);
+            const float openGross =
+                GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging);
             const std::size_t messages = env.dialogs().shown.size();
             frmRigging w(*copy);
             QVERIFY2(&w.Project() == copy.get(), c.name);
             env.dialogs().answerText(c.answer);
             w.EnterValue(c.place);
             QVERIFY2(copy->Rigging.RiggingWeights[c.place] == c.copyValue, c.name);
-            QVERIFY2(GrossLoadWeightLiftedBy(copy->SelectedCrane(), copy->Rigging) == c.copyGross, c.name);
+            QVERIFY2(GrossLoadWeightLiftedBy(copy->SelectedCrane(), copy->Rigging) == c.copyGross,
+                     c.name);
             // The prompt, and a message only for a refusal.
             QVERIFY2(env.dialogs().shown.size() == messages + (c.refused ? 2 : 1), c.name);
             QVERIFY2(liftProject().Rigging.RiggingWeights == openWeights, c.name);
-            QVERIFY2(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging) == openGross, c.name);
+            QVERIFY2(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging) ==
+                         openGross,
+                     c.name);
             QVERIFY2(attachedJib().AttachedJibOn == c.openJibOn, c.name);
         }
     }

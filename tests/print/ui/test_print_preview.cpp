@@ -2,7 +2,6 @@
 // with 18 pt margins, read back with pdftotext and rendered with pdftoppm
 // (pictures under docs/screens/print/); the preview's sheet, drawn with the
 // very primitives of the printed page, and the confirmation.
-#include "jobspec/job_crane_values.h"
 #include "print/ui/frmPrintPreview.h"
 
 #include "app/preferences.h"
@@ -122,7 +121,6 @@ void PrintPreviewTest::pageVariants() {
              liftProject().Rigging.RiggingWeights[rigging::HookBlock] = 1500;
              liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 500;
              liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = 85;
-             SelectedCraneRecord().LoadWeight = 9500;
          },
          {"* Load weight includes rigging", "* Load chart capacity has been adjusted"}},
         {"page_missing_logo.png",

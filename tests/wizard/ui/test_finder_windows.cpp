@@ -2,7 +2,6 @@
 // criteria window's proposals, percentages and checks, Next with the busy
 // guard, the results window's lists, ticks, options, class switch and graph,
 // and the hand-over to the crane search's filter.
-#include "jobspec/job_crane_values.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
@@ -11,6 +10,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "search/ui/frmLimitCranes.h"
 #include "search/ui/search_run.h"

@@ -4,7 +4,6 @@
 // steps 3b and 4b and back, step 10 to the criteria window and back, a typed
 // elevation kept over Back and Next, the Custom answers, and a picture of
 // every step in feet and in metres.
-#include "jobspec/job_crane_values.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
@@ -15,6 +14,7 @@
 #include "platform/dialog_port.h"
 #include "platform/qt/qt_dialog_port.h"
 #include "platform/text_file.h"
+#include "scene/scene_state.h"
 #include "search/ui/frmLimitCranes.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"

@@ -4,7 +4,6 @@
 // control inside the window, no two controls over each other, the floating
 // value box inside what holds its input, the controls in the order the
 // steps give them, and pictures that grow with the larger screen.
-#include "scene/scene_state.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
@@ -13,6 +12,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/job_spec_fixture.h"
 #include "platform/text_file.h"
+#include "scene/scene_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "support/ui/layout_check.h"
