@@ -3,6 +3,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
 #include "platform/text_file.h"
@@ -26,16 +27,19 @@ void BM_ChartCapacityCold(benchmark::State& state) {
     ChartFolder folder;
     for (auto _ : state) {
         ClearParseCaches();
-        benchmark::DoNotOptimize(ChartCapacity(false, liftProject().Rigging));
+        benchmark::DoNotOptimize(
+            ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging));
     }
 }
 BENCHMARK(BM_ChartCapacityCold);
 
 void BM_ChartCapacityCached(benchmark::State& state) {
     ChartFolder folder;
-    benchmark::DoNotOptimize(ChartCapacity(false, liftProject().Rigging));
+    benchmark::DoNotOptimize(
+        ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ChartCapacity(false, liftProject().Rigging));
+        benchmark::DoNotOptimize(
+            ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging));
 }
 BENCHMARK(BM_ChartCapacityCached);
 

@@ -3,7 +3,9 @@
 // for no scene redraw per step.
 #include "geometry/view_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "site/editor/editor_model.h"
+#include "site/job_files_state.h"
 #include "site/scene_order.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +52,7 @@ BENCHMARK(BM_HoverHitTest1000);
 void BM_Drag200Steps(benchmark::State& state) {
     FillSite(1000);
     int sceneRedraws = 0;
-    EditorModel model(siteObjects());
+    EditorModel model(siteObjects(), {view(), prefs(), printFonts(), jobFiles()});
     model.redraw = [&](EditorRedraw k) {
         if (k == EditorRedraw::Quick || k == EditorRedraw::Full) ++sceneRedraws;
     };

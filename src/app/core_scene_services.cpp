@@ -31,10 +31,11 @@ void InstallCoreSceneServices() {
     InstallPartSceneServices();
     InstallSiteSceneServices();
     InstallRiggedLoadSiteLink();
+    SceneServices& services = sceneServices();
     // Rigged loads hang on their cranes' hooks for each scene update, among
     // the objects of the site the site's readers show, the project drawn.
-    sceneServices().DrawRiggedLoad = [](SiteObjectsState& site, SceneState& cranes,
-                                        JobSpecification& job, bool afterCranes) {
+    services.DrawRiggedLoad = [](SiteObjectsState& site, SceneState& cranes, JobSpecification& job,
+                                 bool afterCranes) {
         PlaceRiggedLoadsOnHooks(afterCranes, site, cranes, job);
     };
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
@@ -42,16 +43,16 @@ void InstallCoreSceneServices() {
     InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices();
     // The clearance check of each lift-view redraw, kept in the open project.
-    sceneServices().CheckCollisions = [](DrawingTarget* t) {
+    services.CheckCollisions = [](DrawingTarget* t) {
         (void)CheckProjectClearances(liftProject(), t);
     };
     // The lift view's own redraw draws the open project as any project is
     // drawn, by its own depth order (the program's). What the windows still
     // hold of the current crane (the job's values, the crane colours) goes
     // into its record first.
-    sceneServices().DrawOpenProject = [](const SceneDrawing& handed, DrawingTarget* target,
-                                         bool printLike, std::int16_t noClear,
-                                         std::int16_t& orderReady, std::int16_t forceOrderReady) {
+    services.DrawOpenProject = [](const SceneDrawing& handed, DrawingTarget* target, bool printLike,
+                                  std::int16_t noClear, std::int16_t& orderReady,
+                                  std::int16_t forceOrderReady) {
         LiftProject& project = liftProject();
         StoreCraneState(project.Cranes.CurrentCrane);
         SceneDrawing drawing = handed;

@@ -33,8 +33,7 @@ UnitFactors UnitFactorsFor(bool metric) {
     return metric ? UnitFactors{0.3048, 0.0004536} : UnitFactors{1.0, 1.0};
 }
 
-std::int16_t OptimizeNumber() {
-    const std::string& dataDir = craneData().DataDir;
+std::int16_t OptimizeNumber(const std::string& dataDir) {
     if (dataDir.empty()) return 0;
     auto path = FindPathNoCase(dataDir, "optimize.ini");
     if (!path) return 0;
@@ -59,6 +58,7 @@ bool ReportMainMenuStartupError(MainMenuStartupHost& host, const AppError& error
 
 MainMenuStartupOutcome RunMainMenuStartup(MainMenuStartupHost& host) {
     auto& a = app();
+    CraneDataState& data = craneData();
     a.ErrorReported = false;
     // The steps store some hundred values and the progress note lets the
     // event loop run; the settings file is written once, before the start
@@ -81,7 +81,7 @@ MainMenuStartupOutcome RunMainMenuStartup(MainMenuStartupHost& host) {
 
     WriteLogLine("OptimizeNumber...");
     // Read as start-up always has; nothing keeps the number.
-    (void)OptimizeNumber();
+    (void)OptimizeNumber(data.DataDir);
 
     WriteLogLine("Check window sizes...");
     host.SetWindowSizeMenu(WindowSizeMenuFor(host.ScreenWidthPx()));
@@ -112,7 +112,7 @@ MainMenuStartupOutcome RunMainMenuStartup(MainMenuStartupHost& host) {
         return MainMenuStartupOutcome::EndProgram;
     }
 
-    craneData().CraneListReady = true;
+    data.CraneListReady = true;
     BuildCraneList();
 
     if (!SettleStartupPrintFont(printFontPort())) {

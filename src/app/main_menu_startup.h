@@ -32,7 +32,7 @@ UnitFactors UnitFactorsFor(bool metric);
 
 // First line of "optimize.ini" in the data folder as a whole number; 0 when
 // the file is missing or unreadable.
-std::int16_t OptimizeNumber();
+std::int16_t OptimizeNumber(const std::string& dataDir);
 
 // Mouse pointers as the windows know them.
 namespace pointer {

@@ -123,8 +123,7 @@ constexpr int kFirstStartLiftItems[] = {6, 7, 12, 13, 19};
 
 // Default title block: the owner, the date and the lift's figures shown, the
 // rest hidden.
-void setDefaultTitleBlockRows() {
-    auto& p = prefs();
+void setDefaultTitleBlockRows(PreferencesState& p) {
     p.NumTitleblockItems = 5;
     for (int i = 1; i <= kTitleBlockItemCount; ++i) {
         p.TitleBlockItems[i].shown = "0";
@@ -136,12 +135,12 @@ void setDefaultTitleBlockRows() {
         p.TitleBlockItems[item].shown = "1";
     p.TitleBlockItems[1].text = p.OwnerName;
     p.TitleBlockItems[2].text = TodayMmDdYyyy();
-    SetDefaultTitleBlockOrder();
+    ApplyDefaultTitleBlockOrder(p.TitleBlockItems);
 }
 
-void readRegistryPreferences(CRegAPI& reg) {
+void readRegistryPreferences(CRegAPI& reg, const StoredPreferenceValues& values) {
     PrefReader r(reg);
-    auto& p = prefs();
+    PreferencesState& p = values.prefs;
     const char* K = kDefaultsKey;
 
     auto v = r.dword(K, "ShowCraneLetter");
@@ -231,14 +230,15 @@ void readRegistryPreferences(CRegAPI& reg) {
         r.write(K, "Sorting Max", 100, kDword);
     }
 
-    craneData().DataDir = r.text(K, "Kestrand Pathname");
-    if (craneData().DataDir.empty()) {
+    std::string& dataFolder = values.dataFolder;
+    dataFolder = r.text(K, "Kestrand Pathname");
+    if (dataFolder.empty()) {
         // A fresh machine started by scripts/run.sh works on the bundled sample
         // folder until the user picks a crane data folder of their own.
-        craneData().DataDir = SampleDataFolderFromEnvironment();
-        r.write(K, "Kestrand Pathname", craneData().DataDir, kText);
+        dataFolder = SampleDataFolderFromEnvironment();
+        r.write(K, "Kestrand Pathname", dataFolder, kText);
     }
-    auto& fonts = printFonts();
+    PrintFontState& fonts = values.fonts;
     fonts.InfoBoxFontName = r.text(K, "InfoBox FontName");
     if (fonts.InfoBoxFontName.empty()) r.write(K, "InfoBox FontName", std::string(), kText);
     // The font size is 16-bit; a stored size it cannot hold is no font size.
@@ -274,24 +274,25 @@ void readRegistryPreferences(CRegAPI& reg) {
     auto drawingScale = scaleText("LDScale");
     // The scale is kept with single precision.
     float scale = drawingScale ? static_cast<float>(*drawingScale) : 0.0f;
+    ViewState& view = values.view;
     if (!(scale > 0.0f)) {
-        view().DrawingScale = kDefaultDrawingScale;
+        view.DrawingScale = kDefaultDrawingScale;
         r.write(K, "LDScale", FormatShortest(kDefaultDrawingScale), kText);
     } else {
-        view().DrawingScale = scale;
+        view.DrawingScale = scale;
     }
 
-    view().ViewOriginX = static_cast<float>(dwordOrDefault(r, "LDXOffset", 4000));
-    view().ViewOriginY = static_cast<float>(dwordOrDefault(r, "LDYOffset", 300));
-    view().ViewOriginZ = static_cast<float>(dwordOrDefault(r, "LDZOffset", 3276));
+    view.ViewOriginX = static_cast<float>(dwordOrDefault(r, "LDXOffset", 4000));
+    view.ViewOriginY = static_cast<float>(dwordOrDefault(r, "LDYOffset", 300));
+    view.ViewOriginZ = static_cast<float>(dwordOrDefault(r, "LDZOffset", 3276));
     p.CapacityColumnMode = dwordOrDefault(r, "Capacity Preference", 2);
     p.DimensionDigits = dwordOrDefault(r, "Digits", -1, kDimensionsKey);
 
-    if (p.TitleBlockItems[1].order.empty()) SetDefaultTitleBlockOrder();
+    if (p.TitleBlockItems[1].order.empty()) ApplyDefaultTitleBlockOrder(p.TitleBlockItems);
 
     v = r.dword(K, "Num Titleblock Items");
     if (!v || *v == 0) {
-        setDefaultTitleBlockRows();
+        setDefaultTitleBlockRows(p);
         r.write(K, "Num Titleblock Items", 5, kDword);
         for (int i = 1; i <= kTitleBlockItemCount; ++i) {
             const auto& item = p.TitleBlockItems[i];
@@ -329,10 +330,9 @@ void readRegistryPreferences(CRegAPI& reg) {
 
 // "Preferences.txt": the interface language number and the units flag,
 // separated by a comma or a line break. Applied once and deleted.
-void applyPreferencesFile(CRegAPI& reg) {
+void applyPreferencesFile(CRegAPI& reg, PreferencesState& p) {
     auto path = FindPathNoCase(UserDataFolder(), "Preferences.txt");
     if (!path || !std::filesystem::is_regular_file(*path)) return;
-    auto& p = prefs();
     auto contents = ReadTextFile(*path);
     if (!contents) {
         WriteLogLine("Preferences.txt: " + contents.error().description);
@@ -409,21 +409,31 @@ void SetDefaultTitleBlockOrder() {
 }
 
 void load_defaults() {
+    LiftProject& project = liftProject();
+    const StoredPreferenceValues values{
+        prefs(),     craneData().DataDir,     printFonts(),   view(),
+        project.Job, project.SelectedCrane(), project.Rigging};
     CRegAPI& reg = AppRegistry();
-    readRegistryPreferences(reg);
-    applyPreferencesFile(reg);
-    if (prefs().MetricUnits == 1) MMmnuMetric_Click();
+    readRegistryPreferences(reg, values);
+    applyPreferencesFile(reg, values.prefs);
+    if (values.prefs.MetricUnits == 1) MMmnuMetric_Click(values.prefs, values.dataFolder);
     // A missing default job specification leaves the built-in one.
-    if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, liftProject().Job,
-                                liftProject().SelectedCrane(), liftProject().Rigging);
+    if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, values.job, values.lifting,
+                                values.rigging);
         !s)
         WriteLogLine("Default job specification not read: " + s.error().description);
-    save_defaults();
+    SavePreferences(values);
 }
 
 void save_defaults() {
+    LiftProject& project = liftProject();
+    SavePreferences({prefs(), craneData().DataDir, printFonts(), view(), project.Job,
+                     project.SelectedCrane(), project.Rigging});
+}
+
+void SavePreferences(const StoredPreferenceValues& values) {
     CRegAPI& reg = AppRegistry();
-    const auto& p = prefs();
+    const PreferencesState& p = values.prefs;
     const char* K = kDefaultsKey;
     reg.SetKeyValue(K, "English_Or_Metric", std::string(p.MetricUnits == 1 ? "METRIC" : "ENGLISH"),
                     kText);
@@ -439,17 +449,18 @@ void save_defaults() {
     reg.SetKeyValue(K, "Sorting Order", p.SortResultsByExcess, kDword);
     reg.SetKeyValue(K, "Sorting Min", p.MinExcessCapacity, kDword);
     reg.SetKeyValue(K, "Sorting Max", p.MaxExcessCapacity, kDword);
-    reg.SetKeyValue(K, "Kestrand Pathname", craneData().DataDir, kText);
-    const auto& fonts = printFonts();
+    reg.SetKeyValue(K, "Kestrand Pathname", values.dataFolder, kText);
+    const PrintFontState& fonts = values.fonts;
     reg.SetKeyValue(K, "InfoBox FontName", fonts.InfoBoxFontName, kText);
     reg.SetKeyValue(K, "InfoBox FontSize", fonts.InfoBoxFontSize, kDword);
     reg.SetKeyValue(K, "InfoBox FontItalic", fonts.InfoBoxFontItalic, kDword);
     reg.SetKeyValue(K, "InfoBox FontBold", fonts.InfoBoxFontBold, kDword);
     reg.SetKeyValue(K, "Printer Scale", FormatShortest(p.PrinterScale), kText);
-    reg.SetKeyValue(K, "LDScale", FormatShortest(view().DrawingScale), kText);
-    reg.SetKeyValue(K, "LDXOffset", view().ViewOriginX, kDword);
-    reg.SetKeyValue(K, "LDYOffset", view().ViewOriginY, kDword);
-    reg.SetKeyValue(K, "LDZOffset", view().ViewOriginZ, kDword);
+    const ViewState& view = values.view;
+    reg.SetKeyValue(K, "LDScale", FormatShortest(view.DrawingScale), kText);
+    reg.SetKeyValue(K, "LDXOffset", view.ViewOriginX, kDword);
+    reg.SetKeyValue(K, "LDYOffset", view.ViewOriginY, kDword);
+    reg.SetKeyValue(K, "LDZOffset", view.ViewOriginZ, kDword);
     reg.SetKeyValue(K, "Capacity Preference", p.CapacityColumnMode, kDword);
     reg.SetKeyValue(K, "Num Titleblock Items", p.NumTitleblockItems, kDword);
     reg.SetKeyValue(K, "Language Preference", texts().UILanguage, kDword);
@@ -458,8 +469,8 @@ void save_defaults() {
 
     // The two files are independent: one that cannot be written does not
     // keep the other from being saved.
-    if (Status s = WriteJobSpecFileIfChanged(DefaultJobSpecPath(), liftProject().Job,
-                                             liftProject().SelectedCrane(), liftProject().Rigging);
+    if (Status s = WriteJobSpecFileIfChanged(DefaultJobSpecPath(), values.job, values.lifting,
+                                             values.rigging);
         !s)
         WriteLogLine("Default job specification not written: " + s.error().description);
     // The library window edits its own nodes; once it has been opened they are
@@ -469,20 +480,20 @@ void save_defaults() {
         WriteLogLine("Crane library folders not written: " + s.error().description);
 }
 
-void LoadQuickButtonSetting() {
+void LoadQuickButtonSetting(PreferencesState& p) {
     CRegAPI reg;
     auto v = reg.QueryValue(kQuickButtonKey, "Capacity").ToInt32();
     if (!v || v.value() == 0) {
         reg.SetKeyValue(kQuickButtonKey, "Capacity", 55, kDword);
-        prefs().CapacityQuickButton = 55;
+        p.CapacityQuickButton = 55;
     } else {
-        prefs().CapacityQuickButton = v.value();
+        p.CapacityQuickButton = v.value();
     }
 }
 
-void SaveQuickButtonSetting() {
+void SaveQuickButtonSetting(const PreferencesState& p) {
     CRegAPI reg;
-    reg.SetKeyValue(kQuickButtonKey, "Capacity", prefs().CapacityQuickButton, kDword);
+    reg.SetKeyValue(kQuickButtonKey, "Capacity", p.CapacityQuickButton, kDword);
 }
 
 } // namespace veltrano

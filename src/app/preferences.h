@@ -9,17 +9,40 @@
 
 namespace veltrano {
 
+struct Crane;
+struct JobSpecification;
+struct PreferencesState;
+struct PrintFontState;
+struct RiggingState;
+struct ViewState;
+
+// The program values the stored preferences are read into and saved from:
+// the preferences, the crane data folder, the print fonts, the drawing scale
+// and view origin, and the default job specification with its rigging.
+struct StoredPreferenceValues {
+    PreferencesState& prefs;
+    std::string& dataFolder;
+    PrintFontState& fonts;
+    ViewState& view;
+    JobSpecification& job;
+    Crane& lifting; // the crane whose load weight the default job keeps
+    RiggingState& rigging;
+};
+
 // Reads every preference, writing back the defaults of missing ones. A value
 // that cannot be read (text that spells no number, a number out of range)
 // falls back to its own default, as if it were missing; the others load as
 // stored. Then applies "Preferences.txt" once, switches to metric units when
 // they are on, reads the default job specification and saves the preferences.
 void load_defaults();
-// Writes the preferences back; stops silently at the first failure.
+// Writes the program's preferences back; stops silently at the first failure.
 void save_defaults();
+// Writes `values` back: the stored preferences, the default job specification
+// and the crane library's folders.
+void SavePreferences(const StoredPreferenceValues& values);
 
-void LoadQuickButtonSetting();
-void SaveQuickButtonSetting();
+void LoadQuickButtonSetting(PreferencesState& p);
+void SaveQuickButtonSetting(const PreferencesState& p);
 
 // The default display order of the 30 title-block rows.
 void SetDefaultTitleBlockOrder();

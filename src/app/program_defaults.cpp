@@ -28,8 +28,7 @@ double storedNumber(CRegAPI& reg, const char* key, const char* name) {
     return n ? n.value() : 0.0;
 }
 
-void setJobSpecStartValues() {
-    auto& j = jobSpec();
+void setJobSpecStartValues(JobSpecification& j, Crane& selected) {
     j.LiftDepth = 30.0f;
     j.LiftOffset = 0.0f;
     j.LoadElevation = 50.0f;
@@ -53,20 +52,19 @@ void setJobSpecStartValues() {
     j.SketchView = 1;
     j.SketchCraneSize = 10.0f;
     j.OptimizeRearClearance = false;
-    SetObstructions({15.0f, 15.0f, 15.0f}, {15.0f, 30.0f, 45.0f});
-    SelectedCraneRecord().LoadWeight = 2000.0f;
+    SetObstructions(j, {15.0f, 15.0f, 15.0f}, {15.0f, 30.0f, 45.0f});
+    selected.LoadWeight = 2000.0f;
 }
 
 // The rigging weights and deduction cleared, and the attached jib switched off.
-void clearRiggingAndAttachedJib() {
-    ClearRiggingValues(liftProject().Rigging);
-    programValues().load.AttachedJibOn = false;
-    programValues().load.AttachedJibLength = 0.0f;
-    programValues().load.AttachedJibOffset = 0.0f;
+void clearRiggingAndAttachedJib(LiftProject& project, LoadValues& load) {
+    ClearRiggingValues(project.Rigging);
+    load.AttachedJibOn = false;
+    load.AttachedJibLength = 0.0f;
+    load.AttachedJibOffset = 0.0f;
 }
 
-void setTitleBlockStartValues() {
-    auto& p = prefs();
+void setTitleBlockStartValues(PreferencesState& p, const std::string& craneDescription) {
     for (int i = 1; i <= kTitleBlockItemCount; ++i) {
         p.TitleBlockItems[i].shown = i <= 5 ? "1" : "0";
         p.TitleBlockItems[i].text.clear();
@@ -74,13 +72,13 @@ void setTitleBlockStartValues() {
     p.TitleBlockItems[1].text = p.OwnerName + ": " + TodayMmDdYyyy();
     p.TitleBlockItems[2].text = "Veltrano's QRDX";
     p.TitleBlockItems[3].text = "For Preliminary Planning Only";
-    p.TitleBlockItems[4].text = "Elevation View: " + programValues().CurrentCraneDescription;
+    p.TitleBlockItems[4].text = "Elevation View: " + craneDescription;
     p.TitleBlockItems[5].text = "Scale: NTS";
 }
 
-void readStartRegistryValues(CRegAPI& reg) {
-    auto& load = programValues().load;
-    auto& search = programValues().search;
+void readStartRegistryValues(CRegAPI& reg, ProgramValues& values) {
+    auto& load = values.load;
+    auto& search = values.search;
     const char* defaults = kDefaultsKey;
 
     auto color = static_cast<std::int32_t>(storedNumber(reg, defaults, "LoadColor"));
@@ -122,12 +120,16 @@ void global_initialize() {
     (void)SetCraneCount(s.CraneCount);
     s.CurrentCrane = s.CraneCount;
 
-    clearRiggingAndAttachedJib();
+    LiftProject& project = liftProject();
+    ProgramValues& values = programValues();
+    clearRiggingAndAttachedJib(project, values.load);
 
-    programValues().site = JobSiteValues{};
-    programValues().search.SearchCraneList.assign(2, std::string());
+    values.site = JobSiteValues{};
+    values.search.SearchCraneList.assign(2, std::string());
 
-    setJobSpecStartValues();
+    JobSpecification& job = jobSpec();
+    Crane& selected = SelectedRecordOf(s);
+    setJobSpecStartValues(job, selected);
     auto& p = prefs();
     p.OwnerName = "VELTRANO";
     p.LatticeCraneColor = RGB(255, 0, 0);
@@ -135,9 +137,9 @@ void global_initialize() {
     p.MetricUnits = 0;
     p.TitleMode = 1;
     p.NumTitleblockItems = 5;
-    setTitleBlockStartValues();
+    setTitleBlockStartValues(p, values.CurrentCraneDescription);
 
-    auto& view = programValues().view;
+    auto& view = values.view;
     auto& scene_view = veltrano::view();
     scene_view.ViewMode = kElevationView;
     scene_view.DrawingScale = 0.28846153846155 / 15;
@@ -147,29 +149,31 @@ void global_initialize() {
     p.PrinterScale = 10.0f;
     view = ViewValues{};
 
-    setJobSpecStartValues();
-    jobSpec().CraneClass = app().EditionCode == 200 ? 2 : 1;
+    setJobSpecStartValues(job, selected);
+    AppState& program = app();
+    job.CraneClass = program.EditionCode == 200 ? 2 : 1;
 
-    auto& load = programValues().load;
+    auto& load = values.load;
     load.LoadAngle = 0.0f;
     load.AttachedLoadShape = 2;
     load.AttachedBoxLoad = {0, 5, 200, 0, 5, 100, 0, 5, 100};
     load.AttachedCylinderLoad = {0, 5, 200, 0, 15, 100, 0, 0, 100};
 
-    programValues().pose = CranePoseValues{};
+    values.pose = CranePoseValues{};
     auto& cranePose = pose();
     cranePose.CranePositionX = -15.0f;
     cranePose.CranePositionZ = 0.0f;
     cranePose.SwingAngle = 180.0f;
     cranePose.BoomAngle = 60.0f;
     texts().UILanguage = 0;
-    app().ErrorReported = false;
-    jobFiles().JobSiteModified = false;
-    jobFiles().ProjectModified = false;
+    program.ErrorReported = false;
+    JobFilesState& files = jobFiles();
+    files.JobSiteModified = false;
+    files.ProjectModified = false;
 
-    readStartRegistryValues(AppRegistry());
+    readStartRegistryValues(AppRegistry(), values);
 
-    auto& search = programValues().search;
+    auto& search = values.search;
     search.ConfigValidation = true;
     search.SearchChartPercentage = 1.0f;
     search.CapacityWindowOpen = 0;
@@ -180,11 +184,11 @@ void global_initialize() {
     search.ReloadConfigurationForUnits = false;
     search.ResultRowHeight = 2;
     search.ChartPickerText.clear();
-    LoadQuickButtonSetting();
+    LoadQuickButtonSetting(p);
     search.ChartFileList.assign(1, std::string());
     search.ChartBoomLengths.assign(1, 0.0f);
 
-    programValues().collision = CollisionValues{};
+    values.collision = CollisionValues{};
     p.ProjectFolderName = "My Projects";
     search.IgnoreChartFlags.fill(false);
     view.MattingVisible = true;

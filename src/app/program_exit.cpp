@@ -8,6 +8,7 @@
 #include "platform/dialog_port.h"
 #include "platform/settings_store.h"
 #include "project/lift_project.h"
+#include "settings/preferences_state.h"
 #include "text/ui_text.h"
 
 namespace veltrano {
@@ -66,7 +67,7 @@ ExitOutcome ExitProgram(bool allowCancel) {
     // Once the program has ended nothing more is asked or saved.
     if (ProgramEnded()) return ExitOutcome::Ended;
     SaveDimensions();
-    SaveQuickButtonSetting();
+    SaveQuickButtonSetting(prefs());
     auto& files = jobFiles();
     while (files.JobSiteModified || files.ProjectModified) {
         const bool onlySite = files.JobSiteModified && !files.ProjectModified;

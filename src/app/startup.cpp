@@ -40,11 +40,12 @@ std::string GeneralDateNow() {
 }
 
 void ReportStartupError(const AppError& error) {
+    AppState& a = app();
     WriteLogLine("Error!!!  " + std::to_string(error.number) + " : " + error.description);
     MsgBox(UIText(183) + std::to_string(error.number) + UIText(184) + "\r\n\r\n" +
                error.description,
-           mb::OKOnly, app().AppTitle);
-    app().ErrorReported = true;
+           mb::OKOnly, a.AppTitle);
+    a.ErrorReported = true;
 }
 
 Status TryGetDimensions(const ScreenMetrics& screen) {
@@ -79,8 +80,9 @@ void GetDimensions(const ScreenMetrics& screen) {
 
 void SaveDimensions() {
     CRegAPI reg;
-    reg.SetKeyValue(kDimensionsKey, "Width", app().MainWindowWidth, 4);
-    reg.SetKeyValue(kDimensionsKey, "Height", app().MainWindowHeight, 4);
+    const AppState& a = app();
+    reg.SetKeyValue(kDimensionsKey, "Width", a.MainWindowWidth, 4);
+    reg.SetKeyValue(kDimensionsKey, "Height", a.MainWindowHeight, 4);
 }
 
 StartOutcome StartProgram(StartupHost& host, const std::string& commandLine) {
@@ -138,14 +140,14 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
     if (req.failed) ReportStartupError(req.error);
     // A print run that cannot print ends at once with its status.
     if (req.failed || (req.EndAtOnce && req.PrintToMode)) {
-        app().UnattendedRun = true;
+        a.UnattendedRun = true;
         EndUnattended(unattended::BadCommandLine,
                       req.failed ? req.error.description
                                  : "The /pt command line names no job-site or project file.");
         return StartOutcome::EndNow;
     }
     if (req.EndAtOnce) return StartOutcome::EndNow;
-    if (req.PrintToMode) app().UnattendedRun = true;
+    if (req.PrintToMode) a.UnattendedRun = true;
 
     a.TwipsPerPixelX = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelX));
     a.TwipsPerPixelY = static_cast<std::int16_t>(std::lround(screen.twipsPerPixelY));

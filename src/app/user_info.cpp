@@ -38,8 +38,7 @@ std::optional<fs::path> userInfIn(const std::string& folder) {
 
 // No valid data folder: the user is told which folder and what went wrong,
 // the preferences are kept and the program ends.
-void failAndEnd(const AppError& error) {
-    const std::string& folder = craneData().DataDir;
+void failAndEnd(const std::string& folder, const AppError& error) {
     std::string prompt =
         UIText(195) + (folder.empty() ? std::string("none was chosen") : folder) + UIText(196);
     // What went wrong, when the folder named above does not already say it.
@@ -51,7 +50,7 @@ void failAndEnd(const AppError& error) {
 
 // The owner name from "user.txt" (its second line). A file that cannot give
 // one is reported by name and the start goes on without it.
-void readUserTxt() {
+void readUserTxt(PreferencesState& p) {
     // The user's own copy first, then one shipped beside the program.
     auto path = FindBesideProgram("user.txt");
     if (!path) return;
@@ -67,7 +66,7 @@ void readUserTxt() {
                mb::OKOnly | mb::Exclamation);
         return;
     }
-    prefs().OwnerName = (*lines)[1];
+    p.OwnerName = (*lines)[1];
 }
 
 std::string withoutTrailingSeparator(std::string path) {
@@ -89,16 +88,15 @@ void afterDataFolderChange() {
 
 // The units the main menu's English and Metric items choose; the views
 // learn of the change through UnitsChanged.
-void chooseUnits(std::int16_t metric, double lengthFactor, double weightFactor) {
-    auto& p = prefs();
+void chooseUnits(PreferencesState& p, std::int16_t metric, double lengthFactor,
+                 double weightFactor) {
     p.MetricUnits = metric;
     p.LengthFactor = lengthFactor;
     p.WeightFactor = weightFactor;
     p.UnitsChanged = true;
 }
 
-void setProjectDir(const std::string& folder) {
-    auto& p = prefs();
+void setProjectDir(PreferencesState& p, const std::string& folder) {
     const std::string previous = p.ProjectDir;
     p.ProjectDir = folder;
     if (!FolderExists(folder)) {
@@ -113,6 +111,88 @@ void setProjectDir(const std::string& folder) {
 }
 
 } // namespace
+
+bool OfferCraneDataFolderAtStart(std::string& dataFolder) {
+    const std::string& given = dataFolder;
+    std::string text = "Kestrand Veltrano needs a crane data folder: the folder of the crane data "
+                       "files, which holds the information file user.inf. ";
+    text += given.empty() ? "No crane data folder has been chosen yet."
+                          : "The folder " + given + " holds no user.inf.";
+    const std::string sample = SampleDataFolderToOffer();
+    if (sample.empty() || sample == given) {
+        MsgBox(text + "\r\n\r\nChoose the crane data folder in the next window; Cancel ends the "
+                      "program.",
+               mb::OKOnly | mb::Information);
+        return false;
+    }
+    text += "\r\n\r\nUse the sample crane data installed with the program (" + sample +
+            ")? Its cranes are invented: they show how the program works and must never be used "
+            "to plan a real lift.\r\n\r\nChoose No to pick a crane data folder of your own.";
+    if (MsgBox(text, mb::YesNo | mb::Question) != mb::Yes) return false;
+    dataFolder = sample;
+    return true;
+}
+
+bool read_user_info(PreferencesState& p, std::string& dataFolder) {
+    int picks = 0;
+    while (true) {
+        if (p.OwnerName.empty()) readUserTxt(p);
+
+        if (auto inf = userInfIn(dataFolder)) {
+            auto file = ReadUserInf(*inf);
+            if (!file) {
+                failAndEnd(dataFolder, file.error());
+                return false;
+            }
+            if (p.OwnerName.empty()) p.OwnerName = DecodeOwnerName(file->nameCodes);
+            if (p.TelescopicCraneColor == -1) p.TelescopicCraneColor = rgbOf(file->telescopicRgb);
+            if (p.LatticeCraneColor == -1) p.LatticeCraneColor = rgbOf(file->latticeRgb);
+            return true;
+        }
+
+        // At the first start, say what is missing and offer the sample data
+        // installed with the program before the folder picker.
+        if (picks == 0 && !MainMenuVisible() && OfferCraneDataFolderAtStart(dataFolder)) continue;
+        if (!MMmnuDefaultDir_Click(p, dataFolder) || ProgramEnded()) return false;
+        if (dataFolder.empty()) {
+            failAndEnd(dataFolder, AppError{errnum::PathNotFound, ""}); // "none was chosen" says it
+            return false;
+        }
+        if (picks == 2) {
+            if (ExitProgram(true) == ExitOutcome::Ended) return false;
+            failAndEnd(dataFolder,
+                       AppError{errnum::FileNotFound,
+                                "The crane data folder " + dataFolder + " holds no user.inf"});
+            return false;
+        }
+        ++picks;
+    }
+}
+
+bool MMmnuDefaultDir_Click(PreferencesState& p, std::string& dataFolder) {
+    // With no data folder yet, the picker opens at the folder the program
+    // was given, else at the sample folder it offered, else at home.
+    std::string start = dataFolder;
+    if (start.empty()) start = GivenSampleDataFolder();
+    if (start.empty()) start = SampleDataFolderToOffer();
+    if (const char* home = std::getenv("HOME"); start.empty() && home) start = home;
+    std::string folder = PickFolder(start, "");
+    if (ProgramEnded()) return false;
+    if (folder.empty()) return true;
+    folder = withoutTrailingSeparator(folder);
+    if (p.MetricUnits == 1) folder = (fs::path(folder) / "Metric").string();
+    if (!userInfIn(folder)) {
+        MsgBox(UIText(109), mb::OKOnly);
+        return true;
+    }
+    dataFolder = folder;
+    p.OwnerName.clear();
+    p.LatticeCraneColor = -1;
+    p.TelescopicCraneColor = -1;
+    if (!read_user_info(p, dataFolder)) return false;
+    afterDataFolderChange();
+    return true;
+}
 
 std::string MainMenuCaption(const std::string& ownerName) {
     return UIText(188) + ownerName;
@@ -184,131 +264,46 @@ Status WriteUserInf(const fs::path& path, const UserInfFile& file) {
     return WriteFileAtomic(path, bytes);
 }
 
-bool read_user_info() {
-    auto& p = prefs();
-    int picks = 0;
-    while (true) {
-        if (p.OwnerName.empty()) readUserTxt();
-
-        if (auto inf = userInfIn(craneData().DataDir)) {
-            auto file = ReadUserInf(*inf);
-            if (!file) {
-                failAndEnd(file.error());
-                return false;
-            }
-            if (p.OwnerName.empty()) p.OwnerName = DecodeOwnerName(file->nameCodes);
-            if (p.TelescopicCraneColor == -1) p.TelescopicCraneColor = rgbOf(file->telescopicRgb);
-            if (p.LatticeCraneColor == -1) p.LatticeCraneColor = rgbOf(file->latticeRgb);
-            return true;
-        }
-
-        // At the first start, say what is missing and offer the sample data
-        // installed with the program before the folder picker.
-        if (picks == 0 && !MainMenuVisible() && OfferCraneDataFolderAtStart()) continue;
-        if (!MMmnuDefaultDir_Click() || ProgramEnded()) return false;
-        if (craneData().DataDir.empty()) {
-            failAndEnd(AppError{errnum::PathNotFound, ""}); // "none was chosen" says it
-            return false;
-        }
-        if (picks == 2) {
-            if (ExitProgram(true) == ExitOutcome::Ended) return false;
-            failAndEnd(
-                AppError{errnum::FileNotFound,
-                         "The crane data folder " + craneData().DataDir + " holds no user.inf"});
-            return false;
-        }
-        ++picks;
-    }
-}
-
-bool MMmnuEnglish_Click() {
-    chooseUnits(0, 1.0, 1.0);
-    std::string& dir = craneData().DataDir;
+bool MMmnuEnglish_Click(PreferencesState& p, std::string& dir) {
+    chooseUnits(p, 0, 1.0, 1.0);
     if (dir.find("Metric") != std::string::npos) {
         std::string base = TextBefore(dir, "/Metric");
         if (base.empty()) base = TextBefore(dir, "\\Metric");
         if (!base.empty() && userInfIn(base)) dir = base;
     }
-    if (!read_user_info()) return false;
+    if (!read_user_info(p, dir)) return false;
     afterDataFolderChange();
     return true;
 }
 
-bool MMmnuMetric_Click() {
-    chooseUnits(1, 0.3048, 0.0004536);
-    std::string& dir = craneData().DataDir;
+bool MMmnuMetric_Click(PreferencesState& p, std::string& dir) {
+    chooseUnits(p, 1, 0.3048, 0.0004536);
     if (!dir.empty() && dir.find("Metric") == std::string::npos) {
         std::string metric = (fs::path(dir) / "Metric").string();
         if (userInfIn(metric)) dir = metric;
     }
-    if (!read_user_info()) return false;
+    if (!read_user_info(p, dir)) return false;
     afterDataFolderChange();
     return true;
 }
 
-void MMmnuProjectDirAPP_Click() {
-    setProjectDir(DefaultProjectFolder().string());
+void MMmnuProjectDirAPP_Click(PreferencesState& p) {
+    setProjectDir(p, DefaultProjectFolder().string());
 }
 
-void MMmnuProjectDirDATA_Click() {
-    setProjectDir((fs::path(craneData().DataDir) / "My Projects").string());
+void MMmnuProjectDirDATA_Click(PreferencesState& p, const std::string& dataFolder) {
+    setProjectDir(p, (fs::path(dataFolder) / "My Projects").string());
 }
 
-void MMmnuProjectDirCUSTOM_Click() {
-    std::string folder = PickFolder(prefs().ProjectDir, "");
+void MMmnuProjectDirCUSTOM_Click(PreferencesState& p) {
+    std::string folder = PickFolder(p.ProjectDir, "");
     if (folder.empty() || ProgramEnded()) return;
-    setProjectDir(folder);
-}
-
-bool OfferCraneDataFolderAtStart() {
-    const std::string& given = craneData().DataDir;
-    std::string text = "Kestrand Veltrano needs a crane data folder: the folder of the crane data "
-                       "files, which holds the information file user.inf. ";
-    text += given.empty() ? "No crane data folder has been chosen yet."
-                          : "The folder " + given + " holds no user.inf.";
-    const std::string sample = SampleDataFolderToOffer();
-    if (sample.empty() || sample == given) {
-        MsgBox(text + "\r\n\r\nChoose the crane data folder in the next window; Cancel ends the "
-                      "program.",
-               mb::OKOnly | mb::Information);
-        return false;
-    }
-    text += "\r\n\r\nUse the sample crane data installed with the program (" + sample +
-            ")? Its cranes are invented: they show how the program works and must never be used "
-            "to plan a real lift.\r\n\r\nChoose No to pick a crane data folder of your own.";
-    if (MsgBox(text, mb::YesNo | mb::Question) != mb::Yes) return false;
-    craneData().DataDir = sample;
-    return true;
-}
-
-bool MMmnuDefaultDir_Click() {
-    // With no data folder yet, the picker opens at the folder the program
-    // was given, else at the sample folder it offered, else at home.
-    std::string start = craneData().DataDir;
-    if (start.empty()) start = GivenSampleDataFolder();
-    if (start.empty()) start = SampleDataFolderToOffer();
-    if (const char* home = std::getenv("HOME"); start.empty() && home) start = home;
-    std::string folder = PickFolder(start, "");
-    if (ProgramEnded()) return false;
-    if (folder.empty()) return true;
-    folder = withoutTrailingSeparator(folder);
-    if (prefs().MetricUnits == 1) folder = (fs::path(folder) / "Metric").string();
-    if (!userInfIn(folder)) {
-        MsgBox(UIText(109), mb::OKOnly);
-        return true;
-    }
-    auto& p = prefs();
-    craneData().DataDir = folder;
-    p.OwnerName.clear();
-    p.LatticeCraneColor = -1;
-    p.TelescopicCraneColor = -1;
-    if (!read_user_info()) return false;
-    afterDataFolderChange();
-    return true;
+    setProjectDir(p, folder);
 }
 
 bool CraneDataFolderAtHand() {
-    const std::string dir = craneData().DataDir;
+    std::string& dataFolder = craneData().DataDir;
+    const std::string dir = dataFolder;
     std::error_code ec;
     if (dir.empty() || fs::is_directory(dir, ec)) return true;
     // Told once a user action, here or by the first reader that met it.
@@ -320,8 +315,8 @@ bool CraneDataFolderAtHand() {
                               DataFolderMissingTitle());
     notice.Telling = false;
     if (answer != mb::Yes) return false;
-    if (!MMmnuDefaultDir_Click()) return false;
-    const std::string now = craneData().DataDir;
+    if (!MMmnuDefaultDir_Click(prefs(), dataFolder)) return false;
+    const std::string now = dataFolder;
     return !now.empty() && fs::is_directory(now, ec);
 }
 

@@ -36,24 +36,30 @@ Status WriteUserInf(const std::filesystem::path& path, const UserInfFile& file);
 // The main menu's caption: "Main Menu: " and the owner name.
 std::string MainMenuCaption(const std::string& ownerName);
 
-// Reads the owner name and crane colours, asking for a data folder (up to
-// three times) while the data folder holds no "user.inf". Returns false when
-// it ended the program.
-bool read_user_info();
+struct PreferencesState;
+
+// Each command below works on the preferences and the crane data folder it
+// is given (the program's own, as the main menu hands them over) and saves
+// the program's preferences once it has changed them.
+
+// Reads the owner name and crane colours of the data folder's "user.inf"
+// into `p`, asking for a data folder (up to three times) while the data
+// folder holds none. Returns false when it ended the program.
+bool read_user_info(PreferencesState& p, std::string& dataFolder);
 
 // Units menu: English (feet, pounds) and Metric (metres, tonnes); each also
 // moves between a data folder and its "Metric" sub-folder. False when the
 // program ended.
-bool MMmnuEnglish_Click();
-bool MMmnuMetric_Click();
+bool MMmnuEnglish_Click(PreferencesState& p, std::string& dataFolder);
+bool MMmnuMetric_Click(PreferencesState& p, std::string& dataFolder);
 // Project Directory menu: "My Projects" in the user data folder, in the data
 // folder, or a folder the user picks.
-void MMmnuProjectDirAPP_Click();
-void MMmnuProjectDirDATA_Click();
-void MMmnuProjectDirCUSTOM_Click();
-// Default Directory: the user picks the crane data folder. False when the
-// program ended.
-bool MMmnuDefaultDir_Click();
+void MMmnuProjectDirAPP_Click(PreferencesState& p);
+void MMmnuProjectDirDATA_Click(PreferencesState& p, const std::string& dataFolder);
+void MMmnuProjectDirCUSTOM_Click(PreferencesState& p);
+// Default Directory: the user picks the crane data folder, whose user
+// information is read. False when the program ended.
+bool MMmnuDefaultDir_Click(PreferencesState& p, std::string& dataFolder);
 
 // Whether the crane data folder the program works with is there. One removed
 // or renamed while the program runs is said missing, with its name, and the
@@ -67,7 +73,7 @@ bool CraneDataFolderAtHand();
 bool OfferAnotherCraneDataFolder(const std::string& folder);
 // At a start without a crane data folder: says what the program needs and,
 // when the sample data installed with it is there, offers it. True when the
-// user took the sample folder (now DataDir); false to go on to the picker.
-bool OfferCraneDataFolderAtStart();
+// user took the sample folder (now `dataFolder`); false to go on to the picker.
+bool OfferCraneDataFolderAtStart(std::string& dataFolder);
 
 } // namespace veltrano

@@ -697,9 +697,7 @@ bool RateInto(Crane& crane, const LiftedJob& job, const CapacityCheckInputs& in,
 } // namespace
 
 const CapacityStripView& check_capacity(RiggingState& rigging) {
-    Crane& crane = SelectedCraneRecord();
-    g_strip = CheckCapacity(crane, JobLiftedBy(jobSpec(), crane, rigging),
-                            SelectedCraneCapacityInputs(rigging));
+    g_strip = RateSelectedCraneForReader(rigging);
     TellStripReport(g_strip);
     return g_strip;
 }

@@ -3,6 +3,7 @@
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
@@ -19,20 +20,18 @@ std::int16_t NextPercentageMode(std::int16_t mode) {
     return mode;
 }
 
-bool StripShowsColumnCell() {
-    const auto& cd = selectedCraneData();
-    if (cd.ConfigurationParameters.i > 0) return true;
-    std::string stem = craneChoice().CurrentCraneFile;
+bool StripShowsColumnCell(const CraneData& data, const CraneChoice& choice) {
+    if (data.ConfigurationParameters.i > 0) return true;
+    std::string stem = choice.CurrentCraneFile;
     const std::string lower = ToLowerAscii(stem);
     if (const auto at = lower.rfind(".cfg"); at != std::string::npos) stem = stem.substr(0, at);
     return !stem.empty() && DataFilePresent(stem + ".cap");
 }
 
-ColumnEntry EnterColumnLetter(const std::optional<std::string>& answer) {
+ColumnEntry EnterColumnLetter(CapacityState& cap, const std::optional<std::string>& answer) {
     if (!answer || answer->empty()) return ColumnEntry::Cancelled;
     const std::string& a = *answer;
     if (a.size() == 1 && a[0] >= 'a' && a[0] <= 'm') {
-        auto& cap = capacityState();
         cap.DataColumnLetter = a;
         cap.LockedDataColumn = a;
         return ColumnEntry::Accepted;
@@ -43,7 +42,7 @@ ColumnEntry EnterColumnLetter(const std::optional<std::string>& answer) {
     return ColumnEntry::Rejected;
 }
 
-ColumnEntry EnterColumnCode(const std::optional<std::string>& answer) {
+ColumnEntry EnterColumnCode(CapacityState& cap, const std::optional<std::string>& answer) {
     if (!answer || answer->empty()) return ColumnEntry::Cancelled;
     // A code is a whole number of the chart's column values; a text that is
     // no number, or one too large for a code, changes nothing.
@@ -53,28 +52,25 @@ ColumnEntry EnterColumnCode(const std::optional<std::string>& answer) {
         MsgBox(SlotText(1543, "The column code (or LK code) must be a numeric value."), mb::OKOnly);
         return ColumnEntry::Rejected;
     }
-    auto& cap = capacityState();
     cap.DataColumnValue = *value;
     cap.LockedDataColumn = "z";
     return ColumnEntry::Accepted;
 }
 
-ColumnEntry AskForDataColumn() {
-    const auto& cap = capacityState();
-    if (selectedCraneData().ConfigurationParameters.i > 0)
-        return EnterColumnCode(InputBox(
+ColumnEntry AskForDataColumn(CapacityState& cap, const CraneData& data) {
+    if (data.ConfigurationParameters.i > 0)
+        return EnterColumnCode(cap, InputBox(
             SlotText(1541, "Enter the column code (or LK code) to use for checking capacity:"),
             SlotText(1542, "Column Code (LK Code)"), std::to_string(cap.DataColumnValue)));
-    return EnterColumnLetter(InputBox(
+    return EnterColumnLetter(cap, InputBox(
         SlotText(1308, "Enter the data column to use (must be a single letter i.e., "
                        "'a', 'b', 'c', etc.)") +
             ":",
         SlotText(1309, "Data Column To Use (Boom Section Configuration)"), cap.DataColumnLetter));
 }
 
-bool LockDataColumn() {
-    auto& cap = capacityState();
-    if (selectedCraneData().ConfigurationParameters.i > 0) {
+bool LockDataColumn(CapacityState& cap, const CraneData& data) {
+    if (data.ConfigurationParameters.i > 0) {
         if (cap.DataColumnValue == -1) return true;
         cap.LockedDataColumn = "z";
         return false;
@@ -83,25 +79,24 @@ bool LockDataColumn() {
     return false;
 }
 
-void UnlockDataColumn() {
-    auto& cap = capacityState();
-    if (selectedCraneData().ConfigurationParameters.i > 0) cap.DataColumnValue = -1;
+void UnlockDataColumn(CapacityState& cap, const CraneData& data) {
+    if (data.ConfigurationParameters.i > 0) cap.DataColumnValue = -1;
     cap.LockedDataColumn = "-";
     cap.CapacityCheckHeld = 0;
 }
 
-void SetUseNextHigherBoom(bool on) {
-    selectedCraneData().UseNextHigherBoomLength = on;
-    if (on) capacityState().CapacityCheckHeld = 0;
+void SetUseNextHigherBoom(CraneData& data, CapacityState& cap, bool on) {
+    data.UseNextHigherBoomLength = on;
+    if (on) cap.CapacityCheckHeld = 0;
 }
 
-void PlayCapacitySound() {
-    switch (capacityStrip().Sound) {
+void PlayCapacitySound(StripSound sound, const WarningSoundState& sounds) {
+    switch (sound) {
     case StripSound::Capacity:
-        PlayWarningSound(warningSounds().CapacitySoundFile);
+        PlayWarningSound(sounds.CapacitySoundFile);
         break;
     case StripSound::LoadRadius:
-        PlayWarningSound(warningSounds().LoadRadiusSoundFile);
+        PlayWarningSound(sounds.LoadRadiusSoundFile);
         break;
     case StripSound::None:
         break;

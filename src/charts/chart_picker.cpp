@@ -32,18 +32,19 @@ ChartOrientation PickedChartOrientation(ChartPickFor pickFor) {
                                              : ChartOrientation::ToWorkingArea;
 }
 
-bool CurrentCraneUsesChartList() {
-    const auto& cd = craneData();
-    const int k = cd.CurrentCraneListIndex;
-    return k >= 1 && k < static_cast<int>(cd.CraneList.size()) && cd.CraneList[k].UsesChartIndex;
+bool CurrentCraneUsesChartList(const CraneDataState& folder) {
+    const int k = folder.CurrentCraneListIndex;
+    return k >= 1 && k < static_cast<int>(folder.CraneList.size()) &&
+           folder.CraneList[k].UsesChartIndex;
 }
 
 // The base the chart's code names: none for matting; otherwise its height,
 // asked in display units with the current height proposed.
 void SetCraneBase(std::int16_t baseKind, float& thickness) {
     CranePose& p = pose();
+    ViewValues& view = programValues().view;
     if (baseKind < 1) {
-        programValues().view.MattingVisible = false;
+        view.MattingVisible = false;
         thickness = 0;
         p.CranePositionY = 0;
         return;
@@ -51,7 +52,7 @@ void SetCraneBase(std::int16_t baseKind, float& thickness) {
     thickness = InputValueWithUnits(thickness, baseKind == 2);
     jobSpec().PedestalHeight = thickness;
     p.CranePositionY = thickness;
-    programValues().view.MattingVisible = true;
+    view.MattingVisible = true;
 }
 
 } // namespace
@@ -64,15 +65,16 @@ int ContinueCaptionSlot(ChartPickFor pickFor) {
     return pickFor == ChartPickFor::LiftView ? 912 : 235;
 }
 
-bool ChartPickerPassesThrough() {
-    return HasCcgFile(craneChoice().CurrentCraneFile) && !CurrentCraneUsesChartList();
+bool ChartPickerPassesThrough(const CraneChoice& choice, const CraneDataState& folder) {
+    return HasCcgFile(choice.CurrentCraneFile) && !CurrentCraneUsesChartList(folder);
 }
 
 void UseNoChart(const std::string& shownLine, ChartPickFor pickFor) {
     auto& cd = selectedCraneData();
-    craneChoice().CurrentChartFile.clear();
+    CraneChoice& choice = craneChoice();
+    choice.CurrentChartFile.clear();
     LoadChartFile("", PickedChartOrientation(pickFor));
-    SetWorkingBoomLength(craneChoice().BoomLength);
+    SetWorkingBoomLength(choice.BoomLength);
     cd.ChartDisplayName = shownLine.empty() ? ReadChartTitle("") : shownLine;
     ProjectChanged();
 }
@@ -87,8 +89,9 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine, float&
     // The current crane's, selected by the store.
     auto& cd = selectedCraneData();
     cd.ChartDisplayName = shownLine;
-    LoadChartFile(craneChoice().CurrentChartFile, PickedChartOrientation(pickFor));
-    SetWorkingBoomLength(craneChoice().BoomLength);
+    const CraneChoice& choice = craneChoice();
+    LoadChartFile(choice.CurrentChartFile, PickedChartOrientation(pickFor));
+    SetWorkingBoomLength(choice.BoomLength);
     // The chart's own code decides the configuration's values; a chart
     // without one leaves none set, and a code that cannot be read was
     // reported by the chart loader.

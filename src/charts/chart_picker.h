@@ -8,6 +8,9 @@
 
 namespace veltrano {
 
+struct CraneChoice;
+struct CraneDataState;
+
 // What the picker is opened for: a chart of the configuration just chosen
 // for a crane or for a tower crane, or another chart of the configuration the
 // lift view shows.
@@ -26,9 +29,9 @@ void SetChartPickerHooks(ChartPickerHooks hooks);
 // The caption slot of Continue.
 int ContinueCaptionSlot(ChartPickFor pickFor);
 
-// True when the current configuration has a ".ccg" companion and its crane
-// list entry no chart list: there is no chart to choose.
-bool ChartPickerPassesThrough();
+// True when the crane's configuration has a ".ccg" companion and its entry in
+// the folder's crane list no chart list: there is no chart to choose.
+bool ChartPickerPassesThrough(const CraneChoice& choice, const CraneDataState& folder);
 // The current crane without a chart: CurrentChartFile empty, the crane's
 // description (or `shownLine` when not empty) as the chart name.
 void UseNoChart(const std::string& shownLine, ChartPickFor pickFor);

@@ -6,6 +6,7 @@
 #include "cranedata/crane_types.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "util/number_format.h"
 
@@ -87,16 +88,18 @@ int TopRowForHighlight(int row, int n) {
     return row - 8;
 }
 
-CurrentOutriggerTable FindCurrentOutriggerTable() {
-    const CraneChoice& choice = craneChoice();
+CurrentOutriggerTable FindCurrentOutriggerTable(const Crane& crane,
+                                                const PadLoadSettings& settings) {
+    const CraneChoice& choice = crane;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     const float jib = luffing ? choice.LuffingJibLength : choice.FixedJibLength;
-    const float angle = luffing ? pose().BoomAngle : choice.FixedJibOffset;
+    const float angle = luffing ? crane.BoomAngle : choice.FixedJibOffset;
     CurrentOutriggerTable t;
     std::string chartName = TextBefore(choice.CurrentChartFile, ".bin");
     if (chartName.empty()) chartName = choice.CurrentChartFile;
-    t.Name = BuildOutriggerFileName(chartName, choice.BoomLength, jib, angle);
-    t.Path = FindOutriggerFilePath(choice.CurrentChartFile, choice.BoomLength, jib, angle);
+    t.Name = BuildOutriggerFileName(choice, chartName, choice.BoomLength, jib, angle);
+    t.Path = FindOutriggerFilePath(crane, choice.CurrentChartFile, choice.BoomLength, jib, angle,
+                                   settings);
     return t;
 }
 

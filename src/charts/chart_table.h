@@ -38,14 +38,15 @@ TableCells OutriggerRowCells(const OutriggerRow& row);
 // n rows into view with some rows around it.
 int TopRowForHighlight(int row, int n);
 
-// The outrigger-load table of the current configuration (chart, boom, jib
+// The outrigger-load table of the crane's configuration (chart, boom, jib
 // and angle as the outrigger loads take them): its bare name, and its path
 // when it exists.
 struct CurrentOutriggerTable {
     std::string Name;
     std::string Path; // empty when there is none
 };
-CurrentOutriggerTable FindCurrentOutriggerTable();
+CurrentOutriggerTable FindCurrentOutriggerTable(const Crane& crane,
+                                                const PadLoadSettings& settings);
 
 // The crane type of the configuration a chart names; 0 when it cannot be read.
 std::int16_t ChartCraneType(const ChartFile& chart);

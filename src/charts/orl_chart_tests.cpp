@@ -82,13 +82,13 @@ struct Candidates {
     int files = 0;                  // every file of the folder
 };
 
-Result<Candidates> ListCharts() {
+Result<Candidates> ListCharts(const std::string& dataDir) {
     Candidates c;
     std::error_code ec;
-    fs::directory_iterator it(craneData().DataDir, ec), end;
+    fs::directory_iterator it(dataDir, ec), end;
     if (ec)
         return AppError{errnum::PathNotFound,
-                        "The crane data folder " + craneData().DataDir + " cannot be listed."};
+                        "The crane data folder " + dataDir + " cannot be listed."};
     std::vector<std::string> all;
     for (; it != end; it.increment(ec)) {
         if (ec) break;
@@ -102,8 +102,8 @@ Result<Candidates> ListCharts() {
     return c;
 }
 
-Result<ChartFile> ReadChartFile(const std::string& name) {
-    auto bytes = ReadFileBytes(fs::path(craneData().DataDir) / name, kCraneDataFileKind);
+Result<ChartFile> ReadChartFile(const std::string& dataDir, const std::string& name) {
+    auto bytes = ReadFileBytes(fs::path(dataDir) / name, kCraneDataFileKind);
     if (!bytes)
         return AppError{bytes.error().number,
                         "The chart " + name + " cannot be opened: " + bytes.error().description};
@@ -190,7 +190,8 @@ OrlHookLoad OrlHookLoadInFolder(const std::string& outriggerFolder, const std::s
     return OrlHookLoadAt(**table, radius);
 }
 
-Result<OrlCheckSummary> RunOrlCapacityCheck(const OrlProgress& progress) {
+Result<OrlCheckSummary> RunOrlCapacityCheck(Crane& crane, const PadLoadSettings& settings,
+                                            const OrlProgress& progress) {
     OrlLog log1(kOrlCapLog1), log2(kOrlCapLog2), log3(kOrlCapLog3), log4(kOrlCapLog4);
     if (Status s = log1.Start({"-- TEST STARTED -- List of problem BIN files."}); !s)
         return s.error();
@@ -200,16 +201,16 @@ Result<OrlCheckSummary> RunOrlCapacityCheck(const OrlProgress& progress) {
         return s.error();
     if (Status s = log4.Start({"-- TEST STARTED -- List of ORL files with problems."}); !s)
         return s.error();
-    auto list = ListCharts();
+    auto list = ListCharts(settings.DataDir);
     if (!list) return list.error();
     OrlCheckSummary sum;
     std::vector<std::string> reported;
-    auto& letterInUse = capacityState().DataColumnLetter;
+    auto& letterInUse = crane.DataColumnLetter;
     const std::string keepLetter = letterInUse;
     for (const std::string& name : list->names) {
         ++sum.candidates;
         if (progress) progress(sum.candidates, list->files, name);
-        auto chart = ReadChartFile(name);
+        auto chart = ReadChartFile(settings.DataDir, name);
         if (!chart) {
             if (Status s = log3.Line(name + ",(not readable: " + chart.error().description + ")");
                 !s)
@@ -230,11 +231,11 @@ Result<OrlCheckSummary> RunOrlCapacityCheck(const OrlProgress& progress) {
             std::string letter = CountMatchingChartRows(rows);
             const float offset = luffing ? row.BoomAngle : row.JibOffset;
             const std::string file =
-                BuildOutriggerFileName(chartName, row.BoomLength, row.JibLength, offset);
+                BuildOutriggerFileName(crane, chartName, row.BoomLength, row.JibLength, offset);
             letterInUse = letter;
             const OutriggerFileLookup found =
-                LookUpOutriggerFile(craneChoice(), capacityState().DataColumnLetter, name,
-                                    row.BoomLength, row.JibLength, offset);
+                LookUpOutriggerFile(crane, crane.DataColumnLetter, name, row.BoomLength,
+                                    row.JibLength, offset, settings);
             if (found.Path.empty()) continue;
             const OrlHookLoad L = OrlHookLoadInFolder(found.Folder, file, row.Radius, letter);
             if (!(L.load > 0)) continue;
@@ -273,23 +274,24 @@ Result<OrlCheckSummary> RunOrlCapacityCheck(const OrlProgress& progress) {
     return sum;
 }
 
-Result<OrlCheckSummary> RunAllOrlChartsCheck(const OrlProgress& progress) {
+Result<OrlCheckSummary> RunAllOrlChartsCheck(Crane& crane, const PadLoadSettings& settings,
+                                             const OrlProgress& progress) {
     OrlLog english(kOrlEnglishLog), metric(kOrlMetricLog), differences(kOrlDifferencesLog);
     if (Status s = english.Start({"-TEST STARTED-  English"}); !s) return s.error();
     if (Status s = metric.Start({"-TEST STARTED-  Metric"}); !s) return s.error();
     if (Status s = differences.Start({"-TEST STARTED-  ", "English                --      Metric"});
         !s)
         return s.error();
-    auto list = ListCharts();
+    auto list = ListCharts(settings.DataDir);
     if (!list) return list.error();
     OrlCheckSummary sum;
-    auto& letterInUse = capacityState().DataColumnLetter;
+    auto& letterInUse = crane.DataColumnLetter;
     const std::string keepLetter = letterInUse;
     letterInUse = "a"; // the outrigger folder itself
     for (const std::string& name : list->names) {
         ++sum.candidates;
         if (progress) progress(sum.candidates, list->files, name);
-        auto chart = ReadChartFile(name);
+        auto chart = ReadChartFile(settings.DataDir, name);
         if (!chart) continue; // the capacity check lists unreadable charts
         const std::string area = ToLowerAscii(chart->WorkingArea);
         if (!Contains(ToLowerAscii(chart->Description), "pxj")) continue;
@@ -306,18 +308,18 @@ Result<OrlCheckSummary> RunAllOrlChartsCheck(const OrlProgress& progress) {
             if (key == previousKey) continue;
             previousKey = key;
             const std::string E =
-                BuildOutriggerFileName(chartName, row.BoomLength, row.JibLength, offset);
-            const std::string M = BuildOutriggerFileName(chartName, boomM, jibM, offset);
+                BuildOutriggerFileName(crane, chartName, row.BoomLength, row.JibLength, offset);
+            const std::string M = BuildOutriggerFileName(crane, chartName, boomM, jibM, offset);
             if (E != M) {
                 ++sum.differences;
                 if (Status s = differences.Line(E + "  --  " + M); !s) return s.error();
             }
-            if (!FindOutriggerFile(name, row.BoomLength, row.JibLength, offset)) {
+            if (!FindOutriggerFile(crane, name, row.BoomLength, row.JibLength, offset, settings)) {
                 ++sum.missing;
                 if (Status s = english.Line(E + "       " + chart->WorkingArea); !s)
                     return s.error();
             }
-            if (!FindOutriggerFile(name, boomM, jibM, offset)) {
+            if (!FindOutriggerFile(crane, name, boomM, jibM, offset, settings)) {
                 ++sum.missing;
                 if (Status s = metric.Line(M + "       " + chart->WorkingArea); !s)
                     return s.error();

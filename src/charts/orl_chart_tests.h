@@ -57,13 +57,16 @@ struct OrlCheckSummary {
 // file name before each chart.
 using OrlProgress = std::function<void(int number, int files, const std::string& name)>;
 
-// Both run over the chart files of craneData().DataDir (names ending in
-// "bin", case-sensitive) with the outrigger folder the settings name. A log
+// Both run over the chart files of the settings' data folder (names ending
+// in "bin", case-sensitive) with the outrigger folder the settings name, for
+// the crane's choice; the crane's data column is left as it was. A log
 // that cannot be written, or a data folder that cannot be listed, fails the
 // check; a chart that cannot be read is listed in "ORL_cap_test3.txt" (the
 // charts not checked) with the reason, and the check goes on.
-Result<OrlCheckSummary> RunOrlCapacityCheck(const OrlProgress& progress = {});
+Result<OrlCheckSummary> RunOrlCapacityCheck(Crane& crane, const PadLoadSettings& settings,
+                                            const OrlProgress& progress = {});
 // The all-charts check searches the outrigger folder itself (data column a).
-Result<OrlCheckSummary> RunAllOrlChartsCheck(const OrlProgress& progress = {});
+Result<OrlCheckSummary> RunAllOrlChartsCheck(Crane& crane, const PadLoadSettings& settings,
+                                             const OrlProgress& progress = {});
 
 } // namespace veltrano

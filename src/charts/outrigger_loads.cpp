@@ -81,8 +81,8 @@ bool StampOf(const std::string& path, Stamp& s) {
     return true;
 }
 
-std::string PadText(float thousandsOfPounds) {
-    if (prefs().MetricUnits == 1)
+std::string PadText(float thousandsOfPounds, bool metric) {
+    if (metric)
         return FormatNumber(thousandsOfPounds * 1000.0 * 0.0004536, "##0.0");
     return FormatNumber(thousandsOfPounds, "##0.0");
 }
@@ -93,6 +93,11 @@ std::string TextWithoutBin(const std::string& chartFile) {
 }
 
 } // namespace
+
+PadLoadSettings PadLoadSettingsOf(const PreferencesState& preferences,
+                                  const CraneDataState& folder, const AppState& app) {
+    return {preferences.MetricUnits == 1, app.OutriggerDiagnostics, folder.DataDir};
+}
 
 void ResetOutriggerTableCache() {
     g_cache.clear();
@@ -186,19 +191,15 @@ std::string BuildOutriggerFileName(const CraneChoice& choice, const std::string&
     return chartName + "_" + boom + "_" + std::to_string(jib) + "_" + std::to_string(ang) + ".orl";
 }
 
-std::string BuildOutriggerFileName(const std::string& chartName, float boomLength, float jibLength,
-                                   float angle) {
-    return BuildOutriggerFileName(craneChoice(), chartName, boomLength, jibLength, angle);
-}
-
 OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::string& letter,
                                         const std::string& chartFile, float boomLength,
-                                        float jibLength, float angle) {
+                                        float jibLength, float angle,
+                                        const PadLoadSettings& settings) {
     const bool sub = letter.size() == 1 && letter[0] >= 'b' && letter[0] <= 'm';
     const std::string S = sub ? letter + "/" : std::string();
     const std::string N =
         BuildOutriggerFileName(choice, TextWithoutBin(chartFile), boomLength, jibLength, angle);
-    std::string log = "\r\nDefault Pathname = " + craneData().DataDir +
+    std::string log = "\r\nDefault Pathname = " + settings.DataDir +
                       "\r\nOutrigger Directory = " + letter + "\r\nExtra Directory = " + S +
                       "\r\nSource:     " + N + "\r\n";
     OutriggerFileLookup out;
@@ -216,21 +217,22 @@ OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::st
     log += "\r\nLooking in: " + ToLowerAscii(out.Folder + S + N) + "\r\n";
     // A diagnostic file, written only when asked for, and never beside the
     // program.
-    if (app().OutriggerDiagnostics)
+    if (settings.WriteDiagnostics)
         (void)WriteFileAtomic(UserDataFolder() / "outrigger_test.txt", log);
     return out;
 }
 
-std::string FindOutriggerFilePath(const std::string& chartFile, float boomLength, float jibLength,
-                                  float angle) {
-    return LookUpOutriggerFile(craneChoice(), capacityState().DataColumnLetter, chartFile,
-                               boomLength, jibLength, angle)
+std::string FindOutriggerFilePath(const Crane& crane, const std::string& chartFile,
+                                  float boomLength, float jibLength, float angle,
+                                  const PadLoadSettings& settings) {
+    return LookUpOutriggerFile(crane, crane.DataColumnLetter, chartFile, boomLength, jibLength,
+                               angle, settings)
         .Path;
 }
 
-bool FindOutriggerFile(const std::string& chartFile, float boomLength, float jibLength,
-                       float angle) {
-    return !FindOutriggerFilePath(chartFile, boomLength, jibLength, angle).empty();
+bool FindOutriggerFile(const Crane& crane, const std::string& chartFile, float boomLength,
+                       float jibLength, float angle, const PadLoadSettings& settings) {
+    return !FindOutriggerFilePath(crane, chartFile, boomLength, jibLength, angle, settings).empty();
 }
 
 bool SwingOnTabulatedSide(float swingAngle) {
@@ -307,7 +309,8 @@ OutriggerLoadsView ComputePadLoads(const OutriggerTable& table, float loadRadius
     return v;
 }
 
-OutriggerLoadsView OutriggerLoadsOf(const Crane& crane, float grossLoadWeight) {
+OutriggerLoadsView OutriggerLoadsOf(const Crane& crane, float grossLoadWeight,
+                                    const PadLoadSettings& settings) {
     const CraneChoice& choice = crane;
     const CranePose& p = crane;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
@@ -316,7 +319,7 @@ OutriggerLoadsView OutriggerLoadsOf(const Crane& crane, float grossLoadWeight) {
     OutriggerLoadsView v;
     const std::string path =
         LookUpOutriggerFile(choice, crane.DataColumnLetter, choice.CurrentChartFile,
-                            choice.BoomLength, jib, angle)
+                            choice.BoomLength, jib, angle, settings)
             .Path;
     v.TableFile = BuildOutriggerFileName(choice, TextWithoutBin(choice.CurrentChartFile),
                                          choice.BoomLength, jib, angle);
@@ -339,15 +342,16 @@ OutriggerLoadsView OutriggerLoadsOf(const Crane& crane, float grossLoadWeight) {
     }
     if (v.PairFound)
         for (int c = 0; c < 4; ++c)
-            v.PadTexts[c] = PadText(v.Loads[c]);
+            v.PadTexts[c] = PadText(v.Loads[c], settings.MetricUnits);
     return v;
 }
 
-OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight) {
+OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight,
+                                        const PadLoadSettings& settings) {
     // Whatever happens below, loads of an earlier lift or configuration are
     // not left on the pads.
     crane.PadLoads = {};
-    const OutriggerLoadsView v = OutriggerLoadsOf(crane, grossLoadWeight);
+    const OutriggerLoadsView v = OutriggerLoadsOf(crane, grossLoadWeight, settings);
     if (v.ReadFailed) ShowDataMessage(UnreadableConfigFileMessage(v.TableFile), v.ReadError);
     // No table, or one that could not be read: the governing row stays.
     if (!v.TableFound || v.Unreadable) return v;

@@ -38,15 +38,27 @@ std::string WriteOutriggerTable(const OutriggerTable& table);
 // The parsed table at that path, from the parse cache.
 Result<std::shared_ptr<const OutriggerTable>> CachedOutriggerTable(const std::string& path);
 
+struct AppState;
+struct CraneDataState;
+struct PreferencesState;
+
+// What a pad-load look-up reads besides the crane: the units the pad texts
+// are given in, and the diagnostic file (whether it is asked for, and the
+// crane data folder it names).
+struct PadLoadSettings {
+    bool MetricUnits = false;
+    bool WriteDiagnostics = false;
+    std::string DataDir;
+};
+PadLoadSettings PadLoadSettingsOf(const PreferencesState& preferences,
+                                  const CraneDataState& folder, const AppState& app);
+
 // The bare file name of a table: chart name (without ".bin"), boom text to a
 // tenth of a foot ("71_9"), then "_0_0" without a jib, else the whole feet of
 // the jib and the angle (boom angle of a luffing-jib type of `choice`, taken
 // to the nearer extreme of its boom-angle range, else the jib offset).
 std::string BuildOutriggerFileName(const CraneChoice& choice, const std::string& chartName,
                                    float boomLength, float jibLength, float angle);
-// The same for the selected crane's choice.
-std::string BuildOutriggerFileName(const std::string& chartName, float boomLength, float jibLength,
-                                   float angle);
 
 // Where the table for a chart (with ".bin") and configuration of the crane
 // whose choice and data column letter are given lies in the outrigger folder
@@ -55,16 +67,19 @@ struct OutriggerFileLookup {
     std::string Path;   // its full path; empty when there is none
     std::string Folder; // the outrigger folder looked in; "/" when none is set up
 };
-// Writes "outrigger_test.txt" to the user data folder when
-// app().OutriggerDiagnostics is on.
+// Writes "outrigger_test.txt" to the user data folder when the settings ask
+// for it.
 OutriggerFileLookup LookUpOutriggerFile(const CraneChoice& choice, const std::string& columnLetter,
                                         const std::string& chartFile, float boomLength,
-                                        float jibLength, float angle);
-// The path of the table for the selected crane's choice; empty when none.
-std::string FindOutriggerFilePath(const std::string& chartFile, float boomLength, float jibLength,
-                                  float angle);
-bool FindOutriggerFile(const std::string& chartFile, float boomLength, float jibLength,
-                       float angle);
+                                        float jibLength, float angle,
+                                        const PadLoadSettings& settings);
+// The path of the table for the crane's choice and data column; empty when
+// none.
+std::string FindOutriggerFilePath(const Crane& crane, const std::string& chartFile,
+                                  float boomLength, float jibLength, float angle,
+                                  const PadLoadSettings& settings);
+bool FindOutriggerFile(const Crane& crane, const std::string& chartFile, float boomLength,
+                       float jibLength, float angle, const PadLoadSettings& settings);
 
 // The pad loads of the lift and what the outrigger window shows.
 struct OutriggerLoadsView {
@@ -95,13 +110,15 @@ void ResetOutriggerTableCache();
 // The four pad loads of a crane's lift (its LoadRadius and SwingAngle, the
 // gross load weight given) from the table of its configuration, as a window
 // shows them; the crane is left as it is and nothing is told.
-OutriggerLoadsView OutriggerLoadsOf(const Crane& crane, float grossLoadWeight);
+OutriggerLoadsView OutriggerLoadsOf(const Crane& crane, float grossLoadWeight,
+                                    const PadLoadSettings& settings);
 
 // Computes the same and keeps them: writes the crane's CapacityChartRow, and
 // the pad texts into its record (PadLoads): they are emptied whenever the
 // lift has no pad loads, so that an earlier configuration's loads are never
 // shown. A failed read shows the configuration file message.
-OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight);
+OutriggerLoadsView UpdateOutriggerLoads(Crane& crane, float grossLoadWeight,
+                                        const PadLoadSettings& settings);
 
 // The loads from a table for a lift, without any side effect.
 OutriggerLoadsView ComputePadLoads(const OutriggerTable& table, float loadRadius, float swingAngle,

@@ -5,6 +5,7 @@
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/wizard_records.h"
@@ -18,15 +19,17 @@ namespace veltrano {
 
 namespace {
 
-bool CurrentUsesChartIndex() {
-    const auto& cd = craneData();
-    const int k = cd.CurrentCraneListIndex;
-    return k >= 0 && k < static_cast<int>(cd.CraneList.size()) && cd.CraneList[k].UsesChartIndex;
+bool UsesChartIndex(const CraneFileSources& sources) {
+    if (!sources.Folder) return false;
+    const auto& list = sources.Folder->CraneList;
+    const int k = sources.CraneListIndex;
+    return k >= 0 && k < static_cast<int>(list.size()) && list[k].UsesChartIndex;
 }
 
 // A configuration that works from a chart index needs a chart file chosen.
-bool RefuseWithoutChart(DataReport& report) {
-    if (IsNonBinChart() && CurrentUsesChartIndex()) {
+bool RefuseWithoutChart(const CraneChoice& crane, const CraneFileSources& sources,
+                        DataReport& report) {
+    if (IsNonBinChart(crane) && UsesChartIndex(sources)) {
         report.Add(SlotText(1147, "No chart selected"));
         return true;
     }
@@ -48,33 +51,31 @@ float StepIn(const std::vector<float>& list, float current, int direction) {
 
 } // namespace
 
-Reported<bool> ChartHasAngleListReported() {
+Reported<bool> ChartHasAngleListReported(const CraneFileParts& crane,
+                                         const CraneFileSources& sources) {
     Reported<bool> out;
-    if (RefuseWithoutChart(out.Report)) return out;
-    out.Report.Append(
-        LoadChartFileReported(craneChoice().CurrentChartFile, ChartOrientation::Unturned));
-    out.Value = selectedCraneData().ChartBoomAngles.size() > 2;
+    if (RefuseWithoutChart(crane.Choice, sources, out.Report)) return out;
+    out.Report.Append(LoadChartFileReported(crane, sources, crane.Choice.CurrentChartFile,
+                                            ChartOrientation::Unturned));
+    out.Value = crane.Data.ChartBoomAngles.size() > 2;
     return out;
 }
 
-Reported<bool> ChartHasBoomLengthListReported(bool loadOnHook) {
+Reported<bool> ChartHasBoomLengthListReported(const CraneFileParts& crane,
+                                              const CraneFileSources& sources, bool loadOnHook) {
     Reported<bool> out;
-    if (RefuseWithoutChart(out.Report)) return out;
-    auto& cd = selectedCraneData();
-    out.Report.Append(
-        LoadChartFileReported(craneChoice().CurrentChartFile, ChartOrientation::Unturned));
+    if (RefuseWithoutChart(crane.Choice, sources, out.Report)) return out;
+    CraneData& cd = crane.Data;
+    out.Report.Append(LoadChartFileReported(crane, sources, crane.Choice.CurrentChartFile,
+                                            ChartOrientation::Unturned));
     if (cd.ChartBoomLengths.size() > 2) {
         out.Value = true;
-    } else if (craneChoice().FixedJibLength > 0 && !loadOnHook) {
+    } else if (crane.Choice.FixedJibLength > 0 && !loadOnHook) {
         // The configuration's list stands in; its element 0 holds the count.
         cd.ChartBoomLengths = cd.BoomLengthList;
         out.Value = true;
     }
     return out;
-}
-
-bool IsChartBoomLength(float boomLength) {
-    return IsChartBoomLength(selectedCraneData(), boomLength);
 }
 
 bool IsChartBoomLength(const CraneData& data, float boomLength) {
@@ -85,35 +86,28 @@ bool IsChartBoomLength(const CraneData& data, float boomLength) {
     return false;
 }
 
-float StepBoomAngle(int direction) {
-    return StepBoomAngle(pose(), direction);
-}
-
-Reported<float> StepBoomAngleReported(const CranePose& from, int direction) {
+Reported<float> StepBoomAngleReported(const CraneFileParts& crane, const CraneFileSources& sources,
+                                      const CranePose& from, int direction) {
     Reported<float> out;
-    if (RefuseWithoutChart(out.Report)) return out;
-    out.Report.Append(
-        LoadChartFileReported(craneChoice().CurrentChartFile, ChartOrientation::Unturned));
-    // Read after the chart is loaded, which may turn the selected crane.
-    out.Value = StepIn(selectedCraneData().ChartBoomAngles, from.BoomAngle, direction);
+    if (RefuseWithoutChart(crane.Choice, sources, out.Report)) return out;
+    out.Report.Append(LoadChartFileReported(crane, sources, crane.Choice.CurrentChartFile,
+                                            ChartOrientation::Unturned));
+    // Read after the chart is loaded, which may clamp the crane's boom angle.
+    out.Value = StepIn(crane.Data.ChartBoomAngles, from.BoomAngle, direction);
     return out;
 }
 
-float StepBoomLength(int direction) {
-    return StepBoomLength(craneChoice(), direction);
-}
-
-Reported<float> StepBoomLengthReported(const CraneChoice& from, int direction) {
+Reported<float> StepBoomLengthReported(const CraneFileParts& crane, const CraneFileSources& sources,
+                                       const CraneChoice& from, int direction) {
     Reported<float> out;
-    if (RefuseWithoutChart(out.Report)) return out;
-    auto& cd = selectedCraneData();
-    const CraneChoice& choice = craneChoice();
-    if (HasCcgFile(choice.CurrentCraneFile) && !CurrentUsesChartIndex())
-        LoadListsFromConfiguration(choice.CurrentCraneFile);
+    if (RefuseWithoutChart(crane.Choice, sources, out.Report)) return out;
+    const CraneChoice& choice = crane.Choice;
+    if (HasCcgFile(choice.CurrentCraneFile) && !UsesChartIndex(sources))
+        LoadListsFromConfiguration(crane);
     else
-        out.Report.Append(
-            LoadChartFileReported(choice.CurrentChartFile, ChartOrientation::Unturned));
-    out.Value = StepIn(cd.ChartBoomLengths, from.BoomLength, direction);
+        out.Report.Append(LoadChartFileReported(crane, sources, choice.CurrentChartFile,
+                                                ChartOrientation::Unturned));
+    out.Value = StepIn(crane.Data.ChartBoomLengths, from.BoomLength, direction);
     return out;
 }
 

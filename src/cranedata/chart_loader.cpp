@@ -129,7 +129,7 @@ DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSou
         // Turning the crane reads the site and the selected crane's pose:
         // only the selected crane is turned; any other is kept as it stands.
         if (orientation != ChartOrientation::Keep && &crane.Pose == &pose())
-            report.Append(OrientCraneForChart(orientation));
+            report.Append(OrientCraneForChart(crane, orientation));
         if (params.J > 0) {
             choice.FixedJibLength = params.J;
             choice.FixedJibOffset = params.F;
@@ -241,8 +241,8 @@ bool IsNonBinChart(const CraneChoice& crane) {
     return crane.CurrentChartFile.find(".bin") == std::string::npos;
 }
 
-void ListDataFiles(const std::string& pattern) {
-    auto& list = selectedCraneData().DataFileList;
+void ListDataFiles(CraneData& data, const std::string& pattern) {
+    auto& list = data.DataFileList;
     list = MatchDataFiles(pattern);
     list.emplace_back();
 }

@@ -53,9 +53,9 @@ std::string ReadChartConfigCode(); // told
 // True when the crane's chart is kept inside its crane file (no ".bin" in
 // its name), as IsNonBinChart says for the selected crane.
 bool IsNonBinChart(const CraneChoice& crane);
-// Fills DataFileList with the names of DataDir matching the pattern; the
-// last element is empty.
-void ListDataFiles(const std::string& pattern);
+// Fills the DataFileList of the crane data with the names of DataDir
+// matching the pattern; the last element is empty.
+void ListDataFiles(CraneData& data, const std::string& pattern);
 
 // The chart lists from the configuration lists instead of a chart.
 void LoadListsFromConfiguration(const std::string& unused = {});

@@ -9,6 +9,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/crane_site_link.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/data_folder.h"
@@ -32,10 +33,12 @@ bool LessOrEqualAtDisplayPrecision(float a, float b) {
     return EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
 }
 
-bool CurrentUsesChartIndex() {
-    const auto& cd = craneData();
-    const int k = cd.CurrentCraneListIndex;
-    return k >= 0 && k < static_cast<int>(cd.CraneList.size()) && cd.CraneList[k].UsesChartIndex;
+// Whether the configuration the folder has as the current one stands behind
+// a chart index.
+bool CurrentUsesChartIndex(const CraneDataState& folder) {
+    const int k = folder.CurrentCraneListIndex;
+    return k >= 0 && k < static_cast<int>(folder.CraneList.size()) &&
+           folder.CraneList[k].UsesChartIndex;
 }
 
 // Sets `heelHeight`, the height of the boom heel above the ground for a
@@ -138,24 +141,25 @@ ChartCapacityResult FindChartCapacity(const ChartFile& chart, const ChartLiftQue
     return out;
 }
 
-Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
+Reported<float> ChartCapacityReported(const CraneFileParts& crane, CraneDataState& folder,
+                                      bool deductOnly, RiggingState& rigging) {
     Reported<float> out;
     out.Value = -1;
-    auto& cd = craneData();
-    auto& own = selectedCraneData();
-    auto& cap = capacityState();
-    // The selected crane's values, read once: nothing below selects another.
-    CraneChoice& choice = craneChoice();
-    const CranePose& p = pose();
-    const AttachedJibState& jib = attachedJib();
+    CraneDataState& cd = folder;
+    CraneData& own = crane.Data;
+    const CapacityState& cap = crane.Capacity;
+    CraneChoice& choice = crane.Choice;
+    const CranePose& p = crane.Pose;
+    const AttachedJibState& jib = crane.Jib;
     const bool attached = jib.AttachedJibOn;
-    if (attached) SuspendAttachedJib();
+    if (attached) SuspendAttachedJib(jib, choice, own.ConfigurationParameters);
     struct RestoreJib {
+        const CraneFileParts& crane;
         bool on;
         ~RestoreJib() {
-            if (on) RestoreAttachedJib();
+            if (on) RestoreAttachedJib(crane.Jib, crane.Choice, crane.Data.ConfigurationParameters);
         }
-    } restore{attached};
+    } restore{crane, attached};
 
     const std::int16_t type = choice.CraneTypeCode;
     const bool tower = CraneTraitsOf(type).Tower;
@@ -174,7 +178,7 @@ Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
     const std::string& name = choice.CurrentChartFile;
     float best = 0;
     if (!DataFilePresent(name)) {
-        if (CurrentUsesChartIndex()) {
+        if (CurrentUsesChartIndex(folder)) {
             out.Report.Add(InvalidChartMessage(name), "The chart is not in the crane data folder.");
             return out;
         }
@@ -186,7 +190,10 @@ Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
         }
         const ChartFile& c = **chart;
         if (c.CodeLength > 0) {
-            if (Status st = ParseConfigurationCode(c.ConfigCode, cd.ChartParameters); !st) {
+            // Reading a code puts the crane's attached jib back while it is on.
+            Status st = ParseConfigurationValues(c.ConfigCode, cd.ChartParameters);
+            RestoreAttachedJib(jib, choice, own.ConfigurationParameters);
+            if (!st) {
                 out.Report.Add(InvalidChartMessage(name), st.error().description);
                 return out;
             }
@@ -216,11 +223,11 @@ Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging) {
     return out;
 }
 
-Reported<float> LowestChartRadiusReported(const std::string& chartFile, float boomLength,
-                                          float boomAngle, float jibLength, float jibOffset) {
+Reported<float> LowestChartRadiusReported(const CraneData& cd, const std::string& chartFile,
+                                          float boomLength, float boomAngle, float jibLength,
+                                          float jibOffset) {
     Reported<float> out;
     out.Value = -1;
-    auto& cd = selectedCraneData();
     if (!DataFilePresent(chartFile)) {
         out.Report.Add(InvalidChartMessage(chartFile),
                        "The chart is not in the crane data folder.");
@@ -254,13 +261,12 @@ Reported<float> LowestChartRadiusReported(const std::string& chartFile, float bo
     return out;
 }
 
-Reported<bool> ChooseDataColumnReported() {
+Reported<bool> ChooseDataColumnReported(const CraneFileParts& crane) {
     Reported<bool> out;
-    auto& cd = selectedCraneData();
-    auto& cap = capacityState();
-    // The selected crane's values, read once: nothing below selects another.
-    CraneChoice& choice = craneChoice();
-    const CranePose& p = pose();
+    CraneData& cd = crane.Data;
+    CapacityState& cap = crane.Capacity;
+    CraneChoice& choice = crane.Choice;
+    const CranePose& p = crane.Pose;
     int lockedColumn = LockedColumnNumber(cap.LockedDataColumn);
     if (lockedColumn == 0) {
         cap.DataColumnLetter = "a";
@@ -341,9 +347,9 @@ Reported<bool> ChooseDataColumnReported() {
     return out;
 }
 
-void MakeChartBoomLengthWorking() {
-    SetWorkingBoomLength(craneChoice().BoomLength);
-    if (PosesByWorkingBoomLength(craneChoice().CraneTypeCode)) (void)RefreshCraneGeometry();
+void MakeChartBoomLengthWorking(const CraneChoice& crane) {
+    SetWorkingBoomLength(crane.BoomLength);
+    if (PosesByWorkingBoomLength(crane.CraneTypeCode)) (void)RefreshCraneGeometry();
 }
 
 void ChooseDataColumnIfCapFile(bool force) {
@@ -356,14 +362,6 @@ void ChooseDataColumnIfCapFile(bool force) {
         ChooseDataColumn(false);
 }
 
-void ClampLuffingJibAngle() {
-    ClampLuffingJibAngle(craneChoice());
-}
-
-void ClampLuffingJibAngle(CraneChoice& choice) {
-    ClampLuffingJibAngle(choice, selectedCraneData());
-}
-
 void ClampLuffingJibAngle(CraneChoice& choice, const CraneData& cd) {
     const auto& p = cd.ConfigurationParameters;
     if (!(p.Q > 0)) return;
@@ -373,8 +371,7 @@ void ClampLuffingJibAngle(CraneChoice& choice, const CraneData& cd) {
     if (choice.LuffingOffset < p.P) choice.LuffingOffset = p.P;
 }
 
-int GetWorkingArea() {
-    const auto& cd = selectedCraneData();
+int GetWorkingArea(const CraneData& cd) {
     return WorkingAreaCode(cd.ConfigurationParameters, cd.WorkingArea);
 }
 
@@ -389,13 +386,13 @@ int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& wo
     return 0;
 }
 
-DataReport OrientCraneForChart(ChartOrientation orientation) {
+DataReport OrientCraneForChart(const CraneFileParts& crane, ChartOrientation orientation) {
     DataReport report;
-    auto& p = pose();
+    CranePose& p = crane.Pose;
     int code = 0;
     if (orientation == ChartOrientation::Keep) return report;
     if (orientation == ChartOrientation::ToWorkingArea) {
-        code = GetWorkingArea();
+        code = GetWorkingArea(crane.Data);
     } else {
         const CraneSiteValues site = ReadCraneSiteValues();
         float room = site.RearObstructionDistance - site.RearClearance + p.CranePositionX;
@@ -406,7 +403,7 @@ DataReport OrientCraneForChart(ChartOrientation orientation) {
         const ExtentUse use = orientation == ChartOrientation::ForTheSite
                                   ? ExtentUse::WorkingDirection
                                   : ExtentUse::Plain;
-        std::string file = craneChoice().CurrentCraneFile;
+        std::string file = crane.Choice.CurrentCraneFile;
         (void)ComputeCraneExtent(use, file, room, mode, baseExtent, false, report);
         code = mode;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Questions about the selected load chart for the current lift: the rated
-// capacity, the lowest tabulated radius, the governing row and data column,
-// the luffing-jib angle range and the working area.
+// Questions about a crane's load chart for its lift: the rated capacity, the
+// lowest tabulated radius, the governing row and data column, the luffing-jib
+// angle range and the working area. Each takes the crane's own record (the
+// parts of it, CraneFileParts) and what it reads of the data folder.
 //
 // A capacity is always read at the first tabulated radius not below the load
 // radius (or, for a chart looked up by boom angle, at the nearest tabulated
@@ -22,6 +23,9 @@
 namespace veltrano {
 
 struct CraneChoice;
+struct CraneData;
+struct CraneDataState;
+struct CraneFileParts;
 
 // Equal at display precision (EqualAtDisplayPrecision), with a cheap first
 // test: values that show alike differ by less than a tenth, so most rows of
@@ -72,48 +76,52 @@ float RatedBoomLength(const ChartFile& chart, float boomLength, bool useNextHigh
 
 struct RiggingState;
 
-// Capacity of the current lift from CurrentChartFile, with the deduction of
-// the rigging handed in (and the selected crane's attached jib) applied; -1
-// with the invalid-data-file message; 0 (less the deduction) when no row
-// qualifies or when a configuration without a chart index has no chart.
-// Shows no message (a pedestal chart may still ask for the pedestal height).
-Reported<float> ChartCapacityReported(bool deductOnly, RiggingState& rigging);
-float ChartCapacity(bool deductOnly, RiggingState& rigging); // told
-// Smallest radius of the chart's rows for the boom and jib; 1000 when none
-// matches; -1 with the invalid-data-file message. Shows nothing.
-Reported<float> LowestChartRadiusReported(const std::string& chartFile, float boomLength,
-                                          float boomAngle, float jibLength, float jibOffset);
-float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,
-                        float jibLength, float jibOffset); // told
-// Chooses CapacityChartRow (and DataColumnLetter while the column is free)
-// for the current lift; false when the chart is missing or cannot be read.
+// Capacity of the crane's lift from its CurrentChartFile, with the deduction
+// of the rigging handed in (and the crane's attached jib) applied; -1 with
+// the invalid-data-file message; 0 (less the deduction) when no row
+// qualifies or when a configuration without a chart index (the folder's
+// current one) has no chart. The chart's code is read into the folder's
+// ChartParameters. Shows no message (a pedestal chart may still ask for the
+// pedestal height).
+Reported<float> ChartCapacityReported(const CraneFileParts& crane, CraneDataState& folder,
+                                      bool deductOnly, RiggingState& rigging);
+float ChartCapacity(const CraneFileParts& crane, CraneDataState& folder, bool deductOnly,
+                    RiggingState& rigging); // told
+// Smallest radius of the chart's rows for the boom and jib, as the crane
+// data `data` of the crane rating it allows; 1000 when none matches; -1 with
+// the invalid-data-file message. Shows nothing.
+Reported<float> LowestChartRadiusReported(const CraneData& data, const std::string& chartFile,
+                                          float boomLength, float boomAngle, float jibLength,
+                                          float jibOffset);
+float LowestChartRadius(const CraneData& data, const std::string& chartFile, float boomLength,
+                        float boomAngle, float jibLength, float jibOffset); // told
+// Chooses the crane's CapacityChartRow (and DataColumnLetter while the column
+// is free) for its lift; false when the chart is missing or cannot be read.
 // A damaged chart is reported; no message is shown.
-Reported<bool> ChooseDataColumnReported();
-// Makes the boom length the working one (and poses the crane again when its
-// type poses by it).
-void MakeChartBoomLengthWorking();
-// The command: chooses the column, tells what the read reported and, with
-// applyToLift and a chart read, makes the boom length the working one.
+Reported<bool> ChooseDataColumnReported(const CraneFileParts& crane);
+// Makes the crane's boom length the working one (and poses the crane again
+// when its type poses by it).
+void MakeChartBoomLengthWorking(const CraneChoice& crane);
+// The command, for the selected crane: chooses the column, tells what the
+// read reported and, with applyToLift and a chart read, makes the boom length
+// the working one.
 void ChooseDataColumn(bool applyToLift);
 // ChooseDataColumn(false) when the configuration has a ".cap" marker file:
 // always with force, otherwise once after DataColumnRecheckPending was set.
 void ChooseDataColumnIfCapFile(bool force);
 
-// With value Q above 0: the luffing-jib angle range becomes P..Q and the
-// luffing-jib angle is kept inside it: of the selected crane's choice, or of
-// `choice`.
-void ClampLuffingJibAngle();
-void ClampLuffingJibAngle(CraneChoice& choice);
-// The working-area code: value R when non-zero, else from the chart's
-// working-area text (1 over front or end, 2 over rear, 3 side, 4 side with
-// rear, 0 none of these).
-int GetWorkingArea();
+// The working-area code of the crane data: value R when non-zero, else from
+// the chart's working-area text (1 over front or end, 2 over rear, 3 side, 4
+// side with rear, 0 none of these).
+int GetWorkingArea(const CraneData& data);
 // The same from a code and a working-area text: the code's R when set, else
 // 1 over the front or end, 2 over the rear, 3 the side, 4 side and rear, 0 none.
 int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& workingArea);
-// Turns the carrier and swing for the chart just loaded as `orientation` says;
-// returns what reading the configuration for it reports, and shows nothing.
-[[nodiscard]] DataReport OrientCraneForChart(ChartOrientation orientation);
+// Turns the crane's carrier and swing for the chart just loaded as
+// `orientation` says; returns what reading the configuration for it
+// reports, and shows nothing.
+[[nodiscard]] DataReport OrientCraneForChart(const CraneFileParts& crane,
+                                             ChartOrientation orientation);
 
 // Poses the current crane so that LoadRadius is current; set by the scene
 // (nothing is posed while it is not set). The answer is the pose's: a crane

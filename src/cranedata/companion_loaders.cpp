@@ -18,8 +18,8 @@ std::string CompanionName(const std::string& configFile, const std::string& exte
     return TextBefore(configFile, ".cfg") + extension;
 }
 
-bool HasAuxFile() {
-    return DataFilePresent(CompanionName(craneChoice().CurrentCraneFile, ".aux"));
+bool HasAuxFile(const CraneChoice& choice) {
+    return DataFilePresent(CompanionName(choice.CurrentCraneFile, ".aux"));
 }
 bool HasCcgFile(const std::string& f) {
     return DataFilePresent(CompanionName(f, ".ccg"));
@@ -42,30 +42,17 @@ std::string OptionName(const CraneChoice& choice, const CraneData& data,
     if (g != 0) name += "_" + FormatShortest(g);
     return name + extension;
 }
-std::string OptionName(const std::string& extension) {
-    return OptionName(craneChoice(), selectedCraneData(), extension);
-}
 } // namespace
 
-std::string BciFileName() {
-    return OptionName(".bci");
-}
-std::string BcmFileName() {
-    return OptionName(".bcm");
+std::string BciFileName(const CraneChoice& choice, const CraneData& data) {
+    return OptionName(choice, data, ".bci");
 }
 std::string BcmFileName(const CraneChoice& choice, const CraneData& data) {
     return OptionName(choice, data, ".bcm");
 }
 
-bool HasLocFile() {
-    return HasLocFile(craneChoice(), selectedCraneData());
-}
 bool HasLocFile(const CraneChoice& choice, const CraneData& data) {
     return DataFilePresent(TextBefore(BcmFileName(choice, data), ".bcm") + ".loc");
-}
-
-Status LoadAuxPictures() {
-    return LoadAuxPictures(craneChoice(), selectedCraneData());
 }
 
 Status LoadAuxPictures(const CraneChoice& choice, CraneData& cd) {
@@ -87,11 +74,6 @@ Status LoadAuxPictures(const CraneChoice& choice, CraneData& cd) {
         cd.AuxPictures.push_back(std::move(p));
     }
     return {};
-}
-
-float LoadTelescopingIndex() {
-    return LoadTelescopingIndex(craneChoice(), capacityState().DataColumnValue,
-                                selectedCraneData());
 }
 
 float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue, CraneData& cd) {
@@ -148,10 +130,6 @@ float LoadTelescopingIndex(const CraneChoice& choice, std::int32_t columnValue, 
     cd.TelescopingUpperBoomLength = upper.BoomLength;
     cd.TelescopingLowerBoomLength = lower.BoomLength;
     return upper.BoomLength;
-}
-
-DataReport LoadBoomComponentListsReported(const std::string& componentFile) {
-    return LoadBoomComponentListsReported(selectedCraneData(), componentFile);
 }
 
 DataReport LoadBoomComponentListsReported(CraneData& cd, const std::string& componentFile) {

@@ -1,8 +1,10 @@
 #include "cranedata/configuration_charts.h"
 
+#include "cranedata/capacity_state.h"
 #include "cranedata/chart_loader.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
@@ -24,11 +26,16 @@ float ShownValue(float v) {
 } // namespace
 
 void AddWizardRecord(float b, float g, float o, float t, const std::string& chart) {
-    craneChoice().Configurations.WizardRecords.push_back(
-        {ShownValue(b), ShownValue(g), ShownValue(o), ShownValue(t), chart});
+    AddWizardRecord(craneChoice().Configurations.WizardRecords, b, g, o, t, chart);
 }
 
-Reported<int> MatchChartToWizardRecordsReported(const std::string& chartFile,
+void AddWizardRecord(std::vector<WizardRecord>& records, float b, float g, float o, float t,
+                     const std::string& chart) {
+    records.push_back({ShownValue(b), ShownValue(g), ShownValue(o), ShownValue(t), chart});
+}
+
+Reported<int> MatchChartToWizardRecordsReported(const ChartRecordsTarget& target,
+                                                const std::string& chartFile,
                                                 const std::string& configFile) {
     Reported<int> out;
     out.Value = 1;
@@ -36,9 +43,10 @@ Reported<int> MatchChartToWizardRecordsReported(const std::string& chartFile,
         out.Value = -1;
         return out;
     }
-    auto& cd = craneData();
-    auto& own = selectedCraneData();
-    auto& w = craneChoice().Configurations;
+    const CraneData& own = target.Crane.Data;
+    CraneChoice& choice = target.Crane.Choice;
+    ConfigurationValues& chartParameters = target.ChartParameters;
+    auto& w = choice.Configurations;
     auto chart = CachedChart(chartFile);
     if (!chart) {
         out.Report.Add(SlotText(183, "Error number ") + std::to_string(chart.error().number) +
@@ -54,16 +62,19 @@ Reported<int> MatchChartToWizardRecordsReported(const std::string& chartFile,
     }
     float j = 0, t = 0;
     if (c.CodeLength > 0) {
-        if (Status st = ParseConfigurationCode(c.ConfigCode, cd.ChartParameters); !st) {
+        // Reading a code puts the crane's attached jib back while it is on.
+        Status st = ParseConfigurationValues(c.ConfigCode, chartParameters);
+        RestoreAttachedJib(target.Crane.Jib, choice, target.Crane.Data.ConfigurationParameters);
+        if (!st) {
             out.Report.Add(SlotText(183, "Error number ") + std::to_string(st.error().number) +
                                SlotText(184, " has occurred."),
                            st.error().description);
             return out;
         }
-        j = cd.ChartParameters.J > 0 ? cd.ChartParameters.J : 0;
-        t = w.WizardHasTowerColumn ? cd.ChartParameters.M : 0;
+        j = chartParameters.J > 0 ? chartParameters.J : 0;
+        t = w.WizardHasTowerColumn ? chartParameters.M : 0;
     }
-    const bool metric = prefs().MetricUnits == 1;
+    const bool metric = target.Metric;
     const bool withOffset = w.WizardHasJibOffsetColumn;
     float pb = 0, pg = 0, po = 0;
     for (const ChartRow& r : c.Rows) {
@@ -90,29 +101,35 @@ Reported<int> MatchChartToWizardRecordsReported(const std::string& chartFile,
         pb = b;
         pg = g;
         po = o;
-        if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower && withOffset) {
+        if (CraneTraitsOf(choice.CraneTypeCode).Tower && withOffset) {
             for (std::size_t k = 1; k < own.BoomLengthList.size(); ++k)
-                AddWizardRecord(own.BoomLengthList[k], o, g, t, chartFile);
+                AddWizardRecord(w.WizardRecords, own.BoomLengthList[k], o, g, t, chartFile);
         } else {
-            AddWizardRecord(b, g, o, t, chartFile);
+            AddWizardRecord(w.WizardRecords, b, g, o, t, chartFile);
         }
     }
     return out;
 }
 
 DataReport FindChartsForConfigurationReported() {
+    return FindChartsForConfigurationReported(
+        {SelectedCraneFileParts(), craneData().ChartParameters, prefs().MetricUnits == 1});
+}
+
+DataReport FindChartsForConfigurationReported(const ChartRecordsTarget& target) {
     DataReport report;
-    auto& cd = selectedCraneData();
-    if (craneChoice().CurrentCraneFile.empty()) {
+    CraneData& cd = target.Crane.Data;
+    CraneChoice& choice = target.Crane.Choice;
+    if (choice.CurrentCraneFile.empty()) {
         report.Add(SlotText(1141, "No crane configuration selected"));
         return report;
     }
-    ListDataFiles("*.bin");
-    craneChoice().Configurations.WizardRecords.assign(1, WizardRecord{});
+    ListDataFiles(cd, "*.bin");
+    choice.Configurations.WizardRecords.assign(1, WizardRecord{});
     const auto files = cd.DataFileList;
     for (const auto& name : files)
         report.Append(
-            MatchChartToWizardRecordsReported(name, craneChoice().CurrentCraneFile).Report);
+            MatchChartToWizardRecordsReported(target, name, choice.CurrentCraneFile).Report);
     return report;
 }
 

@@ -23,7 +23,8 @@ void ResetConfigurationCode(const CraneFileParts& crane);
 void NoteConfigurationSource(const CraneChoice& crane, CraneData& data, bool fromChartCode);
 bool ConfigurationOfAnotherCrane(const CraneChoice& crane, const CraneData& data);
 bool ConfigurationFromElsewhere(const CraneChoice& crane, const CraneData& data);
-// ClampLuffingJibAngle by the limits P and Q of the crane's own code.
+// With value Q of the crane's own code above 0: the luffing-jib angle range
+// becomes P..Q and the luffing-jib angle is kept inside it.
 void ClampLuffingJibAngle(CraneChoice& choice, const CraneData& data);
 
 } // namespace veltrano

@@ -4,6 +4,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/crane_site_link.h"
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
@@ -36,33 +37,34 @@ float Max3(float a, float b, float c) {
 
 } // namespace
 
-CraneExtents ComputeExtentValues() {
-    auto& cd = selectedCraneData();
+CraneExtents ComputeExtentValues(const CraneChoice& crane, CraneData& cd,
+                                 const TowerExtentPose& tower) {
     const auto& p = cd.ConfigurationParameters;
-    const std::int16_t type = craneChoice().CraneTypeCode;
+    const std::int16_t type = crane.CraneTypeCode;
     if (CraneTraitsOf(type).CounterweightRadiusParameters) {
-        StoreDimension104(p.W);
-        StoreDimension105(p.Y);
+        StoreDimension104(crane, cd, p.W);
+        StoreDimension105(crane, cd, p.Y);
     }
     ExtentInputs in;
     in.TypeCode = type;
     in.Dimensions = &cd.DimensionVector;
     in.Parameters = p;
     in.WorkingArea = cd.WorkingArea;
-    in.Tower = SelectedTowerExtentPose();
+    in.Tower = tower;
     return ExtentValuesFor(in);
 }
 
-TowerExtentPose SelectedTowerExtentPose() {
-    const auto& ps = pose();
-    return {ps.CarrierAngle,
-            ps.SwingAngle,
-            ps.BoomAngle,
-            static_cast<float>(view().JobsiteRotation),
-            craneChoice().FixedJibLength,
-            craneChoice().FixedJibOffset,
-            craneChoice().LuffingJibLength,
-            craneChoice().LuffingOffset};
+CraneExtents ComputeExtentValues(const ExtentCrane& crane) {
+    const CraneFileParts& parts = crane.Crane;
+    return ComputeExtentValues(parts.Choice, parts.Data,
+                               TowerExtentPoseOf(parts.Pose, parts.Choice, crane.JobsiteRotation));
+}
+
+TowerExtentPose TowerExtentPoseOf(const CranePose& ps, const CraneChoice& crane,
+                                  float jobsiteRotation) {
+    return {ps.CarrierAngle,        ps.SwingAngle,        ps.BoomAngle,
+            jobsiteRotation,        crane.FixedJibLength, crane.FixedJibOffset,
+            crane.LuffingJibLength, crane.LuffingOffset};
 }
 
 void PatchSuperliftDimensions(std::int16_t type, const ConfigurationValues& p,
@@ -263,7 +265,15 @@ std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, in
 
 float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
                          float& baseExtent, bool useMode, DataReport& report) {
-    CraneChoice& choice = craneChoice();
+    const ExtentCrane crane{SelectedCraneFileParts(), craneData(),
+                            static_cast<float>(view().JobsiteRotation)};
+    return ComputeCraneExtent(crane, use, configFile, room, mode, baseExtent, useMode, report);
+}
+
+float ComputeCraneExtent(const ExtentCrane& crane, ExtentUse use, std::string& configFile,
+                         float& room, std::int16_t& mode, float& baseExtent, bool useMode,
+                         DataReport& report) {
+    CraneChoice& choice = crane.Crane.Choice;
     if (use != ExtentUse::DrawingOrder) {
         if (use != ExtentUse::SiteDrawing || !CraneTraitsOf(choice.CraneTypeCode).Tower) mode = 0;
     }
@@ -271,10 +281,10 @@ float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, st
     const CraneSiteValues site = ReadCraneSiteValues();
     if (configFile != site.EvaluatedCraneFile) {
         choice.CurrentCraneFile = configFile;
-        FindCurrentCraneIndex();
-        report.Append(LoadCraneFileReported().Report);
+        FindCraneListIndex(crane.Folder, choice.CurrentCraneFile);
+        report.Append(LoadCraneFileReported(crane.Crane).Report);
     }
-    const CraneExtents x = ComputeExtentValues();
+    const CraneExtents x = ComputeExtentValues(crane);
     const auto& R = x.R;
     const auto& E = x.E;
     const bool tower = CraneTraitsOf(choice.CraneTypeCode).Tower;
@@ -293,7 +303,7 @@ float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, st
     case ExtentUse::TailSwing:
         return tower ? R[2] : Max3(R[1], R[3], R[2]);
     case ExtentUse::WorkingDirection:
-        mode = ChooseMode(x, room, site, GetWorkingArea(), configFile);
+        mode = ChooseMode(x, room, site, GetWorkingArea(crane.Crane.Data), configFile);
         baseExtent = E[mode];
         return R[mode];
     case ExtentUse::Plain:
@@ -305,18 +315,19 @@ float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, st
     return Max3(E[2], E[3], E[1]);
 }
 
-float CheckRearClearance(float value, bool enabled, std::string& configFile) {
+float CheckRearClearance(const ExtentCrane& crane, float value, bool enabled,
+                         std::string& configFile) {
     const CraneSiteValues site = ReadCraneSiteValues();
     if (value <= 0 || site.RearObstructionDistance <= 0 || !enabled) return value;
     const float setup = site.SetupDistance;
     float room = site.RearObstructionDistance - site.RearClearance - setup;
     std::int16_t mode = 0;
     float baseExtent = 0;
-    const float tail =
-        ComputeCraneExtent(ExtentUse::WorkingDirection, configFile, room, mode, baseExtent, false);
+    const float tail = ComputeCraneExtent(crane, ExtentUse::WorkingDirection, configFile, room,
+                                          mode, baseExtent, false);
     // Without the dimensions the tail reach is unknown: the configuration is
     // not taken as clear of the obstruction.
-    if (!ComputeExtentValues().Complete) return 0;
+    if (!ComputeExtentValues(crane).Complete) return 0;
     const float reach = setup + tail;
     if (reach > site.RearObstructionDistance - site.RearClearance)
         return tail + setup >= site.RearObstructionDistance ? 0 : -1;

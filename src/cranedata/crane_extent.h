@@ -3,6 +3,7 @@
 // base reaches toward the load, working over the front, the rear or the side;
 // and the test of a configuration against the job's rear obstruction.
 #include "cranedata/config_code.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_messages.h"
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace veltrano {
+
+struct CraneChoice;
+struct CraneData;
 
 // The six working values: tail reach R and base extent E for the modes 1 over
 // the front, 2 over the rear, 3 over the side (index 0 unused). Complete is
@@ -20,17 +24,31 @@ struct CraneExtents {
     bool Complete = true;
 };
 
-// The working values of the current configuration (its type, dimensions and
-// configuration code).
-CraneExtents ComputeExtentValues();
-
 // The pose values a tower crane's extents follow (degrees, feet).
 struct TowerExtentPose {
     float CarrierAngle = 0, SwingAngle = 0, BoomAngle = 0, JobsiteRotation = 0;
     float FixedJibLength = 0, FixedJibOffset = 0, LuffingJibLength = 0, LuffingOffset = 0;
 };
-// The selected crane's pose and jib values as its extents follow them.
-TowerExtentPose SelectedTowerExtentPose();
+// A crane's pose and jib values, with the site's rotation, as its extents
+// follow them.
+TowerExtentPose TowerExtentPoseOf(const CranePose& pose, const CraneChoice& crane,
+                                  float jobsiteRotation);
+
+// What working out a crane's extents reads and writes: the crane's record,
+// the data folder whose current entry follows the configuration it makes
+// current, and the site's rotation.
+struct ExtentCrane {
+    CraneFileParts Crane;
+    CraneDataState& Folder;
+    float JobsiteRotation = 0;
+};
+
+// The working values of a crane's configuration (its type, dimensions and
+// configuration code; the counterweight radii of its code are written into
+// its dimensions first), for the tower pose given or the crane's own.
+CraneExtents ComputeExtentValues(const CraneChoice& crane, CraneData& data,
+                                 const TowerExtentPose& tower);
+CraneExtents ComputeExtentValues(const ExtentCrane& crane);
 
 // Everything the working values are computed from, so that a search can work
 // them out for a configuration that is not the current one.
@@ -84,12 +102,19 @@ enum class ExtentUse {
     WorkingDirection,
 };
 
-// Makes configFile current unless the search evaluated it last, then returns
-// the value `use` asks for. What reading the configuration reports goes into
-// `report`; nothing is shown.
+// Makes configFile the crane's current one unless the search evaluated it
+// last, then returns the value `use` asks for. What reading the
+// configuration reports goes into `report`; nothing is shown.
+float ComputeCraneExtent(const ExtentCrane& crane, ExtentUse use, std::string& configFile,
+                         float& room, std::int16_t& mode, float& baseExtent, bool useMode,
+                         DataReport& report);
+// The same, with what the read reports told to the user.
+float ComputeCraneExtent(const ExtentCrane& crane, ExtentUse use, std::string& configFile,
+                         float& room, std::int16_t& mode, float& baseExtent, bool useMode);
+// The commands of the open project's selected crane, with the program's data
+// folder and the view's site rotation.
 float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
                          float& baseExtent, bool useMode, DataReport& report);
-// The same, with what the read reports told to the user.
 float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
                          float& baseExtent, bool useMode);
 
@@ -98,6 +123,7 @@ float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, st
 // clearance. The tail reach is the one in the working direction chosen for
 // the site. A configuration whose tail reach cannot be worked out counts as
 // reaching the obstruction.
-float CheckRearClearance(float value, bool enabled, std::string& configFile);
+float CheckRearClearance(const ExtentCrane& crane, float value, bool enabled,
+                         std::string& configFile);
 
 } // namespace veltrano

@@ -8,6 +8,7 @@
 #include "cranedata/configuration_charts.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/dimension_patches.h"
 
@@ -29,8 +30,17 @@ std::string ReadCraneTitle(const std::string& configFile) {
     return Told(ReadCraneTitleReported(configFile));
 }
 
-void StoreCornerValues(bool reload) {
-    TellDataReport(StoreCornerValuesReported(reload));
+void StoreCornerValues(const CraneFileParts& crane, bool reload) {
+    TellDataReport(StoreCornerValuesReported(crane, reload));
+}
+
+float ComputeCraneExtent(const ExtentCrane& crane, ExtentUse use, std::string& configFile,
+                         float& room, std::int16_t& mode, float& baseExtent, bool useMode) {
+    DataReport report;
+    const float value =
+        ComputeCraneExtent(crane, use, configFile, room, mode, baseExtent, useMode, report);
+    TellDataReport(report);
+    return value;
 }
 
 float ComputeCraneExtent(ExtentUse use, std::string& configFile, float& room, std::int16_t& mode,
@@ -62,50 +72,57 @@ std::string ReadChartConfigCode() {
     return Told(ReadChartConfigCodeReported());
 }
 
-float ChartCapacity(bool deductOnly, RiggingState& rigging) {
-    return Told(ChartCapacityReported(deductOnly, rigging));
+float ChartCapacity(const CraneFileParts& crane, CraneDataState& folder, bool deductOnly,
+                    RiggingState& rigging) {
+    return Told(ChartCapacityReported(crane, folder, deductOnly, rigging));
 }
 
-float LowestChartRadius(const std::string& chartFile, float boomLength, float boomAngle,
-                        float jibLength, float jibOffset) {
-    return Told(LowestChartRadiusReported(chartFile, boomLength, boomAngle, jibLength, jibOffset));
+float LowestChartRadius(const CraneData& data, const std::string& chartFile, float boomLength,
+                        float boomAngle, float jibLength, float jibOffset) {
+    return Told(
+        LowestChartRadiusReported(data, chartFile, boomLength, boomAngle, jibLength, jibOffset));
 }
 
 void ChooseDataColumn(bool applyToLift) {
-    const bool chosen = Told(ChooseDataColumnReported());
-    if (applyToLift && chosen) MakeChartBoomLengthWorking();
+    const CraneFileParts crane = SelectedCraneFileParts();
+    const bool chosen = Told(ChooseDataColumnReported(crane));
+    if (applyToLift && chosen) MakeChartBoomLengthWorking(crane.Choice);
 }
 
 void FindChartsForConfiguration() {
     TellDataReport(FindChartsForConfigurationReported());
 }
 
-int MatchChartToWizardRecords(const std::string& chartFile, const std::string& configFile) {
-    return Told(MatchChartToWizardRecordsReported(chartFile, configFile));
+int MatchChartToWizardRecords(const ChartRecordsTarget& target, const std::string& chartFile,
+                              const std::string& configFile) {
+    return Told(MatchChartToWizardRecordsReported(target, chartFile, configFile));
 }
 
-bool ChartHasAngleList() {
-    return Told(ChartHasAngleListReported());
+bool ChartHasAngleList(const CraneFileParts& crane, const CraneFileSources& sources) {
+    return Told(ChartHasAngleListReported(crane, sources));
 }
 
-bool ChartHasBoomLengthList(bool loadOnHook) {
-    return Told(ChartHasBoomLengthListReported(loadOnHook));
+bool ChartHasBoomLengthList(const CraneFileParts& crane, const CraneFileSources& sources,
+                            bool loadOnHook) {
+    return Told(ChartHasBoomLengthListReported(crane, sources, loadOnHook));
 }
 
-float StepBoomAngle(const CranePose& from, int direction) {
-    return Told(StepBoomAngleReported(from, direction));
+float StepBoomAngle(const CraneFileParts& crane, const CraneFileSources& sources,
+                    const CranePose& from, int direction) {
+    return Told(StepBoomAngleReported(crane, sources, from, direction));
 }
 
-float StepBoomLength(const CraneChoice& from, int direction) {
-    return Told(StepBoomLengthReported(from, direction));
+float StepBoomLength(const CraneFileParts& crane, const CraneFileSources& sources,
+                     const CraneChoice& from, int direction) {
+    return Told(StepBoomLengthReported(crane, sources, from, direction));
 }
 
 void ListConfigurationCharts(const std::vector<std::string>& charts) {
     TellDataReport(ListConfigurationChartsReported(charts));
 }
 
-void LoadBoomComponentLists(const std::string& componentFile) {
-    TellDataReport(LoadBoomComponentListsReported(componentFile));
+void LoadBoomComponentLists(CraneData& data, const std::string& componentFile) {
+    TellDataReport(LoadBoomComponentListsReported(data, componentFile));
 }
 
 } // namespace veltrano

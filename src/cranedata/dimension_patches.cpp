@@ -21,16 +21,8 @@ int CarrierBlockOffset(int t) {
     return traits.Carrier ? traits.CarrierBlock : -1;
 }
 
-void StoreDimension4(float value) {
-    StoreDimension4(craneChoice(), selectedCraneData(), value);
-}
-
 void StoreDimension4(const CraneChoice& crane, CraneData& data, float value) {
     if (CraneTraitsOf(crane.CraneTypeCode).Crawler) Put(data, 4, value);
-}
-
-void StoreDimension16(float value) {
-    StoreDimension16(craneChoice(), selectedCraneData(), value);
 }
 
 void StoreDimension16(const CraneChoice& crane, CraneData& data, float value) {
@@ -49,24 +41,12 @@ bool IsSuperliftType(std::int16_t t) {
 }
 } // namespace
 
-void StoreDimension104(float value) {
-    StoreDimension104(craneChoice(), selectedCraneData(), value);
-}
-
 void StoreDimension104(const CraneChoice& crane, CraneData& data, float value) {
     if (value > 0 && IsSuperliftType(crane.CraneTypeCode)) Put(data, 104, value);
 }
 
-void StoreDimension105(float value) {
-    StoreDimension105(craneChoice(), selectedCraneData(), value);
-}
-
 void StoreDimension105(const CraneChoice& crane, CraneData& data, float value) {
     if (value > 0 && IsSuperliftType(crane.CraneTypeCode)) Put(data, 105, value);
-}
-
-DataReport StoreCornerValuesReported(bool reload) {
-    return StoreCornerValuesReported(SelectedCraneFileParts(), reload);
 }
 
 DataReport StoreCornerValuesReported(const CraneFileParts& crane, bool reload) {
@@ -101,11 +81,6 @@ bool HasExtendedDimensions(std::int16_t craneTypeCode, const std::vector<float>&
     for (const std::int16_t count : CraneTraitsOf(craneTypeCode).ExtendedDimensionCounts)
         if (count != 0 && n == count) return true;
     return false;
-}
-
-bool HasExtendedDimensions() {
-    const auto& cd = selectedCraneData();
-    return HasExtendedDimensions(craneChoice().CraneTypeCode, cd.DimensionVector);
 }
 
 } // namespace veltrano

@@ -1,6 +1,6 @@
 #pragma once
-// Values of the configuration code that override entries of the current
-// crane's dimension vector before its model is built: crawler extension,
+// Values of the configuration code that override entries of a crane's
+// dimension vector before its model is built: crawler extension,
 // jib backstay length, superlift radii and the outrigger corner values.
 #include "cranedata/data_messages.h"
 
@@ -14,29 +14,22 @@ struct CraneData;
 struct CraneFileParts;
 
 // Crawler types 126-131, 226, 229: entry 4 := value (whatever its sign).
-void StoreDimension4(float value);
 void StoreDimension4(const CraneChoice& crane, CraneData& data, float value);
 // Value above 0: lattice types entry 16, type 221 entry 157.
-void StoreDimension16(float value);
 void StoreDimension16(const CraneChoice& crane, CraneData& data, float value);
 // Value above 0, types 127, 130, 140, 141: entry 104 / entry 105.
-void StoreDimension104(float value);
 void StoreDimension104(const CraneChoice& crane, CraneData& data, float value);
-void StoreDimension105(float value);
 void StoreDimension105(const CraneChoice& crane, CraneData& data, float value);
 // The outrigger extensions B..E and angles b..e into the carrier block of the
 // carrier types; with all eight at 0 and `reload` set the configuration file
 // is read again, which restores every patched entry; what that read reports
 // is returned, and nothing is shown.
-[[nodiscard]] DataReport StoreCornerValuesReported(bool reload);
-// The same for the crane given; its configuration file is read again into it.
+// That for the crane given: its configuration file is read again into it.
 [[nodiscard]] DataReport StoreCornerValuesReported(const CraneFileParts& crane, bool reload);
-void StoreCornerValues(bool reload); // told
+void StoreCornerValues(const CraneFileParts& crane, bool reload); // told
 // True for a crane file with one of the longer entry counts its type reads
-// (ExtendedDimensionCounts).
-bool HasExtendedDimensions();
-// The same rule for any crane: its type code and its dimension vector
-// (element 0 holds the entry count; an empty vector has none).
+// (ExtendedDimensionCounts): from the crane's type code and its dimension
+// vector (element 0 holds the entry count; an empty vector has none).
 bool HasExtendedDimensions(std::int16_t craneTypeCode, const std::vector<float>& dimensionVector);
 
 // The first entry of the carrier block of a carrier type (its CarrierBlock:

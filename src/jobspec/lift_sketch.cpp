@@ -1,10 +1,11 @@
 #include "jobspec/lift_sketch.h"
 
-#include "cranedata/crane_choice.h"
-#include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
+
 #include "jobspec/rigged_load_model.h"
 #include "jobspec/rigged_load_sketch.h"
 #include "loads/rigging_state.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"
@@ -108,12 +109,14 @@ void extension(DrawingTarget& t, bool horizontal, double at, double line, double
 
 struct Sketcher {
     DrawingTarget* t;
-    const LiftedJob& j;
+    const JobSpecification& j;
     const RiggingState& rig; // the job's
     const JobSpecWindowState& w;
     const SketchBoxTexts& texts;
     LiftSketchState& s;
-    double sc = 50.0; // sketch units per foot
+    const LoadValues& groundValues; // the ground colour's
+    float grossLoadWeight = 0.0f;   // what the crane the job is shown for lifts
+    double sc = 50.0;               // sketch units per foot
     double A = 0.0;
     double d = 2.0;
     float footHeight = 8.0f;
@@ -171,7 +174,7 @@ struct Sketcher {
     }
 
     void elevation() {
-        auto& g = programValues().load;
+        const LoadValues& g = groundValues;
         const Rgb ground = RgbColor(std::min(g.GroundColorR, 255), std::min(g.GroundColorG, 255),
                                     std::min(g.GroundColorB, 255));
         t->Box(0, kSketchGroundY, kSketchSize, 0, ground, true);
@@ -244,7 +247,7 @@ struct Sketcher {
     }
 
     void plan() {
-        auto& g = programValues().load;
+        const LoadValues& g = groundValues;
         const Rgb ground = RgbColor(std::min(g.GroundColorR, 255), std::min(g.GroundColorG, 255),
                                     std::min(g.GroundColorB, 255));
         t->Box(0, 0, kSketchSize, kSketchSize, ground, true);
@@ -397,8 +400,8 @@ struct Sketcher {
                  left, 0);
         }
         if (shown(8, 12))
-            hdim(lb.xm, lb.xm, lb.ylow + j.LoadHeight * sc / 2.0,
-                 FormatWeightText(j.GrossLoadWeight), 12, -999, 0);
+            hdim(lb.xm, lb.xm, lb.ylow + j.LoadHeight * sc / 2.0, FormatWeightText(grossLoadWeight),
+                 12, -999, 0);
         if (shown(5, 7))
             vdim(kSketchGroundY, lb.ylow, lb.xm, FormatLengthText(j.LoadElevation), 7, 0, 0);
         const bool noOffset = j.LiftOffset == 0.0f;
@@ -489,8 +492,8 @@ struct Sketcher {
     }
 };
 
-std::string outputText(float feet) {
-    const double f = prefs().MetricUnits != 0 ? 0.3048 : 1.0;
+std::string outputText(float feet, const PreferencesState& units) {
+    const double f = units.MetricUnits != 0 ? 0.3048 : 1.0;
     return FormatNumber(feet * f, "##0.0#");
 }
 
@@ -583,22 +586,25 @@ void DrawVerticalDimension(DrawingTarget& t, LiftSketchState& s, std::int16_t se
     t.ForeColor = keep;
 }
 
-void draw_lift(DrawingTarget* target, bool DontClearScreen, const LiftedJob& j,
+void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
                const RiggingState& rigging, const JobSpecWindowState& w,
-               const SketchBoxTexts& boxes, LiftSketchState& s) {
+               const SketchBoxTexts& boxes, LiftSketchState& s, const SketchProgramValues& values) {
     const CraneClassValues& c = w.ClassValues;
-    Sketcher k{target, j, rigging, w, boxes, s};
+    Sketcher k{target, j, rigging, w, boxes, s, values.ground};
     k.sc = j.SketchScale;
     k.A = j.SetupDistance;
     k.d = j.BoomClearance + 2.0;
     k.footHeight = SketchBoomFootHeight(j, c);
+    k.grossLoadWeight = GrossLoadWeightLiftedBy(values.crane, rigging);
 
     // The requirement first: the plan's load faces the tip it needs.
     const RequiredTip r = ComputeRequiredTip(j, rigging, c);
     s.tip = r;
-    pose().TipHeight = r.JobTipHeight;
-    craneChoice().MinBoomLength = r.MinBoomLength;
-    s.Label4 = {outputText(r.JobRadius), outputText(r.MinBoomLength), outputText(r.JobTipHeight)};
+    values.crane.TipHeight = r.JobTipHeight;
+    values.crane.MinBoomLength = r.MinBoomLength;
+    const PreferencesState& u = values.units;
+    s.Label4 = {outputText(r.JobRadius, u), outputText(r.MinBoomLength, u),
+                outputText(r.JobTipHeight, u)};
 
     for (std::size_t i = 1; i <= 40; ++i)
         s.DimensionLabelBoxes[i] = SketchRect{};

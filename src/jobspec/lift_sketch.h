@@ -47,15 +47,29 @@ struct SketchBoxTexts {
     std::string liftOffset; // the text of input 4
 };
 
-// Draws the sketch of the job as the crane it is shown for lifts it (its
-// gross load weight labelled) on the target (none: only the outputs), with
+struct Crane;
+struct LoadValues;
+struct PreferencesState;
+
+// What the sketch reads of the program and where it writes its needs: the
+// ground colour of the lift-view values, the preferences whose units its
+// outputs are given in, and the crane whose tip height and needed boom length
+// it sets.
+struct SketchProgramValues {
+    const LoadValues& ground;
+    const PreferencesState& units;
+    Crane& crane;
+};
+
+// Draws the sketch of the job as the crane of `values` lifts it (its gross
+// load weight labelled) on the target (none: only the outputs), with
 // the view of j.SketchView, and writes the outputs into `s` (the tip it
-// worked out among them) and into the program-wide values: the current tip
-// height and the boom length the job needs.
+// worked out among them) and into the crane of `values`: its tip height and
+// the boom length the job needs.
 // The rigged load is the job's `rigging`.
-void draw_lift(DrawingTarget* target, bool DontClearScreen, const LiftedJob& j,
+void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
                const RiggingState& rigging, const JobSpecWindowState& w,
-               const SketchBoxTexts& boxes, LiftSketchState& s);
+               const SketchBoxTexts& boxes, LiftSketchState& s, const SketchProgramValues& values);
 
 // The dimension drawers: a horizontal dimension between x1 and x2 at height
 // y (p, q: where the extension lines at x1 and x2 start, 0 none, p -999 the

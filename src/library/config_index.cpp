@@ -14,9 +14,7 @@
 #include "library/config_index_file.h"
 #include "platform/text_file.h"
 #include "scene/crane_type_registry.h"
-#include "settings/app_state.h"
 #include "settings/log_file.h"
-#include "settings/preferences_state.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -44,8 +42,8 @@ void WidenBoomRange(float boomFeet, float& minBoom, float& maxBoom) {
 
 // A record as stored (feet) in display units, rounded as shown. Columns the
 // layout lacks are 0, as reading the file gives them.
-WizardRecord InDisplayUnits(const WizardRecord& r, WizardLayout layout, bool offsetIsLength) {
-    const double lf = prefs().LengthFactor;
+WizardRecord InDisplayUnits(const WizardRecord& r, WizardLayout layout, bool offsetIsLength,
+                            double lf) {
     WizardRecord d;
     d.BoomLength = RoundAsShown(r.BoomLength * lf);
     d.JibLength = RoundAsShown(r.JibLength * lf);
@@ -61,9 +59,9 @@ std::string WithoutExtension(const std::string& indexName) {
 }
 
 // Development builds leave a text copy of what was written beside the index.
-void WriteDeveloperDump(const std::string& indexName) {
-    const auto& recs = craneChoice().Configurations.WizardRecords;
-    std::string text = std::to_string(WizardRecordCount(craneChoice().Configurations)) + "\r\n";
+void WriteDeveloperDump(const std::string& indexName, const ConfigurationRecords& w) {
+    const auto& recs = w.WizardRecords;
+    std::string text = std::to_string(WizardRecordCount(w)) + "\r\n";
     for (std::size_t i = 1; i < recs.size(); ++i) {
         const WizardRecord& r = recs[i];
         text += FormatShortest(r.BoomLength) + "," + FormatShortest(r.JibLength) + "," +
@@ -78,15 +76,14 @@ void WriteDeveloperDump(const std::string& indexName) {
 
 } // namespace
 
-std::string WizardFileName() {
-    const std::string base = TextBefore(craneChoice().CurrentCraneFile, ".cfg");
+std::string WizardFileName(const CraneChoice& choice) {
+    const std::string base = TextBefore(choice.CurrentCraneFile, ".cfg");
     return base.empty() ? std::string() : base + ".wzd";
 }
 
-void SetWizardColumnFlags() {
-    const auto& cd = selectedCraneData();
-    auto& w = craneChoice().Configurations;
-    const std::int16_t type = craneChoice().CraneTypeCode;
+void SetWizardColumnFlags(CraneChoice& choice, const CraneData& cd) {
+    auto& w = choice.Configurations;
+    const std::int16_t type = choice.CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
     const bool severalJibs = Count(cd.JibLengthList) > 1;
     w.WizardHasTowerColumn = HasTowerLengthList(type) || HasExtraConfigList(type);
@@ -94,8 +91,8 @@ void SetWizardColumnFlags() {
     w.JibOffsetIsLength = luffing && severalJibs;
 }
 
-bool GetWizardFile() {
-    const std::string name = WizardFileName();
+bool GetWizardFile(CraneChoice& choice, double lengthFactor) {
+    const std::string name = WizardFileName(choice);
     if (name.empty()) return false;
     // The user's index of the crane first, then one the data folder ships.
     auto path = MadeFileToRead(MadeFileKind::Remade, name);
@@ -105,7 +102,7 @@ bool GetWizardFile() {
         WriteLogLine("Configuration index not read: " + bytes.error().description);
         return false;
     }
-    const WizardLayout layout = CurrentWizardLayout();
+    const WizardLayout layout = WizardLayoutOf(choice.Configurations);
     auto stored = ParseConfigurationIndex(*bytes, layout, name);
     if (!stored) {
         std::string note = stored.error().description;
@@ -116,26 +113,26 @@ bool GetWizardFile() {
         WriteLogLine("Configuration index not used: " + note);
         return false;
     }
-    const bool offsetIsLength = craneChoice().Configurations.JibOffsetIsLength;
+    const bool offsetIsLength = choice.Configurations.JibOffsetIsLength;
     std::vector<WizardRecord> records{WizardRecord{}};
     records.reserve(stored->size() + 1);
     float minBoom = 1000, maxBoom = 0;
     for (const WizardRecord& r : *stored) {
         WidenBoomRange(r.BoomLength, minBoom, maxBoom);
-        records.push_back(InDisplayUnits(r, layout, offsetIsLength));
+        records.push_back(InDisplayUnits(r, layout, offsetIsLength, lengthFactor));
     }
-    craneChoice().Configurations.WizardRecords = std::move(records);
-    craneChoice().MinBoomLength = minBoom;
-    craneChoice().MaxBoomLength = maxBoom;
+    choice.Configurations.WizardRecords = std::move(records);
+    choice.MinBoomLength = minBoom;
+    choice.MaxBoomLength = maxBoom;
     return true;
 }
 
-Reported<Status> PrintWizardFileReported() {
+Reported<Status> PrintWizardFileReported(CraneChoice& choice, double lengthFactor,
+                                         bool developerDump) {
     Reported<Status> out;
-    auto& w = craneChoice().Configurations;
-    CraneChoice& choice = craneChoice();
-    const std::string name = WizardFileName();
-    const WizardLayout layout = CurrentWizardLayout();
+    auto& w = choice.Configurations;
+    const std::string name = WizardFileName(choice);
+    const WizardLayout layout = WizardLayoutOf(w);
 
     std::vector<WizardRecord> feet(w.WizardRecords.begin() + 1, w.WizardRecords.end());
     float minBoom = 1000, maxBoom = 0;
@@ -162,9 +159,10 @@ Reported<Status> PrintWizardFileReported() {
     // The window goes on with display units whatever became of the file, so
     // its lists never mix feet and metres.
     for (std::size_t i = 1; i < w.WizardRecords.size(); ++i)
-        w.WizardRecords[i] = InDisplayUnits(w.WizardRecords[i], layout, w.JibOffsetIsLength);
+        w.WizardRecords[i] =
+            InDisplayUnits(w.WizardRecords[i], layout, w.JibOffsetIsLength, lengthFactor);
 
-    if (app().NoErrorTrapping && !name.empty()) WriteDeveloperDump(name);
+    if (developerDump && !name.empty()) WriteDeveloperDump(name, w);
     // The crane's charts were read: what failed is the program's own copy.
     if (!written)
         out.Report.Add(target ? UnwritableOwnFileMessage(shownPath)
@@ -174,13 +172,12 @@ Reported<Status> PrintWizardFileReported() {
     return out;
 }
 
-void BuildWizardRecordsFromLengths() {
-    const auto& cd = selectedCraneData();
-    craneChoice().Configurations.WizardRecords.assign(1, WizardRecord{});
+void BuildWizardRecordsFromLengths(CraneChoice& choice, const CraneData& cd, bool metric) {
+    choice.Configurations.WizardRecords.assign(1, WizardRecord{});
     // A fixed single-precision factor, not LengthFactor, as the lists are
     // multiplied in single precision.
-    const float f = prefs().MetricUnits != 0 ? 0.3048f : 1.0f;
-    const std::int16_t type = craneChoice().CraneTypeCode;
+    const float f = metric ? 0.3048f : 1.0f;
+    const std::int16_t type = choice.CraneTypeCode;
     const bool T = HasTowerLengthList(type), L = IsLuffingJibType(type),
                X = HasExtraConfigList(type);
     const int J = Count(cd.JibLengthList);
@@ -231,8 +228,7 @@ void BuildWizardRecordsFromLengths() {
         luffed(true, &towers);
 }
 
-void RemoveDuplicateChartFiles() {
-    auto& list = craneChoice().Configurations.ChartFileList;
+void RemoveDuplicateChartFiles(std::vector<std::string>& list) {
     if (list.size() <= 1) return;
     std::vector<std::string> kept{std::string(), list[1]};
     for (std::size_t k = 1; k < list.size(); ++k)
@@ -240,8 +236,8 @@ void RemoveDuplicateChartFiles() {
     list = std::move(kept);
 }
 
-bool WizardIndexAgreesWithCharts() {
-    const std::string name = WizardFileName();
+bool WizardIndexAgreesWithCharts(const CraneChoice& choice) {
+    const std::string name = WizardFileName(choice);
     // The index GetWizardFile read: the user's, else the data folder's.
     auto index = name.empty() ? std::nullopt : MadeFileToRead(MadeFileKind::Remade, name);
     if (!index) return false;
@@ -250,12 +246,12 @@ bool WizardIndexAgreesWithCharts() {
     if (ec) return false;
 
     std::set<std::string> named;
-    const auto& recs = craneChoice().Configurations.WizardRecords;
+    const auto& recs = choice.Configurations.WizardRecords;
     for (std::size_t i = 1; i < recs.size(); ++i)
         if (!recs[i].ChartFile.empty()) named.insert(ToLowerAscii(recs[i].ChartFile));
 
     std::set<std::string> present;
-    for (const ChartOwner& c : ChartsNamingConfiguration(craneChoice().CurrentCraneFile)) {
+    for (const ChartOwner& c : ChartsNamingConfiguration(choice.CurrentCraneFile)) {
         const std::string key = ToLowerAscii(c.ChartFile);
         present.insert(key);
         if (c.Modified > indexTime) return false; // changed since the index was made
@@ -269,24 +265,26 @@ bool WizardIndexAgreesWithCharts() {
     return true;
 }
 
-DataReport ReadOrRebuildWizardFileReported() {
+DataReport ReadOrRebuildWizardFileReported(CraneChoice& choice, double lengthFactor,
+                                           bool developerDump) {
     DataReport report;
-    if (craneChoice().CurrentCraneFile.empty()) {
+    if (choice.CurrentCraneFile.empty()) {
         // Reports that no configuration is chosen.
         report.Append(FindChartsForConfigurationReported());
         return report;
     }
-    const bool read = GetWizardFile();
-    if (read && WizardIndexAgreesWithCharts()) return report;
+    const bool read = GetWizardFile(choice, lengthFactor);
+    if (read && WizardIndexAgreesWithCharts(choice)) return report;
     if (read)
-        WriteLogLine("Configuration index " + WizardFileName() +
+        WriteLogLine("Configuration index " + WizardFileName(choice) +
                      " rebuilt: the charts of the configuration have changed.");
     report.Append(FindChartsForConfigurationReported());
-    report.Append(PrintWizardFileReported().Report);
+    report.Append(PrintWizardFileReported(choice, lengthFactor, developerDump).Report);
     return report;
 }
 
-Reported<Status> BuildAllWizardsReported() {
+Reported<Status> BuildAllWizardsReported(CraneChoice& choice, const CraneData& data,
+                                         double lengthFactor, bool developerDump) {
     Reported<Status> out;
     std::string listName = ConfigListFileName(texts().UILanguage);
     auto path = DataFilePath(listName);
@@ -305,7 +303,7 @@ Reported<Status> BuildAllWizardsReported() {
         return out;
     }
     for (const ConfigListItem& item : ParseConfigList(std::move(text).value(), listName)) {
-        craneChoice().CurrentCraneFile = item.ConfigFile;
+        choice.CurrentCraneFile = item.ConfigFile;
         // Each crane's own kind decides the columns of its index.
         Reported<Status> loaded = LoadCraneFileReported();
         out.Report.Append(std::move(loaded.Report));
@@ -313,10 +311,10 @@ Reported<Status> BuildAllWizardsReported() {
             out.Value = loaded.Value;
             return out;
         }
-        SetWizardColumnFlags();
-        if (GetWizardFile() && WizardIndexAgreesWithCharts()) continue;
+        SetWizardColumnFlags(choice, data);
+        if (GetWizardFile(choice, lengthFactor) && WizardIndexAgreesWithCharts(choice)) continue;
         out.Report.Append(FindChartsForConfigurationReported());
-        Reported<Status> written = PrintWizardFileReported();
+        Reported<Status> written = PrintWizardFileReported(choice, lengthFactor, developerDump);
         out.Report.Append(std::move(written.Report));
         if (!written.Value) {
             out.Value = written.Value;

@@ -58,8 +58,7 @@ long double HalfAwayFromZero(long double scaled) {
 
 } // namespace
 
-WizardLayout CurrentWizardLayout() {
-    const auto& w = craneChoice().Configurations;
+WizardLayout WizardLayoutOf(const ConfigurationRecords& w) {
     return {w.WizardHasJibOffsetColumn, w.WizardHasTowerColumn};
 }
 

@@ -24,8 +24,8 @@ struct WizardLayout {
     bool operator==(const WizardLayout&) const = default;
 };
 
-// The layout of the current crane's records, from the column flags.
-WizardLayout CurrentWizardLayout();
+// The layout of a crane's records, from their column flags.
+WizardLayout WizardLayoutOf(const ConfigurationRecords& records);
 // "boom, jib, jib offset, tower" and the like, for messages.
 std::string DescribeLayout(WizardLayout layout);
 

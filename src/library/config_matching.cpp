@@ -226,7 +226,7 @@ void ConfigurationMatcher::ScrollLists() {
 void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
                                        bool automaticSelection) {
     CraneChoice& choice = craneChoice();
-    auto& w = craneChoice().Configurations;
+    auto& w = choice.Configurations;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     const bool validation = programValues().search.ConfigValidation;
 

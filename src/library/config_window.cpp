@@ -24,22 +24,21 @@ namespace veltrano {
 
 namespace {
 
-int JibCount() {
-    const auto& list = selectedCraneData().JibLengthList;
+int JibCount(const CraneData& data) {
+    const auto& list = data.JibLengthList;
     return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
 }
 
 // The current crane's list entry carries a chart list; false when the crane
 // is not in the list.
-bool CurrentCraneUsesChartList() {
-    const auto& cd = craneData();
+bool CurrentCraneUsesChartList(const CraneDataState& cd) {
     const int k = cd.CurrentCraneListIndex;
     return k >= 1 && k < static_cast<int>(cd.CraneList.size()) && cd.CraneList[k].UsesChartIndex;
 }
 
 // Slot of a length heading: the first for feet, the second for metres.
-std::string Units(int feetSlot) {
-    return UIText(prefs().MetricUnits == 1 ? feetSlot + 1 : feetSlot);
+std::string lengthUnits(int feetSlot, bool metric) {
+    return UIText(metric ? feetSlot + 1 : feetSlot);
 }
 
 } // namespace
@@ -58,8 +57,8 @@ int ConfigKindOf(std::int16_t type, int jibCount) {
     return 0;
 }
 
-int CurrentConfigKind() {
-    return ConfigKindOf(craneChoice().CraneTypeCode, JibCount());
+int ConfigKindOfCrane(const CraneChoice& choice, const CraneData& data) {
+    return ConfigKindOf(choice.CraneTypeCode, JibCount(data));
 }
 
 std::vector<int> ListsShownByKind(int kind) {
@@ -103,12 +102,10 @@ std::vector<int> ColumnLefts(int n, int d) {
     return out;
 }
 
-std::array<std::optional<double>, 4> PresetLabelValues(int kind) {
+std::array<std::optional<double>, 4> PresetLabelValues(int kind, const CraneChoice& choice,
+                                                       const CraneData& cd, double f) {
     std::array<std::optional<double>, 4> out;
-    const auto& cd = selectedCraneData();
-    const CraneChoice& choice = craneChoice();
     if (kind == 0 || choice.BoomLength == 0) return out;
-    const double f = prefs().LengthFactor;
     out[configlist::Boom] = choice.BoomLength * f;
     const bool luffing = kind >= 4;
     out[configlist::Jib] = (luffing ? choice.LuffingJibLength : choice.FixedJibLength) * f;
@@ -122,25 +119,27 @@ std::array<std::optional<double>, 4> PresetLabelValues(int kind) {
 }
 
 void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
-    auto& cd = selectedCraneData();
-    auto& w = craneChoice().Configurations;
+    CraneData& cd = selectedCraneData();
+    CraneChoice& choice = craneChoice();
+    PreferencesState& p = prefs();
+    auto& w = choice.Configurations;
     if (opening.NewCraneChosen && !opening.ConvertingOldProject && !opening.FromLiftView) {
-        craneChoice().BoomLength = craneChoice().FixedJibLength = craneChoice().FixedJibOffset = 0;
-        craneChoice().LuffingJibLength = cd.MastLength = cd.TowerHeight = 0;
-        craneChoice().LuffingOffset = 45;
-        if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) craneChoice().FixedJibOffset = 90;
+        choice.BoomLength = choice.FixedJibLength = choice.FixedJibOffset = 0;
+        choice.LuffingJibLength = cd.MastLength = cd.TowerHeight = 0;
+        choice.LuffingOffset = 45;
+        if (CraneTraitsOf(choice.CraneTypeCode).Tower) choice.FixedJibOffset = 90;
     }
-    auto& units = prefs().UnitsChanged;
-    const bool sameCrane = !w.RecordsCraneFile.empty() &&
-                           EqualsNoCase(w.RecordsCraneFile, craneChoice().CurrentCraneFile);
+    auto& units = p.UnitsChanged;
+    const bool sameCrane =
+        !w.RecordsCraneFile.empty() && EqualsNoCase(w.RecordsCraneFile, choice.CurrentCraneFile);
     // The flag tells of a change of units once, and each crane keeps records
     // of its own: records built in other units are never reused.
-    const bool sameUnits = w.RecordsMetricUnits == prefs().MetricUnits;
+    const bool sameUnits = w.RecordsMetricUnits == p.MetricUnits;
     if (sameCrane && units) {
         // The records hold values in the units that were in force.
         units = false;
         w.RecordsCraneFile.clear();
-    } else if (sameCrane && sameUnits && !HasCcgFile(craneChoice().CurrentCraneFile)) {
+    } else if (sameCrane && sameUnits && !HasCcgFile(choice.CurrentCraneFile)) {
         return;
     }
     if (!LoadCraneFile()) {
@@ -150,17 +149,18 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
         w.RecordsCraneFile.clear();
         return;
     }
-    SetWizardColumnFlags();
-    if (HasCcgFile(craneChoice().CurrentCraneFile) && !CurrentCraneUsesChartList())
-        BuildWizardRecordsFromLengths();
+    SetWizardColumnFlags(choice, cd);
+    if (HasCcgFile(choice.CurrentCraneFile) && !CurrentCraneUsesChartList(craneData()))
+        BuildWizardRecordsFromLengths(choice, cd, p.MetricUnits != 0);
     else
         ReadOrRebuildWizardFile();
-    w.RecordsCraneFile = craneChoice().CurrentCraneFile;
-    w.RecordsMetricUnits = prefs().MetricUnits;
+    w.RecordsCraneFile = choice.CurrentCraneFile;
+    w.RecordsMetricUnits = p.MetricUnits;
 }
 
-std::vector<ConfigCaption> ListHeadings(int kind) {
+std::vector<ConfigCaption> ListHeadings(int kind, bool metric) {
     const auto T = [](int slot) { return UIText(slot); };
+    const auto Units = [metric](int feetSlot) { return lengthUnits(feetSlot, metric); };
     switch (kind) {
     case 1:
         return {{0, T(217)}, {1, T(219)},     {2, T(220)},
@@ -216,9 +216,7 @@ std::array<int, 2> CheckBoxWidths(std::int32_t uiLanguage, int kind) {
     return {125, 125};
 }
 
-Status CompleteConfigurationParameters() {
-    auto& cd = selectedCraneData();
-    const CraneChoice& choice = craneChoice();
+Status CompleteConfigurationParameters(CraneData& cd, const CraneChoice& choice) {
     if (!HasCcgFile(choice.CurrentCraneFile)) return {};
     ConfigurationValues& p = cd.ConfigurationParameters;
     const auto DV = [&cd](std::size_t n) {
@@ -265,9 +263,11 @@ Status CompleteConfigurationParameters() {
 }
 
 void PrepareChartPicker() {
-    if (IsLuffingJibType(craneChoice().CraneTypeCode)) RemoveDuplicateChartFiles();
+    CraneChoice& choice = craneChoice();
+    auto& charts = choice.Configurations.ChartFileList;
+    if (IsLuffingJibType(choice.CraneTypeCode)) RemoveDuplicateChartFiles(charts);
     if (programValues().search.ConfigValidation)
-        ListConfigurationCharts(craneChoice().Configurations.ChartFileList);
+        ListConfigurationCharts(charts);
     else
         (void)select_loadcharts(); // a missing list or chart is reported by name
 }

@@ -14,11 +14,14 @@
 
 namespace veltrano {
 
+struct CraneChoice;
+struct CraneData;
+
 // The layout kind 1..7 of a crane type with `jibCount` entries in its jib
 // length list; 0 when none applies (a luffing-jib type without jib lengths).
 int ConfigKindOf(std::int16_t typeCode, int jibCount);
-// ConfigKindOf for the current crane.
-int CurrentConfigKind();
+// ConfigKindOf for a crane's choice and its data (the jib length list).
+int ConfigKindOfCrane(const CraneChoice& choice, const CraneData& data);
 
 // The control indexes of the lists a kind shows, left to right; kind 0 shows
 // all four where the design placed them and gives an empty list here.
@@ -35,9 +38,11 @@ ConfigColumnPlacing ColumnPlacingFor(int designScreenWidth);
 std::vector<int> ColumnLefts(int shownCount, int offset);
 
 // The values the labels of the shown lists start with (by control index;
-// none where the kind shows nothing or the current boom length is 0):
-// lengths in display units, the jib offset angle as it is.
-std::array<std::optional<double>, 4> PresetLabelValues(int kind);
+// none where the kind shows nothing or the crane's boom length is 0):
+// lengths in display units (`lengthFactor` per foot), the jib offset angle
+// as it is.
+std::array<std::optional<double>, 4> PresetLabelValues(int kind, const CraneChoice& choice,
+                                                       const CraneData& data, double lengthFactor);
 
 // Step of the window's opening that makes the crane's records current:
 // resets the lift values of a freshly chosen crane, then builds the records
@@ -57,21 +62,22 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening);
 
 // Headings (Label4 index -> text) and check-box captions (chkSelected index ->
 // text) of a kind, in the order the captioning sets them; empty for kind 0.
+// Length headings name metres when `metric`, else feet.
 struct ConfigCaption {
     int index;
     std::string text;
 };
-std::vector<ConfigCaption> ListHeadings(int kind);
+std::vector<ConfigCaption> ListHeadings(int kind, bool metric);
 std::vector<ConfigCaption> CheckBoxCaptions(int kind);
 // Widths of chkSelected(1) and chkSelected(2) in pixels for the language.
 std::array<int, 2> CheckBoxWidths(std::int32_t uiLanguage, int kind);
 
 // Next, step 1: for a configuration with a ".ccg" companion, the lettered
-// parameters its crane type takes from the dimensions, and the ".jib" values
-// of the chosen jib. A ".jib" file that cannot be read, or that ends inside a
-// row or holds something that is no number, fails with the file's name; the
-// values set before it stay.
-Status CompleteConfigurationParameters();
+// parameters (data's ConfigurationParameters) its crane type takes from the
+// dimensions of `data`, and the ".jib" values of the jib `choice` names. A ".jib" file that cannot
+// be read, or that ends inside a row or holds something that is no number, fails with the file's
+// name; the values set before it stay.
+Status CompleteConfigurationParameters(CraneData& data, const CraneChoice& choice);
 // The rest of Next: duplicate charts dropped for luffing-jib types, the
 // picker's mode set and its list filled (the matching charts with
 // configuration validation on, else every chart of the crane).

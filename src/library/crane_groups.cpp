@@ -190,9 +190,10 @@ std::string WriteCraneGroups(const std::vector<CraneObject>& objects) {
 // The user's own copy for this data folder first, then one the data folder
 // holds (a shared library, or one written by an older version).
 std::optional<fs::path> CraneGroupsFile() {
-    if (craneData().DataDir.empty()) return std::nullopt;
+    const std::string& dataFolder = craneData().DataDir;
+    if (dataFolder.empty()) return std::nullopt;
     if (auto own = UserMadeFile(MadeFileKind::Kept, kFileName)) return own;
-    return FindPathNoCase(craneData().DataDir, kFileName);
+    return FindPathNoCase(dataFolder, kFileName);
 }
 
 bool ConfigGroupFileExists() {

@@ -116,20 +116,17 @@ namespace {
 
 // Where the cranes already on the site stand: all but the last, which is the
 // one being placed.
-std::vector<std::pair<float, float>> OtherCranePositions() {
+std::vector<std::pair<float, float>> OtherCranePositions(const SceneState& site) {
     std::vector<std::pair<float, float>> others;
-    const SceneState& site = scene();
     for (int i = 1; i < site.CraneCount && i < int(site.CranesOnSite.size()); ++i)
         others.emplace_back(site.CranesOnSite[std::size_t(i)].CranePositionX,
                             site.CranesOnSite[std::size_t(i)].CranePositionZ);
     return others;
 }
 
-// The title, subtitle and type code at the head of the current crane file.
-bool ReadCraneFileHeader() {
-    auto& cd = craneData();
-    auto& own = selectedCraneData();
-    CraneChoice& choice = craneChoice();
+// The title, subtitle and type code at the head of the chosen crane file of
+// the data folder.
+bool ReadCraneFileHeader(const CraneDataState& cd, CraneData& own, CraneChoice& choice) {
     auto path = FindPathNoCase(cd.DataDir, choice.CurrentCraneFile);
     std::optional<CraneFileHeader> header;
     if (path)
@@ -146,8 +143,7 @@ bool ReadCraneFileHeader() {
     return true;
 }
 
-float LoadHeight() {
-    const auto& load = programValues().load;
+float LoadHeight(const LoadValues& load) {
     switch (load.AttachedLoadShape) {
     case 1:
         return load.AttachedBoxLoad[4];
@@ -175,7 +171,7 @@ NextWindow CraneLibraryNext() {
     if (TrimBlanks(choice.CurrentCraneFile).empty()) return NextWindow::None;
     // A crane whose file cannot be read is not taken on: going on would leave
     // the previous crane's data in force under the new crane's name.
-    if (!ReadCraneFileHeader()) return NextWindow::None;
+    if (!ReadCraneFileHeader(cd, own, choice)) return NextWindow::None;
     if (!IsKnownCraneType(choice.CraneTypeCode)) {
         MsgBox(OutdatedCraneFileMessage(choice.CurrentCraneFile, choice.CraneTypeCode), mb::OKOnly);
         return NextWindow::None;
@@ -190,18 +186,19 @@ NextWindow CraneLibraryNext() {
 
     if (!craneRoad().ConvertingOldProject) {
         auto& p = pose();
+        SceneState& site = scene();
         if (!road.LiftFromJobSpec) {
             p.SwingAngle = 180.0f;
-            choice.HookHeight = LoadHeight() + 5.0f;
+            choice.HookHeight = LoadHeight(programValues().load) + 5.0f;
             p.CranePositionX = -15.0f;
             p.CranePositionZ = 0.0f;
-            AttachLoad(SelectedCraneRecord().Load);
-            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions());
+            AttachLoad(SelectedRecordOf(site).Load);
+            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions(site));
             if (CraneTraitsOf(choice.CraneTypeCode).Tower) p.TrolleyDistance = 15.0f;
         } else if (road.AddingCraneToSite) {
             // A crane added to a site laid out from the job specification
             // starts where the first stands: it is moved clear as well.
-            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions());
+            PlaceNewCraneClear(p.CranePositionX, p.CranePositionZ, OtherCranePositions(site));
         }
         if (IsLuffingJibType(choice.CraneTypeCode) && own.ConfigurationParameters.X == 0)
             p.BoomAngle = choice.BoomAngleMax > 0 ? choice.BoomAngleMax : 60.0f;

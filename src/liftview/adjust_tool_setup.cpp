@@ -4,6 +4,7 @@
 #include "cranedata/chart_lookups.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_config_code.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/data_folder.h"
@@ -155,7 +156,7 @@ bool SetUpAdjustTool(Crane& crane) {
         if (s.LuffingOffsetAdjustable) crane.LuffingOffsetAdjustable = *s.LuffingOffsetAdjustable;
         if (s.OffsetFromFixedJib) crane.LuffingOffset = crane.FixedJibOffset;
         if (s.ZeroOffset) crane.LuffingOffset = 0;
-        if (s.ClampLuffingJib) ClampLuffingJibAngle(crane);
+        if (s.ClampLuffingJib) ClampLuffingJibAngle(crane, crane.Data);
         if (s.Listed) {
             liftView().InputBarsActive = 1;
             DrawLiftScene(nullptr);

@@ -6,6 +6,7 @@
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_model_state.h"
@@ -76,11 +77,13 @@ void ApplyBoomAngle(Crane& crane, const BarChangeInput& in, BarChangeOutcome& ou
     if (in.snapTicked) {
         // This reversed bar grows towards larger angles.
         const bool up = in.lastVerticalValue < in.position;
-        p.BoomAngle = StepBoomAngle(crane, up ? -1 : 1);
+        p.BoomAngle =
+            StepBoomAngle(SelectedCraneFileParts(), ProgramCraneFileSources(), crane, up ? -1 : 1);
         out.moveBar = PositionOf(bar, p.BoomAngle, in, true);
     } else {
         p.BoomAngle = DecodeBar(bar, in.position);
-        if (ChartHasAngleList() && !liftView().BoomAngleSnapOff) {
+        if (ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources()) &&
+            !liftView().BoomAngleSnapOff) {
             const std::vector<float>& angles = selectedCraneData().ChartBoomAngles;
             const float first = angles[1], last = angles.back();
             bool held = true;
@@ -106,7 +109,8 @@ void ApplyBoomLength(Crane& crane, const BarChangeInput& in, BarChangeOutcome& o
     const QuantityBar bar = DescribeQuantity(crane, kQuantityBoomLength);
     if (in.snapTicked) {
         const bool up = in.lastVerticalValue < in.position;
-        choice.BoomLength = StepBoomLength(crane, up ? -1 : 1);
+        choice.BoomLength =
+            StepBoomLength(SelectedCraneFileParts(), ProgramCraneFileSources(), crane, up ? -1 : 1);
         out.moveBar = PositionOf(bar, choice.BoomLength, in, true);
     } else {
         choice.BoomLength = DecodeBar(bar, in.position);
@@ -171,7 +175,7 @@ void UpdateChartMinimumRadius(const Crane& crane) {
     const CraneChoice& choice = crane;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     liftView().ChartMinimumRadius =
-        LowestChartRadius(choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
+        LowestChartRadius(crane.Data, choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
                           luffing ? choice.LuffingJibLength : choice.FixedJibLength,
                           luffing ? choice.LuffingOffset : choice.FixedJibOffset);
 }

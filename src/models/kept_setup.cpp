@@ -64,10 +64,11 @@ void AddConfiguration(FixedWords& b, const ConfigurationValues& v) {
     b.Add(v.l);
 }
 
-void AddLift(FixedWords& b, const CraneLiftValues& l) {
-    for (float x : {l.BoomLength, l.FixedJibLength, l.FixedJibOffset, l.LuffingJibLength,
-                    l.BoomAngleMin, l.BoomAngleMax})
+void AddLift(FixedWords& b, const CraneLiftValues& l, KeptSetUpTurn turn) {
+    for (float x :
+         {l.BoomLength, l.FixedJibLength, l.LuffingJibLength, l.BoomAngleMin, l.BoomAngleMax})
         b.Add(x);
+    if (!turn.JibAnglesInPose) b.Add(l.FixedJibOffset);
     b.Add(l.BoomAngleSnapOff);
     b.Add(l.CrawlerExtension);
     b.Add(l.JibBackstayLength);
@@ -79,7 +80,7 @@ void AddLift(FixedWords& b, const CraneLiftValues& l) {
     b.Add(l.HookHeight);
     for (std::int16_t p : l.SectionPercents)
         b.Add(p);
-    b.Add(l.LuffingOffset);
+    if (!turn.JibAnglesInPose) b.Add(l.LuffingOffset);
     AddConfiguration(b, l.Configuration);
     for (float x : {l.TowerLength, l.CounterweightRadiusW, l.CounterweightRadiusY, l.TipOffset})
         b.Add(x);
@@ -88,9 +89,10 @@ void AddLift(FixedWords& b, const CraneLiftValues& l) {
 // Everything of fixed size in the context a set-up may read but the angles of
 // the pose (the carrier, swing and boom angles; the carrier's heading is kept
 // for a crane on a carrier) and what the kinematics writes into the pose
-// (load radius, tip height, top of the hook's range).
+// (load radius, tip height, top of the hook's range); nor the jib angles and the
+// trolley distance of a type whose pose step turns them.
 void FixedInputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
-                   FixedWords& b) {
+                   KeptSetUpTurn turn, FixedWords& b) {
     b.Add(c.CraneTypeCode);
     const auto procedure = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(setUp));
     b.Add(static_cast<std::int32_t>(procedure));
@@ -108,11 +110,11 @@ void FixedInputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool ca
     b.Add(p.CranePositionX);
     b.Add(p.CranePositionY);
     b.Add(p.CranePositionZ);
-    b.Add(p.TrolleyDistance);
+    if (!turn.TrolleyInPose) b.Add(p.TrolleyDistance);
     // A carrier's set-up puts the outrigger beams on the page by the
     // carrier's heading, so a turned carrier is set up again.
     if (carrier) b.Add(p.CarrierAngle);
-    AddLift(b, *c.Lift);
+    AddLift(b, *c.Lift, turn);
 }
 
 // The inputs of varying size, after the fixed ones: the file names, the
@@ -154,9 +156,9 @@ bool SameList(const std::vector<std::uint32_t>& in, std::size_t& at,
 }
 
 void RecordInputs(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
-                  std::vector<std::uint32_t>& out) {
+                  KeptSetUpTurn turn, std::vector<std::uint32_t>& out) {
     FixedWords fixed;
-    FixedInputsOf(c, setUp, carrier, fixed);
+    FixedInputsOf(c, setUp, carrier, turn, fixed);
     out.assign(fixed.data(), fixed.data() + fixed.size());
     const CraneLiftValues& l = *c.Lift;
     AppendBytes(out, l.CraneFileName.data(), l.CraneFileName.size());
@@ -169,9 +171,9 @@ void RecordInputs(const CraneTypeContext& c, CraneModelProcedure setUp, bool car
 }
 
 bool SameInputs(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
-                const std::vector<std::uint32_t>& in) {
+                KeptSetUpTurn turn, const std::vector<std::uint32_t>& in) {
     FixedWords fixed;
-    FixedInputsOf(c, setUp, carrier, fixed);
+    FixedInputsOf(c, setUp, carrier, turn, fixed);
     const std::size_t n = fixed.size();
     if (in.size() < n || std::memcmp(in.data(), fixed.data(), n * sizeof(std::uint32_t)) != 0)
         return false;
@@ -191,7 +193,7 @@ bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
 
 // Whether the model state holds what the set-up wrote for the inputs of this
 // context.
-bool Kept(const CraneTypeContext& c, CraneModelProcedure setUp) {
+bool Kept(const CraneTypeContext& c, CraneModelProcedure setUp, KeptSetUpTurn turn) {
     KeptSetUpRecord& r = c.Model->KeptSetUp;
     if (!r.Valid || r.CraneTypeCode != c.CraneTypeCode || !c.Model->GeometryValid) return false;
     // A pose angle that is not a number is the set-up's to refuse.
@@ -199,14 +201,18 @@ bool Kept(const CraneTypeContext& c, CraneModelProcedure setUp) {
     if (!std::isfinite(p.CarrierAngle) || !std::isfinite(p.SwingAngle) ||
         !std::isfinite(p.BoomAngle))
         return false;
+    if (turn.JibAnglesInPose &&
+        (!std::isfinite(c.Lift->LuffingOffset) || !std::isfinite(c.Lift->FixedJibOffset)))
+        return false;
+    if (turn.TrolleyInPose && !std::isfinite(p.TrolleyDistance)) return false;
     if (!SameBits(r.ScaledDimensions, c.Model->ScaledDimensions)) return false;
-    return SameInputs(c, setUp, r.HasCarrier, r.Inputs);
+    return SameInputs(c, setUp, r.HasCarrier, turn, r.Inputs);
 }
 
-void Record(const CraneTypeContext& c, CraneModelProcedure setUp) {
+void Record(const CraneTypeContext& c, CraneModelProcedure setUp, KeptSetUpTurn turn) {
     const CraneModelState& m = *c.Model;
     KeptSetUpRecord& r = c.Model->KeptSetUp;
-    RecordInputs(c, setUp, m.HasCarrier, r.Inputs);
+    RecordInputs(c, setUp, m.HasCarrier, turn, r.Inputs);
     r.ScaledDimensions.assign(m.ScaledDimensions.begin(), m.ScaledDimensions.end());
     r.HasCarrier = m.HasCarrier;
     r.HookBlockBoxShown = m.HookBlockBoxShown;
@@ -219,7 +225,7 @@ void Record(const CraneTypeContext& c, CraneModelProcedure setUp) {
 
 // The set-up's work that depends on the angles of the pose, on the model it
 // left for the same crane.
-void TurnToPose(CraneTypeContext& c, KeptSetUpTurn turn) {
+Status TurnToPose(CraneTypeContext& c, KeptSetUpTurn turn) {
     CraneModelState& m = *c.Model;
     const KeptSetUpRecord& r = m.KeptSetUp;
     m.HasCarrier = r.HasCarrier;
@@ -227,6 +233,7 @@ void TurnToPose(CraneTypeContext& c, KeptSetUpTurn turn) {
     m.LatticeScalars.MastUpright = r.MastUpright;
     m.JibKindCode = r.JibKindCode;
     m.Points.SidePanelsWritten = r.SidePanelsWritten;
+    if (turn.TurnMatrices) return turn.TurnMatrices(c);
 
     CranePose& pose = *c.Pose;
     const CraneLiftValues& lift = *c.Lift;
@@ -241,20 +248,18 @@ void TurnToPose(CraneTypeContext& c, KeptSetUpTurn turn) {
     // The boom foot stays where the set-up put it; only the rotation turns.
     UpdateBoomRotation(mx.BoomMatrix(), m.Turns.Boom, pose.BoomAngle);
     m.GeometryValid = true;
+    return Status{};
 }
 
 } // namespace
 
 Status SetUpUnlessKept(CraneTypeContext& c, CraneModelProcedure setUp, KeptSetUpTurn turn) {
     if (!c.Pose || !c.Lift || !c.Model || !c.DimensionVector) return setUp(c);
-    if (Kept(c, setUp)) {
-        TurnToPose(c, turn);
-        return Status{};
-    }
+    if (Kept(c, setUp, turn)) return TurnToPose(c, turn);
     c.Model->KeptSetUp.Valid = false;
     ++c.Model->KeptSetUp.SetUpRuns;
     Status s = setUp(c);
-    if (s.ok()) Record(c, setUp);
+    if (s.ok()) Record(c, setUp, turn);
     return s;
 }
 

@@ -17,6 +17,19 @@ struct KeptSetUpTurn {
     // The boom angle held to the limits the set-up writes from the
     // dimensions (unless the lift values switch the limits off).
     bool BoomHeldToLimits = true;
+    // The type's pose step turns whatever hangs on the jib's angles (the
+    // lift values' LuffingOffset and FixedJibOffset) itself, so a pose that
+    // changes those angles alone keeps the set-up. An angle that is not a
+    // number is still the set-up's to refuse.
+    bool JibAnglesInPose = false;
+    // The type's pose step places the trolley itself (the pose's
+    // TrolleyDistance), likewise; a distance that is not a number is the
+    // set-up's to refuse.
+    bool TrolleyInPose = false;
+    // The type's own turning of its matrices to the pose on the model its
+    // set-up left, in place of the carrier, swing and boom matrices (and the
+    // boom angle's limits) of the others.
+    CraneModelProcedure TurnMatrices = nullptr;
 };
 
 // Runs `setUp` on the context unless the model state holds what it wrote for

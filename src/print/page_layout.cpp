@@ -13,10 +13,8 @@
 #include "scene/drawing_state.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
-#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
-#include "settings/program_values.h"
 #include "site/fit_to_page.h"
 #include "site/site_objects.h"
 #include "util/number_format.h"
@@ -98,6 +96,12 @@ void SetWindow(DrawingTarget& t, const PrintedPage& st, float pageWidth) {
     }
 }
 
+// The drawing the page's view shows, as clearance lines record it.
+ClearanceFrame FrameOf(const ViewState& v) {
+    return ClearanceFrame{v.ViewMode,    v.DrawingScale, v.ViewOriginX,
+                          v.ViewOriginY, v.ViewOriginZ,  v.JobsiteRotation};
+}
+
 bool InsideWindow(const PrintedPage& st, double x1, double y1, double x2, double y2) {
     const double left = std::min(st.PrintWindowX1, st.PrintWindowX2);
     const double right = std::max(st.PrintWindowX1, st.PrintWindowX2);
@@ -137,14 +141,15 @@ LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, doubl
 
 void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
     const PrintedPage& st = t.printedPage;
+    const PageSettings& settings = page.Settings;
+    const ViewState& v = *settings.View;
     const ClearanceLineList* lines = page.ClearanceLines;
     // Lines of another drawing (another view, scale or origin) would mark
     // clearances that are not where they are drawn: none then.
-    if (programValues().collision.CollisionCheckOn && lines && lines->Count() > 0 &&
-        lines->Frame == CurrentClearanceFrame()) {
+    if (settings.CollisionCheckOn && lines && lines->Count() > 0 && lines->Frame == FrameOf(v)) {
         const ClearanceLineList& cl = *lines;
-        const bool metric = prefs().MetricUnits != 0;
-        const bool plan = view().ViewMode != kElevationView;
+        const bool metric = settings.Preferences->MetricUnits != 0;
+        const bool plan = v.ViewMode != kElevationView;
         const CanvasFont font = t.Font;
         const float width = t.DrawWidth;
         t.Font = page.LabelFont;
@@ -180,7 +185,7 @@ void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
         t.Font = font;
         t.DrawWidth = width;
     }
-    if (sceneWindowFlags().OutriggerLoadsInPlan && view().ViewMode != kElevationView)
+    if (settings.OutriggerLoadsInPlan && v.ViewMode != kElevationView)
         PrintOutriggerLoadsOnView(&t);
 }
 
@@ -195,28 +200,24 @@ void print_border(DrawingTarget& t, const PageDrawing& page) {
     t.Box(0, 0, W, 30, white, true);
     t.Box(W - 30, 0, W, 6555, white, true);
     t.fillStyle = FillStyle::Transparent;
-    const auto& p = prefs();
-    if (p.TitleMode >= 0 && p.ShowInfoBox && (page.Source || page.Rigging)) {
-        TitleBlockLayout layout = ProgramTitleBlockLayout(W, page.Setup.UnitsPerInch);
-        if (page.Source) {
-            (void)PrintNewInfobox(t, layout, *page.Source, page.Logo);
-        } else {
-            ProgramTitleBlockSource program(*page.Rigging, t.printedPage.PageScaleFeetPerInch);
-            (void)PrintNewInfobox(t, layout, program, page.Logo);
-        }
-    }
+    const PreferencesState& p = *page.Settings.Preferences;
+    if (p.TitleMode >= 0 && p.ShowInfoBox && page.Source)
+        (void)PrintNewInfobox(t, PageTitleBlockLayout(p, W, page.Setup.UnitsPerInch), *page.Source,
+                              page.Logo);
     t.DrawWidth = 1;
     t.drawStyle = DrawStyle::Solid;
     t.Box(30, 30, W - 30, 6510, 0, false);
 }
 
-void DrawPageGroundLine(DrawingTarget& t, const SiteObjectsState& site) {
+void DrawPageGroundLine(DrawingTarget& t, const SiteObjectsState& site,
+                        const PageSettings& settings) {
     const PrintedPage& st = t.printedPage;
-    if (st.PrintWindowActive != 1 || view().ViewMode != kElevationView) return;
+    const ViewState& v = *settings.View;
+    if (st.PrintWindowActive != 1 || v.ViewMode != kElevationView) return;
     // A site with a ground object of its own draws its ground itself.
     for (std::int32_t i = 1; i < site.NextSiteObject && site.IsObjectIndex(i); ++i)
         if (site.at(i).Role == kGroundObject) return;
-    const LoadValues& l = programValues().load;
+    const PageSettings& l = settings;
     const bool unset = l.GroundColorR == 0 && l.GroundColorG == 0 && l.GroundColorB == 0;
     // The lift view's ground line, a shade darker than the ground.
     const auto shade = [](int c) { return std::clamp(c * 100 / 130, 0, 255); };
@@ -227,7 +228,7 @@ void DrawPageGroundLine(DrawingTarget& t, const SiteObjectsState& site) {
     const DrawStyle style = t.drawStyle;
     t.DrawWidth = 2;
     t.drawStyle = DrawStyle::Solid;
-    const double y = view().ViewOriginY;
+    const double y = v.ViewOriginY;
     t.Line(std::min(st.PrintWindowX1, st.PrintWindowX2), y,
            std::max(st.PrintWindowX1, st.PrintWindowX2), y, colour);
     t.DrawWidth = width;
@@ -242,42 +243,37 @@ double BeginPrintedPage(DrawingTarget& t, const PageDrawing& page) {
     SetWindow(t, st, page.Setup.PageWidthUnits);
     t.ForeColor = 0;
     const double canvasWindowWidth = std::abs(t.ScaleWidth);
-    drawing().LineWidthFactor =
+    page.Settings.Drawing->LineWidthFactor =
         canvasWindowWidth > 0 ? static_cast<float>(t.PixelWidth() / canvasWindowWidth) : 1.0f;
     // The drawing at the source canvas's scale; the print window maps it onto the page.
-    const double keep = view().DrawingScale;
-    if (page.SourceScale > 0) view().DrawingScale = page.SourceScale;
+    ViewState& v = *page.Settings.View;
+    const double keep = v.DrawingScale;
+    if (page.SourceScale > 0) v.DrawingScale = page.SourceScale;
     return keep;
 }
 
 void EndPrintedPage(DrawingTarget& t, const PageDrawing& page, double keptScale) {
     SetWindow(t, t.printedPage, page.Setup.PageWidthUnits);
-    DrawPageGroundLine(t, page.Site ? *page.Site : siteObjects());
+    if (page.Site) DrawPageGroundLine(t, *page.Site, page.Settings);
     DrawPageOverlays(t, page);
     print_border(t, page);
-    view().DrawingScale = keptScale;
+    page.Settings.View->DrawingScale = keptScale;
 }
 
-void DrawPrintedPage(DrawingTarget& t, const PageDrawing& page) {
-    const double keep = BeginPrintedPage(t, page);
-    DrawLiftScene(&t, true, 0);
-    EndPrintedPage(t, page, keep);
-}
-
-PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use) {
+PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use,
+                                      const SceneState& cranes, const PreferencesState& preferences,
+                                      ViewState& v) {
     PagePlacementInput in;
     in.pageWidthUnits = setup.PageWidthUnits;
     in.pageScale = setup.PageScale;
     in.sourceScale = dsView;
-    const SceneState& cranes = scene();
-    in.printerScale = PrinterScaleOf(cranes, prefs());
-    const ViewState& v = view();
+    in.printerScale = PrinterScaleOf(cranes, preferences);
     if (!(dsView > 0) || cranes.CraneCount < 1) return in;
     // The extents are measured at the source canvas's scale, on the pose of
     // every crane as it stands now: the geometry-only scene update stores the
     // current crane's values in its record before the cranes are selected.
     const double keep = v.DrawingScale;
-    view().DrawingScale = dsView;
+    v.DrawingScale = dsView;
     DrawLiftScene(nullptr, true, 0);
     const DrawingExtents e = GetDrawingExtents(use);
     in.extents = PlaceRect{e.left, e.bottom, e.right, e.top};
@@ -308,12 +304,12 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
             in.liftPoints.push_back(onCanvas(lx, ly, lz));
         }
     }
-    view().DrawingScale = keep;
+    v.DrawingScale = keep;
     return in;
 }
 
-float GetPrintQualityFactor(int printerDpi) {
-    const double multiplier = printState().PrintMultiplier;
+float GetPrintQualityFactor(const PrintState& print, int printerDpi) {
+    const double multiplier = print.PrintMultiplier;
     if (multiplier > 0) return static_cast<float>(multiplier);
     if (printerDpi > 0) return static_cast<float>(printerDpi / 300.0);
     return 1.0f;

@@ -13,7 +13,12 @@
 namespace veltrano {
 
 struct ClearanceLineList;
+struct DrawingState;
+struct PreferencesState;
+struct PrintState;
+struct SceneState;
 struct SiteObjectsState;
+struct ViewState;
 
 struct PageSetup {
     double RawWidthUnits = 6540;   // 6540 x the printable area's aspect, before the limit
@@ -48,23 +53,40 @@ struct SheetPlace {
 };
 SheetPlace PlaceSheet(const PageSetup& setup);
 
-// What a page drawing needs besides the program's state.
+// What a page reads of the user's settings and of the program's switches,
+// gathered once where the page is asked for. The pointers must be set for
+// any page that draws its overlays, ground line or border.
+struct PageSettings {
+    const PreferencesState* Preferences = nullptr; // units, the title block's look
+    // The view drawn: its mode, origin and rotation; its drawing scale is the
+    // source scale while the page's scene is drawn.
+    ViewState* View = nullptr;
+    DrawingState* Drawing = nullptr; // its line-width factor is set for the page
+    bool CollisionCheckOn = false;
+    bool OutriggerLoadsInPlan = false;
+    // The ground's colour; all 0: not set.
+    std::int32_t GroundColorR = 0, GroundColorG = 0, GroundColorB = 0;
+};
+
+// What a page drawing needs besides the scene it draws.
 struct PageDrawing {
     PageSetup Setup;
     // The drawing scale of the source canvas; the page draws at it.
     double SourceScale = 0;
     // The info-box font for the clearance labels, at its size on the target.
     CanvasFont LabelFont;
-    TitleBlockSource* Source = nullptr; // null: the program's cranes
-    // The job's rigging the program's cranes are rated with in the title
-    // block; null fills no report fields.
+    // The cranes' title blocks; null draws none.
+    TitleBlockSource* Source = nullptr;
+    // The job's rigging the cranes are rated with in the title block: a page
+    // of a project given one gets its cranes' blocks (DrawProjectPage).
     RiggingState* Rigging = nullptr;
     // The clearance lines of the lift view's last check; null draws none.
     const ClearanceLineList* ClearanceLines = nullptr;
     const LogoPort* Logo = nullptr;
     // The site drawn, whose ground object (if any) stands for the page's
-    // ground line; null: the open project's.
+    // ground line; null draws no ground line.
     const SiteObjectsState* Site = nullptr;
+    PageSettings Settings;
 };
 
 // Where a clearance figure of that size (units, Y up) goes for the line
@@ -82,15 +104,12 @@ void DrawPageOverlays(DrawingTarget& target, const PageDrawing& page);
 
 // The ground line under site height 0 across an elevation's print window,
 // as the lift view draws it, while `site` has no ground object of its own.
-void DrawPageGroundLine(DrawingTarget& target, const SiteObjectsState& site);
+void DrawPageGroundLine(DrawingTarget& target, const SiteObjectsState& site,
+                        const PageSettings& settings);
 
 // The margin, the title block and the frame, in page units.
 void print_border(DrawingTarget& target, const PageDrawing& page);
 
-// The whole page: the scene through the print window, the overlays and the
-// border. The target is cleared first. Leaves the line-width factor as the
-// source canvas needs it.
-void DrawPrintedPage(DrawingTarget& target, const PageDrawing& page);
 // The page's steps before and after its scene, for a page whose scene is
 // drawn by its caller: the target cleared and set up, the source scale
 // taken (the drawing scale it replaced is returned); then the ground line,
@@ -98,14 +117,16 @@ void DrawPrintedPage(DrawingTarget& target, const PageDrawing& page);
 double BeginPrintedPage(DrawingTarget& target, const PageDrawing& page);
 void EndPrintedPage(DrawingTarget& target, const PageDrawing& page, double keptScale);
 
-// What the placement of an entire-drawing page reads of the program: the
-// page, the source scale, the extents of the whole lift and the points of
-// each crane's hook, load, boom tip and base, each crane reaching as far as
-// `use` says. The blocks are the caller's.
-PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use);
+// What the placement of an entire-drawing page reads of the open project's
+// `cranes` drawn in view `v`: the page, the source scale, the extents of the
+// whole lift and the points of each crane's hook, load, boom tip and base,
+// each crane reaching as far as `use` says. The blocks are the caller's.
+PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use,
+                                      const SceneState& cranes, const PreferencesState& preferences,
+                                      ViewState& v);
 
-// PrintQualityFactor: PrintMultiplier when above 0, else the printer's
-// resolution over 300, else 1.
-float GetPrintQualityFactor(int printerDpi);
+// PrintQualityFactor: the print state's PrintMultiplier when above 0, else
+// the printer's resolution over 300, else 1.
+float GetPrintQualityFactor(const PrintState& print, int printerDpi);
 
 } // namespace veltrano

@@ -12,8 +12,7 @@
 
 namespace veltrano {
 
-void LoadPrintMultiplier(const std::string& printerDeviceName) {
-    auto& p = printState();
+void LoadPrintMultiplier(PrintState& p, const std::string& printerDeviceName) {
     p.PrintMultiplier = 0.0;
     if (printerDeviceName.empty()) return;
     auto n = AppRegistry()
@@ -22,26 +21,26 @@ void LoadPrintMultiplier(const std::string& printerDeviceName) {
     if (n) p.PrintMultiplier = n.value();
 }
 
-void SavePrintMultiplier(const std::string& printerDeviceName) {
+void SavePrintMultiplier(const PrintState& print, const std::string& printerDeviceName) {
     if (printerDeviceName.empty()) return;
     AppRegistry().SetKeyValue("Software\\Veltrano\\PrintMultipliers", printerDeviceName,
-                              FormatShortest(printState().PrintMultiplier), 1);
+                              FormatShortest(print.PrintMultiplier), 1);
 }
 
-bool AskPrintMultiplier(const std::string& printerDeviceName) {
-    auto answer = InputBox(UIText(1258), {}, EntryNumberText(printState().PrintMultiplier));
+bool AskPrintMultiplier(PrintState& print, const std::string& printerDeviceName) {
+    auto answer = InputBox(UIText(1258), {}, EntryNumberText(print.PrintMultiplier));
     if (!answer) return false;
     const TypedNumber typed = ReadTypedNumber(*answer, UIText(1258));
     if (!typed.refusal.empty()) MsgBox(typed.refusal, mb::Exclamation);
     auto n = typed.value;
     if (!n || !std::isfinite(*n)) return false;
-    printState().PrintMultiplier = *n;
-    SavePrintMultiplier(printerDeviceName);
+    print.PrintMultiplier = *n;
+    SavePrintMultiplier(print, printerDeviceName);
     return true;
 }
 
-std::string PrintMultiplierCaption() {
-    return UIText(1257) + FormatShortest(printState().PrintMultiplier);
+std::string PrintMultiplierCaption(const PrintState& print) {
+    return UIText(1257) + FormatShortest(print.PrintMultiplier);
 }
 
 } // namespace veltrano

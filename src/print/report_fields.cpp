@@ -233,7 +233,11 @@ ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
     v.CraneDescription = crane.CurrentCraneDescription;
     v.ViewMode = settings.ViewMode;
     v.CraneCount = cranes.CraneCount;
+    // The block is crane `crane`'s: its own place on the site when it is one
+    // of the cranes' records, whichever crane is current meanwhile.
     v.CurrentCrane = cranes.CurrentCrane;
+    for (std::size_t k = 1; k < cranes.CranesOnSite.size(); ++k)
+        if (&cranes.CranesOnSite[k] == &crane) v.CurrentCrane = static_cast<int>(k);
     // The scale the page is printed at, which an entire drawing may have had
     // to enlarge to hold the whole lift; else the job's printer scale.
     v.PrinterScale = settings.PageScaleFeetPerInch > 0 ? settings.PageScaleFeetPerInch
@@ -269,20 +273,6 @@ ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
     v.TipHeight = crane.TipHeight;
     v.GrossLoadWeight = job.GrossLoadWeight;
     return v;
-}
-
-ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch) {
-    // Rated afresh for the page, leaving the strip's rating and hold as they
-    // are: the page is laid out on every redraw of the lift view, before the
-    // strip rates the same lift.
-    Crane& crane = SelectedCraneRecord();
-    const RatingWithoutTrace keep(crane, craneData(), rigging);
-    const CapacityStripView strip = RateSelectedCraneForReader(rigging);
-    // The crane's own load is rated and printed.
-    const LiftedJob job = JobLiftedBy(jobSpec(), crane, rigging);
-    const PrintedCapacity rating = RatePrintedCapacity(strip, crane, craneData(), job, rigging);
-    return GatherReportValuesOf(scene(), crane, job, rigging, rating,
-                                ReportSettings{&prefs(), view().ViewMode, pageScaleFeetPerInch});
 }
 
 TitleBlockItemTable FilledTitleBlockItems(const TitleBlockItemTable& items,

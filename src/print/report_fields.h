@@ -94,11 +94,6 @@ ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
                                   const LiftedJob& job, const RiggingState& rigging,
                                   const PrintedCapacity& rating, const ReportSettings& settings);
 
-// The values of the open project's selected crane, rated as the capacity
-// strip rates it (check_capacity). pageScaleFeetPerInch as in
-// ReportSettings. The rigging lines and the rating are the job's `rigging`.
-ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch = 0);
-
 // `items` (a title block's shown flags, order and own texts) with the texts
 // of items 1 to 20 filled from the values; `marks`, when given, gets the
 // marks of the fill.

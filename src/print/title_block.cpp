@@ -1,9 +1,6 @@
 #include "print/title_block.h"
 
-#include "charts/capacity_check.h"
-#include "cranedata/crane_data_state.h"
 #include "print/page_text.h"
-#include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "settings/web_links.h"
 #include "text/ui_text.h"
@@ -85,8 +82,8 @@ bool Shown(const TitleBlockItemTable& items, int g) {
 
 } // namespace
 
-TitleBlockLayout ProgramTitleBlockLayout(double pageWidthUnits, double unitsPerInch) {
-    const auto& p = prefs();
+TitleBlockLayout PageTitleBlockLayout(const PreferencesState& p, double pageWidthUnits,
+                                      double unitsPerInch) {
     TitleBlockLayout l;
     l.PageWidth = pageWidthUnits;
     l.UnitsPerInch = unitsPerInch;
@@ -103,8 +100,9 @@ TitleBlockLayout ProgramTitleBlockLayout(double pageWidthUnits, double unitsPerI
     return l;
 }
 
-TitleBlockLayout PreviewTitleBlockLayout(double sheetWidth, bool enlarged) {
-    TitleBlockLayout l = ProgramTitleBlockLayout(sheetWidth, 400);
+TitleBlockLayout PreviewTitleBlockLayout(const PreferencesState& preferences, double sheetWidth,
+                                         bool enlarged) {
+    TitleBlockLayout l = PageTitleBlockLayout(preferences, sheetWidth, 400);
     l.BlockUnit = 300;
     l.TopEdge = kPreviewSheetTop - 30;
     l.LabelFactor = enlarged ? kPreviewZoom : 1.0;
@@ -112,36 +110,6 @@ TitleBlockLayout PreviewTitleBlockLayout(double sheetWidth, bool enlarged) {
     l.ItemCellInset = 50;
     l.ProductBox = false;
     return l;
-}
-
-int ProgramTitleBlockSource::CraneCount() {
-    return std::max<int>(1, scene().CraneCount);
-}
-int ProgramTitleBlockSource::CurrentCrane() {
-    return scene().CurrentCrane;
-}
-
-CraneBlock ProgramTitleBlockSource::Block(int i) {
-    // The current crane's values go back to its record before another is
-    // selected, so nothing the user set is lost.
-    if (IsValidCraneIndex(scene().CurrentCrane)) StoreCraneState(scene().CurrentCrane);
-    scene().CurrentCrane = static_cast<std::int16_t>(i);
-    SelectCrane(i);
-    CraneBlock b;
-    // The page's own copy of the job's items (its own, else the user's
-    // default ones) is filled: what they hold stays as it was set.
-    const ReportValues values = GatherReportValues(rigging_, pageScaleFeetPerInch_);
-    b.Items = FilledTitleBlockItems(TitleBlockItemsOf(scene(), prefs()), values, &b.Marks);
-    b.Capacity = values.Capacity;
-    b.ChartName = selectedCraneData().ChartDisplayName;
-    return b;
-}
-
-void ProgramTitleBlockSource::Restore(int i) {
-    if (IsValidCraneIndex(scene().CurrentCrane)) StoreCraneState(scene().CurrentCrane);
-    scene().CurrentCrane = static_cast<std::int16_t>(i);
-    SelectCrane(i);
-    // The blocks were rated without a trace: the strip keeps its own rating.
 }
 
 namespace {

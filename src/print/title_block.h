@@ -37,15 +37,17 @@ struct TitleBlockLayout {
     bool ProductBox = true;
 };
 
-// The block as the title block editor's sheet shows it: the sheet's window
-// is `sheetWidth` units wide with its top edge at 4340; `enlarged` is the
-// editor's Show Preview.
-TitleBlockLayout PreviewTitleBlockLayout(double sheetWidth, bool enlarged);
+// The block as the title block editor's sheet shows it with the user's
+// `preferences`: the sheet's window is `sheetWidth` units wide with its top
+// edge at 4340; `enlarged` is the editor's Show Preview.
+TitleBlockLayout PreviewTitleBlockLayout(const PreferencesState& preferences, double sheetWidth,
+                                         bool enlarged);
 inline constexpr double kPreviewSheetTop = 4340;
 inline constexpr double kPreviewZoom = 2.3;
 
-// The title block layout of the program's settings for a page.
-TitleBlockLayout ProgramTitleBlockLayout(double pageWidthUnits, double unitsPerInch);
+// The title block layout the user's `preferences` give a page.
+TitleBlockLayout PageTitleBlockLayout(const PreferencesState& preferences, double pageWidthUnits,
+                                      double unitsPerInch);
 
 // One crane's block: its item texts and marks after the fill, its rating
 // and its chart's display name.
@@ -56,7 +58,7 @@ struct CraneBlock {
     std::string ChartName;
 };
 
-// Where the blocks come from: the program's cranes, or a test's.
+// Where the blocks come from: a project's cranes, or a test's.
 class TitleBlockSource {
 public:
     virtual ~TitleBlockSource() = default;
@@ -66,23 +68,6 @@ public:
     virtual CraneBlock Block(int i) = 0;
     // Makes crane i current again after the blocks.
     virtual void Restore(int i) = 0;
-};
-
-// The cranes on the site: SelectCrane and GatherReportValues for each, with
-// the job's `rigging`, at the scale the page is printed at (0: the job's
-// printer scale).
-class ProgramTitleBlockSource : public TitleBlockSource {
-public:
-    explicit ProgramTitleBlockSource(RiggingState& rigging, float pageScaleFeetPerInch = 0)
-        : rigging_(rigging), pageScaleFeetPerInch_(pageScaleFeetPerInch) {}
-    int CraneCount() override;
-    int CurrentCrane() override;
-    CraneBlock Block(int i) override;
-    void Restore(int i) override;
-
-private:
-    RiggingState& rigging_;
-    float pageScaleFeetPerInch_ = 0;
 };
 
 // Reading and painting the logo picture; the windows give it.

@@ -26,10 +26,11 @@ ClearanceResults MeasureClearances(const LiftProject& project, const CollisionCh
 }
 
 ClearanceSettings ProgramClearanceSettings(DrawingTarget* liftView) {
+    const ProgramValues& program = programValues();
     ClearanceSettings c;
-    c.Collision = programValues().collision;
+    c.Collision = program.collision;
     c.Metric = prefs().MetricUnits != 0;
-    c.LineWidthFactor = programValues().view.LineWidthFactor[0];
+    c.LineWidthFactor = program.view.LineWidthFactor[0];
     c.Target = liftView;
     c.LabelFont = ClearanceLabelFont(printFonts());
     return c;

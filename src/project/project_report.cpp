@@ -2,6 +2,7 @@
 
 #include "charts/capacity_check.h"
 #include "cranedata/crane_data_state.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
 #include "project/lift_capacity.h"
 
@@ -14,6 +15,23 @@ ReportValues GatherReportValues(const LiftProject& project, const Crane& crane,
     return GatherReportValuesOf(project.Cranes, crane,
                                 JobLiftedBy(project.Job, crane, project.Rigging), project.Rigging,
                                 rating, settings);
+}
+
+ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch) {
+    LiftProject& open = liftProject();
+    const LiftSettings lift = ProgramLiftSettings();
+    // Rated afresh for the page, leaving the strip's rating and hold as they
+    // are: the page is laid out on every redraw of the lift view, before the
+    // strip rates the same lift.
+    Crane& crane = open.SelectedCrane();
+    const RatingWithoutTrace keep(crane, *lift.Folder, rigging);
+    const CapacityStripView strip = RateSelectedCraneForReader(rigging);
+    // The crane's own load is rated and printed.
+    const LiftedJob job = JobLiftedBy(open.Job, crane, rigging);
+    const PrintedCapacity rating = RatePrintedCapacity(strip, crane, *lift.Folder, job, rigging);
+    return GatherReportValuesOf(
+        open.Cranes, crane, job, rigging, rating,
+        ReportSettings{lift.Preferences, lift.View->ViewMode, pageScaleFeetPerInch});
 }
 
 ReportValues GatherRatedReportValues(LiftProject& project, CraneIndex crane,
@@ -57,5 +75,22 @@ CraneBlock ProjectTitleBlockSource::Block(int i) {
     if (const Crane* crane = project_.CraneAt(i)) b.ChartName = crane->Data.ChartDisplayName;
     return b;
 }
+
+namespace {
+
+LiftSettings WithFolder(LiftSettings lift, CraneDataState& folder) {
+    lift.Folder = &folder;
+    return lift;
+}
+
+} // namespace
+
+PageTitleBlocks::PageTitleBlocks(LiftProject& project, const LiftSettings& lift,
+                                 float pageScaleFeetPerInch)
+    : folder_(lift.Folder ? *lift.Folder : CraneDataState{}),
+      source_(project, WithFolder(lift, folder_),
+              ReportSettings{.Preferences = lift.Preferences,
+                             .ViewMode = lift.View ? lift.View->ViewMode : 1,
+                             .PageScaleFeetPerInch = pageScaleFeetPerInch}) {}
 
 } // namespace veltrano

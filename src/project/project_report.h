@@ -3,6 +3,7 @@
 // job, the rigging and the job's printer scale, with the user's preferences
 // handed in and never written. Any crane of any project, open or not, is
 // read so; nothing is selected.
+#include "cranedata/crane_data_state.h"
 #include "print/report_fields.h"
 #include "print/title_block.h"
 #include "project/lift_context.h"
@@ -15,6 +16,12 @@ namespace veltrano {
 // rating left it posed.
 ReportValues GatherReportValues(const LiftProject& project, const Crane& crane,
                                 const PrintedCapacity& rating, const ReportSettings& settings);
+
+// The values of the open project's selected crane, rated as the capacity
+// strip rates it (check_capacity), for the windows that show them.
+// pageScaleFeetPerInch as in ReportSettings. The rigging lines and the
+// rating are the job's `rigging`.
+ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch = 0);
 
 // The values of crane `crane` of `project`, rated through its lift context
 // (CheckCapacity), which poses it and writes its own capacity state. An
@@ -43,6 +50,22 @@ private:
     LiftProject& project_;
     LiftSettings lift_;
     ReportSettings settings_;
+};
+
+// The title blocks of a page of `project`, its cranes rated against a copy
+// of the settings' data folder: the folder's values (the chart's parameters,
+// the configuration's place in its list) stay as they were. The items and
+// the view's mode are the settings'; the page scale as in ReportSettings.
+class PageTitleBlocks {
+public:
+    PageTitleBlocks(LiftProject& project, const LiftSettings& lift, float pageScaleFeetPerInch = 0);
+    PageTitleBlocks(const PageTitleBlocks&) = delete;
+    PageTitleBlocks& operator=(const PageTitleBlocks&) = delete;
+    TitleBlockSource& Source() { return source_; }
+
+private:
+    CraneDataState folder_;
+    ProjectTitleBlockSource source_;
 };
 
 } // namespace veltrano

@@ -19,7 +19,10 @@
 #include "scene/lift_scene.h"
 #include "scene/primitives.h"
 #include "scene/scene_hooks.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "settings/program_values.h"
 #include "site/scene_order.h"
 #include "site/site_drawer.h"
 
@@ -47,7 +50,7 @@ class ProjectSceneDrawing {
 public:
     ProjectSceneDrawing(LiftProject& project, DataReport& report)
         : project_(project), cranes_(project.Cranes), report_(report),
-          settings_(ProgramLiftSettings()) {}
+          settings_(ProgramLiftSettings()), drawing_(drawing()) {}
 
     // Crane n made the project's selected crane: the job takes its pedestal
     // height and load weight (and the gross load of the project's rigging),
@@ -127,13 +130,15 @@ public:
     LiftContext Context(int n) { return ContextOf(project_, CraneIndex{n}, settings_); }
     const CraneDataState& Folder() const { return *settings_.Folder; }
     const LiftSettings& Settings() const { return settings_; }
+    // The primitive layer's settings the cranes are drawn with.
+    const DrawingState& Drawing() const { return drawing_; }
 
     // The crane-type context of crane n posed from its context, with the
     // line width of the target drawn on.
     CraneTypeContext TypeContext(int n, CraneLiftValues& lift) {
         const LiftContext c = Context(n);
         CraneTypeContext t = CraneTypeContextOf(c, lift);
-        t.LineWidthFactor = drawing().LineWidthFactor;
+        t.LineWidthFactor = drawing_.LineWidthFactor;
         return t;
     }
 
@@ -142,6 +147,7 @@ private:
     SceneState& cranes_;
     DataReport& report_;
     const LiftSettings settings_;
+    const DrawingState& drawing_;
 };
 
 bool DrawsPrintLike(const DrawingTarget& target) {
@@ -177,6 +183,7 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
     SceneState& s = project.Cranes;
     SceneOrder& order = *handed.Order;
     SceneServices& sv = sceneServices();
+    const SceneWindowFlags& flags = sceneWindowFlags();
     ProjectSceneDrawing d(project, report);
     const bool onPrinter = target && target->isPrinter();
     const bool cad = IsCadTarget(target);
@@ -184,7 +191,7 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
     if (forceOrderReady) orderReady = -1;
     // The lift view's redraw while the site is being rotated shows the
     // rotation's preview, the selected crane's attached jib put back on.
-    if (target && !onPrinter && sceneWindowFlags().RotateDialogOpen &&
+    if (target && !onPrinter && flags.RotateDialogOpen &&
         target->owner() == CanvasOwner::LiftDisplay) {
         if (sv.ShowRotatePreview) sv.ShowRotatePreview();
         if (Crane* r = project.CraneAt(s.SelectedCrane))
@@ -196,7 +203,16 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
     // Geometry only: nothing is cleared, drawn or shown, and no window's tail
     // runs.
     if (!target) return;
-    const SceneHourglass hourglass;
+    const SceneHourglass hourglass(flags, sv);
+    const AppState& a = app();
+    const SceneTailValues tail{.View = d.Settings().View,
+                               .Preferences = d.Settings().Preferences,
+                               .Services = &sv,
+                               .Flags = &flags,
+                               .MarksJobSiteOrigin = programValues().view.OriginAtJobSite == 1,
+                               .Markers = ComputeMarkerScale(a, d.Drawing().ScreenWidthPixels),
+                               .LargeFonts = a.LargeFonts,
+                               .Fonts = &printFonts()};
 
     WindowValues w;
     if (!cad) {
@@ -281,8 +297,7 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
                 // With one crane the site drawer puts them among the objects.
                 hookAndLoad(false);
             }
-            DrawLiftArcs(target, crane.LiftArcs, printLike,
-                         LiftArcCentre(crane, crane.CraneTypeCode));
+            DrawLiftArcs(target, crane.LiftArcs, printLike, LiftArcCentre(crane, v), v);
             if (onPrinter || target->owner() != CanvasOwner::DrawJobsite || s.EditorShowsCrane) {
                 DataReport drawn;
                 CraneTypeContext body = t;
@@ -295,7 +310,7 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
         }
         if (!cad && n == s.CurrentCrane && s.HighlightCurrentCrane && s.CraneCount > 1 &&
             !printLike)
-            MarkCurrentCrane(target, crane, w);
+            MarkCurrentCrane(target, crane, w, v);
     }
     {
         CraneLiftValues hookLift;
@@ -309,11 +324,11 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
         std::vector<const CranePose*> poses(static_cast<std::size_t>(count) + 1, nullptr);
         for (int i = 1; i <= count; ++i)
             poses[static_cast<std::size_t>(i)] = project.CraneAt(i);
-        DrawCraneLetters(v.ViewMode, target, poses, lettered);
+        DrawCraneLetters(v.ViewMode, target, poses, lettered, v, tail.Markers);
     }
     d.Select(s.CurrentCrane);
     if (sv.ShowSectionLabels) sv.ShowSectionLabels();
-    FinishLiftScene(handed, s, target, forceOrderReady);
+    FinishLiftScene(handed, s, target, forceOrderReady, tail);
 }
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,

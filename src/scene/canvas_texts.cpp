@@ -3,7 +3,6 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "scene/drawing_state.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 #include "text/ui_text.h"
@@ -19,8 +18,8 @@ constexpr Rgb kCraneLabelColour = RgbColor(50, 50, 200);
 
 // Design width over the 640-pixel design, in twips per pixel: how much wider
 // the main window was designed than the smallest design.
-double DesignRatio(double twipsPerPixel) {
-    const double mww = app().MainWindowWidth;
+double DesignRatio(const AppState& a, double twipsPerPixel) {
+    const double mww = a.MainWindowWidth;
     if (mww <= 0.0 || twipsPerPixel <= 0.0) return 1.0;
     return mww / (twipsPerPixel * 640.0);
 }
@@ -34,15 +33,14 @@ struct Point2 {
 };
 
 void DrawMarker(std::int16_t viewMode, DrawingTarget& t, Point2 o, Rgb colour, bool strokes,
-                const std::string& text) {
-    const MarkerScale s = ComputeMarkerScale();
+                const std::string& text, const ViewState& v, const MarkerScale& s) {
     if (strokes) {
         t.DrawWidth = 2;
         if (viewMode == kElevationView) {
             t.Line(o.x, o.y, o.x + 400.0 * s.fx, o.y, colour);
             t.Line(o.x, o.y, o.x, o.y + 400.0 * s.fy, colour);
         } else {
-            const double r = DegToRad(view().JobsiteRotation);
+            const double r = DegToRad(v.JobsiteRotation);
             const double c = std::cos(r), sn = std::sin(r);
             t.Line(o.x, o.y, o.x + 400.0 * s.fx * c, o.y + 400.0 * s.fx * sn, colour);
             t.Line(o.x, o.y, o.x - 200.0 * s.fy * sn, o.y + 200.0 * s.fy * c, colour);
@@ -75,8 +73,7 @@ void DrawMarker(std::int16_t viewMode, DrawingTarget& t, Point2 o, Rgb colour, b
 
 } // namespace
 
-MarkerScale ComputeMarkerScale() {
-    const AppState& a = app();
+MarkerScale ComputeMarkerScale(const AppState& a, std::int32_t screenWidthPixels) {
     const std::int16_t w = GetDesignScreenWidth();
     MarkerScale s{static_cast<float>(a.TwipsPerPixelX), static_cast<float>(a.TwipsPerPixelY)};
     if (w == 640) return s;
@@ -86,7 +83,7 @@ MarkerScale ComputeMarkerScale() {
     else if (w == 1024)
         c = 0.93;
     else
-        c = drawing().ScreenWidthPixels > 1024 ? 0.93 : 0.95;
+        c = screenWidthPixels > 1024 ? 0.93 : 0.95;
     const double designW = static_cast<double>(a.MainWindowWidth) / a.TwipsPerPixelX;
     const double designH = static_cast<double>(a.MainWindowHeight) / a.TwipsPerPixelY;
     s.fx = static_cast<float>(a.TwipsPerPixelX * 640.0 / designW * c);
@@ -98,21 +95,16 @@ std::string OriginLabel(std::int16_t viewMode) {
     return UIText(1046) + (viewMode == kElevationView ? " (X,Y)" : " (X,Z)");
 }
 
-void DrawAxisIndicator(std::int16_t viewMode, DrawingTarget* target) {
+void DrawAxisIndicator(std::int16_t viewMode, DrawingTarget* target, const ViewState& v,
+                       const MarkerScale& s) {
     if (!target || target->kind() == TargetKind::Cad) return;
-    const ViewState& v = view();
     const Point2 o{v.ViewOriginX, viewMode == kElevationView ? v.ViewOriginY : v.ViewOriginZ};
-    DrawMarker(viewMode, *target, o, 0, true, OriginLabel(viewMode));
-}
-
-void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text) {
-    DrawCraneLabel(viewMode, target, text, pose());
+    DrawMarker(viewMode, *target, o, 0, true, OriginLabel(viewMode), v, s);
 }
 
 void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text,
-                    const CranePose& p) {
+                    const CranePose& p, const ViewState& v, const MarkerScale& s) {
     if (!target || target->kind() == TargetKind::Cad) return;
-    const ViewState& v = view();
     const double r = DegToRad(v.JobsiteRotation);
     const double xr = p.CranePositionX * std::cos(r) + p.CranePositionZ * std::sin(r);
     Point2 o{xr / v.DrawingScale + v.ViewOriginX, v.ViewOriginY};
@@ -121,24 +113,25 @@ void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::str
         o.y = v.ViewOriginZ - zr / v.DrawingScale;
     }
     DrawMarker(viewMode, *target, o, kCraneLabelColour, text.empty(),
-               text.empty() ? OriginLabel(viewMode) : text);
+               text.empty() ? OriginLabel(viewMode) : text, v, s);
 }
 
 void DrawCraneLetters(std::int16_t viewMode, DrawingTarget* target,
-                      std::span<const CranePose* const> cranes, std::span<const int> drawn) {
+                      std::span<const CranePose* const> cranes, std::span<const int> drawn,
+                      const ViewState& v, const MarkerScale& s) {
     for (const int n : drawn) {
         const auto k = static_cast<std::size_t>(n);
         if (n < 1 || k >= cranes.size() || !cranes[k]) continue;
-        DrawCraneLabel(viewMode, target, std::string(1, static_cast<char>('A' + n - 1)),
-                       *cranes[k]);
+        DrawCraneLabel(viewMode, target, std::string(1, static_cast<char>('A' + n - 1)), *cranes[k],
+                       v, s);
     }
 }
 
 TextExtent TextExtentForTarget(const DrawingTarget& t, const std::string& text) {
     const PixelExtent px = t.MeasureTextPixels(text);
     const AppState& a = app();
-    const double rx = DesignRatio(a.TwipsPerPixelX);
-    const double ry = DesignRatio(a.TwipsPerPixelY);
+    const double rx = DesignRatio(a, a.TwipsPerPixelX);
+    const double ry = DesignRatio(a, a.TwipsPerPixelY);
     TextExtent e;
     if (t.isPrinter()) {
         e.width = RoundLong(t.ScaleWidth * (px.cx * 5.0 / t.WidthTwips()));

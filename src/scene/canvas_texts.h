@@ -12,6 +12,9 @@
 
 namespace veltrano {
 
+struct AppState;
+struct ViewState;
+
 struct TextExtent {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -22,24 +25,27 @@ struct MarkerScale {
     float fx = 15.0f;
     float fy = 15.0f;
 };
-MarkerScale ComputeMarkerScale();
+// The factors for the main window and twips of `a` on a screen
+// `screenWidthPixels` wide.
+MarkerScale ComputeMarkerScale(const AppState& a, std::int32_t screenWidthPixels);
 
 // The origin label: the word for the origin and " (X,Y)" or " (X,Z)".
 std::string OriginLabel(std::int16_t viewMode);
 
-// Marks the job-site origin with axis strokes and its label.
-void DrawAxisIndicator(std::int16_t viewMode, DrawingTarget* target);
-// With an empty text marks the origin at the current crane in blue; another
-// text (the crane letter) is written alone at the crane.
-void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text);
-// The same at the crane posed as `crane`.
+// Marks the job-site origin of the view `v` with axis strokes and its
+// label, sized by `s`.
+void DrawAxisIndicator(std::int16_t viewMode, DrawingTarget* target, const ViewState& v,
+                       const MarkerScale& s);
+// With an empty text marks the origin at the crane posed as `crane` in
+// blue; another text (the crane letter) is written alone at the crane.
 void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::string& text,
-                    const CranePose& crane);
+                    const CranePose& crane, const ViewState& v, const MarkerScale& s);
 // The letters of the cranes `drawn` (1-based numbers into `cranes`, A for
 // crane 1), each at its crane as the records pose them. Written last, over
 // the cranes and every site object, so that each reads alike.
 void DrawCraneLetters(std::int16_t viewMode, DrawingTarget* target,
-                      std::span<const CranePose* const> cranes, std::span<const int> drawn);
+                      std::span<const CranePose* const> cranes, std::span<const int> drawn,
+                      const ViewState& v, const MarkerScale& s);
 
 // The text's size in the units of the target it will be written on.
 TextExtent TextExtentForTarget(const DrawingTarget& target, const std::string& text);

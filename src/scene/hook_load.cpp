@@ -23,21 +23,20 @@ constexpr Rgb kEdgeBlack = RgbColor(0, 0, 0);
 // The heading the load is drawn at before its own turn: with the crane while
 // it hangs (or its site heading when it is to keep that), the heading kept
 // at set-down otherwise; less the job-site rotation.
-float LoadHeading(const CranePose& p, const HookLoadState& l) {
-    const float r = static_cast<float>(view().JobsiteRotation);
+float LoadHeading(const CranePose& p, const HookLoadState& l, const ViewState& v) {
+    const float r = static_cast<float>(v.JobsiteRotation);
     if (l.LoadAttached != 1) return l.DetachedLoadHeading - r;
     float h = p.CarrierAngle + p.SwingAngle - r;
     if (l.RotateLoad) h = WrapAngle180(h - p.SwingAngle - p.CarrierAngle);
     return h;
 }
 
-void SetDown(DrawingTarget* liftView, Crane& crane) {
+void SetDown(DrawingTarget* liftView, Crane& crane, const ViewState& v) {
     SceneWindowFlags& flags = sceneWindowFlags();
     const bool rotateOpen = flags.RotateDialogOpen;
     flags.RotateDialogOpen = false;
     DrawLiftScene(liftView);
     flags.RotateDialogOpen = rotateOpen;
-    const ViewState& v = view();
     const Point4& h = crane.Model.state.HoistLinePoint;
     const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
     const double e = (h.x - v.ViewOriginX) * v.DrawingScale;
@@ -83,13 +82,13 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
     if (!l.ShowBaseLoad) return Status{};
     const Rgb colour = l.CurrentLoadColor;
     drawn = true;
-    const float turn = l.LoadAngle + LoadHeading(crane, l);
+    const ViewState& v = view();
+    const float turn = l.LoadAngle + LoadHeading(crane, l, v);
     if (place) {
-        SetDown(liftView, crane);
+        SetDown(liftView, crane, v);
         return Status{};
     }
 
-    const ViewState& v = view();
     const double s = v.DrawingScale;
     LoadTable& t = l.ShapeTable();
     HangLoad(crane, v);
@@ -98,6 +97,8 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
 
     const bool cylinder = l.LoadShapeKind == kCylinderLoad;
     const bool cad = IsCadTarget(target);
+    // A box load's truss chords follow the crane it hangs on.
+    const BeamLines beam = BeamLinesOf(crane, drawing().LineWidthFactor, v.ViewMode, s);
     if (v.ViewMode == kElevationView) {
         if (cylinder) {
             const float a = static_cast<float>(t.Size() / s);
@@ -132,7 +133,7 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
                 RotatePointAboutVertical(q, deg, centre);
             return CadAddBox(target, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], colour);
         }
-        return DrawLatticeBeam(*target, px, py, a, d, b, colour, turn, false, l.LatticeLoad,
+        return DrawLatticeBeam(*target, beam, px, py, a, d, b, colour, turn, false, l.LatticeLoad,
                                l.LatticeLoad ? pz : 0.0f);
     }
 
@@ -147,8 +148,8 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
         }
         return DrawFilledOutline(target, px, py, pz, t.Size(), printLike, w, colour, 0, false, 0);
     }
-    return DrawLatticeBeamPlan(*target, px, pz, t.Size() / 2, t.Depth() / 2, printLike, w, colour,
-                               turn, false, l.LatticeLoad);
+    return DrawLatticeBeamPlan(*target, beam, px, pz, t.Size() / 2, t.Depth() / 2, printLike, w,
+                               colour, turn, false, l.LatticeLoad);
 }
 
 Status DrawFilledOutline(DrawingTarget* target, float x, float y, float z, float radius,

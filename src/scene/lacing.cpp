@@ -44,8 +44,9 @@ Point4 Step(const Point4& from, const Point4& to, int count) {
 } // namespace
 
 LacingCrane CurrentLacingCrane() {
+    const ViewState& v = view();
     return LacingCrane{craneChoice().CraneTypeCode, &craneModel().ScaledDimensions,
-                       drawing().LineWidthFactor, view().ViewMode, view().DrawingScale};
+                       drawing().LineWidthFactor, v.ViewMode, v.DrawingScale};
 }
 
 LacingCrane LacingCraneOf(const CraneTypeContext& c) {
@@ -121,10 +122,11 @@ Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb co
     } catch (const MissingDimension& e) {
         return MissingDimensionError(e, "DrawLatticeLacing");
     }
-    const float keptCad = drawing().CadLineWidth;
+    DrawingState& drawn = drawing();
+    const float keptCad = drawn.CadLineWidth;
     const float keptWidth = target->DrawWidth;
     if (cad)
-        drawing().CadLineWidth = width;
+        drawn.CadLineWidth = width;
     else
         target->DrawWidth = width;
 
@@ -157,7 +159,7 @@ Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb co
         }
     }
     if (cad)
-        drawing().CadLineWidth = keptCad;
+        drawn.CadLineWidth = keptCad;
     else
         target->DrawWidth = keptWidth;
     return result;

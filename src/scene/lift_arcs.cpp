@@ -8,6 +8,7 @@
 #include "scene/canvas_texts.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_guard.h"
+#include "scene/scene_state.h"
 
 #include <cmath>
 
@@ -25,12 +26,7 @@ float IntoTurn(float a) {
 
 } // namespace
 
-Point4 LiftArcCentre() {
-    return LiftArcCentre(pose(), craneChoice().CraneTypeCode);
-}
-
-Point4 LiftArcCentre(const CranePose& crane, std::int16_t craneTypeCode) {
-    const ViewState& v = view();
+Point4 LiftArcCentre(const Crane& crane, const ViewState& v) {
     // The crane where the turned site puts it, as its drawer places it.
     CranePose p = crane;
     TurnPositionBySiteRotation(p.CranePositionX, p.CranePositionZ, v.JobsiteRotation);
@@ -40,8 +36,8 @@ Point4 LiftArcCentre(const CranePose& crane, std::int16_t craneTypeCode) {
              static_cast<float>(v.ViewOriginZ - p.CranePositionZ / v.DrawingScale), 1.0f};
     // A tower slews about its mast axis, entry 6 along the carrier's x from
     // the crane position: its arcs, like its load radius, are about the axis.
-    const CraneData& d = selectedCraneData();
-    if (CraneTraitsOf(craneTypeCode).Tower && d.DimensionVector.size() > 6 &&
+    const CraneData& d = crane.Data;
+    if (CraneTraitsOf(crane.CraneTypeCode).Tower && d.DimensionVector.size() > 6 &&
         d.DimensionVector[0] >= 6.0f && v.DrawingScale > 0) {
         const double offset = d.DimensionVector[6] / v.DrawingScale;
         c.x = static_cast<float>(c.x + CarrierCos(p) * offset);
@@ -51,21 +47,21 @@ Point4 LiftArcCentre(const CranePose& crane, std::int16_t craneTypeCode) {
 }
 
 void DrawLiftArcs(DrawingTarget* target, std::span<const LiftArc> arcs, bool printLike,
-                  const Point4& centre) {
-    const ViewState& v = view();
+                  const Point4& centre, const ViewState& v) {
     if (v.ViewMode == kElevationView || arcs.empty()) return;
     for (const LiftArc& a : arcs) {
         ArcWithLabel(target, printLike, centre.x, centre.z,
                      static_cast<float>(a.Radius / v.DrawingScale),
                      static_cast<float>(v.JobsiteRotation + a.StartAngle),
                      static_cast<float>(v.JobsiteRotation + a.EndAngle), a.Colour, a.Text,
-                     a.SecondText, a.LineWidth, a.TextPercent, a.TextOffset);
+                     a.SecondText, a.LineWidth, a.TextPercent, a.TextOffset, v.DrawingScale);
     }
 }
 
 void ArcWithLabel(DrawingTarget* target, bool printLike, float x, float y, float radius,
                   float start, float end, Rgb colour, const std::string& text,
-                  const std::string& secondText, int width, float percent, float offset) {
+                  const std::string& secondText, int width, float percent, float offset,
+                  double drawingScale) {
     if (!target || target->kind() == TargetKind::Cad) return;
     if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(radius)) return;
     const float t = start + percent / 100.0f * (end - start);
@@ -87,7 +83,7 @@ void ArcWithLabel(DrawingTarget* target, bool printLike, float x, float y, float
         target->DrawWidth = 1;
     }
     if (text.empty()) return;
-    const double scale = view().DrawingScale;
+    const double scale = drawingScale;
     const double d = printLike ? radius + offset * 0.5 / scale : radius + offset / scale;
     const double tr = DegToRad(t);
     const double px = x + d * std::cos(tr);

@@ -10,22 +10,26 @@
 
 namespace veltrano {
 
-// The current crane's slewing centre on the page (a tower's mast axis, entry 6
-// from its position), where the job-site rotation moves the crane.
-Point4 LiftArcCentre();
-// The same for a crane posed from its record (`crane`, of its type code).
-Point4 LiftArcCentre(const CranePose& crane, std::int16_t craneTypeCode);
+struct Crane;
+struct ViewState;
+
+// The slewing centre on the page of the crane posed as `crane` (of its type,
+// a tower's mast axis from its own crane data: entry 6 from its position),
+// where the job-site rotation of the view `v` moves the crane.
+Point4 LiftArcCentre(const Crane& crane, const ViewState& v);
 
 // Draws a crane's arcs around the page centre (x and z of `centre`, already
-// moved onto the turned site). Nothing in elevation.
+// moved onto the turned site of the view `v`). Nothing in elevation.
 void DrawLiftArcs(DrawingTarget* target, std::span<const LiftArc> arcs, bool printLike,
-                  const Point4& centre);
+                  const Point4& centre, const ViewState& v);
 
 // One arc, counter-clockwise from start to end degrees around (x, y) in page
-// units, with its texts. A sweep of a whole turn draws the full circle; a
-// sweep of nothing draws nothing.
+// units, with its texts (set off from the arc by `offset` feet at the
+// drawing scale). A sweep of a whole turn draws the full circle; a sweep of
+// nothing draws nothing.
 void ArcWithLabel(DrawingTarget* target, bool printLike, float x, float y, float radius,
                   float start, float end, Rgb colour, const std::string& text,
-                  const std::string& secondText, int width, float percent, float offset);
+                  const std::string& secondText, int width, float percent, float offset,
+                  double drawingScale);
 
 } // namespace veltrano

@@ -38,17 +38,13 @@ constexpr int kHourglassPointer = 11;
 constexpr int kDefaultPointer = 0;
 constexpr std::int32_t kObjectsForHourglass = 50;
 
-bool DrawsPrintLike(const DrawingTarget& target) {
-    return target.isPrinter() || target.owner() == CanvasOwner::PrintPreview;
-}
-
 } // namespace
 
-void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w) {
-    const ViewState& v = view();
+void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w,
+                      const ViewState& v) {
     // About the crane's slewing centre, as its swing arcs are: not every
     // crane type's pose fills in a centre point of its own.
-    const Point4 c = LiftArcCentre(crane, crane.CraneTypeCode);
+    const Point4 c = LiftArcCentre(crane, v);
     const double r = crane.LoadRadius / v.DrawingScale;
     if (v.ViewMode != kElevationView) {
         (void)DrawFilledCircle(target, c, r, false, w, kCurrentCraneMark, 1, true,
@@ -65,26 +61,46 @@ void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowVal
 
 namespace {
 
+// The print-area box over the scene, where the preferences show it.
+void DrawTailPrintArea(DrawingTarget* target, const SceneState& cranes, const SceneTailValues& in) {
+    if (!in.Preferences->ShowPrintArea) return;
+    (void)DrawPrintArea(target, PrintAreaInputs{.View = in.View,
+                                                .Preferences = in.Preferences,
+                                                .Cranes = &cranes,
+                                                .CraneCount = cranes.CraneCount,
+                                                .LargeFonts = in.LargeFonts,
+                                                .Fonts = in.Fonts});
+}
+
+// The origin marks: the job site's, and the current crane's where the
+// windows ask for it.
+void DrawOriginMarks(DrawingTarget* target, const Crane& current, const SceneTailValues& in) {
+    const std::int16_t viewMode = in.View->ViewMode;
+    if (in.MarksJobSiteOrigin) DrawAxisIndicator(viewMode, target, *in.View, in.Markers);
+    if (in.Flags->OriginAtCrane == 1)
+        DrawCraneLabel(viewMode, target, std::string(), current, *in.View, in.Markers);
+}
+
 // The tails run once the current crane is selected again.
 void LiftViewTail(DrawingTarget* target, SceneState& cranes, const SceneDrawing& handed,
-                  bool forceOrderReady) {
+                  bool forceOrderReady, const SceneTailValues& in) {
     const Crane& current = SelectedRecordOf(cranes);
-    SceneServices& sv = sceneServices();
+    SceneServices& sv = *in.Services;
     const CranePose& p = current;
-    const double factor = prefs().LengthFactor;
+    const double factor = in.Preferences->LengthFactor;
     if (sv.ShowLiftReadouts)
         sv.ShowLiftReadouts(FormatNumber(p.TipHeight * factor, "##0.0#"),
                             FormatNumber(p.LoadRadius * factor, "##0.0#"));
-    if (prefs().ShowPrintArea) (void)DrawPrintArea(target, cranes.CraneCount);
+    DrawTailPrintArea(target, cranes, in);
     if (forceOrderReady) return;
     if (capacityStripWindow().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
-    const SceneWindowFlags& f = sceneWindowFlags();
-    if ((f.OutriggerWindowOpen || (f.OutriggerLoadsInPlan && view().ViewMode != kElevationView)) &&
+    const SceneWindowFlags& f = *in.Flags;
+    if ((f.OutriggerWindowOpen ||
+         (f.OutriggerLoadsInPlan && in.View->ViewMode != kElevationView)) &&
         sv.UpdateOutriggerLoads)
         sv.UpdateOutriggerLoads();
     if (sv.PrintOutriggerLoads) sv.PrintOutriggerLoads(target);
-    if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
-    if (f.OriginAtCrane == 1) DrawCraneLabel(view().ViewMode, target, std::string(), current);
+    DrawOriginMarks(target, current, in);
     if (sv.MarkJustErased) sv.MarkJustErased();
     if (sv.CheckCollisions) {
         if (handed.CheckClearances)
@@ -94,26 +110,24 @@ void LiftViewTail(DrawingTarget* target, SceneState& cranes, const SceneDrawing&
     }
 }
 
-void EditorTail(DrawingTarget* target, SceneState& cranes) {
+void EditorTail(DrawingTarget* target, SceneState& cranes, const SceneTailValues& in) {
     const Crane& current = SelectedRecordOf(cranes);
-    SceneServices& sv = sceneServices();
+    SceneServices& sv = *in.Services;
     if (capacityStripWindow().CapacityWindowOpen == 1 && sv.CheckCapacity) sv.CheckCapacity();
-    if (prefs().ShowPrintArea) (void)DrawPrintArea(target, cranes.CraneCount);
-    if (programValues().view.OriginAtJobSite == 1) DrawAxisIndicator(view().ViewMode, target);
-    if (sceneWindowFlags().OriginAtCrane == 1)
-        DrawCraneLabel(view().ViewMode, target, std::string(), current);
+    DrawTailPrintArea(target, cranes, in);
+    DrawOriginMarks(target, current, in);
 }
 
 } // namespace
 
-SceneHourglass::SceneHourglass()
-    : on_(sceneWindowFlags().SiteObjectUpperBound > kObjectsForHourglass &&
-          sceneServices().SetMousePointer) {
-    if (on_) sceneServices().SetMousePointer(kHourglassPointer);
+SceneHourglass::SceneHourglass(const SceneWindowFlags& flags, const SceneServices& services)
+    : services_(services),
+      on_(flags.SiteObjectUpperBound > kObjectsForHourglass && services.SetMousePointer) {
+    if (on_) services_.SetMousePointer(kHourglassPointer);
 }
 
 SceneHourglass::~SceneHourglass() {
-    if (on_ && sceneServices().SetMousePointer) sceneServices().SetMousePointer(kDefaultPointer);
+    if (on_ && services_.SetMousePointer) services_.SetMousePointer(kDefaultPointer);
 }
 
 namespace {
@@ -136,25 +150,6 @@ bool SceneDrawsCrane(const CraneChoice& crane, const CraneDataState& folder) {
     return !KeepsChartIndex(folder, k);
 }
 
-namespace {
-
-// The posed selected crane of `cranes`, with its letter when it is not the
-// only one.
-Status DrawCraneWithLetter(DrawingTarget& target, SceneState& cranes, CraneNumber craneNumber) {
-    Status st = DrawCraneByType(target, DrawsPrintLike(target));
-    if (cranes.CraneCount > 1 && prefs().ShowCraneLetter) {
-        const std::string letter(1, static_cast<char>(64 + craneNumber.value));
-        DrawCraneLabel(view().ViewMode, &target, letter, SelectedRecordOf(cranes));
-    }
-    return st;
-}
-
-} // namespace
-
-Status DrawCraneByType(DrawingTarget& target, CraneNumber craneNumber) {
-    return DrawCraneWithLetter(target, scene(), craneNumber);
-}
-
 void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
                    std::int16_t forceOrderReady) {
     std::int16_t orderReady = 0;
@@ -175,18 +170,18 @@ void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool print
 }
 
 void FinishLiftScene(const SceneDrawing& handed, SceneState& cranes, DrawingTarget* target,
-                     std::int16_t forceOrderReady) {
+                     std::int16_t forceOrderReady, const SceneTailValues& values) {
     if (!target) return;
-    SceneServices& sv = sceneServices();
+    SceneServices& sv = *values.Services;
     if (IsCadTarget(target)) {
         if (sv.ShowCadView) sv.ShowCadView();
     } else if (!target->isPrinter()) {
         switch (target->owner()) {
         case CanvasOwner::LiftDisplay:
-            LiftViewTail(target, cranes, handed, forceOrderReady != 0);
+            LiftViewTail(target, cranes, handed, forceOrderReady != 0, values);
             break;
         case CanvasOwner::DrawJobsite:
-            EditorTail(target, cranes);
+            EditorTail(target, cranes, values);
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 // the window's own tails (readouts, print-area box, capacity check, outrigger
 // loads, origin marks, collision check) through the services the windows
 // install.
+#include "scene/canvas_texts.h"
 #include "scene/drawing_target.h"
 #include "scene/scene_state.h"
 #include "util/app_error.h"
@@ -16,18 +17,13 @@
 namespace veltrano {
 
 struct CraneDataState;
+struct PreferencesState;
+struct PrintFontState;
 struct SceneOrder;
+struct SceneServices;
+struct SceneWindowFlags;
+struct ViewState;
 struct WindowValues;
-
-// Tag for the crane number of DrawCraneByType: it gives the crane's letter.
-struct CraneNumber {
-    std::int16_t value = 1;
-};
-
-// Draws the posed current crane by its type, then its letter ("A" for crane
-// 1) when more than one crane is on the site and crane letters are shown.
-// Drawn print-like on the printer and on the print preview's sheet.
-Status DrawCraneByType(DrawingTarget& target, CraneNumber craneNumber);
 
 // target null: geometry only. printLike: the target stands for a printed
 // page. noClear -1: draw over what the target shows. orderReady non-zero:
@@ -52,30 +48,48 @@ struct SceneDrawing {
 void DrawLiftScene(const SceneDrawing& drawing, DrawingTarget* target, bool printLike,
                    std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady);
 
+// What the tails of a scene update read besides the cranes drawn: the view
+// and the preferences the scene was drawn with, the windows' services and
+// flags, whether the job-site origin is marked and the size of the origin
+// marks, and the large-fonts setting and print fonts of the print-area box.
+struct SceneTailValues {
+    const ViewState* View = nullptr;
+    const PreferencesState* Preferences = nullptr;
+    SceneServices* Services = nullptr;
+    const SceneWindowFlags* Flags = nullptr;
+    bool MarksJobSiteOrigin = false;
+    MarkerScale Markers;
+    bool LargeFonts = false;
+    const PrintFontState* Fonts = nullptr;
+};
+
 // The end of a scene update once its cranes are drawn: the 3-D view shown,
 // or the tails of the window the target belongs to (the lift view's
 // readouts, capacity, outrigger, origin-mark and clearance tail, or the site
 // editor's), for `cranes`, the cranes drawn. Nothing for no target or the
 // printer.
 void FinishLiftScene(const SceneDrawing& drawing, SceneState& cranes, DrawingTarget* target,
-                     std::int16_t forceOrderReady);
+                     std::int16_t forceOrderReady, const SceneTailValues& values);
 
 // The hourglass pointer shown while a scene update draws a site of many
-// objects; the default pointer is put back however the update ends.
+// objects (by the windows' `flags`) through the pointer service of
+// `services`; the default pointer is put back however the update ends.
 class SceneHourglass {
 public:
-    SceneHourglass();
+    SceneHourglass(const SceneWindowFlags& flags, const SceneServices& services);
     ~SceneHourglass();
     SceneHourglass(const SceneHourglass&) = delete;
     SceneHourglass& operator=(const SceneHourglass&) = delete;
 
 private:
+    const SceneServices& services_;
     bool on_;
 };
 
-// The crane's radius marked around its slewing centre in the current view:
-// a circle in plan, a bracket eight feet high in elevation.
-void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w);
+// The crane's radius marked around its slewing centre in the view `v`: a
+// circle in plan, a bracket eight feet high in elevation.
+void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowValues& w,
+                      const ViewState& v);
 
 // True unless the configuration of `crane` keeps its charts behind a chart
 // index (in the data folder's list `folder`) and no chart file has been

@@ -9,8 +9,19 @@
 
 namespace veltrano {
 
-// The crane values the truss chord width follows, from the current crane
-// (its type, scaled entries 35 and 36), the target's line-width factor and the
+struct Crane;
+
+// The crane values a beam's truss chords and lacing follow.
+struct BeamLines {
+    BoxLineValues Chords;
+    LacingCrane Lacing;
+};
+// Those of `crane` (its type, the scaled dimensions of its model, which it
+// must outlive), the target's line-width factor, the view mode and the
+// drawing scale.
+BeamLines BeamLinesOf(const Crane& crane, float lineWidthFactor, std::int16_t viewMode,
+                      double drawingScale);
+// The same for the current crane, the program's line-width factor and
 // drawing scale.
 BoxLineValues CurrentBoxLineValues();
 
@@ -23,6 +34,10 @@ BoxLineValues CurrentBoxLineValues();
 Status DrawLatticeBeam(DrawingTarget& target, float x, float y, float halfLength, float halfDepth,
                        float halfHeight, Rgb colour, float heading, bool outlineOnly, bool lattice,
                        float z);
+// The same with the chords and lacing of `lines`.
+Status DrawLatticeBeam(DrawingTarget& target, const BeamLines& lines, float x, float y,
+                       float halfLength, float halfDepth, float halfHeight, Rgb colour,
+                       float heading, bool outlineOnly, bool lattice, float z);
 // Plan: the rectangle of half length and half width in feet centred on page
 // (x, z), turned by the heading: filled in the colour with a black edge, its
 // sides in the colour when outline only, or sides and lacing when lattice (the
@@ -31,5 +46,10 @@ Status DrawLatticeBeam(DrawingTarget& target, float x, float y, float halfLength
 Status DrawLatticeBeamPlan(DrawingTarget& target, float x, float z, float halfLengthFeet,
                            float halfWidthFeet, bool printLike, const WindowValues& w, Rgb colour,
                            float heading, bool outlineOnly, bool lattice);
+// The same with the chords and lacing of `lines`.
+Status DrawLatticeBeamPlan(DrawingTarget& target, const BeamLines& lines, float x, float z,
+                           float halfLengthFeet, float halfWidthFeet, bool printLike,
+                           const WindowValues& w, Rgb colour, float heading, bool outlineOnly,
+                           bool lattice);
 
 } // namespace veltrano

@@ -92,7 +92,7 @@ float CanvasTextScale(const DrawingTarget& target) {
 
 float TextSizeForTarget(float size, bool printLike) {
     const float s = LineWidthForTarget(size, printLike);
-    if (s != drawing().LastTextSize) drawing().LastTextSize = s;
+    drawing().LastTextSize = s;
     return s;
 }
 
@@ -138,7 +138,8 @@ Status ConvertPolygonToPixels(const DrawingTarget& target, const WindowValues& w
 Status FillPolygonGdi(DrawingTarget* target, const WindowValues& w, bool windowRelative, Rgb fill,
                       std::int16_t outlineWidth, bool outlineOnly, Rgb outlineColour) {
     if (!target || IsCadTarget(target)) return Status{};
-    if (!drawing().CraneDrawingFlag) {
+    DrawingState& d = drawing();
+    if (!d.CraneDrawingFlag) {
         const std::int16_t style = view().SiteDrawStyle;
         if (style == 1) {
             outlineOnly = true;
@@ -148,14 +149,14 @@ Status FillPolygonGdi(DrawingTarget* target, const WindowValues& w, bool windowR
             outlineColour = 0;
         }
     }
-    const std::vector<PixelPoint> units = drawing().PolygonPoints;
+    const std::vector<PixelPoint> units = d.PolygonPoints;
     if (!outlineOnly) {
         if (units.size() < 3) {
             // Fewer than three corners enclose nothing; the outline still shows.
         } else {
             Status st = ConvertPolygonToPixels(*target, w, windowRelative, false);
             if (!st) return st;
-            target->FillPolygonPixels(drawing().PolygonPoints, fill, app().PolygonMode > 0);
+            target->FillPolygonPixels(d.PolygonPoints, fill, app().PolygonMode > 0);
         }
     }
     if (outlineWidth > 0 && !units.empty()) {
@@ -186,11 +187,11 @@ Status DrawFilledCircle(DrawingTarget* target, const Point4& centre, double radi
 Status DrawStyledPolyline(DrawingTarget* target, const WindowValues& w, bool windowRelative,
                           Rgb colour, int widthPixels, bool dashed) {
     if (!target || IsCadTarget(target)) return Status{};
-    if (drawing().PolygonPoints.size() < 2)
+    const auto& p = drawing().PolygonPoints;
+    if (p.size() < 2)
         return AppError{errnum::SubscriptOutOfRange, "A styled line needs two points"};
     Status st = ConvertPolygonToPixels(*target, w, windowRelative, true);
     if (!st) return st;
-    const auto& p = drawing().PolygonPoints;
     target->StyledSegmentPixels(p[0], p[1], colour, widthPixels, dashed);
     return Status{};
 }

@@ -20,17 +20,6 @@ namespace {
 
 PrintAreaState g_area;
 
-// Puts the drawing scale back however the box drawing ends.
-class DrawingScaleGuard {
-public:
-    DrawingScaleGuard() : kept_(view().DrawingScale) {}
-    ~DrawingScaleGuard() { view().DrawingScale = kept_; }
-    double kept() const { return kept_; }
-
-private:
-    double kept_;
-};
-
 bool Shown(const std::array<TitleBlockItem, kTitleBlockItemCount + 1>& items, int item) {
     return items[static_cast<std::size_t>(item)].shown == "1";
 }
@@ -49,27 +38,32 @@ void ResetPrintAreaState() {
 }
 
 Status DrawPrintArea(DrawingTarget* target) {
-    return DrawPrintArea(target, scene().CraneCount);
+    const SceneState& cranes = scene();
+    return DrawPrintArea(target, PrintAreaInputs{.View = &view(),
+                                                 .Preferences = &prefs(),
+                                                 .Cranes = &cranes,
+                                                 .CraneCount = cranes.CraneCount,
+                                                 .LargeFonts = app().LargeFonts,
+                                                 .Fonts = &printFonts()});
 }
 
-Status DrawPrintArea(DrawingTarget* target, int craneCount) {
+Status DrawPrintArea(DrawingTarget* target, const PrintAreaInputs& in) {
     if (!target || target->hidePrintArea) return Status{};
-    DrawingScaleGuard guard;
-    const double D = guard.kept();
+    const double D = in.View->DrawingScale;
+    const int craneCount = in.CraneCount;
+    const PreferencesState& pp = *in.Preferences;
 
     const std::optional<PrinterPage> page =
         printerPort() ? printerPort()->DefaultPrinterPage() : std::nullopt;
-    Result<double> pageScale = CalculateLiftDisplayScale();
+    Result<double> pageScale = CalculateLiftDisplayScale(*in.Cranes, pp);
     // A redraw never speaks of printers: without a page (the printer port
     // lays one out on the default paper, so only when none is installed) the
     // box is left out and printing says why when the user asks for it.
     if (!pageScale.ok() || !page)
         return pageScale.ok() ? AppError{482, "No printer is installed."} : pageScale.error();
     const double P = pageScale.value();
-    view().DrawingScale = P;
-    const PreferencesState& pp = prefs();
     // The title block the job shows: its own, else the user's default one.
-    const auto& items = TitleBlockItemsOf(scene(), pp);
+    const auto& items = TitleBlockItemsOf(*in.Cranes, pp);
 
     g_area.PrinterPixelWidth = static_cast<float>(page->pixelWidth);
     const double big = std::max(page->pixelWidth, page->pixelHeight);
@@ -178,7 +172,7 @@ Status DrawPrintArea(DrawingTarget* target, int craneCount) {
     } else {
         dx = 450, dy = 150, shiftGerman = 150, shiftRomance = 350;
     }
-    if (app().LargeFonts) {
+    if (in.LargeFonts) {
         dx /= 0.8;
         shiftGerman /= 0.8;
         shiftRomance /= 0.8;
@@ -205,7 +199,7 @@ Status DrawPrintArea(DrawingTarget* target, int craneCount) {
     target->CurrentX = labelX;
     target->CurrentY = labelY;
     target->Print(caption);
-    const PrintFontState& fonts = printFonts();
+    const PrintFontState& fonts = *in.Fonts;
     target->Font = CanvasFont{fonts.InfoBoxFontName, static_cast<float>(fonts.InfoBoxFontSize),
                               fonts.InfoBoxFontBold, fonts.InfoBoxFontItalic};
     target->drawStyle = keptStyle;

@@ -8,6 +8,11 @@
 
 namespace veltrano {
 
+struct PreferencesState;
+struct PrintFontState;
+struct SceneState;
+struct ViewState;
+
 struct PrintAreaState {
     float PrinterPixelWidth = 0.0f;
     float g_PrintWindowLeft = 0.0f;
@@ -29,13 +34,26 @@ void ResetPrintAreaState();
 
 inline constexpr Rgb kPrintAreaColour = RgbColor(130, 130, 130);
 
-// Draws the box on a canvas for the cranes on the site. The drawing
-// scale is the same on return as on entry, whatever happens. Without a
+// What the box is drawn from: the view's drawing scale, the preferences
+// (the info-box layout, the default title block and printer scale), the
+// job's cranes (their own title block and printer scale), the number of
+// cranes (one info-box block each), the large-fonts setting that moves the
+// caption, and the print fonts the target is left in.
+struct PrintAreaInputs {
+    const ViewState* View = nullptr;
+    const PreferencesState* Preferences = nullptr;
+    const SceneState* Cranes = nullptr;
+    int CraneCount = 0;
+    bool LargeFonts = false;
+    const PrintFontState* Fonts = nullptr;
+};
+
+// Draws the box on a canvas for the cranes on the open site. Without a
 // printer nothing is drawn, the published edges keep their values, the user
 // is told once (not on every redraw) and the error is returned.
 Status DrawPrintArea(DrawingTarget* target);
-// The same for a site with `craneCount` cranes, one info-box block each.
-Status DrawPrintArea(DrawingTarget* target, int craneCount);
+// The same drawn from `inputs`.
+Status DrawPrintArea(DrawingTarget* target, const PrintAreaInputs& inputs);
 
 // True when (x, y) on the canvas lies on the caption of the last box drawn.
 bool IsOnPrintAreaCaption(float x, float y);

@@ -43,7 +43,8 @@ float PrintedPageProportion() {
     return static_cast<float>(6540.0 / PageWidthUnitsFor(*page));
 }
 
-Result<double> CalculateLiftDisplayScale() {
+Result<double> CalculateLiftDisplayScale(const SceneState& cranes,
+                                         const PreferencesState& preferences) {
     std::optional<PrinterPage> page = g_port ? g_port->DefaultPrinterPage() : std::nullopt;
     if (!page || page->pixelWidth <= 0 || page->pixelHeight <= 0)
         return AppError{482, "No printer is installed, so the printed page cannot be laid out."};
@@ -51,7 +52,7 @@ Result<double> CalculateLiftDisplayScale() {
     // The inches the page units cover: all of the printable width, or the
     // part of it a limited page uses, so that a unit is as tall as it is wide.
     const double widthInches = page->widthTwips / 1440.0 * UsedWidthFractionFor(*page);
-    return static_cast<double>(PrinterScaleOf(scene(), prefs())) * widthInches / pageWidthUnits;
+    return static_cast<double>(PrinterScaleOf(cranes, preferences)) * widthInches / pageWidthUnits;
 }
 
 } // namespace veltrano

@@ -9,6 +9,9 @@
 
 namespace veltrano {
 
+struct PreferencesState;
+struct SceneState;
+
 // The default printer's page as drawing needs it.
 struct PrinterPage {
     int pixelWidth = 0;  // printable width in pixels
@@ -46,7 +49,9 @@ float PrintedPageProportion();
 
 // Feet per drawing unit of the printed page for the current printer scale:
 // PrinterScale x the page width in inches / the page width in units. Without
-// a printer it returns the error for the caller to report once.
-Result<double> CalculateLiftDisplayScale();
+// a printer it returns the error for the caller to report once. The printer
+// scale is the job's (`cranes`), else the preferences' default.
+Result<double> CalculateLiftDisplayScale(const SceneState& cranes,
+                                         const PreferencesState& preferences);
 
 } // namespace veltrano

@@ -28,6 +28,13 @@ int HiddenBoxEdge(float angle) {
 Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, double x, double y, double L,
                         double W, double H, Rgb colour, float angle, bool outlineOnly, bool lattice,
                         double z) {
+    return DrawBoxElevation(t, v, CurrentLacingCrane(), x, y, L, W, H, colour, angle, outlineOnly,
+                            lattice, z);
+}
+
+Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, const LacingCrane& lacing,
+                        double x, double y, double L, double W, double H, Rgb colour, float angle,
+                        bool outlineOnly, bool lattice, double z) {
     const double a = DegToRad(angle);
     const double c = std::cos(a), s = std::sin(a);
     const double ax = x + L * c, az = z + L * s, bx = x - L * c, bz = z - L * s;
@@ -42,7 +49,7 @@ Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, double x, doub
     if (lattice) {
         const std::array<std::array<int, 2>, 4> faces = {{{1, 2}, {4, 3}, {2, 3}, {1, 4}}};
         for (const auto& f : faces) {
-            Status st = DrawPanelLacing(&t, colour, pt(f[0], y + H), pt(f[0], y - H),
+            Status st = DrawPanelLacing(lacing, &t, colour, pt(f[0], y + H), pt(f[0], y - H),
                                         pt(f[1], y + H), pt(f[1], y - H), true);
             if (!st) return st;
         }
@@ -75,6 +82,13 @@ Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, double x, doub
 Status DrawBoxPlan(DrawingTarget& t, const BoxLineValues& v, double x, double z, double L, double W,
                    bool printFlag, const WindowValues& w, Rgb colour, float angle, bool outlineOnly,
                    bool lattice) {
+    return DrawBoxPlan(t, v, CurrentLacingCrane(), x, z, L, W, printFlag, w, colour, angle,
+                       outlineOnly, lattice);
+}
+
+Status DrawBoxPlan(DrawingTarget& t, const BoxLineValues& v, const LacingCrane& lacing, double x,
+                   double z, double L, double W, bool printFlag, const WindowValues& w, Rgb colour,
+                   float angle, bool outlineOnly, bool lattice) {
     (void)printFlag;
     const double a = DegToRad(angle);
     const double ux = std::cos(a), uz = -std::sin(a), nx = std::sin(a), nz = std::cos(a);
@@ -93,7 +107,7 @@ Status DrawBoxPlan(DrawingTarget& t, const BoxLineValues& v, double x, double z,
         t.DrawWidth = LatticeBoxChordWidth(v);
         sides(colour);
         // Laced between the long sides Q1-Q4 and Q2-Q3.
-        return DrawPanelLacing(&t, colour, q[0], q[3], q[1], q[2], true);
+        return DrawPanelLacing(lacing, &t, colour, q[0], q[3], q[1], q[2], true);
     }
     if (outlineOnly) {
         sides(colour);

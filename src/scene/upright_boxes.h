@@ -3,6 +3,7 @@
 // crane's hook block, tower parts) in elevation and plan, solid, outlined or
 // as a laced truss box.
 #include "scene/drawing_target.h"
+#include "scene/lacing.h"
 #include "scene/primitives.h"
 
 #include <cstdint>
@@ -32,5 +33,13 @@ Status DrawBoxElevation(DrawingTarget& target, const BoxLineValues& v, double x,
 Status DrawBoxPlan(DrawingTarget& target, const BoxLineValues& v, double x, double z,
                    double halfLength, double halfWidth, bool printFlag, const WindowValues& w,
                    Rgb colour, float angle, bool outlineOnly, bool lattice);
+// The same two with the lacing of a truss box drawn as `lacing`'s crane
+// draws it (the forms above lace as the current crane does).
+Status DrawBoxElevation(DrawingTarget& target, const BoxLineValues& v, const LacingCrane& lacing,
+                        double x, double y, double halfLength, double halfWidth, double halfHeight,
+                        Rgb colour, float angle, bool outlineOnly, bool lattice, double z);
+Status DrawBoxPlan(DrawingTarget& target, const BoxLineValues& v, const LacingCrane& lacing,
+                   double x, double z, double halfLength, double halfWidth, bool printFlag,
+                   const WindowValues& w, Rgb colour, float angle, bool outlineOnly, bool lattice);
 
 } // namespace veltrano

@@ -9,6 +9,7 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
+#include "scene/scene_state.h"
 #include "models/tower300/model300.h"
 #include "scene/crane_type_registry.h"
 #include "scene/lift_scene.h"
@@ -238,11 +239,10 @@ int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const Resul
     return Poser(R, p, job, hooks).Run();
 }
 
-void PoseCraneForResult(float& R) {
-    CranePose& ps = pose();
-    CraneData& cd = selectedCraneData();
-    CraneChoice& choice = craneChoice();
-    const JobSpecification& js = jobSpec();
+void PoseCraneForResult(Crane& crane, const JobSpecification& js, float& R) {
+    CranePose& ps = crane;
+    CraneData& cd = crane.Data;
+    CraneChoice& choice = crane;
     ResultPose p;
     p.BoomAngle = ps.BoomAngle;
     p.LuffingOffset = choice.LuffingOffset;
@@ -273,7 +273,7 @@ void PoseCraneForResult(float& R) {
     j.StepsLuffingJib = IsLuffingJibType(choice.CraneTypeCode) && !xIsOne;
     j.OverhaulBall = (choice.FixedJibLength != 0 || choice.LuffingJibLength != 0) &&
                      !CraneTraitsOf(choice.CraneTypeCode).HoistsFromLuffingJibHead && !xIsOne &&
-                     !HasExtendedDimensions();
+                     !HasExtendedDimensions(choice.CraneTypeCode, cd.DimensionVector);
     j.MovesTrolley = CraneTraitsOf(choice.CraneTypeCode).Tower;
 
     auto apply = [&](const ResultPose& q) {

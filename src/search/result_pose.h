@@ -11,6 +11,9 @@
 namespace veltrano {
 
 // What the posing moves.
+struct Crane;
+struct JobSpecification;
+
 struct ResultPose {
     float BoomAngle = 0, LuffingOffset = 0;
     float CranePositionX = 0, CranePositionZ = 0;
@@ -65,9 +68,10 @@ inline constexpr int kResultTrolleySteps = 20;
 // step limits. Answers the number of steps taken.
 int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const ResultPoseHooks& hooks);
 
-// The same on the current crane: reads and writes the program's pose, poses
-// through the scene update, asks the crane-extent computation for the tail
-// reach, and chooses the chart's data column at the end.
-void PoseCraneForResult(float& R);
+// The same on the selected crane (the one the lift view draws) for the job:
+// reads and writes its pose, poses through the scene update, asks the
+// crane-extent computation for the tail reach, and chooses the chart's data
+// column at the end.
+void PoseCraneForResult(Crane& crane, const JobSpecification& job, float& R);
 
 } // namespace veltrano

@@ -44,7 +44,11 @@ std::string DescriptionOf(const std::string& line) {
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
                                     RiggingState& rigging) {
     ResultViewOutcome out;
-    CraneData& cd = selectedCraneData();
+    // The selected crane takes the result: its files are read, its choice
+    // and pose set.
+    Crane& crane = SelectedCraneRecord();
+    CraneData& cd = crane.Data;
+    CraneChoice& choice = crane;
     const std::string& chart = row.Texts[1];
     const std::string& config = row.Texts[2];
     if (chart.find(".bin") == std::string::npos || config.empty()) {
@@ -52,8 +56,8 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
             AppError{errnum::InvalidCall, "This result has no load chart to draw the crane from."};
         return out;
     }
-    craneChoice().CurrentChartFile = chart;
-    craneChoice().CurrentCraneFile = config;
+    choice.CurrentChartFile = chart;
+    choice.CurrentCraneFile = config;
     if (!DataFilePath(config)) {
         out.status = MissingFile(config);
         return out;
@@ -86,12 +90,11 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     const Status& site = built.written;
 
     liftView().NewCraneChosen = 1;
-    // The crane the result names, now the selected one, takes its values.
-    CraneChoice& choice = craneChoice();
+    // The crane the result names takes its values.
     choice.CurrentCraneDescription = DescriptionOf(row.Texts[0]);
     cd.ChartDisplayName = row.Texts[0];
     choice.BoomLength = row.Values[1];
-    pose().BoomAngle = row.Values[2];
+    crane.BoomAngle = row.Values[2];
     choice.FixedJibLength = row.Values[3];
     choice.FixedJibOffset = row.Values[4];
     choice.LuffingOffset = 0;
@@ -112,17 +115,18 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
         choice.LuffingJibLength = 0;
     }
     float R = row.Values[6];
-    PoseCraneForResult(R);
+    const JobSpecification& job = jobSpec();
+    PoseCraneForResult(crane, job, R);
 
     cd.ChartWarningPending = true;
     SiteObjectsState& so = siteObjects();
     const std::int32_t dim = built.SetupDimensionIndex;
     if (dim >= 0 && so.IsObjectIndex(dim)) {
-        so.at(dim).X1 = pose().CranePositionX;
-        so.at(dim).Text = FormatLength(std::abs(pose().CranePositionX));
+        so.at(dim).X1 = crane.CranePositionX;
+        so.at(dim).Text = FormatLength(std::abs(crane.CranePositionX));
     }
-    if (jobSpec().LoadType == loadtype::Custom)
-        SelectedCraneRecord().Load.LoadAngle = rigging.LoadRotated90 ? 90.0f : 0.0f;
+    if (job.LoadType == loadtype::Custom)
+        crane.Load.LoadAngle = rigging.LoadRotated90 ? 90.0f : 0.0f;
     if (!site) {
         out.status = site;
         out.siteWriteFailed = true;
@@ -130,8 +134,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     return out;
 }
 
-bool FitPreviewToWindow(const std::function<bool()>& measure) {
-    ViewState& v = view();
+bool FitPreviewToWindow(ViewState& v, const std::function<bool()>& measure) {
     v.ViewOriginX = 1000;
     v.ViewOriginY = 400;
     v.ViewOriginZ = 3270;
@@ -180,8 +183,7 @@ bool FitPreviewToWindow(const std::function<bool()>& measure) {
     return true;
 }
 
-bool ZoomPreview(bool in, bool metric) {
-    ViewState& v = view();
+bool ZoomPreview(ViewState& v, bool in, bool metric) {
     const double s = v.DrawingScale;
     constexpr double kFootCell = 0.003846154, kMetreCell = 0.012618615485564304;
     const double next = in ? s * 0.9 : s / 0.9;

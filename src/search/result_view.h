@@ -14,6 +14,7 @@
 namespace veltrano {
 
 struct RiggingState;
+struct ViewState;
 
 // handOver: for the lift view, which also writes the job site to
 // "Jobspec.job"; the preview builds the site in memory only. A row whose
@@ -36,15 +37,16 @@ inline constexpr float kPreviewUnitsHigh = 6540.0f;
 // The scale the preview starts with and falls back to.
 inline constexpr double kPreviewFallbackScale = 0.28846153846155 / 8;
 
-// Scales and places the scene so that it just fits the preview; `measure`
-// poses the scene at the view state's scale and origins (geometry only is
-// enough) and answers false when it cannot. Falls back to the fixed scale
-// when the scene cannot be measured or never fits. Answers true when it fit.
-bool FitPreviewToWindow(const std::function<bool()>& measure);
+// Scales and places the scene in the view the preview draws with so that it
+// just fits the preview; `measure` poses the scene at that view's scale and
+// origins (geometry only is enough) and answers false when it cannot. Falls
+// back to the fixed scale when the scene cannot be measured or never fits.
+// Answers true when it fit.
+bool FitPreviewToWindow(ViewState& view, const std::function<bool()>& measure);
 
 // "+" (in) and "-" (out) about the picture's centre: a grid cell stays
 // between 1 ft and 20 ft (0.3 m and 10 m metric). False, changing nothing,
 // when the step is refused.
-bool ZoomPreview(bool in, bool metric);
+bool ZoomPreview(ViewState& view, bool in, bool metric);
 
 } // namespace veltrano

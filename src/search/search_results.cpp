@@ -8,6 +8,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
 #include "search/crane_search.h"
+#include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "settings/program_values.h"
 #include "text/chart_header.h"
@@ -29,14 +30,15 @@ void ApplySearchOutcome(const SearchOutcome& o) {
     s.DiscardMinExcess = o.Discards.MinExcess;
     s.SearchCancelled = o.Status == SearchStatus::Cancelled;
     s.SearchResultsAvailable = !s.SearchCancelled;
-    auto& cd = selectedCraneData();
+    Crane& crane = SelectedCraneRecord();
+    CraneData& cd = crane.Data;
     const auto& st = o.State;
     if (st.ConfigurationFile) {
         if (st.ConfigurationFile->empty()) {
-            craneChoice().CurrentCraneFile.clear();
+            crane.CurrentCraneFile.clear();
             MakeConfigurationCurrent(std::string());
         } else if (*st.ConfigurationFile != s.SearchCraneFile ||
-                   craneChoice().CurrentCraneFile != *st.ConfigurationFile) {
+                   crane.CurrentCraneFile != *st.ConfigurationFile) {
             MakeConfigurationCurrent(*st.ConfigurationFile);
         }
         s.SearchCraneFile = *st.ConfigurationFile;
@@ -55,18 +57,20 @@ SearchJob CurrentSearchJob(const RiggingState& rigging) {
     SearchJob sj;
     const auto& cd = craneData();
     const auto& pv = programValues().search;
-    sj.Job = JobLiftedBy(jobSpec(), SelectedCraneRecord(), rigging);
+    const JobSpecification& job = jobSpec();
+    sj.Job = JobLiftedBy(job, SelectedCraneRecord(), rigging);
     sj.Settings.SearchChartPercentage = pv.SearchChartPercentage;
     sj.Settings.ResultGrouping = pv.ResultGrouping;
     sj.Settings.OffsetIncrement = pv.OffsetIncrement;
     sj.Settings.CheckOnlyLimits = pv.CheckOnlyLimits;
-    sj.Settings.OptimizeRearClearance = jobSpec().OptimizeRearClearance;
+    sj.Settings.OptimizeRearClearance = job.OptimizeRearClearance;
     sj.Settings.IgnoreChartFlags = pv.IgnoreChartFlags;
     for (std::size_t i = 1; i < pv.SearchCraneList.size(); ++i)
         if (!pv.SearchCraneList[i].empty()) sj.Cranes.push_back(pv.SearchCraneList[i]);
     sj.CraneList = cd.CraneList;
     sj.DataFolder = cd.DataDir;
-    sj.TowerPose = SelectedTowerExtentPose();
+    sj.TowerPose =
+        TowerExtentPoseOf(pose(), craneChoice(), static_cast<float>(view().JobsiteRotation));
     sj.TranslateHeader = [](const std::string& text) {
         return ChartHeaderToShow(text, "find_optimal_capacity");
     };

@@ -23,13 +23,12 @@ std::string weightText(double weight) {
 }
 } // namespace
 
-double LengthFactorOrOne() {
-    const double f = prefs().LengthFactor;
-    return f > 0 ? f : 1.0;
+double LengthFactorOrOne(double lengthFactor) {
+    return lengthFactor > 0 ? lengthFactor : 1.0;
 }
 
-std::string FormatLengthValue(float value) {
-    switch (prefs().DimensionDigits) {
+std::string FormatLengthValue(float value, std::int32_t dimensionDigits) {
+    switch (dimensionDigits) {
     case -1:
         return FormatNumber(value, "##0");
     case 1:
@@ -41,18 +40,18 @@ std::string FormatLengthValue(float value) {
     }
 }
 
-std::string FormatLength(float lengthFeet) {
-    const bool metric = prefs().MetricUnits != 0;
+std::string FormatLength(float lengthFeet, const PreferencesState& units) {
+    const bool metric = units.MetricUnits != 0;
     const float factor = metric ? kFeetToMetres : 1.0f;
     const std::string mark = metric ? UIText(1013) : std::string("'");
     // The product is taken in single precision, as the value is held.
     const float product = lengthFeet * factor;
     if (!std::isfinite(product)) return FormatNumber(product, "#####0.0#") + mark;
-    return FormatLengthValue(product) + mark;
+    return FormatLengthValue(product, units.DimensionDigits) + mark;
 }
 
-std::string FormatScaledValue(float lengthFeet) {
-    const double x = static_cast<double>(lengthFeet) * prefs().LengthFactor;
+std::string FormatScaledValue(float lengthFeet, double lengthFactor) {
+    const double x = static_cast<double>(lengthFeet) * lengthFactor;
     return FormatNumber(x, x == std::trunc(x) ? "0" : "0.0#");
 }
 
@@ -60,8 +59,8 @@ std::string FormatWeight(float weight) {
     return weightText(weight);
 }
 
-std::string FormatWeightInUnits(float weightPounds) {
-    if (prefs().MetricUnits != 0) return weightText(weightPounds * kPoundsToTonnes);
+std::string FormatWeightInUnits(float weightPounds, bool metric) {
+    if (metric) return weightText(weightPounds * kPoundsToTonnes);
     return weightText(weightPounds);
 }
 
@@ -76,9 +75,10 @@ std::string FormatCapacityInTonnes(double pounds, std::string_view pattern) {
     return FormatNumber(cut, pattern);
 }
 
-std::string ConvertLengthsInText(const std::string& text, float lengthFeet) {
+std::string ConvertLengthsInText(const std::string& text, float lengthFeet,
+                                 const PreferencesState& units) {
     const char marker = text.find('\'') != std::string::npos ? '\'' : 'm';
-    const std::string unitMark = prefs().MetricUnits == 1 ? "m" : "'";
+    const std::string unitMark = units.MetricUnits == 1 ? "m" : "'";
     std::string tail = text;
     bool found = false;
     std::size_t pos = tail.find(marker);
@@ -90,8 +90,28 @@ std::string ConvertLengthsInText(const std::string& text, float lengthFeet) {
     }
     if (!found) return text;
     const char* pattern = lengthFeet == std::trunc(lengthFeet) ? "###" : "###.0";
-    return FormatNumber(static_cast<double>(lengthFeet) * prefs().LengthFactor, pattern) +
-           unitMark + tail;
+    return FormatNumber(static_cast<double>(lengthFeet) * units.LengthFactor, pattern) + unitMark +
+           tail;
+}
+
+// The same in the units the program's preferences choose.
+double LengthFactorOrOne() {
+    return LengthFactorOrOne(prefs().LengthFactor);
+}
+std::string FormatLengthValue(float value) {
+    return FormatLengthValue(value, prefs().DimensionDigits);
+}
+std::string FormatLength(float lengthFeet) {
+    return FormatLength(lengthFeet, prefs());
+}
+std::string FormatScaledValue(float lengthFeet) {
+    return FormatScaledValue(lengthFeet, prefs().LengthFactor);
+}
+std::string FormatWeightInUnits(float weightPounds) {
+    return FormatWeightInUnits(weightPounds, prefs().MetricUnits != 0);
+}
+std::string ConvertLengthsInText(const std::string& text, float lengthFeet) {
+    return ConvertLengthsInText(text, lengthFeet, prefs());
 }
 
 } // namespace veltrano

@@ -22,8 +22,8 @@ bool Refused(const fs::path& folder) {
 
 // The logs cannot be written: the user hears it once, with the folder, and
 // the program goes on without them.
-void LogsRefused(const fs::path& folder, const std::string& why) {
-    app().CurrentLogPath.clear();
+void LogsRefused(AppState& a, const fs::path& folder, const std::string& why) {
+    a.CurrentLogPath.clear();
     if (Refused(folder)) return;
     g_refusedFolder = folder.string();
     MsgBox(FillText(ProgramText(ProgramTextId::LogsNotWritten), {folder.string(), why}),
@@ -44,18 +44,19 @@ void OpenLogFile(const std::string& name, bool append) {
     if (append) return;
     std::string why;
     if (!EnsureUserDataFolder(&why)) {
-        LogsRefused(folder, why);
+        LogsRefused(a, folder, why);
         return;
     }
     if (Status s = StartLogFile(path, "Error Log Started....\r\n\r\n"); !s)
-        LogsRefused(folder, s.error().description);
+        LogsRefused(a, folder, s.error().description);
 }
 
 void WriteLogLine(const std::string& text) {
-    const std::string path = app().CurrentLogPath;
+    AppState& a = app();
+    const std::string path = a.CurrentLogPath;
     if (path.empty()) return;
     if (Status s = AppendToFile(path, text + "\r\n"); !s)
-        LogsRefused(fs::path(path).parent_path(), s.error().description);
+        LogsRefused(a, fs::path(path).parent_path(), s.error().description);
 }
 
 } // namespace veltrano

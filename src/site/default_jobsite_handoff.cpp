@@ -23,11 +23,16 @@ namespace veltrano {
 DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
                                         std::int16_t baseKind, float& mattingThickness,
                                         RiggingState& rigging, bool writeFile) {
+    // The command's values, read once: the job, the site it replaces, the
+    // crane it poses and loads, and the program's lift-view values.
     const JobSpecification& job = jobSpec();
+    SiteObjectsState& site = siteObjects();
+    Crane& crane = SelectedCraneRecord();
+    ProgramValues& pv = programValues();
     DefaultSiteInputs in;
     in.showDim = jobSpecWindow().ShowDim;
     in.setupDistance = setupDistance;
-    const LoadValues& lv = programValues().load;
+    const LoadValues& lv = pv.load;
     // Parts above 255 are full: the unset default (256 each) is white.
     auto part = [](std::int32_t v) { return std::clamp<int>(v, 0, 255); };
     in.groundColour = RgbColor(part(lv.GroundColorR), part(lv.GroundColorG), part(lv.GroundColorB));
@@ -35,10 +40,10 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
     in.riggedWidth = GetRiggedLoadWidth(rigging, false);
     in.riggedHeight = GetRiggedLoadHeight(rigging);
     DefaultSite built = BuildDefaultSite(job, in);
-    siteObjects().SiteObjects = std::move(built.site.SiteObjects);
-    siteObjects().NextSiteObject = built.site.NextSiteObject;
-    siteObjects().SelectedCount = 0;
-    siteObjects().ShowTextLabels = true;
+    site.SiteObjects = std::move(built.site.SiteObjects);
+    site.NextSiteObject = built.site.NextSiteObject;
+    site.SelectedCount = 0;
+    site.ShowTextLabels = true;
     DefaultJobsiteBuilt out;
     out.SetupDimensionIndex = built.SetupDimensionIndex;
     // The new site holds no rigged load: the current crane's is built again.
@@ -47,7 +52,6 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
         (void)BuildRiggedLoad(rigging, false);
 
     // The crane base.
-    ProgramValues& pv = programValues();
     pv.view.MattingIsLattice = false;
     const float pedestal = std::isfinite(job.PedestalHeight) ? job.PedestalHeight : 0;
     const float matting = std::isfinite(job.MattingDistance) ? job.MattingDistance : 0;
@@ -56,7 +60,7 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
     const bool onPedestal = pedestal > 0 && baseKind > 0;
     mattingThickness = onPedestal ? pedestal : std::max(0.0f, matting);
     pv.view.MattingIsLattice = onPedestal && baseKind == 2;
-    pose().CranePositionY = mattingThickness;
+    crane.CranePositionY = mattingThickness;
     pv.view.MattingVisible = true;
 
     // The crane at the setup distance, swung to the load.
@@ -65,13 +69,13 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
     const float O = std::isfinite(job.LiftOffset) ? job.LiftOffset : 0;
     double theta = DirectionAngle(D + S, O);
     if (fromResults && O == 0) theta = 0;
-    if (!fromResults) pose().CarrierAngle = 180;
-    pose().CranePositionZ = 0;
-    pose().CranePositionX = -S;
-    pose().SwingAngle = static_cast<float>(180.0 - std::trunc(-theta * 180.0 / 3.141592654));
+    if (!fromResults) crane.CarrierAngle = 180;
+    crane.CranePositionZ = 0;
+    crane.CranePositionX = -S;
+    crane.SwingAngle = static_cast<float>(180.0 - std::trunc(-theta * 180.0 / 3.141592654));
 
     // The load hangs on the hook at its height.
-    HookLoadState& load = SelectedCraneRecord().Load;
+    HookLoadState& load = crane.Load;
     load.ShowBaseLoad = true;
     load.LoadAttached = 1;
     load.LoadAngle = 0;
@@ -84,7 +88,7 @@ DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
         load.LoadBoxTable.Height() = job.LoadHeight;
         load.LoadBoxTable.Depth() = job.BoxLoadWidth;
     }
-    craneChoice().HookHeight = job.LoadHeight + job.LoadElevation;
+    crane.HookHeight = job.LoadHeight + job.LoadElevation;
     if (!fromResults && job.LoadType == loadtype::Custom)
         load.LoadAngle = rigging.LoadRotated90 ? 90.0f : 0.0f;
 

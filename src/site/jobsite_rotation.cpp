@@ -39,25 +39,27 @@ void ZoomRotatePreview(RotatePreviewState& preview, bool in) {
         preview.PreviewScale /= 0.9;
 }
 
-PreviewViewGuard::PreviewViewGuard()
-    : scale_(view().DrawingScale), mode_(view().ViewMode), originX_(view().ViewOriginX),
-      originZ_(view().ViewOriginZ), lineWidthFactor_(drawing().LineWidthFactor) {}
+PreviewViewGuard::PreviewViewGuard(ViewState& view, DrawingState& drawing)
+    : view_(view), drawing_(drawing), scale_(view.DrawingScale), mode_(view.ViewMode),
+      originX_(view.ViewOriginX), originZ_(view.ViewOriginZ),
+      lineWidthFactor_(drawing.LineWidthFactor) {}
 
 PreviewViewGuard::~PreviewViewGuard() {
-    view().DrawingScale = scale_;
-    view().ViewMode = mode_;
-    view().ViewOriginX = originX_;
-    view().ViewOriginZ = originZ_;
-    drawing().LineWidthFactor = lineWidthFactor_;
+    view_.DrawingScale = scale_;
+    view_.ViewMode = mode_;
+    view_.ViewOriginX = originX_;
+    view_.ViewOriginZ = originZ_;
+    drawing_.LineWidthFactor = lineWidthFactor_;
 }
 
-void ApplyRotatePreviewView(const RotatePreviewState& preview, int pixelWidth) {
-    view().DrawingScale = preview.PreviewScale;
-    view().ViewMode = kPlanView;
-    view().ViewOriginX = preview.PreviewOriginX;
-    view().ViewOriginZ = preview.PreviewOriginZ;
+void ApplyRotatePreviewView(const RotatePreviewState& preview, int pixelWidth, ViewState& view,
+                            DrawingState& drawing) {
+    view.DrawingScale = preview.PreviewScale;
+    view.ViewMode = kPlanView;
+    view.ViewOriginX = preview.PreviewOriginX;
+    view.ViewOriginZ = preview.PreviewOriginZ;
     // Twips over 15 over the window's 8000 units: pixels at 15 twips each.
-    drawing().LineWidthFactor = static_cast<float>(pixelWidth) / 8000.0f;
+    drawing.LineWidthFactor = static_cast<float>(pixelWidth) / 8000.0f;
 }
 
 } // namespace veltrano

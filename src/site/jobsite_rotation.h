@@ -30,24 +30,31 @@ struct RotatePreviewState {
 void PanRotatePreview(RotatePreviewState& preview, int dx, int dz);
 void ZoomRotatePreview(RotatePreviewState& preview, bool in);
 
-// Keeps the view values a preview changes and puts them back when it ends,
+struct DrawingState;
+
+// Keeps the view values a preview changes (of the view and drawing state
+// given, which must outlive the guard) and puts them back when it ends,
 // however the preview drawing ends.
 class PreviewViewGuard {
 public:
-    PreviewViewGuard();
+    PreviewViewGuard(ViewState& view, DrawingState& drawing);
     ~PreviewViewGuard();
     PreviewViewGuard(const PreviewViewGuard&) = delete;
     PreviewViewGuard& operator=(const PreviewViewGuard&) = delete;
 
 private:
+    ViewState& view_;
+    DrawingState& drawing_;
     double scale_;
     std::int16_t mode_;
     float originX_, originZ_;
     float lineWidthFactor_;
 };
 
-// Sets the preview's view for a picture `pixelWidth` wide (its line widths
-// scale with it); the guard puts the main view back.
-void ApplyRotatePreviewView(const RotatePreviewState& preview, int pixelWidth);
+// Sets the preview's view into `view` and `drawing` for a picture
+// `pixelWidth` wide (its line widths scale with it); the guard puts the main
+// view back.
+void ApplyRotatePreviewView(const RotatePreviewState& preview, int pixelWidth, ViewState& view,
+                            DrawingState& drawing);
 
 } // namespace veltrano

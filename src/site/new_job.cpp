@@ -11,11 +11,14 @@
 namespace veltrano {
 
 void NewJob() {
-    craneChoice().CraneTypeCode = 0;
-    selectedCraneData().ChartDisplayName.clear();
-    selectedCraneData().WorkingArea.clear();
-    jobFiles().JobSiteModified = false;
-    jobFiles().ProjectModified = false;
+    SceneState& cranes = scene();
+    Crane& selected = SelectedRecordOf(cranes);
+    selected.CraneTypeCode = 0;
+    selected.Data.ChartDisplayName.clear();
+    selected.Data.WorkingArea.clear();
+    JobFilesState& files = jobFiles();
+    files.JobSiteModified = false;
+    files.ProjectModified = false;
     auto& v = programValues();
     v.CurrentCraneDescription.clear();
     ClearSiteObjects();
@@ -25,7 +28,7 @@ void NewJob() {
     sceneOrder() = SceneOrder{};
     // A new job shows the user's default title block until a project brings
     // its own.
-    scene().TitleBlock.reset();
+    cranes.TitleBlock.reset();
 }
 
 } // namespace veltrano

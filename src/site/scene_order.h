@@ -226,15 +226,10 @@ private:
 };
 
 // The builds the scene update calls (installed as its services): they read
-// the site, the view and every crane of `cranes` (each selected in turn, so
-// the last stays selected; `cranes` are those the selected-crane readers
-// show) and write `order` and the cranes' PlanCraneOrder.
-void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
-                     DrawingTarget* target);
-void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order);
-// The same builds from the cranes' records as they were posed last, each
-// crane's base extents from its own crane data: no crane is selected and no
-// file read, so the cranes of any project are ordered so.
+// the site, the view and every crane of `cranes` from its record as it was
+// posed last, each crane's base extents from its own crane data, and write
+// `order` and the cranes' PlanCraneOrder. No crane is selected and no file
+// read, so the cranes of any project are ordered so.
 void BuildSceneOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                               DrawingTarget* target);
 void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order);

@@ -1,5 +1,5 @@
-// The scene orders built from the site and the cranes handed in: every crane
-// selected in turn (the last stays selected), the site, the view and the load.
+// The scene orders built from the site and the cranes handed in, each crane
+// from its own record: the site, the view and the load.
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
@@ -17,47 +17,6 @@ namespace veltrano {
 
 namespace {
 
-// The current crane's reach for one mode: 1 ahead, 2 across, 3 behind.
-float Extent(std::int16_t mode) {
-    std::string file = craneChoice().CurrentCraneFile;
-    float distance = 0, second = 0;
-    std::int16_t m = mode;
-    return ComputeCraneExtent(ExtentUse::DrawingOrder, file, distance, m, second, false);
-}
-
-// The selected crane of `cranes`, crane c of them.
-SceneCrane CurrentSceneCrane(SceneState& cranes, int c, bool withExtents) {
-    SceneCrane k;
-    const Crane& selected = SelectedRecordOf(cranes);
-    const CranePose& p = selected;
-    const CraneData& d = selected.Data;
-    const CraneChoice& choice = selected;
-    k.CranePositionX = p.CranePositionX;
-    k.CranePositionZ = p.CranePositionZ;
-    k.CarrierAngle = p.CarrierAngle;
-    k.SwingAngle = p.SwingAngle;
-    k.TipHeight = p.TipHeight;
-    k.LoadRadius = p.LoadRadius;
-    k.HookHeight = choice.HookHeight;
-    k.CraneTypeCode = choice.CraneTypeCode;
-    if (withExtents && !CraneTraitsOf(choice.CraneTypeCode).Tower) {
-        k.FrontExtent = Extent(1);
-        k.SideExtent = Extent(2);
-        k.RearExtent = Extent(3);
-    }
-    // The boom line as stored when the crane was last posed; its
-    // configuration values are the current ones, the crane being current.
-    if (c >= 1 && static_cast<std::size_t>(c) < cranes.CranesOnSite.size())
-        k.Boom.P = cranes.CranesOnSite[static_cast<std::size_t>(c)].PagePoints;
-    const ConfigurationValues& cfg = d.ConfigurationParameters;
-    k.Boom.A = cfg.A;
-    k.Boom.Q = cfg.Q;
-    k.Boom.K = cfg.K;
-    k.Boom.J = cfg.J;
-    k.Boom.CraneTypeCode = choice.CraneTypeCode;
-    return k;
-}
-
 void LoadInputs(SceneOrderInputs& in, const HookLoadState& l) {
     in.load.RiggedLoadOn = l.RiggedLoadOn;
     in.load.LoadAttached = l.LoadAttached;
@@ -66,21 +25,6 @@ void LoadInputs(SceneOrderInputs& in, const HookLoadState& l) {
     in.load.LoadCylinderTable = l.LoadCylinderTable;
     in.load.LoadAngle = l.LoadAngle;
     in.load.RotateLoad = l.RotateLoad;
-}
-
-SceneOrderInputs InputsOf(const SiteObjectsState& site, SceneState& cranes, bool withExtents) {
-    SceneOrderInputs in;
-    in.site = &site;
-    in.view = view();
-    const int count = std::max<int>(cranes.CraneCount, 1);
-    for (int c = 1; c <= count; ++c) {
-        if (count > 1) SelectCrane(c);
-        in.cranes.push_back(CurrentSceneCrane(cranes, c, withExtents));
-    }
-    LoadInputs(in, SelectedRecordOf(cranes).Load);
-    in.DrawCraneAtBoomTip = sceneOrderOptions().DrawCraneAtBoomTip;
-    in.PlanLowersCeiling = sceneOrderOptions().PlanLowersCeiling;
-    return in;
 }
 
 // Crane c of `cranes` for the order, from its own record as it was posed
@@ -179,16 +123,6 @@ void BuildPlanOrderFrom(SceneOrderInputs in, SceneState& cranes, SceneOrder& ord
 
 } // namespace
 
-void BuildSceneOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
-                     DrawingTarget* target) {
-    BuildSceneOrderFrom(InputsOf(site, cranes, !QuickOrder(site)), cranes, order, target);
-    PublishCraneOrder(order, cranes);
-}
-
-void BuildPlanOrder(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order) {
-    BuildPlanOrderFrom(InputsOf(site, cranes, false), cranes, order);
-}
-
 void BuildSceneOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                               DrawingTarget* target) {
     BuildSceneOrderFrom(RecordedInputsOf(site, cranes, !QuickOrder(site)), cranes, order, target);
@@ -200,11 +134,11 @@ void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, S
 }
 
 void BuildSceneOrder(DrawingTarget* target) {
-    BuildSceneOrder(siteObjects(), scene(), sceneOrder(), target);
+    BuildSceneOrderOfRecords(siteObjects(), scene(), sceneOrder(), target);
 }
 
 void BuildPlanOrder() {
-    BuildPlanOrder(siteObjects(), scene(), sceneOrder());
+    BuildPlanOrderOfRecords(siteObjects(), scene(), sceneOrder());
 }
 
 void ComputeLoadPoint(float& x, float& y, float& z) {

@@ -35,6 +35,8 @@ struct SiteDrawContext {
     Rgb highlightColor = 0;
     std::int32_t singleObject = 0;
     WindowValues window;
+    // Line-width factor of the target.
+    float lineWidthFactor = 1.0f;
     // Width of a lattice box's chords (pixels).
     std::int16_t latticeChordWidth = 1;
     float swingAngle = 0; // the current crane's, for discs

@@ -177,8 +177,7 @@ Status DrawLineObject(const SiteDrawContext& c, const PreparedObject& p, const S
     } else {
         SetPolygon2Points(F[3].x, F[3].z, F[1].x, F[1].z);
     }
-    const float pen =
-        ScaledPenWidth(o.OutlineWidth, drawing().LineWidthFactor, c.view.DrawingScale);
+    const float pen = ScaledPenWidth(o.OutlineWidth, c.lineWidthFactor, c.view.DrawingScale);
     const int width =
         std::isfinite(pen) ? static_cast<int>(std::nearbyint(std::min(pen, 200.0f))) : 1;
     Status st = DrawStyledPolyline(c.target, c.window, false, p.color, std::max(width, 1),

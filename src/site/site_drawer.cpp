@@ -69,12 +69,12 @@ std::int16_t RoundHalfEven(float v) {
 
 // The width a lattice box's chords take: that of the crane's lattice
 // sections.
-std::int16_t LatticeChordWidth(const Crane& crane) {
+std::int16_t LatticeChordWidth(const Crane& crane, float lineWidthFactor) {
     const std::vector<float>& d = crane.Model.state.ScaledDimensions;
     auto entry = [&](std::size_t k) { return k < d.size() ? d[k] : 0.0f; };
     const float width =
         LatticeChordWidthOf(CraneTraitsOf(crane.CraneTypeCode), 1.0f, entry(35), entry(36));
-    const float w = AtLeastOne(drawing().LineWidthFactor * width);
+    const float w = AtLeastOne(lineWidthFactor * width);
     if (!Finite(w) || w > kMaxOutlineWidth) return 1;
     return RoundHalfEven(w);
 }
@@ -102,7 +102,7 @@ void DrawTheHook(const SiteDrawContext& c) {
     // The crane handed in, or else the selected one, posed from its context.
     CraneLiftValues lift;
     CraneTypeContext t = c.hookCrane ? *c.hookCrane : CurrentCraneTypeContext(lift);
-    t.LineWidthFactor = drawing().LineWidthFactor;
+    t.LineWidthFactor = c.lineWidthFactor;
     hook(t, *c.target, c.view.ViewMode, c.craneColor);
 }
 
@@ -280,6 +280,12 @@ SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
 
 SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                                   const SiteDrawRequest& r) {
+    return DrawJobsiteObjects(site, cranes, order,
+                              {view(), printFonts(), prefs(), drawing().LineWidthFactor}, r);
+}
+
+SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                                  const SiteDrawValues& values, const SiteDrawRequest& r) {
     SiteDrawReport report;
     DrawingTarget* target = r.target;
     if (!target) return report;
@@ -291,7 +297,8 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, Sc
     } scope(&report);
     SiteDrawContext c;
     c.target = target;
-    c.view = view();
+    c.view = values.view;
+    c.lineWidthFactor = values.lineWidthFactor;
     c.isCad = IsCadTarget(target);
     c.isPrinter = target->isPrinter();
     c.showsLabels = c.isPrinter || target->owner() != CanvasOwner::RotateJobsite;
@@ -309,7 +316,7 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, Sc
     if (c.isCad && !elevation) return report;
     if (!std::isfinite(c.view.DrawingScale) || c.view.DrawingScale <= 0) return report;
 
-    const PrintFontState& fonts = printFonts();
+    const PrintFontState& fonts = values.fonts;
     if (!fonts.InfoBoxFontName.empty()) c.infoFont.name = fonts.InfoBoxFontName;
     c.infoFont.bold = fonts.InfoBoxFontBold;
     c.infoFont.italic = fonts.InfoBoxFontItalic;
@@ -329,8 +336,9 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, Sc
     if (r.hookCrane)
         c.craneColor = lattice ? r.hookCrane->LatticeCraneColor : r.hookCrane->TelescopicCraneColor;
     else
-        c.craneColor = lattice ? prefs().LatticeCraneColor : prefs().TelescopicCraneColor;
-    c.latticeChordWidth = LatticeChordWidth(crane);
+        c.craneColor = lattice ? values.preferences.LatticeCraneColor
+                               : values.preferences.TelescopicCraneColor;
+    c.latticeChordWidth = LatticeChordWidth(crane, c.lineWidthFactor);
 
     const std::int32_t nso = site.NextSiteObject;
     const std::int16_t craneCount = cranes.CraneCount;

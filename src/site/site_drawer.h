@@ -14,7 +14,21 @@
 namespace veltrano {
 
 struct CraneTypeContext;
+struct PreferencesState;
+struct PrintFontState;
 struct SceneOrder;
+struct ViewState;
+
+// What a site drawing reads besides the site, its cranes and their order:
+// the view it draws in, the info-box font of texts without a font of their
+// own, the crane colours of a hook drawn without its own context, and the
+// target's line-width factor.
+struct SiteDrawValues {
+    const ViewState& view;
+    const PrintFontState& fonts;
+    const PreferencesState& preferences;
+    float lineWidthFactor = 1.0f;
+};
 
 struct SiteDrawRequest {
     DrawingTarget* target = nullptr;
@@ -46,6 +60,10 @@ struct SiteDrawReport {
 // by `order`: the load and the hook are those of their selected crane.
 // Never fails to its caller: a step that fails leaves its piece undrawn and
 // drawing goes on.
+SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                                  const SiteDrawValues& values, const SiteDrawRequest& request);
+// The same in the program's view, info-box font, preferences and line
+// widths (the scene's service).
 SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                                   const SiteDrawRequest& request);
 // The same for the open project's site, cranes and depth order.

@@ -82,9 +82,6 @@ Status DeleteSiteObject(SiteObjectsState& list, std::int32_t index) {
     v.resize(static_cast<std::size_t>(list.NextSiteObject) + 1);
     return Status{};
 }
-Status DeleteSiteObject(std::int32_t index) {
-    return DeleteSiteObject(siteObjects(), index);
-}
 
 std::int32_t FindSiteObjectOfType(const SiteObjectsState& list, std::int16_t low, std::int16_t high,
                                   std::int32_t start) {
@@ -95,9 +92,6 @@ std::int32_t FindSiteObjectOfType(const SiteObjectsState& list, std::int16_t low
         if (low <= t && t <= high) return i;
     }
     return 0;
-}
-std::int32_t FindSiteObjectOfType(std::int16_t low, std::int16_t high, std::int32_t start) {
-    return FindSiteObjectOfType(siteObjects(), low, high, start);
 }
 
 bool HasRiggedLoadParts(const SiteObjectsState& list) {
@@ -159,9 +153,10 @@ ObjectViewExtents ComputeObjectViewExtents(const SiteObject& o, const ViewState&
 }
 
 bool GetObjectViewExtents(std::int32_t index, float& minH, float& maxH, float& maxV, float& minV) {
-    if (!siteObjects().IsObjectIndex(index)) return false;
+    const SiteObjectsState& site = siteObjects();
+    if (!site.IsObjectIndex(index)) return false;
     const ObjectViewExtents e =
-        ComputeObjectViewExtents(siteObjects().at(index), view(), jobSpec().LoadHeight);
+        ComputeObjectViewExtents(site.at(index), view(), jobSpec().LoadHeight);
     minH = e.minH;
     maxH = e.maxH;
     maxV = e.maxV;

@@ -179,13 +179,11 @@ std::int32_t AddSiteObject(const SiteObject& object);
 // SelectedCount. An index outside 1 .. NextSiteObject - 1 changes nothing and
 // is reported.
 Status DeleteSiteObject(SiteObjectsState& list, std::int32_t index);
-Status DeleteSiteObject(std::int32_t index);
 
 // The first index from `start` on whose TypeCode lies in low .. high (both
 // included); 0 when there is none.
 std::int32_t FindSiteObjectOfType(const SiteObjectsState& list, std::int16_t low, std::int16_t high,
                                   std::int32_t start);
-std::int32_t FindSiteObjectOfType(std::int16_t low, std::int16_t high, std::int32_t start);
 
 // True when `list` holds a part of a rigged load (role kRiggedLoadPart) of
 // any crane among its objects; the spare record does not count.

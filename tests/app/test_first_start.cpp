@@ -42,7 +42,7 @@ public:
     void LoadDefaults() override { load_defaults(); }
     void ApplyCustomLanguage() override {}
     void LoadTranslationFiles() override {}
-    bool ReadUserInfo() override { return read_user_info(); }
+    bool ReadUserInfo() override { return read_user_info(prefs(), craneData().DataDir); }
     void SaveDefaults() override { save_defaults(); }
     bool UseCustomLanguage() override { return prefs().UseCustomLanguage; }
     std::int32_t MetricUnits() override { return prefs().MetricUnits; }

@@ -171,16 +171,16 @@ TEST_F(StartupFixture, NoFontAfterFourRequestsEndsTheProgram) {
 }
 
 TEST_F(StartupFixture, OptimizeNumber) {
-    EXPECT_EQ(OptimizeNumber(), 0); // no data folder
+    EXPECT_EQ(OptimizeNumber(craneData().DataDir), 0); // no data folder
     auto data = env.root() / "data";
     craneData().DataDir = data.string();
-    EXPECT_EQ(OptimizeNumber(), 0); // no file
+    EXPECT_EQ(OptimizeNumber(craneData().DataDir), 0); // no file
     env.writeFile(data / "Optimize.ini", "12\r\nrest");
-    EXPECT_EQ(OptimizeNumber(), 12);
+    EXPECT_EQ(OptimizeNumber(craneData().DataDir), 12);
     env.writeFile(data / "Optimize.ini", "many\r\n");
-    EXPECT_EQ(OptimizeNumber(), 0);
+    EXPECT_EQ(OptimizeNumber(craneData().DataDir), 0);
     env.writeFile(data / "Optimize.ini", "70000\r\n");
-    EXPECT_EQ(OptimizeNumber(), 0);
+    EXPECT_EQ(OptimizeNumber(craneData().DataDir), 0);
 }
 
 TEST(MainMenuCommands, CraneTypeDefault) {

@@ -431,13 +431,13 @@ TEST_F(Preferences, TheDefaultJobSpecificationIsWrittenOnlyWhenItChanges) {
 }
 
 TEST_F(Preferences, QuickButtonSetting) {
-    LoadQuickButtonSetting();
+    LoadQuickButtonSetting(prefs());
     EXPECT_EQ(prefs().CapacityQuickButton, 55);
     EXPECT_EQ(stored("Capacity", kQuickButtonKey), SettingValue(55));
     prefs().CapacityQuickButton = 56;
-    SaveQuickButtonSetting();
+    SaveQuickButtonSetting(prefs());
     prefs().CapacityQuickButton = 0;
-    LoadQuickButtonSetting();
+    LoadQuickButtonSetting(prefs());
     EXPECT_EQ(prefs().CapacityQuickButton, 56);
 }
 

@@ -116,7 +116,7 @@ TEST_F(UserInfo, WriterAndReaderAgree) {
 TEST_F(UserInfo, OwnerAndColoursFromTheDataFolder) {
     craneData().DataDir = dataFolder("cranes", "ACME").string();
     prefs().TelescopicCraneColor = RGB(9, 9, 9); // chosen by the user: kept
-    ASSERT_TRUE(read_user_info());
+    ASSERT_TRUE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_EQ(prefs().OwnerName, "ACME");
     EXPECT_EQ(prefs().TelescopicCraneColor, RGB(9, 9, 9));
     EXPECT_EQ(prefs().LatticeCraneColor, RGB(40, 50, 255));
@@ -128,21 +128,21 @@ TEST_F(UserInfo, StoredOwnerBannerWins) {
     craneData().DataDir = dataFolder("cranes", "ACME").string();
     env.writeUserFile("user.txt", "header\nFrom Text\n");
     prefs().OwnerName = "Stored Name";
-    ASSERT_TRUE(read_user_info());
+    ASSERT_TRUE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_EQ(prefs().OwnerName, "Stored Name");
 }
 
 TEST_F(UserInfo, UserTxtSecondLineIsTheOwner) {
     craneData().DataDir = dataFolder("cranes", "ACME").string();
     env.writeUserFile("User.TXT", "header\r\nFrom Text\r\n");
-    ASSERT_TRUE(read_user_info());
+    ASSERT_TRUE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_EQ(prefs().OwnerName, "From Text");
 }
 
 TEST_F(UserInfo, UserTxtShippedBesideTheProgram) {
     craneData().DataDir = dataFolder("cranes", "ACME").string();
     env.writeProgramFile("user.txt", "header\nShipped Owner\n");
-    ASSERT_TRUE(read_user_info());
+    ASSERT_TRUE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_EQ(prefs().OwnerName, "Shipped Owner");
 }
 
@@ -150,7 +150,7 @@ TEST_F(UserInfo, UserTxtShippedBesideTheProgram) {
 TEST_F(UserInfo, OneLineUserTxtDoesNotEndTheProgram) {
     craneData().DataDir = dataFolder("cranes", "ACME").string();
     fs::path txt = env.writeUserFile("user.txt", "only one line\n");
-    ASSERT_TRUE(read_user_info());
+    ASSERT_TRUE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_FALSE(ProgramEnded());
     auto shown = prompts("msgbox");
     ASSERT_EQ(shown.size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(UserInfo, UnreadableUserInfEndsWithTheFailureNamingIt) {
     fs::path dir = env.root() / "cranes";
     env.writeFile(dir / "user.inf", "");
     craneData().DataDir = dir.string();
-    EXPECT_FALSE(read_user_info());
+    EXPECT_FALSE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_TRUE(ProgramEnded());
     auto shown = prompts("msgbox");
     ASSERT_EQ(shown.size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(UserInfo, FirstStartPickingAValidFolder) {
     fs::path data = dataFolder("cranes", "ACME");
     env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(data.string() + "/");
-    ASSERT_TRUE(read_user_info());
+    ASSERT_TRUE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_EQ(craneData().DataDir, data.string());
     EXPECT_EQ(prefs().OwnerName, "ACME");
     EXPECT_EQ(prompts("folder").size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(UserInfo, FirstStartPickingAValidFolder) {
 TEST_F(UserInfo, FirstStartCancelledPickEndsTheProgram) {
     env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(std::nullopt);
-    EXPECT_FALSE(read_user_info());
+    EXPECT_FALSE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_TRUE(ProgramEnded());
     // Only what the program needs was said; no question after the cancel.
     ASSERT_EQ(prompts("msgbox").size(), 1u);
@@ -200,7 +200,7 @@ TEST_F(UserInfo, FirstStartCancelledPickEndsTheProgram) {
 TEST_F(UserInfo, FirstStartPickingAFolderWithoutUserInf) {
     env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(emptyFolder("nothing").string());
-    EXPECT_FALSE(read_user_info());
+    EXPECT_FALSE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_TRUE(ProgramEnded());
     auto shown = prompts("msgbox");
     ASSERT_EQ(shown.size(), 3u);
@@ -216,7 +216,7 @@ TEST_F(UserInfo, ThreeFailedPicksEndTheProgram) {
         env.dialogs().answerText(emptyFolder("bad" + std::to_string(i)).string());
         env.dialogs().answerButton(mb::OK); // "no user.inf there"
     }
-    EXPECT_FALSE(read_user_info());
+    EXPECT_FALSE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_TRUE(ProgramEnded());
     EXPECT_EQ(prompts("folder").size(), 3u);
     auto shown = prompts("msgbox");
@@ -233,7 +233,7 @@ TEST_F(UserInfo, SecondPickFindsTheFolder) {
     env.dialogs().answerText(emptyFolder("bad").string());
     env.dialogs().answerButton(mb::OK);
     env.dialogs().answerText(good.string());
-    ASSERT_TRUE(read_user_info());
+    ASSERT_TRUE(read_user_info(prefs(), craneData().DataDir));
     EXPECT_FALSE(ProgramEnded());
     EXPECT_EQ(craneData().DataDir, good.string());
     EXPECT_EQ(prompts("folder").size(), 2u);
@@ -244,7 +244,7 @@ TEST_F(UserInfo, UnitsMoveBetweenAFolderAndItsMetricFolder) {
     dataFolder("cranes/Metric", "ACME METRIC");
     craneData().DataDir = d.string();
 
-    ASSERT_TRUE(MMmnuMetric_Click());
+    ASSERT_TRUE(MMmnuMetric_Click(prefs(), craneData().DataDir));
     EXPECT_EQ(craneData().DataDir, (d / "Metric").string());
     EXPECT_EQ(prefs().MetricUnits, 1);
     EXPECT_DOUBLE_EQ(prefs().LengthFactor, 0.3048);
@@ -252,10 +252,10 @@ TEST_F(UserInfo, UnitsMoveBetweenAFolderAndItsMetricFolder) {
     EXPECT_TRUE(prefs().UnitsChanged);
     EXPECT_EQ(CRegAPI().QueryValue(kDefaultsKey, "English_Or_Metric"), SettingValue("METRIC"));
 
-    ASSERT_TRUE(MMmnuMetric_Click()); // already in Metric: unchanged
+    ASSERT_TRUE(MMmnuMetric_Click(prefs(), craneData().DataDir)); // already in Metric: unchanged
     EXPECT_EQ(craneData().DataDir, (d / "Metric").string());
 
-    ASSERT_TRUE(MMmnuEnglish_Click());
+    ASSERT_TRUE(MMmnuEnglish_Click(prefs(), craneData().DataDir));
     EXPECT_EQ(craneData().DataDir, d.string());
     EXPECT_EQ(prefs().MetricUnits, 0);
     EXPECT_DOUBLE_EQ(prefs().LengthFactor, 1.0);
@@ -265,7 +265,7 @@ TEST_F(UserInfo, UnitsMoveBetweenAFolderAndItsMetricFolder) {
 TEST_F(UserInfo, EnglishKeepsMetricFolderWhenTheParentIsNoDataFolder) {
     fs::path metric = dataFolder("cranes/Metric", "M");
     craneData().DataDir = metric.string();
-    ASSERT_TRUE(MMmnuEnglish_Click());
+    ASSERT_TRUE(MMmnuEnglish_Click(prefs(), craneData().DataDir));
     EXPECT_EQ(craneData().DataDir, metric.string());
 }
 
@@ -273,11 +273,11 @@ TEST_F(UserInfo, DefaultDirectoryInMetricLooksInTheMetricFolder) {
     fs::path d = dataFolder("cranes", "ACME");
     dataFolder("cranes/Metric", "ACME METRIC");
     craneData().DataDir = d.string();
-    ASSERT_TRUE(read_user_info());
+    ASSERT_TRUE(read_user_info(prefs(), craneData().DataDir));
     prefs().MetricUnits = 1;
     SetMainMenuVisibleQuery([] { return true; });
     env.dialogs().answerText(d.string() + "/");
-    ASSERT_TRUE(MMmnuDefaultDir_Click());
+    ASSERT_TRUE(MMmnuDefaultDir_Click(prefs(), craneData().DataDir));
     EXPECT_EQ(craneData().DataDir, (d / "Metric").string());
     EXPECT_EQ(prefs().OwnerName, "ACME METRIC"); // cleared and read from the new folder
     EXPECT_EQ(MainMenuCaption(prefs().OwnerName), "Main Menu: ACME METRIC");
@@ -288,7 +288,7 @@ TEST_F(UserInfo, DefaultDirectoryCancelledOnTheMainMenuChangesNothing) {
     craneData().DataDir = d.string();
     SetMainMenuVisibleQuery([] { return true; });
     env.dialogs().answerText(std::nullopt);
-    EXPECT_TRUE(MMmnuDefaultDir_Click());
+    EXPECT_TRUE(MMmnuDefaultDir_Click(prefs(), craneData().DataDir));
     EXPECT_FALSE(ProgramEnded());
     EXPECT_EQ(craneData().DataDir, d.string());
 }
@@ -338,25 +338,25 @@ TEST_F(UserInfo, ProjectDirectoryCommands) {
     craneData().DataDir = d.string();
     prefs().ProjectDir = emptyFolder("old").string();
 
-    MMmnuProjectDirDATA_Click();
+    MMmnuProjectDirDATA_Click(prefs(), craneData().DataDir);
     EXPECT_EQ(prefs().ProjectDir, (d / "My Projects").string());
     EXPECT_TRUE(fs::is_directory(d / "My Projects"));
 
-    MMmnuProjectDirAPP_Click();
+    MMmnuProjectDirAPP_Click(prefs());
     EXPECT_EQ(prefs().ProjectDir, DefaultProjectFolder().string());
     EXPECT_EQ(CRegAPI().QueryValue(kDefaultsKey, "Project Path"),
               SettingValue(DefaultProjectFolder().string()));
 
     SetMainMenuVisibleQuery([] { return true; });
     env.dialogs().answerText((env.root() / "no" / "such" / "place").string());
-    MMmnuProjectDirCUSTOM_Click();
+    MMmnuProjectDirCUSTOM_Click(prefs());
     EXPECT_EQ(prefs().ProjectDir, DefaultProjectFolder().string());
     auto shown = prompts("msgbox");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], UIText(1538) + DefaultProjectFolder().string());
 
     env.dialogs().answerText(std::nullopt);
-    MMmnuProjectDirCUSTOM_Click();
+    MMmnuProjectDirCUSTOM_Click(prefs());
     EXPECT_EQ(prefs().ProjectDir, DefaultProjectFolder().string());
 }
 
@@ -396,7 +396,7 @@ TEST_F(UserInfo, FirstStartOffersTheSampleDataInstalledWithTheProgram) {
         env.dialogs().shown.clear();
         env.dialogs().answerButton(c.answer);
         env.dialogs().answerText(std::nullopt); // the picker, when it comes, is cancelled
-        EXPECT_EQ(read_user_info(), c.tookSample);
+        EXPECT_EQ(read_user_info(prefs(), craneData().DataDir), c.tookSample);
         auto shown = prompts("msgbox");
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_NE(shown[0].find("No crane data folder has been chosen yet"), std::string::npos);

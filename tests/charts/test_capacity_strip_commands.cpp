@@ -35,13 +35,13 @@ TEST_F(StripColumnTest, ColumnLetterOnlyLowerCaseAToM) {
         capacityState().DataColumnLetter = "a";
         capacityState().LockedDataColumn = "-";
         const auto shown = env.dialogs().shown.size();
-        EXPECT_EQ(EnterColumnLetter(std::string(c.answer)), c.result);
+        EXPECT_EQ(EnterColumnLetter(capacityState(), std::string(c.answer)), c.result);
         EXPECT_EQ(capacityState().DataColumnLetter, c.letter);
         EXPECT_EQ(capacityState().LockedDataColumn,
                   c.result == ColumnEntry::Accepted ? std::string(c.letter) : std::string("-"));
         EXPECT_EQ(env.dialogs().shown.size() - shown, c.result == ColumnEntry::Rejected ? 1u : 0u);
     }
-    EXPECT_EQ(EnterColumnLetter(std::nullopt), ColumnEntry::Cancelled);
+    EXPECT_EQ(EnterColumnLetter(capacityState(), std::nullopt), ColumnEntry::Cancelled);
 }
 
 TEST_F(StripColumnTest, ColumnCodeMustBeAWholeNumberThatFits) {
@@ -58,7 +58,7 @@ TEST_F(StripColumnTest, ColumnCodeMustBeAWholeNumberThatFits) {
         SCOPED_TRACE(c.answer);
         capacityState().DataColumnValue = -1;
         capacityState().LockedDataColumn = "-";
-        EXPECT_EQ(EnterColumnCode(std::string(c.answer)), c.result);
+        EXPECT_EQ(EnterColumnCode(capacityState(), std::string(c.answer)), c.result);
         EXPECT_EQ(capacityState().DataColumnValue, c.value);
         EXPECT_EQ(capacityState().LockedDataColumn,
                   std::string(c.result == ColumnEntry::Accepted ? "z" : "-"));
@@ -68,40 +68,40 @@ TEST_F(StripColumnTest, ColumnCodeMustBeAWholeNumberThatFits) {
 TEST_F(StripColumnTest, LockAndUnlock) {
     auto& cap = capacityState();
     cap.DataColumnLetter = "c";
-    EXPECT_FALSE(LockDataColumn());
+    EXPECT_FALSE(LockDataColumn(cap, selectedCraneData()));
     EXPECT_EQ(cap.LockedDataColumn, "c");
     cap.CapacityCheckHeld = 1;
-    UnlockDataColumn();
+    UnlockDataColumn(cap, selectedCraneData());
     EXPECT_EQ(cap.LockedDataColumn, "-");
     EXPECT_EQ(cap.CapacityCheckHeld, 0);
     // With column codes a lock needs a code first.
     selectedCraneData().ConfigurationParameters.i = 1;
     cap.DataColumnValue = -1;
-    EXPECT_TRUE(LockDataColumn());
+    EXPECT_TRUE(LockDataColumn(cap, selectedCraneData()));
     EXPECT_EQ(cap.LockedDataColumn, "-");
     cap.DataColumnValue = 40;
-    EXPECT_FALSE(LockDataColumn());
+    EXPECT_FALSE(LockDataColumn(cap, selectedCraneData()));
     EXPECT_EQ(cap.LockedDataColumn, "z");
-    UnlockDataColumn();
+    UnlockDataColumn(cap, selectedCraneData());
     EXPECT_EQ(cap.DataColumnValue, -1);
 }
 
 TEST_F(StripColumnTest, ColumnCellWithCodesOrCapFile) {
     craneChoice().CurrentCraneFile = "LC150.CFG";
-    EXPECT_FALSE(StripShowsColumnCell());
+    EXPECT_FALSE(StripShowsColumnCell(selectedCraneData(), craneChoice()));
     Write("lc150.cap", "");
-    EXPECT_TRUE(StripShowsColumnCell());
+    EXPECT_TRUE(StripShowsColumnCell(selectedCraneData(), craneChoice()));
     craneChoice().CurrentCraneFile = "Other.cfg";
-    EXPECT_FALSE(StripShowsColumnCell());
+    EXPECT_FALSE(StripShowsColumnCell(selectedCraneData(), craneChoice()));
     selectedCraneData().ConfigurationParameters.i = 2;
-    EXPECT_TRUE(StripShowsColumnCell());
+    EXPECT_TRUE(StripShowsColumnCell(selectedCraneData(), craneChoice()));
 }
 
 TEST_F(StripColumnTest, NextHigherTickReleasesTheHoldOnlyWhenSet) {
     capacityState().CapacityCheckHeld = 1;
-    SetUseNextHigherBoom(false);
+    SetUseNextHigherBoom(selectedCraneData(), capacityState(), false);
     EXPECT_EQ(capacityState().CapacityCheckHeld, 1);
-    SetUseNextHigherBoom(true);
+    SetUseNextHigherBoom(selectedCraneData(), capacityState(), true);
     EXPECT_TRUE(selectedCraneData().UseNextHigherBoomLength);
     EXPECT_EQ(capacityState().CapacityCheckHeld, 0);
 }

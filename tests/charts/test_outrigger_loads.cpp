@@ -3,6 +3,7 @@
 #include "charts/outrigger_overlay.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -49,7 +50,7 @@ TEST(OutriggerFileName, NameForms) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.want);
-        EXPECT_EQ(BuildOutriggerFileName("X", c.boom, c.jib, c.angle), c.want);
+        EXPECT_EQ(BuildOutriggerFileName(craneChoice(), "X", c.boom, c.jib, c.angle), c.want);
     }
 }
 
@@ -68,7 +69,7 @@ TEST(OutriggerFileName, LuffingAnglesSnapToTheExtremes) {
                           {30, "L_100_0_60_40.orl"},    {85, "L_100_0_60_80.orl"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.angle);
-        EXPECT_EQ(BuildOutriggerFileName("L", 100, 60, c.angle), c.want);
+        EXPECT_EQ(BuildOutriggerFileName(craneChoice(), "L", 100, 60, c.angle), c.want);
     }
 }
 
@@ -171,7 +172,8 @@ protected:
     static OutriggerLoadsView Update() {
         return UpdateOutriggerLoads(
             SelectedCraneRecord(),
-            GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
+            GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+            PadLoadSettingsOf(prefs(), craneData(), app()));
     }
     static const std::array<std::string, 4>& PadTexts() {
         return SelectedCraneRecord().PadLoads.Texts;
@@ -190,8 +192,10 @@ TEST_F(OutriggerLoadsTest, FoundInTheFolderTreeAndByColumnLetter) {
         for (auto& p : r.Pads)
             p *= 2;
     ASSERT_TRUE(WriteFileAtomic(root / "deep" / "b" / "X_100_0_0_0.orl", WriteOutriggerTable(b)));
-    EXPECT_TRUE(FindOutriggerFile("X.bin", 100, 0, 0));
-    EXPECT_FALSE(FindOutriggerFile("X.bin", 110, 0, 0));
+    EXPECT_TRUE(FindOutriggerFile(SelectedCraneRecord(), "X.bin", 100, 0, 0,
+                                  PadLoadSettingsOf(prefs(), craneData(), app())));
+    EXPECT_FALSE(FindOutriggerFile(SelectedCraneRecord(), "X.bin", 110, 0, 0,
+                                   PadLoadSettingsOf(prefs(), craneData(), app())));
     const auto v = Update();
     ASSERT_TRUE(v.PairFound);
     EXPECT_EQ(PadTexts()[0], "20.0");
@@ -244,8 +248,8 @@ TEST_F(OutriggerLoadsTest, EachCraneKeepsItsOwnPadLoads) {
     static_cast<CraneChoice&>(b) = a;
     static_cast<CranePose&>(b) = a;
     b.LoadRadius = 30;
-    const auto va = UpdateOutriggerLoads(a, 10000);
-    const auto vb = UpdateOutriggerLoads(b, 10000);
+    const auto va = UpdateOutriggerLoads(a, 10000, PadLoadSettingsOf(prefs(), craneData(), app()));
+    const auto vb = UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app()));
     ASSERT_TRUE(va.PairFound);
     ASSERT_TRUE(vb.PairFound);
     // Each result and each record holds its own crane's loads.
@@ -256,7 +260,8 @@ TEST_F(OutriggerLoadsTest, EachCraneKeepsItsOwnPadLoads) {
     // The other crane's configuration has no table: its loads go, the first
     // crane's stay.
     b.BoomLength = 120;
-    EXPECT_FALSE(UpdateOutriggerLoads(b, 10000).TableFound);
+    EXPECT_FALSE(
+        UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app())).TableFound);
     for (const auto& t : b.PadLoads.Texts)
         EXPECT_TRUE(t.empty());
     EXPECT_EQ(a.PadLoads.Texts[0], "20.0");
@@ -277,14 +282,15 @@ TEST_F(OutriggerLoadsTest, ShownLoadsLeaveTheCraneAsItIsAndTellNothing) {
     a.CapacityChartRow = b.CapacityChartRow = 3;
     // What a window shows of crane b: its loads, nothing kept.
     const Crane before = b;
-    const auto shown = OutriggerLoadsOf(b, 10000);
+    const auto shown = OutriggerLoadsOf(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app()));
     ASSERT_TRUE(shown.PairFound);
     EXPECT_EQ(shown.PadTexts[0], "32.0");
     EXPECT_TRUE(b.PadLoads.Texts[0].empty());
     EXPECT_EQ(b.CapacityChartRow, 3);
     // Kept: the same loads, and the governing row in b's own record, not
     // the selected crane's.
-    const auto kept = UpdateOutriggerLoads(b, 10000);
+    const auto kept =
+        UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app()));
     EXPECT_EQ(kept.PadTexts, shown.PadTexts);
     EXPECT_EQ(kept.FirstRowIndex, shown.FirstRowIndex);
     EXPECT_EQ(b.PadLoads.Texts, shown.PadTexts);
@@ -295,11 +301,12 @@ TEST_F(OutriggerLoadsTest, ShownLoadsLeaveTheCraneAsItIsAndTellNothing) {
     // the kept one tells it once and leaves the governing row.
     ASSERT_TRUE(WriteFileAtomic(root / "X_100_0_0_0.orl", "T\r\nS\r\n20,0,0,1\r\n"));
     ResetOutriggerTableCache();
-    const auto broken = OutriggerLoadsOf(b, 10000);
+    const auto broken = OutriggerLoadsOf(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app()));
     EXPECT_TRUE(broken.ReadFailed);
     EXPECT_FALSE(broken.ReadError.empty());
     EXPECT_EQ(MessagesShown(), 0);
-    EXPECT_TRUE(UpdateOutriggerLoads(b, 10000).ReadFailed);
+    EXPECT_TRUE(
+        UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app())).ReadFailed);
     EXPECT_EQ(MessagesShown(), 1);
     EXPECT_EQ(b.CapacityChartRow, 14);
     EXPECT_TRUE(b.PadLoads.Texts[0].empty());
@@ -455,7 +462,8 @@ TEST_F(OutriggerLoadsTest, ASwingAtAWindowsEdgeTakesOneTabulatedAngle) {
                              << (metric ? " (metric)" : ""));
                 prefs().MetricUnits = metric;
                 pose().SwingAngle = swing;
-                const auto v = OutriggerLoadsOf(SelectedCraneRecord(), gross);
+                const auto v = OutriggerLoadsOf(SelectedCraneRecord(), gross,
+                                                PadLoadSettingsOf(prefs(), craneData(), app()));
                 ASSERT_TRUE(v.PairFound);
                 EXPECT_EQ(v.EmptyRow.Swing, c.at);
                 EXPECT_EQ(v.LoadedRow.Swing, c.at);
@@ -497,7 +505,8 @@ TEST_F(OutriggerLoadsTest, LT110PadLoadsAStepBelowAWindowsEdge) {
     pose().LoadRadius = 30;
     pose().SwingAngle = 22.499998f;
     ASSERT_EQ(pose().SwingAngle, std::nextafter(22.5f, 0.0f));
-    const auto v = UpdateOutriggerLoads(SelectedCraneRecord(), 31000);
+    const auto v = UpdateOutriggerLoads(SelectedCraneRecord(), 31000,
+                                        PadLoadSettingsOf(prefs(), craneData(), app()));
     ASSERT_TRUE(v.PairFound);
     // E + (L - E) x 31 / 20 of the 0 degree rows (the loaded one is row 1).
     const float want[4] = {14.85f, 22.05f, 26.15f, 33.35f};
@@ -519,7 +528,8 @@ TEST_F(OutriggerLoadsTest, LT110PadLoadsAStepBelowAWindowsEdge) {
     ASSERT_TRUE(WriteFileAtomic(root / "LT110_360_55_0_0_0.orl", WriteOutriggerTable(metric)));
     pose().LoadRadius = 18.16f;
     pose().SwingAngle = std::nextafter(112.5f, 0.0f);
-    const auto m = UpdateOutriggerLoads(SelectedCraneRecord(), 40000);
+    const auto m = UpdateOutriggerLoads(SelectedCraneRecord(), 40000,
+                                        PadLoadSettingsOf(prefs(), craneData(), app()));
     ASSERT_TRUE(m.PairFound);
     // 2 L - E of the 90 degree rows, x 1000 x 0.0004536 t: was 17.2, 35.8,
     // 27.1, 14.9 t (the rear right pad 16.7 t under).

@@ -5,7 +5,9 @@
 #include "cranedata/configuration_charts.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/index_rebuild.h"
 #include "cranedata/wizard_records.h"
 #include "geometry/crane_pose.h"
@@ -16,6 +18,12 @@ using namespace veltrano;
 using veltrano::test::CraneDataTest;
 
 namespace {
+
+// The open project's selected crane, as the configuration window collects
+// its records.
+ChartRecordsTarget SelectedCraneChartRecords() {
+    return {SelectedCraneFileParts(), craneData().ChartParameters, prefs().MetricUnits == 1};
+}
 ChartFile ChartOf(std::vector<ChartRow> rows, std::string code = "E=1",
                   std::string config = "LC150.cfg") {
     ChartFile c;
@@ -58,30 +66,33 @@ TEST_F(ChartListTest, StepBoomLengthUpAndDown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.boom) + " dir " + std::to_string(c.direction));
         craneChoice().BoomLength = c.boom;
-        EXPECT_EQ(StepBoomLength(c.direction), c.want);
+        EXPECT_EQ(StepBoomLength(SelectedCraneFileParts(), ProgramCraneFileSources(), craneChoice(),
+                                 c.direction),
+                  c.want);
     }
 }
 
 TEST_F(ChartListTest, AnglesAndRefusal) {
     auto& cd = craneData();
     Select(ChartOf({B(100)}));
-    EXPECT_EQ(StepBoomAngle(-1), 0);
-    EXPECT_FALSE(ChartHasAngleList());
+    EXPECT_EQ(StepBoomAngle(SelectedCraneFileParts(), ProgramCraneFileSources(), pose(), -1), 0);
+    EXPECT_FALSE(ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources()));
     Select(ChartOf({B(100, 60), B(100, 70)}, "L=1"), "A.bin");
     pose().BoomAngle = 65;
-    EXPECT_TRUE(ChartHasAngleList());
-    EXPECT_EQ(StepBoomAngle(-1), 70);
-    EXPECT_EQ(StepBoomAngle(1), 60);
+    EXPECT_TRUE(ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources()));
+    EXPECT_EQ(StepBoomAngle(SelectedCraneFileParts(), ProgramCraneFileSources(), pose(), -1), 70);
+    EXPECT_EQ(StepBoomAngle(SelectedCraneFileParts(), ProgramCraneFileSources(), pose(), 1), 60);
     Select(ChartOf({B(100, 60)}, "L=1"), "One.bin");
-    EXPECT_FALSE(ChartHasAngleList());
+    EXPECT_FALSE(ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources()));
 
     // No chart file while the configuration works from its chart index.
     cd.CraneList.assign(2, CraneListEntry{});
     cd.CraneList[1].UsesChartIndex = true;
     cd.CurrentCraneListIndex = 1;
     craneChoice().CurrentChartFile = "";
-    EXPECT_EQ(StepBoomLength(-1), 0);
-    EXPECT_FALSE(ChartHasBoomLengthList(true));
+    EXPECT_EQ(
+        StepBoomLength(SelectedCraneFileParts(), ProgramCraneFileSources(), craneChoice(), -1), 0);
+    EXPECT_FALSE(ChartHasBoomLengthList(SelectedCraneFileParts(), ProgramCraneFileSources(), true));
     EXPECT_EQ(LastMessage(), "No chart selected");
 }
 
@@ -96,18 +107,18 @@ TEST_F(ChartListTest, IsChartBoomLengthAnswersForTheLength) {
     for (const Case& c : {Case{80, true}, Case{100.5f, true}, Case{100.504f, true}, Case{90, false},
                           Case{0, false}}) {
         SCOPED_TRACE(c.boom);
-        EXPECT_EQ(IsChartBoomLength(c.boom), c.want);
+        EXPECT_EQ(IsChartBoomLength(selectedCraneData(), c.boom), c.want);
     }
     // A single-boom chart with a fixed jib takes the configuration's list
     // while the load is off the hook; its count in element 0 is no boom length.
     Select(ChartOf({B(100)}), "One.bin");
     craneChoice().FixedJibLength = 40;
-    EXPECT_FALSE(ChartHasBoomLengthList(true));
-    EXPECT_TRUE(ChartHasBoomLengthList(false));
+    EXPECT_FALSE(ChartHasBoomLengthList(SelectedCraneFileParts(), ProgramCraneFileSources(), true));
+    EXPECT_TRUE(ChartHasBoomLengthList(SelectedCraneFileParts(), ProgramCraneFileSources(), false));
     EXPECT_EQ(cd.ChartBoomLengths[0], 27);
-    EXPECT_TRUE(IsChartBoomLength(300));
-    EXPECT_FALSE(IsChartBoomLength(27));
-    EXPECT_FALSE(IsChartBoomLength(305));
+    EXPECT_TRUE(IsChartBoomLength(selectedCraneData(), 300));
+    EXPECT_FALSE(IsChartBoomLength(selectedCraneData(), 27));
+    EXPECT_FALSE(IsChartBoomLength(selectedCraneData(), 305));
 }
 
 TEST_F(ChartListTest, ListsFromTheConfiguration) {
@@ -178,8 +189,8 @@ TEST_F(CraneDataTest, ConfigurationsCollectedFromTheCharts) {
     ChartFile b = ChartOf({B(100)}, "E=1", "C.cfg");
     Write("B.bin", WriteChart(b));
     Write("X.bin", WriteChart(ChartOf({B(100)}, "E=1", "Other.cfg")));
-    EXPECT_EQ(MatchChartToWizardRecords("X.bin", "C.cfg"), 0);
-    EXPECT_EQ(MatchChartToWizardRecords("None.bin", "C.cfg"), -1);
+    EXPECT_EQ(MatchChartToWizardRecords(SelectedCraneChartRecords(), "X.bin", "C.cfg"), 0);
+    EXPECT_EQ(MatchChartToWizardRecords(SelectedCraneChartRecords(), "None.bin", "C.cfg"), -1);
     FindChartsForConfiguration();
     // Feet: 100, 120 and 100.004 from A (exact comparison), 100 from B.
     ASSERT_EQ(w.WizardRecords.size(), 5u);
@@ -195,7 +206,7 @@ TEST_F(CraneDataTest, ConfigurationsCollectedFromTheCharts) {
     w.JibOffsetIsLength = true;
     Write("B.bin", WriteChart(ChartOf({B(100, 0, 50, 10)}, "J=30", "C.cfg")));
     w.WizardRecords.assign(1, WizardRecord{});
-    EXPECT_EQ(MatchChartToWizardRecords("B.bin", "C.cfg"), 1);
+    EXPECT_EQ(MatchChartToWizardRecords(SelectedCraneChartRecords(), "B.bin", "C.cfg"), 1);
     ASSERT_EQ(w.WizardRecords.size(), 2u);
     EXPECT_EQ(w.WizardRecords[1].JibOffset, 30);
     AddWizardRecord(12.345f, 7, 0, 0, "R.bin");

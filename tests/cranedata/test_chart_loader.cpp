@@ -3,6 +3,7 @@
 #include "cranedata/chart_loader.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data.h"
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
@@ -275,7 +276,7 @@ TEST_F(ChartLoaderTest, NonBinChartsAndDataFileLists) {
     EXPECT_FALSE(IsNonBinChart());
     craneChoice().CurrentChartFile = "LC150_MAIN.BIN"; // the test is case-sensitive
     EXPECT_TRUE(IsNonBinChart());
-    ListDataFiles("*.BIN");
+    ListDataFiles(selectedCraneData(), "*.BIN");
     // Every sample chart, in name order, then the empty end marker.
     std::vector<std::string> charts;
     for (const auto& crane : sample::AllSampleCranes())
@@ -291,7 +292,7 @@ TEST_F(ChartLoaderTest, NonBinChartsAndDataFileLists) {
               [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
     charts.push_back("");
     EXPECT_EQ(cd.DataFileList, charts);
-    ListDataFiles("*.xyz");
+    ListDataFiles(selectedCraneData(), "*.xyz");
     EXPECT_EQ(cd.DataFileList, std::vector<std::string>{""});
 }
 

@@ -6,8 +6,11 @@
 #include "cranedata/chart_loader.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_config_code.h"
 #include "cranedata/crane_config_file.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
@@ -77,7 +80,9 @@ TEST_F(LookupTest, CapacityAtTheFirstRadiusNotBelowTheLoadRadius) {
         // A row left from an earlier lift never stays when no row matches.
         selectedCraneData().MatchedChartRow = {15, 0, 0, 0, 0};
         Lift(c.boom, c.radius);
-        EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), c.want);
+        EXPECT_EQ(
+            ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+            c.want);
         EXPECT_EQ(selectedCraneData().MatchedChartRow[0], c.wantRow);
     }
     EXPECT_EQ(MessagesShown(), 0);
@@ -95,7 +100,8 @@ TEST_F(LookupTest, AChartWithoutACodeIsNotRatedAsTheChartBefore) {
     LoadChartFile("N.bin", true);
     Lift(100, 25);
     pose().BoomAngle = 40;
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 20000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              20000);
     EXPECT_EQ(MessagesShown(), 0);
 }
 
@@ -109,13 +115,16 @@ TEST_F(LookupTest, RowOrderNeverRaisesTheCapacity) {
         SetChart(Chart(rows));
         Lift(100, 12);
         const float want = rows[0].Radius == 30 ? 40000 : 38000;
-        EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), want);
+        EXPECT_EQ(
+            ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+            want);
     }
     // Six rising rows are rated like any other chart.
     SetChart(Chart({R(100, 35, 10000), R(100, 30, 15000), R(100, 25, 20000), R(100, 20, 25000),
                     R(100, 15, 30000), R(100, 10, 35000)}));
     Lift(100, 11);
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 30000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              30000);
     EXPECT_EQ(MessagesShown(), 0);
 }
 
@@ -138,8 +147,11 @@ TEST_F(LookupTest, MissingBoomLengthIsNeverRatedWithAShorterBoom) {
         SCOPED_TRACE(std::to_string(c.boom) + (c.nextHigher ? " next higher" : ""));
         cd.UseNextHigherBoomLength = c.nextHigher;
         Lift(c.boom, 30);
-        EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), c.want);
-        EXPECT_EQ(LowestChartRadius("C.bin", c.boom, 0, 0, 0), c.want == 0 ? 1000.0f : 20.0f);
+        EXPECT_EQ(
+            ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+            c.want);
+        EXPECT_EQ(LowestChartRadius(selectedCraneData(), "C.bin", c.boom, 0, 0, 0),
+                  c.want == 0 ? 1000.0f : 20.0f);
     }
 }
 
@@ -159,7 +171,9 @@ TEST_F(LookupTest, DataColumnsFreeAndLocked) {
         SCOPED_TRACE(c.locked);
         cap.LockedDataColumn = c.locked;
         cap.DataColumnValue = c.value;
-        EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), c.want);
+        EXPECT_EQ(
+            ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+            c.want);
     }
 }
 
@@ -170,19 +184,24 @@ TEST_F(LookupTest, JibRowsAndRiggingDeduction) {
     Lift(100, 20);
     choice.FixedJibLength = 40;
     choice.FixedJibOffset = 15;
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 12000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              12000);
     choice.FixedJibOffset = 30.004f;
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 10000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              10000);
     choice.FixedJibLength = 0;
     choice.FixedJibOffset = 0;
     auto& rig = liftProject().Rigging;
     rig.UseRiggingWeights = true;
     rig.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
     rig.RiggingWeights[rigging::SafetyFactor] = 75;
-    EXPECT_EQ(ChartCapacity(true, liftProject().Rigging), 29000);
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 21750);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), true, liftProject().Rigging),
+              29000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              21750);
     Lift(100, 50); // beyond the chart: nothing less the deduction
-    EXPECT_EQ(ChartCapacity(true, liftProject().Rigging), -1000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), true, liftProject().Rigging),
+              -1000);
 }
 
 TEST_F(LookupTest, AttachedJibIsLeftOutOfTheLookupAndPutBack) {
@@ -193,7 +212,8 @@ TEST_F(LookupTest, AttachedJibIsLeftOutOfTheLookupAndPutBack) {
     craneChoice().FixedJibLength = 40;
     craneChoice().FixedJibOffset = 15;
     Lift(100, 20);
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 30000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              30000);
     EXPECT_EQ(craneChoice().FixedJibLength, 40);
     EXPECT_EQ(selectedCraneData().ConfigurationParameters.X, 1);
 }
@@ -208,12 +228,15 @@ TEST_F(LookupTest, LuffingChartsMatchTheBoomAngle) {
     Lift(100, 35);
     pose().BoomAngle = 60;
     // Luffing types do not match the offset (value l is not 1) but the angle.
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 15000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              15000);
     pose().BoomAngle = 65;
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 0);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              0);
     // Value X = 1 (lift off the main boom) frees the angle.
     cd.ConfigurationParameters.X = 1;
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 20000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              20000);
 }
 
 TEST_F(LookupTest, AngleModeRatesAtTheNearestAngleNotAbove) {
@@ -229,7 +252,9 @@ TEST_F(LookupTest, AngleModeRatesAtTheNearestAngleNotAbove) {
          {Case{75, 25000}, Case{70, 25000}, Case{69.996f, 25000}, Case{85, 30000}, Case{55, 0}}) {
         SCOPED_TRACE(c.angle);
         pose().BoomAngle = c.angle;
-        EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), c.want);
+        EXPECT_EQ(
+            ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+            c.want);
     }
 }
 
@@ -239,16 +264,19 @@ TEST_F(LookupTest, MissingOrBrokenCharts) {
     cd.CurrentCraneListIndex = 1;
     craneChoice().CurrentChartFile = "None.bin";
     Lift(100, 20);
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 0);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              0);
     EXPECT_EQ(MessagesShown(), 0);
     cd.CraneList[1].UsesChartIndex = true;
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), -1);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              -1);
     EXPECT_NE(LastMessage().find("The Kestrand Veltrano data file None.bin is not valid"),
               std::string::npos);
-    EXPECT_EQ(LowestChartRadius("None.bin", 100, 0, 0, 0), -1);
+    EXPECT_EQ(LowestChartRadius(selectedCraneData(), "None.bin", 100, 0, 0, 0), -1);
     Write("Cut.bin", WriteChart(Chart({R(100, 20, 1), R(100, 30, 1)})).substr(0, 60));
     craneChoice().CurrentChartFile = "Cut.bin";
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), -1);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              -1);
     EXPECT_NE(LastMessage().find("Cut.bin"), std::string::npos);
 }
 
@@ -256,15 +284,18 @@ TEST_F(LookupTest, PedestalChartAsksForTheHeightOnce) {
     SetChart(Chart({R(100, 20, 30000)}, "S=1"));
     env.dialogs().answerText(std::string("12.5"));
     Lift(100, 20);
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 30000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              30000);
     EXPECT_EQ(jobSpec().PedestalHeight, 12.5f);
     EXPECT_EQ(selectedCraneData().ChartHeelHeight, 20.5f);
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 30000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              30000);
     EXPECT_EQ(env.dialogs().shown.size(), 1u);
     // A search holds prompts back: nothing is asked.
     jobSpec().PedestalHeight = 0;
     veltrano::dataMessages().PromptsSuppressed = true;
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 30000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              30000);
     EXPECT_EQ(env.dialogs().shown.size(), 1u);
 }
 
@@ -285,8 +316,10 @@ TEST_F(LookupTest, PedestalQuestionIsLeftToTheCommand) {
         selectedCraneData().ConfigurationParameters.S = 1;
         env.dialogs().shown.clear();
         DataReport report = c.chooseColumn
-                                ? ChooseDataColumnReported().Report
-                                : ChartCapacityReported(false, liftProject().Rigging).Report;
+                                ? ChooseDataColumnReported(SelectedCraneFileParts()).Report
+                                : ChartCapacityReported(SelectedCraneFileParts(), craneData(),
+                                                        false, liftProject().Rigging)
+                                      .Report;
         EXPECT_TRUE(env.dialogs().shown.empty());
         EXPECT_TRUE(report.Messages.empty());
         ASSERT_TRUE(report.Pedestal);
@@ -301,7 +334,9 @@ TEST_F(LookupTest, PedestalQuestionIsLeftToTheCommand) {
         EXPECT_EQ(jobSpec().PedestalHeight, 12.5f);
         EXPECT_EQ(selectedCraneData().ChartHeelHeight, 20.5f);
         // With the site's height known there is nothing to ask.
-        EXPECT_FALSE(ChartCapacityReported(false, liftProject().Rigging).Report.Pedestal);
+        EXPECT_FALSE(ChartCapacityReported(SelectedCraneFileParts(), craneData(), false,
+                                           liftProject().Rigging)
+                         .Report.Pedestal);
     }
 }
 
@@ -349,7 +384,8 @@ TEST_F(LookupTest, MoreDataColumnsThanLettersSaysWhy) {
     EXPECT_NE(LastMessage().find("more than 7 data columns"), std::string::npos);
     // The capacity lookup refuses the position too, rather than rating it
     // from a column the capacity check would never take.
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), -1);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              -1);
     EXPECT_EQ(MessagesShown(), 2);
     EXPECT_NE(LastMessage().find("more than 7 capacities"), std::string::npos);
 }
@@ -380,7 +416,9 @@ TEST_F(LookupTest, DataColumnLimitsAgree) {
         Lift(100, 20);
         cap.LockedDataColumn = c.locked;
         cap.DataColumnValue = c.value;
-        EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), c.want);
+        EXPECT_EQ(
+            ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+            c.want);
         ChartLiftQuery q;
         q.BoomLength = 100;
         q.LoadRadius = 20;
@@ -399,7 +437,8 @@ TEST_F(LookupTest, SameColumnValueTwiceRatesTheSmaller) {
     Lift(100, 18);
     cap.LockedDataColumn = "z";
     cap.DataColumnValue = 5;
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 25000);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              25000);
     ChooseDataColumn(false);
     EXPECT_EQ(cap.CapacityChartRow, 2);
 }
@@ -427,12 +466,12 @@ TEST_F(LookupTest, LuffingRangeAndWorkingArea) {
     cd.ConfigurationParameters.P = 10;
     cd.ConfigurationParameters.Q = 80;
     choice.LuffingOffset = 85;
-    ClampLuffingJibAngle();
+    ClampLuffingJibAngle(craneChoice(), selectedCraneData());
     EXPECT_EQ(choice.LuffingOffset, 80);
     EXPECT_EQ(choice.LuffingOffsetMin, 10);
     cd.ConfigurationParameters.Q = 0;
     choice.LuffingOffset = 95;
-    ClampLuffingJibAngle();
+    ClampLuffingJibAngle(craneChoice(), selectedCraneData());
     EXPECT_EQ(choice.LuffingOffset, 95);
 
     struct Case {
@@ -446,7 +485,7 @@ TEST_F(LookupTest, LuffingRangeAndWorkingArea) {
         SCOPED_TRACE(c.area);
         cd.WorkingArea = c.area;
         cd.ConfigurationParameters.R = c.r;
-        EXPECT_EQ(GetWorkingArea(), c.want);
+        EXPECT_EQ(GetWorkingArea(selectedCraneData()), c.want);
     }
 }
 
@@ -459,16 +498,20 @@ TEST_F(LookupTest, CachedLookupsEqualFreshReads) {
     for (float boom = 40; boom <= 300; boom += 20)
         for (float radius = 10; radius <= 270; radius += 7.5f) {
             Lift(boom, radius);
-            cached.push_back(ChartCapacity(false, liftProject().Rigging));
+            cached.push_back(
+                ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging));
             ClearParseCaches();
-            fresh.push_back(ChartCapacity(false, liftProject().Rigging));
+            fresh.push_back(
+                ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging));
         }
     EXPECT_EQ(cached, fresh);
     // Capacities fall with radius for every boom of the sample chart.
     Lift(200, 60);
-    const float near = ChartCapacity(false, liftProject().Rigging);
+    const float near =
+        ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging);
     Lift(200, 61);
-    EXPECT_LT(ChartCapacity(false, liftProject().Rigging), near);
+    EXPECT_LT(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              near);
 }
 
 TEST_F(LookupTest, ZeroCapacityRowIsNotPassedOverForAFartherRadius) {
@@ -483,5 +526,6 @@ TEST_F(LookupTest, ZeroCapacityRowIsNotPassedOverForAFartherRadius) {
     }());
     EXPECT_FALSE(r.Found);
     EXPECT_EQ(r.Capacity, 0);
-    EXPECT_EQ(ChartCapacity(false, liftProject().Rigging), 0);
+    EXPECT_EQ(ChartCapacity(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging),
+              0);
 }

@@ -3,6 +3,7 @@
 #include "cranedata/companion_files.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data.h"
 #include "cranedata/crane_file_loader.h"
 
 using namespace veltrano;
@@ -38,7 +39,9 @@ TEST_F(CraneDataTest, TelescopingIndexInterpolatesTheMovingSections) {
     choice.MaxBoomLength = 100;
     cd.TeleSectionCount = 4;
     cd.SectionPercents[5] = 77;
-    EXPECT_FLOAT_EQ(LoadTelescopingIndex(), 100);
+    EXPECT_FLOAT_EQ(
+        LoadTelescopingIndex(craneChoice(), capacityState().DataColumnValue, selectedCraneData()),
+        100);
     EXPECT_EQ(cd.SectionPercents, (std::array<std::int16_t, 6>{100, 100, 0, 0, 0, 77}));
     EXPECT_EQ(cd.SectionMovingFlags, (std::array<std::int16_t, 5>{1, 1, 0, 0, 0}));
     EXPECT_FLOAT_EQ(cd.TelescopingLowerBoomLength, 40);
@@ -46,7 +49,9 @@ TEST_F(CraneDataTest, TelescopingIndexInterpolatesTheMovingSections) {
 
     // No row of the key: all zero, and the result and both lengths are 0.
     capacityState().DataColumnValue = 9;
-    EXPECT_FLOAT_EQ(LoadTelescopingIndex(), 0);
+    EXPECT_FLOAT_EQ(
+        LoadTelescopingIndex(craneChoice(), capacityState().DataColumnValue, selectedCraneData()),
+        0);
     EXPECT_EQ(cd.SectionPercents, (std::array<std::int16_t, 6>{0, 0, 0, 0, 0, 77}));
     EXPECT_EQ(cd.SectionMovingFlags, (std::array<std::int16_t, 5>{}));
     EXPECT_FLOAT_EQ(cd.TelescopingUpperBoomLength, 0);
@@ -60,14 +65,18 @@ TEST_F(CraneDataTest, TelescopingIndexWithoutAPairKeepsThePercents) {
     cd.SectionPercents = {10, 20, 30, 40, 50, 60};
     capacityState().DataColumnValue = 0;
     // No index file and column value 0: the single zero row has no partner.
-    EXPECT_FLOAT_EQ(LoadTelescopingIndex(), 55);
+    EXPECT_FLOAT_EQ(
+        LoadTelescopingIndex(craneChoice(), capacityState().DataColumnValue, selectedCraneData()),
+        55);
     EXPECT_EQ(cd.SectionPercents, (std::array<std::int16_t, 6>{10, 20, 30, 40, 50, 60}));
     // A key whose one row is followed by another key's row.
     Write("T.bci", WriteTelescopingIndex({{40, {0, 0, 0, 0, 0, 0}, 1},
                                           {100, {100, 0, 0, 0, 0, 0}, 2},
                                           {110, {100, 0, 0, 0, 0, 0}, 2}}));
     capacityState().DataColumnValue = 1;
-    EXPECT_FLOAT_EQ(LoadTelescopingIndex(), 55);
+    EXPECT_FLOAT_EQ(
+        LoadTelescopingIndex(craneChoice(), capacityState().DataColumnValue, selectedCraneData()),
+        55);
     EXPECT_EQ(cd.SectionPercents, (std::array<std::int16_t, 6>{10, 20, 30, 40, 50, 60}));
 }
 
@@ -77,20 +86,20 @@ TEST_F(CraneDataTest, ComponentListsAreReadOncePerFileAndChart) {
     Write("T.bcm", WriteBoomComponents({{40, {0, 0, 0, 0}, 0, 5, "a", 0, false},
                                         {80, {100, 0, 0, 0}, 0, 1, "", 0, false}}));
     Write("T.loc", WriteBoomLocations({{60, 2, "-"}}));
-    LoadBoomComponentLists("T.bcm");
+    LoadBoomComponentLists(selectedCraneData(), "T.bcm");
     ASSERT_EQ(cd.BoomComponents.size(), 2u);
     ASSERT_EQ(cd.BoomLocations.size(), 1u);
     // Changed on disk but neither the name nor the chart changed: not read.
     Write("T.bcm", WriteBoomComponents({{40, {0, 0, 0, 0}, 0, 1, "", 0, false}}));
-    LoadBoomComponentLists("T.bcm");
+    LoadBoomComponentLists(selectedCraneData(), "T.bcm");
     EXPECT_EQ(cd.BoomComponents.size(), 2u);
     // Another chart loaded since: read again.
     cd.LoadedChartName = "Other.bin";
-    LoadBoomComponentLists("T.bcm");
+    LoadBoomComponentLists(selectedCraneData(), "T.bcm");
     EXPECT_EQ(cd.BoomComponents.size(), 1u);
     // A damaged file is reported by its name; records before the damage stay.
     Write("U.bcm", "40, 0,0,0,0, 1\r\n50, x\r\n");
-    LoadBoomComponentLists("U.bcm");
+    LoadBoomComponentLists(selectedCraneData(), "U.bcm");
     EXPECT_EQ(cd.BoomComponents.size(), 1u);
     EXPECT_NE(LastMessage().find("U.bcm"), std::string::npos);
 }

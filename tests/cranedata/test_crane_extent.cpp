@@ -1,8 +1,11 @@
 #include "crane_data_fixture.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/current_configuration.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
@@ -22,6 +25,10 @@ protected:
         ASSERT_TRUE(LoadCraneFile());
         searchState().SearchCraneFile = file; // no reload inside the extent
     }
+    // The open project's selected crane, as the lift view works it out.
+    static ExtentCrane Selected() {
+        return {SelectedCraneFileParts(), craneData(), static_cast<float>(view().JobsiteRotation)};
+    }
     std::string file;
 };
 
@@ -29,7 +36,7 @@ TEST_F(ExtentTest, CrawlerValuesFromTheSampleDimensions) {
     // Tail reach: the counterweight (D29 17 ft); over the side the crawler's
     // outer edge (D4 + D5 = 10 ft) is inside it. Base: half the crawler
     // length plus the crawler height.
-    CraneExtents x = ComputeExtentValues();
+    CraneExtents x = ComputeExtentValues(Selected());
     EXPECT_TRUE(x.Complete);
     EXPECT_EQ(x.R[1], 17);
     EXPECT_EQ(x.R[2], 17);
@@ -39,7 +46,7 @@ TEST_F(ExtentTest, CrawlerValuesFromTheSampleDimensions) {
     EXPECT_EQ(x.E[3], 10);
     // A pedestal base widens the base extents by the upper works.
     selectedCraneData().ConfigurationParameters.S = 1;
-    x = ComputeExtentValues();
+    x = ComputeExtentValues(Selected());
     EXPECT_EQ(x.E[2], 17.5f);
     EXPECT_EQ(x.E[3], 10);
 }
@@ -107,14 +114,14 @@ TEST_F(ExtentTest, RearClearance) {
     for (const Case& c : {Case{10, 99}, Case{18, 99}, Case{20, -1}, Case{23, 0}, Case{30, 0}}) {
         SCOPED_TRACE(c.setup);
         searchState().CurrentSetupDistance = c.setup;
-        EXPECT_EQ(CheckRearClearance(99, true, file), c.want);
+        EXPECT_EQ(CheckRearClearance(Selected(), 99, true, file), c.want);
     }
-    EXPECT_EQ(CheckRearClearance(99, false, file), 99);
-    EXPECT_EQ(CheckRearClearance(0, true, file), 0);
+    EXPECT_EQ(CheckRearClearance(Selected(), 99, false, file), 99);
+    EXPECT_EQ(CheckRearClearance(Selected(), 0, true, file), 0);
     // Without the dimensions the tail is unknown: never taken as clear.
     selectedCraneData().DimensionVector.assign(1, 0.0f);
     searchState().CurrentSetupDistance = 1;
-    EXPECT_EQ(CheckRearClearance(99, true, file), 0);
+    EXPECT_EQ(CheckRearClearance(Selected(), 99, true, file), 0);
 }
 
 TEST_F(CraneDataTest, SearchKeyDimensionsByType) {

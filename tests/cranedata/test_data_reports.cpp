@@ -8,12 +8,15 @@
 #include "cranedata/configuration_charts.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_messages.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "settings/preferences_state.h"
 
 #include <functional>
 
@@ -23,6 +26,12 @@ using veltrano::test::CraneDataTest;
 using veltrano::test::R;
 
 namespace {
+
+// The open project's selected crane, as the configuration window collects
+// its records.
+ChartRecordsTarget SelectedCraneChartRecords() {
+    return {SelectedCraneFileParts(), craneData().ChartParameters, prefs().MetricUnits == 1};
+}
 
 // A reader's case: what the folder holds, the read (shows nothing), the
 // command that tells, and a piece of the one message expected.
@@ -173,21 +182,39 @@ TEST_F(DataReportTest, ChartLookupsReportWithoutShowing) {
     };
     Run({
         {"capacity from a damaged chart", damaged,
-         [] { return ChartCapacityReported(false, liftProject().Rigging).Report; },
-         [] { (void)ChartCapacity(false, liftProject().Rigging); },
+         [] {
+             return ChartCapacityReported(SelectedCraneFileParts(), craneData(), false,
+                                          liftProject().Rigging)
+                 .Report;
+         },
+         [] {
+             (void)ChartCapacity(SelectedCraneFileParts(), craneData(), false,
+                                 liftProject().Rigging);
+         },
          "The Kestrand Veltrano data file Cut.bin is not valid"},
         {"capacity at a position of too many columns", manyColumns,
-         [] { return ChartCapacityReported(false, liftProject().Rigging).Report; },
-         [] { (void)ChartCapacity(false, liftProject().Rigging); }, "more than 7 capacities"},
+         [] {
+             return ChartCapacityReported(SelectedCraneFileParts(), craneData(), false,
+                                          liftProject().Rigging)
+                 .Report;
+         },
+         [] {
+             (void)ChartCapacity(SelectedCraneFileParts(), craneData(), false,
+                                 liftProject().Rigging);
+         },
+         "more than 7 capacities"},
         {"lowest radius of a missing chart", [] {},
-         [] { return LowestChartRadiusReported("None.bin", 100, 0, 0, 0).Report; },
-         [] { (void)LowestChartRadius("None.bin", 100, 0, 0, 0); }, "None.bin is not valid"},
+         [] {
+             return LowestChartRadiusReported(selectedCraneData(), "None.bin", 100, 0, 0, 0).Report;
+         },
+         [] { (void)LowestChartRadius(selectedCraneData(), "None.bin", 100, 0, 0, 0); },
+         "None.bin is not valid"},
         {"data column from a damaged chart", damaged,
-         [] { return ChooseDataColumnReported().Report; }, [] { ChooseDataColumn(false); },
-         "Cut.bin"},
+         [] { return ChooseDataColumnReported(SelectedCraneFileParts()).Report; },
+         [] { ChooseDataColumn(false); }, "Cut.bin"},
         {"data column at a position of too many columns", manyColumns,
-         [] { return ChooseDataColumnReported().Report; }, [] { ChooseDataColumn(false); },
-         "more than 7 data columns"},
+         [] { return ChooseDataColumnReported(SelectedCraneFileParts()).Report; },
+         [] { ChooseDataColumn(false); }, "more than 7 data columns"},
     });
 }
 
@@ -208,7 +235,8 @@ TEST_F(DataReportTest, ThePedestalQuestionIsAskedWhereTheReadMetIt) {
     craneChoice().CurrentChartFile = "WideOnPedestal.bin";
     jobSpec().PedestalHeight = 0;
 
-    Reported<float> read = ChartCapacityReported(false, liftProject().Rigging);
+    Reported<float> read =
+        ChartCapacityReported(SelectedCraneFileParts(), craneData(), false, liftProject().Rigging);
     EXPECT_TRUE(env.dialogs().shown.empty());
     ASSERT_EQ(read.Report.Messages.size(), 1u);
     ASSERT_TRUE(read.Report.Pedestal);
@@ -249,14 +277,37 @@ TEST_F(DataReportTest, ChartListReadersReportWithoutShowing) {
     const std::vector<std::string> charts{"", "Cut.bin"};
     Run({
         {"boom lengths with no chart chosen", noChartChosen,
-         [] { return ChartHasBoomLengthListReported(true).Report; },
-         [] { (void)ChartHasBoomLengthList(true); }, "No chart selected"},
+         [] {
+             return ChartHasBoomLengthListReported(SelectedCraneFileParts(),
+                                                   ProgramCraneFileSources(), true)
+                 .Report;
+         },
+         [] {
+             (void)ChartHasBoomLengthList(SelectedCraneFileParts(), ProgramCraneFileSources(),
+                                          true);
+         },
+         "No chart selected"},
         {"angle step with no chart chosen", noChartChosen,
-         [] { return StepBoomAngleReported(pose(), -1).Report; }, [] { (void)StepBoomAngle(-1); },
+         [] {
+             return StepBoomAngleReported(SelectedCraneFileParts(), ProgramCraneFileSources(),
+                                          pose(), -1)
+                 .Report;
+         },
+         [] {
+             (void)StepBoomAngle(SelectedCraneFileParts(), ProgramCraneFileSources(), pose(), -1);
+         },
          "No chart selected"},
         {"boom length step with no chart chosen", noChartChosen,
-         [] { return StepBoomLengthReported(craneChoice(), -1).Report; },
-         [] { (void)StepBoomLength(-1); }, "No chart selected"},
+         [] {
+             return StepBoomLengthReported(SelectedCraneFileParts(), ProgramCraneFileSources(),
+                                           craneChoice(), -1)
+                 .Report;
+         },
+         [] {
+             (void)StepBoomLength(SelectedCraneFileParts(), ProgramCraneFileSources(),
+                                  craneChoice(), -1);
+         },
+         "No chart selected"},
         {"charts of the configuration, one damaged", damagedHeader,
          [&charts] { return ListConfigurationChartsReported(charts); },
          [&charts] { ListConfigurationCharts(charts); }, "One of the crane configuration files"},
@@ -273,8 +324,13 @@ TEST_F(DataReportTest, ConfigurationChartsReportWithoutShowing) {
          [] { return FindChartsForConfigurationReported(); }, [] { FindChartsForConfiguration(); },
          "No crane configuration selected"},
         {"a damaged chart of the configuration", damaged,
-         [] { return MatchChartToWizardRecordsReported("Cut.bin", "T.cfg").Report; },
-         [] { (void)MatchChartToWizardRecords("Cut.bin", "T.cfg"); }, "Error number "},
+         [] {
+             return MatchChartToWizardRecordsReported(SelectedCraneChartRecords(), "Cut.bin",
+                                                      "T.cfg")
+                 .Report;
+         },
+         [] { (void)MatchChartToWizardRecords(SelectedCraneChartRecords(), "Cut.bin", "T.cfg"); },
+         "Error number "},
     });
 }
 
@@ -285,10 +341,10 @@ TEST_F(DataReportTest, CompanionReadersReportWithoutShowing) {
              Put("U.bcm", "40, 0,0,0,0, 1\r\n50, x\r\n");
              selectedCraneData().LastComponentFile.clear();
          },
-         [] { return LoadBoomComponentListsReported("U.bcm"); },
+         [] { return LoadBoomComponentListsReported(selectedCraneData(), "U.bcm"); },
          [] {
              selectedCraneData().LastComponentFile.clear();
-             LoadBoomComponentLists("U.bcm");
+             LoadBoomComponentLists(selectedCraneData(), "U.bcm");
          },
          "U.bcm"},
     });

@@ -2,6 +2,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/dimension_patches.h"
 
@@ -38,15 +39,15 @@ TEST_F(CraneDataTest, SingleEntryPatchesByType) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         Dimensions(c.type, 200);
-        StoreDimension4(c.e);
-        StoreDimension16(c.n);
-        StoreDimension104(c.w);
-        StoreDimension105(c.y);
+        StoreDimension4(craneChoice(), selectedCraneData(), c.e);
+        StoreDimension16(craneChoice(), selectedCraneData(), c.n);
+        StoreDimension104(craneChoice(), selectedCraneData(), c.w);
+        StoreDimension105(craneChoice(), selectedCraneData(), c.y);
         EXPECT_EQ(dv[static_cast<std::size_t>(c.entry)], c.want);
     }
     // A vector too short for the entry is left as it is.
     Dimensions(127, 100);
-    StoreDimension104(30);
+    StoreDimension104(craneChoice(), selectedCraneData(), 30);
     EXPECT_EQ(dv.size(), 101u);
 }
 
@@ -56,7 +57,7 @@ TEST_F(CraneDataTest, CornerValuesAndTheReload) {
     auto& dv = cd.DimensionVector;
     Dimensions(136, 200);
     p.B = 10;
-    StoreCornerValues(false);
+    StoreCornerValues(SelectedCraneFileParts(), false);
     EXPECT_EQ(dv[143], 10);
     EXPECT_EQ(dv[153], 0);
     EXPECT_EQ(dv[163], 0);
@@ -65,7 +66,7 @@ TEST_F(CraneDataTest, CornerValuesAndTheReload) {
     p = {};
     p.c = 45;
     Dimensions(221, 200);
-    StoreCornerValues(false);
+    StoreCornerValues(SelectedCraneFileParts(), false);
     EXPECT_EQ(dv[52], 45);
     EXPECT_EQ(dv[42], -1);
     // All eight at 0 with reload: the configuration file is read again.
@@ -79,17 +80,17 @@ TEST_F(CraneDataTest, CornerValuesAndTheReload) {
     Write("R.cfg", WriteCraneConfig(f));
     craneChoice().CurrentCraneFile = "R.cfg";
     p = {};
-    StoreCornerValues(false);
+    StoreCornerValues(SelectedCraneFileParts(), false);
     EXPECT_EQ(dv[52], 45);
-    StoreCornerValues(true);
+    StoreCornerValues(SelectedCraneFileParts(), true);
     EXPECT_EQ(dv[52], 3);
-    EXPECT_FALSE(HasExtendedDimensions());
+    EXPECT_FALSE(HasExtendedDimensions(craneChoice().CraneTypeCode, dv));
     Dimensions(127, 175);
-    EXPECT_TRUE(HasExtendedDimensions());
+    EXPECT_TRUE(HasExtendedDimensions(craneChoice().CraneTypeCode, dv));
     Dimensions(127, 174);
-    EXPECT_FALSE(HasExtendedDimensions());
+    EXPECT_FALSE(HasExtendedDimensions(craneChoice().CraneTypeCode, dv));
     Dimensions(129, 114);
-    EXPECT_TRUE(HasExtendedDimensions());
+    EXPECT_TRUE(HasExtendedDimensions(craneChoice().CraneTypeCode, dv));
 }
 
 TEST_F(CraneDataTest, PromptsHeldBackWhileASearchRuns) {

@@ -2,6 +2,7 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data.h"
 #include "cranedata/index_rebuild.h"
 #include "cranedata/list_files.h"
 #include "platform/folders.h"
@@ -96,18 +97,18 @@ TEST_F(CraneDataTest, CompanionNames) {
     auto& cd = selectedCraneData();
     craneChoice().CurrentCraneFile = "ABC.cfg";
     cd.ConfigurationParameters.G = 2;
-    EXPECT_EQ(BciFileName(), "ABC_2.bci");
-    EXPECT_EQ(BcmFileName(), "ABC_2.bcm");
+    EXPECT_EQ(BciFileName(craneChoice(), selectedCraneData()), "ABC_2.bci");
+    EXPECT_EQ(BcmFileName(craneChoice(), selectedCraneData()), "ABC_2.bcm");
     cd.ConfigurationParameters.G = 0;
-    EXPECT_EQ(BciFileName(), "ABC.bci");
+    EXPECT_EQ(BciFileName(craneChoice(), selectedCraneData()), "ABC.bci");
     Write("abc.AUX", "1\r\n");
     Write("ABC.jib", "");
-    EXPECT_TRUE(HasAuxFile());
+    EXPECT_TRUE(HasAuxFile(craneChoice()));
     EXPECT_TRUE(HasJibFile("ABC.cfg"));
     EXPECT_FALSE(HasPdfFile("ABC.cfg"));
-    EXPECT_FALSE(HasLocFile());
+    EXPECT_FALSE(HasLocFile(craneChoice(), selectedCraneData()));
     Write("ABC.loc", "");
-    EXPECT_TRUE(HasLocFile());
+    EXPECT_TRUE(HasLocFile(craneChoice(), selectedCraneData()));
 }
 
 TEST_F(CraneDataTest, IndexRebuildWritesEachConfigurationsCharts) {

@@ -1,7 +1,6 @@
 // The lift sketch: the tip the boom needs over the job's corners, the
 // outputs, the dimension lines and which of them are drawn, and the picking
 // of dimensions and marks under the mouse.
-#include "jobspec/job_crane_values.h"
 #include "jobspec_fixture.h"
 
 #include "app/program_defaults.h"
@@ -13,6 +12,9 @@
 #include "jobspec/sketch_picking.h"
 #include "project/lift_project.h"
 #include "scene/recording_target.h"
+#include "scene/scene_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,9 +46,9 @@ protected:
         jobSpec().SketchView = view;
         target =
             std::make_unique<RecordingTarget>(TargetKind::Canvas, CanvasOwner::Other, 620, 620);
-        draw_lift(target.get(), false,
-                  JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging),
-                  liftProject().Rigging, w, SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
+        draw_lift(target.get(), false, jobSpec(), liftProject().Rigging, w,
+                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s,
+                  {programValues().load, prefs(), SelectedCraneRecord()});
         return *target;
     }
     // The dimension numbers whose label boxes were recorded.

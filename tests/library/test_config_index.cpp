@@ -9,6 +9,7 @@
 #include "library/config_index_file.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 
@@ -30,7 +31,7 @@ protected:
         WriteSample();
         craneChoice().CurrentCraneFile = "LC150.cfg";
         ASSERT_TRUE(LoadCraneFile());
-        SetWizardColumnFlags();
+        SetWizardColumnFlags(craneChoice(), selectedCraneData());
     }
     std::vector<WizardRecord> Records() const {
         const auto& r = craneChoice().Configurations.WizardRecords;
@@ -47,8 +48,8 @@ protected:
         return bytes ? *bytes : std::string();
     }
     std::vector<WizardRecord> StoredRecords() {
-        auto back =
-            ParseConfigurationIndex(IndexBytes("LC150.wzd"), CurrentWizardLayout(), "LC150.wzd");
+        auto back = ParseConfigurationIndex(
+            IndexBytes("LC150.wzd"), WizardLayoutOf(craneChoice().Configurations), "LC150.wzd");
         EXPECT_TRUE(back) << (back ? "" : back.error().description);
         return back ? *back : std::vector<WizardRecord>{};
     }
@@ -71,7 +72,7 @@ constexpr int kSampleRecords = 27 + 16 + 16;
 
 TEST_F(ConfigIndexTest, AMissingIndexIsBuiltFromTheChartsAndReadBackTheSame) {
     OpenSample();
-    EXPECT_FALSE(GetWizardFile());
+    EXPECT_FALSE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     ReadOrRebuildWizardFile();
     ASSERT_TRUE(fs::exists(Cached("LC150.wzd")));
     EXPECT_FALSE(fs::exists(dataDir / "LC150.wzd"));
@@ -83,11 +84,11 @@ TEST_F(ConfigIndexTest, AMissingIndexIsBuiltFromTheChartsAndReadBackTheSame) {
 
     craneChoice().Configurations.WizardRecords.assign(1, {});
     craneChoice().MinBoomLength = craneChoice().MaxBoomLength = -1;
-    ASSERT_TRUE(GetWizardFile());
+    ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     EXPECT_EQ(Records(), built);
     EXPECT_EQ(craneChoice().MinBoomLength, 40.0f);
     EXPECT_EQ(craneChoice().MaxBoomLength, 300.0f);
-    EXPECT_TRUE(WizardIndexAgreesWithCharts());
+    EXPECT_TRUE(WizardIndexAgreesWithCharts(craneChoice()));
 }
 
 TEST_F(ConfigIndexTest, MetricRecordsAreShownInMetresAndStoredInFeet) {
@@ -113,7 +114,7 @@ TEST_F(ConfigIndexTest, MetricRecordsAreShownInMetresAndStoredInFeet) {
     // Feet, whatever the units.
     EXPECT_EQ(craneChoice().MaxBoomLength, 300.0f);
     auto written = Records();
-    ASSERT_TRUE(GetWizardFile());
+    ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     EXPECT_EQ(Records(), written);
 }
 
@@ -123,11 +124,11 @@ TEST_F(ConfigIndexTest, AnEmptyIndexIsReadAsNoRecords) {
     fs::create_directories(dataDir);
     Write("LC150.wzd", std::string("\0\0", 2));
     craneChoice().MinBoomLength = 5;
-    ASSERT_TRUE(GetWizardFile());
+    ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     EXPECT_TRUE(Records().empty());
     EXPECT_EQ(craneChoice().MinBoomLength, 1000.0f);
     EXPECT_EQ(craneChoice().MaxBoomLength, 0.0f);
-    EXPECT_TRUE(WizardIndexAgreesWithCharts()); // no chart names the crane
+    EXPECT_TRUE(WizardIndexAgreesWithCharts(craneChoice())); // no chart names the crane
 }
 
 TEST_F(ConfigIndexTest, AnIndexOfAnotherLayoutIsRebuiltNotMisread) {
@@ -137,7 +138,7 @@ TEST_F(ConfigIndexTest, AnIndexOfAnotherLayoutIsRebuiltNotMisread) {
     Write("LC150.wzd", other.value());
     craneChoice().Configurations.WizardRecords = {{}, {1, 2, 3, 4, "keep.bin"}};
     craneChoice().MinBoomLength = 7;
-    EXPECT_FALSE(GetWizardFile());
+    EXPECT_FALSE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     ASSERT_EQ(Records().size(), 1u); // left as they were
     EXPECT_EQ(Records()[0].ChartFile, "keep.bin");
     EXPECT_EQ(craneChoice().MinBoomLength, 7.0f);
@@ -171,7 +172,7 @@ TEST_F(ConfigIndexTest, AFailedWriteLeavesTheOldIndexAndStillShowsDisplayUnits) 
 TEST_F(ConfigIndexTest, TheIndexIsRebuiltWhenChartsAreAddedOrRemoved) {
     OpenSample();
     ReadOrRebuildWizardFile();
-    EXPECT_TRUE(WizardIndexAgreesWithCharts());
+    EXPECT_TRUE(WizardIndexAgreesWithCharts(craneChoice()));
 
     // Unchanged: read, not written again.
     SetOlder("LC150.wzd", std::chrono::seconds(0));
@@ -186,24 +187,24 @@ TEST_F(ConfigIndexTest, TheIndexIsRebuiltWhenChartsAreAddedOrRemoved) {
         row.JibLength = 50, row.JibOffset = 30;
     Write("LC150_JIB50_30.bin", WriteChart(added));
     SetOlder("LC150_JIB50_30.bin", std::chrono::hours(24));
-    ASSERT_TRUE(GetWizardFile());
-    EXPECT_FALSE(WizardIndexAgreesWithCharts());
+    ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
+    EXPECT_FALSE(WizardIndexAgreesWithCharts(craneChoice()));
     ReadOrRebuildWizardFile();
     EXPECT_TRUE(Names("LC150_JIB50_30.bin"));
     EXPECT_EQ(Records().size(), static_cast<std::size_t>(kSampleRecords + 16));
 
     // A chart removed.
     fs::remove(dataDir / "LC150_JIB60_15.bin");
-    ASSERT_TRUE(GetWizardFile());
-    EXPECT_FALSE(WizardIndexAgreesWithCharts());
+    ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
+    EXPECT_FALSE(WizardIndexAgreesWithCharts(craneChoice()));
     ReadOrRebuildWizardFile();
     EXPECT_FALSE(Names("LC150_JIB60_15.bin"));
     EXPECT_EQ(StoredRecords().size(), static_cast<std::size_t>(kSampleRecords));
 
     // A chart of the configuration changed after the index was written.
     SetOlder("LC150.wzd", std::chrono::hours(1));
-    ASSERT_TRUE(GetWizardFile());
-    EXPECT_FALSE(WizardIndexAgreesWithCharts());
+    ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
+    EXPECT_FALSE(WizardIndexAgreesWithCharts(craneChoice()));
 
     // Charts of other configurations and charts without rows change nothing.
     ReadOrRebuildWizardFile();
@@ -215,17 +216,18 @@ TEST_F(ConfigIndexTest, TheIndexIsRebuiltWhenChartsAreAddedOrRemoved) {
     Write("EMPTY.bin", WriteChart(empty));
     SetOlder("OTHER.bin", std::chrono::hours(24));
     SetOlder("EMPTY.bin", std::chrono::hours(24));
-    ASSERT_TRUE(GetWizardFile());
-    EXPECT_TRUE(WizardIndexAgreesWithCharts());
+    ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
+    EXPECT_TRUE(WizardIndexAgreesWithCharts(craneChoice()));
 }
 
 TEST_F(ConfigIndexTest, AnEmptyIndexNeverHidesChartsThatExist) {
     OpenSample();
-    Write("LC150.wzd", WriteConfigurationIndex({}, CurrentWizardLayout()).value());
+    Write("LC150.wzd",
+          WriteConfigurationIndex({}, WizardLayoutOf(craneChoice().Configurations)).value());
     SetOlder("LC150.wzd", std::chrono::seconds(0));
-    ASSERT_TRUE(GetWizardFile());
+    ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     EXPECT_TRUE(Records().empty());
-    EXPECT_FALSE(WizardIndexAgreesWithCharts());
+    EXPECT_FALSE(WizardIndexAgreesWithCharts(craneChoice()));
     ReadOrRebuildWizardFile();
     EXPECT_EQ(Records().size(), static_cast<std::size_t>(kSampleRecords));
 }
@@ -243,9 +245,9 @@ TEST_F(ConfigIndexTest, IndexNameComesFromTheConfigurationName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config);
         craneChoice().CurrentCraneFile = c.config;
-        EXPECT_EQ(WizardFileName(), c.index);
+        EXPECT_EQ(WizardFileName(craneChoice()), c.index);
     }
-    EXPECT_FALSE(GetWizardFile());
+    EXPECT_FALSE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     EXPECT_FALSE(PrintWizardFile());
 }
 
@@ -266,7 +268,7 @@ TEST_F(ConfigIndexTest, ColumnFlagsFollowTheCraneKind) {
         selectedCraneData().JibLengthList.assign(1, static_cast<float>(c.jibs));
         for (int i = 0; i < c.jibs; ++i)
             selectedCraneData().JibLengthList.push_back(10.0f * (i + 1));
-        SetWizardColumnFlags();
+        SetWizardColumnFlags(craneChoice(), selectedCraneData());
         const auto& w = craneChoice().Configurations;
         EXPECT_EQ(w.WizardHasJibOffsetColumn, c.offset);
         EXPECT_EQ(w.WizardHasTowerColumn, c.tower);
@@ -295,7 +297,7 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
     };
 
     craneChoice().CraneTypeCode = 126; // boom, jib, offset; boom slowest
-    BuildWizardRecordsFromLengths();
+    BuildWizardRecordsFromLengths(craneChoice(), selectedCraneData(), prefs().MetricUnits != 0);
     ASSERT_EQ(WizardRecordCount(craneChoice().Configurations), 12);
     EXPECT_EQ(rec(1), (WizardRecord{100, 0, 5, 0, ""}));
     EXPECT_EQ(rec(2), (WizardRecord{100, 0, 15, 0, ""}));
@@ -325,7 +327,7 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
         cd.JibLengthList = c.jibs == 1   ? Counted({0})
                            : c.jibs == 2 ? Counted({0, 30})
                                          : Counted({});
-        BuildWizardRecordsFromLengths();
+        BuildWizardRecordsFromLengths(craneChoice(), selectedCraneData(), prefs().MetricUnits != 0);
         ASSERT_EQ(WizardRecordCount(craneChoice().Configurations), c.count);
         if (c.count == 0) continue;
         EXPECT_EQ(rec(1), c.first);
@@ -337,7 +339,7 @@ TEST_F(ConfigIndexTest, RecordsFromTheLengthLists) {
     craneChoice().CraneTypeCode = 126;
     cd.JibLengthList = Counted({0, 30});
     cd.JibOffsetList = Counted({12.5f});
-    BuildWizardRecordsFromLengths();
+    BuildWizardRecordsFromLengths(craneChoice(), selectedCraneData(), prefs().MetricUnits != 0);
     ASSERT_EQ(WizardRecordCount(craneChoice().Configurations), 6);
     EXPECT_EQ(rec(1), (WizardRecord{30.48f, 0, 12.5f, 0, ""}));
     EXPECT_EQ(rec(2), (WizardRecord{30.48f, 9.14f, 12.5f, 0, ""}));
@@ -358,7 +360,7 @@ TEST_F(ConfigIndexTest, RepeatedChartNamesDirectlyAfterEachOtherAreDropped) {
         auto& list = craneChoice().Configurations.ChartFileList;
         list.assign(1, std::string());
         list.insert(list.end(), c.in.begin(), c.in.end());
-        RemoveDuplicateChartFiles();
+        RemoveDuplicateChartFiles(craneChoice().Configurations.ChartFileList);
         std::vector<std::string> got(list.begin() + 1, list.end());
         EXPECT_EQ(got, c.out);
         EXPECT_EQ(list[0], "");
@@ -399,7 +401,8 @@ TEST_F(ConfigIndexTest, TheIndexReadersReportWithoutShowing) {
     OpenSample();
     SetAtomicWriteHook(veltrano::test::FailEveryAtomicWrite);
     craneChoice().Configurations.WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
-    const Reported<Status> written = PrintWizardFileReported();
+    const Reported<Status> written =
+        PrintWizardFileReported(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     SetAtomicWriteHook(nullptr);
     EXPECT_FALSE(written.Value);
     ASSERT_EQ(written.Report.Messages.size(), 1u);
@@ -408,7 +411,8 @@ TEST_F(ConfigIndexTest, TheIndexReadersReportWithoutShowing) {
 
     // With no configuration chosen the rebuild says so, once, when told.
     craneChoice().CurrentCraneFile = "";
-    const DataReport none = ReadOrRebuildWizardFileReported();
+    const DataReport none =
+        ReadOrRebuildWizardFileReported(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     ASSERT_EQ(none.Messages.size(), 1u);
     EXPECT_EQ(none.Messages[0].Text, "No crane configuration selected");
     EXPECT_EQ(MessagesShown(), 0);
@@ -422,7 +426,8 @@ TEST_F(ConfigIndexTest, AnIndexTheCacheCannotTakeNamesTheCacheNotTheCraneData) {
     // A cache folder that takes no file (read-only, full): every write fails.
     SetAtomicWriteHook(veltrano::test::FailEveryAtomicWrite);
     craneChoice().Configurations.WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
-    const Reported<Status> written = PrintWizardFileReported();
+    const Reported<Status> written =
+        PrintWizardFileReported(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     SetAtomicWriteHook(nullptr);
     ASSERT_EQ(written.Report.Messages.size(), 1u);
     const std::string& text = written.Report.Messages[0].Text;

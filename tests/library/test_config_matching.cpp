@@ -41,7 +41,7 @@ protected:
         WriteSample();
         craneChoice().CurrentCraneFile = "LC150.cfg";
         ASSERT_TRUE(LoadCraneFile());
-        SetWizardColumnFlags();
+        SetWizardColumnFlags(craneChoice(), selectedCraneData());
         ReadOrRebuildWizardFile();
         m.OpenLists();
     }
@@ -217,7 +217,7 @@ TEST_P(ConfigMatchingTest, ACompleteSelectionCollectsEveryMatchingChart) {
     EXPECT_TRUE(m.NextEnabled);
     Pick(cl::Boom, U(120));
     EXPECT_EQ(Charts(), (std::vector<std::string>{"c.bin"}));
-    RemoveDuplicateChartFiles();
+    RemoveDuplicateChartFiles(craneChoice().Configurations.ChartFileList);
     EXPECT_EQ(Charts(), (std::vector<std::string>{"c.bin"}));
 }
 
@@ -311,7 +311,7 @@ TEST_P(ConfigMatchingTest, TheCurrentBoomLengthIsPreselected) {
     WriteSample();
     craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
-    SetWizardColumnFlags();
+    SetWizardColumnFlags(craneChoice(), selectedCraneData());
     ReadOrRebuildWizardFile();
     craneChoice().BoomLength = 120;
     m.OpenLists();

@@ -7,6 +7,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "library_fixture.h"
+#include "settings/preferences_state.h"
 #include "text/ui_text.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +64,13 @@ TEST(ConfigWindowLayout, CheckBoxWidthsByLanguage) {
 
 TEST(ConfigWindowLayout, HeadingsFollowTheUnits) {
     SetLabelsToEnglish();
-    const auto feet = ListHeadings(1);
+    const auto feet = ListHeadings(1, prefs().MetricUnits == 1);
     ASSERT_EQ(feet.size(), 6u);
     EXPECT_EQ(feet[0].text, "Main Boom");
     EXPECT_EQ(feet[4].text, "Length (ft)");
-    EXPECT_EQ(ListHeadings(3)[5].text, "Height (ft)");
+    EXPECT_EQ(ListHeadings(3, prefs().MetricUnits == 1)[5].text, "Height (ft)");
     EXPECT_EQ(CheckBoxCaptions(6)[0].text, "Mast Length Selected");
-    EXPECT_TRUE(ListHeadings(0).empty());
+    EXPECT_TRUE(ListHeadings(0, prefs().MetricUnits == 1).empty());
 }
 
 class ConfigNextTest : public test::LibraryTest {
@@ -90,7 +91,7 @@ protected:
 TEST_F(ConfigNextTest, WithoutCcgFileNothingChanges) {
     craneChoice().CraneTypeCode = 130;
     P().B = 7;
-    ASSERT_TRUE(CompleteConfigurationParameters().ok());
+    ASSERT_TRUE(CompleteConfigurationParameters(selectedCraneData(), craneChoice()).ok());
     EXPECT_EQ(P().E, 0.0f);
     EXPECT_EQ(P().B, 7.0f);
 }
@@ -102,7 +103,7 @@ TEST_F(ConfigNextTest, LettersTakenFromTheDimensionsByType) {
     choice.FixedJibLength = 0;
     P().B = 7;
     P().X = 1;
-    ASSERT_TRUE(CompleteConfigurationParameters().ok());
+    ASSERT_TRUE(CompleteConfigurationParameters(selectedCraneData(), craneChoice()).ok());
     EXPECT_EQ(P().E, 4.0f);
     EXPECT_EQ(P().F, 15.0f);
     EXPECT_EQ(P().W, 104.0f);
@@ -113,12 +114,12 @@ TEST_F(ConfigNextTest, LettersTakenFromTheDimensionsByType) {
 
     P() = {};
     choice.CraneTypeCode = 223;
-    ASSERT_TRUE(CompleteConfigurationParameters().ok());
+    ASSERT_TRUE(CompleteConfigurationParameters(selectedCraneData(), craneChoice()).ok());
     EXPECT_EQ(P().B, 43.0f);
     EXPECT_EQ(P().E, 73.0f);
     EXPECT_EQ(P().F, 0.0f);
     choice.CraneTypeCode = 221;
-    ASSERT_TRUE(CompleteConfigurationParameters().ok());
+    ASSERT_TRUE(CompleteConfigurationParameters(selectedCraneData(), craneChoice()).ok());
     EXPECT_EQ(P().F, 15.0f);
 }
 
@@ -128,7 +129,7 @@ TEST_F(ConfigNextTest, JibFileFirstMatchingTripleOnly) {
     CraneChoice& choice = craneChoice();
     choice.CraneTypeCode = 130;
     choice.FixedJibLength = 40;
-    ASSERT_TRUE(CompleteConfigurationParameters().ok());
+    ASSERT_TRUE(CompleteConfigurationParameters(selectedCraneData(), craneChoice()).ok());
     EXPECT_EQ(P().J, 40.0f);
     EXPECT_EQ(P().T, 3.0f);
     EXPECT_EQ(P().A, 4.0f);
@@ -140,7 +141,7 @@ TEST_F(ConfigNextTest, JibFileFirstMatchingTripleOnly) {
     choice.CraneTypeCode = 225;
     choice.FixedJibLength = 0;
     choice.LuffingJibLength = 20;
-    ASSERT_TRUE(CompleteConfigurationParameters().ok());
+    ASSERT_TRUE(CompleteConfigurationParameters(selectedCraneData(), craneChoice()).ok());
     EXPECT_EQ(P().K, 1.5f);
     EXPECT_EQ(P().T, 0.0f);
     EXPECT_EQ(P().A, 2.5f);
@@ -152,7 +153,7 @@ TEST_F(ConfigNextTest, DamagedJibFileIsReportedAndKeepsTheLettersSet) {
     CraneChoice& choice = craneChoice();
     choice.CraneTypeCode = 126;
     choice.FixedJibLength = 40;
-    Status st = CompleteConfigurationParameters();
+    Status st = CompleteConfigurationParameters(selectedCraneData(), craneChoice());
     ASSERT_FALSE(st.ok());
     EXPECT_NE(st.error().description.find("T130.jib"), std::string::npos);
     EXPECT_EQ(P().E, 4.0f);
@@ -163,7 +164,7 @@ TEST_F(ConfigNextTest, NoJibLengthLeavesTheJibFileUnread) {
     Write("T130.ccg", "x\r\n");
     Write("T130.jib", "not numbers at all\r\nx,y,z\r\n");
     craneChoice().CraneTypeCode = 126;
-    EXPECT_TRUE(CompleteConfigurationParameters().ok());
+    EXPECT_TRUE(CompleteConfigurationParameters(selectedCraneData(), craneChoice()).ok());
 }
 
 } // namespace

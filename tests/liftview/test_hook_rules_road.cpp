@@ -17,7 +17,10 @@
 #include "liftview/view_navigation.h"
 #include "print/report_fields.h"
 #include "project/lift_project.h"
+#include "jobspec/job_spec.h"
+#include "project/project_report.h"
 #include "scene/lift_scene.h"
+#include "scene/scene_state.h"
 #include "search/result_pose.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -180,7 +183,7 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         float R = static_cast<float>(want);
         pose().BoomAngle = r.boomAngle - 12;
         DrawLiftScene(nullptr);
-        PoseCraneForResult(R);
+        PoseCraneForResult(SelectedCraneRecord(), jobSpec(), R);
         DrawLiftScene(nullptr);
         if (!r.searched) {
             EXPECT_NEAR(pose().LoadRadius, want, 0.25);

@@ -392,15 +392,15 @@ TEST_F(LiftViewOptions, FailedSaveKeepsTheFlagsAndStopsTheRoad) {
 TEST_F(LiftViewOptions, PrintMultiplierTakesNumbersOnly) {
     printState().PrintMultiplier = 1.5;
     d.answerText("letters");
-    EXPECT_FALSE(AskPrintMultiplier("Office"));
+    EXPECT_FALSE(AskPrintMultiplier(printState(), "Office"));
     EXPECT_DOUBLE_EQ(printState().PrintMultiplier, 1.5);
     EXPECT_TRUE(
         AppRegistry().QueryValue("Software\\Veltrano\\PrintMultipliers", "Office").IsNothing());
     d.answerText("2");
-    EXPECT_TRUE(AskPrintMultiplier("Office"));
-    EXPECT_EQ(PrintMultiplierCaption(), "&Print Multiplier: 2");
-    LoadPrintMultiplier("Office");
+    EXPECT_TRUE(AskPrintMultiplier(printState(), "Office"));
+    EXPECT_EQ(PrintMultiplierCaption(printState()), "&Print Multiplier: 2");
+    LoadPrintMultiplier(printState(), "Office");
     EXPECT_DOUBLE_EQ(printState().PrintMultiplier, 2.0);
-    LoadPrintMultiplier("Other");
+    LoadPrintMultiplier(printState(), "Other");
     EXPECT_DOUBLE_EQ(printState().PrintMultiplier, 0.0);
 }

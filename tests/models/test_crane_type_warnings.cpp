@@ -8,6 +8,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
+#include "cranedata/crane_file_parts.h"
 #include "geometry/crane_model_state.h"
 #include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
@@ -165,7 +166,8 @@ TEST(CraneTypeWarnings, TheCurrentCranesPoseReportsItsWarningsForTheCommand) {
                  .PoseReport;
          },
          0},
-        {"the data column", [] { return ChooseDataColumnReported().Report; }, 1},
+        {"the data column",
+         [] { return ChooseDataColumnReported(SelectedCraneFileParts()).Report; }, 1},
     };
     float tower = 20;
     for (const auto& c : cases) {

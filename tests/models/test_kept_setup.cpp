@@ -20,6 +20,7 @@
 #include "models/crane226_fixture.h"
 #include "models/crane229_fixture.h"
 #include "models/kept_setup.h"
+#include "models/tower300_fixture.h"
 #include "scene/recording_target.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -116,6 +117,20 @@ std::string FirstDifference(const CraneModelState& a, const CraneModelState& b, 
     VELTRANO_SAME(Telescopic)
     VELTRANO_SAME(Telescoping)
     VELTRANO_SAME(JibKindCode)
+    VELTRANO_SAME(Tower.Model)
+    VELTRANO_SAME(Tower.Page)
+    VELTRANO_SAME(Tower.OuterJibMatrix)
+    VELTRANO_SAME(Tower.OuterJibFrame)
+    VELTRANO_SAME(Tower.TrolleyOnOuterJib)
+    VELTRANO_SAME(Tower.CraneBasePoint)
+    VELTRANO_SAME(Tower.MastAxisPoint)
+    VELTRANO_SAME(Tower.BoomHoistLinePoint)
+    VELTRANO_SAME(Tower.TrolleyDistanceMin)
+    VELTRANO_SAME(Tower.TrolleyDistanceMax)
+    VELTRANO_SAME(Tower.TrolleyDistanceClamped)
+    VELTRANO_SAME(Tower.TrolleyDistanceAsked)
+    VELTRANO_SAME(Tower.MaxHookHeight)
+    VELTRANO_SAME(Tower.FirstMissingEntry)
     VELTRANO_SAME(GeometryValid)
     if (!drawn) return {};
     VELTRANO_SAME(HoistPoint)
@@ -196,6 +211,19 @@ void ExpectPosedAsFresh(test::CraneFixture& kept, const MakeCrane& make, const s
     EXPECT_EQ(FirstDifference(kept.model, fresh->model), "");
 }
 
+// The sample tower with its trolley 50 ft out on a 131 ft jib, as a crane
+// of the table.
+struct Crane300 : test::CraneFixture {
+    Crane300() : CraneFixture(test::SampleTower300Dimensions(), kCraneType300) {
+        pose.CranePositionX = pose.CranePositionY = pose.CranePositionZ = 0.0f;
+        pose.TrolleyDistance = 50.0f;
+        lift.BoomLength = 100.0f;
+        lift.FixedJibLength = 131.234f;
+        lift.FixedJibOffset = 90.0f;
+        lift.HookHeight = 50.0f;
+    }
+};
+
 struct TypeRow {
     std::int16_t type;
     MakeCrane make;
@@ -228,6 +256,7 @@ const std::vector<TypeRow>& TypeRows() {
         {221, Maker<test::Crane221>(), 6, true},  {223, Maker<test::Crane223>(), 6, true},
         {224, Maker<test::Crane224>(), 6, true},  {225, Maker<test::Crane225>(), 6, true},
         {226, Maker<test::Crane226>(), 6, false}, {229, Maker<test::Crane229>(), 6, false},
+        {300, Maker<Crane300>(), 6, false},
     };
     return rows;
 }
@@ -349,6 +378,153 @@ TEST(KeptSetUp, AnotherTypeBetweenIsNotKept) {
         ASSERT_TRUE(ComputeCraneGeometry(twin->ctx));
         EXPECT_EQ(FirstDifference(kept->model, twin->model), "");
         EXPECT_TRUE(SameBits(kept->pose, twin->pose));
+    }
+}
+
+// The jib's angles, and the tower's trolley, move on the set-up kept: the
+// crane posed is the fresh one, and it is not the crane of the pose before.
+TEST(KeptSetUp, JibAnglesAndTrolleyMoveOnTheKeptSetUp) {
+    test::TestEnv env;
+    InstallSwingDrawers();
+    prefs().HideLatticeLines = true;
+    using Apply = std::function<void(test::CraneFixture&)>;
+    struct Row {
+        const char* name;
+        MakeCrane make;
+        Apply prepare; // before the first pose
+        Apply change;
+    };
+    const Apply none = [](auto&) {};
+    const Row rows[] = {
+        {"223 luffing angle", Maker<test::Crane223>(), none,
+         [](auto& c) { c.lift.LuffingOffset = 35.0f; }},
+        {"223 head section and fixed jib", Maker<test::Crane223>(),
+         [](auto& c) {
+             c.lift.Configuration.f = 15.0f;
+             c.lift.Configuration.g = 45.0f;
+             c.lift.Configuration.J = 20.0f;
+             c.lift.Configuration.F = 10.0f;
+         },
+         [](auto& c) { c.lift.LuffingOffset = 5.0f; }},
+        {"224 fixed jib offset", Maker<test::Crane224>(), none,
+         [](auto& c) { c.lift.FixedJibOffset = 5.0f; }},
+        {"224 fixed jib offset to 0", Maker<test::Crane224>(),
+         [](auto& c) { c.lift.LuffingOffset = 12.0f; },
+         [](auto& c) { c.lift.FixedJibOffset = 0.0f; }},
+        {"225 luffing angle", Maker<test::Crane225>(), none,
+         [](auto& c) { c.lift.LuffingOffset = 40.0f; }},
+        {"225 luffing angle past the range", Maker<test::Crane225>(),
+         [](auto& c) {
+             c.lift.Configuration.P = 10.0f;
+             c.lift.Configuration.Q = 30.0f;
+         },
+         [](auto& c) { c.lift.LuffingOffset = 45.0f; }},
+        {"300 trolley", Maker<Crane300>(), none, [](auto& c) { c.pose.TrolleyDistance = 120.0f; }},
+        {"300 trolley past the jib", Maker<Crane300>(), none,
+         [](auto& c) { c.pose.TrolleyDistance = 500.0f; }},
+        {"300 trolley inside the mast", Maker<Crane300>(), none,
+         [](auto& c) { c.pose.TrolleyDistance = 0.0f; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto c = row.make();
+        row.prepare(*c);
+        const MakeCrane make = [&] {
+            auto fresh = row.make();
+            row.prepare(*fresh);
+            return fresh;
+        };
+        Swing(*c, 0.0f, 180.0f, 60.0f);
+        ExpectPosedAsFresh(*c, make, "first", false);
+        Swing(*c, 0.0f, 200.0f, 60.0f);
+        ExpectPosedAsFresh(*c, make, "swung", true);
+        const CraneModelState before = c->model;
+        row.change(*c);
+        ExpectPosedAsFresh(*c, make, "moved", true);
+        EXPECT_NE(FirstDifference(before, c->model), "");
+    }
+}
+
+// What the moves above hold, worked out by hand: the luffing angle within the
+// configuration's range from P to Q (a range given largest first read from
+// its smaller bound to its larger; Q of 0 holds nothing), and the trolley
+// within its range.
+TEST(KeptSetUp, MovedJibAndTrolleyAreHeldToTheirRanges) {
+    struct Luffing {
+        float p, q, asked, held;
+    };
+    const Luffing luffing[] = {
+        {20.0f, 60.0f, 70.0f, 60.0f}, {20.0f, 60.0f, 10.0f, 20.0f}, {20.0f, 60.0f, 40.0f, 40.0f},
+        {60.0f, 20.0f, 70.0f, 60.0f}, {60.0f, 20.0f, 10.0f, 20.0f}, {60.0f, 20.0f, 40.0f, 40.0f},
+        {0.0f, 0.0f, 70.0f, 70.0f},
+    };
+    for (const Luffing& l : luffing) {
+        SCOPED_TRACE(testing::Message() << l.p << " to " << l.q << ", " << l.asked);
+        const CranePtr c = ZeroedCrane<test::Crane225>();
+        c->lift.Configuration.P = l.p;
+        c->lift.Configuration.Q = l.q;
+        ASSERT_TRUE(ComputeCraneGeometry(c->ctx)); // set up
+        c->lift.LuffingOffset = l.asked;
+        ASSERT_TRUE(ComputeCraneGeometry(c->ctx)); // kept
+        EXPECT_EQ(c->lift.LuffingOffset, l.held);
+    }
+    // The sample tower's trolley runs from entry 2 out to the jib's end.
+    const CranePtr t = ZeroedCrane<Crane300>();
+    ASSERT_TRUE(ComputeCraneGeometry(t->ctx));
+    const float least = t->D(2), most = t->lift.FixedJibLength;
+    struct Trolley {
+        float asked, placed;
+        bool held;
+    };
+    const Trolley trolley[] = {
+        {80.0f, 80.0f, false}, {most + 10.0f, most, true}, {least - 1.0f, least, true}};
+    for (const Trolley& r : trolley) {
+        SCOPED_TRACE(r.asked);
+        t->pose.TrolleyDistance = r.asked;
+        ASSERT_TRUE(ComputeCraneGeometry(t->ctx));
+        EXPECT_EQ(t->pose.TrolleyDistance, r.placed);
+        EXPECT_EQ(t->model.Tower.TrolleyDistanceClamped, r.held);
+        EXPECT_EQ(t->model.Tower.TrolleyDistanceAsked, r.asked);
+    }
+}
+
+// A jib angle or a trolley distance that is not a number is refused though
+// the crane is the one set up before, and the crane posed once it is a number
+// again is the fresh one.
+TEST(KeptSetUp, MovedJibOrTrolleyNotANumberIsRefused) {
+    test::TestEnv env;
+    InstallSwingDrawers();
+    prefs().HideLatticeLines = true;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Row {
+        const char* name;
+        MakeCrane make;
+        std::function<float&(test::CraneFixture&)> value;
+    };
+    const Row rows[] = {
+        {"223 luffing angle", Maker<test::Crane223>(),
+         [](auto& c) -> float& { return c.lift.LuffingOffset; }},
+        {"224 fixed jib offset", Maker<test::Crane224>(),
+         [](auto& c) -> float& { return c.lift.FixedJibOffset; }},
+        {"225 luffing angle", Maker<test::Crane225>(),
+         [](auto& c) -> float& { return c.lift.LuffingOffset; }},
+        {"300 trolley distance", Maker<Crane300>(),
+         [](auto& c) -> float& { return c.pose.TrolleyDistance; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CranePtr c = row.make();
+        ASSERT_TRUE(ComputeCraneGeometry(c->ctx));
+        ASSERT_TRUE(ComputeCraneGeometry(c->ctx));
+        const float was = row.value(*c);
+        row.value(*c) = nan;
+        const Status s = ComputeCraneGeometry(c->ctx);
+        ASSERT_FALSE(s);
+        EXPECT_NE(s.error().description.find("not a number"), std::string::npos)
+            << s.error().description;
+        EXPECT_FALSE(c->model.GeometryValid);
+        row.value(*c) = was;
+        ExpectPosedAsFresh(*c, row.make, "a number again");
     }
 }
 

@@ -95,10 +95,10 @@ TEST(PrintPageLayout, ZoomBoxTakesTheNewPaperProportion) {
 TEST(PrintPageLayout, PrintQualityFactor) {
     veltrano::test::TestEnv env;
     printState().PrintMultiplier = 0;
-    EXPECT_FLOAT_EQ(GetPrintQualityFactor(600), 2.0f);
-    EXPECT_FLOAT_EQ(GetPrintQualityFactor(-3), 1.0f);
+    EXPECT_FLOAT_EQ(GetPrintQualityFactor(printState(), 600), 2.0f);
+    EXPECT_FLOAT_EQ(GetPrintQualityFactor(printState(), -3), 1.0f);
     printState().PrintMultiplier = 1.5;
-    EXPECT_FLOAT_EQ(GetPrintQualityFactor(600), 1.5f);
+    EXPECT_FLOAT_EQ(GetPrintQualityFactor(printState(), 600), 1.5f);
 }
 
 TEST(PrintDialogRange, SettersKeepTheOrder) {
@@ -125,6 +125,7 @@ TEST(PrintDialogRange, SettersKeepTheOrder) {
 
 #include "collision/collision_state.h"
 #include "geometry/view_state.h"
+#include "project/project_page.h"
 #include "scene/recording_target.h"
 #include "settings/program_values.h"
 
@@ -138,6 +139,7 @@ TEST(PrintPageOverlays, ClearanceLinesOnlyOverTheDrawingTheyWereMeasuredIn) {
     page.Scale(0, 6540, 8583.75, 0);
     PageDrawing d;
     d.ClearanceLines = &check.ClearanceLines;
+    d.Settings = ProgramPageSettings();
     DrawPageOverlays(page, d);
     ASSERT_EQ(page.Only(PrimitiveKind::Line).size(), 1u);
     ASSERT_EQ(page.Only(PrimitiveKind::Text).size(), 1u);

@@ -12,6 +12,7 @@
 #include "loads/rigging_state.h"
 #include "print/report_fields.h"
 #include "project/lift_project.h"
+#include "project/project_report.h"
 #include "support/load_weight.h"
 #include "support/test_env.h"
 #include "text/builtin_tables.h"

@@ -121,7 +121,7 @@ TEST_F(ProjectReport, AnotherProjectsTitleBlocksComeFromItsCranes) {
     page.Scale(0, 6540, 8583.75, 0);
     ProjectTitleBlockSource source(other, lift, ReportSettings{&prefs(), view().ViewMode, 0});
     const TitleBlockPlaces places =
-        PrintNewInfobox(page, ProgramTitleBlockLayout(8583.75, 817.5), source);
+        PrintNewInfobox(page, PageTitleBlockLayout(prefs(), 8583.75, 817.5), source);
     EXPECT_EQ(places.Blocks, 2);
     std::string all;
     for (const RecordedPrimitive& text : page.Only(PrimitiveKind::Text))
@@ -167,6 +167,60 @@ TEST_F(ProjectReport, TheSelectedCranesPageIsTheProjectsPage) {
         EXPECT_FLOAT_EQ(fromProject.LoadRadius, selected.LoadRadius);
         EXPECT_FLOAT_EQ(fromProject.TipHeight, selected.TipHeight);
         EXPECT_EQ(fromProject.CraneDescription, selected.CraneDescription);
+    }
+}
+
+} // namespace
+} // namespace veltrano
+
+namespace veltrano {
+namespace {
+
+// The open project's title blocks come from its cranes' contexts: with one,
+// two and three cranes a copy of it gets them byte for byte, the first
+// crane's block names the view whichever crane is current, and neither the
+// program's cranes, their selection nor the data folder's values change.
+TEST_F(ProjectReport, TheOpenProjectsBlocksComeFromItsContexts) {
+    LiftProject& program = liftProject();
+    program.SelectedCrane().LoadWeight = 5000;
+    for (int i = 1; i <= kTitleBlockItemCount; ++i)
+        prefs().TitleBlockItems[i] = {i <= 13 ? "1" : "0", "", std::to_string(i)};
+    const auto drawn = [](LiftProject& p) {
+        RecordingTarget page(TargetKind::Printer, CanvasOwner::PrintPreview, 1050, 800, 14.4);
+        page.Scale(0, 6540, 8583.75, 0);
+        PageTitleBlocks blocks(p, ProgramLiftSettings());
+        (void)PrintNewInfobox(page, PageTitleBlockLayout(prefs(), 8583.75, 817.5), blocks.Source());
+        std::string all;
+        for (const RecordedPrimitive& r : page.primitives) {
+            all += std::to_string(static_cast<int>(r.kind)) + " " + r.text;
+            for (std::size_t k = 0; k < r.xs.size(); ++k)
+                all += " " + std::to_string(r.xs[k]) + "," + std::to_string(r.ys[k]);
+            all += "\n";
+        }
+        return all;
+    };
+    // Three cranes, crane 2 selected; then two and one, crane 1 selected.
+    for (const int count : {3, 2, 1}) {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(SetCraneCount(count).ok());
+        if (count == 3) Put(3, cranes[0], 0);
+        Select(count == 3 ? 2 : 1);
+        const LiftProject before = program;
+        const CraneDataState folderBefore = craneData();
+        const std::string open = drawn(program);
+        LiftProject copy = program;
+        EXPECT_EQ(drawn(copy), open);
+        EXPECT_NE(open.find("LC150 Main Boom"), std::string::npos) << open;
+        const std::string view = "3 Elevation View:";
+        const std::size_t first = open.find(view);
+        EXPECT_NE(first, std::string::npos) << open;
+        EXPECT_EQ(open.find(view, first + 1), std::string::npos) << open;
+        EXPECT_EQ(program.Cranes.SelectedCrane, before.Cranes.SelectedCrane);
+        EXPECT_EQ(program.Cranes.CurrentCrane, before.Cranes.CurrentCrane);
+        for (int i = 1; i <= count; ++i)
+            EXPECT_TRUE(*program.CraneAt(i) == *before.CraneAt(i)) << i;
+        EXPECT_EQ(craneData().ChartParameters, folderBefore.ChartParameters);
+        EXPECT_EQ(craneData().CurrentCraneListIndex, folderBefore.CurrentCraneListIndex);
     }
 }
 

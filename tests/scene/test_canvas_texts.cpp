@@ -1,6 +1,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "scene/canvas_texts.h"
+#include "scene/drawing_state.h"
 #include "scene/primitives.h"
 #include "scene/print_page.h"
 #include "scene/recording_target.h"
@@ -13,6 +14,11 @@
 
 namespace veltrano {
 namespace {
+
+// The marker sizes of the program's main window and screen.
+MarkerScale Markers() {
+    return ComputeMarkerScale(app(), drawing().ScreenWidthPixels);
+}
 
 struct TextFixture : ::testing::Test {
     test::TestEnv env;
@@ -27,20 +33,22 @@ struct TextFixture : ::testing::Test {
 TEST_F(TextFixture, MarkerScaleFollowsTheDesignScreen) {
     app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
     app().MainWindowWidth = 9600; // 640 pixels
-    EXPECT_EQ(ComputeMarkerScale().fx, 15.0f);
+    EXPECT_EQ(ComputeMarkerScale(app(), drawing().ScreenWidthPixels).fx, 15.0f);
     app().MainWindowWidth = 12000; // 800 pixels
     app().MainWindowHeight = 9000; // 600 pixels
-    EXPECT_FLOAT_EQ(ComputeMarkerScale().fx, 11.4f);
-    EXPECT_FLOAT_EQ(ComputeMarkerScale().fy, 15.0f * 480 / 600 * 0.95f);
+    EXPECT_FLOAT_EQ(ComputeMarkerScale(app(), drawing().ScreenWidthPixels).fx, 11.4f);
+    EXPECT_FLOAT_EQ(ComputeMarkerScale(app(), drawing().ScreenWidthPixels).fy,
+                    15.0f * 480 / 600 * 0.95f);
     app().MainWindowWidth = 15360; // 1024 pixels
-    EXPECT_FLOAT_EQ(ComputeMarkerScale().fx, 15.0f * 640 / 1024 * 0.93f);
+    EXPECT_FLOAT_EQ(ComputeMarkerScale(app(), drawing().ScreenWidthPixels).fx,
+                    15.0f * 640 / 1024 * 0.93f);
 }
 
 TEST_F(TextFixture, AxisIndicatorInElevation) {
     app().MainWindowWidth = 9600;
     canvas.Font.size = 8;
     canvas.ForeColor = 0x123456;
-    DrawAxisIndicator(kElevationView, &canvas);
+    DrawAxisIndicator(kElevationView, &canvas, view(), Markers());
     const auto lines = canvas.Only(PrimitiveKind::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].xs, (std::vector<double>{4000, 4000 + 6000}));
@@ -66,7 +74,7 @@ TEST_F(TextFixture, AxisIndicatorInElevation) {
 TEST_F(TextFixture, AxisIndicatorInTurnedPlan) {
     app().MainWindowWidth = 9600;
     view().JobsiteRotation = 90;
-    DrawAxisIndicator(kPlanView, &canvas);
+    DrawAxisIndicator(kPlanView, &canvas, view(), Markers());
     const auto lines = canvas.Only(PrimitiveKind::Line);
     ASSERT_EQ(lines.size(), 3u);
     // X stroke straight up the page, Z strokes across to each side.
@@ -81,7 +89,7 @@ TEST_F(TextFixture, AxisIndicatorInTurnedPlan) {
 TEST_F(TextFixture, CraneLabelWithLetterDrawsNoStrokes) {
     pose().CranePositionX = 52;
     pose().CranePositionZ = 0;
-    DrawCraneLabel(kElevationView, &canvas, "B");
+    DrawCraneLabel(kElevationView, &canvas, "B", pose(), view(), Markers());
     EXPECT_TRUE(canvas.Only(PrimitiveKind::Line).empty());
     const auto texts = canvas.Only(PrimitiveKind::Text);
     ASSERT_EQ(texts.size(), 5u);
@@ -90,7 +98,7 @@ TEST_F(TextFixture, CraneLabelWithLetterDrawsNoStrokes) {
     EXPECT_NEAR(texts[4].xs[0], 4000 + 52 * 52, 1e-3);
 
     canvas.primitives.clear();
-    DrawCraneLabel(kPlanView, &canvas, "");
+    DrawCraneLabel(kPlanView, &canvas, "", pose(), view(), Markers());
     EXPECT_EQ(canvas.Only(PrimitiveKind::Line).size(), 3u);
     EXPECT_EQ(canvas.Only(PrimitiveKind::Line)[0].colour, RgbColor(50, 50, 200));
 }

@@ -3,6 +3,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "models/builtin_crane_types.h"
 #include "scene/hook_load.h"
 #include "scene/load_on_hook.h"
 #include "scene/recording_target.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace veltrano::test {
 namespace {
@@ -166,6 +169,35 @@ TEST_F(HookLoadTest, ABoxSetDownIsDrawnAtTheHeadingItHungAt) {
     ASSERT_TRUE(DetachLoad(crane.Load, crane));
     crane.SwingAngle = 0; // the crane swings on; the load stays as it was
     EXPECT_EQ(corners(), hanging);
+}
+
+// A lattice box's chords are as wide as the crane it hangs on makes them,
+// whichever crane is selected while it is drawn.
+TEST_F(HookLoadTest, ALatticeBoxFollowsTheCraneItHangsOn) {
+    view().ViewMode = kElevationView;
+    Crane hanging = SelectedCraneRecord();
+    hanging.CraneTypeCode = kTowerCraneTypeCode; // chords half its entry 36
+    hanging.Load.LoadShapeKind = 1;
+    hanging.Load.LatticeLoad = true;
+    hanging.Model.state.ScaledDimensions.assign(40, 0.0f);
+    hanging.Model.state.ScaledDimensions[36] = 6.0f;
+    auto widths = [&] {
+        RecordingTarget t;
+        EXPECT_TRUE(DrawLoad(&t, hanging, false, w, false, drawn));
+        std::vector<float> seen;
+        for (const RecordedPrimitive& p : t.Only(PrimitiveKind::Line))
+            seen.push_back(p.width);
+        return seen;
+    };
+    Crane& selected = SelectedCraneRecord();
+    selected.CraneTypeCode = kTowerCraneTypeCode;
+    selected.Model.state.ScaledDimensions.assign(40, 0.0f);
+    selected.Model.state.ScaledDimensions[36] = 30.0f;
+    const std::vector<float> drawnAsAnother = widths();
+    ASSERT_FALSE(drawnAsAnother.empty());
+    EXPECT_EQ(*std::max_element(drawnAsAnother.begin(), drawnAsAnother.end()), 3.0f);
+    selected.Model.state.ScaledDimensions[36] = 6.0f;
+    EXPECT_EQ(widths(), drawnAsAnother);
 }
 
 } // namespace

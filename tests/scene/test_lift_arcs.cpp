@@ -1,8 +1,10 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "models/builtin_crane_types.h"
 #include "scene/lift_arcs.h"
 #include "scene/recording_target.h"
+#include "scene/scene_state.h"
 
 #include "support/test_env.h"
 
@@ -24,7 +26,7 @@ struct ArcFixture : ::testing::Test {
              bool printLike = false, float percent = 50, float offset = 0,
              const std::string& second = "") {
         ArcWithLabel(&canvas, printLike, 4000, 3000, 1000, start, end, RgbColor(0, 128, 0), text,
-                     second, width, percent, offset);
+                     second, width, percent, offset, view().DrawingScale);
     }
 };
 
@@ -104,7 +106,7 @@ TEST_F(ArcFixture, CraneArcsFollowTheSiteRotation) {
     view().JobsiteRotation = 90;
     view().DrawingScale = 0.1;
     const LiftArc arcs[] = {{50, 0, 45, 0, 0, 255, "", "", 50, 0, 3}};
-    DrawLiftArcs(&canvas, arcs, false, {100, 0, 200, 1});
+    DrawLiftArcs(&canvas, arcs, false, {100, 0, 200, 1}, view());
     const auto c = canvas.Only(PrimitiveKind::Circle);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_NEAR(c[0].start, DegToRad(90), 1e-9);
@@ -115,16 +117,16 @@ TEST_F(ArcFixture, CraneArcsFollowTheSiteRotation) {
 
     canvas.primitives.clear();
     view().ViewMode = kElevationView;
-    DrawLiftArcs(&canvas, arcs, false, {100, 0, 200, 1});
+    DrawLiftArcs(&canvas, arcs, false, {100, 0, 200, 1}, view());
     view().ViewMode = kPlanView;
-    DrawLiftArcs(&canvas, {}, false, {100, 0, 200, 1});
+    DrawLiftArcs(&canvas, {}, false, {100, 0, 200, 1}, view());
     EXPECT_TRUE(canvas.primitives.empty());
 }
 
 TEST_F(ArcFixture, CentreIsTheCranesPagePosition) {
     pose().CranePositionX = 10;
     pose().CranePositionZ = 5;
-    const Point4 c = LiftArcCentre();
+    const Point4 c = LiftArcCentre(SelectedCraneRecord(), view());
     EXPECT_FLOAT_EQ(c.x, 4000 + 520);
     EXPECT_FLOAT_EQ(c.z, 3270 - 260);
 }
@@ -134,11 +136,26 @@ TEST_F(ArcFixture, CentreFollowsTheCraneOnATurnedSite) {
     pose().CranePositionX = 10;
     pose().CranePositionZ = 5;
     view().JobsiteRotation = 90;
-    const Point4 c = LiftArcCentre();
+    const Point4 c = LiftArcCentre(SelectedCraneRecord(), view());
     // Turned by 90: X' = Z = 5, Z' = -X = -10.
     EXPECT_NEAR(c.x, 4000 + 260, 1e-3);
     EXPECT_NEAR(c.z, 3270 + 520, 1e-3);
     EXPECT_FLOAT_EQ(pose().CranePositionX, 10); // the pose itself is not turned
+}
+
+// A tower slews about its mast axis, entry 6 of its own dimensions along the
+// carrier: a crane drawn while another is selected keeps its own axis.
+TEST_F(ArcFixture, TowerCentreIsOnItsOwnMastAxis) {
+    Crane tower;
+    tower.CraneTypeCode = kTowerCraneTypeCode;
+    tower.CranePositionX = 10;
+    tower.Data.DimensionVector = {6, 0, 0, 0, 0, 0, 20};
+    SelectedCraneRecord().Data.DimensionVector = {6, 0, 0, 0, 0, 0, 50};
+    const Point4 c = LiftArcCentre(tower, view());
+    // 52 page units a foot: the crane 10 ft out, its axis 20 ft along the
+    // carrier, which at heading 0 points back down the page's x.
+    EXPECT_NEAR(c.x, 4000 + 520 - 1040, 1e-3);
+    EXPECT_NEAR(c.z, 3270, 1e-3);
 }
 
 } // namespace

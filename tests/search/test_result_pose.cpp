@@ -255,7 +255,7 @@ TEST(ResultPreviewZoom, AGridCellStaysBetweenItsLimits) {
         v.DrawingScale = c.cellsBefore * unit;
         v.ViewOriginX = 1000;
         const double before = v.DrawingScale;
-        EXPECT_EQ(ZoomPreview(c.in, c.metric), c.allowed);
+        EXPECT_EQ(ZoomPreview(v, c.in, c.metric), c.allowed);
         if (c.allowed) {
             EXPECT_NEAR(v.DrawingScale, c.in ? before * 0.9 : before / 0.9, 1e-12);
         } else {
@@ -267,7 +267,7 @@ TEST(ResultPreviewZoom, AGridCellStaysBetweenItsLimits) {
 
 TEST(ResultPreviewFit, NothingToMeasureFallsBackToTheFixedScale) {
     view().DrawingScale = 0.5;
-    EXPECT_FALSE(FitPreviewToWindow([] { return false; }));
+    EXPECT_FALSE(FitPreviewToWindow(view(), [] { return false; }));
     EXPECT_DOUBLE_EQ(view().DrawingScale, kPreviewFallbackScale);
 }
 

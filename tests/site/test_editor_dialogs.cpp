@@ -2,9 +2,12 @@
 // the boxes as shown, typed entries taken or refused (also with a decimal
 // comma), the type switches, the writes back at full precision, the
 // dimension's measured length and the Paste Special batch with its undo.
+#include "geometry/view_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "site/editor/editor_dialogs.h"
 #include "site/editor/editor_model.h"
+#include "site/job_files_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -383,7 +386,7 @@ TEST_P(PasteSpecialTest, TotalsAndSpacings) {
 }
 
 TEST_P(PasteSpecialTest, BatchInOrderAndItsUndo) {
-    EditorModel model{siteObjects()};
+    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles()}};
     SiteObjectsState& site = siteObjects();
     SiteObject s = Obj(sitetype::Surface, 0, 0, 0, 1, 0, 0);
     s.X3 = 1, s.Z3 = 1, s.X4 = 0, s.Z4 = 1, s.Y3 = 2, s.Y4 = 3;

@@ -5,10 +5,13 @@
 #include "cranedata/crane_choice.h"
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
+#include "geometry/view_state.h"
 #include "project/lift_project.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "settings/reg_api.h"
 #include "site/editor/editor_menus.h"
+#include "site/job_files_state.h"
 #include "site/site_list_helpers.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -30,7 +33,7 @@ SiteObject Obj(std::int16_t type, float x1, float y1, float z1, float x2, float 
 class EditorMenusTest : public ::testing::Test {
 protected:
     test::TestEnv env;
-    EditorModel model{siteObjects()};
+    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles()}};
     void SetUp() override { SetLabelsToEnglish(); }
 };
 
@@ -336,11 +339,11 @@ TEST_F(EditorMenusTest, SnapIncrementStoredAsTyped) {
     };
     for (const Case& c : cases) {
         prefs().DrawIncrement = 1;
-        SaveDrawIncrement();
+        SaveDrawIncrement(prefs());
         if (!c.accepted) env.dialogs().answerButton(mb::OK);
-        EXPECT_EQ(SetDrawIncrementFromAnswer(std::string(c.typed)), c.accepted) << c.typed;
+        EXPECT_EQ(SetDrawIncrementFromAnswer(std::string(c.typed), prefs()), c.accepted) << c.typed;
         EXPECT_DOUBLE_EQ(prefs().DrawIncrement, c.now) << c.typed;
-        EXPECT_EQ(DrawIncrementItemText(), c.item) << c.typed;
+        EXPECT_EQ(DrawIncrementItemText(prefs()), c.item) << c.typed;
         prefs().DrawIncrement = 77;
         load_defaults();
         EXPECT_DOUBLE_EQ(prefs().DrawIncrement, c.afterRestart) << c.typed;
@@ -348,7 +351,7 @@ TEST_F(EditorMenusTest, SnapIncrementStoredAsTyped) {
     // Cancel changes nothing and tells nothing.
     prefs().DrawIncrement = 2;
     const std::size_t shown = env.dialogs().shown.size();
-    EXPECT_FALSE(SetDrawIncrementFromAnswer(std::nullopt));
+    EXPECT_FALSE(SetDrawIncrementFromAnswer(std::nullopt, prefs()));
     EXPECT_EQ(prefs().DrawIncrement, 2);
     EXPECT_EQ(env.dialogs().shown.size(), shown);
     // A whole number stored by an older version reads as it is.
@@ -361,7 +364,7 @@ TEST_F(EditorMenusTest, Captions) {
     prefs().OwnerName = "ACME";
     view().ViewMode = kPlanView;
     std::map<std::string, std::string> c;
-    for (auto& [k, v] : EditorCaptions())
+    for (auto& [k, v] : EditorCaptions(prefs(), view()))
         c[k] = v;
     const std::map<std::string, std::string> english = {
         {"DJmnuFile", "&File"},
@@ -392,14 +395,14 @@ TEST_F(EditorMenusTest, Captions) {
     EXPECT_EQ(EditorHeadingFont(), "MS Sans Serif");
     prefs().MetricUnits = 1;
     c.clear();
-    for (auto& [k, v] : EditorCaptions())
+    for (auto& [k, v] : EditorCaptions(prefs(), view()))
         c[k] = v;
     EXPECT_EQ(c["Label0_7"], "X position (m)");
     EXPECT_EQ(c["Label0_8"], "Z position (m)");
     EXPECT_EQ(c["DJmnuScale4"], "Grid=10 m");
-    EXPECT_EQ(DimensionItemText(1), "###.#m");
+    EXPECT_EQ(DimensionItemText(1, prefs()), "###.#m");
     prefs().MetricUnits = 0;
-    EXPECT_EQ(DimensionItemText(2), "###.##'");
+    EXPECT_EQ(DimensionItemText(2, prefs()), "###.##'");
     SetLabelsToSpanish();
     texts().UILanguage = lang::Spanish;
     EXPECT_EQ(EditorHeadingFont(), "Arial");

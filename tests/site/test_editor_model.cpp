@@ -1,8 +1,11 @@
 // The job-site editor's model: hit test, snapping, extents, selection, turns,
 // zoom, the ceiling in plan, drawing and moving with undo.
 #include "files/job_files.h"
+#include "geometry/view_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "site/editor/editor_model.h"
+#include "site/job_files_state.h"
 #include "site/scene_order.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -176,7 +179,7 @@ TEST(EditorHitTest, Table) {
 class EditorModelTest : public ::testing::Test {
 protected:
     test::TestEnv env;
-    EditorModel model{siteObjects()};
+    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles()}};
     void SetUp() override {
         view() = UnitView(kElevationView);
         prefs().DrawIncrement = 1;
@@ -228,7 +231,7 @@ TEST_F(EditorModelTest, ClickShiftAndGroup) {
 // them.
 TEST_F(EditorModelTest, EachEditorKeepsItsOwnPressAndReadouts) {
     SiteObjectsState other;
-    EditorModel second{other};
+    EditorModel second{other, {view(), prefs(), printFonts(), jobFiles()}};
     EditorInput ctrl;
     ctrl.ctrl = true;
     model.MouseMove({}, 3, 4);

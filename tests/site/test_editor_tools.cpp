@@ -3,6 +3,7 @@
 // (turned objects and groups), and the one-level undo over every change.
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
+#include "geometry/view_state.h"
 #include "project/lift_project.h"
 #include "scene/canvas_texts.h"
 #include "scene/recording_target.h"
@@ -11,6 +12,7 @@
 #include "settings/print_font.h"
 #include "site/editor/editor_menus.h"
 #include "site/editor/editor_model.h"
+#include "site/job_files_state.h"
 #include "site/scene_order.h"
 #include "site/site_list_helpers.h"
 #include "support/test_env.h"
@@ -33,7 +35,7 @@ SiteObject Obj(std::int16_t type, float x1, float y1, float z1, float x2, float 
 class EditorToolsTest : public ::testing::Test {
 protected:
     test::TestEnv env;
-    EditorModel model{siteObjects()};
+    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles()}};
     int backups = 0;
 
     void SetUp() override {
@@ -178,7 +180,7 @@ TEST_F(EditorToolsTest, TurnedSiteTurnsTheFirstCornerButNotADimension) {
 TEST_F(EditorToolsTest, DimensionLayout) {
     // 20 x 5 units: lengthened to 100 x 100, the gap at 100, a new caption.
     SiteObject a = Obj(sitetype::XDimensionElevation, 0, 0, 0, 20, 5, 0);
-    LayoutDimensionLine(a, 1, {});
+    LayoutDimensionLine(a, 1, prefs(), {});
     EXPECT_FLOAT_EQ(a.X2, 100);
     EXPECT_FLOAT_EQ(a.Y2, 100);
     EXPECT_FLOAT_EQ(a.Z1, 1001);
@@ -188,7 +190,7 @@ TEST_F(EditorToolsTest, DimensionLayout) {
     // A caption 640 units wide on a 1000-unit line: the gap starts at 18 %.
     auto px = [](const std::string&) { return TextExtent{640, 160}; };
     SiteObject b = Obj(sitetype::XDimensionPlan, 0, 0, 0, 1000, 0, 200);
-    LayoutDimensionLine(b, 1, px);
+    LayoutDimensionLine(b, 1, prefs(), px);
     EXPECT_FLOAT_EQ(b.X2, 1000);
     EXPECT_FLOAT_EQ(b.Y1, 1001);
     EXPECT_EQ(b.GapStart, 18);
@@ -196,7 +198,7 @@ TEST_F(EditorToolsTest, DimensionLayout) {
     // A Z dimension measures Z; its side along X is widened to 100 units and
     // the caption, 160 high, keeps the middle: (1000 - 160) / 2 / 1000 = 42 %.
     SiteObject c = Obj(sitetype::ZDimension, 0, 0, 0, 50, 0, 1000);
-    LayoutDimensionLine(c, 1, px);
+    LayoutDimensionLine(c, 1, prefs(), px);
     EXPECT_FLOAT_EQ(c.X2, 100);
     EXPECT_FLOAT_EQ(c.Z2, 1000);
     EXPECT_EQ(c.GapStart, 42);
@@ -204,7 +206,7 @@ TEST_F(EditorToolsTest, DimensionLayout) {
     prefs().MetricUnits = 1;
     prefs().LengthFactor = 0.3048;
     SiteObject m = Obj(sitetype::YDimension, 0, 0, 0, 200, 1000, 0);
-    LayoutDimensionLine(m, 1, px);
+    LayoutDimensionLine(m, 1, prefs(), px);
     EXPECT_EQ(m.Text, "304.8m");
 }
 

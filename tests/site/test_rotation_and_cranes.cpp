@@ -46,8 +46,8 @@ TEST(JobsiteRotation, ThePreviewLeavesTheMainViewAsItWas) {
     EXPECT_NEAR(preview.PreviewScale, 0.05 * 0.9 * 0.9 * 0.9, 1e-12);
     PanRotatePreview(preview, 1, 0);
     {
-        const PreviewViewGuard guard;
-        ApplyRotatePreviewView(preview, 400);
+        const PreviewViewGuard guard(view(), drawing());
+        ApplyRotatePreviewView(preview, 400, view(), drawing());
         EXPECT_EQ(view().ViewMode, kPlanView);
         EXPECT_EQ(view().ViewOriginX, 4000);
     }

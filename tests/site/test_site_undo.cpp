@@ -3,7 +3,10 @@
 // was made on, and a loaded job site starting with none.
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
+#include "geometry/view_state.h"
 #include "project/lift_project.h"
+#include "settings/preferences_state.h"
+#include "settings/print_font.h"
 #include "site/editor/editor_model.h"
 #include "site/editor/site_undo.h"
 #include "site/job_files_state.h"
@@ -151,7 +154,7 @@ TEST(SiteUndo, StepsOfASiteChangedSinceAreDropped) {
 TEST(SiteUndo, ALoadedJobSiteStartsWithNoSteps) {
     test::TestEnv env;
     LiftProject& project = liftProject();
-    EditorModel model{project.Site};
+    EditorModel model{project.Site, {view(), prefs(), printFonts(), jobFiles()}};
     model.UseUndoSteps(project.SiteUndo);
     AddSiteObject(project.Site, BoxAt(0));
     const std::filesystem::path file = env.userDir() / "one.job";

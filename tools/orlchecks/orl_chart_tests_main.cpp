@@ -4,6 +4,9 @@
 // to the data folder's "PXJ_Outriggers". The logs are written into DATADIR.
 #include "charts/orl_chart_tests.h"
 #include "cranedata/crane_data_state.h"
+#include "scene/scene_state.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
 #include "settings/reg_api.h"
 
 #include <filesystem>
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
                                   std::filesystem::absolute(outriggers).string() + "/", 1);
     int rc = 0;
     if (capacity) {
-        auto r = RunOrlCapacityCheck(Progress);
+        auto r = RunOrlCapacityCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()), Progress);
         if (!r) {
             std::cerr << r.error().description << '\n';
             rc = 1;
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
         }
     }
     if (all) {
-        auto r = RunAllOrlChartsCheck(Progress);
+        auto r = RunAllOrlChartsCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()), Progress);
         if (!r) {
             std::cerr << r.error().description << '\n';
             rc = 1;

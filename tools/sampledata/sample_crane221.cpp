@@ -6,6 +6,7 @@
 #include "sample_telescopic.h"
 
 #include "charts/outrigger_loads.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
 #include "util/number_text.h"
@@ -326,7 +327,7 @@ SampleCrane TelescopicCarrier221() {
             lastBoom = row.BoomLength;
             crane.Companions.push_back(
                 {"PXJ_Outriggers/" +
-                     BuildOutriggerFileName(name, row.BoomLength, row.JibLength, row.JibOffset),
+                     BuildOutriggerFileName(craneChoice(), name, row.BoomLength, row.JibLength, row.JibOffset),
                  WriteOutriggerTable(PadLoadTable(
                      row.BoomLength,
                      static_cast<float>(row.JibLength * std::cos(row.JibOffset * kPi / 180.0))))});

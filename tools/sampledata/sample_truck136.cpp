@@ -5,6 +5,7 @@
 #include "sample_pad_loads.h"
 
 #include "charts/outrigger_loads.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/config_code.h"
 #include "util/number_text.h"
 
@@ -331,7 +332,7 @@ SampleCrane LatticeTruck136() {
                 static_cast<float>(row.JibLength * std::cos(row.JibOffset * kPi / 180.0));
             crane.Companions.push_back(
                 {"PXJ_Outriggers/" +
-                     BuildOutriggerFileName(name, row.BoomLength, row.JibLength, row.JibOffset),
+                     BuildOutriggerFileName(craneChoice(), name, row.BoomLength, row.JibLength, row.JibOffset),
                  WriteOutriggerTable(PadLoadTable(row.BoomLength, reach, spreads[k]))});
         }
     }

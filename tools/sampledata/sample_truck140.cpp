@@ -6,6 +6,7 @@
 #include "sample_pad_loads.h"
 
 #include "charts/outrigger_loads.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/config_code.h"
 #include "util/number_text.h"
 
@@ -379,7 +380,7 @@ SampleCrane LatticeTruck140(std::int16_t subVariant) {
                 static_cast<float>(row.JibLength * std::cos(row.JibOffset * kPi / 180.0));
             crane.Companions.push_back(
                 {"PXJ_Outriggers/" +
-                     BuildOutriggerFileName(name, row.BoomLength, row.JibLength, row.JibOffset),
+                     BuildOutriggerFileName(craneChoice(), name, row.BoomLength, row.JibLength, row.JibOffset),
                  WriteOutriggerTable(PadLoadTable(row.BoomLength, reach, spreads[k]))});
         }
     }

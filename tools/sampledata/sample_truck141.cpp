@@ -10,6 +10,7 @@
 #include "sample_telescopic.h"
 
 #include "charts/outrigger_loads.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/config_code.h"
 #include "util/number_text.h"
 
@@ -432,7 +433,7 @@ SampleCrane SuperliftTruck141(std::int16_t detailVariant) {
                 WriteOutriggerTable(PadLoads(chart, row.BoomLength, row.JibLength, spreads[k]));
             if (row.JibLength == 0) {
                 crane.Companions.push_back(
-                    {"PXJ_Outriggers/" + BuildOutriggerFileName(name, row.BoomLength, 0, 0),
+                    {"PXJ_Outriggers/" + BuildOutriggerFileName(craneChoice(), name, row.BoomLength, 0, 0),
                      table});
                 continue;
             }
@@ -441,7 +442,7 @@ SampleCrane SuperliftTruck141(std::int16_t detailVariant) {
             for (float angle : {Entry141(34), Entry141(35)})
                 crane.Companions.push_back(
                     {"PXJ_Outriggers/" +
-                         BuildOutriggerFileName(name, row.BoomLength, row.JibLength, angle),
+                         BuildOutriggerFileName(craneChoice(), name, row.BoomLength, row.JibLength, angle),
                      table});
         }
     }

@@ -500,7 +500,7 @@ void frmMainMenu::LoadTranslationFiles() {
 
 bool frmMainMenu::ReadUserInfo() {
     List1->clear();
-    bool ok = read_user_info();
+    bool ok = read_user_info(prefs(), craneData().DataDir);
     RefreshOwnerAndUnits();
     return ok;
 }
@@ -750,7 +750,7 @@ void frmMainMenu::MMmnuOptions_Click() {
 }
 
 void frmMainMenu::MMmnuDefaultDir_Click() {
-    veltrano::MMmnuDefaultDir_Click();
+    veltrano::MMmnuDefaultDir_Click(prefs(), craneData().DataDir);
     RefreshOwnerAndUnits();
 }
 
@@ -804,23 +804,23 @@ void frmMainMenu::MMmnuLanguageCustom_Click() {
 }
 
 void frmMainMenu::MMmnuEnglish_Click() {
-    veltrano::MMmnuEnglish_Click();
+    veltrano::MMmnuEnglish_Click(prefs(), craneData().DataDir);
     RefreshOwnerAndUnits();
 }
 
 void frmMainMenu::MMmnuMetric_Click() {
-    veltrano::MMmnuMetric_Click();
+    veltrano::MMmnuMetric_Click(prefs(), craneData().DataDir);
     RefreshOwnerAndUnits();
 }
 
 void frmMainMenu::MMmnuProjectDirAPP_Click() {
-    veltrano::MMmnuProjectDirAPP_Click();
+    veltrano::MMmnuProjectDirAPP_Click(prefs());
 }
 void frmMainMenu::MMmnuProjectDirDATA_Click() {
-    veltrano::MMmnuProjectDirDATA_Click();
+    veltrano::MMmnuProjectDirDATA_Click(prefs(), craneData().DataDir);
 }
 void frmMainMenu::MMmnuProjectDirCUSTOM_Click() {
-    veltrano::MMmnuProjectDirCUSTOM_Click();
+    veltrano::MMmnuProjectDirCUSTOM_Click(prefs());
 }
 
 void frmMainMenu::MMmnuChangeName_Click() {

@@ -22,7 +22,7 @@ void ShowPrinterDialog() {
         dialog.flags = 64;
         dialog.ShowPrinter(forms().CurrentForm);
     }
-    LoadPrintMultiplier(CurrentPrinterName());
+    LoadPrintMultiplier(printState(), CurrentPrinterName());
 }
 
 } // namespace veltrano

@@ -6,6 +6,7 @@
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/qt_print_font_port.h"
 #include "app/user_info.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/ui/data_folder_watch.h"
 #include "platform/dialog_port.h"
@@ -26,6 +27,7 @@
 #include "print/ui/app_printer.h"
 #include "scene/print_page.h"
 #include "search/ui/frmProgress.h"
+#include "settings/preferences_state.h"
 #include "settings/print_font.h"
 
 #include <cstdlib>
@@ -74,7 +76,7 @@ void InstallQtPlatform(QApplication& qapp) {
     // the user asks for opens once that reader's event is over.
     dataFolderNotice().Tell = [](const std::string& folder) {
         if (OfferAnotherCraneDataFolder(folder))
-            AfterThisEvent([] { (void)MMmnuDefaultDir_Click(); });
+            AfterThisEvent([] { (void)MMmnuDefaultDir_Click(prefs(), craneData().DataDir); });
     };
 }
 

@@ -27,7 +27,9 @@
 #include "project/lift_project.h"
 #include "scene/scene_hooks.h"
 #include "search/search_state.h"
+#include "scene/scene_state.h"
 #include "settings/app_state.h"
+#include "settings/preferences_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,7 +122,7 @@ void ShowOutriggerLoads(frmLiftDisplay& w) {
                mb::OKOnly);
         return;
     }
-    if (FindCurrentOutriggerTable().Path.empty()) {
+    if (FindCurrentOutriggerTable(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app())).Path.empty()) {
         MsgBox(SlotText(1261, "No outrigger pad load files are currently available for this "
                               "crane. ") +
                    "\r\n\r\n" +
@@ -142,7 +144,7 @@ void ShowAnotherLoadChart(frmLiftDisplay& w) {
     const CraneData& cd = selectedCraneData();
     if (cd.ChartBoomLengths.size() > 1 && craneChoice().Configurations.ChartFileList.size() > 1 &&
         !searchState().SearchResultsAvailable) {
-        if (IsChartBoomLength(craneChoice().BoomLength)) {
+        if (IsChartBoomLength(selectedCraneData(), craneChoice().BoomLength)) {
             ListConfigurationCharts(craneChoice().Configurations.ChartFileList);
             auto* picker = new frmSelectCharts(&w, ChartPickFor::LiftView);
             picker->show();

@@ -23,6 +23,7 @@
 #include "scene/scene_hooks.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/warning_sounds.h"
 #include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -340,7 +341,7 @@ void frmCapacity::onHelpContents() {
 }
 
 void frmCapacity::Load() {
-    narrow_ = !StripShowsColumnCell();
+    narrow_ = !StripShowsColumnCell(selectedCraneData(), craneChoice());
     // Without the data column's cell its heading and its lock go too.
     Label1[5]->setVisible(!narrow_);
     Label2[10]->setVisible(!narrow_);
@@ -463,7 +464,7 @@ void frmCapacity::closeEvent(QCloseEvent* e) {
 void frmCapacity::RunCheck() {
     const CapacityStripView& v = check_capacity(liftProject().Rigging);
     if (g_strip) g_strip->Paint(v);
-    if (!v.Held) PlayCapacitySound();
+    if (!v.Held) PlayCapacitySound(v.Sound, warningSounds());
 }
 
 namespace {
@@ -574,7 +575,7 @@ void frmCapacity::lblPercentage_Click() {
 }
 
 void frmCapacity::chkConfirm_Click() {
-    SetUseNextHigherBoom(chkConfirm->isChecked());
+    SetUseNextHigherBoom(selectedCraneData(), capacityState(), chkConfirm->isChecked());
     RunCheck();
 }
 
@@ -589,10 +590,10 @@ void frmCapacity::SetLockTick(bool on) {
 
 void frmCapacity::chkLock_Click() {
     if (chkLock->isChecked()) {
-        if (LockDataColumn()) EditStripValue(10);
+        if (LockDataColumn(capacityState(), selectedCraneData())) EditStripValue(10);
         return;
     }
-    UnlockDataColumn();
+    UnlockDataColumn(capacityState(), selectedCraneData());
     RunCheck();
     if (PosesByWorkingBoomLength(craneChoice().CraneTypeCode)) {
         SetWorkingBoomLength(craneChoice().BoomLength);
@@ -609,7 +610,7 @@ void frmCapacity::EditStripValue(int index) {
         return;
     }
     if (index != 10) return;
-    if (AskForDataColumn() == ColumnEntry::Cancelled) {
+    if (AskForDataColumn(capacityState(), selectedCraneData()) == ColumnEntry::Cancelled) {
         // A tick left set by an entry that was given up locks nothing.
         if (chkLock->isChecked() && capacityState().LockedDataColumn == "-") {
             QSignalBlocker block(chkLock);

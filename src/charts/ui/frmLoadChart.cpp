@@ -23,6 +23,7 @@
 #include "platform/dialog_port.h"
 #include "scene/crane_type_registry.h"
 #include "settings/app_state.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "text/chart_header.h"
@@ -399,7 +400,8 @@ void frmLoadChart::FillGridFromChartFile() {
 
 void frmLoadChart::FillGridFromOutriggerFile() {
     Grid1Rows->Reset(8, 0);
-    const CurrentOutriggerTable t = FindCurrentOutriggerTable();
+    const CurrentOutriggerTable t = FindCurrentOutriggerTable(
+            SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
     orlName_ = t.Name;
     if (t.Path.empty()) {
         ReportUnreadable(t.Name, "The outrigger-load table is not in the outrigger folder.");
@@ -557,7 +559,8 @@ Status frmLoadChart::PrintTo(QPrinter& printer) {
     const PrintRunState& run = printRows_;
     std::vector<PrintLine> lines;
     if (outriggerMode_) {
-        const CurrentOutriggerTable t = FindCurrentOutriggerTable();
+        const CurrentOutriggerTable t = FindCurrentOutriggerTable(
+            SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
         if (t.Path.empty())
             return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(t.Name)};
         auto table = CachedOutriggerTable(t.Path);

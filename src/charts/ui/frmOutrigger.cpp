@@ -7,6 +7,7 @@
 #include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmCapacity.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
@@ -17,6 +18,7 @@
 #include "project/ui/project_signals.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
@@ -494,7 +496,8 @@ void frmOutrigger::RunUpdate() {
 }
 
 void frmOutrigger::WorkOutPadLoads(LiftProject& project) {
-    OutriggerLoadsView v = UpdateOutriggerLoads(ShownCrane(project), ShownGrossLoadWeight(project));
+    OutriggerLoadsView v = UpdateOutriggerLoads(ShownCrane(project), ShownGrossLoadWeight(project),
+                                                PadLoadSettingsOf(prefs(), craneData(), app()));
     // The window on this project fills itself from the loads just worked
     // out, without looking the table up again.
     frmOutrigger* w = Current();
@@ -516,7 +519,10 @@ void frmOutrigger::ShowProjectLoads() {
     if (!liftView().OutriggerWindowOpen) return;
     const Crane& crane = ShownCrane(*project_);
     const float gross = ShownGrossLoadWeight(*project_);
-    const OutriggerLoadsView v = justWorkedOut_ ? *justWorkedOut_ : OutriggerLoadsOf(crane, gross);
+    const OutriggerLoadsView v =
+        justWorkedOut_
+            ? *justWorkedOut_
+            : OutriggerLoadsOf(crane, gross, PadLoadSettingsOf(prefs(), craneData(), app()));
     // No table, or one that could not be read: the window keeps what it shows.
     if (!v.TableFound || v.ReadFailed) return;
     Fill(v, crane, gross);

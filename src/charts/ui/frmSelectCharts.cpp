@@ -19,6 +19,7 @@
 #include "platform/dialog_port.h"
 #include "scene/crane_type_registry.h"
 #include "search/column_grid.h"
+#include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
@@ -346,10 +347,11 @@ void frmSelectCharts::Grid1_Click() {
     bool outriggers = false;
     if (!SelectedChartFile.empty()) {
         const bool luffing = IsLuffingJibType(craneChoice().CraneTypeCode);
-        outriggers = FindOutriggerFile(SelectedChartFile, craneChoice().BoomLength,
+        outriggers = FindOutriggerFile(SelectedCraneRecord(), SelectedChartFile, craneChoice().BoomLength,
                                        luffing ? craneChoice().LuffingJibLength
                                                : craneChoice().FixedJibLength,
-                                       luffing ? pose().BoomAngle : craneChoice().FixedJibOffset);
+                                       luffing ? pose().BoomAngle : craneChoice().FixedJibOffset,
+                                       PadLoadSettingsOf(prefs(), craneData(), app()));
     }
     SetPlainCaption(Label2, outriggers ? UIText(681) + "   (" + UIText(942) + ")" : UIText(681));
 }
@@ -435,7 +437,7 @@ void frmSelectCharts::showEvent(QShowEvent* event) {
 }
 
 bool frmSelectCharts::Form_Activate() {
-    if (!ChartPickerPassesThrough()) return false;
+    if (!ChartPickerPassesThrough(craneChoice(), craneData())) return false;
     for (QWidget* w : std::initializer_list<QWidget*>{Grid1, Label1, Label2, Label3, picColumn,
                                                       scrColumn, cmdColumn})
         w->hide();

@@ -139,9 +139,8 @@ void JobSketchCanvas::paintEvent(QPaintEvent*) {
     SketchBoxTexts boxes;
     boxes.liftDepth = FromQ(form->txtObstruct[jobinput::LiftDepth]->text());
     boxes.liftOffset = FromQ(form->txtObstruct[jobinput::LiftOffset]->text());
-    const RiggingState& rigging = form->Project().Rigging;
-    draw_lift(&target, false, JobLiftedBy(form->Job(), form->Project().SelectedCrane(), rigging),
-              rigging, jobSpecWindow(), boxes, Drawn);
+    draw_lift(&target, false, form->Job(), form->Project().Rigging, jobSpecWindow(), boxes, Drawn,
+              {programValues().load, prefs(), SelectedCraneRecord()});
     for (int j = 0; j < 3; ++j)
         form->Label4[j]->setText(ToQ(Drawn.Label4[j]));
     form->Label5->setText(ToQ(Drawn.Label5));

@@ -234,9 +234,10 @@ void frmCraneConfig::Form_Load() {
         PrepareConfigurationRecords({.NewCraneChosen = lv.NewCraneChosen == 1,
                                      .ConvertingOldProject = craneRoad().ConvertingOldProject,
                                      .FromLiftView = lv.ConfigOpenedFromLiftView});
-        ConfigKind = CurrentConfigKind();
+        ConfigKind = ConfigKindOfCrane(craneChoice(), selectedCraneData());
         if (ConfigKind != 0) {
-            const auto preset = PresetLabelValues(ConfigKind);
+            const auto preset = PresetLabelValues(ConfigKind, craneChoice(), selectedCraneData(),
+                                                  prefs().LengthFactor);
             for (int k = 0; k < 4; ++k) {
                 if (preset[k])
                     matcher_.SetLabel(k, *preset[k]);
@@ -464,8 +465,8 @@ void frmCraneConfig::SetCraneConfigCaptions() {
     Command2->setToolTip(ToQ(StripAmpersand(UIText(122))));
     const auto& cd = selectedCraneData();
     if (!IsKnownCraneType(craneChoice().CraneTypeCode)) return;
-    const int kind = CurrentConfigKind();
-    for (const auto& h : ListHeadings(kind))
+    const int kind = ConfigKindOfCrane(craneChoice(), cd);
+    for (const auto& h : ListHeadings(kind, prefs().MetricUnits == 1))
         SetPlainCaption(Label4[h.index], h.text);
     for (const auto& c : CheckBoxCaptions(kind))
         chkSelected[c.index]->setText(ToQ(c.text));
@@ -481,7 +482,7 @@ void frmCraneConfig::SetCraneConfigCaptions() {
 void frmCraneConfig::Next() {
     // The charts of a crane data folder that has gone cannot be listed.
     if (!CraneDataFolderAtHand()) return;
-    if (Status st = CompleteConfigurationParameters(); !st)
+    if (Status st = CompleteConfigurationParameters(selectedCraneData(), craneChoice()); !st)
         MsgBox(st.error().description, mb::OKOnly);
     PrepareChartPicker();
     GoOnToChartPicker(this, ChartPickFor::CraneConfiguration);

@@ -10,6 +10,7 @@
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "geometry/crane_pose.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
@@ -486,7 +487,8 @@ void frmInputIT::SetUpQuantity(int q) {
         break;
     }
     case kQuantityBoomLength: {
-        if (ChartHasBoomLengthList(SelectedCraneRecord().Load.LoadAttached != 0)) {
+        if (ChartHasBoomLengthList(SelectedCraneFileParts(), ProgramCraneFileSources(),
+                                   SelectedCraneRecord().Load.LoadAttached != 0)) {
             chkSnap->show();
             chkSnap->setChecked(true);
             chkSnap->setText(ToQ(UIText(590)));
@@ -498,7 +500,7 @@ void frmInputIT::SetUpQuantity(int q) {
             lblInput->setEnabled(false);
             chkSnap->setChecked(false);
         }
-        const std::string bcm = BcmFileName();
+        const std::string bcm = BcmFileName(craneChoice(), selectedCraneData());
         const auto found = FindPathNoCase(craneData().DataDir, bcm);
         const bool bcmExists = found && EqualsNoCase(found->filename().string(), bcm);
         if (bcmExists) LayOutSectionLabels();
@@ -744,7 +746,7 @@ void frmInputIT::chkSnap_Click() {
         lv.BoomAngleSnapOff = false;
         choice.BoomAngleMin = lv.SavedBoomAngleMin;
         choice.BoomAngleMax = lv.SavedBoomAngleMax;
-        if (ChartHasAngleList()) {
+        if (ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources())) {
             const std::vector<float>& angles = d.ChartBoomAngles;
             if (p.BoomAngle > angles.back())
                 p.BoomAngle = angles.back();

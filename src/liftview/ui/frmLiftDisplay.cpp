@@ -31,6 +31,7 @@
 #include "platform/dialog_port.h"
 #include "platform/picture_port.h"
 #include "print/print_multiplier.h"
+#include "print/print_setup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/added_crane_place.h"
 #include "project/document_changes.h"
@@ -434,7 +435,7 @@ void frmLiftDisplay::TranslateCaptions() {
     const BaseCaptions base = BaseMenuCaptions();
     LDmnuMattingDistance->setText(ToQ(base.height));
     LDmnuMattingVisible->setText(ToQ(base.visible));
-    LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption()));
+    LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));
     QFont panel = Label5->font();
     panel.setFamily(texts().UILanguage == 3 ? "Arial" : "MS Sans Serif");
     Label5->setFont(panel);

@@ -24,6 +24,7 @@
 #include "loads/rigged/rigged_load_import.h"
 #include "platform/dialog_port.h"
 #include "print/print_multiplier.h"
+#include "print/print_setup.h"
 #include "print/ui/app_printer.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
@@ -101,7 +102,7 @@ void frmLiftDisplay::onInfoBoxSetup() {
 void frmLiftDisplay::onPrintSetup() {
     ShowPrinterDialog();
     RedrawLiftView();
-    LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption()));
+    LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));
     RedrawLiftView();
 }
 

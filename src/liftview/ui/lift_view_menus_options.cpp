@@ -15,6 +15,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "loads/ui/frmAttachedJib.h"
 #include "print/print_multiplier.h"
+#include "print/print_setup.h"
 #include "print/ui/app_printer.h"
 #include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
@@ -163,8 +164,8 @@ void frmLiftDisplay::onSoundLoadRadius() {
 }
 
 void frmLiftDisplay::onPrintMultiplier() {
-    if (AskPrintMultiplier(CurrentPrinterName()))
-        LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption()));
+    if (AskPrintMultiplier(printState(), CurrentPrinterName()))
+        LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));
 }
 
 void frmLiftDisplay::onDrawCraneAtBoomTip(bool checked) {

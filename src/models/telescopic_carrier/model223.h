@@ -73,7 +73,12 @@ inline constexpr double kCappedPendantReach = 160.77;
 // leave the tables untouched (GeometryValid false).
 Status BuildModel223(CraneTypeContext& context);
 
-// The kinematics: runs the set-up again, composes the frames (the jib's head
+// The jib and its offset pivot turned to the luffing angle, on the model the
+// set-up wrote; the set-up runs it, and the kinematics on a set-up it keeps.
+void TurnLuffingJib223(CraneTypeContext& context);
+
+// The kinematics: runs the set-up unless only the angles of the pose and the
+// luffing angle changed, composes the frames (the jib's head
 // section, the offset pivot, the strut on the parent entry 161 names, the
 // fixed jib), moves every model point to the page, writes the carrier's page
 // values and derives TipHeight at the jib tip (the fixed jib's with one, the

@@ -79,7 +79,13 @@ Status BuildModel224_225(CraneTypeContext& context, std::int16_t typeCode);
 Status BuildModel224(CraneTypeContext& context);
 Status BuildModel225(CraneTypeContext& context);
 
-// The kinematics: runs the set-up again, composes the frames (the jib strut
+// The luffing angle held as the configuration holds it, and the jib and the
+// boom-head strut turned to it, on the model the set-up wrote; the set-up
+// runs it, and the kinematics on a set-up it keeps.
+void TurnJib224_225(CraneTypeContext& context, std::int16_t typeCode);
+
+// The kinematics: runs the set-up unless only the angles of the pose and the
+// luffing angle changed, composes the frames (the jib strut
 // on the jib frame, the boom-head strut on the boom-tip frame), moves every
 // model point to the page (the boom-head strut only when entry 186 is not 0),
 // writes the carrier's page values and derives TipHeight at the jib tip,

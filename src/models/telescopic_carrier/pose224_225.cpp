@@ -16,8 +16,11 @@ namespace veltrano {
 
 Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     const CraneModelProcedure setUp = typeCode == kCraneType224 ? &BuildModel224 : &BuildModel225;
-    if (Status built = SetUpUnlessKept(c, setUp); !built) return built;
+    const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
+    if (Status built = SetUpUnlessKept(c, setUp, {.JibAnglesInPose = true}); !built) return built;
     CraneModelState& m = *c.Model;
+    // A set-up kept leaves the jib where the last pose luffed it.
+    if (m.KeptSetUp.SetUpRuns == setUpRuns) TurnJib224_225(c, typeCode);
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;

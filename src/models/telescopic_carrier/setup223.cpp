@@ -118,6 +118,24 @@ void SetBoomHeadPins(const Dims223& d, float yp1, float yp2, TelescopicCranePoin
 
 } // namespace
 
+void TurnLuffingJib223(CraneTypeContext& c) {
+    CraneModelState& m = *c.Model;
+    const CraneLiftValues& lift = *c.Lift;
+    const Dims223 feet{*c.DimensionVector};
+    const Dims223 d{m.ScaledDimensions};
+    // Without a luffing jib the jib does not turn: an angle left set must not
+    // move the head the load radius is measured from.
+    const float luffing = lift.LuffingJibLength != 0.0f ? lift.LuffingOffset : 0.0f;
+    const float yp2 =
+        static_cast<float>(-static_cast<double>(m.BoomHeadSheaves.Across2) / c.DrawingScale);
+    // The jib and its offset pivot turn by the same angle.
+    CraneMatrices& mx = m.Matrices;
+    SetBoomTipMatrix(mx.JibMatrix(), m.Turns.Jib, luffing, d.LuffingJibPivotDistance(), -yp2);
+    const bool onHead = feet.StrutMountingCode() == 1.0f || feet.StrutMountingCode() == 2.0f;
+    SetBoomTipMatrix(OffsetPivotMatrix(mx), m.Turns.Jib, luffing, d.LuffingJibPivotDistance(),
+                     onHead ? -d.PivotRiseOnHead() : -d.PivotRiseOtherwise());
+}
+
 Status BuildModel223(CraneTypeContext& c) {
     if (Status ok = InvalidUnlessChecked(c, CheckInputs(c)); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
@@ -156,9 +174,6 @@ Status BuildModel223(CraneTypeContext& c) {
     const float yp1 = U(-static_cast<double>(boomHead.Across1));
     const float yp2 = U(-static_cast<double>(boomHead.Across2));
 
-    // Without a luffing jib the jib does not turn: an angle left set must not
-    // move the head the load radius is measured from.
-    const float luffing = luffingJib ? lift.LuffingOffset : 0.0f;
     const float f = cfg.f, J = cfg.J;
     const bool headSection = f != 0.0f;
     const bool fixedJib = J != 0.0f;
@@ -166,9 +181,8 @@ Status BuildModel223(CraneTypeContext& c) {
     const float BL = lift.BoomLength;
     CraneMatrices& mx = m.Matrices;
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), 0.0f);
-    // The jib and its offset pivot turn by the same angle.
+    TurnLuffingJib223(c);
     PartTurns& turns = m.Turns;
-    SetBoomTipMatrix(mx.JibMatrix(), turns.Jib, luffing, d.LuffingJibPivotDistance(), -yp2);
     if (headSection) SetHingedPartMatrix(JibHeadMatrix(mx), turns.JibHead, f, g);
     // The fixed jib hinges at the luffing jib's head (the head section's end
     // when there is one; the kinematics composes it on that section's frame)
@@ -176,14 +190,9 @@ Status BuildModel223(CraneTypeContext& c) {
     if (fixedJib)
         SetHingedPartMatrix(FixedJibMatrix(mx), turns.FixedJib, cfg.F,
                             U(LJL) - (headSection ? g : 0.0f));
-    {
-        const bool onHead = feet.StrutMountingCode() == 1.0f || feet.StrutMountingCode() == 2.0f;
-        SetBoomTipMatrix(OffsetPivotMatrix(mx), turns.Jib, luffing, d.LuffingJibPivotDistance(),
-                         onHead ? -d.PivotRiseOnHead() : -d.PivotRiseOtherwise());
-        // The strut's x axis the strut angle above its parent's axis; no
-        // translation.
-        SetMirroredStrutMatrix(mx.JibBaseMatrix(), turns.JibStrut, v, 0.0f, 0.0f);
-    }
+    // The strut's x axis the strut angle above its parent's axis; no
+    // translation.
+    SetMirroredStrutMatrix(mx.JibBaseMatrix(), turns.JibStrut, v, 0.0f, 0.0f);
 
     TelescopicCranePoints& gp = m.Telescopic;
     HoistSheavePoints& sh = m.Sheaves;

@@ -127,7 +127,84 @@ void SetOuterHeadPins(const Dims224& d, float drop2, CraneModelState& m) {
     g.AdapterFootPoints.Model[1] = P(top[3].x, yo, top[3].z);
 }
 
+// The jib's reach from its root to its tip (R) and its root's distance
+// beyond the boom tip (Q), in drawing units, by its kind; both 0 for a kind
+// that places no jib.
+struct JibReach {
+    float R = 0.0f, Q = 0.0f;
+};
+
+JibReach JibReachOf(const CraneTypeContext& c, float kind) {
+    const ConfigurationValues& cfg = c.Lift->Configuration;
+    const double DS = c.DrawingScale;
+    auto U = [&](double feet) { return static_cast<float>(feet / DS); };
+    const float A = cfg.A, K = cfg.K, T = cfg.T;
+    JibReach r;
+    if (FixedJibKind(kind)) {
+        r.R = U(static_cast<double>(c.Lift->FixedJibLength) - T);
+        r.Q = U(static_cast<double>(T) + A);
+    } else if (LuffingJibKind(kind)) {
+        r.R = U(static_cast<double>(c.Lift->LuffingJibLength) - K);
+        r.Q = K != 0.0f ? U(K) : U(A);
+    }
+    return r;
+}
+
+// The luffing angle held within the configuration's range from P to Q (Q
+// above 0). A range given largest first is read from the smaller bound to the
+// larger.
+float HeldToLuffingRange(float v, float p, float q) {
+    const float lo = p < q ? p : q, hi = p < q ? q : p;
+    if (v < lo) return lo;
+    if (hi < v) return hi;
+    return v;
+}
+
 } // namespace
+
+void TurnJib224_225(CraneTypeContext& c, std::int16_t typeCode) {
+    CraneModelState& m = *c.Model;
+    CraneLiftValues& lift = *c.Lift;
+    const ConfigurationValues& cfg = lift.Configuration;
+    const Dims224 feet{*c.DimensionVector};
+    const Dims224 d{m.ScaledDimensions};
+    // Type 224 luffs no jib under a fixed-jib offset of 0; then the
+    // configuration's range holds the luffing angle.
+    if (typeCode == kCraneType224 && lift.FixedJibOffset == 0.0f) lift.LuffingOffset = 0.0f;
+    if (cfg.Q > 0.0f) lift.LuffingOffset = HeldToLuffingRange(lift.LuffingOffset, cfg.P, cfg.Q);
+
+    // Without a jib the jib frame is the boom tip's, unturned: an angle left
+    // set must not move the head the load radius is measured from.
+    const float kind = feet.JibKindCode();
+    const bool withJib = lift.FixedJibLength > 0.0f || lift.LuffingJibLength > 0.0f;
+    const float turn = !withJib             ? 0.0f
+                       : FixedJibKind(kind) ? lift.FixedJibOffset
+                                            : lift.LuffingOffset;
+    CraneMatrices& mx = m.Matrices;
+    SetBoomTipMatrix(mx.JibMatrix(), m.Turns.Jib, turn, withJib ? JibReachOf(c, kind).Q : 0.0f,
+                     withJib ? d.JibPivotDrop() - d.BoomTipFrameHeight() : 0.0f);
+    if (feet.HeadStrutMode() == 2.0f) {
+        const float b =
+            static_cast<float>(DegToRad(static_cast<double>(feet.HeadStrutAngle()) - 90.0));
+        SetMirroredStrutMatrix(HeadStrutMatrix(mx), m.Turns.HeadStrut, b, d.HeadStrutFootAlong(),
+                               d.HeadStrutFootAcross());
+    } else {
+        const double cAngle =
+            DegToRad(static_cast<double>(feet.HeadStrutAngle()) -
+                     static_cast<double>(lift.LuffingOffset) * feet.HeadStrutMode());
+        const KeptTurn& t = TurnTo(m.Turns.HeadStrut, cAngle);
+        Matrix4& h = HeadStrutMatrix(mx);
+        h = Matrix4{};
+        h(0, 0) = static_cast<float>(t.Cos);
+        h(0, 1) = static_cast<float>(-t.Sin);
+        h(0, 3) = d.HeadStrutFootAlong();
+        h(1, 0) = static_cast<float>(t.Sin);
+        h(1, 1) = static_cast<float>(t.Cos);
+        h(1, 3) = d.HeadStrutFootAcross();
+        h(2, 2) = 1.0f;
+        h(3, 3) = 1.0f;
+    }
+}
 
 Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     if (Status ok = InvalidUnlessChecked(c, CheckInputs(c, typeCode)); !ok) return ok;
@@ -153,23 +230,11 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     // The jib's reach and root offset by its kind.
     const float kind = feet.JibKindCode();
     m.JibKindCode = TeleJibKind(c);
-    const bool fixedKind = FixedJibKind(kind), luffingKind = LuffingJibKind(kind);
-    const float A = cfg.A, K = cfg.K, T = cfg.T;
+    const float A = cfg.A, T = cfg.T;
     const float FJL = lift.FixedJibLength, LJL = lift.LuffingJibLength;
-    float R = 0.0f, Q = 0.0f;
-    if (fixedKind) {
-        R = U(static_cast<double>(FJL) - T);
-        Q = U(static_cast<double>(T) + A);
-    } else if (luffingKind) {
-        R = U(static_cast<double>(LJL) - K);
-        Q = K != 0.0f ? U(K) : U(A);
-    }
-    // Type 224 luffs no jib under a fixed-jib offset of 0; then the
-    // configuration's range holds the luffing angle.
-    if (typeCode == kCraneType224 && lift.FixedJibOffset == 0.0f) lift.LuffingOffset = 0.0f;
-    if (cfg.Q > 0.0f) lift.LuffingOffset = std::clamp(lift.LuffingOffset, cfg.P, cfg.Q);
+    const JibReach jib = JibReachOf(c, kind);
+    const float R = jib.R, Q = jib.Q;
     const float a = static_cast<float>(DegToRad(static_cast<double>(feet.StrutAngle()) - 90.0));
-    const float b = static_cast<float>(DegToRad(static_cast<double>(feet.HeadStrutAngle()) - 90.0));
 
     m.BuiltInPartOption = 0.0f;
     m.HasCarrier = true;
@@ -185,34 +250,11 @@ Status BuildModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     const SheaveRecord& head = m.HoistHeadSheaves;
     const float drop1 = U(boomHead.Across1), drop2 = U(boomHead.Across2);
 
-    // Without a jib the jib frame is the boom tip's, unturned: an angle left
-    // set must not move the head the load radius is measured from.
     const float BL = lift.BoomLength;
-    const float turn = !withJib ? 0.0f : fixedKind ? lift.FixedJibOffset : lift.LuffingOffset;
     CraneMatrices& mx = m.Matrices;
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), withJib ? -d.BoomTipFrameHeight() : 0.0f);
-    SetBoomTipMatrix(mx.JibMatrix(), m.Turns.Jib, turn, withJib ? Q : 0.0f,
-                     withJib ? d.JibPivotDrop() - d.BoomTipFrameHeight() : 0.0f);
+    TurnJib224_225(c, typeCode);
     SetMirroredStrutMatrix(mx.JibBaseMatrix(), m.Turns.JibStrut, a, 0.0f, 0.0f);
-    if (feet.HeadStrutMode() == 2.0f) {
-        SetMirroredStrutMatrix(HeadStrutMatrix(mx), m.Turns.HeadStrut, b, d.HeadStrutFootAlong(),
-                               d.HeadStrutFootAcross());
-    } else {
-        const double cAngle =
-            DegToRad(static_cast<double>(feet.HeadStrutAngle()) -
-                     static_cast<double>(lift.LuffingOffset) * feet.HeadStrutMode());
-        const KeptTurn& t = TurnTo(m.Turns.HeadStrut, cAngle);
-        Matrix4& h = HeadStrutMatrix(mx);
-        h = Matrix4{};
-        h(0, 0) = static_cast<float>(t.Cos);
-        h(0, 1) = static_cast<float>(-t.Sin);
-        h(0, 3) = d.HeadStrutFootAlong();
-        h(1, 0) = static_cast<float>(t.Sin);
-        h(1, 1) = static_cast<float>(t.Cos);
-        h(1, 3) = d.HeadStrutFootAcross();
-        h(2, 2) = 1.0f;
-        h(3, 3) = 1.0f;
-    }
 
     TelescopicCranePoints& g = m.Telescopic;
     HoistSheavePoints& sh = m.Sheaves;

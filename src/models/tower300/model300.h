@@ -37,7 +37,13 @@ inline constexpr int kModel300LastEntry = 248;
 // or a value that is not a finite number.
 Status BuildModel300(CraneTypeContext& context);
 
-// The kinematics: composes the frames, puts every model point on the page,
+// On the model the set-up wrote for the same tower, what the pose moves: the
+// trolley held to its range, the carrier and slewing matrices (the mast kept
+// upright), as the set-up writes them.
+Status TurnModel300(CraneTypeContext& context);
+
+// The kinematics: runs the set-up unless only the carrier and swing angles
+// and the trolley distance changed, composes the frames, puts every model point on the page,
 // hangs the hoist point under the trolley (its distance held to the trolley
 // range) and writes LoadRadius (from the mast axis), TipHeight, the greatest
 // hook height, the hook radius and the sheave radii.

@@ -5,6 +5,7 @@
 
 #include "geometry/crane_frames.h"
 #include "geometry/wide_lanes.h"
+#include "models/kept_setup.h"
 #include "parts/tower_dims300.h"
 
 #include <cmath>
@@ -51,6 +52,8 @@ bool StandingPartsPaged(const TowerModel& tw, const Matrix4& base, const Matrix4
 } // namespace
 
 VELTRANO_WIDE_LANES Status PoseModel300(CraneTypeContext& c) {
+    const KeptSetUpTurn turn{.TrolleyInPose = true, .TurnMatrices = &TurnModel300};
+    if (Status built = SetUpUnlessKept(c, &BuildModel300, turn); !built) return built;
     if (!c.Model || !c.Pose || !c.Lift || !(c.DrawingScale > 0.0))
         return AppError{errnum::InvalidCall, "The tower crane cannot be posed: it is not set up."};
     CraneModelState& m = *c.Model;

@@ -31,6 +31,7 @@ void RegisterCraneType300() {
                 .Extent = ExtentRule::Tower};
     p.Setup = &BuildModel300;
     p.Kinematics = &PoseModel300;
+    p.KinematicsSetsUp = true;
     p.Draw = &DrawCrane300;
     p.Warnings = &Warnings300;
     RegisterCraneType(p);

@@ -95,7 +95,51 @@ void ReportMissingEntries(DataReport* messages, int available, int firstMissing)
                   "misplaced. Check the crane file.");
 }
 
+// What the pose moves on the tower the set-up wrote: the trolley, held to
+// the trolley range, and the carrier and slewing matrices.
+void TurnTower(CraneTypeContext& c, const TowerEntries& e) {
+    CraneModelState& m = *c.Model;
+    TowerModel& tw = m.Tower;
+    CranePose& pose = *c.Pose;
+    const CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    // A distance outside the range would hang the hook inside the mast or
+    // beyond the jib's tip, so it is held to the range.
+    tw.TrolleyDistanceAsked = pose.TrolleyDistance;
+    float trolley = pose.TrolleyDistance;
+    if (trolley < tw.TrolleyDistanceMin) trolley = tw.TrolleyDistanceMin;
+    if (trolley > tw.TrolleyDistanceMax) trolley = tw.TrolleyDistanceMax;
+    tw.TrolleyDistanceClamped = trolley != pose.TrolleyDistance;
+    pose.TrolleyDistance = trolley;
+
+    CraneMatrices& mx = m.Matrices;
+    const float cc = static_cast<float>(CarrierCos(pose)),
+                cs = static_cast<float>(CarrierSin(pose));
+    const float sc = static_cast<float>(SwingCos(pose)), ss = static_cast<float>(SwingSin(pose));
+    const float px = static_cast<float>(pose.CranePositionX / DS);
+    const float py = static_cast<float>(pose.CranePositionY / DS);
+    const float pz = static_cast<float>(pose.CranePositionZ / DS);
+    Rows(mx.CarrierMatrix(), {cc, 0, cs, px, 0, 1, 0, py, -cs, 0, cc, pz, 0, 0, 0, 1});
+    const float mast = static_cast<float>(lift.BoomLength / DS);
+    Rows(mx.BoomMatrix(), {1, 0, 0, mast, 0, sc, -ss, 0, 0, ss, sc, 0, 0, 0, 0, 1});
+
+    SetUpTrolley(e, trolley, lift.FixedJibLength, DS, tw.Model);
+    tw.TrolleyOnOuterJib = trolley > lift.FixedJibLength;
+}
+
 } // namespace
+
+Status TurnModel300(CraneTypeContext& c) {
+    CraneModelState& m = *c.Model;
+    const std::vector<float>& dv = *c.DimensionVector;
+    const int count = AvailableEntries(dv);
+    // The mast stands upright whatever the pose asks.
+    c.Pose->BoomAngle = 90.0f;
+    TurnTower(c, TowerEntries{dv, m.ScaledDimensions, count, m.Tower});
+    ReportMissingEntries(c.Messages, count, m.Tower.FirstMissingEntry);
+    m.GeometryValid = true;
+    return Status{};
+}
 
 TowerTrolleyRange TrolleyRange300(const std::vector<float>& dimensions, float jibLength,
                                   float outerJibLength) {
@@ -127,31 +171,15 @@ Status BuildModel300(CraneTypeContext& c) {
     const TowerEntries e{dv, sv, count, tw};
     const auto d = e.Scaled();
 
-    // The trolley range; a distance outside it would hang the hook inside the
-    // mast or beyond the jib's tip, so it is held to the range.
+    // The trolley range the pose holds the trolley to.
     const TowerTrolleyRange range = TrolleyRange300(dv, lift.FixedJibLength, lift.LuffingJibLength);
     tw.TrolleyDistanceMin = range.Min;
     tw.TrolleyDistanceMax = range.Max;
-    tw.TrolleyDistanceAsked = pose.TrolleyDistance;
-    float trolley = pose.TrolleyDistance;
-    if (trolley < tw.TrolleyDistanceMin) trolley = tw.TrolleyDistanceMin;
-    if (trolley > tw.TrolleyDistanceMax) trolley = tw.TrolleyDistanceMax;
-    tw.TrolleyDistanceClamped = trolley != pose.TrolleyDistance;
-    pose.TrolleyDistance = trolley;
 
     CraneMatrices& mx = m.Matrices;
-    const float cc = static_cast<float>(CarrierCos(pose)),
-                cs = static_cast<float>(CarrierSin(pose));
-    const float sc = static_cast<float>(SwingCos(pose)), ss = static_cast<float>(SwingSin(pose));
-    const float px = static_cast<float>(pose.CranePositionX / DS);
-    const float py = static_cast<float>(pose.CranePositionY / DS);
-    const float pz = static_cast<float>(pose.CranePositionZ / DS);
-    Rows(mx.CarrierMatrix(), {cc, 0, cs, px, 0, 1, 0, py, -cs, 0, cc, pz, 0, 0, 0, 1});
     const float cb = Cos(pose.BoomAngle), sb = Sin(pose.BoomAngle);
     Rows(mx.SwingMatrix(), {cb, -sb, 0, d.MastAxisOffset(), sb, cb, 0, d.MastReferenceHeight(), 0,
                             0, 1, 0, 0, 0, 0, 1});
-    const float mast = static_cast<float>(lift.BoomLength / DS);
-    Rows(mx.BoomMatrix(), {1, 0, 0, mast, 0, sc, -ss, 0, 0, ss, sc, 0, 0, 0, 0, 1});
     const float cj = Cos(-lift.FixedJibOffset), sj = Sin(-lift.FixedJibOffset);
     Rows(mx.BoomTipMatrix(),
          {cj, -sj, 0, d.JibFootHeight(), sj, cj, 0, -d.JibFootOut(), 0, 0, 1, 0, 0, 0, 0, 1});
@@ -174,8 +202,7 @@ Status BuildModel300(CraneTypeContext& c) {
     SetUpJib(e, lift.FixedJibLength, DS, sv, p);
     SetUpTowerHeadTop(e, p);
     SetUpOuterJib(e, lift.FixedJibLength, lift.LuffingJibLength, DS, p);
-    SetUpTrolley(e, trolley, lift.FixedJibLength, DS, p);
-    tw.TrolleyOnOuterJib = trolley > lift.FixedJibLength;
+    TurnTower(c, e);
 
     ReportMissingEntries(c.Messages, count, tw.FirstMissingEntry);
     return Status{};

@@ -6,7 +6,9 @@
 #include "print/title_block.h"
 #include "print/title_block_editor.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/lift_context.h"
 #include "project/lift_project.h"
+#include "project/project_report.h"
 #include "scene/ui/qpainter_target.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -413,9 +415,9 @@ void frmInfoBoxSetup::RedrawInfoboxPreview() {
         const double height = enlarged ? 1736 * FontFactor() : kPreviewSheetTop;
         QPainterTarget target(image, TargetKind::Canvas, CanvasOwner::PrintPreview);
         target.Scale(0, kPreviewSheetTop, W, kPreviewSheetTop - height);
-        const TitleBlockLayout layout = PreviewTitleBlockLayout(W, enlarged);
-        ProgramTitleBlockSource source(liftProject().Rigging);
-        (void)PrintNewInfobox(target, layout, source, &PageLogoPort());
+        const TitleBlockLayout layout = PreviewTitleBlockLayout(p, W, enlarged);
+        PageTitleBlocks blocks(liftProject(), ProgramLiftSettings());
+        (void)PrintNewInfobox(target, layout, blocks.Source(), &PageLogoPort());
         // A logo that is there but is no picture this program reads is told,
         // except while the window opens; a missing file is passed over.
         if (!loading_ && layout.PrintLogo && !layout.LogoFilename.empty() &&

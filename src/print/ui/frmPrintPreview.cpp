@@ -4,9 +4,13 @@
 #include "geometry/view_state.h"
 #include "platform/dialog_port.h"
 #include "platform/qt/qt_printer_port.h"
+#include "print/print_setup.h"
 #include "print/ui/app_printer.h"
 #include "print/ui/page_target.h"
+#include "project/lift_context.h"
 #include "project/lift_project.h"
+#include "project/project_page.h"
+#include "project/project_report.h"
 #include "project/ui/project_signals.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
@@ -219,9 +223,9 @@ std::vector<PlaceRect> TitleBlockFootprint(int dpi, QSize pixels, const PageSetu
         target.Font = PageInfoBoxFont();
         const float W = setup.PageWidthUnits;
         target.Scale(0, 6540, W, 0);
-        ProgramTitleBlockSource source(liftProject().Rigging);
-        (void)PrintNewInfobox(target, ProgramTitleBlockLayout(W, setup.UnitsPerInch), source,
-                              &PageLogoPort());
+        PageTitleBlocks blocks(liftProject(), ProgramLiftSettings());
+        (void)PrintNewInfobox(target, PageTitleBlockLayout(p, W, setup.UnitsPerInch),
+                              blocks.Source(), &PageLogoPort());
         const double ux = std::abs(target.UnitsPerPixelX());
         const double uy = std::abs(target.UnitsPerPixelY());
         for (const RecordedPrimitive& d : drawn) {
@@ -258,7 +262,8 @@ namespace {
 
 PagePlacement PlaceOnPage(const QPrinter& printer, const PageSetup& setup, double dsView,
                           ExtentUse use) {
-    PagePlacementInput in = EntireDrawingInput(setup, dsView, use);
+    PagePlacementInput in =
+        EntireDrawingInput(setup, dsView, use, liftProject().Cranes, prefs(), view());
     if (const auto page = PrinterPageOf(printer))
         in.blocks = TitleBlockFootprint(printer.resolution(),
                                         frmPrintPreview::PagePixels(*page, setup), setup);
@@ -311,7 +316,7 @@ void frmPrintPreview::DrawPrintPreview() {
         ~Busy() { flag = false; }
     } busy(drawingPage_);
     QPrinter& printer = CurrentPrinter();
-    page_.PrintQualityFactor = GetPrintQualityFactor(printer.resolution());
+    page_.PrintQualityFactor = GetPrintQualityFactor(printState(), printer.resolution());
     const std::optional<PrinterPage> page = PrinterPageOf(printer);
     if (!page) return;
     // The source canvas's scale; the page draws the drawing at it.
@@ -365,7 +370,7 @@ Status frmPrintPreview::PrintPageOn(QPrinter& printer) {
                                          {printer.outputFileName().toStdString()})};
         return AppError{482, UIText(1522)};
     }
-    page_.PrintQualityFactor = GetPrintQualityFactor(printer.resolution());
+    page_.PrintQualityFactor = GetPrintQualityFactor(printState(), printer.resolution());
     const QSize pixels = PagePixels(*page, setup);
     // Nothing of the drawing reaches past the page's printable area.
     painter.setClipRect(QRect(QPoint(0, 0), pixels));

@@ -804,7 +804,7 @@ void frmResults::view_crane(bool preview) {
             type.Telescopic || type.Tower)
             SetWorkingBoomLength(craneChoice().BoomLength);
         drawing().LineWidthFactor = static_cast<float>(Picture1->width()) / kPreviewUnitsWide;
-        (void)FitPreviewToWindow([] {
+        (void)FitPreviewToWindow(view(), [] {
             DrawLiftScene(nullptr);
             return craneModel().GeometryValid;
         });
@@ -848,11 +848,11 @@ void frmResults::DrawPreview() {
 }
 
 void frmResults::ZoomIn() {
-    if (HasPickedRow() && ZoomPreview(true, prefs().MetricUnits != 0)) DrawPreview();
+    if (HasPickedRow() && ZoomPreview(view(), true, prefs().MetricUnits != 0)) DrawPreview();
 }
 
 void frmResults::ZoomOut() {
-    if (HasPickedRow() && ZoomPreview(false, prefs().MetricUnits != 0)) DrawPreview();
+    if (HasPickedRow() && ZoomPreview(view(), false, prefs().MetricUnits != 0)) DrawPreview();
 }
 
 void frmResults::ToggleView() {

@@ -55,9 +55,9 @@ TextExtent StandInCaptionExtent(const SiteObject& o, const std::string& text) {
     return MeasureDimensionCaption(box, o, text);
 }
 
-std::string DimensionCaption(double length) {
-    return FormatLengthValue(static_cast<float>(length * prefs().LengthFactor)) +
-           (Metric() ? "m" : "'");
+std::string DimensionCaption(double length, const PreferencesState& units) {
+    return FormatLengthValue(static_cast<float>(length * units.LengthFactor)) +
+           (Metric(units) ? "m" : "'");
 }
 
 } // namespace
@@ -65,7 +65,7 @@ std::string DimensionCaption(double length) {
 TextExtent MeasureDimensionCaption(DrawingTarget& target, const SiteObject& o,
                                    const std::string& text) {
     SiteObject font = o;
-    if (font.FontName.empty()) SetDefaultFont(font);
+    if (font.FontName.empty()) SetDefaultFont(font, printFonts());
     CanvasFont f;
     f.name = font.FontName;
     f.bold = font.FontBold != 0;
@@ -79,7 +79,7 @@ TextExtent MeasureDimensionCaption(DrawingTarget& target, const SiteObject& o,
     return e;
 }
 
-void LayoutDimensionLine(SiteObject& o, double s,
+void LayoutDimensionLine(SiteObject& o, double s, const PreferencesState& units,
                          const std::function<TextExtent(const std::string&)>& captionExtent) {
     const std::int16_t type = o.TypeCode;
     if (!IsDimensionType(type) || !(s > 0)) return;
@@ -95,7 +95,7 @@ void LayoutDimensionLine(SiteObject& o, double s,
         o.Z1 = o.Z2 = 1001;
     else
         o.Y1 = o.Y2 = 1001;
-    o.Text = DimensionCaption(a2 - a1);
+    o.Text = DimensionCaption(a2 - a1, units);
     const TextExtent caption =
         captionExtent ? captionExtent(o.Text) : StandInCaptionExtent(o, o.Text);
     // The caption's size along the line, in drawing units as the drawer
@@ -111,7 +111,7 @@ void LayoutDimensionLine(SiteObject& o, double s,
         if (std::fabs(L) < 100) a2 = static_cast<float>(a1 + 100 * s);
         o.GapStart = 100;
     }
-    o.Text = DimensionCaption(a2 - a1);
+    o.Text = DimensionCaption(a2 - a1, units);
 }
 
 float DimensionArrowLength(const SiteObject& o, double s, double arrowUnits,
@@ -164,7 +164,7 @@ void EditorModel::mtMouseMoveResize(double x, double y) {
 
 void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
     EditorState& e = editor();
-    const ViewState& v = view();
+    const ViewState& v = View();
     const std::optional<EditorRect> band = RubberBand();
     if (!band) return;
     const double s = v.DrawingScale;
@@ -199,10 +199,10 @@ void EditorModel::mtSaveDrawnObject(bool newSlope, double x, double y) {
         o.Y1 = 0;
         o.Y2 = line ? 0.0f : static_cast<float>(third);
     }
-    SetDefaultFont(o);
+    SetDefaultFont(o, Fonts());
     if (IsDimensionType(tool)) {
         o.TypeCode = tool;
-        LayoutDimensionLine(o, s, [&](const std::string& t) {
+        LayoutDimensionLine(o, s, Preferences(), [&](const std::string& t) {
             return measureCaption ? measureCaption(t, o) : StandInCaptionExtent(o, t);
         });
         const SiteAxis axis = KindOf(tool).Axis;
@@ -278,7 +278,7 @@ void ShiftCorners(SiteObject& o, double dx, double dy, double dz, bool allFour) 
 void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
     EditorState& e = editor();
     SiteObjectsState& site = EditedSite();
-    const ViewState& v = view();
+    const ViewState& v = View();
     const std::int16_t point = e.ActiveSizePoint;
     e.DrawCurrentX = x, e.DrawCurrentY = y;
     const std::optional<EditorRect> band = RubberBand();
@@ -407,7 +407,7 @@ void EditorModel::mtSaveMovedObject(bool newSlope, double x, double y) {
         const bool ownView = KindOf(o.TypeCode).Caption == SiteCaption::Dimension &&
                              DrawnInView(KindOf(o.TypeCode), elevation);
         if (ownView)
-            LayoutDimensionLine(o, s, [&](const std::string& t) {
+            LayoutDimensionLine(o, s, Preferences(), [&](const std::string& t) {
                 return measureCaption ? measureCaption(t, o) : StandInCaptionExtent(o, t);
             });
     }

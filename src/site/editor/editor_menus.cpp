@@ -31,9 +31,9 @@ bool IsLine(std::int16_t t) {
 
 // A change the menus make: the job site is modified and backed up, and the
 // one-level undo no longer describes the site.
-void RecordChange() {
+void RecordChange(JobFilesState& files) {
     (void)BackupJobsite();
-    jobFiles().JobSiteModified = true;
+    files.JobSiteModified = true;
     EditorState& e = editor();
     e.UndoAction = undokind::None;
     e.UndoEnabled = false;
@@ -94,7 +94,7 @@ int ExtrudeSelectedLines(SiteObjectsState& site, double heightFeet) {
 }
 
 bool ExtrudeObjects(EditorModel& model) {
-    const bool metric = prefs().MetricUnits == 1;
+    const bool metric = model.Preferences().MetricUnits == 1;
     const std::string prompt =
         std::string("Enter object height ") + (metric ? "(m)" : "(ft)") + ":";
     const std::optional<std::string> answer = dialogs().InputBox(prompt, "", "");
@@ -106,7 +106,7 @@ bool ExtrudeObjects(EditorModel& model) {
     }
     const double feet = metric ? *value / 0.3048 : *value;
     if (ExtrudeSelectedLines(model.EditedSite(), feet) == 0) return false;
-    RecordChange();
+    RecordChange(model.Files());
     model.EndUndoSteps();
     if (model.siteChanged) model.siteChanged();
     if (model.redraw) model.redraw(EditorRedraw::Full);
@@ -139,7 +139,7 @@ bool GroupObjects(EditorModel& model, bool group) {
     SiteObjectsState& site = model.EditedSite();
     const bool changed = group ? GroupSelectedObjects(site) : UngroupSelectedObjects(site);
     if (!changed) return false;
-    RecordChange();
+    RecordChange(model.Files());
     model.EndUndoSteps();
     if (model.siteChanged) model.siteChanged();
     if (model.redraw) model.redraw(EditorRedraw::Quick);
@@ -150,10 +150,12 @@ bool GroupObjects(EditorModel& model, bool group) {
 
 void NewEmptyJobsite() {
     ClearSiteObjects();
-    programValues().site.PlanObjectOrder.assign(2, 0);
-    programValues().site.PlanHitOrder.assign(2, 0);
-    sceneOrder().PlanObjectOrder.assign(1, 0);
-    sceneOrder().SceneDrawOrder.assign(1, 0);
+    ProgramValues& pv = programValues();
+    pv.site.PlanObjectOrder.assign(2, 0);
+    pv.site.PlanHitOrder.assign(2, 0);
+    SceneOrder& order = sceneOrder();
+    order.PlanObjectOrder.assign(1, 0);
+    order.SceneDrawOrder.assign(1, 0);
     EditorState& e = editor();
     e.SelectedObject = 0;
     e.HighlightedObject = 0;
@@ -187,46 +189,48 @@ std::string PlainNumberText(double value) {
     return buf;
 }
 
-bool SetDrawIncrementFromAnswer(const std::optional<std::string>& answer) {
+bool SetDrawIncrementFromAnswer(const std::optional<std::string>& answer,
+                                PreferencesState& preferences) {
     if (!answer) return false; // Cancel changes nothing
     const std::optional<double> v = ParseLengthEntry(*answer, kMaxDrawIncrement);
     if (!v) {
         MsgBox(InvalidEntryMessage(), mb::OKOnly);
         return false;
     }
-    prefs().DrawIncrement = *v;
-    SaveDrawIncrement();
+    preferences.DrawIncrement = *v;
+    SaveDrawIncrement(preferences);
     return true;
 }
 
-void SaveDrawIncrement() {
-    const double inc = prefs().DrawIncrement;
+void SaveDrawIncrement(const PreferencesState& preferences) {
+    const double inc = preferences.DrawIncrement;
     if (inc > 0)
         AppRegistry().SetKeyValue(kDefaultsKey, "DrawIncrement", PlainNumberText(inc), 1);
     else
         AppRegistry().SetKeyValue(kDefaultsKey, "DrawIncrement", std::int32_t(-1), 4);
 }
 
-std::string DrawIncrementItemText() {
-    const bool metric = prefs().MetricUnits == 1;
-    return UIText(1230) + PlainNumberText(std::max(0.0, prefs().DrawIncrement)) + " " +
+std::string DrawIncrementItemText(const PreferencesState& preferences) {
+    const bool metric = preferences.MetricUnits == 1;
+    return UIText(1230) + PlainNumberText(std::max(0.0, preferences.DrawIncrement)) + " " +
            UIText(metric ? 1013 : 1012);
 }
 
 // ---- Captions
 
-std::string DimensionItemText(int digits) {
+std::string DimensionItemText(int digits, const PreferencesState& preferences) {
     const int slot = digits == 1 ? 1228 : digits == 2 ? 1229 : 1227;
-    return UIText(slot) + (prefs().MetricUnits == 1 ? "m" : "'");
+    return UIText(slot) + (preferences.MetricUnits == 1 ? "m" : "'");
 }
 
 std::string EditorHeadingFont() {
     return texts().UILanguage == lang::Spanish ? "Arial" : "MS Sans Serif";
 }
 
-std::vector<std::pair<std::string, std::string>> EditorCaptions() {
-    const bool metric = prefs().MetricUnits == 1;
-    const bool elevation = view().ViewMode == kElevationView;
+std::vector<std::pair<std::string, std::string>> EditorCaptions(const PreferencesState& preferences,
+                                                                const ViewState& view) {
+    const bool metric = preferences.MetricUnits == 1;
+    const bool elevation = view.ViewMode == kElevationView;
     std::vector<std::pair<std::string, std::string>> c = {
         {"DJmnuFile", UIText(17)},
         {"DJmnuClearJobsite", UIText(28)},
@@ -284,7 +288,7 @@ std::vector<std::pair<std::string, std::string>> EditorCaptions() {
         {"DJmnuZeroSigDigits", UIText(1227)},
         {"DJmnuOneSigDigit", UIText(1228)},
         {"DJmnuTwoSigDigits", UIText(1229)},
-        {"DJmnuDrawIncrement", DrawIncrementItemText()},
+        {"DJmnuDrawIncrement", DrawIncrementItemText(preferences)},
         {"DJmnuJobSite", UIText(152)},
         {"DJmnuCrane", UIText(151)},
         {"DJmnuOrigin", UIText(148)},
@@ -306,7 +310,7 @@ std::vector<std::pair<std::string, std::string>> EditorCaptions() {
         {"SSCommand1_9", UIText(382)},
         {"SSCommand1_10", UIText(383)},
         {"SSCommand1_11", UIText(384)},
-        {"frmDrawJobsite", UIText(elevation ? 313 : 314) + prefs().OwnerName},
+        {"frmDrawJobsite", UIText(elevation ? 313 : 314) + preferences.OwnerName},
         {"Label0_7", UIText(metric ? 320 : 319)},
         {"Label0_8", UIText(elevation ? (metric ? 322 : 321) : (metric ? 324 : 323))},
         {"DJmnuPrintArea", UIText(1138)},

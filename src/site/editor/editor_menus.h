@@ -61,22 +61,25 @@ double PresetScaleValue(int index, bool metric);
 std::string PresetScaleText(int index, bool metric);
 
 // Options > Object Snap Increment: the answer typed (nothing for Cancel).
-// A valid answer becomes the increment and is stored; anything else is told
-// and changes nothing. True when the increment changed.
-bool SetDrawIncrementFromAnswer(const std::optional<std::string>& answer);
+// A valid answer becomes the increment of `preferences` and is stored;
+// anything else is told and changes nothing. True when the increment changed.
+bool SetDrawIncrementFromAnswer(const std::optional<std::string>& answer,
+                                PreferencesState& preferences);
 // Stores the increment as typed, -1 for none.
-void SaveDrawIncrement();
+void SaveDrawIncrement(const PreferencesState& preferences);
 // "Object Snap &Increment: 2.5 ft".
-std::string DrawIncrementItemText();
+std::string DrawIncrementItemText(const PreferencesState& preferences);
 // The increment as a plain number, at most seven significant digits.
 std::string PlainNumberText(double value);
 
 // ---- Captions
 
-// The text of every captioned control by name, in the current language.
-std::vector<std::pair<std::string, std::string>> EditorCaptions();
+// The text of every captioned control by name, in the current language, for
+// the units of `preferences` and the view's plan or elevation.
+std::vector<std::pair<std::string, std::string>> EditorCaptions(const PreferencesState& preferences,
+                                                                const ViewState& view);
 // The three Dimensions items with their unit mark.
-std::string DimensionItemText(int digits);
+std::string DimensionItemText(int digits, const PreferencesState& preferences);
 // The font of the two blue headings in the current language.
 std::string EditorHeadingFont();
 

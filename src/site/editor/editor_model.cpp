@@ -33,12 +33,11 @@ bool IsDrawingTool(std::int16_t t) {
     return t >= 1 && t <= 32;
 }
 
-bool Metric() {
-    return prefs().MetricUnits == 1;
+bool Metric(const PreferencesState& preferences) {
+    return preferences.MetricUnits == 1;
 }
 
-void SetDefaultFont(SiteObject& o) {
-    const PrintFontState& f = printFonts();
+void SetDefaultFont(SiteObject& o, const PrintFontState& f) {
     if (f.InfoBoxFontName.empty()) {
         o.FontName = "Arial";
         o.FontSize = 12;
@@ -101,14 +100,16 @@ std::vector<std::int16_t> TurnSteps(std::int16_t rotation, float angle) {
     return steps;
 }
 
-EditorModel::EditorModel(SiteObjectsState& site) : site_(&site) {
+EditorModel::EditorModel(SiteObjectsState& site, const EditorValues& values)
+    : site_(&site), view_(values.view), prefs_(values.preferences), fonts_(values.fonts),
+      files_(values.files) {
     if (editor().DrawTool == 0) editor().DrawTool = drawtool::Pointer;
 }
 
 EditorGeometryOptions EditorModel::Options() const {
     EditorGeometryOptions o;
-    o.DrawIncrement = prefs().DrawIncrement;
-    o.Metric = Metric();
+    o.DrawIncrement = Preferences().DrawIncrement;
+    o.Metric = Metric(Preferences());
     o.ShowTextLabels = EditedSite().ShowTextLabels;
     return o;
 }
@@ -130,15 +131,15 @@ void EditorModel::Pointer(int shape) const {
 }
 
 double EditorModel::Snap(double c, bool vertical) const {
-    const ViewState& v = view();
+    const ViewState& v = View();
     double origin = v.ViewOriginX;
     if (vertical) origin = v.ViewMode == kElevationView ? v.ViewOriginY : v.ViewOriginZ;
     return SnapViewCoordinate(c, origin, v, Options());
 }
 
 void EditorModel::UpdateReadouts(double x, double y) {
-    const ViewState& v = view();
-    const double lf = prefs().LengthFactor, s = v.DrawingScale, inc = Options().DrawIncrement;
+    const ViewState& v = View();
+    const double lf = Preferences().LengthFactor, s = v.DrawingScale, inc = Options().DrawIncrement;
     press_.ReadoutX = SnapToDrawIncrement((x - v.ViewOriginX) * lf * s, inc);
     if (v.ViewMode == kElevationView)
         press_.ReadoutY = SnapToDrawIncrement((y - v.ViewOriginY) * lf * s, inc);
@@ -197,7 +198,7 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
         e.MeasureLineShown = false;
         return;
     }
-    if (e.DrawTool == drawtool::Pointer && prefs().ShowPrintArea && InScaleLabel(x, y)) {
+    if (e.DrawTool == drawtool::Pointer && Preferences().ShowPrintArea && InScaleLabel(x, y)) {
         Pointer(0);
         if (openCustomScale) openCustomScale();
         return;
@@ -213,7 +214,7 @@ void EditorModel::MouseDown(const EditorInput& in, double rawX, double rawY) {
     }
     if (e.DrawTool == drawtool::Selected && in.button == 1 && !press_.MultiSelectKey) {
         const std::int32_t r =
-            FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), DrawnOrder(), Options());
+            FindObjectAt(e.CursorX, e.CursorY, EditedSite(), View(), DrawnOrder(), Options());
         if (r > 0 && r != e.SelectedObject && EditedSite().at(r).Selected) {
             e.SelectedObject = r;
             press_.ClickFromCode = true;
@@ -249,10 +250,10 @@ void EditorModel::CreateTextLabel() {
         e.DrawTool = drawtool::Pointer;
         return;
     }
-    const ViewState& v = view();
+    const ViewState& v = View();
     const double s = v.DrawingScale;
     SiteObject o;
-    SetDefaultFont(o);
+    SetDefaultFont(o, Fonts());
     o.Text = typed->find('"') != std::string::npos ? EscapeQuotes(*typed) : *typed;
     auto [w, h] = measureText ? measureText(o.Text, o)
                               : std::pair<double, double>(o.Text.size() * 90.0, 180.0);
@@ -319,7 +320,8 @@ void EditorModel::MouseMove(const EditorInput& in, double rawX, double rawY) {
         return;
     }
     if (in.ctrl) return;
-    if (e.DrawTool == drawtool::Pointer && prefs().ShowPrintArea && InScaleLabel(rawX, rawY)) {
+    if (e.DrawTool == drawtool::Pointer && Preferences().ShowPrintArea &&
+        InScaleLabel(rawX, rawY)) {
         Pointer(2); // the open hand: a press opens the custom scale
         return;
     }
@@ -333,7 +335,7 @@ void EditorModel::HighlightObject() {
     e.SelectedObject = 0;
     e.CopyEnabled = e.PropertiesEnabled = false;
     const std::int32_t hit =
-        FindObjectAt(e.CursorX, e.CursorY, EditedSite(), view(), DrawnOrder(), Options());
+        FindObjectAt(e.CursorX, e.CursorY, EditedSite(), View(), DrawnOrder(), Options());
     e.SelectedObject = hit;
     if (hit != e.HighlightedObject) {
         e.HighlightedObject = hit;
@@ -346,7 +348,7 @@ void EditorModel::mtReselectObject() {
     if (e.SelectedObject == 0 || !EditedSite().IsObjectIndex(e.SelectedObject)) return;
     e.DrawTool = drawtool::Selected;
     const SiteObject& o = EditedSite().at(e.SelectedObject);
-    const ViewState& v = view();
+    const ViewState& v = View();
     const double s = v.DrawingScale;
     e.SelectionLeft = o.X1 / s + v.ViewOriginX;
     e.SelectionRight = o.X2 / s + v.ViewOriginX;
@@ -395,7 +397,7 @@ void EditorModel::MouseUp(const EditorInput& in, double rawX, double rawY) {
         return;
     }
     const double q = (press_.DragStartX - x) / (press_.DragStartY - y + 0.001);
-    const bool newSlope = view().ViewMode == kElevationView ? q > 0 : q <= 0;
+    const bool newSlope = View().ViewMode == kElevationView ? q > 0 : q <= 0;
     if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress) {
         mtSaveDrawnObject(newSlope, x, y);
         e.DrawingInProgress = false;
@@ -453,7 +455,7 @@ void EditorModel::KeyDown(int key, const EditorInput& in) {
     EditorState& e = editor();
     if (key == 16 || key == 17) press_.MultiSelectKey = true;
     if (key == 46) {
-        if (mtDeleteObject()) jobFiles().JobSiteModified = true;
+        if (mtDeleteObject()) Files().JobSiteModified = true;
         return;
     }
     if (!in.ctrl) return;
@@ -464,7 +466,7 @@ void EditorModel::KeyDown(int key, const EditorInput& in) {
         undo(e.UndoAction);
     if (key == 67 && e.CopyEnabled) mtCopyObject();
     if (key == 86 && e.PasteEnabled) mtPasteObject();
-    if (key == 88 && mtDeleteObject()) jobFiles().JobSiteModified = true;
+    if (key == 88 && mtDeleteObject()) Files().JobSiteModified = true;
     if (e.DrawTool != drawtool::Selected) Pointer(1);
 }
 

@@ -4,9 +4,10 @@
 // raw points, the keys, the toolbox, zoom, the view switch with the ceiling
 // rule, the selection and the commits of drawn, moved and resized objects
 // with their undo. It edits the site it is given, keeps its undo steps in
-// the stack it is given (its own until then), and reads the
-// program-wide view and editor state; the window hands it events in drawing
-// units and paints what the model asks for.
+// the stack it is given (its own until then), and works in the view,
+// preferences, caption font and job flags it is given with the editor state;
+// the window hands it events in drawing units and paints what the model asks
+// for.
 #include "scene/canvas_texts.h"
 #include "scene/printed_page.h"
 #include "site/editor/editor_feedback.h"
@@ -23,6 +24,21 @@
 namespace veltrano {
 
 struct SceneOrder;
+struct ViewState;
+struct PreferencesState;
+struct PrintFontState;
+struct JobFilesState;
+
+// What the editor works in besides its site, each of which must outlive it:
+// the view it draws, zooms and turns, the preferences (units, snap increment,
+// print area), the caption font of new labels, and the flags that say the
+// job's site was changed.
+struct EditorValues {
+    ViewState& view;
+    PreferencesState& preferences;
+    const PrintFontState& fonts;
+    JobFilesState& files;
+};
 
 // What a change needs repainted: only the marks over the scene, the scene
 // with its order kept, or the scene with its order built again.
@@ -48,8 +64,15 @@ constexpr int Box = 0, XCylinder = 1, YCylinder = 2, ZCylinder = 3, Text = 4, Li
 
 class EditorModel {
 public:
-    // The model edits `site`, which must outlive it (or be replaced first).
-    explicit EditorModel(SiteObjectsState& site);
+    // The model edits `site`, which must outlive it (or be replaced first),
+    // in the values given.
+    EditorModel(SiteObjectsState& site, const EditorValues& values);
+
+    // The view, preferences, caption font and job flags the model works in.
+    ViewState& View() const { return view_; }
+    PreferencesState& Preferences() const { return prefs_; }
+    const PrintFontState& Fonts() const { return fonts_; }
+    JobFilesState& Files() const { return files_; }
 
     // The site the editor edits, and another one to edit from now on.
     SiteObjectsState& EditedSite() const { return *site_; }
@@ -226,6 +249,10 @@ private:
     };
 
     SiteObjectsState* site_;
+    ViewState& view_;
+    PreferencesState& prefs_;
+    const PrintFontState& fonts_;
+    JobFilesState& files_;
     SiteUndoStack* undo_ = nullptr; // the project's, once given
     mutable SiteUndoStack ownUndo_;
     Press press_;
@@ -244,7 +271,8 @@ bool IsLineShape(const SiteObject& o);
 // caption wider than the line) lengthened to 100 units with the gap at 100
 // percent; else the gap centred on the caption. captionExtent measures a
 // caption in drawing units; without it a stand-in editor target measures it.
-void LayoutDimensionLine(SiteObject& o, double drawingScale,
+// The caption's length is in the units of `units`.
+void LayoutDimensionLine(SiteObject& o, double drawingScale, const PreferencesState& units,
                          const std::function<TextExtent(const std::string&)>& captionExtent);
 // The arrowhead length (feet) of a new dimension line: arrowUnits drawing
 // units, as the line showed while it was drawn, when the caption and three

@@ -6,6 +6,8 @@
 namespace veltrano {
 
 struct SiteObject;
+struct PreferencesState;
+struct PrintFontState;
 
 namespace editor_model_parts {
 
@@ -14,9 +16,9 @@ inline constexpr double kFeetGridUnit = 0.003846154;
 inline constexpr double kMetreGridUnit = 0.012618615485564304;
 
 bool IsDrawingTool(std::int16_t t);
-bool Metric();
+bool Metric(const PreferencesState& preferences);
 // The caption font of new labels and dimension lines.
-void SetDefaultFont(SiteObject& o);
+void SetDefaultFont(SiteObject& o, const PrintFontState& fonts);
 
 } // namespace editor_model_parts
 

@@ -54,7 +54,7 @@ void EditorModel::Click() {
     const std::int32_t previous = e.SelectedObject;
     if (!press_.ClickFromCode)
         e.SelectedObject =
-            FindObjectAt(e.CursorX, e.CursorY, site, view(), DrawnOrder(), Options());
+            FindObjectAt(e.CursorX, e.CursorY, site, View(), DrawnOrder(), Options());
     if ((e.DrawTool != drawtool::Selected || e.SelectedObject != previous) &&
         !press_.ClickFromCode) {
         if (!press_.MultiSelectKey) ClearSelection();
@@ -99,9 +99,9 @@ void EditorModel::Click() {
 void EditorModel::TurnToSelectedObject() {
     EditorState& e = editor();
     const SiteObject& o = EditedSite().at(e.SelectedObject);
-    const std::vector<std::int16_t> steps = TurnSteps(view().JobsiteRotation, o.Angle);
-    if (steps.empty() || (steps.size() == 1 && steps.front() == view().JobsiteRotation)) return;
-    view().JobsiteRotation = steps.back();
+    const std::vector<std::int16_t> steps = TurnSteps(View().JobsiteRotation, o.Angle);
+    if (steps.empty() || (steps.size() == 1 && steps.front() == View().JobsiteRotation)) return;
+    View().JobsiteRotation = steps.back();
     if (showTurn) showTurn(steps);
     Redraw(EditorRedraw::Full);
 }
@@ -111,7 +111,7 @@ void EditorModel::SetSelectionBox() {
     const SiteObjectsState& site = EditedSite();
     if (!site.IsObjectIndex(e.SelectedObject)) return;
     const SiteObject& o = site.at(e.SelectedObject);
-    const ViewState& v = view();
+    const ViewState& v = View();
     const double s = v.DrawingScale;
     auto ext = [&](int k) { return GetViewExtent(o, k, false, v); };
     if (v.ViewMode == kElevationView) {
@@ -181,7 +181,7 @@ std::int16_t EditorModel::mtResizePointClick(double x, double y) const {
     const EditorRect& q5 = e.SizePoints[4];
     const double left = std::min(q1.left, q5.left), right = std::max(q1.right, q5.right);
     const bool inX = left < e.CursorX && e.CursorX < right;
-    const bool outer = view().ViewMode == kElevationView && !IsTextLabel(o);
+    const bool outer = View().ViewMode == kElevationView && !IsTextLabel(o);
     double lo = 0, hi = 0;
     if (outer) {
         lo = std::min(q1.bottom, q5.bottom), hi = std::max(q1.top, q5.top);
@@ -224,7 +224,7 @@ void EditorModel::SelectGroup(std::int16_t group) {
 void EditorModel::SelectObjectsInRectangle() {
     EditorState& e = editor();
     SiteObjectsState& site = EditedSite();
-    const ViewState& v = view();
+    const ViewState& v = View();
     if (press_.SelectRectX1 > press_.SelectRectX2)
         std::swap(press_.SelectRectX1, press_.SelectRectX2);
     if (press_.SelectRectY1 > press_.SelectRectY2)

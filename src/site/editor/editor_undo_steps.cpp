@@ -107,7 +107,7 @@ void EditorModel::AfterUndoOrRedo(bool changed) {
     e.HighlightedObject = 0;
     DisableObjectItems();
     if (changed) {
-        jobFiles().JobSiteModified = true;
+        Files().JobSiteModified = true;
         (void)BackupJobsite();
         SiteChanged();
     }

@@ -33,7 +33,7 @@ namespace veltrano {
 
 void EditorModel::ToolClicked(int index) {
     EditorState& e = editor();
-    const bool elevation = view().ViewMode == kElevationView;
+    const bool elevation = View().ViewMode == kElevationView;
     if (index >= 0 && index <= 8) {
         e.DrawTool = static_cast<std::int16_t>(index + 1);
         e.DrawingInProgress = false;
@@ -74,10 +74,10 @@ void EditorModel::ToolClicked(int index) {
 }
 
 bool EditorModel::Zoom(bool in) {
-    ViewState& v = view();
+    ViewState& v = View();
     const double s = v.DrawingScale;
     const double next = in ? s * 0.9 : s / 0.9;
-    const bool metric = Metric();
+    const bool metric = Metric(Preferences());
     const double cells = next / (metric ? kMetreGridUnit : kFeetGridUnit);
     bool refused = false;
     if (in)
@@ -117,14 +117,14 @@ void EditorModel::RememberCeilingObject() {
 }
 
 void EditorModel::SetElevationView() {
-    view().ViewMode = kElevationView;
+    View().ViewMode = kElevationView;
     // The ceiling stands at its own height again in the plan order.
     sceneOrderOptions().PlanLowersCeiling = false;
     if (viewChanged) viewChanged();
 }
 
 void EditorModel::SetPlanView() {
-    view().ViewMode = kPlanView;
+    View().ViewMode = kPlanView;
     // The ceiling would hide the site in plan: the plan order (and with it
     // the hit test) takes it as lying far below everything; the record keeps
     // its true height.
@@ -136,7 +136,7 @@ void EditorModel::SetPlanView() {
 
 std::optional<EditorRect> EditorModel::RubberBand(bool* circle) const {
     const EditorState& e = editor();
-    const bool elevation = view().ViewMode == kElevationView;
+    const bool elevation = View().ViewMode == kElevationView;
     if (circle) *circle = false;
     if (e.SelectRectStep == 2) {
         EditorRect r{std::min(press_.DragStartX, e.DrawCurrentX),
@@ -189,16 +189,16 @@ DragFeedback EditorModel::Feedback() const {
     const EditorState& e = editor();
     auto measure = [this](const std::string& t) {
         SiteObject font;
-        SetDefaultFont(font);
+        SetDefaultFont(font, Fonts());
         return measureText ? measureText(t, font)
                            : std::pair<double, double>(t.size() * 60.0, 110.0);
     };
     if (IsDrawingTool(e.DrawTool) && e.DrawingInProgress && !DrawsTextLabels(e.DrawTool))
-        return ShowDrawingDimensions(e, windowPixelWidth_, view(), Metric(), measure);
+        return ShowDrawingDimensions(e, windowPixelWidth_, View(), Metric(Preferences()), measure);
     if (e.DrawTool == drawtool::Selected && e.MovingSelection && e.ActiveSizePoint > 0 &&
         EditedSite().IsObjectIndex(e.SelectedObject))
-        return ShowObjectDimensions(EditedSite().at(e.SelectedObject), e, windowPixelWidth_, view(),
-                                    Metric(), measure);
+        return ShowObjectDimensions(EditedSite().at(e.SelectedObject), e, windowPixelWidth_, View(),
+                                    Metric(Preferences()), measure);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "geometry/view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
 #include "scene/ui/qpainter_target.h"
@@ -147,8 +148,8 @@ void frmRotateJobsite::ShowScreen() {
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
-        const PreviewViewGuard guard;
-        ApplyRotatePreviewView(preview_, size.width());
+        const PreviewViewGuard guard(view(), drawing());
+        ApplyRotatePreviewView(preview_, size.width(), view(), drawing());
         ProgramValues& pv = programValues();
         const std::int16_t idle = pv.view.DisplayIdle;
         pv.view.DisplayIdle = 0;

@@ -27,6 +27,8 @@
 #include "platform/folders.h"
 #include "scene/scene_state.h"
 #include "search/crane_search.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
 #include "support/sample_library.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
@@ -134,7 +136,7 @@ private slots:
             QApplication::processEvents();
             QVERIFY(craneData().CraneList.size() > 1);
             // The index went to the user's cache.
-            const std::string wzd = WizardFileName();
+            const std::string wzd = WizardFileName(craneChoice());
             QVERIFY(fs::exists(DataFolderCacheCopies(data) / wzd));
             frmCapacity::CloseIfShown();
             frmLiftDisplay::Unload();
@@ -170,7 +172,8 @@ private slots:
         QVERIFY(!summaries.Summaries.empty());
         (void)UpdateOutriggerLoads(
             SelectedCraneRecord(),
-            GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
+            GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+            PadLoadSettingsOf(prefs(), craneData(), app()));
         VerifyUntouched();
     }
 
@@ -182,7 +185,9 @@ private slots:
         BuildCraneList();
         QVERIFY(!ReadConfigChartList("LC150.cfg").empty());
         (void)BuildAttachedJibFile("LC150.cfg");
-        QVERIFY(RunOrlCapacityCheck().ok());
+        QVERIFY(RunOrlCapacityCheck(SelectedCraneRecord(),
+                                    PadLoadSettingsOf(prefs(), craneData(), app()))
+                    .ok());
         VerifyUntouched();
     }
 };

@@ -3,7 +3,6 @@
 // docs/screens/jobspec/ for people to look at.
 // The text slots header comes first: its field named "slots" must be seen
 // before Qt defines that word as a macro.
-#include "jobspec/job_crane_values.h"
 #include "text/ui_text.h"
 
 #include "app/program_defaults.h"
@@ -11,7 +10,10 @@
 #include "jobspec/job_inputs.h"
 #include "jobspec/lift_sketch.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 
@@ -68,8 +70,9 @@ QImage render(std::int16_t view, LiftSketchState& s) {
     {
         QPainterTarget t(img, TargetKind::Canvas, CanvasOwner::Other);
         t.Font = CanvasFont{"Sans Serif", 8.25f, true, false};
-        draw_lift(&t, false, JobLiftedBy(j, SelectedCraneRecord(), liftProject().Rigging),
-                  liftProject().Rigging, w, SketchBoxTexts{boxes.text[3], boxes.text[4]}, s);
+        draw_lift(&t, false, j, liftProject().Rigging, w,
+                  SketchBoxTexts{boxes.text[3], boxes.text[4]}, s,
+                  {programValues().load, prefs(), SelectedCraneRecord()});
     }
     return img;
 }

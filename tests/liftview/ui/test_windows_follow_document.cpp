@@ -33,6 +33,7 @@
 #include "project/project_clearances.h"
 #include "project/ui/document_watch.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/site_objects.h"
@@ -129,7 +130,8 @@ class TestWindowsFollowDocument : public QObject {
         frmOutrigger* pads = frmOutrigger::Current();
         QVERIFY2(pads && pads->isVisible(), step);
         const OutriggerLoadsView loads = OutriggerLoadsOf(
-            crane, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
+            crane, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+            PadLoadSettingsOf(prefs(), craneData(), app()));
         QVERIFY2(loads.TableFound && !loads.ReadFailed, step);
         for (std::size_t k = 0; k < 4; ++k)
             QVERIFY2(pads->lblOutrigger[k]->text().toStdString() == loads.PadTexts[k],

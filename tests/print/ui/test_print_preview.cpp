@@ -17,6 +17,7 @@
 #include "print/report_fields.h"
 #include "print/ui/app_printer.h"
 #include "project/lift_project.h"
+#include "project/project_report.h"
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"

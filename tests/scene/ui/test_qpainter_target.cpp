@@ -107,9 +107,9 @@ void DrawDemo(DrawingTarget& t) {
     DrawFilledCircle(&t, pad, 300, true, w, kPad, 2, false, 0);
     drawing().CraneDrawingFlag = false;
     ArcWithLabel(&t, false, 6600, 1400, 900, 20, 160, kArc, "Max radius 90 ft", "counterweight", 3,
-                 50, 3);
+                 50, 3, view().DrawingScale);
     ArcWithLabel(&t, false, 6600, 1400, 1200, -90, 270, RgbColor(160, 90, 0), "Full turn", "", 1,
-                 60, 1);
+                 60, 1, view().DrawingScale);
     // A dashed clearance line through the styled-line primitive.
     SetPolygon2Points(3000, 5600, 7600, 5600);
     DrawStyledPolyline(&t, w, true, RgbColor(200, 0, 160), 3, true);
@@ -119,7 +119,8 @@ void DrawDemo(DrawingTarget& t) {
     DrawClippedText(&t, "Lines, fills, arcs and texts", 250, 6400, 0);
     t.Font = CanvasFont{"DejaVu Sans", 9, false, true};
     DrawRotatedText(&t, "boom 50 ft", 3500, 2200, 45);
-    DrawAxisIndicator(kElevationView, &t);
+    DrawAxisIndicator(kElevationView, &t, view(),
+                      ComputeMarkerScale(app(), drawing().ScreenWidthPixels));
     DrawPrintArea(&t);
 }
 

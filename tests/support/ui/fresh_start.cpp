@@ -9,6 +9,7 @@
 #include "platform/qt/qt_printer_port.h"
 #include "scene/print_page.h"
 #include "settings/app_state.h"
+#include "settings/preferences_state.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
@@ -34,7 +35,7 @@ void FreshStart(TestEnv& env, QtPrinterPort& printer) {
     std::filesystem::create_directories(dataDir);
     QVERIFY(sample::WriteSampleDataFolder(dataDir));
     craneData().DataDir = dataDir.string();
-    QVERIFY(read_user_info()); // the owner and the crane colours
+    QVERIFY(read_user_info(prefs(), craneData().DataDir)); // the owner and the crane colours
     craneData().CraneListReady = true;
     BuildCraneList();
 }

@@ -33,6 +33,7 @@
 #include "site/editor/ui/frmDJObjectProperties.h"
 #include "site/editor/ui/frmDJPasteSpecial.h"
 #include "site/editor/ui/frmDJTextLabel.h"
+#include "site/job_files_state.h"
 #include "site/site_list_helpers.h"
 #include "site/ui/frmRotateJobsite.h"
 #include "text/ui_text.h"
@@ -385,7 +386,8 @@ void frmDrawJobsite::Unload() {
 }
 
 frmDrawJobsite::frmDrawJobsite(LiftProject& project, SceneOrder& order)
-    : model(project.Site), project_(&project), order_(&order) {
+    : model(project.Site, {view(), prefs(), printFonts(), jobFiles()}), project_(&project),
+      order_(&order) {
     setObjectName("frmDrawJobsite");
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* central = new QWidget(this);

@@ -331,7 +331,7 @@ void frmDrawJobsite::SetMenuKeys() {
 }
 
 void frmDrawJobsite::TranslateEditorCaptions() {
-    for (const auto& [name, text] : EditorCaptions()) {
+    for (const auto& [name, text] : EditorCaptions(model.Preferences(), model.View())) {
         // The captions come by object name: the tables that hold them know
         // nothing of the window's objects.
         if (QAction* a = findChild<QAction*>(Q(name))) {
@@ -417,10 +417,10 @@ void frmDrawJobsite::EditMenuOpening() {
 }
 
 void frmDrawJobsite::OptionsMenuOpening() {
-    DJmnuZeroSigDigits->setText(Q(DimensionItemText(-1)));
-    DJmnuOneSigDigit->setText(Q(DimensionItemText(1)));
-    DJmnuTwoSigDigits->setText(Q(DimensionItemText(2)));
-    DJmnuDrawIncrement->setText(Q(DrawIncrementItemText()));
+    DJmnuZeroSigDigits->setText(Q(DimensionItemText(-1, model.Preferences())));
+    DJmnuOneSigDigit->setText(Q(DimensionItemText(1, model.Preferences())));
+    DJmnuTwoSigDigits->setText(Q(DimensionItemText(2, model.Preferences())));
+    DJmnuDrawIncrement->setText(Q(DrawIncrementItemText(model.Preferences())));
     SetScaleChecks();
     SetOptionChecks();
 }
@@ -435,8 +435,8 @@ void frmDrawJobsite::DJmnuDrawIncrement_Click() {
     const std::string prompt = UIText(1124) + " " + (metric ? "(m)" : "(ft)") + ":";
     const auto answer =
         dialogs().InputBox(prompt, "", EntryNumberText(std::max(0.0, prefs().DrawIncrement)));
-    (void)SetDrawIncrementFromAnswer(answer);
-    DJmnuDrawIncrement->setText(Q(DrawIncrementItemText()));
+    (void)SetDrawIncrementFromAnswer(answer, model.Preferences());
+    DJmnuDrawIncrement->setText(Q(DrawIncrementItemText(model.Preferences())));
 }
 
 void frmDrawJobsite::ApplyFileResult(const FileCommandResult& r) {
