@@ -211,16 +211,13 @@ void ExpectPosedAsFresh(test::CraneFixture& kept, const MakeCrane& make, const s
     EXPECT_EQ(FirstDifference(kept.model, fresh->model), "");
 }
 
-// The sample tower with its trolley 50 ft out on a 131 ft jib, as a crane
-// of the table.
+// The tower of the tower tests (its trolley 50 ft out on a 131 ft jib), as
+// a crane of the table.
 struct Crane300 : test::CraneFixture {
     Crane300() : CraneFixture(test::SampleTower300Dimensions(), kCraneType300) {
-        pose.CranePositionX = pose.CranePositionY = pose.CranePositionZ = 0.0f;
-        pose.TrolleyDistance = 50.0f;
-        lift.BoomLength = 100.0f;
-        lift.FixedJibLength = 131.234f;
-        lift.FixedJibOffset = 90.0f;
-        lift.HookHeight = 50.0f;
+        const test::Tower300 tower;
+        pose = tower.pose;
+        lift = tower.lift;
     }
 };
 
