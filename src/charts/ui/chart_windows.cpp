@@ -26,8 +26,8 @@
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
 #include "scene/scene_hooks.h"
-#include "search/search_state.h"
 #include "scene/scene_state.h"
+#include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 
@@ -122,7 +122,9 @@ void ShowOutriggerLoads(frmLiftDisplay& w) {
                mb::OKOnly);
         return;
     }
-    if (FindCurrentOutriggerTable(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app())).Path.empty()) {
+    if (FindCurrentOutriggerTable(SelectedCraneRecord(),
+                                  PadLoadSettingsOf(prefs(), craneData(), app()))
+            .Path.empty()) {
         MsgBox(SlotText(1261, "No outrigger pad load files are currently available for this "
                               "crane. ") +
                    "\r\n\r\n" +
