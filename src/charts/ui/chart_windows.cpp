@@ -26,8 +26,8 @@
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
 #include "scene/scene_hooks.h"
-#include "search/search_state.h"
 #include "scene/scene_state.h"
+#include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 
@@ -95,7 +95,7 @@ void KeepTipClearOfStrip(frmLiftDisplay& w, const QWidget& strip) {
 void ShowCurrentCapacity(frmLiftDisplay& w) {
     // A configuration rated from its parameters has them set first; the
     // strip only opens once a chart file can rate the lift.
-    if (ConfigurationNeedsParametersFirst()) {
+    if (ConfigurationNeedsParametersFirst({craneChoice(), craneData(), app().DontUseData})) {
         frmParams::ShowFor(&w);
         if (w.Picture1) w.Picture1->setFocus();
         return;
@@ -122,7 +122,9 @@ void ShowOutriggerLoads(frmLiftDisplay& w) {
                mb::OKOnly);
         return;
     }
-    if (FindCurrentOutriggerTable(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app())).Path.empty()) {
+    if (FindCurrentOutriggerTable(SelectedCraneRecord(),
+                                  PadLoadSettingsOf(prefs(), craneData(), app()))
+            .Path.empty()) {
         MsgBox(SlotText(1261, "No outrigger pad load files are currently available for this "
                               "crane. ") +
                    "\r\n\r\n" +

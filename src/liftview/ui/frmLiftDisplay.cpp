@@ -423,7 +423,9 @@ void frmLiftDisplay::onLoadChartCurrent() {
 void frmLiftDisplay::TranslateCaptions() {
     const bool metric = prefs().MetricUnits == 1;
     cmdCheckCollision->setText(Q(1158));
-    cmdCheckCapacity->setText(Q(CapacityButtonCaptionSlot()));
+    cmdCheckCapacity->setText(
+        Q(CapacityButtonCaptionSlot({craneChoice(), craneData(), app().DontUseData,
+                                     app().DeveloperMode && texts().UILanguage == lang::English})));
     imgUp->setToolTip(Q(934));
     imgDown->setToolTip(Q(935));
     cmdView3D->setText(Q(1679));
@@ -432,7 +434,7 @@ void frmLiftDisplay::TranslateCaptions() {
     const auto fixedScales = ScaleItems();
     for (int i = 1; i <= 4; ++i)
         fixedScales[i - 1]->setText(Q(metric ? 75 + i : 71 + i));
-    const BaseCaptions base = BaseMenuCaptions();
+    const BaseCaptions base = BaseMenuCaptions(liftView(), metric);
     LDmnuMattingDistance->setText(ToQ(base.height));
     LDmnuMattingVisible->setText(ToQ(base.visible));
     LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));
