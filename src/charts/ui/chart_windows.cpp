@@ -84,9 +84,9 @@ void KeepTipClearOfStrip(frmLiftDisplay& w, const QWidget& strip) {
     const QPointF step = c->UnitsAt(QPointF(1, 1));
     const double unitsPerPixel = std::abs(step.x() - origin.x());
     if (down <= left)
-        MoveViewDown(static_cast<float>(down * unitsPerPixel));
+        MoveViewDown(view(), static_cast<float>(down * unitsPerPixel));
     else
-        MoveViewLeft(static_cast<float>(left * unitsPerPixel));
+        MoveViewLeft(view(), static_cast<float>(left * unitsPerPixel));
     w.RedrawLiftView();
 }
 

@@ -39,6 +39,7 @@
 #include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
+#include "scene/drawing_state.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/load_on_hook.h"
@@ -532,7 +533,7 @@ void frmLiftDisplay::StartUp() {
     if (!handOff && lv.NewCraneChosen == 1 && view().ViewMode == kElevationView) {
         DrawLiftScene(nullptr);
         const CraneElevationExtent e = CurrentCraneElevationExtent(ExtentUse::SiteDrawing);
-        FitCraneInFirstView(e.left, e.right, e.top, prefs().MetricUnits != 0);
+        FitCraneInFirstView(view(), e.left, e.right, e.top, prefs().MetricUnits != 0);
     }
     UpdateScaleChecks();
     LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
@@ -695,7 +696,7 @@ void frmLiftDisplay::RedrawLiftView() {
 }
 
 void frmLiftDisplay::PointerAt(double x, double y) {
-    const SiteReadout r = SiteAtCanvas(x, y);
+    const SiteReadout r = SiteAtCanvas(view(), prefs().LengthFactor, x, y);
     SetPlainCaption(Label1[7], FormatNumber(r.x, "##0.00"));
     SetPlainCaption(Label1[8], FormatNumber(r.y, "##0.00"));
 }
@@ -730,7 +731,7 @@ void frmLiftDisplay::UpdateScaleChecks() {
 }
 
 void frmLiftDisplay::ZoomToScaleItem(int item) {
-    SetScaleAboutCentre(FixedGridScale(item, prefs().MetricUnits == 1));
+    SetScaleAboutCentre(view(), FixedGridScale(item, prefs().MetricUnits == 1));
     UpdateScaleChecks();
     RedrawLiftView();
     if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
@@ -832,7 +833,7 @@ void frmLiftDisplay::onZoom(bool in) {
     for (QAction* fixed : ScaleItems())
         fixed->setChecked(false);
     LDmnuScaleCustom->setChecked(true);
-    if (ZoomView(in, prefs().MetricUnits == 1)) RedrawLiftView();
+    if (ZoomView(view(), in, prefs().MetricUnits == 1)) RedrawLiftView();
     if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
     EndToolbarCommand();
 }
@@ -905,7 +906,8 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
         // drawing keeps its scale and centre and is neither stretched nor cut.
         const QSize size = static_cast<QResizeEvent*>(e)->size();
         const int cw = std::max(size.width(), 1), ch = std::max(size.height(), 1);
-        SetCanvasWidth(int(std::lround(DrawingWidthPixels(CanvasWindowFor(cw, ch), cw))));
+        SetCanvasWidth(liftView(), drawing(),
+                       int(std::lround(DrawingWidthPixels(CanvasWindowFor(cw, ch), cw))));
         return false;
     }
     if (watched == Label1[6] && e->type() == QEvent::MouseButtonRelease) {
