@@ -59,14 +59,17 @@ ColumnEntry EnterColumnCode(CapacityState& cap, const std::optional<std::string>
 
 ColumnEntry AskForDataColumn(CapacityState& cap, const CraneData& data) {
     if (data.ConfigurationParameters.i > 0)
-        return EnterColumnCode(cap, InputBox(
-            SlotText(1541, "Enter the column code (or LK code) to use for checking capacity:"),
-            SlotText(1542, "Column Code (LK Code)"), std::to_string(cap.DataColumnValue)));
-    return EnterColumnLetter(cap, InputBox(
-        SlotText(1308, "Enter the data column to use (must be a single letter i.e., "
-                       "'a', 'b', 'c', etc.)") +
-            ":",
-        SlotText(1309, "Data Column To Use (Boom Section Configuration)"), cap.DataColumnLetter));
+        return EnterColumnCode(
+            cap,
+            InputBox(
+                SlotText(1541, "Enter the column code (or LK code) to use for checking capacity:"),
+                SlotText(1542, "Column Code (LK Code)"), std::to_string(cap.DataColumnValue)));
+    return EnterColumnLetter(
+        cap, InputBox(SlotText(1308, "Enter the data column to use (must be a single letter i.e., "
+                                     "'a', 'b', 'c', etc.)") +
+                          ":",
+                      SlotText(1309, "Data Column To Use (Boom Section Configuration)"),
+                      cap.DataColumnLetter));
 }
 
 bool LockDataColumn(CapacityState& cap, const CraneData& data) {

@@ -20,15 +20,15 @@ namespace {
 
 const std::string kRule(78, '_');
 
-bool Metric() {
-    return prefs().MetricUnits == 1;
+bool Metric(const PreferencesState& preferences) {
+    return preferences.MetricUnits == 1;
 }
 
-std::string FeetUnit() {
-    return UIText(Metric() ? 167 : 166);
+std::string FeetUnit(const PreferencesState& preferences) {
+    return UIText(Metric(preferences) ? 167 : 166);
 }
-std::string PoundUnit() {
-    return UIText(Metric() ? 169 : 168);
+std::string PoundUnit(const PreferencesState& preferences) {
+    return UIText(Metric(preferences) ? 169 : 168);
 }
 
 PrintLine Left(std::string text, bool bold) {
@@ -46,9 +46,9 @@ PrintLine AtTabs(const std::vector<int>& tabs, const std::vector<std::string>& t
 }
 
 // Lines 1 to 6 and the wrapped title, all bold.
-void HeaderBlock(std::vector<PrintLine>& out, const std::string& date, const std::string& name,
-                 const std::string& title, const PrintMeasure& measure) {
-    out.push_back(Left(prefs().OwnerName + ": " + date, true));
+void HeaderBlock(std::vector<PrintLine>& out, const std::string& owner, const std::string& date,
+                 const std::string& name, const std::string& title, const PrintMeasure& measure) {
+    out.push_back(Left(owner + ": " + date, true));
     out.push_back(Left(UIText(486), true));
     out.push_back(Left(UIText(487), true));
     out.push_back(Left(UIText(488), true));
@@ -89,12 +89,13 @@ std::vector<PlacedLine> PlacePrintLines(const std::vector<PrintLine>& lines, int
     return placed;
 }
 
-std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, int first, int last,
+std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, CraneDataState& folder,
+                                       const PreferencesState& preferences, int first, int last,
                                        const std::string& date, const PrintMeasure& measure) {
-    const ChartTableValues values = ChartTableValuesOf(chart);
+    const ChartTableValues values = ChartTableValuesOf(chart, folder);
     const std::string title = ChartHeaderToShow(chart.WorkingArea, "PrintChart");
     std::vector<PrintLine> out;
-    HeaderBlock(out, date,
+    HeaderBlock(out, preferences.OwnerName, date,
                 ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile)),
                 title, measure);
     out.push_back(Left(kRule, false));
@@ -103,7 +104,7 @@ std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, int first, int la
     static const std::vector<int> tabs = {11, 25, 37, 49, 61, 73, 85};
     std::array<std::string, 3> note;
     if (values.V == 1)
-        note = {UIText(1075), UIText(1076), PoundUnit()};
+        note = {UIText(1075), UIText(1076), PoundUnit(preferences)};
     else if (values.V == 2)
         note = {UIText(221), UIText(178), UIText(170)};
     else
@@ -112,27 +113,30 @@ std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, int first, int la
         AtTabs(tabs, {UIText(171), UIText(173), UIText(171), jib, jib, UIText(174), note[0]}));
     out.push_back(AtTabs(tabs, {UIText(176), UIText(177), UIText(178), UIText(176), UIText(179),
                                 std::string(), note[1]}));
-    out.push_back(AtTabs(tabs, {FeetUnit(), FeetUnit(), UIText(170), FeetUnit(), UIText(170),
-                                PoundUnit(), note[2]}));
+    out.push_back(
+        AtTabs(tabs, {FeetUnit(preferences), FeetUnit(preferences), UIText(170),
+                      FeetUnit(preferences), UIText(170), PoundUnit(preferences), note[2]}));
     out.push_back(Left(kRule, false));
     Rows(out, tabs, static_cast<int>(chart.Rows.size()), first, last,
-         [&](int k) { return ChartRowCells(chart.Rows[k], values); });
+         [&](int k) { return ChartRowCells(chart.Rows[k], values, preferences); });
     return out;
 }
 
-std::vector<PrintLine> OutriggerPrintLines(const OutriggerTable& table, int first, int last,
+std::vector<PrintLine> OutriggerPrintLines(const OutriggerTable& table,
+                                           const PreferencesState& preferences, int first, int last,
                                            const std::string& date, const PrintMeasure& measure) {
     std::vector<PrintLine> out;
-    HeaderBlock(out, date, table.Title, table.Subtitle, measure);
+    HeaderBlock(out, preferences.OwnerName, date, table.Title, table.Subtitle, measure);
     out.push_back(Left(kRule, false));
     static const std::vector<int> tabs = {15, 30, 44, 58, 72, 87, 101};
     out.push_back(AtTabs(tabs, {UIText(921), UIText(922), UIText(923), UIText(924), UIText(925),
                                 UIText(926), UIText(927)}));
-    out.push_back(AtTabs(tabs, {FeetUnit(), PoundUnit(), UIText(170), PoundUnit(), PoundUnit(),
-                                PoundUnit(), PoundUnit()}));
+    out.push_back(AtTabs(tabs, {FeetUnit(preferences), PoundUnit(preferences), UIText(170),
+                                PoundUnit(preferences), PoundUnit(preferences),
+                                PoundUnit(preferences), PoundUnit(preferences)}));
     out.push_back(Left(kRule, false));
     Rows(out, tabs, static_cast<int>(table.Rows.size()), first, last,
-         [&](int k) { return OutriggerRowCells(table.Rows[k]); });
+         [&](int k) { return OutriggerRowCells(table.Rows[k], preferences); });
     return out;
 }
 

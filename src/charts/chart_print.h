@@ -54,11 +54,15 @@ std::vector<PlacedLine> PlacePrintLines(const std::vector<PrintLine>& lines, int
 using PrintMeasure = std::function<double(std::string_view)>;
 
 // The lines of a chart printout: rows first..last (1-based, clamped to the
-// chart). `date` is the print date as mm-dd-yyyy.
-std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, int first, int last,
+// chart), in the units and under the owner name of the preferences, the
+// chart's code parsed into the folder's chart parameters. `date` is the
+// print date as mm-dd-yyyy.
+std::vector<PrintLine> ChartPrintLines(const ChartFile& chart, CraneDataState& folder,
+                                       const PreferencesState& preferences, int first, int last,
                                        const std::string& date, const PrintMeasure& measure);
 // The lines of an outrigger-load table printout.
-std::vector<PrintLine> OutriggerPrintLines(const OutriggerTable& table, int first, int last,
+std::vector<PrintLine> OutriggerPrintLines(const OutriggerTable& table,
+                                           const PreferencesState& preferences, int first, int last,
                                            const std::string& date, const PrintMeasure& measure);
 
 // Today's date as the user writes dates (FormatDate).

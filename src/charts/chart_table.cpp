@@ -16,23 +16,18 @@ namespace {
 
 constexpr double kTonnesPerPound = 0.0004536;
 
-bool Metric() {
-    return prefs().MetricUnits == 1;
+std::string Length(double feet, const PreferencesState& units) {
+    return FormatNumber(feet * units.LengthFactor, "##0.0#");
 }
 
-std::string Length(double feet) {
-    return FormatNumber(feet * prefs().LengthFactor, "##0.0#");
-}
-
-std::string Weight(double pounds) {
-    if (Metric()) return FormatNumber(pounds * kTonnesPerPound, "##0.0#");
+std::string Weight(double pounds, const PreferencesState& units) {
+    if (units.MetricUnits == 1) return FormatNumber(pounds * kTonnesPerPound, "##0.0#");
     return FormatNumber(pounds, "###,##0");
 }
 
 } // namespace
 
-ChartTableValues ChartTableValuesOf(const ChartFile& chart) {
-    auto& cd = craneData();
+ChartTableValues ChartTableValuesOf(const ChartFile& chart, CraneDataState& cd) {
     ChartTableValues v;
     if (chart.CodeLength > 0 && ParseConfigurationCode(chart.ConfigCode, cd.ChartParameters)) {
         const auto& p = cd.ChartParameters;
@@ -45,26 +40,27 @@ ChartTableValues ChartTableValuesOf(const ChartFile& chart) {
     return v;
 }
 
-TableCells ChartRowCells(const ChartRow& r, const ChartTableValues& v) {
+TableCells ChartRowCells(const ChartRow& r, const ChartTableValues& v,
+                         const PreferencesState& units) {
     TableCells c;
-    c[0] = Length(r.BoomLength);
-    if (v.A != 0) c[0] += "  +  " + Length(v.A);
-    c[1] = Length(r.Radius);
+    c[0] = Length(r.BoomLength, units);
+    if (v.A != 0) c[0] += "  +  " + Length(v.A, units);
+    c[1] = Length(r.Radius, units);
     c[2] = r.BoomAngle == 0 ? "*" : FormatNumber(r.BoomAngle, "##0.0#");
     if (r.JibLength == 0) {
         c[3] = "*";
         c[4] = "*";
     } else {
-        c[3] = Length(r.JibLength);
-        if (v.J > 0) c[3] += "  +  " + Length(v.J);
+        c[3] = Length(r.JibLength, units);
+        if (v.J > 0) c[3] += "  +  " + Length(v.J, units);
         c[4] = v.Q > 0 ? FormatNumber(v.P, "##0.0#") + " - " + FormatNumber(v.Q, "##0.0#")
                        : FormatNumber(r.JibOffset, "##0.0#");
     }
-    c[5] = Weight(r.Capacity);
+    c[5] = Weight(r.Capacity, units);
     if (r.DataColumn == 0)
         c[6].clear();
     else if (v.V == 1)
-        c[6] = Weight(r.DataColumn);
+        c[6] = Weight(r.DataColumn, units);
     else if (v.V != 2 && r.DataColumn == 1)
         c[6] = "1";
     else
@@ -72,13 +68,13 @@ TableCells ChartRowCells(const ChartRow& r, const ChartTableValues& v) {
     return c;
 }
 
-TableCells OutriggerRowCells(const OutriggerRow& r) {
+TableCells OutriggerRowCells(const OutriggerRow& r, const PreferencesState& units) {
     TableCells c;
-    c[0] = Length(r.Radius);
-    c[1] = Weight(r.HookLoad * 1000.0);
+    c[0] = Length(r.Radius, units);
+    c[1] = Weight(r.HookLoad * 1000.0, units);
     c[2] = FormatNumber(r.Swing, "##0.0#");
     for (int k = 0; k < 4; ++k)
-        c[3 + k] = Weight(r.Pads[k] * 1000.0);
+        c[3 + k] = Weight(r.Pads[k] * 1000.0, units);
     return c;
 }
 

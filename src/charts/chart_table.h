@@ -21,18 +21,19 @@ struct ChartTableValues {
     std::int16_t V = 0;
 };
 
-// Parses the chart's code into the current ChartParameters (the record the
+// Parses the chart's code into the folder's ChartParameters (the record the
 // capacity check and the chart matching share) and takes the table's values
 // from it. A chart without a code leaves the record as it was: A, J, P and Q
 // count as 0 and V is the record's.
-ChartTableValues ChartTableValuesOf(const ChartFile& chart);
+ChartTableValues ChartTableValuesOf(const ChartFile& chart, CraneDataState& folder);
 
 using TableCells = std::array<std::string, 7>;
 
-// The seven cells of a chart row in the current units.
-TableCells ChartRowCells(const ChartRow& row, const ChartTableValues& values);
-// The seven cells of an outrigger-load row in the current units.
-TableCells OutriggerRowCells(const OutriggerRow& row);
+// The seven cells of a chart row in the units of the preferences.
+TableCells ChartRowCells(const ChartRow& row, const ChartTableValues& values,
+                         const PreferencesState& units);
+// The seven cells of an outrigger-load row in the units of the preferences.
+TableCells OutriggerRowCells(const OutriggerRow& row, const PreferencesState& units);
 
 // The top visible row that brings a highlighted row (0-based) of a table of
 // n rows into view with some rows around it.

@@ -82,8 +82,7 @@ bool StampOf(const std::string& path, Stamp& s) {
 }
 
 std::string PadText(float thousandsOfPounds, bool metric) {
-    if (metric)
-        return FormatNumber(thousandsOfPounds * 1000.0 * 0.0004536, "##0.0");
+    if (metric) return FormatNumber(thousandsOfPounds * 1000.0 * 0.0004536, "##0.0");
     return FormatNumber(thousandsOfPounds, "##0.0");
 }
 
@@ -94,8 +93,8 @@ std::string TextWithoutBin(const std::string& chartFile) {
 
 } // namespace
 
-PadLoadSettings PadLoadSettingsOf(const PreferencesState& preferences,
-                                  const CraneDataState& folder, const AppState& app) {
+PadLoadSettings PadLoadSettingsOf(const PreferencesState& preferences, const CraneDataState& folder,
+                                  const AppState& app) {
     return {preferences.MetricUnits == 1, app.OutriggerDiagnostics, folder.DataDir};
 }
 

@@ -50,8 +50,8 @@ struct PadLoadSettings {
     bool WriteDiagnostics = false;
     std::string DataDir;
 };
-PadLoadSettings PadLoadSettingsOf(const PreferencesState& preferences,
-                                  const CraneDataState& folder, const AppState& app);
+PadLoadSettings PadLoadSettingsOf(const PreferencesState& preferences, const CraneDataState& folder,
+                                  const AppState& app);
 
 // The bare file name of a table: chart name (without ".bin"), boom text to a
 // tenth of a foot ("71_9"), then "_0_0" without a jib, else the whole feet of

@@ -4,7 +4,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 
 #include <cmath>
 
@@ -44,8 +44,7 @@ OutriggerOverlay OutriggerOverlayOffsets(const std::array<Point4, 4>& padPoints,
     return out;
 }
 
-std::optional<std::array<Point4, 4>> OutriggerPadPoints() {
-    const CraneModelState& m = craneModel();
+std::optional<std::array<Point4, 4>> OutriggerPadPoints(const CraneModelState& m) {
     // Only a posed carrier has pads: a crawler posed after a carrier leaves
     // the carrier's records behind, and they are not its pads.
     if (!m.GeometryValid || !m.HasCarrier) return std::nullopt;
@@ -59,18 +58,18 @@ std::optional<std::array<Point4, 4>> OutriggerPadPoints() {
     return pads;
 }
 
-std::optional<OutriggerOverlay>
-CurrentOutriggerOverlay(const std::array<std::string, 4>& padTexts) {
-    if (!sceneWindowFlags().OutriggerLoadsInPlan || view().ViewMode != kPlanView)
-        return std::nullopt;
+std::optional<OutriggerOverlay> CurrentOutriggerOverlay(const Crane& crane,
+                                                        const std::array<std::string, 4>& padTexts,
+                                                        const ViewState& view, bool loadsInPlan) {
+    if (!loadsInPlan || view.ViewMode != kPlanView) return std::nullopt;
     bool anyText = false;
     for (const auto& t : padTexts)
         anyText = anyText || !t.empty();
     if (!anyText) return std::nullopt; // no loads for this lift: nothing is printed
-    const auto pads = OutriggerPadPoints();
+    const auto pads = OutriggerPadPoints(crane.Model.state);
     if (!pads) return std::nullopt;
-    return OutriggerOverlayOffsets(*pads, static_cast<float>(view().JobsiteRotation),
-                                   pose().CarrierAngle, padTexts);
+    return OutriggerOverlayOffsets(*pads, static_cast<float>(view.JobsiteRotation),
+                                   crane.CarrierAngle, padTexts);
 }
 
 } // namespace veltrano

@@ -10,6 +10,10 @@
 
 namespace veltrano {
 
+struct Crane;
+struct CraneModelState;
+struct ViewState;
+
 // One pad load as printed: its pad (0 front left, 1 front right, 2 rear
 // left, 3 rear right), the text's place in the picture's drawing units and
 // the text.
@@ -31,15 +35,18 @@ OutriggerOverlay OutriggerOverlayOffsets(const std::array<Point4, 4>& padPoints,
                                          float jobsiteRotation, float carrierAngle,
                                          const std::array<std::string, 4>& padTexts);
 
-// The pads of the current crane in the load tables' order (front left, front
+// The pads of a crane's model in the load tables' order (front left, front
 // right, rear left, rear right): the page points at the ends of its four
 // outrigger beams, as the carrier model left them, each named by the side the
 // boom swings over (right-hand: the side under the boom at a swing of 90
 // degrees). Nothing when the crane is not posed or is no carrier.
-std::optional<std::array<Point4, 4>> OutriggerPadPoints();
+std::optional<std::array<Point4, 4>> OutriggerPadPoints(const CraneModelState& model);
 
-// The overlay for the current lift: only while the overlay is switched on,
-// the view is the plan and the last computation gave pad loads.
-std::optional<OutriggerOverlay> CurrentOutriggerOverlay(const std::array<std::string, 4>& padTexts);
+// The overlay for a crane's lift as posed, drawn in `view`: only while the
+// overlay is switched on (`loadsInPlan`), the view is the plan and the pad
+// texts hold loads.
+std::optional<OutriggerOverlay> CurrentOutriggerOverlay(const Crane& crane,
+                                                        const std::array<std::string, 4>& padTexts,
+                                                        const ViewState& view, bool loadsInPlan);
 
 } // namespace veltrano

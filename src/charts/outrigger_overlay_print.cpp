@@ -1,6 +1,7 @@
 #include "charts/outrigger_overlay_print.h"
 
 #include "charts/outrigger_overlay.h"
+#include "geometry/view_state.h"
 #include "scene/drawing_target.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -11,7 +12,9 @@ void PrintOutriggerLoadsOnView(DrawingTarget* target) {
     if (!target) return;
     // The selected crane's pad loads as last worked out; where they go is
     // asked again: the overlay switch or the view may have changed since.
-    const auto overlay = CurrentOutriggerOverlay(SelectedCraneRecord().PadLoads.Texts);
+    const Crane& crane = SelectedCraneRecord();
+    const auto overlay = CurrentOutriggerOverlay(crane, crane.PadLoads.Texts, view(),
+                                                 sceneWindowFlags().OutriggerLoadsInPlan);
     if (!overlay) return;
     const bool bold = target->Font.bold;
     target->Font.bold = true;

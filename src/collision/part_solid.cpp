@@ -48,10 +48,6 @@ void CheckResult::Merge(const CheckResult& o) {
     }
 }
 
-PartLoadInputs CurrentPartLoadInputs(const Crane& measured) {
-    return PartLoadInputsOf(measured, view());
-}
-
 PartLoadInputs PartLoadInputsOf(const Crane& measured, const ViewState& view) {
     const HookLoadState& l = measured.Load;
     const CranePose& p = measured;

@@ -60,9 +60,8 @@ struct PartLoadInputs {
     float swingPlusCarrier = 0; // degrees, for the load-side test
 };
 
-// The load of `measured` as the lift view draws it, turned with its pose.
-PartLoadInputs CurrentPartLoadInputs(const Crane& measured);
-// The same in the view `view` (the job-site rotation the load is turned by).
+// The load of `measured` as it is drawn in the view `view`, turned with its
+// pose and the view's job-site rotation.
 PartLoadInputs PartLoadInputsOf(const Crane& measured, const ViewState& view);
 
 // The load's solid in the site frame (drawing units); false (and nothing

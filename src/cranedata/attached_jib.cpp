@@ -4,6 +4,7 @@
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "loads/rigging_state.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -59,9 +60,8 @@ std::string FormatAttachedJibValue(float value) {
     return s;
 }
 
-AttachedJibView AttachedJibViewFor(const std::string& configFile, bool metric) {
-    const AttachedJibState& jib = attachedJib();
-    const CraneData& cd = selectedCraneData();
+AttachedJibView AttachedJibViewFor(const AttachedJibState& jib, const CraneData& cd,
+                                   const std::string& configFile, bool metric) {
     AttachedJibView v;
     v.show = jib.AttachedJibOn;
     v.length = Shown(jib.AttachedJibValues[0], metric);
@@ -104,7 +104,8 @@ AttachedJibDistances AttachedJibDistancesFor(const std::string& configFile,
     return out;
 }
 
-std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric, const RiggingState& r) {
+std::string StoreAttachedJib(const CraneFileParts& crane, const AttachedJibChoice& choice,
+                             bool metric, const RiggingState& r) {
     struct Field {
         const std::string* text;
         int slot;
@@ -130,16 +131,18 @@ std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric, const
                    "and enter an attached jib capacity deduction above 0 first. Nothing was "
                    "stored.";
     }
-    SetAttachedJib(on, values);
+    SetAttachedJib(crane, on, values);
     return {};
 }
 
-void SetAttachedJib(bool on, const std::array<float, 4>& values) {
-    SuspendAttachedJib(); // the configuration loses the jib it carried, if any
-    AttachedJibState& jib = attachedJib();
+void SetAttachedJib(const CraneFileParts& crane, bool on, const std::array<float, 4>& values) {
+    AttachedJibState& jib = crane.Jib;
+    ConfigurationValues& configuration = crane.Data.ConfigurationParameters;
+    // The configuration loses the jib it carried, if any.
+    SuspendAttachedJib(jib, crane.Choice, configuration);
     jib.AttachedJibOn = on;
     jib.AttachedJibValues = values;
-    RestoreAttachedJib();
+    RestoreAttachedJib(jib, crane.Choice, configuration);
 }
 
 } // namespace veltrano

@@ -12,6 +12,9 @@
 
 namespace veltrano {
 
+struct AttachedJibState;
+struct CraneData;
+struct CraneFileParts;
 struct RiggingState;
 
 // A value as the window shows it: one to three decimals, "12", "12.5", "0.305".
@@ -31,8 +34,10 @@ struct AttachedJibView {
 // distances of the rows for the length shown), else from the configuration's
 // jib lengths; the offsets always from the configuration. A list from the
 // configuration with no entry holds "0". Entries are shown in the user's
-// units, as the texts are.
-AttachedJibView AttachedJibViewFor(const std::string& configFile, bool metric);
+// units, as the texts are. The stored values are the crane's `jib`, the
+// configuration's lists those of its crane data `data`.
+AttachedJibView AttachedJibViewFor(const AttachedJibState& jib, const CraneData& data,
+                                   const std::string& configFile, bool metric);
 
 // The adapter and transition distances of the rows for a typed length; both
 // empty when the length is no number or no row has it (the lists then stay).
@@ -47,18 +52,19 @@ struct AttachedJibChoice {
     bool show = false;
     std::string length, offset, adapter, transition;
 };
-// Stores the choice: the jib is on for "Yes" with a length above 0. A field
+// Stores the choice for the crane: the jib is on for "Yes" with a length
+// above 0. A field
 // that is not a number is refused by name and nothing is stored; so is
 // "Yes" while the rigging weights carry no deduction above 0 (the jib would
 // be rated as if it were not there) in the job's `rigging`. Empty when
 // stored, else the refusal.
-std::string StoreAttachedJib(const AttachedJibChoice& choice, bool metric,
-                             const RiggingState& rigging);
+std::string StoreAttachedJib(const CraneFileParts& crane, const AttachedJibChoice& choice,
+                             bool metric, const RiggingState& rigging);
 
-// Switches the attached jib on or off with its values (length, offset, A, T
+// Switches the crane's attached jib on or off with its values (length, offset, A, T
 // in feet and degrees). The configuration's fixed-jib length and offset and
 // values A and T follow: taken from the jib while it is on, cleared when it
 // goes off, so a lift never keeps an attached jib's length once it is off.
-void SetAttachedJib(bool on, const std::array<float, 4>& values);
+void SetAttachedJib(const CraneFileParts& crane, bool on, const std::array<float, 4>& values);
 
 } // namespace veltrano

@@ -211,10 +211,6 @@ bool ConfigurationOfAnotherCrane(const CraneChoice& crane, const CraneData& cd) 
            ToLowerAscii(cd.ConfigurationCraneFile) != ToLowerAscii(crane.CurrentCraneFile);
 }
 
-bool ConfigurationFromElsewhere() {
-    return ConfigurationFromElsewhere(craneChoice(), selectedCraneData());
-}
-
 bool ConfigurationFromElsewhere(const CraneChoice& crane, const CraneData& cd) {
     return cd.ConfigurationFromChartCode || ConfigurationOfAnotherCrane(crane, cd);
 }

@@ -70,9 +70,6 @@ void NoteConfigurationSource(bool fromChartCode);
 // True when ConfigurationParameters were filled for another crane file than
 // the current one (never when nothing was noted yet).
 bool ConfigurationOfAnotherCrane();
-// True when ConfigurationParameters hold a chart's code or another crane's
-// values: what a chart without a code must not inherit.
-bool ConfigurationFromElsewhere();
 
 // The code text for a record: every non-zero field as "letter=value", in
 // field order, separated by commas; "Boom" when all are zero. Used by the data

@@ -18,8 +18,10 @@ struct CraneFileParts;
 Status ParseConfigurationCode(const CraneFileParts& crane, std::string_view code);
 // ResetConfigurationCode for the crane given.
 void ResetConfigurationCode(const CraneFileParts& crane);
-// NoteConfigurationSource, ConfigurationOfAnotherCrane and
-// ConfigurationFromElsewhere for a crane's choice and its data.
+// NoteConfigurationSource and ConfigurationOfAnotherCrane for a crane's
+// choice and its data; ConfigurationFromElsewhere is true when the
+// ConfigurationParameters of its data hold a chart's code or another crane's
+// values: what a chart without a code must not inherit.
 void NoteConfigurationSource(const CraneChoice& crane, CraneData& data, bool fromChartCode);
 bool ConfigurationOfAnotherCrane(const CraneChoice& crane, const CraneData& data);
 bool ConfigurationFromElsewhere(const CraneChoice& crane, const CraneData& data);

@@ -148,9 +148,8 @@ void ClearAttachedJib(AttachedJibState& jib) {
     jib.AttachedJibValues[1] = 0;
 }
 
-bool IsRiggingDeductionActive(const RiggingState& r) {
-    const CraneChoice& choice = craneChoice();
-    const AttachedJibState& jib = attachedJib();
+bool IsRiggingDeductionActive(const CraneChoice& choice, const AttachedJibState& jib,
+                              const RiggingState& r) {
     // While an attached jib is on, the fixed jib the configuration carries is
     // that jib, put there for the chart lookups.
     const bool noFixedJib =

@@ -9,6 +9,7 @@
 namespace veltrano {
 
 struct AttachedJibState;
+struct CraneChoice;
 struct RiggingState;
 
 // Makes the configuration current (unless the name is "ALREADY LOADED") and
@@ -32,8 +33,10 @@ SearchKeyDimensionArray SearchKeyDimensionsFor(std::int16_t typeCode,
 void ClearAttachedJib();
 void ClearAttachedJib(AttachedJibState& jib);
 // True when a deduction is set in the job's `rigging`, its weights are in
-// use, and neither a fixed jib nor a luffing jib is.
-bool IsRiggingDeductionActive(const RiggingState& rigging);
+// use, and the crane carries neither a fixed jib (other than its attached
+// jib `jib`, while that is on) nor a luffing jib.
+bool IsRiggingDeductionActive(const CraneChoice& crane, const AttachedJibState& jib,
+                              const RiggingState& rigging);
 // A site object's line width as a pen width: size x line-width factor x 0.5 /
 // drawing scale, at least 1.
 float ScaledPenWidth(std::int16_t size, float lineWidthFactor, double drawingScale);

@@ -15,8 +15,4 @@ ModelInputs ModelInputsOf(const CraneChoice& choice, const CraneData& data, cons
     return in;
 }
 
-ModelInputs CurrentModelInputs() {
-    return ModelInputsOf(craneChoice(), selectedCraneData(), view());
-}
-
 } // namespace veltrano

@@ -1,7 +1,6 @@
 #pragma once
 // The model inputs of a crane from its choice, the crane data its files give
-// and the view it is drawn in, and those of the current crane as the program
-// holds it.
+// and the view it is drawn in.
 #include "geometry/model_inputs.h"
 
 namespace veltrano {
@@ -14,7 +13,5 @@ struct ViewState;
 // of `view`; the inputs point at data's dimension vector, so `data` must
 // outlive them.
 ModelInputs ModelInputsOf(const CraneChoice& choice, const CraneData& data, const ViewState& view);
-// ModelInputsOf the selected crane's choice, the program's crane data and view.
-ModelInputs CurrentModelInputs();
 
 } // namespace veltrano

@@ -18,17 +18,5 @@ double SwingCos(const CranePose& p) {
 double SwingSin(const CranePose& p) {
     return std::sin(DegToRad(p.SwingAngle));
 }
-double CarrierCos() {
-    return CarrierCos(pose());
-}
-double CarrierSin() {
-    return CarrierSin(pose());
-}
-double SwingCos() {
-    return SwingCos(pose());
-}
-double SwingSin() {
-    return SwingSin(pose());
-}
 
 } // namespace veltrano

@@ -31,9 +31,5 @@ double CarrierCos(const CranePose& p);
 double CarrierSin(const CranePose& p);
 double SwingCos(const CranePose& p);
 double SwingSin(const CranePose& p);
-double CarrierCos();
-double CarrierSin();
-double SwingCos();
-double SwingSin();
 
 } // namespace veltrano

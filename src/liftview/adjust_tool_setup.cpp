@@ -156,7 +156,7 @@ bool SetUpAdjustTool(Crane& crane) {
         if (s.LuffingOffsetAdjustable) crane.LuffingOffsetAdjustable = *s.LuffingOffsetAdjustable;
         if (s.OffsetFromFixedJib) crane.LuffingOffset = crane.FixedJibOffset;
         if (s.ZeroOffset) crane.LuffingOffset = 0;
-        if (s.ClampLuffingJib) ClampLuffingJibAngle(crane, crane.Data);
+        if (s.ClampLuffingJib) ClampLuffingJibAngle(crane, selectedCraneData());
         if (s.Listed) {
             liftView().InputBarsActive = 1;
             DrawLiftScene(nullptr);

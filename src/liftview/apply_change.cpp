@@ -174,10 +174,10 @@ float HookHeightCap(const Crane& crane) {
 void UpdateChartMinimumRadius(const Crane& crane) {
     const CraneChoice& choice = crane;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
-    liftView().ChartMinimumRadius =
-        LowestChartRadius(crane.Data, choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
-                          luffing ? choice.LuffingJibLength : choice.FixedJibLength,
-                          luffing ? choice.LuffingOffset : choice.FixedJibOffset);
+    liftView().ChartMinimumRadius = LowestChartRadius(
+        selectedCraneData(), choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
+        luffing ? choice.LuffingJibLength : choice.FixedJibLength,
+        luffing ? choice.LuffingOffset : choice.FixedJibOffset);
 }
 
 void RunModelSetup(Crane& crane) {

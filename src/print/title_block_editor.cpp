@@ -133,14 +133,14 @@ bool EntryEditable(const TitleBlockItemTable& items, int entry) {
     return n == 0 || n == 1 || n >= 21;
 }
 
-bool EditInfoboxEntry(TitleBlockItemTable& items, int entry) {
+bool EditInfoboxEntry(PreferencesState& preferences, TitleBlockItemTable& items, int entry) {
     const int n = ItemAtEntry(items, entry);
     if (n == 1) {
-        auto answer = dialogs().InputBox(UIText(998), UIText(999), prefs().OwnerName);
+        auto answer = dialogs().InputBox(UIText(998), UIText(999), preferences.OwnerName);
         if (!answer) return false;
         const std::string text = EscapeQuotes(*answer);
         if (TrimBlanks(text).empty()) return false;
-        prefs().OwnerName = text;
+        preferences.OwnerName = text;
         AppRegistry().SetKeyValue(kDefaultsKey, "Owner Banner", text, kTextValue);
         items[1].text = text;
         return true;
@@ -160,8 +160,7 @@ std::string TitleBlockValueName(int item, int column) {
     return buf;
 }
 
-void LoadTitleBlockDefaults() {
-    PreferencesState& p = prefs();
+void LoadTitleBlockDefaults(PreferencesState& p, SceneState& cranes) {
     CRegAPI& reg = AppRegistry();
     for (int n = 1; n <= kCount; ++n) {
         TitleBlockItem& item = p.TitleBlockItems[n];
@@ -170,7 +169,7 @@ void LoadTitleBlockDefaults() {
         item.order = reg.QueryValue(kDefaultsKey, TitleBlockValueName(n, 3)).ToText();
     }
     RepairTitleBlockOrder(p.TitleBlockItems);
-    if (auto& own = scene().TitleBlock) own->Items = p.TitleBlockItems;
+    if (auto& own = cranes.TitleBlock) own->Items = p.TitleBlockItems;
     auto text = [&](const char* name) { return reg.QueryValue(kDefaultsKey, name).ToText(); };
     p.PrintLogo = text("PrintLogo") == "TRUE";
     p.ShowInfoBoxAsList = text("ShowInfoBoxAsList") == "TRUE";
@@ -181,9 +180,8 @@ void LoadTitleBlockDefaults() {
     p.PrintDescription = describe == "TRUE" || describe.empty();
 }
 
-void SaveTitleBlockDefaults() {
-    PreferencesState& p = prefs();
-    if (const auto& own = scene().TitleBlock) p.TitleBlockItems = own->Items;
+void SaveTitleBlockDefaults(PreferencesState& p, const SceneState& cranes) {
+    if (const auto& own = cranes.TitleBlock) p.TitleBlockItems = own->Items;
     CRegAPI& reg = AppRegistry();
     for (int n = 1; n <= kCount; ++n) {
         const TitleBlockItem& item = p.TitleBlockItems[n];
@@ -197,9 +195,9 @@ void SaveTitleBlockDefaults() {
     reg.SetKeyValue(kDefaultsKey, "HideInfoBox", TrueFalse(!p.ShowInfoBox), kTextValue);
 }
 
-void SetTitleModeFromMenu(int mode) {
-    prefs().TitleMode = mode == 1 ? 1 : 0;
-    AppRegistry().SetKeyValue(kDefaultsKey, "TitleMode", prefs().TitleMode, kDwordValue);
+void SetTitleModeFromMenu(PreferencesState& preferences, int mode) {
+    preferences.TitleMode = mode == 1 ? 1 : 0;
+    AppRegistry().SetKeyValue(kDefaultsKey, "TitleMode", preferences.TitleMode, kDwordValue);
 }
 
 int ClosingTitleMode(const std::string& item21Text, bool textOnlyTicked) {

@@ -50,23 +50,24 @@ void SetEntryShown(TitleBlockItemTable& items, int entry, bool shown);
 bool EntryEditable(const TitleBlockItemTable& items, int entry);
 
 // Edit text caption: asks through the dialog port. Item 1 changes the owner
-// name and stores "Owner Banner" at once; a user line takes any non-empty
+// name of `preferences` and stores "Owner Banner" at once; a user line takes any non-empty
 // answer. True when a text changed.
-bool EditInfoboxEntry(TitleBlockItemTable& items, int entry);
+bool EditInfoboxEntry(PreferencesState& preferences, TitleBlockItemTable& items, int entry);
 
 // Load Defaults and Save as Default over the settings store: the thirty items
 // ("TitleBlock_NN_1/2/3"), "PrintLogo", "ShowInfoBoxAsList", "HideInfoBox"
 // and "PrintDescription". A missing "HideInfoBox" means shown, as at start-up.
-// The defaults read become the user's default title block and the open job's
-// own one, when it has one; the one saved is the title block the open job
-// shows, which becomes the user's default one.
-void LoadTitleBlockDefaults();
-void SaveTitleBlockDefaults();
+// The defaults read become the user's default title block (of `preferences`)
+// and the job's own one (of its `cranes`), when it has one; the one saved is
+// the title block the job shows, which becomes the user's default one.
+void LoadTitleBlockDefaults(PreferencesState& preferences, SceneState& cranes);
+void SaveTitleBlockDefaults(PreferencesState& preferences, const SceneState& cranes);
 // The value name of one item column ("TitleBlock_07_2").
 std::string TitleBlockValueName(int item, int column);
 
-// The title mode menu: 1 text only, 0 with background and border; stored at once.
-void SetTitleModeFromMenu(int mode);
+// The title mode menu: 1 text only, 0 with background and border; stored at
+// once and set in `preferences`.
+void SetTitleModeFromMenu(PreferencesState& preferences, int mode);
 // The title mode when the editor closes: item 21 reading "hide" (any case)
 // leaves the block off the page (-2 text only, -1 otherwise), else 1 or 0.
 int ClosingTitleMode(const std::string& item21Text, bool textOnlyTicked);

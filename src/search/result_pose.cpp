@@ -9,10 +9,10 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_spec.h"
-#include "scene/scene_state.h"
 #include "models/tower300/model300.h"
 #include "scene/crane_type_registry.h"
 #include "scene/lift_scene.h"
+#include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "util/number_format.h"
 

@@ -19,15 +19,14 @@ namespace veltrano {
 
 namespace {
 
-float Entry(int k) {
-    const auto& dv = selectedCraneData().DimensionVector;
+float Entry(const CraneData& data, int k) {
+    const auto& dv = data.DimensionVector;
     return static_cast<std::size_t>(k) < dv.size() ? dv[static_cast<std::size_t>(k)] : 0.0f;
 }
 
 } // namespace
 
-std::string FormatTowerLength(float value, bool withUnit, bool raw) {
-    const bool metric = prefs().MetricUnits != 0;
+std::string FormatTowerLength(float value, bool withUnit, bool raw, bool metric) {
     std::string unit = "'";
     float factor = 1.0f;
     if (metric) {
@@ -59,9 +58,10 @@ void ForgetTowerBaseChoice() {
     t.TowerBaseConfigFile.clear();
 }
 
-TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts) {
+TowerSectionTotal SumTowerSections(const Crane& crane, const std::vector<std::string>& countTexts,
+                                   bool metric) {
     TowerSectionTotal out;
-    const std::vector<float>& lengths = selectedCraneData().TowerSectionLengths;
+    const std::vector<float>& lengths = crane.Data.TowerSectionLengths;
     double total = 0.0;
     const std::size_t rows = std::min<std::size_t>({countTexts.size(), lengths.size(), 7});
     for (std::size_t i = 0; i < rows; ++i) {
@@ -72,8 +72,9 @@ TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts) {
         if (!whole) {
             if (out.BadRow < 0) {
                 out.BadRow = static_cast<int>(i);
-                out.Message = "The number of " + FormatTowerLength(lengths[i], true, false) +
-                              " sections, \"" + text +
+                out.Message = "The number of " +
+                              FormatTowerLength(lengths[i], true, false, metric) + " sections, \"" +
+                              text +
                               "\", is not a whole number of 0 or more. Enter how many sections "
                               "of this length the mast has.";
             }
@@ -87,26 +88,28 @@ TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts) {
 
 float ApplyTowerHeight(Crane& crane, float mastTotal) {
     CraneChoice& choice = crane;
-    const float towerHeight = Entry(7) + mastTotal;
+    const float towerHeight = Entry(crane.Data, 7) + mastTotal;
     choice.BoomLength = mastTotal;
     choice.FixedJibOffset = 90.0f;
     choice.HookHeight = towerHeight;
     crane.Load.ShowBaseLoad = false;
-    crane.TrolleyDistance = choice.FixedJibLength + choice.LuffingJibLength - Entry(72);
+    crane.TrolleyDistance = choice.FixedJibLength + choice.LuffingJibLength - Entry(crane.Data, 72);
     return towerHeight;
 }
 
-bool ChooseTowerJib(int item) {
-    CraneData& cd = selectedCraneData();
+bool ChooseTowerJib(Crane& crane, int item) {
+    const CraneData& cd = crane.Data;
     if (item < 1 || static_cast<std::size_t>(item) >= cd.JibLengthList.size()) return false;
     // The length as the list holds it, not as its shown text rounds it.
-    craneChoice().FixedJibLength = cd.JibLengthList[static_cast<std::size_t>(item)];
+    crane.FixedJibLength = cd.JibLengthList[static_cast<std::size_t>(item)];
     return true;
 }
 
 Status ContinueTowerConfiguration() {
-    CraneData& cd = selectedCraneData();
-    const CraneChoice& choice = craneChoice();
+    // The selected crane, whose configuration the window shows.
+    Crane& crane = SelectedCraneRecord();
+    CraneData& cd = crane.Data;
+    const CraneChoice& choice = crane;
     if (!(choice.BoomLength > 0.0f))
         return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::NoMastSections)};
     if (HasCcgFile(choice.CurrentCraneFile)) {

@@ -13,9 +13,9 @@ namespace veltrano {
 struct Crane;
 
 // A tower length as the window shows it: the value in feet times 0.3048
-// in metres (not when `raw`), in "###,###,##0.0#" without a trailing ".0",
-// followed by the unit ("'" or "m") when `withUnit`.
-std::string FormatTowerLength(float value, bool withUnit, bool raw);
+// in metres (when `metric` and not `raw`), in "###,###,##0.0#" without a
+// trailing ".0", followed by the unit ("'" or "m") when `withUnit`.
+std::string FormatTowerLength(float value, bool withUnit, bool raw, bool metric);
 
 // Base choice: base `baseNumber` (0 = the standard base) for the current
 // configuration; the configuration is read again with it applied.
@@ -24,25 +24,27 @@ Status ChooseTowerBase(int baseNumber);
 // current crane's base choice starts afresh for the crane just chosen.
 void ForgetTowerBaseChoice();
 
-// The count text of each section row (rows beyond the section lengths are
-// not read). A count is a whole number of 0 or more; any other text is an
-// error naming the row's section length.
+// The count text of each section row of the crane's section lengths (rows
+// beyond them are not read). A count is a whole number of 0 or more; any
+// other text is an error naming the row's section length in the units given.
 struct TowerSectionTotal {
     float Total = 0.0f;  // feet
     int BadRow = -1;     // the first row whose count is not usable
     std::string Message; // why, naming the row
 };
-TowerSectionTotal SumTowerSections(const std::vector<std::string>& countTexts);
+TowerSectionTotal SumTowerSections(const Crane& crane, const std::vector<std::string>& countTexts,
+                                   bool metric);
 
 // The hook height and the lift values that follow from the mast total: the
 // mast length, the tower height (entry 7 plus the total), the jib offset of
 // 90, the hook at the tower height and the trolley near the tip. Returns the
-// tower height in feet. The values are those of `crane`; its load is hidden.
+// tower height in feet. The values and the configuration's entries are those
+// of `crane`; its load is hidden.
 float ApplyTowerHeight(Crane& crane, float mastTotal);
 
-// Jib choice: jib length `item` (1-based) of the configuration's jib list,
-// as the list holds it. False for an item the list does not have.
-bool ChooseTowerJib(int item);
+// Jib choice: jib length `item` (1-based) of the crane's configuration's jib
+// list, as the list holds it. False for an item the list does not have.
+bool ChooseTowerJib(Crane& crane, int item);
 
 // The step on to the chart picker: refuses a mast total not above 0 (the
 // message is for the user); sets the configuration's jib parameters when it

@@ -88,10 +88,6 @@ std::string TowerBasePictureName(const std::string& configFile, int n) {
     return stem.empty() ? std::string() : stem + "_A" + std::to_string(n) + ".bmp";
 }
 
-void ReadTowerSectionFile() {
-    ReadTowerSectionFile(craneChoice(), selectedCraneData());
-}
-
 void ReadTowerSectionFile(const CraneChoice& crane, CraneData& t) {
     t.TowerSectionLengths.assign(1, 0.0f);
     t.TowerSectionExtraValues.clear();
@@ -104,10 +100,6 @@ void ReadTowerSectionFile(const CraneChoice& crane, CraneData& t) {
         Log(note);
     t.TowerSectionLengths = std::move(c.Lengths);
     t.TowerSectionExtraValues = std::move(c.ExtraValues);
-}
-
-void ReadTowerBaseFile() {
-    ReadTowerBaseFile(craneChoice(), selectedCraneData());
 }
 
 void ReadTowerBaseFile(const CraneChoice& t, CraneData& cd) {
@@ -188,14 +180,15 @@ void PutMaxRadiusArc(std::vector<LiftArc>& arcs, float radius) {
 }
 
 void AddMaxRadiusArc() {
-    if (!IsTower(craneChoice())) return;
+    Crane& crane = SelectedCraneRecord();
+    if (!IsTower(crane)) return;
     SceneState& s = scene();
     if (s.CurrentCrane < 1 || static_cast<std::size_t>(s.CurrentCrane) >= s.CranesOnSite.size())
         return;
     // The radius of the selected tower, whatever crane was posed last; then
     // the tower posed as it stands, for the views that show it next.
     DataReport report;
-    const float r = TowerMaxRadius(SelectedCraneRecord(), CurrentPoseSources(), &report);
+    const float r = TowerMaxRadius(crane, CurrentPoseSources(), &report);
     TellDataReport(report);
     (void)ComputeCraneGeometry();
     PutMaxRadiusArc(s.CranesOnSite[static_cast<std::size_t>(s.CurrentCrane)].LiftArcs, r);

@@ -14,19 +14,16 @@
 
 namespace veltrano {
 
-// Reads the mast-section file of the current configuration into the crane
-// data's TowerSectionLengths when it is a tower crane (type 300, as loaded): lengths
+// Reads the mast-section file of a crane's configuration into its data's
+// TowerSectionLengths when it is a tower crane (type 300, as loaded): lengths
 // that are negative or no number are left out; with none left, or no file,
 // one length of 0. Any other crane type leaves the single length 0.
-void ReadTowerSectionFile();
-// The same for a crane's choice, into its own data.
 void ReadTowerSectionFile(const CraneChoice& crane, CraneData& data);
-// Applies base file TowerBaseIndex of the current crane's choice to the
-// dimension vector when the current configuration is a tower crane and is the
-// one the base was chosen for.
+// Applies base file TowerBaseIndex of a crane's choice to its data's
+// dimension vector when its configuration is a tower crane and is the one the
+// base was chosen for.
 // Pairs take effect in file order; a pair with no usable entry or value is
 // passed over with one log line; entry 0 (the count) never changes.
-void ReadTowerBaseFile();
 void ReadTowerBaseFile(const CraneChoice& crane, CraneData& data);
 // The base files of a configuration, as the tower configuration window offers
 // them.

@@ -131,12 +131,12 @@ std::string Step4Title(int buildings) {
     }
 }
 
-std::string WizardLengthUnit() {
-    return UIText(prefs().MetricUnits ? 167 : 166);
+std::string WizardLengthUnit(bool metric) {
+    return UIText(metric ? 167 : 166);
 }
 
-std::string WizardWeightUnit() {
-    return UIText(prefs().MetricUnits ? 169 : 168);
+std::string WizardWeightUnit(bool metric) {
+    return UIText(metric ? 169 : 168);
 }
 
 int BuildingPictureIndex(int buildings) {

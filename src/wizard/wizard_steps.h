@@ -59,8 +59,8 @@ std::string Step3bLengthQuestion(int building);
 // Step 4 with one building, or the Double, Split and Custom titles.
 std::string Step4Title(int buildings);
 // "(ft)" or "(m)", "(lb)" or "(t)".
-std::string WizardLengthUnit();
-std::string WizardWeightUnit();
+std::string WizardLengthUnit(bool metric);
+std::string WizardWeightUnit(bool metric);
 
 // The picture of a set drawn for one, two, three, and four or more buildings.
 int BuildingPictureIndex(int buildings);

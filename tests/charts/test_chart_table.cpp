@@ -1,6 +1,7 @@
 #include "../cranedata/crane_data_fixture.h"
 #include "charts/chart_print.h"
 #include "charts/chart_table.h"
+#include "cranedata/crane_data_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 #include "util/text_concat.h"
@@ -105,16 +106,16 @@ TEST_F(ChartTableTest, ChartRowCellsByUnitsAndChartValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UseMetric(c.metric);
-        EXPECT_EQ(ChartRowCells(c.row, c.v), c.want);
+        EXPECT_EQ(ChartRowCells(c.row, c.v, prefs()), c.want);
     }
 }
 
 TEST_F(ChartTableTest, OutriggerRowCells) {
     OutriggerRow r{30, 25.5f, 45, {25.5f, 10, 0, 1.25f}};
-    EXPECT_EQ(OutriggerRowCells(r),
+    EXPECT_EQ(OutriggerRowCells(r, prefs()),
               (TableCells{"30.0", "25,500", "45.0", "25,500", "10,000", "0", "1,250"}));
     UseMetric(true);
-    EXPECT_EQ(OutriggerRowCells(r),
+    EXPECT_EQ(OutriggerRowCells(r, prefs()),
               (TableCells{"9.14", "11.57", "45.0", "11.57", "4.54", "0.0", "0.57"}));
 }
 
@@ -133,7 +134,7 @@ TEST_F(ChartTableTest, TopRowKeepsTheHighlightInView) {
 TEST_F(ChartTableTest, ChartParametersFromTheChartsOwnCode) {
     ChartFile c = test::Chart({Row(100, 30, 1000)}, "A=20,J=10,P=5,Q=25,V=1");
     c.CodeLength = static_cast<std::int16_t>(c.ConfigCode.size());
-    const ChartTableValues v = ChartTableValuesOf(c);
+    const ChartTableValues v = ChartTableValuesOf(c, craneData());
     EXPECT_EQ(v.A, 20);
     EXPECT_EQ(v.J, 10);
     EXPECT_EQ(v.Q, 25);
@@ -141,7 +142,7 @@ TEST_F(ChartTableTest, ChartParametersFromTheChartsOwnCode) {
     // Without a code A, J, P and Q count as 0; V stays as the record holds it.
     ChartFile none = c;
     none.CodeLength = 0;
-    const ChartTableValues w = ChartTableValuesOf(none);
+    const ChartTableValues w = ChartTableValuesOf(none, craneData());
     EXPECT_EQ(w.A, 0);
     EXPECT_EQ(w.Q, 0);
     EXPECT_EQ(w.V, 1);
@@ -174,7 +175,7 @@ TEST_F(ChartTableTest, ChartPrintoutLinesAndSelection) {
         rows.push_back(Row(100, 10.0f + k, 50000.0f - 500 * k));
     ChartFile c = test::Chart(rows, "A=20");
     c.CodeLength = static_cast<std::int16_t>(c.ConfigCode.size());
-    const auto lines = ChartPrintLines(c, 5, 10, "12-16-2026", Fixed);
+    const auto lines = ChartPrintLines(c, craneData(), prefs(), 5, 10, "12-16-2026", Fixed);
     ASSERT_GE(lines.size(), 12u);
     EXPECT_EQ(lines[0].Cells[0].Text, "ACME CRANES: 12-16-2026");
     EXPECT_TRUE(lines[0].Bold);
@@ -195,11 +196,11 @@ TEST_F(ChartTableTest, ChartPrintoutLinesAndSelection) {
     EXPECT_EQ(first.Cells[1].Tab, 25);
     // A range beyond the chart is cut to its rows; one row prints one row.
     int n = 0;
-    for (const auto& l : ChartPrintLines(c, 39, 60, "d", Fixed))
+    for (const auto& l : ChartPrintLines(c, craneData(), prefs(), 39, 60, "d", Fixed))
         n += l.TableRow;
     EXPECT_EQ(n, 2);
     n = 0;
-    for (const auto& l : ChartPrintLines(c, 7, 7, "d", Fixed))
+    for (const auto& l : ChartPrintLines(c, craneData(), prefs(), 7, 7, "d", Fixed))
         n += l.TableRow;
     EXPECT_EQ(n, 1);
 }
@@ -207,7 +208,7 @@ TEST_F(ChartTableTest, ChartPrintoutLinesAndSelection) {
 TEST_F(ChartTableTest, LongTitleWrapsAtBlanksWithinTheMargins) {
     ChartFile c = test::Chart({Row(100, 10, 1000)});
     c.WorkingArea = Concat({std::string(60, 'x'), " ", std::string(40, 'y')});
-    const auto lines = ChartPrintLines(c, 1, 1, "d", Fixed);
+    const auto lines = ChartPrintLines(c, craneData(), prefs(), 1, 1, "d", Fixed);
     // 95 characters fit in 9520 units: the title takes two lines.
     EXPECT_EQ(lines[6].Cells[0].Text, Concat({std::string(60, 'x'), " "}));
     EXPECT_EQ(lines[7].Cells[0].Text, std::string(40, 'y'));
@@ -218,7 +219,7 @@ TEST_F(ChartTableTest, OutriggerPrintoutColumns) {
     t.Title = "TC100 outrigger loads";
     t.Subtitle = "100 ft boom";
     t.Rows = {{10, 0, 0, {20, 20, 10, 10}}, {10, 25.5f, 0, {40, 40, 15, 15}}};
-    const auto lines = OutriggerPrintLines(t, 1, 2, "d", Fixed);
+    const auto lines = OutriggerPrintLines(t, prefs(), 1, 2, "d", Fixed);
     EXPECT_EQ(lines[5].Cells[0].Text, "Load Chart: TC100 outrigger loads");
     EXPECT_EQ(lines[6].Cells[0].Text, "100 ft boom");
     EXPECT_EQ(lines[8].Cells[6].Tab, 101);

@@ -7,11 +7,11 @@
 #include "charts/outrigger_loads.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_data_state.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
-#include "platform/folders.h"
-#include "platform/text_file.h"
 
 #include <fstream>
 #include <sstream>
@@ -139,7 +139,8 @@ TEST_F(OrlChecksTest, CapacityCheckLogsProblemsOncePerFile) {
     Write("BROKEN.bin", "xx");
     capacityState().DataColumnLetter = "q";
 
-    auto r = RunOrlCapacityCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
+    auto r =
+        RunOrlCapacityCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
     ASSERT_TRUE(r) << r.error().description;
     EXPECT_EQ(r->candidates, 5); // not PXU.BIN
     EXPECT_EQ(r->charts, 2);     // PXA and PXN
@@ -171,7 +172,8 @@ TEST_F(OrlChecksTest, AllChartsCheckListsMissingTablesAndMetricNames) {
                {R(71.9f, 20, 1), R(71.9f, 30, 1), R(100, 20, 1), R(71.9f, 40, 1)});
     WriteTable(orl / "PXA_71_9_0_0.orl", {{20, 0, 0, {1, 1, 1, 1}}});
     WriteChart("PXR.bin", "PXJ 50t", "Over Rear", {R(100, 20, 1)});
-    auto r = RunAllOrlChartsCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
+    auto r =
+        RunAllOrlChartsCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
     ASSERT_TRUE(r) << r.error().description;
     EXPECT_EQ(r->charts, 1);
     const auto english = Log(kOrlEnglishLog);
@@ -195,7 +197,8 @@ TEST_F(OrlChecksTest, AllChartsCheckNamesDifferencesFromMetres) {
     for (float boom : {10.04f, 10.96f, 50.25f, 50.35f, 33.95f})
         rows.push_back(R(boom, 20, 1));
     WriteChart("PXD.bin", "PXJ", "360 Deg", rows);
-    auto r = RunAllOrlChartsCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
+    auto r =
+        RunAllOrlChartsCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
     ASSERT_TRUE(r);
     const auto diff = Log(kOrlDifferencesLog);
     EXPECT_EQ(static_cast<int>(diff.size()) - 2, r->differences);

@@ -3,6 +3,7 @@
 #include "charts/outrigger_overlay.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -11,7 +12,6 @@
 #include "scene/cranes_on_site.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
-#include "cranedata/crane_data_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
@@ -168,13 +168,15 @@ protected:
     }
     // The scene update's computation: the selected crane's lift.
     static OutriggerLoadsView Update() {
-        return UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight, PadLoadSettingsOf(prefs(), craneData(), app()));
+        return UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight,
+                                    PadLoadSettingsOf(prefs(), craneData(), app()));
     }
     static const std::array<std::string, 4>& PadTexts() {
         return SelectedCraneRecord().PadLoads.Texts;
     }
     static std::optional<OutriggerOverlay> PlanOverlay() {
-        return CurrentOutriggerOverlay(PadTexts());
+        return CurrentOutriggerOverlay(SelectedCraneRecord(), PadTexts(), view(),
+                                       sceneWindowFlags().OutriggerLoadsInPlan);
     }
     fs::path root;
 };
@@ -187,8 +189,10 @@ TEST_F(OutriggerLoadsTest, FoundInTheFolderTreeAndByColumnLetter) {
         for (auto& p : r.Pads)
             p *= 2;
     ASSERT_TRUE(WriteFileAtomic(root / "deep" / "b" / "X_100_0_0_0.orl", WriteOutriggerTable(b)));
-    EXPECT_TRUE(FindOutriggerFile(SelectedCraneRecord(), "X.bin", 100, 0, 0, PadLoadSettingsOf(prefs(), craneData(), app())));
-    EXPECT_FALSE(FindOutriggerFile(SelectedCraneRecord(), "X.bin", 110, 0, 0, PadLoadSettingsOf(prefs(), craneData(), app())));
+    EXPECT_TRUE(FindOutriggerFile(SelectedCraneRecord(), "X.bin", 100, 0, 0,
+                                  PadLoadSettingsOf(prefs(), craneData(), app())));
+    EXPECT_FALSE(FindOutriggerFile(SelectedCraneRecord(), "X.bin", 110, 0, 0,
+                                   PadLoadSettingsOf(prefs(), craneData(), app())));
     const auto v = Update();
     ASSERT_TRUE(v.PairFound);
     EXPECT_EQ(PadTexts()[0], "20.0");
@@ -253,7 +257,8 @@ TEST_F(OutriggerLoadsTest, EachCraneKeepsItsOwnPadLoads) {
     // The other crane's configuration has no table: its loads go, the first
     // crane's stay.
     b.BoomLength = 120;
-    EXPECT_FALSE(UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app())).TableFound);
+    EXPECT_FALSE(
+        UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app())).TableFound);
     for (const auto& t : b.PadLoads.Texts)
         EXPECT_TRUE(t.empty());
     EXPECT_EQ(a.PadLoads.Texts[0], "20.0");
@@ -281,7 +286,8 @@ TEST_F(OutriggerLoadsTest, ShownLoadsLeaveTheCraneAsItIsAndTellNothing) {
     EXPECT_EQ(b.CapacityChartRow, 3);
     // Kept: the same loads, and the governing row in b's own record, not
     // the selected crane's.
-    const auto kept = UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app()));
+    const auto kept =
+        UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app()));
     EXPECT_EQ(kept.PadTexts, shown.PadTexts);
     EXPECT_EQ(kept.FirstRowIndex, shown.FirstRowIndex);
     EXPECT_EQ(b.PadLoads.Texts, shown.PadTexts);
@@ -296,7 +302,8 @@ TEST_F(OutriggerLoadsTest, ShownLoadsLeaveTheCraneAsItIsAndTellNothing) {
     EXPECT_TRUE(broken.ReadFailed);
     EXPECT_FALSE(broken.ReadError.empty());
     EXPECT_EQ(MessagesShown(), 0);
-    EXPECT_TRUE(UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app())).ReadFailed);
+    EXPECT_TRUE(
+        UpdateOutriggerLoads(b, 10000, PadLoadSettingsOf(prefs(), craneData(), app())).ReadFailed);
     EXPECT_EQ(MessagesShown(), 1);
     EXPECT_EQ(b.CapacityChartRow, 14);
     EXPECT_TRUE(b.PadLoads.Texts[0].empty());
@@ -452,7 +459,8 @@ TEST_F(OutriggerLoadsTest, ASwingAtAWindowsEdgeTakesOneTabulatedAngle) {
                              << (metric ? " (metric)" : ""));
                 prefs().MetricUnits = metric;
                 pose().SwingAngle = swing;
-                const auto v = OutriggerLoadsOf(SelectedCraneRecord(), gross, PadLoadSettingsOf(prefs(), craneData(), app()));
+                const auto v = OutriggerLoadsOf(SelectedCraneRecord(), gross,
+                                                PadLoadSettingsOf(prefs(), craneData(), app()));
                 ASSERT_TRUE(v.PairFound);
                 EXPECT_EQ(v.EmptyRow.Swing, c.at);
                 EXPECT_EQ(v.LoadedRow.Swing, c.at);
@@ -494,7 +502,8 @@ TEST_F(OutriggerLoadsTest, LT110PadLoadsAStepBelowAWindowsEdge) {
     pose().LoadRadius = 30;
     pose().SwingAngle = 22.499998f;
     ASSERT_EQ(pose().SwingAngle, std::nextafter(22.5f, 0.0f));
-    const auto v = UpdateOutriggerLoads(SelectedCraneRecord(), 31000, PadLoadSettingsOf(prefs(), craneData(), app()));
+    const auto v = UpdateOutriggerLoads(SelectedCraneRecord(), 31000,
+                                        PadLoadSettingsOf(prefs(), craneData(), app()));
     ASSERT_TRUE(v.PairFound);
     // E + (L - E) x 31 / 20 of the 0 degree rows (the loaded one is row 1).
     const float want[4] = {14.85f, 22.05f, 26.15f, 33.35f};
@@ -516,7 +525,8 @@ TEST_F(OutriggerLoadsTest, LT110PadLoadsAStepBelowAWindowsEdge) {
     ASSERT_TRUE(WriteFileAtomic(root / "LT110_360_55_0_0_0.orl", WriteOutriggerTable(metric)));
     pose().LoadRadius = 18.16f;
     pose().SwingAngle = std::nextafter(112.5f, 0.0f);
-    const auto m = UpdateOutriggerLoads(SelectedCraneRecord(), 40000, PadLoadSettingsOf(prefs(), craneData(), app()));
+    const auto m = UpdateOutriggerLoads(SelectedCraneRecord(), 40000,
+                                        PadLoadSettingsOf(prefs(), craneData(), app()));
     ASSERT_TRUE(m.PairFound);
     // 2 L - E of the 90 degree rows, x 1000 x 0.0004536 t: was 17.2, 35.8,
     // 27.1, 14.9 t (the rear right pad 16.7 t under).

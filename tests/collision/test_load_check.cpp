@@ -145,7 +145,7 @@ TEST(CollisionLoad, ASetDownLoadIsMeasuredWhereItWasSetDown) {
         bool drawn = false;
         ASSERT_TRUE(DrawLoad(nullptr, false, WindowValues{}, false, drawn).ok());
         LoadRig r(rotation);
-        r.load = CurrentPartLoadInputs(SelectedCraneRecord());
+        r.load = PartLoadInputsOf(SelectedCraneRecord(), view());
         AddSiteObject(r.objects, BoxObject(-100, 0, 14, 100, 20, 16));
         EXPECT_EQ(r.Run().answer, CheckAnswer::Clear);
         EXPECT_NEAR(r.state.DistLoadToObject, 2.0f, 1e-3);

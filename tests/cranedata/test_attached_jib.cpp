@@ -3,10 +3,13 @@
 #include "crane_data_fixture.h"
 #include "cranedata/attached_jib.h"
 #include "cranedata/attached_jib_file.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_state.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_file.h"
+#include "cranedata/crane_data.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/current_configuration.h"
 #include "cranedata/list_files.h"
 #include "loads/rigging_state.h"
@@ -164,16 +167,19 @@ protected:
 };
 
 TEST_F(AttachedJibStoreTest, MetricLengthsRoundTrip) {
-    EXPECT_EQ(StoreAttachedJib(Choice(true, "30.48"), true, liftProject().Rigging), "");
+    EXPECT_EQ(StoreAttachedJib(SelectedCraneFileParts(), Choice(true, "30.48"), true,
+                               liftProject().Rigging),
+              "");
     const AttachedJibState& jib = attachedJib();
     EXPECT_TRUE(jib.AttachedJibOn);
     EXPECT_FLOAT_EQ(jib.AttachedJibValues[0], 100.0f);
-    EXPECT_EQ(AttachedJibViewFor("T.cfg", true).length, "30.48");
-    EXPECT_EQ(AttachedJibViewFor("T.cfg", false).length, "100");
+    EXPECT_EQ(AttachedJibViewFor(attachedJib(), selectedCraneData(), "T.cfg", true).length,
+              "30.48");
+    EXPECT_EQ(AttachedJibViewFor(attachedJib(), selectedCraneData(), "T.cfg", false).length, "100");
     // The configuration carries the jib for the chart lookups.
     EXPECT_FLOAT_EQ(craneChoice().FixedJibLength, 100.0f);
     EXPECT_EQ(selectedCraneData().ConfigurationParameters.X, 1);
-    EXPECT_TRUE(IsRiggingDeductionActive(liftProject().Rigging));
+    EXPECT_TRUE(IsRiggingDeductionActive(craneChoice(), attachedJib(), liftProject().Rigging));
 }
 
 TEST_F(AttachedJibStoreTest, OnOnlyForYesWithALengthAndADeduction) {
@@ -184,48 +190,59 @@ TEST_F(AttachedJibStoreTest, OnOnlyForYesWithALengthAndADeduction) {
     };
     for (const Case& c : {Case{true, "0", false}, Case{true, "-5", false}, Case{false, "30", false},
                           Case{true, "30", true}}) {
-        EXPECT_EQ(StoreAttachedJib(Choice(c.show, c.length), false, liftProject().Rigging), "")
+        EXPECT_EQ(StoreAttachedJib(SelectedCraneFileParts(), Choice(c.show, c.length), false,
+                                   liftProject().Rigging),
+                  "")
             << c.length;
         EXPECT_EQ(attachedJib().AttachedJibOn, c.on) << c.length;
     }
     // Off again: the configuration no longer carries the jib's length.
-    EXPECT_EQ(StoreAttachedJib(Choice(false, "30"), false, liftProject().Rigging), "");
+    EXPECT_EQ(StoreAttachedJib(SelectedCraneFileParts(), Choice(false, "30"), false,
+                               liftProject().Rigging),
+              "");
     EXPECT_EQ(craneChoice().FixedJibLength, 0.0f);
     // Without a deduction "Yes" is refused and nothing changes.
     liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 0;
-    EXPECT_NE(StoreAttachedJib(Choice(true, "30"), false, liftProject().Rigging), "");
+    EXPECT_NE(StoreAttachedJib(SelectedCraneFileParts(), Choice(true, "30"), false,
+                               liftProject().Rigging),
+              "");
     EXPECT_FALSE(attachedJib().AttachedJibOn);
 }
 
 TEST_F(AttachedJibStoreTest, FieldThatIsNoNumberIsNamedAndNothingStored) {
-    ASSERT_EQ(StoreAttachedJib(Choice(true, "30"), false, liftProject().Rigging), "");
+    ASSERT_EQ(StoreAttachedJib(SelectedCraneFileParts(), Choice(true, "30"), false,
+                               liftProject().Rigging),
+              "");
     AttachedJibChoice c = Choice(true, "45");
     c.adapter = "four";
-    const std::string refusal = StoreAttachedJib(c, false, liftProject().Rigging);
+    const std::string refusal =
+        StoreAttachedJib(SelectedCraneFileParts(), c, false, liftProject().Rigging);
     EXPECT_NE(refusal.find("Adapter Distance"), std::string::npos);
     EXPECT_FLOAT_EQ(attachedJib().AttachedJibValues[0], 30.0f);
     c = Choice(true, "1e40");
-    EXPECT_NE(StoreAttachedJib(c, false, liftProject().Rigging).find("Attached Jib Length"),
+    EXPECT_NE(StoreAttachedJib(SelectedCraneFileParts(), c, false, liftProject().Rigging)
+                  .find("Attached Jib Length"),
               std::string::npos);
 }
 
 TEST_F(AttachedJibStoreTest, ListsFromFileOrConfiguration) {
     selectedCraneData().JibLengthList = {2, 30, 45};
     selectedCraneData().JibOffsetList = {1, 10};
-    AttachedJibView v = AttachedJibViewFor("T.cfg", false);
+    AttachedJibView v = AttachedJibViewFor(attachedJib(), selectedCraneData(), "T.cfg", false);
     EXPECT_FALSE(v.fromFile);
     EXPECT_EQ(v.lengths, (std::vector<std::string>{"30", "45"}));
     EXPECT_EQ(v.offsets, (std::vector<std::string>{"10"}));
     EXPECT_TRUE(v.adapters.empty());
     Write("T.jib", "Title\r\n30,12,4\r\n30,9.5,3\r\n45,12,4\r\n");
     attachedJib().AttachedJibValues[0] = 30;
-    v = AttachedJibViewFor("T.cfg", false);
+    v = AttachedJibViewFor(attachedJib(), selectedCraneData(), "T.cfg", false);
     EXPECT_TRUE(v.fromFile);
     EXPECT_EQ(v.lengths, (std::vector<std::string>{"30", "30", "45"}));
     EXPECT_EQ(v.adapters, (std::vector<std::string>{"4", "3"}));
     EXPECT_EQ(v.transitions, (std::vector<std::string>{"12", "9.5"}));
     // Metric entries are shown in metres, as the texts are.
-    EXPECT_EQ(AttachedJibViewFor("T.cfg", true).lengths.back(), "13.716");
+    EXPECT_EQ(AttachedJibViewFor(attachedJib(), selectedCraneData(), "T.cfg", true).lengths.back(),
+              "13.716");
     EXPECT_EQ(AttachedJibDistancesFor("T.cfg", "45", false).adapters,
               std::vector<std::string>{"4"});
     EXPECT_TRUE(AttachedJibDistancesFor("T.cfg", "50", false).adapters.empty());

@@ -1,4 +1,5 @@
 #include "crane_data_fixture.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
@@ -190,12 +191,12 @@ TEST_F(CraneDataTest, RiggingAndPenWidth) {
     CraneChoice& choice = craneChoice();
     rig.RiggingWeights[rigging::AttachedJibDeduction] = 500;
     rig.UseRiggingWeights = true;
-    EXPECT_TRUE(IsRiggingDeductionActive(rig));
+    EXPECT_TRUE(IsRiggingDeductionActive(craneChoice(), attachedJib(), rig));
     choice.FixedJibLength = 30;
-    EXPECT_FALSE(IsRiggingDeductionActive(rig));
+    EXPECT_FALSE(IsRiggingDeductionActive(craneChoice(), attachedJib(), rig));
     choice.FixedJibLength = 0;
     choice.LuffingJibLength = 60;
-    EXPECT_FALSE(IsRiggingDeductionActive(rig));
+    EXPECT_FALSE(IsRiggingDeductionActive(craneChoice(), attachedJib(), rig));
     job.LoadWeight = 1000;
     rig.RiggingWeights = {10, 20, 30, 40, 500, 0};
     ClearRiggingValues(jobSpec(), liftProject().Rigging);

@@ -355,9 +355,9 @@ TEST(Model136Carrier, PadsOnlyAfterACarrierPose) {
     truck.ctx.Model = &shared;
     crawler.ctx.Model = &shared;
     ASSERT_TRUE(ComputeCraneGeometry(truck.ctx));
-    EXPECT_TRUE(OutriggerPadPoints().has_value());
+    EXPECT_TRUE(OutriggerPadPoints(craneModel()).has_value());
     ASSERT_TRUE(ComputeCraneGeometry(crawler.ctx));
-    EXPECT_FALSE(OutriggerPadPoints().has_value());
+    EXPECT_FALSE(OutriggerPadPoints(craneModel()).has_value());
     ResetCraneModelState();
 }
 

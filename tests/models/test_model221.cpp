@@ -311,13 +311,13 @@ TEST(Model221Pads, ACraneOfType126PosedNextHasNoPads) {
     Crane221 carrier;
     carrier.ctx.Model = &craneModel();
     ASSERT_TRUE(ComputeCraneGeometry(carrier.ctx));
-    ASSERT_TRUE(OutriggerPadPoints().has_value());
-    EXPECT_EQ((*OutriggerPadPoints())[1], craneModel().OutriggerRecords[0].BeamEndPage);
+    ASSERT_TRUE(OutriggerPadPoints(craneModel()).has_value());
+    EXPECT_EQ((*OutriggerPadPoints(craneModel()))[1], craneModel().OutriggerRecords[0].BeamEndPage);
     test::Crane126 crawler;
     crawler.ctx.Model = &craneModel();
     ASSERT_TRUE(ComputeCraneGeometry(crawler.ctx));
     EXPECT_FALSE(craneModel().HasCarrier);
-    EXPECT_FALSE(OutriggerPadPoints().has_value());
+    EXPECT_FALSE(OutriggerPadPoints(craneModel()).has_value());
     ResetCraneModelState();
 }
 
@@ -333,7 +333,7 @@ TEST(Model221Pads, TheRightHandPadsAreTheOnesUnderTheBoomAtSwing90) {
         c.pose.SwingAngle = 90;
         c.pose.BoomAngle = 10;
         ASSERT_TRUE(ComputeCraneGeometry(c.ctx));
-        const auto pads = OutriggerPadPoints();
+        const auto pads = OutriggerPadPoints(craneModel());
         ASSERT_TRUE(pads.has_value());
         const Point4 hook = craneModel().Sheaves.HeadSheavePoints.Page[1];
         auto far = [&](std::size_t k) {

@@ -4,6 +4,7 @@
 #include "print/logo_picture.h"
 #include "print/title_block_editor.h"
 #include "print/unattended_print.h"
+#include "scene/scene_state.h"
 
 #include "settings/preference_keys.h"
 #include "settings/reg_api.h"
@@ -110,19 +111,19 @@ TEST_F(TitleBlockEditorTest, EditableItemsAndEdits) {
     EXPECT_TRUE(EntryEditable(items, 20)); // item 21
     // Item 1 writes the owner name and "Owner Banner" at once.
     env.dialogs().answerText("Acme \"North\"");
-    EXPECT_TRUE(EditInfoboxEntry(items, 0));
+    EXPECT_TRUE(EditInfoboxEntry(prefs(), items, 0));
     EXPECT_EQ(prefs().OwnerName, "Acme ''North''");
     EXPECT_EQ(Stored("Owner Banner"), "Acme ''North''");
     env.dialogs().answerText("   ");
-    EXPECT_FALSE(EditInfoboxEntry(items, 0));
+    EXPECT_FALSE(EditInfoboxEntry(prefs(), items, 0));
     EXPECT_EQ(prefs().OwnerName, "Acme ''North''");
     // A user line takes blanks, not an empty answer.
     env.dialogs().answerText("  ");
-    EXPECT_TRUE(EditInfoboxEntry(items, 20));
+    EXPECT_TRUE(EditInfoboxEntry(prefs(), items, 20));
     EXPECT_EQ(items[21].text, "  ");
     env.dialogs().answerText("");
-    EXPECT_FALSE(EditInfoboxEntry(items, 20));
-    EXPECT_FALSE(EditInfoboxEntry(items, 1));
+    EXPECT_FALSE(EditInfoboxEntry(prefs(), items, 20));
+    EXPECT_FALSE(EditInfoboxEntry(prefs(), items, 1));
 }
 
 TEST_F(TitleBlockEditorTest, SaveThenLoadRoundTrip) {
@@ -136,12 +137,12 @@ TEST_F(TitleBlockEditorTest, SaveThenLoadRoundTrip) {
     prefs().PrintDescription = false;
     prefs().ShowInfoBox = false;
     const TitleBlockItemTable saved = items;
-    SaveTitleBlockDefaults();
+    SaveTitleBlockDefaults(prefs(), scene());
     for (auto& it : items)
         it = {};
     prefs().PrintLogo = prefs().ShowInfoBoxAsList = false;
     prefs().PrintDescription = prefs().ShowInfoBox = true;
-    LoadTitleBlockDefaults();
+    LoadTitleBlockDefaults(prefs(), scene());
     for (int n = 1; n <= kTitleBlockItemCount; ++n) {
         EXPECT_EQ(items[n].shown, saved[n].shown) << n;
         EXPECT_EQ(items[n].text, saved[n].text) << n;
@@ -158,7 +159,7 @@ TEST_F(TitleBlockEditorTest, SaveThenLoadRoundTrip) {
 TEST_F(TitleBlockEditorTest, LoadWithNothingStored) {
     prefs().ShowInfoBox = false;
     prefs().PrintDescription = false;
-    LoadTitleBlockDefaults();
+    LoadTitleBlockDefaults(prefs(), scene());
     EXPECT_TRUE(prefs().ShowInfoBox); // missing means shown, as at start-up
     EXPECT_TRUE(prefs().PrintDescription);
     EXPECT_FALSE(prefs().PrintLogo);
@@ -166,7 +167,7 @@ TEST_F(TitleBlockEditorTest, LoadWithNothingStored) {
 }
 
 TEST_F(TitleBlockEditorTest, TitleModeMenuAndClosingRule) {
-    SetTitleModeFromMenu(1);
+    SetTitleModeFromMenu(prefs(), 1);
     EXPECT_EQ(prefs().TitleMode, 1);
     EXPECT_EQ(AppRegistry().QueryValue(kDefaultsKey, "TitleMode").ToInt32().value(), 1);
     struct Case {

@@ -123,7 +123,7 @@ TEST_F(CranePoseInputs, EachCraneGetsItsOwnInputsWithoutBeingSelected) {
         const CraneTypeContext program = CurrentCraneTypeContext(current);
         CraneLiftValues own;
         ExpectSameContext(CraneTypeContextOf(Record(selected), SourcesOf(selected), own), program);
-        const ModelInputs a = CurrentModelInputs();
+        const ModelInputs a = ModelInputsOf(craneChoice(), selectedCraneData(), view());
         const ModelInputs b =
             ModelInputsOf(Record(selected), data[static_cast<std::size_t>(selected)], view());
         EXPECT_EQ(a.CraneTypeCode, b.CraneTypeCode);

@@ -40,7 +40,7 @@ TEST_F(TowerConfigTest, LengthsAreShownInTheDisplayUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.want);
         prefs().MetricUnits = c.metric ? 1 : 0;
-        EXPECT_EQ(FormatTowerLength(c.feet, c.withUnit, c.raw), c.want);
+        EXPECT_EQ(FormatTowerLength(c.feet, c.withUnit, c.raw, prefs().MetricUnits != 0), c.want);
     }
 }
 
@@ -60,23 +60,25 @@ TEST_F(TowerConfigTest, CountsAreWholeNumbersOfZeroOrMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.counts[0] + "/" + c.counts[1] + "/" + c.counts[2]);
-        const TowerSectionTotal t = SumTowerSections(c.counts);
+        const TowerSectionTotal t =
+            SumTowerSections(SelectedCraneRecord(), c.counts, prefs().MetricUnits != 0);
         EXPECT_EQ(t.Total, c.total);
         EXPECT_EQ(t.BadRow, c.badRow);
         if (c.badRow >= 0) {
             EXPECT_NE(t.Message.find("sections"), std::string::npos);
         }
     }
-    const TowerSectionTotal t = SumTowerSections({"1", "-1", "0"});
+    const TowerSectionTotal t =
+        SumTowerSections(SelectedCraneRecord(), {"1", "-1", "0"}, prefs().MetricUnits != 0);
     EXPECT_NE(t.Message.find("10'"), std::string::npos) << t.Message;
 }
 
 TEST_F(TowerConfigTest, TheHeightSetsTheLiftValues) {
     CraneChoice& choice = craneChoice();
-    ASSERT_TRUE(ChooseTowerJib(3));
+    ASSERT_TRUE(ChooseTowerJib(SelectedCraneRecord(), 3));
     EXPECT_EQ(choice.FixedJibLength, 164.042f); // as the list holds it
-    EXPECT_FALSE(ChooseTowerJib(4));
-    EXPECT_FALSE(ChooseTowerJib(0));
+    EXPECT_FALSE(ChooseTowerJib(SelectedCraneRecord(), 4));
+    EXPECT_FALSE(ChooseTowerJib(SelectedCraneRecord(), 0));
     choice.LuffingJibLength = 0;
     const float h = ApplyTowerHeight(SelectedCraneRecord(), 60);
     EXPECT_EQ(h, 72.0f); // entry 7 is 12

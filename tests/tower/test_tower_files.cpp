@@ -184,7 +184,7 @@ TEST_F(TowerFilesTest, CompanionNamesStayInsideTheDataFolder) {
     env.writeFile(env.root() / "evil.tow", "T,S\r\n1\r\n99\r\n");
     craneChoice().CraneTypeCode = 300;
     craneChoice().CurrentCraneFile = "../evil.cfg";
-    ReadTowerSectionFile();
+    ReadTowerSectionFile(craneChoice(), selectedCraneData());
     EXPECT_EQ(selectedCraneData().TowerSectionLengths, std::vector<float>{0});
     EXPECT_EQ(TowerBasePictureName("TC50.cfg", 0), "TC50_A0.bmp");
     EXPECT_EQ(TowerBaseFileName("noextension", 1), "");

@@ -61,13 +61,13 @@ TEST(CapacityGraph, WhereTheLoadShows) {
 TEST(CapacityGraph, PointMessageInBothUnits) {
     TestEnv env;
     SetLabelsToEnglish();
-    EXPECT_EQ(GraphPointMessage(1, 12345, 30),
+    EXPECT_EQ(GraphPointMessage(1, 12345, 30, prefs().MetricUnits != 0),
               "The average capacity is 12345 (lb) at a load radius of 30 (ft).");
-    EXPECT_EQ(GraphPointMessage(3, 5000, 42.5f),
+    EXPECT_EQ(GraphPointMessage(3, 5000, 42.5f, prefs().MetricUnits != 0),
               "The load weight is 5000 (lb) and this load radius is 42.5 (ft).");
-    EXPECT_EQ(GraphPointMessage(4, 1, 1), "");
+    EXPECT_EQ(GraphPointMessage(4, 1, 1, prefs().MetricUnits != 0), "");
     prefs().MetricUnits = 1;
-    EXPECT_EQ(GraphPointMessage(2, 5.6, 9.14f),
+    EXPECT_EQ(GraphPointMessage(2, 5.6, 9.14f, prefs().MetricUnits != 0),
               "The maximum capacity is 5.6 (t) at a load radius of 9.14 (m).");
 }
 

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
                                   std::filesystem::absolute(outriggers).string() + "/", 1);
     int rc = 0;
     if (capacity) {
-        auto r = RunOrlCapacityCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()), Progress);
+        auto r = RunOrlCapacityCheck(SelectedCraneRecord(),
+                                     PadLoadSettingsOf(prefs(), craneData(), app()), Progress);
         if (!r) {
             std::cerr << r.error().description << '\n';
             rc = 1;
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
         }
     }
     if (all) {
-        auto r = RunAllOrlChartsCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()), Progress);
+        auto r = RunAllOrlChartsCheck(SelectedCraneRecord(),
+                                      PadLoadSettingsOf(prefs(), craneData(), app()), Progress);
         if (!r) {
             std::cerr << r.error().description << '\n';
             rc = 1;

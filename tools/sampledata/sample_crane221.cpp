@@ -6,9 +6,9 @@
 #include "sample_telescopic.h"
 
 #include "charts/outrigger_loads.h"
-#include "cranedata/crane_choice.h"
 #include "cranedata/companion_files.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -326,8 +326,8 @@ SampleCrane TelescopicCarrier221() {
             if (row.BoomLength == lastBoom) continue;
             lastBoom = row.BoomLength;
             crane.Companions.push_back(
-                {"PXJ_Outriggers/" +
-                     BuildOutriggerFileName(craneChoice(), name, row.BoomLength, row.JibLength, row.JibOffset),
+                {"PXJ_Outriggers/" + BuildOutriggerFileName(craneChoice(), name, row.BoomLength,
+                                                            row.JibLength, row.JibOffset),
                  WriteOutriggerTable(PadLoadTable(
                      row.BoomLength,
                      static_cast<float>(row.JibLength * std::cos(row.JibOffset * kPi / 180.0))))});

@@ -5,8 +5,8 @@
 #include "sample_pad_loads.h"
 
 #include "charts/outrigger_loads.h"
-#include "cranedata/crane_choice.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -331,8 +331,8 @@ SampleCrane LatticeTruck136() {
             const float reach =
                 static_cast<float>(row.JibLength * std::cos(row.JibOffset * kPi / 180.0));
             crane.Companions.push_back(
-                {"PXJ_Outriggers/" +
-                     BuildOutriggerFileName(craneChoice(), name, row.BoomLength, row.JibLength, row.JibOffset),
+                {"PXJ_Outriggers/" + BuildOutriggerFileName(craneChoice(), name, row.BoomLength,
+                                                            row.JibLength, row.JibOffset),
                  WriteOutriggerTable(PadLoadTable(row.BoomLength, reach, spreads[k]))});
         }
     }

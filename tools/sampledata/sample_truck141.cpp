@@ -10,8 +10,8 @@
 #include "sample_telescopic.h"
 
 #include "charts/outrigger_loads.h"
-#include "cranedata/crane_choice.h"
 #include "cranedata/config_code.h"
+#include "cranedata/crane_choice.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -433,7 +433,8 @@ SampleCrane SuperliftTruck141(std::int16_t detailVariant) {
                 WriteOutriggerTable(PadLoads(chart, row.BoomLength, row.JibLength, spreads[k]));
             if (row.JibLength == 0) {
                 crane.Companions.push_back(
-                    {"PXJ_Outriggers/" + BuildOutriggerFileName(craneChoice(), name, row.BoomLength, 0, 0),
+                    {"PXJ_Outriggers/" +
+                         BuildOutriggerFileName(craneChoice(), name, row.BoomLength, 0, 0),
                      table});
                 continue;
             }
@@ -441,8 +442,8 @@ SampleCrane SuperliftTruck141(std::int16_t detailVariant) {
             // nearer end of the boom's range: one copy for each end.
             for (float angle : {Entry141(34), Entry141(35)})
                 crane.Companions.push_back(
-                    {"PXJ_Outriggers/" +
-                         BuildOutriggerFileName(craneChoice(), name, row.BoomLength, row.JibLength, angle),
+                    {"PXJ_Outriggers/" + BuildOutriggerFileName(craneChoice(), name, row.BoomLength,
+                                                                row.JibLength, angle),
                      table});
         }
     }

@@ -22,8 +22,8 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "scene/crane_type_registry.h"
-#include "settings/app_state.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "text/chart_header.h"
@@ -249,7 +249,8 @@ void frmLoadChart::Load() {
     if (!outriggerMode_) {
         // The chart's own code shapes the table.
         if (DataFilePresent(ChartToShow))
-            if (auto chart = CachedChart(ChartToShow)) values_ = ChartTableValuesOf(**chart);
+            if (auto chart = CachedChart(ChartToShow))
+                values_ = ChartTableValuesOf(**chart, craneData());
         const auto language = texts().UILanguage;
         doubleHeight_ = values_.V == 1 || language == lang::French || language == lang::Spanish;
     }
@@ -389,7 +390,7 @@ void frmLoadChart::FillGridFromChartFile() {
         Label2, ChartHeaderToShow(chart.WorkingArea, "fill_grid") + " - " +
                     ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile)));
     for (const ChartRow& r : chart.Rows)
-        AddRow(ChartRowCells(r, values_));
+        AddRow(ChartRowCells(r, values_, prefs()));
     if (app().CallerForm == "frmSelectCharts") {
         Grid1->clearSelection();
         return;
@@ -401,7 +402,7 @@ void frmLoadChart::FillGridFromChartFile() {
 void frmLoadChart::FillGridFromOutriggerFile() {
     Grid1Rows->Reset(8, 0);
     const CurrentOutriggerTable t = FindCurrentOutriggerTable(
-            SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
+        SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app()));
     orlName_ = t.Name;
     if (t.Path.empty()) {
         ReportUnreadable(t.Name, "The outrigger-load table is not in the outrigger folder.");
@@ -414,7 +415,7 @@ void frmLoadChart::FillGridFromOutriggerFile() {
     }
     SetPlainCaption(Label2, (*table)->Title + " - " + (*table)->Subtitle);
     for (const OutriggerRow& r : (*table)->Rows)
-        AddRow(OutriggerRowCells(r));
+        AddRow(OutriggerRowCells(r, prefs()));
     SelectChartRow(capacityState().CapacityChartRow);
 }
 
@@ -565,15 +566,15 @@ Status frmLoadChart::PrintTo(QPrinter& printer) {
             return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(t.Name)};
         auto table = CachedOutriggerTable(t.Path);
         if (!table) return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(t.Name)};
-        lines = OutriggerPrintLines(**table, run.PrintFirstRow, run.PrintLastRow, PrintDateToday(),
-                                    measure);
+        lines = OutriggerPrintLines(**table, prefs(), run.PrintFirstRow, run.PrintLastRow,
+                                    PrintDateToday(), measure);
     } else {
         if (!DataFilePresent(ChartToShow))
             return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(ChartToShow)};
         auto chart = CachedChart(ChartToShow);
         if (!chart) return AppError{errnum::FileNotFound, UnreadableConfigFileMessage(ChartToShow)};
-        lines = ChartPrintLines(**chart, run.PrintFirstRow, run.PrintLastRow, PrintDateToday(),
-                                measure);
+        lines = ChartPrintLines(**chart, craneData(), prefs(), run.PrintFirstRow, run.PrintLastRow,
+                                PrintDateToday(), measure);
     }
     const QString caption = windowTitle();
     setWindowTitle(Q(475));

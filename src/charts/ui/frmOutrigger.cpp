@@ -5,6 +5,7 @@
 #include "app/ui/window_layout.h"
 #include "charts/ui/chart_windows.h"
 #include "charts/ui/frmCapacity.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
@@ -15,7 +16,6 @@
 #include "project/ui/project_signals.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
-#include "cranedata/crane_data_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
@@ -517,8 +517,9 @@ void frmOutrigger::ShowProjectLoads() {
     const Crane& crane = ShownCrane(*project_);
     const float gross = ShownGrossLoadWeight(*project_);
     const OutriggerLoadsView v =
-        justWorkedOut_ ? *justWorkedOut_
-                       : OutriggerLoadsOf(crane, gross, PadLoadSettingsOf(prefs(), craneData(), app()));
+        justWorkedOut_
+            ? *justWorkedOut_
+            : OutriggerLoadsOf(crane, gross, PadLoadSettingsOf(prefs(), craneData(), app()));
     // No table, or one that could not be read: the window keeps what it shows.
     if (!v.TableFound || v.ReadFailed) return;
     Fill(v, crane, gross);

@@ -18,8 +18,8 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "scene/crane_type_registry.h"
-#include "search/column_grid.h"
 #include "scene/scene_state.h"
+#include "search/column_grid.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
@@ -347,11 +347,11 @@ void frmSelectCharts::Grid1_Click() {
     bool outriggers = false;
     if (!SelectedChartFile.empty()) {
         const bool luffing = IsLuffingJibType(craneChoice().CraneTypeCode);
-        outriggers = FindOutriggerFile(SelectedCraneRecord(), SelectedChartFile, craneChoice().BoomLength,
-                                       luffing ? craneChoice().LuffingJibLength
-                                               : craneChoice().FixedJibLength,
-                                       luffing ? pose().BoomAngle : craneChoice().FixedJibOffset,
-                                       PadLoadSettingsOf(prefs(), craneData(), app()));
+        outriggers = FindOutriggerFile(
+            SelectedCraneRecord(), SelectedChartFile, craneChoice().BoomLength,
+            luffing ? craneChoice().LuffingJibLength : craneChoice().FixedJibLength,
+            luffing ? pose().BoomAngle : craneChoice().FixedJibOffset,
+            PadLoadSettingsOf(prefs(), craneData(), app()));
     }
     SetPlainCaption(Label2, outriggers ? UIText(681) + "   (" + UIText(942) + ")" : UIText(681));
 }

@@ -5,6 +5,7 @@
 // core's (lift_view_options.h); the window draws and ticks.
 #include "app/ui/frmMainMenu.h"
 #include "app/ui/window_layout.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -250,7 +251,8 @@ void frmLiftDisplay::OptionsMenuOpening() {
                 !d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
         LDmnuConfigParams->setEnabled(enabled);
     }
-    LDmnuAttachedJib->setEnabled(IsRiggingDeductionActive(liftProject().Rigging));
+    LDmnuAttachedJib->setEnabled(
+        IsRiggingDeductionActive(craneChoice(), attachedJib(), liftProject().Rigging));
     LDmnuShowLatticeLines->setChecked(!prefs().HideLatticeLines);
     LDmnuMattingVisible->setChecked(programValues().view.MattingVisible);
     LDmnuMattingIsLattice->setChecked(programValues().view.MattingIsLattice);

@@ -3,8 +3,11 @@
 #include "charts/ui/frmCapacity.h"
 #include "cranedata/attached_jib.h"
 #include "cranedata/attached_jib_file.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data.h"
+#include "cranedata/crane_file_parts.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
 #include "settings/preferences_state.h"
@@ -119,7 +122,8 @@ void frmAttachedJib::SetCaptions() {
 
 void frmAttachedJib::FillAttachedJibLists() {
     Filling = true;
-    const AttachedJibView v = AttachedJibViewFor(craneChoice().CurrentCraneFile, Metric());
+    const AttachedJibView v = AttachedJibViewFor(attachedJib(), selectedCraneData(),
+                                                 craneChoice().CurrentCraneFile, Metric());
     Fill(cmbParam[8], v.lengths);
     Fill(cmbParam[5], v.offsets);
     Fill(cmbParam[0], v.adapters);
@@ -153,7 +157,8 @@ bool frmAttachedJib::StoreAttachedJib() {
     c.offset = FromQ(cmbParam[5]->currentText());
     c.adapter = FromQ(cmbParam[0]->currentText());
     c.transition = FromQ(cmbParam[15]->currentText());
-    const std::string refusal = veltrano::StoreAttachedJib(c, Metric(), liftProject().Rigging);
+    const std::string refusal =
+        veltrano::StoreAttachedJib(SelectedCraneFileParts(), c, Metric(), liftProject().Rigging);
     if (!refusal.empty()) {
         MsgBox(refusal, mb::OKOnly | mb::Exclamation);
         return false;

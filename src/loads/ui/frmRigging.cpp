@@ -1,7 +1,9 @@
 #include "loads/ui/frmRigging.h"
 
 #include "charts/ui/frmCapacity.h"
+#include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_strip_window.h"
+#include "cranedata/crane_choice.h"
 #include "cranedata/current_configuration.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_entry.h"
@@ -70,7 +72,8 @@ frmRigging::frmRigging(LiftProject& project, QWidget* parent)
     cmdEditAttachedJib->setObjectName("cmdEditAttachedJib");
     grid->addWidget(cmdDone, row, 0);
     grid->addWidget(cmdEditAttachedJib, row, 1);
-    cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive(project_->Rigging));
+    cmdEditAttachedJib->setEnabled(
+        IsRiggingDeductionActive(craneChoice(), attachedJib(), project_->Rigging));
     connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdEditAttachedJib, &QPushButton::clicked, this,
             [this] { frmAttachedJib::ShowModal(this, afterChange); });
@@ -105,7 +108,8 @@ void frmRigging::EnterValue(int place) {
     }
     if (!e.stored) return;
     if (place == rigging::AttachedJibDeduction)
-        cmdEditAttachedJib->setEnabled(IsRiggingDeductionActive(rigging));
+        cmdEditAttachedJib->setEnabled(
+            IsRiggingDeductionActive(craneChoice(), attachedJib(), rigging));
     ShowRiggingValues();
     (void)UpdateGrossLoadWeight(project_->Job, rigging);
     if (capacityStripWindow().CapacityWindowOpen == 1) frmCapacity::RunCheck();

@@ -340,7 +340,7 @@ void frmInfoBoxSetup::MoveSelectedEntry(bool up) {
 
 void frmInfoBoxSetup::cmdEdit_Click() {
     const int entry = lstInfo->currentRow();
-    if (EditInfoboxEntry(EditedItems(), entry)) {
+    if (EditInfoboxEntry(prefs(), EditedItems(), entry)) {
         busy_ = true;
         const int item = ItemAtEntry(EditedItems(), entry);
         if (QListWidgetItem* row = lstInfo->item(entry))
@@ -351,7 +351,7 @@ void frmInfoBoxSetup::cmdEdit_Click() {
 }
 
 void frmInfoBoxSetup::cmdLoadDefaults_Click() {
-    LoadTitleBlockDefaults();
+    LoadTitleBlockDefaults(prefs(), liftProject().Cranes);
     ShowOptionBoxes();
     values_ = GatherReportValues(liftProject().Rigging);
     RedrawInfoboxPreview();
@@ -359,7 +359,7 @@ void frmInfoBoxSetup::cmdLoadDefaults_Click() {
 }
 
 void frmInfoBoxSetup::cmdSaveDefaults_Click() {
-    SaveTitleBlockDefaults();
+    SaveTitleBlockDefaults(prefs(), liftProject().Cranes);
 }
 
 void frmInfoBoxSetup::chkShowNothing_Click() {
@@ -433,7 +433,7 @@ void frmInfoBoxSetup::RedrawInfoboxPreview() {
 }
 
 void frmInfoBoxSetup::SetTitleMode(int mode) {
-    SetTitleModeFromMenu(mode);
+    SetTitleModeFromMenu(prefs(), mode);
     IBMnuOptionsTextOnly->setChecked(mode == 1);
     IBMnuOptionsTextWithBorder->setChecked(mode != 1);
     RedrawInfoboxPreview();

@@ -434,8 +434,9 @@ void frmTowerConfig::ShowTowerSections() {
         cboNumSections[i]->hide();
     }
     for (std::size_t i = 0; i < lengths.size() && i < 7; ++i) {
-        lblNumSections[i]->setText(ToQ(FillText(ProgramText(ProgramTextId::SectionsOfLength),
-                                                {FormatTowerLength(lengths[i], true, false)})));
+        lblNumSections[i]->setText(
+            ToQ(FillText(ProgramText(ProgramTextId::SectionsOfLength),
+                         {FormatTowerLength(lengths[i], true, false, prefs().MetricUnits != 0)})));
         lblNumSections[i]->show();
         cboNumSections[i]->setCurrentIndex(0);
         cboNumSections[i]->setEditText("0");
@@ -453,20 +454,22 @@ void frmTowerConfig::UpdateTowerHeight() {
     std::vector<std::string> texts;
     for (int i = 0; i < 7; ++i)
         texts.push_back(FromQ(cboNumSections[i]->currentText()));
-    const TowerSectionTotal total = SumTowerSections(texts);
+    const TowerSectionTotal total =
+        SumTowerSections(SelectedCraneRecord(), texts, prefs().MetricUnits != 0);
     for (std::size_t i = 0; i < 7; ++i)
         cboNumSections[i]->setStyleSheet(static_cast<int>(i) == total.BadRow
                                              ? "QComboBox { background-color: rgb(255,220,220); }"
                                              : QString());
     TowerHeight = ApplyTowerHeight(SelectedCraneRecord(), total.Total);
-    lblHookHeight->setText(ToQ(FormatTowerLength(TowerHeight, true, false)));
+    lblHookHeight->setText(
+        ToQ(FormatTowerLength(TowerHeight, true, false, prefs().MetricUnits != 0)));
 }
 
 void frmTowerConfig::ListTowerJibLengths() {
     const std::vector<float>& jibs = selectedCraneData().JibLengthList;
     lvwJibLength->clear();
     for (std::size_t i = 1; i < jibs.size(); ++i) {
-        std::string text = FormatTowerLength(jibs[i], false, false);
+        std::string text = FormatTowerLength(jibs[i], false, false, prefs().MetricUnits != 0);
         auto* item = new QListWidgetItem(ListStateIcon(false), ToQ(text));
         item->setData(Qt::UserRole, static_cast<int>(i));
         lvwJibLength->addItem(item);
@@ -481,7 +484,7 @@ void frmTowerConfig::lvwJibLength_ItemClick(QListWidgetItem* item) {
     if (!item) return;
     lvwJibLength->setCurrentItem(item);
     ShowSelectedJibLength();
-    (void)ChooseTowerJib(item->data(Qt::UserRole).toInt());
+    (void)ChooseTowerJib(SelectedCraneRecord(), item->data(Qt::UserRole).toInt());
     for (int i = 0; i < lvwJibLength->count(); ++i)
         lvwJibLength->item(i)->setIcon(ListStateIcon(false));
     item->setIcon(ListStateIcon(true));
@@ -492,8 +495,8 @@ void frmTowerConfig::ShowSelectedJibLength() {
     QListWidgetItem* item = lvwJibLength->currentItem();
     if (!item) return;
     const auto shown = ReadLocaleNumber(FromQ(item->text()));
-    lblSelectedJibLength->setText(
-        ToQ(FormatTowerLength(static_cast<float>(shown.value_or(0.0)), true, true)));
+    lblSelectedJibLength->setText(ToQ(FormatTowerLength(static_cast<float>(shown.value_or(0.0)),
+                                                        true, true, prefs().MetricUnits != 0)));
 }
 
 // ---- leaving ------------------------------------------------------------------------
@@ -503,7 +506,8 @@ void frmTowerConfig::cmdOK_Click() {
     std::vector<std::string> texts;
     for (int i = 0; i < 7; ++i)
         texts.push_back(FromQ(cboNumSections[i]->currentText()));
-    const TowerSectionTotal total = SumTowerSections(texts);
+    const TowerSectionTotal total =
+        SumTowerSections(SelectedCraneRecord(), texts, prefs().MetricUnits != 0);
     if (total.BadRow >= 0) {
         MsgBox(total.Message, mb::OKOnly + mb::Exclamation, UIText(1142));
         cboNumSections[static_cast<std::size_t>(total.BadRow)]->setFocus();

@@ -67,7 +67,7 @@ CapacityGraph BuildCapacityGraph(const std::vector<SummaryRow>& input, bool smoo
     return g;
 }
 
-std::string GraphPointMessage(int series, double value, float radius) {
+std::string GraphPointMessage(int series, double value, float radius, bool metric) {
     int first = 0, second = 0;
     switch (series) {
     case 1:
@@ -82,7 +82,6 @@ std::string GraphPointMessage(int series, double value, float radius) {
     default:
         return {};
     }
-    const bool metric = prefs().MetricUnits != 0;
     return UIText(first) + PlainNumber(value) + " " + UIText(metric ? 169 : 168) + UIText(second) +
            PlainNumber(radius) + " " + UIText(metric ? 167 : 166) + ".";
 }

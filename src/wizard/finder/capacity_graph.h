@@ -36,8 +36,8 @@ std::vector<SummaryRow> SmoothedGraphRows(const std::vector<SummaryRow>& rows);
 CapacityGraph BuildCapacityGraph(const std::vector<SummaryRow>& rows, bool smooth,
                                  float grossLoadWeight, float minRadius, float maxRadius);
 
-// The message of a click on a point: series 1 average, 2 maximum, 3 load;
-// empty for any other series.
-std::string GraphPointMessage(int series, double value, float radius);
+// The message of a click on a point: series 1 average, 2 maximum, 3 load,
+// with the units named in metric or not; empty for any other series.
+std::string GraphPointMessage(int series, double value, float radius, bool metric);
 
 } // namespace veltrano

@@ -13,6 +13,7 @@
 #include "platform/dialog_port.h"
 #include "platform/text_file.h"
 #include "search/search_state.h"
+#include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "util/number_text.h"
 #include "util/text_edit.h"
@@ -459,7 +460,8 @@ void frmLwcResults::PointSelected(int series, int row) {
         MSChart1->setToolTip({});
         return;
     }
-    MsgBox(GraphPointMessage(series, value, graph_.GraphRadii[static_cast<std::size_t>(row)]),
+    MsgBox(GraphPointMessage(series, value, graph_.GraphRadii[static_cast<std::size_t>(row)],
+                             prefs().MetricUnits != 0),
            mb::OKOnly, " ");
     MSChart1->setToolTip({});
 }

@@ -8,6 +8,7 @@
 #include "jobspec/quick_defaults.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "project/lift_project.h"
+#include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "wizard/ui/frmInterface.h"
@@ -132,7 +133,7 @@ std::function<void()>& LiftWizardStep::Beep() {
 }
 
 QString LiftWizardStep::Unit() {
-    return ToQ(WizardLengthUnit());
+    return ToQ(WizardLengthUnit(prefs().MetricUnits != 0));
 }
 
 frmJobSpec& LiftWizardStep::Job() const {

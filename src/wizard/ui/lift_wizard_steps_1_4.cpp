@@ -329,7 +329,7 @@ void frmLiftWizard2::PrepareToShow() {
     SetCaption(lblCaption[3], StepCaption(1420));
     lblCaption[4]->setText(Unit());
     lblCaption[5]->setText(Unit());
-    lblCaption[6]->setText(ToQ(WizardWeightUnit()));
+    lblCaption[6]->setText(ToQ(WizardWeightUnit(prefs().MetricUnits != 0)));
     JobSpecWriter job = Writer();
     const Step2Shows s = PrepareStep2(job);
     Show(job);

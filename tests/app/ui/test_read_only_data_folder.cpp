@@ -25,9 +25,9 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/folders.h"
 #include "scene/scene_state.h"
+#include "search/crane_search.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
-#include "search/crane_search.h"
 #include "support/sample_library.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
@@ -169,7 +169,8 @@ private slots:
         const SummaryListing summaries = PrepareCapacitySummaries(data, data);
         QVERIFY(summaries.Problems.empty());
         QVERIFY(!summaries.Summaries.empty());
-        (void)UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight, PadLoadSettingsOf(prefs(), craneData(), app()));
+        (void)UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight,
+                                   PadLoadSettingsOf(prefs(), craneData(), app()));
         VerifyUntouched();
     }
 
@@ -181,7 +182,9 @@ private slots:
         BuildCraneList();
         QVERIFY(!ReadConfigChartList("LC150.cfg").empty());
         (void)BuildAttachedJibFile("LC150.cfg");
-        QVERIFY(RunOrlCapacityCheck(SelectedCraneRecord(), PadLoadSettingsOf(prefs(), craneData(), app())).ok());
+        QVERIFY(RunOrlCapacityCheck(SelectedCraneRecord(),
+                                    PadLoadSettingsOf(prefs(), craneData(), app()))
+                    .ok());
         VerifyUntouched();
     }
 };

@@ -224,8 +224,8 @@ private slots:
         QPrinter& printer = CurrentPrinter();
         const QFont font = ChartPrintFont();
         auto chart = FortyRows();
-        const auto lines =
-            ChartPrintLines(chart, 1, 40, PrintDateToday(), PageMeasure(printer, font));
+        const auto lines = ChartPrintLines(chart, craneData(), prefs(), 1, 40, PrintDateToday(),
+                                           PageMeasure(printer, font));
         const QFontMetricsF m(font, &printer);
         const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
         const int lineHeight = int(m.lineSpacing() * kPrintPageHeight / page.height() + 0.5);

@@ -14,8 +14,8 @@
 #include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
-#include "settings/preferences_state.h"
 #include "settings/app_state.h"
+#include "settings/preferences_state.h"
 #include "site/ui/frmMultipleCranes.h"
 #include "support/load_weight.h"
 #include "support/pad_load_table.h"
@@ -202,9 +202,12 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(Lift(w), QStringList({"25.00", "12,000", "90"}));
         // The pad loads were worked out for 12,000 lb on crane 2's hook.
-        const OutriggerLoadsView v = OutriggerLoadsOf(*mine->CraneAt(2), 12000, PadLoadSettingsOf(prefs(), craneData(), app()));
+        const OutriggerLoadsView v = OutriggerLoadsOf(
+            *mine->CraneAt(2), 12000, PadLoadSettingsOf(prefs(), craneData(), app()));
         QVERIFY(v.TableFound);
-        QVERIFY(v.PadTexts[0] != OutriggerLoadsOf(*mine->CraneAt(2), 5000, PadLoadSettingsOf(prefs(), craneData(), app())).PadTexts[0]);
+        QVERIFY(v.PadTexts[0] != OutriggerLoadsOf(*mine->CraneAt(2), 5000,
+                                                  PadLoadSettingsOf(prefs(), craneData(), app()))
+                                     .PadTexts[0]);
         QCOMPARE(w.lblOutrigger[0]->text(), QString::fromStdString(v.PadTexts[0]));
     }
 

@@ -414,7 +414,9 @@ private slots:
         QVERIFY(sceneWindowFlags().OutriggerLoadsInPlan);
         lift.RedrawLiftView();
         QApplication::processEvents();
-        QVERIFY(CurrentOutriggerOverlay(SelectedCraneRecord().PadLoads.Texts).has_value());
+        QVERIFY(CurrentOutriggerOverlay(SelectedCraneRecord(), SelectedCraneRecord().PadLoads.Texts,
+                                        view(), sceneWindowFlags().OutriggerLoadsInPlan)
+                    .has_value());
         SaveWithStrip(lift, *strip, folder, picturePrefix + "_plan_pad_loads.png");
         if (typeCode == kCraneType136)
             QVERIFY(test::SaveScreen(*pads, "charts", "outrigger_window_136.png"));

@@ -128,7 +128,9 @@ class TestWindowsFollowDocument : public QObject {
 
         frmOutrigger* pads = frmOutrigger::Current();
         QVERIFY2(pads && pads->isVisible(), step);
-        const OutriggerLoadsView loads = OutriggerLoadsOf(crane, liftProject().Job.GrossLoadWeight, PadLoadSettingsOf(prefs(), craneData(), app()));
+        const OutriggerLoadsView loads =
+            OutriggerLoadsOf(crane, liftProject().Job.GrossLoadWeight,
+                             PadLoadSettingsOf(prefs(), craneData(), app()));
         QVERIFY2(loads.TableFound && !loads.ReadFailed, step);
         for (std::size_t k = 0; k < 4; ++k)
             QVERIFY2(pads->lblOutrigger[k]->text().toStdString() == loads.PadTexts[k],

@@ -157,9 +157,11 @@ private slots:
         const QImage bare = Render(false);
         const QImage img = Render(true);
         QVERIFY(test::SaveScreen(img, "crane221", file));
-        const auto pads = OutriggerPadPoints();
+        const auto pads = OutriggerPadPoints(craneModel());
         QVERIFY(pads.has_value());
-        const auto overlay = CurrentOutriggerOverlay(SelectedCraneRecord().PadLoads.Texts);
+        const auto overlay =
+            CurrentOutriggerOverlay(SelectedCraneRecord(), SelectedCraneRecord().PadLoads.Texts,
+                                    view(), sceneWindowFlags().OutriggerLoadsInPlan);
         QVERIFY(overlay.has_value());
         for (const OverlayText& t : *overlay) {
             const Point4& pad = (*pads)[static_cast<std::size_t>(t.pad)];
