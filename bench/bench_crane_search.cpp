@@ -79,7 +79,7 @@ struct Library {
         }
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".bin") charts.push_back(e.path());
-        JobSpecification& j = job.Job;
+        LiftedJob& j = job.Job;
         j.NumObstructions = 2;
         j.ObstructionX = {0, 8, 6};
         j.ObstructionY = {0, 30, 55};

@@ -48,7 +48,7 @@ void InstallCoreAreaLinks() {
                         .TowerCraneTaken = [] { ForgetTowerBaseChoice(); }});
     // The current crane's values the job keeps travel with it between the
     // job and the cranes' records.
-    sceneServices().CraneValuesCarriers = {JobCraneValuesCarrier(liftProject().Rigging)};
+    sceneServices().CraneValuesCarriers = {JobCraneValuesCarrier()};
 }
 
 } // namespace veltrano

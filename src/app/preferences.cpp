@@ -410,22 +410,25 @@ void SetDefaultTitleBlockOrder() {
 
 void load_defaults() {
     LiftProject& project = liftProject();
-    const StoredPreferenceValues values{prefs(), craneData().DataDir, printFonts(),
-                                        view(),  project.Job,         project.Rigging};
+    const StoredPreferenceValues values{
+        prefs(),     craneData().DataDir,     printFonts(),   view(),
+        project.Job, project.SelectedCrane(), project.Rigging};
     CRegAPI& reg = AppRegistry();
     readRegistryPreferences(reg, values);
     applyPreferencesFile(reg, values.prefs);
     if (values.prefs.MetricUnits == 1) MMmnuMetric_Click(values.prefs, values.dataFolder);
     // A missing default job specification leaves the built-in one.
-    if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, values.job, values.rigging); !s)
+    if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, values.job, values.lifting,
+                                values.rigging);
+        !s)
         WriteLogLine("Default job specification not read: " + s.error().description);
     SavePreferences(values);
 }
 
 void save_defaults() {
     LiftProject& project = liftProject();
-    SavePreferences(
-        {prefs(), craneData().DataDir, printFonts(), view(), project.Job, project.Rigging});
+    SavePreferences({prefs(), craneData().DataDir, printFonts(), view(), project.Job,
+                     project.SelectedCrane(), project.Rigging});
 }
 
 void SavePreferences(const StoredPreferenceValues& values) {
@@ -466,7 +469,9 @@ void SavePreferences(const StoredPreferenceValues& values) {
 
     // The two files are independent: one that cannot be written does not
     // keep the other from being saved.
-    if (Status s = WriteJobSpecFileIfChanged(DefaultJobSpecPath(), values.job, values.rigging); !s)
+    if (Status s = WriteJobSpecFileIfChanged(DefaultJobSpecPath(), values.job, values.lifting,
+                                             values.rigging);
+        !s)
         WriteLogLine("Default job specification not written: " + s.error().description);
     // The library window edits its own nodes; once it has been opened they are
     // what the folders file must hold, or the user's folder edits are lost.

@@ -9,6 +9,7 @@
 
 namespace veltrano {
 
+struct Crane;
 struct JobSpecification;
 struct PreferencesState;
 struct PrintFontState;
@@ -24,6 +25,7 @@ struct StoredPreferenceValues {
     PrintFontState& fonts;
     ViewState& view;
     JobSpecification& job;
+    Crane& lifting; // the crane whose load weight the default job keeps
     RiggingState& rigging;
 };
 

@@ -28,10 +28,9 @@ double storedNumber(CRegAPI& reg, const char* key, const char* name) {
     return n ? n.value() : 0.0;
 }
 
-void setJobSpecStartValues(JobSpecification& j, const RiggingState& rigging, Crane& selected) {
+void setJobSpecStartValues(JobSpecification& j, Crane& selected) {
     j.LiftDepth = 30.0f;
     j.LiftOffset = 0.0f;
-    j.LoadWeight = 2000.0f;
     j.LoadElevation = 50.0f;
     j.LoadHeight = 20.0f;
     j.LoadCylinderRadius = 7.5f;
@@ -54,13 +53,12 @@ void setJobSpecStartValues(JobSpecification& j, const RiggingState& rigging, Cra
     j.SketchCraneSize = 10.0f;
     j.OptimizeRearClearance = false;
     SetObstructions(j, {15.0f, 15.0f, 15.0f}, {15.0f, 30.0f, 45.0f});
-    UpdateGrossLoadWeight(j, rigging);
-    KeepJobLoadWeightWith(j, selected);
+    selected.LoadWeight = 2000.0f;
 }
 
 // The rigging weights and deduction cleared, and the attached jib switched off.
 void clearRiggingAndAttachedJib(LiftProject& project, LoadValues& load) {
-    ClearRiggingValues(project.Job, project.Rigging);
+    ClearRiggingValues(project.Rigging);
     load.AttachedJibOn = false;
     load.AttachedJibLength = 0.0f;
     load.AttachedJibOffset = 0.0f;
@@ -131,7 +129,7 @@ void global_initialize() {
 
     JobSpecification& job = jobSpec();
     Crane& selected = SelectedRecordOf(s);
-    setJobSpecStartValues(job, project.Rigging, selected);
+    setJobSpecStartValues(job, selected);
     auto& p = prefs();
     p.OwnerName = "VELTRANO";
     p.LatticeCraneColor = RGB(255, 0, 0);
@@ -151,7 +149,7 @@ void global_initialize() {
     p.PrinterScale = 10.0f;
     view = ViewValues{};
 
-    setJobSpecStartValues(job, project.Rigging, selected);
+    setJobSpecStartValues(job, selected);
     AppState& program = app();
     job.CraneClass = program.EditionCode == 200 ? 2 : 1;
 

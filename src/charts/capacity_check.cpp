@@ -137,7 +137,7 @@ void FailRead(CapacityStripView& v, const std::string& chartName, const std::str
 }
 
 // The lift's inputs as they stand for the crane, its attached jib taken out.
-CapacityRatingInputs InputsOf(const Crane& crane, const JobSpecification& job,
+CapacityRatingInputs InputsOf(const Crane& crane, const LiftedJob& job,
                               const CapacityCheckInputs& in, float jib, float offset) {
     const CraneChoice& choice = crane;
     const RiggingState& r = *in.Rigging;
@@ -311,8 +311,7 @@ struct JibBracket {
 
 } // namespace
 
-std::string RiggingValuesProblem(const JobSpecification& job, const RiggingState& r,
-                                 bool attachedJibOn) {
+std::string RiggingValuesProblem(const LiftedJob& job, const RiggingState& r, bool attachedJibOn) {
     const float limit = r.RiggingWeights[rigging::SafetyFactor];
     if (std::isnan(job.LoadWeight) || job.LoadWeight < 0 || std::isnan(job.GrossLoadWeight) ||
         job.GrossLoadWeight < 0)
@@ -408,8 +407,8 @@ bool ReadChartCode(CapacityStripView& v, const std::string& name,
 
 // Whether the rated capacity lifts the load; true when a message about
 // the capacity or the rigging values stands.
-bool ShowCapacityVerdict(CapacityStripView& v, const ChartRowsRating& e,
-                         const JobSpecification& job, const std::string& problem, float rated) {
+bool ShowCapacityVerdict(CapacityStripView& v, const ChartRowsRating& e, const LiftedJob& job,
+                         const std::string& problem, float rated) {
     if (!problem.empty()) {
         ShowError(v, problem, 9);
         return true;
@@ -431,7 +430,7 @@ bool ShowCapacityVerdict(CapacityStripView& v, const ChartRowsRating& e,
 // What the strip's cells read from the crane and from the chart.
 struct StripCellInputs {
     const Crane& crane;
-    const JobSpecification& job;
+    const LiftedJob& job;
     const RiggingState& rig;
     const PreferencesState& pr;
     const ChartFile& chart;
@@ -539,8 +538,8 @@ bool ShowWhatChartLacks(CapacityStripView& v, const ChartRowsRating& e, const Ch
 }
 
 // Percentage cell and line.
-void ShowPercentage(CapacityStripView& v, float chosen, const JobSpecification& job,
-                    RiggingState& rig, bool attachedJibOn, std::int16_t mode, bool messageStands) {
+void ShowPercentage(CapacityStripView& v, float chosen, const LiftedJob& job, RiggingState& rig,
+                    bool attachedJibOn, std::int16_t mode, bool messageStands) {
     const std::string pct = PercentageText(chosen, job.GrossLoadWeight, rig, attachedJibOn);
     if (messageStands) {
         v.Percentage = mode <= 0 ? std::string() : pct + "%";
@@ -574,7 +573,7 @@ void ShowPercentage(CapacityStripView& v, float chosen, const JobSpecification& 
 // Rates `crane` into `v` (a fresh strip). True when a held message stands and
 // none of the lift's inputs changed: then `v` is the strip the message was
 // shown with.
-bool RateInto(Crane& crane, const JobSpecification& job, const CapacityCheckInputs& in,
+bool RateInto(Crane& crane, const LiftedJob& job, const CapacityCheckInputs& in,
               CapacityStripView& v, DataReport& poseReport) {
     CraneData& cd = *in.Data;
     CraneDataState& folder = *in.Folder;
@@ -712,7 +711,7 @@ void TellStripReport(const CapacityStripView& v) {
     TellFailedRead(v);
 }
 
-CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
+CapacityStripView CheckCapacity(Crane& crane, const LiftedJob& job,
                                 const CapacityCheckInputs& inputs) {
     CapacityStripView v;
     DataReport posed;
@@ -723,7 +722,7 @@ CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
     return v;
 }
 
-CapacityRatingInputs RatingInputsOf(Crane& crane, const JobSpecification& job,
+CapacityRatingInputs RatingInputsOf(Crane& crane, const LiftedJob& job,
                                     const CapacityCheckInputs& in) {
     JibBracket bracket(crane, in.Data->ConfigurationParameters);
     const bool luffingJib = CraneTraitsOf(crane.CraneTypeCode).LuffingJib;

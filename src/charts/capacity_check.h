@@ -26,7 +26,7 @@ namespace veltrano {
 struct Crane;
 struct CraneData;
 struct CraneDataState;
-struct JobSpecification;
+struct LiftedJob;
 struct PreferencesState;
 struct RiggingState;
 
@@ -70,7 +70,7 @@ CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging);
 // message is held and none of the lift's inputs changed, the rating is the
 // strip the message was shown with (Held set); a change of any input
 // releases the hold.
-CapacityStripView CheckCapacity(Crane& crane, const JobSpecification& job,
+CapacityStripView CheckCapacity(Crane& crane, const LiftedJob& job,
                                 const CapacityCheckInputs& inputs);
 // What a rating writes besides the strip it returns, put back when this goes:
 // the crane's capacity state (its chart row, column, lock and hold) and
@@ -102,7 +102,7 @@ CapacityStripView RateSelectedCraneForReader(RiggingState& rigging);
 // What the rating of the crane as it stands would be made for: its chart,
 // lengths, angle, radius, load and the other inputs, its attached jib taken
 // out as the rating takes it out. The crane is not posed.
-CapacityRatingInputs RatingInputsOf(Crane& crane, const JobSpecification& job,
+CapacityRatingInputs RatingInputsOf(Crane& crane, const LiftedJob& job,
                                     const CapacityCheckInputs& inputs);
 
 // CheckCapacity of the selected crane and the job with the job's rigging
@@ -125,7 +125,7 @@ bool CapacityCheckForRedraw(bool drawsLift, RiggingState& rigging);
 // Rigging values the check refuses to rate with: a chart-percentage limit
 // outside 0..100, a negative deduction or a negative load or rigging weight.
 // Empty when they are sound, else the message to show.
-std::string RiggingValuesProblem(const JobSpecification& job, const RiggingState& rigging,
+std::string RiggingValuesProblem(const LiftedJob& job, const RiggingState& rigging,
                                  bool attachedJibOn);
 
 } // namespace veltrano

@@ -1,5 +1,6 @@
 #include "files/editor_file_commands.h"
 
+#include "cranedata/chart_loader.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
@@ -20,8 +21,8 @@ enum class ClearAnswer { Clear, Kept };
 
 // "Clear without saving?" for a modified job: Yes clears; No saves (the
 // flags of what was saved cleared) and clears nothing; Cancel keeps all.
-ClearAnswer AskClearWithoutSaving(std::int16_t kind, const RiggingState& rigging) {
-    JobFilesState& files = jobFiles();
+ClearAnswer AskClearWithoutSaving(std::int16_t kind, JobFilesState& files,
+                                  const RiggingState& rigging) {
     const int answer = MsgBox(UIText(331), kSaveQuestion);
     if (answer == mb::Yes) return ClearAnswer::Clear;
     if (answer == mb::No) {
@@ -40,7 +41,8 @@ FileCommandResult EditorClearJobSite(const RiggingState& rigging) {
     FileCommandResult r;
     JobFilesState& files = jobFiles();
     files.JobFileKind = 1;
-    if (files.JobSiteModified && AskClearWithoutSaving(1, rigging) == ClearAnswer::Kept) return r;
+    if (files.JobSiteModified && AskClearWithoutSaving(1, files, rigging) == ClearAnswer::Kept)
+        return r;
     NewEmptyJobsite();
     files.JobSiteModified = false;
     r.changed = true;
@@ -49,9 +51,9 @@ FileCommandResult EditorClearJobSite(const RiggingState& rigging) {
 
 namespace {
 
-void ResetProject() {
-    CraneData& c = selectedCraneData();
-    CraneChoice& choice = craneChoice();
+// The selected crane's choice and data cleared, and the job's own printer
+// scale and title block with them.
+void ResetProject(CraneChoice& choice, CraneData& c, SceneState& cranes) {
     choice.CraneTypeCode = 0;
     choice.CurrentChartFile.clear();
     choice.CurrentCraneFile.clear();
@@ -60,13 +62,13 @@ void ResetProject() {
     c.WorkingArea.clear();
     // A cleared project is a new job: it prints at the user's preferred scale
     // with the user's default title block.
-    scene().PrinterScale = 0;
-    scene().TitleBlock.reset();
+    cranes.PrinterScale = 0;
+    cranes.TitleBlock.reset();
 }
 
 // Reads the job site (kind 1) or project (kind 2) file the user picks.
-bool LoadForEditor(std::int16_t kind, RiggingState& rigging) {
-    jobFiles().JobFileKind = kind;
+bool LoadForEditor(std::int16_t kind, JobFilesState& files, RiggingState& rigging) {
+    files.JobFileKind = kind;
     std::string name;
     return DoLoad(name, rigging);
 }
@@ -86,9 +88,9 @@ FileCommandResult EditorClearProject(const RiggingState& rigging) {
     FileCommandResult r;
     JobFilesState& files = jobFiles();
     if ((files.JobSiteModified || files.ProjectModified) &&
-        AskClearWithoutSaving(2, rigging) == ClearAnswer::Kept)
+        AskClearWithoutSaving(2, files, rigging) == ClearAnswer::Kept)
         return r;
-    ResetProject();
+    ResetProject(craneChoice(), selectedCraneData(), scene());
     NewEmptyJobsite();
     files.JobSiteModified = files.ProjectModified = false;
     r.changed = true;
@@ -99,10 +101,11 @@ FileCommandResult EditorClearProject(const RiggingState& rigging) {
 
 FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging) {
     FileCommandResult r;
-    const bool loaded = LoadForEditor(1, rigging);
+    JobFilesState& files = jobFiles();
+    const bool loaded = LoadForEditor(1, files, rigging);
     if (loaded) {
         ForgetSelectionAndUndo(model);
-        jobFiles().JobSiteModified = false;
+        files.JobSiteModified = false;
     }
     model.RememberCeilingObject();
     r.changed = true;
@@ -111,30 +114,41 @@ FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging) {
 
 FileCommandResult EditorLoadProject(EditorModel& model, RiggingState& rigging) {
     FileCommandResult r;
-    const bool loaded = LoadForEditor(2, rigging);
+    JobFilesState& files = jobFiles();
+    const bool loaded = LoadForEditor(2, files, rigging);
     model.RememberCeilingObject();
     if (loaded) {
         ForgetSelectionAndUndo(model);
     }
-    CraneChoice& choice = craneChoice();
-    programValues().site.LastLiftCraneFile = choice.CurrentCraneFile;
-    programValues().site.LastLiftChartFile = choice.CurrentChartFile;
-    r.setLiftDisplay = !choice.CurrentCraneFile.empty() && !IsNonBinChart();
+    // The crane selected once the file is in: the project's current crane.
+    const CraneChoice& choice = craneChoice();
+    auto& site = programValues().site;
+    site.LastLiftCraneFile = choice.CurrentCraneFile;
+    site.LastLiftChartFile = choice.CurrentChartFile;
+    r.setLiftDisplay = !choice.CurrentCraneFile.empty() && !IsNonBinChart(choice);
     r.liftDisplay = r.setLiftDisplay;
     scene().EditorShowsCrane = true;
-    if (loaded) jobFiles().JobSiteModified = jobFiles().ProjectModified = false;
+    if (loaded) files.JobSiteModified = files.ProjectModified = false;
     r.projectRead = loaded;
     r.changed = true;
     return r;
 }
 
-bool SaveFromEditor(bool project, bool includeJobSpecs, const RiggingState& rigging) {
-    JobFilesState& files = jobFiles();
+namespace {
+
+bool saveFromEditor(JobFilesState& files, bool project, bool includeJobSpecs,
+                    const RiggingState& rigging) {
     files.JobFileKind = project ? 2 : 1;
     if (DoSaveFile(includeJobSpecs, rigging) != SaveOutcome::Saved) return false;
     files.JobSiteModified = false;
     if (project) files.ProjectModified = false;
     return true;
+}
+
+} // namespace
+
+bool SaveFromEditor(bool project, bool includeJobSpecs, const RiggingState& rigging) {
+    return saveFromEditor(jobFiles(), project, includeJobSpecs, rigging);
 }
 
 FileCommandResult LeaveForMainMenu(const RiggingState& rigging) {
@@ -143,7 +157,8 @@ FileCommandResult LeaveForMainMenu(const RiggingState& rigging) {
     if (files.JobSiteModified || files.ProjectModified) {
         const int answer = MsgBox(UIText(515), kSaveQuestion);
         if (answer == mb::Cancel) return r;
-        if (answer == mb::Yes && !SaveFromEditor(files.ProjectModified, false, rigging)) return r;
+        if (answer == mb::Yes && !saveFromEditor(files, files.ProjectModified, false, rigging))
+            return r;
     }
     r.stay = false;
     return r;

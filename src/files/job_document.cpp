@@ -71,7 +71,8 @@ JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs,
         d.Project = std::move(p);
     }
     if (includeJobSpecs)
-        d.JobSpecLines = JobSpecSectionLines(jobSpec(), rigging, app().ProgramVersion);
+        d.JobSpecLines = JobSpecSectionLines(jobSpec(), SelectedRecordOf(scene()).LoadWeight,
+                                             rigging, app().ProgramVersion);
     return d;
 }
 

@@ -15,21 +15,18 @@ struct Crane;
 struct JobSpecification;
 struct RiggingState;
 
-// Reads a job-specification file into `job` and its `rigging` (fileNumber
-// -1: the reader opens `path` itself). A file that does not read whole
-// changes nothing and the error says why.
+// Reads a job-specification file (ReadJobSpecFile) into `job` and its
+// `rigging`, its net load weight into crane `lifting` (the one the job is
+// shown for), as a weight typed into the job goes (fileNumber -1: the reader
+// opens `path` itself). A file that does not read whole changes nothing and
+// the error says why.
 Status ReadJobSpecs(const std::string& path, std::int16_t fileNumber, JobSpecification& job,
-                    RiggingState& rigging);
-// Reads a ".spc" file (ReadJobSpecFile) into `job` and its `rigging` for the
-// crane the job is shown for: `lifting` takes the file's net load weight, as
-// a weight typed into the job does. A file that does not read whole changes
-// nothing.
-Status ReadJobSpecFileFor(const std::filesystem::path& path, JobSpecification& job, Crane& lifting,
-                          RiggingState& rigging);
-// Writes `job` and its `rigging` in the form ReadJobSpecs reads; with
-// fileNumber -1 the writer creates `path` itself.
+                    Crane& lifting, RiggingState& rigging);
+// Writes `job`, the load weight of crane `lifting` and the `rigging` in the
+// form ReadJobSpecs reads; with fileNumber -1 the writer creates `path`
+// itself.
 Status WriteJobSpecs(const std::string& path, std::int16_t fileNumber, const JobSpecification& job,
-                     const RiggingState& rigging);
+                     const Crane& lifting, const RiggingState& rigging);
 
 // ---- saving ----------------------------------------------------------------
 

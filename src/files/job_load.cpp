@@ -148,10 +148,12 @@ Crane craneFromCurrentItems(const JobDocument& doc, JobParts parts) {
     const Crane& selected = SelectedRecordOf(s);
     if (&selected != &live) CopyCraneParts(live, selected, true);
     CarryJobCraneValues(parts.Job, live, true);
+    // The load the job showed until now, unless the file gives the crane one.
+    live.LoadWeight = selected.LoadWeight;
     takeCurrentCraneItems(p, live);
     live.CurrentChartFile = doc.ChartFile;
-    // The job takes the crane's pedestal height and load weight, as it does
-    // from a crane selected.
+    // The job takes the crane's pedestal height, as it does from a crane
+    // selected.
     CarryJobCraneValues(parts.Job, live, false);
     return live;
 }
@@ -299,7 +301,7 @@ void CommitJobItems(const JobDocument& doc, JobParts parts) {
     if (doc.Kind != kProjectFile || !doc.Project) return;
     const ProjectItems& p = *doc.Project;
     SceneState& s = parts.Cranes;
-    ClearRiggingValues(parts.Job, parts.Rigging);
+    ClearRiggingValues(parts.Rigging);
     // The job's own printer scale, kept with the job: the user's preferred
     // scale is theirs, not the file's. A file without one (0) prints at the
     // preferred scale.
@@ -319,12 +321,13 @@ void CommitJobItems(const JobDocument& doc, JobParts parts) {
     if (doc.ReadJobSpec) {
         parts.Job = doc.ReadJobSpec->job;
         parts.Rigging = doc.ReadJobSpec->rigging;
+        // A file without a list of cranes: its one crane lifts the job's load.
+        single.LoadWeight = doc.ReadJobSpec->LoadWeight;
     }
     if (p.HasRigging) {
         parts.Rigging.UseRiggingWeights = p.UseRiggingWeights;
         parts.Rigging.RiggingWeights = p.RiggingWeights;
     }
-    (void)UpdateGrossLoadWeight(parts.Job, parts.Rigging);
     if (p.HasCraneList) {
         commitCraneList(p, s);
     } else {

@@ -58,6 +58,20 @@ Status saveQuietly(const fs::path& path, const RiggingState& rigging) {
     return WriteJobFile(path, kJobSiteFile, false, rigging);
 }
 
+// Writes `path` as a file of `kind`; a failure, or what the write found worth
+// telling, is shown.
+bool saveAndTell(const fs::path& path, std::int16_t kind, bool include_job_specs,
+                 const RiggingState& rigging) {
+    auto r = writeFile(path, kind, include_job_specs, rigging);
+    if (!r) {
+        MsgBox(r.error().description, mb::OKOnly | mb::Exclamation);
+        return false;
+    }
+    if (const std::string notes = notesOf(*r); !notes.empty())
+        MsgBox(notes, mb::OKOnly | mb::Information);
+    return true;
+}
+
 } // namespace
 
 Status WriteJobFile(const fs::path& path, std::int16_t kind, bool include_job_specs,
@@ -68,14 +82,7 @@ Status WriteJobFile(const fs::path& path, std::int16_t kind, bool include_job_sp
 }
 
 bool savit(const std::string& path, bool include_job_specs, const RiggingState& rigging) {
-    auto r = writeFile(path, jobFiles().JobFileKind, include_job_specs, rigging);
-    if (!r) {
-        MsgBox(r.error().description, mb::OKOnly | mb::Exclamation);
-        return false;
-    }
-    if (const std::string notes = notesOf(*r); !notes.empty())
-        MsgBox(notes, mb::OKOnly | mb::Information);
-    return true;
+    return saveAndTell(path, jobFiles().JobFileKind, include_job_specs, rigging);
 }
 
 std::string ProposedSaveName(const std::string& lastJobFileName, std::int16_t kind) {
@@ -104,7 +111,8 @@ SaveOutcome DoSaveFile(bool include_job_specs, const RiggingState& rigging) {
     if (!chosen || TrimBlanks(*chosen).empty()) return SaveOutcome::Cancelled;
     fs::path path = WithJobFileExtension(*chosen, kind);
     if (path.is_relative() && !files.WorkFolder.empty()) path = fs::path(files.WorkFolder) / path;
-    if (!savit(path.string(), include_job_specs, rigging)) return SaveOutcome::Failed;
+    if (!saveAndTell(path.string(), files.JobFileKind, include_job_specs, rigging))
+        return SaveOutcome::Failed;
     files.LastJobFileName = path.string();
     return SaveOutcome::Saved;
 }

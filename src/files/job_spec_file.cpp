@@ -1,5 +1,7 @@
 #include "files/job_spec_file.h"
 
+#include "scene/scene_state.h"
+
 #include "files/job_files.h"
 #include "jobspec/job_inputs.h"
 #include "platform/checked_read.h"
@@ -233,8 +235,8 @@ std::string JobSpecHeaderLabel(float programVersion) {
     return "Lift Depth QRDX Revision [2] QRDX version: " + FormatShortest(programVersion);
 }
 
-std::vector<std::string> JobSpecSectionLines(const JobSpecification& j, const RiggingState& r,
-                                             float programVersion) {
+std::vector<std::string> JobSpecSectionLines(const JobSpecification& j, float loadWeight,
+                                             const RiggingState& r, float programVersion) {
     Writer w;
     w.single(JobSpecHeaderLabel(programVersion), j.LiftDepth);
     w.single("Ceiling Height", j.CeilingHeight);
@@ -249,7 +251,7 @@ std::vector<std::string> JobSpecSectionLines(const JobSpecification& j, const Ri
     w.single("Box Load Length", j.BoxLoadLength);
     w.single("Box Load Width", j.BoxLoadWidth);
     w.single("Lift Offset", j.LiftOffset);
-    w.single("Load Weight", j.LoadWeight);
+    w.single("Load Weight", loadWeight);
     w.single("Clearance", j.BoomClearance);
     w.dbl("Jobsite XY Scale", j.SketchScale);
     w.integer("Crane Class (1-Telescopic  2-Lattice)", j.CraneClass);
@@ -430,9 +432,9 @@ Result<JobSpecSection> ParseJobSpecSection(const std::vector<std::string>& lines
         if (!(j.SetupDistance > 15.0f)) j.SetupDistance = 15.0f;
     }
     TRY_ASSIGN(j.LiftOffset, in.single("Lift Offset"));
-    TRY_ASSIGN(j.LoadWeight, in.single("Load Weight"));
-    if (j.LoadWeight < 0.0f || j.LoadWeight > kLargestWeightPounds)
-        return in.failAt("the load weight " + FormatShortest(j.LoadWeight) +
+    TRY_ASSIGN(out.LoadWeight, in.single("Load Weight"));
+    if (out.LoadWeight < 0.0f || out.LoadWeight > kLargestWeightPounds)
+        return in.failAt("the load weight " + FormatShortest(out.LoadWeight) +
                          " lb is outside what a lift can weigh");
     TRY_ASSIGN(j.BoomClearance, in.single("Clearance"));
     TRY_ASSIGN(j.SketchScale, in.dbl("Jobsite XY Scale"));
@@ -504,7 +506,7 @@ std::string DamagedFileDetail(const AppError& error) {
     return ProgramText(ProgramTextId::DamagedFileContentsDetail);
 }
 
-Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& target,
+Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& target, Crane& lifting,
                        RiggingState& rigging) {
     auto lines = ReadTextLines(path, kJobSpecFileKind);
     if (!lines)
@@ -516,21 +518,23 @@ Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& targ
         return AppError{section.error().number,
                         FillText(ProgramText(ProgramTextId::DamagedJobSpecification),
                                  {path.string(), DamagedFileDetail(section.error())})};
-    JobSpecification job = section->job;
-    if (Status s = UpdateGrossLoadWeight(job, section->rigging); !s)
+    if (auto gross = GrossLoadWeightOf(section->LoadWeight, section->rigging); !gross)
         return AppError{
-            s.error().number,
+            gross.error().number,
             FillText(ProgramText(ProgramTextId::JobSpecificationWeightsTooLarge), {path.string()})};
     // Taken whole only once every value has been read.
-    target = job;
+    target = section->job;
+    lifting.LoadWeight = section->LoadWeight;
     rigging = section->rigging;
     return {};
 }
 
 namespace {
-std::string JobSpecFileText(const JobSpecification& job, const RiggingState& rigging) {
+std::string JobSpecFileText(const JobSpecification& job, const Crane& lifting,
+                            const RiggingState& rigging) {
     std::string text;
-    for (const auto& line : JobSpecSectionLines(job, rigging, app().ProgramVersion))
+    for (const auto& line :
+         JobSpecSectionLines(job, lifting.LoadWeight, rigging, app().ProgramVersion))
         text += line + "\r\n";
     return text;
 }
@@ -546,13 +550,13 @@ Status WriteJobSpecText(const std::filesystem::path& path, const std::string& te
 } // namespace
 
 Status WriteJobSpecFile(const std::filesystem::path& path, const JobSpecification& job,
-                        const RiggingState& rigging) {
-    return WriteJobSpecText(path, JobSpecFileText(job, rigging));
+                        const Crane& lifting, const RiggingState& rigging) {
+    return WriteJobSpecText(path, JobSpecFileText(job, lifting, rigging));
 }
 
 Status WriteJobSpecFileIfChanged(const std::filesystem::path& path, const JobSpecification& job,
-                                 const RiggingState& rigging) {
-    const std::string text = JobSpecFileText(job, rigging);
+                                 const Crane& lifting, const RiggingState& rigging) {
+    const std::string text = JobSpecFileText(job, lifting, rigging);
     // Anything that does not read back as exactly these bytes is written.
     if (auto old = ReadCheckedFileHead(path, text.size() + 1, kAnyFileKind);
         old && old.value() == text)

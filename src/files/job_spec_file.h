@@ -19,20 +19,23 @@
 
 namespace veltrano {
 
+struct Crane;
+
 inline constexpr FileKind kJobSpecFileKind{"a job specification", 16 * kMegabyte};
 
 // What one section holds once read.
 struct JobSpecSection {
     JobSpecification job;
     RiggingState rigging;
+    float LoadWeight = 0.0f; // net: for the crane whose values the job shows
 };
 
 // The header label, which also names the lift depth.
 std::string JobSpecHeaderLabel(float programVersion);
 
-// The section's lines for the job and rigging given.
-std::vector<std::string> JobSpecSectionLines(const JobSpecification& j, const RiggingState& r,
-                                             float programVersion);
+// The section's lines for the job, the net load weight and the rigging given.
+std::vector<std::string> JobSpecSectionLines(const JobSpecification& j, float loadWeight,
+                                             const RiggingState& r, float programVersion);
 
 // What is wrong with a file the job readers refused, as the user reads it:
 // in English the reader's own account ("line 12: the tilt should be a
@@ -47,21 +50,24 @@ Result<JobSpecSection> ParseJobSpecSection(const std::vector<std::string>& lines
                                            const JobSpecification& base,
                                            const RiggingState& baseRigging);
 
-// A whole ".spc" file into `job` and its `rigging`, the gross load weight
-// recomputed with the rigging read. A file that cannot be read, or does not
-// read as a job specification, is refused whole: the job and the rigging stay
-// as they were and the error says which file and why.
-Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& job,
+// A whole ".spc" file into `job` and its `rigging`, its load weight into the
+// record of crane `lifting` (the one whose values the job shows). A file that
+// cannot be read, does not read as a job specification or whose load weight
+// and rigging weights add up beyond what a weight can hold, is refused whole:
+// the job, the crane and the rigging stay as they were and the error says
+// which file and why.
+Status ReadJobSpecFile(const std::filesystem::path& path, JobSpecification& job, Crane& lifting,
                        RiggingState& rigging);
-// `job` and its `rigging` written to a ".spc" file, replacing it whole (a
-// failure leaves an existing file as it was). Its folder is made when
-// missing. The error's description is the message to show.
+// `job`, the load weight of crane `lifting` and the job's `rigging` written
+// to a ".spc" file, replacing it whole (a failure leaves an existing file as
+// it was). Its folder is made when missing. The error's description is the
+// message to show.
 Status WriteJobSpecFile(const std::filesystem::path& path, const JobSpecification& job,
-                        const RiggingState& rigging);
+                        const Crane& lifting, const RiggingState& rigging);
 // The same, but a file that already holds exactly those bytes is left as it
 // is: the default job specification is saved at every start and after each
 // change of preferences, mostly unchanged, and each write waits for the disk.
 Status WriteJobSpecFileIfChanged(const std::filesystem::path& path, const JobSpecification& job,
-                                 const RiggingState& rigging);
+                                 const Crane& lifting, const RiggingState& rigging);
 
 } // namespace veltrano

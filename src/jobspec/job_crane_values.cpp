@@ -8,36 +8,33 @@ namespace veltrano {
 
 void CarryJobCraneValues(JobSpecification& job, Crane& record, bool toRecord) {
     CarryCraneValue(job.PedestalHeight, record.PedestalHeight, toRecord);
-    CarryCraneValue(job.LoadWeight, record.LoadWeight, toRecord);
 }
 
-void KeepJobLoadWeightWith(const JobSpecification& job, Crane& selected) {
-    selected.LoadWeight = job.LoadWeight;
-}
-
-Status SetSelectedLoadWeight(JobSpecification& job, Crane& selected, const RiggingState& rigging,
-                             float pounds) {
+Status SetSelectedLoadWeight(Crane& lifting, const RiggingState& rigging, float pounds) {
     auto gross = GrossLoadWeightOf(pounds, rigging);
     if (!gross) return gross.error();
-    job.LoadWeight = pounds;
-    job.GrossLoadWeight = *gross;
-    KeepJobLoadWeightWith(job, selected);
+    lifting.LoadWeight = pounds;
     return {};
 }
 
-JobSpecification JobLiftedBy(const JobSpecification& job, const Crane& lifting,
-                             const RiggingState& rigging) {
-    JobSpecification lifted = job;
+float GrossLoadWeightLiftedBy(const Crane& lifting, const RiggingState& rigging) {
+    auto gross = GrossLoadWeightOf(lifting.LoadWeight, rigging);
+    return gross ? *gross : std::numeric_limits<float>::quiet_NaN();
+}
+
+LiftedJob JobLiftedBy(const JobSpecification& job, const Crane& lifting,
+                      const RiggingState& rigging) {
+    LiftedJob lifted;
+    static_cast<JobSpecification&>(lifted) = job;
     lifted.LoadWeight = lifting.LoadWeight;
-    auto gross = GrossLoadWeightOf(lifted.LoadWeight, rigging);
-    lifted.GrossLoadWeight = gross ? *gross : std::numeric_limits<float>::quiet_NaN();
+    lifted.GrossLoadWeight = GrossLoadWeightLiftedBy(lifting, rigging);
     return lifted;
 }
 
-CraneValuesCarrier JobCraneValuesCarrier(const RiggingState& rigging) {
+CraneValuesCarrier JobCraneValuesCarrier() {
     return {.Carry = [](Crane& record,
                         bool toRecord) { CarryJobCraneValues(jobSpec(), record, toRecord); },
-            .Selected = [&rigging] { (void)UpdateGrossLoadWeight(jobSpec(), rigging); }};
+            .Selected = {}};
 }
 
 } // namespace veltrano

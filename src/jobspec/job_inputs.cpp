@@ -180,6 +180,7 @@ bool sameAsShownLength(const Entry& e, float storedFeet) {
 
 struct Applier {
     JobSpecification& j;
+    Crane& lifting; // the crane whose load the job shows
     JobSpecWindowState& w;
     RiggingState& rig; // the job's
     InputOutcome out;
@@ -362,18 +363,19 @@ struct Applier {
     void loadWeight(const std::string& text) {
         if (w.KeepRiggingWeights) {
             w.KeepRiggingWeights = false;
-            if (auto s = UpdateGrossLoadWeight(j, rig); !s) fail(s.error());
-        } else if (auto v = acceptValue(jobinput::LoadWeight, text, j.GrossLoadWeight)) {
-            const float before = j.LoadWeight;
-            j.LoadWeight = *v;
-            if (auto s = UpdateGrossLoadWeight(j, rig); !s) {
-                j.LoadWeight = before;
+            if (auto gross = GrossLoadWeightOf(lifting.LoadWeight, rig); !gross)
+                fail(gross.error());
+        } else if (auto v = acceptValue(jobinput::LoadWeight, text,
+                                        GrossLoadWeightLiftedBy(lifting, rig))) {
+            const float before = lifting.LoadWeight;
+            if (!GrossLoadWeightOf(*v, rig)) {
                 fail(conversionError(errnum::Overflow));
             } else {
+                lifting.LoadWeight = *v;
                 out.changed = out.changed || before != *v;
             }
         }
-        out.boxes.text[8] = WeightBoxText(j.GrossLoadWeight);
+        out.boxes.text[8] = WeightBoxText(GrossLoadWeightLiftedBy(lifting, rig));
     }
 
     void setupDistance(const std::string& text) {
@@ -463,8 +465,8 @@ std::string ShowSetupDistanceText(const JobSpecification& j) {
     return FormatScaledValue(j.SetupDistance);
 }
 
-JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWindowState& w,
-                                    const RiggingState& rigging) {
+JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const Crane& lifting,
+                                    const JobSpecWindowState& w, const RiggingState& rigging) {
     JobSpecBoxes b;
     const float y1 = j.ObstructionY.size() > 1 ? j.ObstructionY[1] : 0.0f;
     const float x1 = j.ObstructionX.size() > 1 ? j.ObstructionX[1] : 0.0f;
@@ -482,7 +484,7 @@ JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWind
     b.text[6] =
         LengthBoxText(j.LoadType == loadtype::Custom ? GetRiggedLoadHeight(rigging) : j.LoadHeight);
     b.text[7] = LoadDimensionTextsFor(j, rigging).text;
-    b.text[8] = WeightBoxText(j.GrossLoadWeight);
+    b.text[8] = WeightBoxText(GrossLoadWeightLiftedBy(lifting, rigging));
     b.text[9] = ShowSetupDistanceText(j);
     b.text[10] = LengthBoxText(j.CeilingHeight);
     b.text[11] = LengthBoxText(j.RearObstructionDistance);
@@ -495,16 +497,17 @@ std::string EntryErrorMessage(int errorNumber) {
            UIText(errorNumber == errnum::TypeMismatch ? 419 : 420);
 }
 
-bool LoadWeightEntryChanges(const std::string& text, const JobSpecification& j) {
+bool LoadWeightEntryChanges(const std::string& text, const Crane& lifting,
+                            const RiggingState& rigging) {
     Entry e = readEntry(text);
     if (e.kind != EntryKind::Number) return false;
     return FormatNumber(e.value, metric() ? "##0.0#" : "###,##0") !=
-           WeightBoxText(j.GrossLoadWeight);
+           WeightBoxText(GrossLoadWeightLiftedBy(lifting, rigging));
 }
 
-bool ConfirmLoadWeightEntry(const std::string& text, const JobSpecification& j,
-                            JobSpecWindowState& w, RiggingState& r) {
-    if (!LoadWeightEntryChanges(text, j)) return false;
+bool ConfirmLoadWeightEntry(const std::string& text, const Crane& lifting, JobSpecWindowState& w,
+                            RiggingState& r) {
+    if (!LoadWeightEntryChanges(text, lifting, r)) return false;
     if (!r.UseRiggingWeights) {
         r.gcRigLegend1.clear();
         return false;
@@ -573,16 +576,16 @@ LengthEntry ReadLengthEntry(const std::string& name, const std::string& text) {
 }
 
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,
-                                JobSpecWindowState& w, RiggingState& rigging) {
-    Applier a{j, w, rigging, InputOutcome{boxes, std::nullopt, false}};
+                                Crane& lifting, JobSpecWindowState& w, RiggingState& rigging) {
+    Applier a{j, lifting, w, rigging, InputOutcome{boxes, std::nullopt, false}};
     if (index < 0 || index >= kJobSpecInputCount) return a.out;
     a.apply(index, boxes.text[static_cast<std::size_t>(index)]);
     return a.out;
 }
 
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, RiggingState& rigging) {
-    InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), jobSpecWindow(), rigging);
-    if (index == jobinput::LoadWeight) KeepJobLoadWeightWith(jobSpec(), SelectedCraneRecord());
+    InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(),
+                                          jobSpecWindow(), rigging);
     app().ErrorReported = out.error.has_value();
     return out;
 }

@@ -15,6 +15,8 @@
 
 namespace veltrano {
 
+struct Crane;
+
 inline constexpr int kJobSpecInputCount = 13;
 
 // The input boxes (txtObstruct) by index.
@@ -69,12 +71,13 @@ struct InputOutcome {
     bool changed = false; // some stored value changed
 };
 
-// Applies boxes.text[index] to the job and its rigging. An index outside 0 to
-// 12 changes nothing.
+// Applies boxes.text[index] to the job, the load of crane `lifting` (the one
+// whose values the job shows) and the rigging. An index outside 0 to 12
+// changes nothing.
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,
-                                JobSpecWindowState& w, RiggingState& rigging);
-// The same on the open project's job, the program-wide window state and the
-// `rigging` handed in; sets ErrorReported.
+                                Crane& lifting, JobSpecWindowState& w, RiggingState& rigging);
+// The same on the open project's job and selected crane, the program-wide
+// window state and the `rigging` handed in; sets ErrorReported.
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, RiggingState& rigging);
 
 // The box texts from the stored values: lengths "##0.0#" in display units,
@@ -85,23 +88,26 @@ std::string CountBoxText(int count);
 // The setup-distance box: FormatScaledValue of the setup distance.
 std::string ShowSetupDistanceText(const JobSpecification& j);
 // Every box text from the stored values (the load dimension by shape, a
-// rigged load's from the job's rigging).
-JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const JobSpecWindowState& w,
-                                    const RiggingState& rigging);
+// rigged load's from the job's rigging; the load weight the gross weight
+// crane `lifting` lifts).
+JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const Crane& lifting,
+                                    const JobSpecWindowState& w, const RiggingState& rigging);
 
 // The message of a conversion error: "Your entry is invalid; Error # ", the
 // number and the matching advice.
 std::string EntryErrorMessage(int errorNumber);
 
-// True when the load-weight entry would change the stored load weight; the
-// window asks about the rigging weights only then.
-bool LoadWeightEntryChanges(const std::string& text, const JobSpecification& j);
+// True when the load-weight entry would change the load weight crane
+// `lifting` lifts with `rigging`; the window asks about the rigging weights
+// only then.
+bool LoadWeightEntryChanges(const std::string& text, const Crane& lifting,
+                            const RiggingState& rigging);
 // Before a changed load-weight entry is applied: with rigging weights in use
 // the user is asked whether they go ("Change Rigging Weights"; Cancel keeps
 // them and the entry is then passed over), else the last import's legend is
 // dropped. An entry that changes nothing asks nothing. True when asked.
-bool ConfirmLoadWeightEntry(const std::string& text, const JobSpecification& j,
-                            JobSpecWindowState& w, RiggingState& rigging);
+bool ConfirmLoadWeightEntry(const std::string& text, const Crane& lifting, JobSpecWindowState& w,
+                            RiggingState& rigging);
 
 // A length typed for a value that is stored straight into the job (a
 // further building's size, a clearance): its value in feet, checked as the

@@ -40,19 +40,11 @@ Result<float> GrossLoadWeightOf(float loadWeight, const RiggingState& r) {
     return static_cast<float>(sum);
 }
 
-Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& r) {
-    auto gross = GrossLoadWeightOf(j.LoadWeight, r);
-    if (!gross) return gross.error();
-    j.GrossLoadWeight = *gross;
-    return {};
-}
-
-void ClearRiggingValues(JobSpecification& job, RiggingState& r) {
+void ClearRiggingValues(RiggingState& r) {
     auto& w = r.RiggingWeights;
     for (int i = rigging::RiggingBeam; i <= rigging::AttachedJibDeduction; ++i)
         w[i] = 0.0f;
     w[rigging::SafetyFactor] = 100.0f;
-    (void)UpdateGrossLoadWeight(job, r);
 }
 
 void SetObstructions(JobSpecification& j, const std::vector<float>& x,

@@ -36,8 +36,6 @@ struct JobSpecification {
     float LoadElevation = 0.0f;
     float LoadHeight = 0.0f;
     float LoadCylinderRadius = 0.0f; // box and custom loads: half their length
-    float LoadWeight = 0.0f;         // net, as entered
-    float GrossLoadWeight = 0.0f;    // derived: UpdateGrossLoadWeight
     float SetupDistance = 0.0f;      // with no obstruction: the load radius
     bool ExactSetupDistance = false;
     float CeilingHeight = 0.0f;           // 0: no ceiling
@@ -63,6 +61,17 @@ struct JobSpecification {
     bool operator==(const JobSpecification&) const = default;
 };
 
+// The job as one crane lifts it: the job's values with that crane's own net
+// load weight (its record's: the one place a load weight is kept) and the
+// gross load weight worked out from it with the rigging (JobLiftedBy). Made
+// for a rating, a search or a page, never kept.
+struct LiftedJob : JobSpecification {
+    float LoadWeight = 0.0f;      // net: the lifting crane's
+    float GrossLoadWeight = 0.0f; // with the rigging weights in use
+
+    bool operator==(const LiftedJob&) const = default;
+};
+
 // Values that go with the crane class; not saved with the job. The job
 // specification window keeps those of the class its option last applied
 // (JobSpecWindowState::ClassValues).
@@ -83,13 +92,9 @@ void ResetJobSpecState();
 // The one place it is worked out. A sum beyond the float range is an
 // overflow.
 Result<float> GrossLoadWeightOf(float loadWeight, const RiggingState& rigging);
-// GrossLoadWeight = GrossLoadWeightOf(LoadWeight). An overflow leaves the
-// gross weight as it was and is reported.
-Status UpdateGrossLoadWeight(JobSpecification& j, const RiggingState& rigging);
-// The rigging weights and the deduction of the job's `rigging` become 0, the
-// chart-percentage limit 100, and the job's gross load weight is worked out
-// again.
-void ClearRiggingValues(JobSpecification& job, RiggingState& rigging);
+// The rigging weights and the deduction of the job's `rigging` become 0 and
+// the chart-percentage limit 100.
+void ClearRiggingValues(RiggingState& rigging);
 
 // Sets the obstruction count and sizes both 1-based lists to it.
 void SetObstructions(const std::vector<float>& x, const std::vector<float>& y);

@@ -1,5 +1,7 @@
 #include "jobspec/lift_sketch.h"
 
+#include "jobspec/job_crane_values.h"
+
 #include "jobspec/rigged_load_model.h"
 #include "jobspec/rigged_load_sketch.h"
 #include "loads/rigging_state.h"
@@ -113,6 +115,7 @@ struct Sketcher {
     const SketchBoxTexts& texts;
     LiftSketchState& s;
     const LoadValues& groundValues; // the ground colour's
+    float grossLoadWeight = 0.0f;   // what the crane the job is shown for lifts
     double sc = 50.0;               // sketch units per foot
     double A = 0.0;
     double d = 2.0;
@@ -397,8 +400,8 @@ struct Sketcher {
                  left, 0);
         }
         if (shown(8, 12))
-            hdim(lb.xm, lb.xm, lb.ylow + j.LoadHeight * sc / 2.0,
-                 FormatWeightText(j.GrossLoadWeight), 12, -999, 0);
+            hdim(lb.xm, lb.xm, lb.ylow + j.LoadHeight * sc / 2.0, FormatWeightText(grossLoadWeight),
+                 12, -999, 0);
         if (shown(5, 7))
             vdim(kSketchGroundY, lb.ylow, lb.xm, FormatLengthText(j.LoadElevation), 7, 0, 0);
         const bool noOffset = j.LiftOffset == 0.0f;
@@ -592,6 +595,7 @@ void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecificati
     k.A = j.SetupDistance;
     k.d = j.BoomClearance + 2.0;
     k.footHeight = SketchBoomFootHeight(j, c);
+    k.grossLoadWeight = GrossLoadWeightLiftedBy(values.crane, rigging);
 
     // The requirement first: the plan's load faces the tip it needs.
     const RequiredTip r = ComputeRequiredTip(j, rigging, c);

@@ -61,7 +61,8 @@ struct SketchProgramValues {
     Crane& crane;
 };
 
-// Draws the sketch of the job on the target (none: only the outputs), with
+// Draws the sketch of the job as the crane of `values` lifts it (its gross
+// load weight labelled) on the target (none: only the outputs), with
 // the view of j.SketchView, and writes the outputs into `s` (the tip it
 // worked out among them) and into the crane of `values`: its tip height and
 // the boom length the job needs.

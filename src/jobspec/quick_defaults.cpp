@@ -1,5 +1,7 @@
 #include "jobspec/quick_defaults.h"
 
+#include "scene/scene_state.h"
+
 #include "jobspec/load_geometry.h"
 #include "loads/rigging_state.h"
 #include "settings/length_format.h"
@@ -19,10 +21,12 @@ struct BoxWriter {
     JobSpecWindowState& w;
     RiggingState& rigging;
     InputOutcome out;
+    // These defaults never enter the load weight, which stays with its crane.
+    Crane noLoad{};
 
     void apply(int index, const std::string& text) {
         out.boxes.text[static_cast<std::size_t>(index)] = text;
-        InputOutcome step = UpdateCalculations(index, out.boxes, j, w, rigging);
+        InputOutcome step = UpdateCalculations(index, out.boxes, j, noLoad, w, rigging);
         out.boxes = step.boxes;
         out.changed = out.changed || step.changed;
         if (step.error && !out.error) out.error = step.error;

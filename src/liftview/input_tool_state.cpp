@@ -1,6 +1,7 @@
 #include "liftview/input_tool_state.h"
 
 #include "geometry/crane_model_state.h"
+#include "geometry/crane_type_traits.h"
 #include "scene/scene_state.h"
 
 namespace veltrano {
@@ -9,10 +10,10 @@ namespace {
 LiftViewServices g_services;
 } // namespace
 
-void TakeTrolleyRangeFromModel(Crane& crane, bool posedAsTower) {
-    // Only a tower posed last has a range of its own.
+void TakeTrolleyRangeFromModel(Crane& crane) {
+    // Only a tower has a trolley range of its own.
     const CraneModelState& model = crane.Model.state;
-    if (!posedAsTower || !model.GeometryValid) return;
+    if (!CraneTraitsOf(crane.CraneTypeCode).Tower || !model.GeometryValid) return;
     crane.AdjustLimits.TrolleyRadiusMin = model.Tower.TrolleyDistanceMin;
     crane.AdjustLimits.TrolleyRadiusMax = model.Tower.TrolleyDistanceMax;
 }

@@ -14,10 +14,10 @@ namespace veltrano {
 
 struct Crane;
 
-// The trolley range of a tower crane as its model's last set-up gave it, into
-// that crane's limits; nothing unless `posedAsTower` (the crane was posed
-// last as a tower, SceneState::TowerModelActive) and its model is valid.
-void TakeTrolleyRangeFromModel(Crane& crane, bool posedAsTower);
+// The trolley range of a tower crane as its own model's last set-up gave it,
+// into that crane's limits; nothing for another kind of crane or a model not
+// validly posed.
+void TakeTrolleyRangeFromModel(Crane& crane);
 
 // What the tool's core asks of the lift view's windows; a service not
 // installed is skipped.

@@ -90,7 +90,7 @@ private:
         float from = 0, to = 0, inc = 1;
         if (pass == 1) {
             if (tower_) {
-                TakeTrolleyRangeFromModel(Searched(cranes_), cranes_.TowerModelActive);
+                TakeTrolleyRangeFromModel(Searched(cranes_));
                 from = Limits().TrolleyRadiusMin;
                 to = Limits().TrolleyRadiusMax;
             } else if (luffing_) {

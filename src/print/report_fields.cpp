@@ -170,7 +170,7 @@ ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& ite
 }
 
 PrintedCapacity RatePrintedCapacity(const CapacityStripView& strip, const Crane& crane,
-                                    const CraneDataState& folder, const JobSpecification& job,
+                                    const CraneDataState& folder, const LiftedJob& job,
                                     const RiggingState& rigging) {
     PrintedCapacity out;
     // A copy: the deduction writes a limit of 0 back as 100.
@@ -218,7 +218,7 @@ PrintedCapacity RatePrintedCapacity(const CapacityStripView& strip, const Crane&
 }
 
 ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
-                                  const JobSpecification& job, const RiggingState& rigging,
+                                  const LiftedJob& job, const RiggingState& rigging,
                                   const PrintedCapacity& rating, const ReportSettings& settings) {
     ReportValues v;
     static const PreferencesState kNoPreferences;

@@ -14,7 +14,7 @@ namespace veltrano {
 struct CapacityStripView;
 struct Crane;
 struct CraneDataState;
-struct JobSpecification;
+struct LiftedJob;
 struct RiggingState;
 struct SceneState;
 
@@ -83,7 +83,7 @@ struct ReportSettings {
 // list of the data folder the check read (`folder`), the job's load and the
 // rigging.
 PrintedCapacity RatePrintedCapacity(const CapacityStripView& strip, const Crane& crane,
-                                    const CraneDataState& folder, const JobSpecification& job,
+                                    const CraneDataState& folder, const LiftedJob& job,
                                     const RiggingState& rigging);
 
 // The values of `crane`, one of `cranes` (a job's cranes, whose printer
@@ -91,7 +91,7 @@ PrintedCapacity RatePrintedCapacity(const CapacityStripView& strip, const Crane&
 // the crane's record as `rating` left it posed, with the job's load and the
 // rigging. Reads nothing else and writes nothing.
 ReportValues GatherReportValuesOf(const SceneState& cranes, const Crane& crane,
-                                  const JobSpecification& job, const RiggingState& rigging,
+                                  const LiftedJob& job, const RiggingState& rigging,
                                   const PrintedCapacity& rating, const ReportSettings& settings);
 
 // `items` (a title block's shown flags, order and own texts) with the texts

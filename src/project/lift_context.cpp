@@ -29,10 +29,14 @@ LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings
     return c;
 }
 
-JobSpecification CraneJobOf(const LiftContext& context) {
-    JobSpecification job = context.Job ? *context.Job : JobSpecification{};
-    if (!context.Record || !context.Rigging) return job;
-    return JobLiftedBy(job, *context.Record, *context.Rigging);
+LiftedJob CraneJobOf(const LiftContext& context) {
+    const JobSpecification job = context.Job ? *context.Job : JobSpecification{};
+    if (!context.Record) {
+        LiftedJob none;
+        static_cast<JobSpecification&>(none) = job;
+        return none;
+    }
+    return JobLiftedBy(job, *context.Record, context.Rigging ? *context.Rigging : RiggingState{});
 }
 
 float LoadWeightOf(const LiftContext& context) {

@@ -80,9 +80,9 @@ LiftContext ContextOf(LiftProject& project, CraneIndex crane, const LiftSettings
 // The job as the context's crane lifts it: the context's job with that
 // crane's own net load weight (its record's, the selected crane's as much as
 // any other's) and the gross load weight worked out from it with the
-// context's rigging. A gross weight that cannot be worked out is NaN, which
-// no rating accepts.
-JobSpecification CraneJobOf(const LiftContext& context);
+// context's rigging (none: no rigging weights in use). A gross weight that
+// cannot be worked out is NaN, which no rating accepts. No crane: no load.
+LiftedJob CraneJobOf(const LiftContext& context);
 // The net load weight the context's crane lifts: its record's; 0 when the
 // context names no crane.
 float LoadWeightOf(const LiftContext& context);

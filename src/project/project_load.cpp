@@ -61,7 +61,6 @@ DataReport CommitJobDocument(const JobDocument& doc, LiftProject& project,
             s.SelectedCrane = s.CurrentCrane;
             const bool fromList = doc.Project->HasCraneList;
             CarryJobCraneValues(project.Job, *current, !fromList);
-            (void)UpdateGrossLoadWeight(project.Job, project.Rigging);
         }
         ReadCraneFiles(*doc.Project, project, folder, report);
     }

@@ -12,8 +12,9 @@ namespace veltrano {
 
 ReportValues GatherReportValues(const LiftProject& project, const Crane& crane,
                                 const PrintedCapacity& rating, const ReportSettings& settings) {
-    return GatherReportValuesOf(project.Cranes, crane, project.Job, project.Rigging, rating,
-                                settings);
+    return GatherReportValuesOf(project.Cranes, crane,
+                                JobLiftedBy(project.Job, crane, project.Rigging), project.Rigging,
+                                rating, settings);
 }
 
 ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInch) {
@@ -26,7 +27,7 @@ ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInc
     const RatingWithoutTrace keep(crane, *lift.Folder, rigging);
     const CapacityStripView strip = RateSelectedCraneForReader(rigging);
     // The crane's own load is rated and printed.
-    const JobSpecification job = JobLiftedBy(open.Job, crane, rigging);
+    const LiftedJob job = JobLiftedBy(open.Job, crane, rigging);
     const PrintedCapacity rating = RatePrintedCapacity(strip, crane, *lift.Folder, job, rigging);
     return GatherReportValuesOf(
         open.Cranes, crane, job, rigging, rating,
@@ -45,7 +46,7 @@ ReportValues GatherRatedReportValues(LiftProject& project, CraneIndex crane,
     const RatingWithoutTrace keep(*context.Record, *lift.Folder, project.Rigging);
     // The crane's own load is rated and printed.
     const CapacityStripView strip = CheckCapacity(context);
-    const JobSpecification job = CraneJobOf(context);
+    const LiftedJob job = CraneJobOf(context);
     const PrintedCapacity rating =
         RatePrintedCapacity(strip, *context.Record, *lift.Folder, job, project.Rigging);
     return GatherReportValuesOf(project.Cranes, *context.Record, job, project.Rigging, rating,

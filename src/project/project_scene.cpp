@@ -60,7 +60,6 @@ public:
         if (!r) return;
         cranes_.SelectedCrane = static_cast<std::int16_t>(n);
         CarryJobCraneValues(project_.Job, *r, false);
-        (void)UpdateGrossLoadWeight(project_.Job, project_.Rigging);
         Pose(n);
         CraneLiftValues lift;
         CraneTypeContext t = TypeContext(n, lift);

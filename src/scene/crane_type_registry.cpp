@@ -194,7 +194,6 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
     }
     CranePose& p = *context.Pose;
     const SiteRotationTurn turn(p, context.JobsiteRotation, TurnFor::Geometry);
-    scene().TowerModelActive = false;
     context.Model->HookBlockBoxShown = false;
     context.Model->HasCarrier = false;
     context.Model->LatticeScalars.MastUpright = false;
@@ -207,7 +206,6 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
         context.Model->KeptSetUp.Valid = false;
     Status status = type->KinematicsSetsUp ? Status{} : type->Setup(context);
     if (status.ok()) status = type->Kinematics(context);
-    if (type->Traits.Tower) scene().TowerModelActive = true;
     if (status.ok()) p.TipHeight = p.TipHeight + context.Lift->MattingThickness;
     return status;
 }

@@ -140,7 +140,9 @@ Crane CraneRecordWithCurrentValues(int i) {
 void ApplyCraneRecordValues(const Crane& record) {
     Crane copy = record;
     CopyHeldElsewhere(copy, false);
-    CopyCraneParts(SelectedCraneRecord(), record, false);
+    Crane& selected = SelectedCraneRecord();
+    CopyCraneParts(selected, record, false);
+    selected.LoadWeight = record.LoadWeight;
 }
 
 CraneFileParts FilePartsOf(Crane& r) {

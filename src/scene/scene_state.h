@@ -134,7 +134,6 @@ struct SceneState {
     std::vector<std::int16_t> PlanCraneOrder{0, 1};
     bool EditorShowsCrane = true;       // the job-site editor's Options > View Crane
     bool HighlightCurrentCrane = false; // the several-cranes window's highlight
-    bool TowerModelActive = false;      // the current crane was posed as a tower crane
     // The crane file and warnings last told after a pose ("file|text"): the
     // same warnings of the same crane are not told again.
     std::string CraneWarningsTold;

@@ -517,7 +517,7 @@ void TakeVerdict(const KeptVerdict& v, const PlannedChart& pc, ChartOutcome& out
 RowTestContext RowTestsFor(const EvaluationContext& ctx, const SearchConfiguration& cfg,
                            const PackedChart& chart, const ConfigurationValues& code,
                            const ChartPoseValues& cp, const CraneExtents& extents) {
-    const JobSpecification& job = ctx.Job->Job;
+    const LiftedJob& job = ctx.Job->Job;
     RowTestContext tc;
     tc.Job = &job;
     tc.Chart = &cp;
@@ -552,7 +552,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     if (pc.Error) return out;
     const SearchConfiguration& cfg = *pc.Config;
     const SearchJob& sj = *ctx.Job;
-    const JobSpecification& job = sj.Job;
+    const LiftedJob& job = sj.Job;
     const SearchSettings& set = sj.Settings;
     out.Title = chart.Description;
     out.TowerCrane = CraneTraitsOf(cfg.TypeCode).Tower;

@@ -44,7 +44,7 @@ static_assert(sizeof(RiggedLoadCorners) == 5 * sizeof(float),
 std::string BytesOf(const SearchJob& sj, const RiggedLoadCorners& rg) {
     KeyBytes k;
     k.Put(CraneTypesChangeCount());
-    const JobSpecification& j = sj.Job;
+    const LiftedJob& j = sj.Job;
     k.Put(j.NumObstructions);
     k.Put(j.ObstructionX);
     k.Put(j.ObstructionY);
@@ -80,7 +80,7 @@ std::string BytesOf(const SearchJob& sj, const RiggedLoadCorners& rg) {
 struct KnownJob {
     std::string Bytes;
     // Compared as well: a value the bytes do not list yet still tells.
-    JobSpecification Job;
+    LiftedJob Job;
     SearchSettings Settings;
     std::uint64_t Key = 0;
 };

@@ -34,7 +34,10 @@ struct SearchSettings {
 };
 
 struct SearchJob {
-    JobSpecification Job; // PedestalHeight: the base height asked for up front (0 none)
+    // The job searched for, with the load weight to search for (net and
+    // gross, as the crane the search is started for lifts it).
+    // PedestalHeight: the base height asked for up front (0 none).
+    LiftedJob Job;
     SearchSettings Settings;
     // The configuration files ticked in the filter, in order.
     std::vector<std::string> Cranes;

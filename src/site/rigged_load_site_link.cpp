@@ -91,14 +91,10 @@ public:
         h.LoadColor = c.Load.CurrentLoadColor;
         return h;
     }
-    float GrossLoadWeight() const override { return Job().GrossLoadWeight; }
-    void SetLoadWeight(float pounds) override {
-        Job().LoadWeight = pounds;
-        KeepJobLoadWeightWith(Job(), SelectedRecordOf(Cranes()));
+    float GrossLoadWeight(const RiggingState& rigging) const override {
+        return GrossLoadWeightLiftedBy(SelectedRecordOf(Cranes()), rigging);
     }
-    void UpdateGrossLoadWeight(const RiggingState& rigging) override {
-        (void)veltrano::UpdateGrossLoadWeight(Job(), rigging);
-    }
+    void SetLoadWeight(float pounds) override { SelectedRecordOf(Cranes()).LoadWeight = pounds; }
     void SetCustomLoadType() override { Job().LoadType = loadtype::Custom; }
     void ShowRiggedLoad() override {
         HookLoadState& load = SelectedLoad();

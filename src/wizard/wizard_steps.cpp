@@ -59,9 +59,9 @@ std::string NameOf(int slot) {
 
 // ---- the writer ----------------------------------------------------------------
 
-JobSpecWriter::JobSpecWriter(const JobSpecBoxes& boxes, JobSpecification& job,
+JobSpecWriter::JobSpecWriter(const JobSpecBoxes& boxes, JobSpecification& job, Crane& shown,
                              JobSpecWindowState& window, RiggingState& jobRigging)
-    : j(job), w(window), rigging(jobRigging), out{boxes, std::nullopt, false} {}
+    : j(job), lifting(shown), w(window), rigging(jobRigging), out{boxes, std::nullopt, false} {}
 
 void JobSpecWriter::Apply(int index, const std::string& text) {
     if (index < 0 || index >= kJobSpecInputCount) return;
@@ -70,15 +70,14 @@ void JobSpecWriter::Apply(int index, const std::string& text) {
 }
 
 void JobSpecWriter::Reapply(int index) {
-    InputOutcome step = UpdateCalculations(index, out.boxes, j, w, rigging);
-    if (index == jobinput::LoadWeight && Shown) KeepJobLoadWeightWith(j, *Shown);
+    InputOutcome step = UpdateCalculations(index, out.boxes, j, lifting, w, rigging);
     out.boxes = std::move(step.boxes);
     out.changed = out.changed || step.changed;
     if (step.error && !out.error) out.error = std::move(step.error);
 }
 
 void JobSpecWriter::Refresh() {
-    JobSpecBoxes fresh = JobSpecBoxesFromRecord(j, w, rigging);
+    JobSpecBoxes fresh = JobSpecBoxesFromRecord(j, lifting, w, rigging);
     fresh.toolTip = out.boxes.toolTip;
     out.boxes = std::move(fresh);
 }
@@ -253,7 +252,7 @@ void CommitStep2(JobSpecWriter& job, int input, const std::string& text) {
     case 2:
         // The job specification's own load-weight entry: the box shows the
         // gross weight, so a changed entry asks about rigging weights first.
-        ConfirmLoadWeightEntry(text, j, job.w, job.rigging);
+        ConfirmLoadWeightEntry(text, job.lifting, job.w, job.rigging);
         job.Apply(jobinput::LoadWeight, text);
         return;
     default:

@@ -22,8 +22,8 @@ struct Crane;
 // first error and whether anything changed; the window shows the outcome.
 class JobSpecWriter {
 public:
-    JobSpecWriter(const JobSpecBoxes& boxes, JobSpecification& j, JobSpecWindowState& w,
-                  RiggingState& rigging);
+    JobSpecWriter(const JobSpecBoxes& boxes, JobSpecification& j, Crane& lifting,
+                  JobSpecWindowState& w, RiggingState& rigging);
 
     // Box `index` := text, then applied.
     void Apply(int index, const std::string& text);
@@ -38,12 +38,11 @@ public:
     }
 
     JobSpecification& j;
+    // The crane whose values the job shows: it keeps the load weight entered.
+    Crane& lifting;
     JobSpecWindowState& w;
     RiggingState& rigging; // the job's
     InputOutcome out;
-    // The crane whose values the job shows: it keeps the load weight
-    // entered. None: the job stands alone.
-    Crane* Shown = nullptr;
 };
 
 // ---- captions and pictures ---------------------------------------------------

@@ -414,7 +414,8 @@ TEST_F(Preferences, TheDefaultJobSpecificationIsWrittenOnlyWhenItChanges) {
     save_defaults();
     EXPECT_NE(inode(), first);
     jobSpec().LoadHeight = 0.0f;
-    ASSERT_TRUE(ReadJobSpecFile(spc, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(ReadJobSpecFile(spc, liftProject().Job, liftProject().SelectedCrane(),
+                                liftProject().Rigging));
     EXPECT_EQ(jobSpec().LoadHeight, 37.0f);
 
     // A file cut short, or one that goes on past the job, is written again.

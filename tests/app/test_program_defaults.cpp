@@ -1,4 +1,5 @@
 #include "app/program_defaults.h"
+#include "jobspec/job_crane_values.h"
 
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
@@ -79,8 +80,8 @@ TEST_F(ProgramDefaults, StartValues) {
 
     const auto& j = jobSpec();
     EXPECT_EQ(j.LiftDepth, 30.0f);
-    EXPECT_EQ(j.LoadWeight, 2000.0f);
-    EXPECT_EQ(j.GrossLoadWeight, 2000.0f);
+    EXPECT_EQ(SelectedCraneRecord().LoadWeight, 2000.0f);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 2000.0f);
     EXPECT_EQ(j.LoadCylinderRadius, 7.5f);
     EXPECT_EQ(j.NumObstructions, 3);
     EXPECT_EQ(j.ObstructionX, (std::vector<float>{0, 15, 15, 15}));

@@ -10,6 +10,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/boom_tip_geometry.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
@@ -55,7 +56,6 @@ protected:
         craneChoice().BoomLength = boom;
         pose().LoadRadius = radius;
         test::SetSelectedCraneLoadWeight(load);
-        jobSpec().GrossLoadWeight = load;
     }
     static bool AnyGreen(const CapacityStripView& v) {
         for (auto c : v.CellColours)
@@ -304,7 +304,6 @@ TEST_F(CapacityCheckTest, AHoldNeverOutlivesTheLiftItWasFor) {
 
 TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
     SetChart(Chart({R(100, 15, 20000)}));
-    auto& job = jobSpec();
     struct Case {
         const char* name;
         bool rigging;
@@ -324,7 +323,6 @@ TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
         SCOPED_TRACE(c.name);
         capacityState().CapacityCheckHeld = 0;
         Lift(100, 15, c.load);
-        job.GrossLoadWeight = c.gross;
         liftProject().Rigging.UseRiggingWeights = c.rigging;
         // The crane lifts the gross load: its net load and the rigging's.
         liftProject().Rigging.RiggingWeights[rigging::RiggingBeam] = c.gross - c.load;
@@ -365,8 +363,10 @@ TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
         EXPECT_FALSE(AnyGreen(v));
         EXPECT_EQ(v.MessageKind, StripMessage::Error);
         EXPECT_FALSE(v.Message.empty());
-        EXPECT_EQ(v.Message, RiggingValuesProblem(jobSpec(), liftProject().Rigging,
-                                                  attachedJib().AttachedJibOn));
+        EXPECT_EQ(v.Message,
+                  RiggingValuesProblem(
+                      JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging),
+                      liftProject().Rigging, attachedJib().AttachedJibOn));
     }
 }
 

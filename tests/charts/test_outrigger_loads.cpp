@@ -7,8 +7,10 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -164,19 +166,20 @@ protected:
         capacityState().DataColumnLetter = "a";
         pose().LoadRadius = 20;
         pose().SwingAngle = 0;
-        jobSpec().GrossLoadWeight = 10000;
+        SelectedCraneRecord().LoadWeight = 10000;
     }
     // The scene update's computation: the selected crane's lift.
     static OutriggerLoadsView Update() {
-        return UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight,
-                                    PadLoadSettingsOf(prefs(), craneData(), app()));
+        return UpdateOutriggerLoads(
+            SelectedCraneRecord(),
+            GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+            PadLoadSettingsOf(prefs(), craneData(), app()));
     }
     static const std::array<std::string, 4>& PadTexts() {
         return SelectedCraneRecord().PadLoads.Texts;
     }
     static std::optional<OutriggerOverlay> PlanOverlay() {
-        return CurrentOutriggerOverlay(SelectedCraneRecord(), PadTexts(), view(),
-                                       sceneWindowFlags().OutriggerLoadsInPlan);
+        return CurrentOutriggerOverlay(PadTexts());
     }
     fs::path root;
 };

@@ -7,6 +7,7 @@
 #include "cranedata/crane_file_parts.h"
 #include "cranedata/current_configuration.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
@@ -186,7 +187,6 @@ TEST_F(CraneDataTest, MakeCurrentLoadsAndClears) {
 }
 
 TEST_F(CraneDataTest, RiggingAndPenWidth) {
-    auto& job = jobSpec();
     auto& rig = liftProject().Rigging;
     CraneChoice& choice = craneChoice();
     rig.RiggingWeights[rigging::AttachedJibDeduction] = 500;
@@ -197,11 +197,11 @@ TEST_F(CraneDataTest, RiggingAndPenWidth) {
     choice.FixedJibLength = 0;
     choice.LuffingJibLength = 60;
     EXPECT_FALSE(IsRiggingDeductionActive(craneChoice(), attachedJib(), rig));
-    job.LoadWeight = 1000;
+    SelectedCraneRecord().LoadWeight = 1000;
     rig.RiggingWeights = {10, 20, 30, 40, 500, 0};
-    ClearRiggingValues(jobSpec(), liftProject().Rigging);
+    ClearRiggingValues(liftProject().Rigging);
     EXPECT_EQ(rig.RiggingWeights, (std::array<float, 6>{0, 0, 0, 0, 0, 100}));
-    EXPECT_EQ(job.GrossLoadWeight, 1000);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), rig), 1000);
     EXPECT_EQ(ScaledPenWidth(1, 1, 2), 1);
     EXPECT_EQ(ScaledPenWidth(1, 1, 0.05), 10);
 }

@@ -629,8 +629,8 @@ TEST(JobFileReader, ProjectRoundTrip) {
     EXPECT_EQ(back.Project->Cranes[2].LiftArcs.size(), 3u);
     EXPECT_EQ(back.Project->TitleBlock[0].text, "Job: ''North yard''");
     EXPECT_EQ(back.ReadJobSpec->job.LiftDepth, 35.5f);
-    back.JobSpecLines =
-        JobSpecSectionLines(back.ReadJobSpec->job, back.ReadJobSpec->rigging, app().ProgramVersion);
+    back.JobSpecLines = JobSpecSectionLines(back.ReadJobSpec->job, back.ReadJobSpec->LoadWeight,
+                                            back.ReadJobSpec->rigging, app().ProgramVersion);
     EXPECT_EQ(WriteJobDocument(back)->bytes, first);
 }
 
@@ -704,8 +704,8 @@ TEST(JobFileReader, AProjectsPrinterScaleIsTheJobsNotTheUsers) {
 
     // A file that stores no scale (0): the preferred scale applies.
     back.Project->PrinterScale = 0;
-    back.JobSpecLines =
-        JobSpecSectionLines(back.ReadJobSpec->job, back.ReadJobSpec->rigging, app().ProgramVersion);
+    back.JobSpecLines = JobSpecSectionLines(back.ReadJobSpec->job, back.ReadJobSpec->LoadWeight,
+                                            back.ReadJobSpec->rigging, app().ProgramVersion);
     load(WriteJobDocument(back)->bytes);
     EXPECT_EQ(scene().PrinterScale, 0.0f);
     EXPECT_EQ(PrinterScaleOf(scene(), prefs()), 12.0f);

@@ -3,6 +3,7 @@
 #include "app/program_defaults.h"
 #include "files/job_files.h"
 #include "files/job_spec_file.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
@@ -38,7 +39,7 @@ protected:
         j.BoxLoadLength = 30.0f;
         j.BoxLoadWidth = 12.0f;
         j.LiftOffset = -4.0f;
-        j.LoadWeight = 12345.0f;
+        SelectedCraneRecord().LoadWeight = 12345.0f;
         j.BoomClearance = 3.0f;
         j.SketchScale = 6000.0 / 360.0;
         j.CraneClass = craneclass::Telescopic;
@@ -66,13 +67,16 @@ protected:
 TEST_F(JobSpecFileTest, WhatIsWrittenReadsBackTheSame) {
     FillJob();
     const auto path = env.userDir() / "My Projects" / "lift.spc";
-    ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                              liftProject().Rigging));
     const JobSpecification written = jobSpec();
     const RiggingState rig = liftProject().Rigging;
 
     ResetJobSpecState();
+    SelectedCraneRecord().LoadWeight = 0.0f;
     liftProject().Rigging = RiggingState{};
-    ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                             liftProject().Rigging));
     const auto& j = jobSpec();
     EXPECT_EQ(j.LiftDepth, written.LiftDepth);
     EXPECT_EQ(j.CeilingHeight, written.CeilingHeight);
@@ -88,8 +92,8 @@ TEST_F(JobSpecFileTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(j.BoxLoadLength, 30.0f);
     EXPECT_EQ(j.BoxLoadWidth, 12.0f);
     EXPECT_EQ(j.LiftOffset, -4.0f);
-    EXPECT_EQ(j.LoadWeight, 12345.0f);
-    EXPECT_EQ(j.GrossLoadWeight, 12345.0f);
+    EXPECT_EQ(SelectedCraneRecord().LoadWeight, 12345.0f);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 12345.0f);
     EXPECT_EQ(j.BoomClearance, 3.0f);
     EXPECT_EQ(j.SketchScale, written.SketchScale);
     EXPECT_EQ(j.CraneClass, craneclass::Telescopic);
@@ -116,7 +120,8 @@ TEST_F(JobSpecFileTest, WhatIsWrittenReadsBackTheSame) {
 TEST_F(JobSpecFileTest, TheFileHoldsTheLabelsAndNumbersWithADecimalPoint) {
     FillJob();
     const auto path = env.userDir() / "lift.spc";
-    ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                              liftProject().Rigging));
     const auto lines = env.readLines(path);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "\"Lift Depth QRDX Revision [2] QRDX version: 4.4\"");
@@ -136,10 +141,12 @@ TEST_F(JobSpecFileTest, ASpreaderBarSetUpIsKeptWhole) {
                           {"BarType", "2"},
                           {"Weight", "350.5"}};
     const auto path = env.userDir() / "bars.spc";
-    ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                              liftProject().Rigging));
     const auto items = r.SpreaderBarItems;
     liftProject().Rigging = RiggingState{};
-    ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                             liftProject().Rigging));
     EXPECT_EQ(liftProject().Rigging.NumSpreaderBars, 1);
     EXPECT_EQ(liftProject().Rigging.SpreaderBarItems, items);
     EXPECT_TRUE(liftProject().Rigging.KeepLowerSlingsStraight);
@@ -150,7 +157,8 @@ TEST_F(JobSpecFileTest, ValuesOutsideTheirRangeTakeTheirDefaults) {
     FillJob();
     jobSpec().PedestalHeight = 0.0f;
     const auto path = env.userDir() / "odd.spc";
-    ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                              liftProject().Rigging));
     auto lines = env.readLines(path);
     auto valueAfter = [&](const std::string& label) -> std::string& {
         auto it = std::find(lines.begin(), lines.end(), "\"" + label + "\"");
@@ -164,7 +172,8 @@ TEST_F(JobSpecFileTest, ValuesOutsideTheirRangeTakeTheirDefaults) {
     for (auto& l : lines)
         text += l + "\n";
     Write("odd.spc", text);
-    ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                             liftProject().Rigging));
     EXPECT_EQ(jobSpec().LoadType, loadtype::Cylinder);
     EXPECT_EQ(jobSpec().BoxLoadLength, 10.0f);
     EXPECT_EQ(jobSpec().BuildingWidths, 100.0f);
@@ -184,18 +193,20 @@ TEST_F(JobSpecFileTest, AnOldLayoutIsConverted) {
         "\"Obstruction 2 X\"\n60\n\"Obstruction 2 Y\"\n5\n"
         "\"Obstruction 3 X\"\n80\n\"Obstruction 3 Y\"\n5\n";
     const auto path = Write("old.spc", text);
-    ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                             liftProject().Rigging));
     const auto& j = jobSpec();
     EXPECT_EQ(j.SetupDistance, 40.0f);
     EXPECT_EQ(j.ObstructionX, (std::vector<float>{0, 60, 80, 100}));
     EXPECT_EQ(j.ObstructionY, (std::vector<float>{0, 10, 15, 20}));
-    EXPECT_EQ(j.LoadWeight, 5000.0f);
+    EXPECT_EQ(SelectedCraneRecord().LoadWeight, 5000.0f);
 }
 
 TEST_F(JobSpecFileTest, ADamagedFileIsRefusedWholeWithAMessageNamingIt) {
     FillJob();
     const auto good = env.userDir() / "good.spc";
-    ASSERT_TRUE(WriteJobSpecs(good.string(), -1, liftProject().Job, liftProject().Rigging));
+    ASSERT_TRUE(WriteJobSpecs(good.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                              liftProject().Rigging));
     const auto lines = env.readLines(good);
     auto joined = [](const std::vector<std::string>& ls) {
         std::string t;
@@ -229,20 +240,22 @@ TEST_F(JobSpecFileTest, ADamagedFileIsRefusedWholeWithAMessageNamingIt) {
         const auto path = Write("bad.spc", c.text);
         jobSpec().LiftDepth = 77.0f;
         const JobSpecification before = jobSpec();
-        Status s = ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging);
+        Status s = ReadJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                                liftProject().Rigging);
         ASSERT_FALSE(s);
         EXPECT_NE(s.error().description.find("bad.spc"), std::string::npos);
         EXPECT_NE(s.error().description.find(c.says), std::string::npos) << s.error().description;
         EXPECT_EQ(jobSpec(), before);
     }
     Status missing = ReadJobSpecs((env.userDir() / "none.spc").string(), -1, liftProject().Job,
-                                  liftProject().Rigging);
+                                  liftProject().SelectedCrane(), liftProject().Rigging);
     EXPECT_FALSE(missing);
 }
 
 TEST_F(JobSpecFileTest, AFileThatCannotBeWrittenIsTold) {
     const auto path = env.writeUserFile("blocker", "x") / "lift.spc";
-    Status s = WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging);
+    Status s = WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                             liftProject().Rigging);
     ASSERT_FALSE(s);
     EXPECT_NE(s.error().description.find(UIText(312)), std::string::npos);
     EXPECT_NE(s.error().description.find(path.string()), std::string::npos);

@@ -213,7 +213,7 @@ TEST(ProjectGates, EachCraneKeepsItsOwnLoadWeightFrom39) {
             ASSERT_EQ(p->CraneCount(), 2u);
             EXPECT_EQ(p->CraneAt(1)->LoadWeight, c.first);
             EXPECT_EQ(p->CraneAt(2)->LoadWeight, c.current);
-            EXPECT_EQ(p->Job.LoadWeight, c.current);
+            EXPECT_EQ(p->SelectedCrane().LoadWeight, c.current);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -21,18 +22,19 @@ protected:
         SetLabelsToEnglish();
         global_initialize();
         jobSpec().LoadType = loadtype::Cylinder;
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     }
     void useMetric() {
         prefs().MetricUnits = 1;
         prefs().LengthFactor = 0.3048;
         prefs().WeightFactor = 0.0004536;
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     }
     // Types the text into a box and leaves it.
     InputOutcome enter(int index, const std::string& text) {
         boxes.text[static_cast<std::size_t>(index)] = text;
-        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w, liftProject().Rigging);
+        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(), w,
+                                              liftProject().Rigging);
         boxes = out.boxes;
         return out;
     }

@@ -3,6 +3,7 @@
 #include "jobspec_fixture.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "scene/scene_state.h"
 
 #include "app/main_menu_commands.h"
 #include "cranedata/crane_data_state.h"
@@ -39,7 +40,7 @@ TEST_F(JobSpecTest, QuickSearchDefaults) {
     jobSpec().BuildingWidths = 60.0f;
     jobSpec().ExactSetupDistance = true;
     jobSpec().CeilingHeight = 90.0f;
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     InputOutcome out = SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     const auto& j = jobSpec();
     EXPECT_FALSE(out.error);
@@ -68,8 +69,8 @@ TEST_F(JobSpecTest, QuickSearchKeepsSeveralObstructions) {
 
 TEST_F(JobSpecTest, QuickSearchWithoutObstructionGivesOneOfDepth100) {
     boxes.text[0] = "0";
-    UpdateCalculations(0, boxes, jobSpec(), w, liftProject().Rigging);
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+    UpdateCalculations(0, boxes, jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     SetQuickSearchDefaults(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_FALSE(w.NoObstructionMode);
     EXPECT_EQ(jobSpec().NumObstructions, 1);

@@ -1,6 +1,7 @@
 // Applying one input of the job specification: the rules of each input in
 // English and metric units, the obstruction count, the job without
 // obstructions, refused entries and entries that must change nothing.
+#include "jobspec/job_crane_values.h"
 #include "jobspec_fixture.h"
 
 #include "settings/app_state.h"
@@ -49,7 +50,7 @@ TEST_F(JobSpecTest, StartValuesInTheBoxes) {
     EXPECT_EQ(boxes.text[5], "50.0");
     EXPECT_EQ(boxes.text[8], "2,000");
     EXPECT_EQ(boxes.text[9], "15");
-    EXPECT_EQ(jobSpec().GrossLoadWeight, 2000.0f);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 2000.0f);
 }
 
 TEST_F(JobSpecTest, EachInputStoresInEnglishUnits) {
@@ -59,7 +60,8 @@ TEST_F(JobSpecTest, EachInputStoresInEnglishUnits) {
         {"load elevation", 5, "60", [](auto& j) { return j.LoadElevation; }, 60.0f, "60.0"},
         {"load height", 6, "12", [](auto& j) { return j.LoadHeight; }, 12.0f, "12.0"},
         {"cylinder radius", 7, "4", [](auto& j) { return j.LoadCylinderRadius; }, 4.0f, "4.0"},
-        {"load weight", 8, "12345.6", [](auto& j) { return j.LoadWeight; }, 12345.6f, "12,346"},
+        {"load weight", 8, "12345.6", [](auto&) { return SelectedCraneRecord().LoadWeight; },
+         12345.6f, "12,346"},
         {"setup distance", 9, "15.5", [](auto& j) { return j.SetupDistance; }, 15.5f, "15.5"},
         {"ceiling", 10, "80", [](auto& j) { return j.CeilingHeight; }, 80.0f, "80.0"},
         {"rear obstruction", 11, "20", [](auto& j) { return j.RearObstructionDistance; }, 20.0f,
@@ -69,7 +71,8 @@ TEST_F(JobSpecTest, EachInputStoresInEnglishUnits) {
     };
     for (const auto& c : cases)
         checkStores(*this, c, [&](int i, const std::string& s) { return enter(i, s); });
-    EXPECT_EQ(jobSpec().GrossLoadWeight, jobSpec().LoadWeight);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+              SelectedCraneRecord().LoadWeight);
 }
 
 TEST_F(JobSpecTest, EachInputStoresInMetricUnits) {
@@ -77,7 +80,8 @@ TEST_F(JobSpecTest, EachInputStoresInMetricUnits) {
     const StoreCase cases[] = {
         {"setup distance 15 m", 9, "15", [](auto& j) { return j.SetupDistance; }, 49.2126f, "15.0"},
         {"lift depth 10 m", 3, "10", [](auto& j) { return j.LiftDepth; }, 32.8084f, "10.0"},
-        {"load weight 5.6 t", 8, "5.6", [](auto& j) { return j.LoadWeight; }, 12345.68f, "5.6"},
+        {"load weight 5.6 t", 8, "5.6", [](auto&) { return SelectedCraneRecord().LoadWeight; },
+         12345.68f, "5.6"},
         {"load height 3 m", 6, "3", [](auto& j) { return j.LoadHeight; }, 9.8425f, "3.0"},
         {"boom clearance 1 m", 12, "1", [](auto& j) { return j.BoomClearance; }, 3.2808f, "1.0"},
     };
@@ -116,7 +120,7 @@ TEST_F(JobSpecTest, SenselessEntriesAreRefusedWithAMessageAndChangeNothing) {
         jobSpec().LoadType = loadtype::Cylinder;
         SetObstructions({30.0f}, {40.0f});
         if (c.metric) useMetric();
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
         const JobSpecBoxes before = boxes;
         const JobSpecification job = jobSpec();
         InputOutcome out = enter(c.index, c.text);
@@ -146,7 +150,7 @@ TEST_F(JobSpecTest, TheObstructionCountIsClamped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         global_initialize();
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
         enter(0, c.text);
         EXPECT_EQ(jobSpec().NumObstructions, c.want);
         EXPECT_EQ(jobSpec().ObstructionX.size(), std::size_t(c.want) + 1);
@@ -260,15 +264,14 @@ TEST_F(JobSpecTest, TabbingThroughBoxesChangesNothing) {
 }
 
 TEST_F(JobSpecTest, TabbingInMetricUnitsKeepsTheExactValues) {
-    jobSpec().LoadWeight = 2000.0f;
-    UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
+    SelectedCraneRecord().LoadWeight = 2000.0f;
     useMetric();
     EXPECT_EQ(boxes.text[8], "0.91");
     const JobSpecification job = jobSpec();
     for (int i = 0; i < kJobSpecInputCount; ++i)
         tab(i);
     EXPECT_EQ(jobSpec(), job);
-    EXPECT_EQ(jobSpec().LoadWeight, 2000.0f); // not 0.91 t = 2006.2 lb
+    EXPECT_EQ(SelectedCraneRecord().LoadWeight, 2000.0f); // not 0.91 t = 2006.2 lb
 }
 
 TEST_F(JobSpecTest, TheWeightBoxShowsTheGrossWeightAndTabbingKeepsTheNet) {
@@ -276,19 +279,19 @@ TEST_F(JobSpecTest, TheWeightBoxShowsTheGrossWeightAndTabbingKeepsTheNet) {
     r.UseRiggingWeights = true;
     r.RiggingWeights[rigging::RiggingBeam] = 300.0f;
     r.RiggingWeights[rigging::HookBlock] = 200.0f;
-    UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
-    EXPECT_EQ(jobSpec().GrossLoadWeight, 2500.0f);
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 2500.0f);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     EXPECT_EQ(boxes.text[8], "2,500");
-    EXPECT_FALSE(LoadWeightEntryChanges(boxes.text[8], jobSpec()));
+    EXPECT_FALSE(
+        LoadWeightEntryChanges(boxes.text[8], SelectedCraneRecord(), liftProject().Rigging));
     tab(8);
-    EXPECT_EQ(jobSpec().LoadWeight, 2000.0f);
-    EXPECT_EQ(jobSpec().GrossLoadWeight, 2500.0f);
+    EXPECT_EQ(SelectedCraneRecord().LoadWeight, 2000.0f);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 2500.0f);
 
-    EXPECT_TRUE(LoadWeightEntryChanges("3000", jobSpec()));
+    EXPECT_TRUE(LoadWeightEntryChanges("3000", SelectedCraneRecord(), liftProject().Rigging));
     enter(8, "3000");
-    EXPECT_EQ(jobSpec().LoadWeight, 3000.0f);
-    EXPECT_EQ(jobSpec().GrossLoadWeight, 3500.0f);
+    EXPECT_EQ(SelectedCraneRecord().LoadWeight, 3000.0f);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 3500.0f);
     EXPECT_EQ(boxes.text[8], "3,500");
 }
 
@@ -299,7 +302,7 @@ TEST_F(JobSpecTest, KeptRiggingWeightsDiscardTheWeightEntry) {
         if (metric) useMetric();
         w.KeepRiggingWeights = true;
         enter(8, "9999");
-        EXPECT_EQ(jobSpec().LoadWeight, 2000.0f);
+        EXPECT_EQ(SelectedCraneRecord().LoadWeight, 2000.0f);
         EXPECT_FALSE(w.KeepRiggingWeights);
         EXPECT_EQ(boxes.text[8], metric ? "0.91" : "2,000");
     }
@@ -307,12 +310,16 @@ TEST_F(JobSpecTest, KeptRiggingWeightsDiscardTheWeightEntry) {
 
 TEST_F(JobSpecTest, TheGreatestHeightIsShown) {
     SetObstructions({10, 10}, {50.4f, 50.3f});
-    boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+    boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     EXPECT_EQ(boxes.text[1], "50.4");
     SetObstructions({10, 10}, {10.4f, 12.25f});
-    EXPECT_EQ(JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging).text[1], "12.25");
+    EXPECT_EQ(
+        JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging).text[1],
+        "12.25");
     useMetric();
-    EXPECT_EQ(JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging).text[1], "3.73");
+    EXPECT_EQ(
+        JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging).text[1],
+        "3.73");
 }
 
 TEST_F(JobSpecTest, SeveralObstructionsAreEditedInTheListOnly) {
@@ -364,7 +371,8 @@ TEST_F(JobSpecTest, TheRiggedLoadHeightIsTheCustomLoadsHeight) {
 TEST_F(JobSpecTest, AnIndexOutsideTheInputsChangesNothing) {
     const JobSpecification job = jobSpec();
     for (int index : {13, -1}) {
-        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), w, liftProject().Rigging);
+        InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(), w,
+                                              liftProject().Rigging);
         EXPECT_FALSE(out.error);
         EXPECT_EQ(jobSpec(), job);
     }
@@ -383,18 +391,19 @@ TEST_F(JobSpecTest, TheProgramWideFormReportsItsError) {
 
 TEST_F(JobSpecTest, GrossLoadWeight) {
     auto& r = liftProject().Rigging;
-    jobSpec().LoadWeight = 1000.0f;
+    SelectedCraneRecord().LoadWeight = 1000.0f;
     r.RiggingWeights = {1, 2, 3, 4, 500, 100};
     r.UseRiggingWeights = false;
-    UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
-    EXPECT_EQ(jobSpec().GrossLoadWeight, 1000.0f);
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 1000.0f);
     r.UseRiggingWeights = true;
-    UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
-    EXPECT_EQ(jobSpec().GrossLoadWeight, 1010.0f); // the deduction and limit are no weights
-    jobSpec().LoadWeight = 3.0e38f;
+    EXPECT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+              1010.0f); // the deduction and limit are no weights
+    SelectedCraneRecord().LoadWeight = 3.0e38f;
     r.RiggingWeights[rigging::RiggingBeam] = 3.0e38f;
-    EXPECT_FALSE(UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging));
-    EXPECT_EQ(jobSpec().GrossLoadWeight, 1010.0f);
+    EXPECT_FALSE(GrossLoadWeightOf(SelectedCraneRecord().LoadWeight, liftProject().Rigging));
+    // A sum no weight can hold is no load any rating accepts, never the last
+    // gross weight that could be worked out.
+    EXPECT_TRUE(std::isnan(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging)));
 }
 
 TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
@@ -429,12 +438,13 @@ TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
         global_initialize();
         SetNumberLocale(c.locale);
         jobSpec().LoadType = loadtype::Cylinder;
-        boxes = JobSpecBoxesFromRecord(jobSpec(), w, liftProject().Rigging);
+        boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
         const JobSpecification job = jobSpec();
         InputOutcome out = enter(c.index, c.text);
         if (c.stored) {
             EXPECT_FALSE(out.error) << out.error->description;
-            EXPECT_EQ(c.index == 3 ? jobSpec().LiftDepth : jobSpec().LoadWeight, *c.stored);
+            EXPECT_EQ(c.index == 3 ? jobSpec().LiftDepth : SelectedCraneRecord().LoadWeight,
+                      *c.stored);
         } else {
             ASSERT_TRUE(out.error);
             for (const char* said : c.names)

@@ -241,7 +241,7 @@ TEST_F(LiftSketch, WhichDimensionsAreDrawn) {
         j.BoxLoadLength = 10.0f;
         j.BoxLoadWidth = 8.0f;
         j.LiftOffset = c.offset;
-        boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+        boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
         tickAll(c.ticks);
         w.SelectedDimension = c.selected;
         RecordingTarget& t = draw(c.view);
@@ -281,7 +281,7 @@ TEST_F(LiftSketch, PlanLabelsOfDepthAndOffsetAreTheBoxTexts) {
 TEST_F(LiftSketch, NoObstructionDrawsNoObstructionDimensions) {
     tickAll(true);
     boxes.text[0] = "0";
-    UpdateCalculations(0, boxes, jobSpec(), w, liftProject().Rigging);
+    UpdateCalculations(0, boxes, jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     draw(1);
     for (int n : recorded()) {
         SCOPED_TRACE(n);

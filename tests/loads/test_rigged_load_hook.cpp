@@ -326,9 +326,8 @@ class RiggingImport : public ::testing::Test {
 protected:
     void SetUp() override {
         SetLabelsToEnglish();
-        jobSpec().LoadWeight = 5000;
+        SelectedCraneRecord().LoadWeight = 5000;
         jobSpec().LoadType = loadtype::Box;
-        (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         SelectedCraneRecord().Load.CurrentLoadColor = RgbColor(200, 100, 100);
         path = env.writeUserFile("rig.txt", ExportText("(LB)", "12000")).string();
     }
@@ -360,7 +359,7 @@ TEST_F(RiggingImport, TheLiftViewRoad) {
     EXPECT_EQ(r.RiggedLoadType, 1);
     EXPECT_EQ(r.HitchType, 11);
     EXPECT_EQ(jobSpec().LoadType, loadtype::Box); // the lift view keeps it
-    EXPECT_FLOAT_EQ(jobSpec().LoadWeight, 12000);
+    EXPECT_FLOAT_EQ(SelectedCraneRecord().LoadWeight, 12000);
     EXPECT_FLOAT_EQ(r.RiggingWeights[rigging::HookBlock], 400);
     EXPECT_FLOAT_EQ(r.RiggingWeights[rigging::Rigging], 150);
     EXPECT_TRUE(r.UseRiggingWeights);
@@ -416,7 +415,7 @@ TEST_F(RiggingImport, ARefusedExportChangesNothing) {
     ASSERT_TRUE(ImportRiggedLoad(liftProject().Rigging));
     const auto parts = siteObjects().SiteObjects.size();
     const RiggingState before = liftProject().Rigging;
-    const float weight = jobSpec().LoadWeight;
+    const float weight = SelectedCraneRecord().LoadWeight;
     const std::pair<const char*, std::string> bad[] = {
         {"short.txt", "[LoadType=1]*\r\nLength: 10' 0''\r\n[HitchType=8]*\r\nDepth: 3' 0''\r\n"},
         {"heavy.txt", ExportText("(lb)", "a lot")},
@@ -436,7 +435,7 @@ TEST_F(RiggingImport, ARefusedExportChangesNothing) {
         EXPECT_EQ(siteObjects().SiteObjects.size(), parts) << name;
         EXPECT_EQ(liftProject().Rigging.RiggedLoadDimensions, before.RiggedLoadDimensions) << name;
         EXPECT_EQ(liftProject().Rigging.gcRigLegend1, before.gcRigLegend1) << name;
-        EXPECT_FLOAT_EQ(jobSpec().LoadWeight, weight) << name;
+        EXPECT_FLOAT_EQ(SelectedCraneRecord().LoadWeight, weight) << name;
     }
 }
 

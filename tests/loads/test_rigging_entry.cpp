@@ -2,6 +2,7 @@
 // systems, the conversion to pounds, and the values refused because they
 // would rate a lift above its chart.
 #include "cranedata/capacity_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_entry.h"
 #include "loads/rigging_state.h"
@@ -48,16 +49,16 @@ TEST_F(RiggingEntryTest, GrossLoadAndCapacity) {
                                {rigging::AttachedJibDeduction, "1000"},
                                {rigging::SafetyFactor, "85"}})
         ASSERT_TRUE(EnterRiggingValue(place, text, false, false, liftProject().Rigging).stored);
-    jobSpec().LoadWeight = 10000;
+    SelectedCraneRecord().LoadWeight = 10000;
     liftProject().Rigging.UseRiggingWeights = true;
-    ASSERT_TRUE(UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging).ok());
-    EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 12000);
+    ASSERT_TRUE(GrossLoadWeightOf(SelectedCraneRecord().LoadWeight, liftProject().Rigging).ok());
+    EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 12000);
     EXPECT_FLOAT_EQ(
         ApplyRiggingDeduction(20000, false, liftProject().Rigging, attachedJib().AttachedJibOn),
         16150);
     liftProject().Rigging.UseRiggingWeights = false;
-    ASSERT_TRUE(UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging).ok());
-    EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 10000);
+    ASSERT_TRUE(GrossLoadWeightOf(SelectedCraneRecord().LoadWeight, liftProject().Rigging).ok());
+    EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 10000);
 }
 
 TEST_F(RiggingEntryTest, RefusedValuesChangeNothing) {

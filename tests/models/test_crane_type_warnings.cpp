@@ -10,6 +10,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/crane_file_parts.h"
 #include "geometry/crane_model_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "models/crane127_fixture.h"
 #include "models/crane128_fixture.h"
@@ -158,8 +159,10 @@ TEST(CraneTypeWarnings, TheCurrentCranesPoseReportsItsWarningsForTheCommand) {
         {"the pose", [] { return ComputeCraneGeometryReported().Report; }, 0},
         {"the capacity check",
          [] {
-             return CheckCapacity(SelectedCraneRecord(), jobSpec(),
-                                  SelectedCraneCapacityInputs(liftProject().Rigging))
+             return CheckCapacity(
+                        SelectedCraneRecord(),
+                        JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging),
+                        SelectedCraneCapacityInputs(liftProject().Rigging))
                  .PoseReport;
          },
          0},

@@ -15,6 +15,7 @@
 #include "platform/checked_read.h"
 #include "platform/folders.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "site/object_library.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
@@ -110,7 +111,8 @@ std::vector<Reader> readers() {
         {"job specification", kJobSpecFileKind,
          [](test::TestEnv& env) { return env.userDir() / "job.spc"; },
          [](const fs::path& p) {
-             return refusalOf(ReadJobSpecFile(p, liftProject().Job, liftProject().Rigging));
+             return refusalOf(ReadJobSpecFile(p, liftProject().Job, liftProject().SelectedCrane(),
+                                              liftProject().Rigging));
          }},
         {"crane library folders", kCraneGroupFileKind,
          [](test::TestEnv& env) {
@@ -151,7 +153,7 @@ TEST(IncomingFiles, EveryReaderRefusesWhatIsNoFileOfItsKindAtOnce) {
             test::TestEnv env;
             const fs::path path = reader.where(env);
             make(h, path, reader.kind.maxBytes);
-            jobSpec().LoadWeight = 1234.5f;
+            SelectedCraneRecord().LoadWeight = 1234.5f;
             const std::int32_t objects = siteObjects().NextSiteObject;
 
             const auto start = std::chrono::steady_clock::now();
@@ -165,7 +167,7 @@ TEST(IncomingFiles, EveryReaderRefusesWhatIsNoFileOfItsKindAtOnce) {
             if (h == Hostile::SparseOverCap) {
                 EXPECT_NE(refusal->find(reader.kind.name), std::string::npos) << *refusal;
             }
-            EXPECT_EQ(jobSpec().LoadWeight, 1234.5f);
+            EXPECT_EQ(SelectedCraneRecord().LoadWeight, 1234.5f);
             EXPECT_EQ(siteObjects().NextSiteObject, objects);
         }
     }

@@ -14,6 +14,7 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "liftview/view_navigation.h"
 #include "loads/rigging_state.h"
@@ -565,7 +566,7 @@ TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
                           {"the crane not selected", &second, 5000, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        JobSpecification job = jobSpec();
+        LiftedJob job = JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging);
         job.LoadWeight = job.GrossLoadWeight = c.load;
         const CapacityCheckInputs in =
             c.crane == &first ? SelectedCraneCapacityInputs(liftProject().Rigging) : InputsOf(2);
@@ -575,7 +576,7 @@ TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
         if (c.crane == &first) {
             EXPECT_EQ(v.ChartCapacity, a.chartCapacity);
         }
-        EXPECT_EQ(jobSpec().LoadWeight, 5000);
+        EXPECT_EQ(SelectedCraneRecord().LoadWeight, 5000);
         EXPECT_EQ(second.LoadRadius, secondRadius);
         EXPECT_EQ(scene().SelectedCrane, 1);
         if (c.crane == &second) {
@@ -650,7 +651,7 @@ TEST_F(CranesKeptApart, AnyCraneIsRatedInTurnAsItIsRatedAlone) {
         Crane& crane = Record(i);
         crane.BoomAngle = s.angle;
         crane.LockedDataColumn = s.lock;
-        JobSpecification job = jobSpec();
+        LiftedJob job = JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging);
         job.LoadWeight = job.GrossLoadWeight = s.load;
         return RatedOf(crane, CheckCapacity(crane, job, InputsOf(i)));
     };

@@ -56,9 +56,7 @@ TEST(DocumentChanges, EachChangedPartIsAnnouncedOnce) {
         {"crane 2's load weight",
          [](LiftProject& p) { p.CraneAt(2)->LoadWeight = 5000; },
          {ProjectPart::Load}},
-        {"the job's load weight",
-         [](LiftProject& p) { p.Job.GrossLoadWeight = 8000; },
-         {ProjectPart::Job}},
+        {"the job's lift depth", [](LiftProject& p) { p.Job.LiftDepth = 80; }, {ProjectPart::Job}},
         {"the rigging weights",
          [](LiftProject& p) { p.Rigging.UseRiggingWeights = true; },
          {ProjectPart::Rigging}},
@@ -104,7 +102,7 @@ TEST(DocumentChanges, ACommandAnnouncesAsItsOutermostScopeEnds) {
         h.project.CraneAt(1)->BoomAngle = 30;
         {
             ProjectCommand inner(h.project);
-            h.project.Job.LoadWeight = 2000;
+            h.project.Job.LiftDepth = 2000;
         }
         AnnounceDocumentChanges(h.project); // the program's own look, mid-command
         EXPECT_TRUE(h.parts.empty());
@@ -116,7 +114,7 @@ TEST(DocumentChanges, AStepShownAtOnceIsNotToldAgainAsTheCommandEnds) {
     Heard h;
     {
         ProjectCommand command(h.project);
-        h.project.Job.LoadWeight = 2000;
+        h.project.Job.LiftDepth = 2000;
         AnnounceChangesSoFar(h.project);
         EXPECT_EQ(h.parts, (std::vector<ProjectPart>{ProjectPart::Job}));
         h.parts.clear();

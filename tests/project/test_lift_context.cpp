@@ -15,15 +15,14 @@ class LiftContexts : public test::TwoSampleCranes {};
 
 TEST_F(LiftContexts, TwoProjectsRatedSideBySideEachFromItsContext) {
     LiftProject& program = liftProject();
-    program.Job.LoadWeight = 5000;
-    program.Job.GrossLoadWeight = 5000;
+    program.SelectedCrane().LoadWeight = 5000;
     // Each crane lifts its own load, which its record holds.
     for (const int i : {1, 2})
         program.CraneAt(i)->LoadWeight = 5000;
     // Two documents of their own: the second lifts a load no chart row covers.
     LiftProject first = program;
     LiftProject second = program;
-    second.Job.LoadWeight = second.Job.GrossLoadWeight = 900000;
+    second.SelectedCrane().LoadWeight = 900000;
     for (const int i : {1, 2})
         second.CraneAt(i)->LoadWeight = 900000;
     // Each with its own data folder, so that what a rating writes there stays

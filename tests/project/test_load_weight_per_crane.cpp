@@ -42,7 +42,8 @@ protected:
     // made current, the weight typed into the job's load weight box.
     void Type(int i, float pounds) {
         Select(i);
-        JobSpecBoxes boxes = JobSpecBoxesFromRecord(jobSpec(), jobSpecWindow(), Rigging());
+        JobSpecBoxes boxes =
+            JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), jobSpecWindow(), Rigging());
         boxes.text[jobinput::LoadWeight] = FormatShortest(pounds);
         const InputOutcome out = UpdateCalculations(jobinput::LoadWeight, boxes, Rigging());
         ASSERT_FALSE(out.error) << out.error->description;
@@ -111,18 +112,18 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
 
     // The load dimensions window gives its weight to the current crane.
     Select(2);
-    const Status given = SetSelectedLoadWeight(jobSpec(), SelectedCraneRecord(), Rigging(), 5500);
+    const Status given = SetSelectedLoadWeight(SelectedCraneRecord(), Rigging(), 5500);
     ASSERT_TRUE(given) << given.error().description;
     ExpectWeights(4500, 5500, "load dimensions");
 
     // A job specification file read in the job window gives its weight to
     // the current crane.
     Select(1);
-    JobSpecification written = jobSpec();
-    written.LoadWeight = 3500;
+    Crane heavier;
+    heavier.LoadWeight = 3500;
     const auto spc = env.root() / "heavier.spc";
-    ASSERT_TRUE(WriteJobSpecFile(spc, written, Rigging()));
-    const Status read = ReadJobSpecFileFor(spc, jobSpec(), SelectedCraneRecord(), Rigging());
+    ASSERT_TRUE(WriteJobSpecFile(spc, jobSpec(), heavier, Rigging()));
+    const Status read = ReadJobSpecFile(spc, jobSpec(), SelectedCraneRecord(), Rigging());
     ASSERT_TRUE(read) << read.error().description;
     ExpectWeights(3500, 5500, "a job specification file read");
     Type(1, 4500);
@@ -133,7 +134,6 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
     Select(2);
     ASSERT_NE(riggedLoadSite(), nullptr);
     riggedLoadSite()->SetLoadWeight(7000);
-    riggedLoadSite()->UpdateGrossLoadWeight(Rigging());
     ExpectWeights(4500, 7000, "rigged-load import");
 
     // A project saved with 4500 and 7000, opened after both were changed.
@@ -174,9 +174,9 @@ TEST_F(LoadWeightPerCrane, AWeightJustGivenStaysWithItsCraneWhenTheNextCraneIsSh
         {"the lift wizard's load step",
          [this] {
              Select(1);
-             JobSpecWriter job(JobSpecBoxesFromRecord(jobSpec(), jobSpecWindow(), Rigging()),
-                               jobSpec(), jobSpecWindow(), Rigging());
-             job.Shown = &SelectedCraneRecord();
+             JobSpecWriter job(JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(),
+                                                      jobSpecWindow(), Rigging()),
+                               jobSpec(), SelectedCraneRecord(), jobSpecWindow(), Rigging());
              CommitStep2(job, 2, "4500");
              ASSERT_FALSE(job.Failed());
          }},
@@ -184,7 +184,6 @@ TEST_F(LoadWeightPerCrane, AWeightJustGivenStaysWithItsCraneWhenTheNextCraneIsSh
          [this] {
              Select(1);
              riggedLoadSite()->SetLoadWeight(4500);
-             riggedLoadSite()->UpdateGrossLoadWeight(Rigging());
          }},
     };
     for (const auto& r : roads) {
@@ -196,7 +195,7 @@ TEST_F(LoadWeightPerCrane, AWeightJustGivenStaysWithItsCraneWhenTheNextCraneIsSh
             scene().CurrentCrane = static_cast<std::int16_t>(next);
             SelectCrane(next);
         }
-        EXPECT_EQ(jobSpec().LoadWeight, 4500);
+        EXPECT_EQ(SelectedCraneRecord().LoadWeight, 4500);
         EXPECT_EQ(SeenFor(1).strip, 4500);
         EXPECT_EQ(SeenFor(2).strip, 6000);
     }
@@ -209,7 +208,6 @@ TEST_F(LoadWeightPerCrane, RiggingAddsToEachCranesOwnLoad) {
     Type(2, 6000);
     Rigging().UseRiggingWeights = true;
     Rigging().RiggingWeights = {100, 200, 300, 400, 0, 100};
-    (void)UpdateGrossLoadWeight(jobSpec(), Rigging());
     for (const int current : {1, 2}) {
         SCOPED_TRACE(current);
         Select(current);
@@ -221,6 +219,40 @@ TEST_F(LoadWeightPerCrane, RiggingAddsToEachCranesOwnLoad) {
             EXPECT_EQ(s.stripGross, net + 1000);
             EXPECT_EQ(s.pageGross, net + 1000);
         }
+    }
+}
+
+// A project written to its file and opened again gives each of its two
+// cranes the weight it was saved with, whichever crane was current; its job
+// specification holds the current crane's. A job specification file keeps
+// the weight of the crane it was written for and gives it back to the crane
+// it is read for; the other crane keeps its own.
+TEST_F(LoadWeightPerCrane, ASavedProjectAndJobFileGiveEachCraneItsOwnWeightBack) {
+    const float saved[3] = {0, 4500, 7000};
+    for (const int current : {1, 2}) {
+        SCOPED_TRACE("crane " + std::to_string(current) + " current");
+        Type(1, saved[1]);
+        Type(2, saved[2]);
+        Select(current);
+        const auto prj = env.root() / "two.prj";
+        ASSERT_TRUE(WriteJobFile(prj, kProjectFile, true, Rigging()));
+        Type(1, 100);
+        Type(2, 200);
+        Select(3 - current);
+        auto doc = ReadJobFileForLoad(prj, kProjectFile, Rigging());
+        ASSERT_TRUE(doc.ok()) << doc.error().description;
+        ASSERT_TRUE(doc->ReadJobSpec);
+        EXPECT_EQ(doc->ReadJobSpec->LoadWeight, saved[current]);
+        CommitJobDocument(*doc, SiteRigging::FromSite, Rigging());
+        EXPECT_EQ(scene().CurrentCrane, current);
+        ExpectWeights(saved[1], saved[2], "the project opened again");
+
+        const auto spc = env.root() / "current.spc";
+        ASSERT_TRUE(WriteJobSpecFile(spc, jobSpec(), SelectedCraneRecord(), Rigging()));
+        Type(current, 300);
+        const Status read = ReadJobSpecFile(spc, jobSpec(), SelectedCraneRecord(), Rigging());
+        ASSERT_TRUE(read) << read.error().description;
+        ExpectWeights(saved[1], saved[2], "the job specification file read back");
     }
 }
 

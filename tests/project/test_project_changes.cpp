@@ -74,9 +74,9 @@ TEST(ProjectChanges, ListenersStayWithTheDocumentAndNotWithACopy) {
     copy.Changes.Announce(ProjectPart::Cranes);
     EXPECT_EQ(heard, 0) << "a copy starts with no listeners";
 
-    project.Job.GrossLoadWeight = 1234;
+    project.Job.LiftDepth = 1234;
     project = LiftProject{}; // a new document in the same place, as a reset does
-    EXPECT_EQ(project.Job.GrossLoadWeight, 0);
+    EXPECT_EQ(project.Job.LiftDepth, 0);
     project.Changes.Announce(ProjectPart::Job);
     EXPECT_EQ(heard, 1) << "the listeners stay with the document";
 }

@@ -72,7 +72,7 @@ protected:
     void Hang(int crane, const HookLoadState& load, float weight) {
         Select(crane);
         Record(crane).Load = load;
-        jobSpec().LoadWeight = weight; // the job's net load, kept with its crane
+        SelectedCraneRecord().LoadWeight = weight; // the job's net load, kept with its crane
         StoreCraneState(crane);
     }
     std::string Saved() {
@@ -129,7 +129,7 @@ TEST_F(ProjectLoad, ASecondProjectTakesTheFileAndTheOpenOneStaysAsItWas) {
         EXPECT_EQ(read.CranePositionX, c.crane == 1 ? -60 : 60);
     }
     // The job's load is the current crane's.
-    EXPECT_EQ(second.Job.LoadWeight, 8000);
+    EXPECT_EQ(second.SelectedCrane().LoadWeight, 8000);
     EXPECT_EQ(second.Job.LiftDepth, 35.5f);
 
     // Nothing of the open project or the program changed, and nothing was said.
@@ -197,7 +197,7 @@ TEST_F(ProjectLoad, EachCranesHookLoadComesBackAsSaved) {
             EXPECT_TRUE(p->CraneAt(2)->Load == current);
             EXPECT_EQ(p->CraneAt(1)->LoadWeight, 5000);
             EXPECT_EQ(p->CraneAt(2)->LoadWeight, 7000);
-            EXPECT_EQ(p->Job.LoadWeight, 7000);
+            EXPECT_EQ(p->SelectedCrane().LoadWeight, 7000);
             EXPECT_EQ(p->Rigging.RiggedLoadOn, c.rigged);
         }
         const std::string once = Saved();
@@ -219,7 +219,7 @@ TEST_F(ProjectLoad, AFileWithoutAListOfCranesMakesOneCrane) {
     doc.Project->Cranes.clear();
     doc.Project->current.Load = CylinderLoad(2, true);
     doc.Project->current.LoadWeight = 4000;
-    doc.ReadJobSpec->job.LoadWeight = 4500;
+    doc.ReadJobSpec->LoadWeight = 4500;
 
     LiftProject second;
     CommitJobDocument(doc, second);
@@ -232,7 +232,7 @@ TEST_F(ProjectLoad, AFileWithoutAListOfCranesMakesOneCrane) {
         EXPECT_TRUE(p->CraneAt(1)->Load == CylinderLoad(2, true));
         EXPECT_EQ(p->CraneAt(1)->CurrentCraneFile, cranes[1].ConfigFileName);
         EXPECT_EQ(p->CraneAt(1)->LoadWeight, 4500);
-        EXPECT_EQ(p->Job.LoadWeight, 4500);
+        EXPECT_EQ(p->SelectedCrane().LoadWeight, 4500);
     }
 }
 
@@ -419,7 +419,6 @@ TEST_F(ProjectLoad, EachCraneIsRatedAndPrintedForItsOwnLoad) {
     // Crane 2 selected: the job holds its load, and it rates the same.
     p.Cranes.SelectedCrane = 2;
     CarryJobCraneValues(p.Job, *p.CraneAt(2), false);
-    ASSERT_TRUE(UpdateGrossLoadWeight(p.Job, p.Rigging).ok());
     EXPECT_TRUE(rated(2) == unselected[1]);
     EXPECT_EQ(rated(1).For.Load, 12000);
 }

@@ -1,6 +1,7 @@
 // A printed page's values gathered from a project: two projects, each at its
 // own printer scale, rated and gathered side by side from their contexts,
 // with the user's preferences and the program's project left as they were.
+#include "jobspec/job_crane_values.h"
 #include "loads/rigging_state.h"
 #include "print/report_fields.h"
 #include "project/lift_capacity.h"
@@ -18,7 +19,7 @@ class ProjectReport : public test::TwoSampleCranes {};
 
 TEST_F(ProjectReport, TwoProjectsEachGatheredAtItsOwnPrinterScale) {
     LiftProject& program = liftProject();
-    program.Job.LoadWeight = program.Job.GrossLoadWeight = 5000;
+    program.SelectedCrane().LoadWeight = 5000;
     // Each crane lifts its own load, which its record holds.
     for (const int i : {1, 2})
         program.CraneAt(i)->LoadWeight = 5000;
@@ -75,7 +76,7 @@ TEST_F(ProjectReport, TwoProjectsEachGatheredAtItsOwnPrinterScale) {
             EXPECT_EQ(v.CraneDescription, record.CurrentCraneDescription);
             EXPECT_FLOAT_EQ(v.BoomLength, record.BoomLength);
             EXPECT_FLOAT_EQ(v.LoadRadius, record.LoadRadius);
-            EXPECT_FLOAT_EQ(v.GrossLoadWeight, c.project->Job.GrossLoadWeight);
+            EXPECT_FLOAT_EQ(v.GrossLoadWeight, GrossLoadWeightLiftedBy(record, c.project->Rigging));
             // Items 21 to 30 are the user's own texts, as they set them.
             EXPECT_EQ(items[21].text, "as the user left it");
         }
@@ -103,7 +104,7 @@ TEST_F(ProjectReport, TwoProjectsEachGatheredAtItsOwnPrinterScale) {
 // the open project and the user's preferences stay as they were.
 TEST_F(ProjectReport, AnotherProjectsTitleBlocksComeFromItsCranes) {
     LiftProject& program = liftProject();
-    program.Job.LoadWeight = program.Job.GrossLoadWeight = 5000;
+    program.SelectedCrane().LoadWeight = 5000;
     prefs().PrinterScale = 30;
     prefs().OwnerName = "North Yard Lifting";
     for (int i = 1; i <= kTitleBlockItemCount; ++i)
@@ -145,7 +146,7 @@ TEST_F(ProjectReport, AnotherProjectsTitleBlocksComeFromItsCranes) {
 // reads as the gather from the project does.
 TEST_F(ProjectReport, TheSelectedCranesPageIsTheProjectsPage) {
     LiftProject& program = liftProject();
-    program.Job.LoadWeight = program.Job.GrossLoadWeight = 5000;
+    program.SelectedCrane().LoadWeight = 5000;
     program.Cranes.PrinterScale = 25;
     const ReportSettings page{&prefs(), view().ViewMode, 0};
     for (const int i : {1, 2}) {
@@ -181,7 +182,7 @@ namespace {
 // program's cranes, their selection nor the data folder's values change.
 TEST_F(ProjectReport, TheOpenProjectsBlocksComeFromItsContexts) {
     LiftProject& program = liftProject();
-    program.Job.LoadWeight = program.Job.GrossLoadWeight = 5000;
+    program.SelectedCrane().LoadWeight = 5000;
     for (int i = 1; i <= kTitleBlockItemCount; ++i)
         prefs().TitleBlockItems[i] = {i <= 13 ? "1" : "0", "", std::to_string(i)};
     const auto drawn = [](LiftProject& p) {

@@ -5,6 +5,7 @@
 #include "charts/capacity_check.h"
 #include "cranedata/crane_data_state.h"
 #include "files/job_spec_file.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
@@ -67,16 +68,19 @@ protected:
         return in;
     }
     CapacityStripView RateFirstCrane(LiftProject& project) {
-        return CheckCapacity(*project.CraneAt(1), project.Job, InputsOf(1, project.Rigging));
+        return CheckCapacity(*project.CraneAt(1),
+                             JobLiftedBy(project.Job, *project.CraneAt(1), project.Rigging),
+                             InputsOf(1, project.Rigging));
     }
 };
 
 TEST_F(ProjectRigging, ACraneOfASecondProjectIsRatedWithThatProjectsRigging) {
     LiftProject& program = liftProject();
-    program.Job.LoadWeight = 5000;
-    ASSERT_TRUE(UpdateGrossLoadWeight(program.Job, program.Rigging));
+    program.SelectedCrane().LoadWeight = 5000;
+    ASSERT_TRUE(GrossLoadWeightOf(program.SelectedCrane().LoadWeight, program.Rigging));
     const RiggingState programRigging = program.Rigging;
     const JobSpecification programJob = program.Job;
+    const float programGross = GrossLoadWeightLiftedBy(program.SelectedCrane(), program.Rigging);
     const CapacityStripView programRating = RateFirstCrane(program);
     ASSERT_TRUE(programRating.Rated);
     ASSERT_FALSE(programRigging.UseRiggingWeights);
@@ -105,9 +109,9 @@ TEST_F(ProjectRigging, ACraneOfASecondProjectIsRatedWithThatProjectsRigging) {
             r.RiggingWeights[static_cast<std::size_t>(k)] = c.weights[static_cast<std::size_t>(k)];
         r.RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
         r.RiggingWeights[rigging::SafetyFactor] = c.limit;
-        ASSERT_TRUE(UpdateGrossLoadWeight(second.Job, second.Rigging));
+        ASSERT_TRUE(GrossLoadWeightOf(second.SelectedCrane().LoadWeight, second.Rigging));
         const float added = c.use ? c.weights[0] + c.weights[1] + c.weights[2] + c.weights[3] : 0;
-        EXPECT_EQ(second.Job.GrossLoadWeight, 5000 + added);
+        EXPECT_EQ(GrossLoadWeightLiftedBy(second.SelectedCrane(), second.Rigging), 5000 + added);
 
         const CapacityStripView v = RateFirstCrane(second);
         EXPECT_EQ(v.ChartCapacity, chart);
@@ -119,7 +123,7 @@ TEST_F(ProjectRigging, ACraneOfASecondProjectIsRatedWithThatProjectsRigging) {
         // The program's project: its rigging, its job and its crane's rating
         // as they were.
         ExpectSameWeights(program.Rigging, programRigging);
-        EXPECT_EQ(program.Job.GrossLoadWeight, programJob.GrossLoadWeight);
+        EXPECT_EQ(GrossLoadWeightLiftedBy(program.SelectedCrane(), program.Rigging), programGross);
         EXPECT_TRUE(program.Job == programJob);
         EXPECT_TRUE(RateFirstCrane(program) == programRating);
     }
@@ -149,10 +153,11 @@ TEST(ProjectRiggingFile, AJobSpecificationReadIntoASecondProjectFillsItsRiggingO
         SCOPED_TRACE(name);
         // A file written from a job and rigging of its own.
         JobSpecification job;
-        job.LoadWeight = 12000;
+        Crane lifting;
+        lifting.LoadWeight = 12000;
         job.LiftDepth = 35;
         const auto path = env.userDir() / "second.spc";
-        ASSERT_TRUE(WriteJobSpecFile(path, job, written));
+        ASSERT_TRUE(WriteJobSpecFile(path, job, lifting, written));
 
         const RiggingState programRigging = liftProject().Rigging;
         const JobSpecification programJob = liftProject().Job;
@@ -163,13 +168,13 @@ TEST(ProjectRiggingFile, AJobSpecificationReadIntoASecondProjectFillsItsRiggingO
         second.Rigging.UseRiggingWeights = true;
         second.Rigging.RiggingWeights[rigging::HookBlock] = 500;
         const RiggingState secondWeights = second.Rigging;
-        ASSERT_TRUE(ReadJobSpecFile(path, second.Job, second.Rigging));
+        ASSERT_TRUE(ReadJobSpecFile(path, second.Job, second.SelectedCrane(), second.Rigging));
 
         ExpectSameRiggedLoad(second.Rigging, written);
         ExpectSameWeights(second.Rigging, secondWeights);
-        EXPECT_EQ(second.Job.LoadWeight, 12000);
+        EXPECT_EQ(second.SelectedCrane().LoadWeight, 12000);
         EXPECT_EQ(second.Job.LiftDepth, 35);
-        EXPECT_EQ(second.Job.GrossLoadWeight, 12500);
+        EXPECT_EQ(GrossLoadWeightLiftedBy(second.SelectedCrane(), second.Rigging), 12500);
 
         ExpectSameRiggedLoad(liftProject().Rigging, programRigging);
         ExpectSameWeights(liftProject().Rigging, programRigging);

@@ -97,7 +97,7 @@ protected:
         p.CraneAt(1)->SwingAngle = 90;
         p.CraneAt(2)->BoomAngle = 70;
         p.CraneAt(2)->CranePositionX = 20;
-        p.Job.LoadWeight = p.Job.GrossLoadWeight = 900000;
+        p.SelectedCrane().LoadWeight = 900000;
         for (const int i : {1, 2})
             p.CraneAt(i)->LoadWeight = 900000; // each crane's own
         EXPECT_TRUE(DeleteSiteObject(p.Site, 2).ok());

@@ -4,6 +4,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
@@ -103,30 +104,31 @@ TEST_F(SceneTest, TheJobsValuesTravelWithEachCrane) {
     for (int i = 1; i <= 3; ++i) {
         HandCurrentValuesTo(i);
         jobSpec().PedestalHeight = cranes[i - 1].pedestal;
-        jobSpec().LoadWeight = cranes[i - 1].load;
+        SelectedCraneRecord().LoadWeight = cranes[i - 1].load;
         craneChoice().HookBlock = cranes[i - 1].hookBlock;
         StoreCraneState(i);
         EXPECT_EQ(scene().CranesOnSite[static_cast<std::size_t>(i)].LoadWeight, cranes[i - 1].load);
     }
     for (int i : {2, 1, 3, 2}) {
         SCOPED_TRACE(i);
-        jobSpec().GrossLoadWeight = -1;
         SelectCrane(i);
         const Case& c = cranes[i - 1];
         EXPECT_EQ(jobSpec().PedestalHeight, c.pedestal);
-        EXPECT_EQ(jobSpec().LoadWeight, c.load);
+        EXPECT_EQ(SelectedCraneRecord().LoadWeight, c.load);
         EXPECT_EQ(craneChoice().HookBlock, c.hookBlock);
-        EXPECT_FLOAT_EQ(jobSpec().GrossLoadWeight, 100 + c.load + 20 + 30 + 4);
+        EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                        100 + c.load + 20 + 30 + 4);
     }
     // Applying a record's values carries them too, and works nothing out.
     Crane r;
     ASSERT_TRUE(GetCraneRecord(1, r));
-    jobSpec().GrossLoadWeight = -1;
     ApplyCraneRecordValues(r);
     EXPECT_EQ(jobSpec().PedestalHeight, cranes[0].pedestal);
-    EXPECT_EQ(jobSpec().LoadWeight, cranes[0].load);
+    EXPECT_EQ(SelectedCraneRecord().LoadWeight, cranes[0].load);
     EXPECT_EQ(craneChoice().HookBlock, cranes[0].hookBlock);
-    EXPECT_EQ(jobSpec().GrossLoadWeight, -1);
+    // The gross weight is worked out from the record's own load, never kept.
+    EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                    100 + cranes[0].load + 20 + 30 + 4);
 }
 
 // The chart's name follows the crane made current, also where the second

@@ -22,7 +22,7 @@ inline SearchJob LibraryJob(const std::filesystem::path& dir) {
             sj.Cranes.push_back(item.ConfigFile);
             sj.CraneList.push_back({item.ConfigFile, true, false, true});
         }
-    JobSpecification& j = sj.Job;
+    LiftedJob& j = sj.Job;
     j.NumObstructions = 1;
     j.ObstructionX = {0, 0};
     j.ObstructionY = {0, 0};
@@ -64,19 +64,19 @@ inline RiggedLoadSketchInputs RiggedLoad(int bars) {
         upper = {Point4{-half + 0.5f, y, z, 1}, Point4{half - 0.5f, y, z, 1}};
         lower = {Point4{-half + 0.5f, y - 0.5f, z, 1}, Point4{half - 0.5f, y - 0.5f, z, 1}};
     };
-    if (bars == 1)
-        bar(p.BarUpperPoints, p.BarLowerPoints, p.BarBoxBottom, p.BarBoxTop, 0, -5, 5);
+    if (bars == 1) bar(p.BarUpperPoints, p.BarLowerPoints, p.BarBoxBottom, p.BarBoxTop, 0, -5, 5);
     if (bars >= 2) {
         bar(p.BarUpperPoints, p.BarLowerPoints, p.BarBoxBottom, p.BarBoxTop, -2.5f, -6, 5);
-        bar(p.SecondBarUpperPoints, p.SecondBarLowerPoints, p.SecondBarBoxBottom, p.SecondBarBoxTop, 2.5f, -6, 5);
+        bar(p.SecondBarUpperPoints, p.SecondBarLowerPoints, p.SecondBarBoxBottom, p.SecondBarBoxTop,
+            2.5f, -6, 5);
         for (int k = 0; k < 4; ++k) {
             p.PickPoints[k] = {px[k % 2], -10, -2.5f, 1};
             p.PickPoints[4 + k] = {px[k % 2], -10, 2.5f, 1};
         }
     }
     if (bars == 3)
-        bar(p.TopBarUpperPoints, p.TopBarLowerPoints, p.TopBarBoxBottom, p.TopBarBoxTop, 0,
-            -2.5f, 4);
+        bar(p.TopBarUpperPoints, p.TopBarLowerPoints, p.TopBarBoxBottom, p.TopBarBoxTop, 0, -2.5f,
+            4);
     return in;
 }
 

@@ -181,7 +181,7 @@ bool SameFormattedJib(float a, float b) {
 
 void FindOptimalCapacity(State& s, const std::string& chartFile) {
     const SearchJob& sj = *s.job;
-    const JobSpecification& job = sj.Job;
+    const LiftedJob& job = sj.Job;
     const SearchSettings& set = sj.Settings;
     std::vector<Candidate> cands(1);
     float best = 0;

@@ -7,6 +7,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "models/builtin_crane_types.h"
@@ -89,8 +90,11 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
         // The lift view rates the lift as listed: the load is covered, and
         // the capacity listed is no more than the chart gives the posed tower.
         EXPECT_TRUE(v.Rated) << v.Message;
-        EXPECT_GE(v.RatedCapacity, jobSpec().GrossLoadWeight);
-        EXPECT_LE(row.Values[5] * jobSpec().GrossLoadWeight, v.ChartCapacity * (1 + 1e-6f));
+        EXPECT_GE(v.RatedCapacity,
+                  GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
+        EXPECT_LE(row.Values[5] *
+                      GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                  v.ChartCapacity * (1 + 1e-6f));
         if (!listedCapacity) continue;
         EXPECT_LE(v.ChartCapacity, listedCapacity(craneChoice().FixedJibLength, row.Values[6]));
     }

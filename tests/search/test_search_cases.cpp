@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 
 // ---- rejection tests -------------------------------------------------------------
 
-JobSpecification BaseJob() {
-    JobSpecification j;
+LiftedJob BaseJob() {
+    LiftedJob j;
     j.NumObstructions = 1;
     j.ObstructionX = {0, 0};
     j.ObstructionY = {0, 0};

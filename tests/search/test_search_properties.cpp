@@ -169,44 +169,44 @@ std::vector<test::NamedJob> PropertyJobs(const fs::path& dir) {
         change(sj.Job);
         jobs.push_back({name, sj});
     };
-    add("light and near", [](JobSpecification& j) {
+    add("light and near", [](LiftedJob& j) {
         j.GrossLoadWeight = j.LoadWeight = 2500;
         j.LiftDepth = 8;
         j.SetupDistance = 4;
     });
-    add("heavy and far", [](JobSpecification& j) {
+    add("heavy and far", [](LiftedJob& j) {
         j.GrossLoadWeight = j.LoadWeight = 60000;
         j.LiftDepth = 55;
     });
-    add("high load", [](JobSpecification& j) {
+    add("high load", [](LiftedJob& j) {
         j.LoadElevation = 45;
         j.LoadHeight = 12;
     });
-    add("obstructions", [](JobSpecification& j) {
+    add("obstructions", [](LiftedJob& j) {
         j.NumObstructions = 2;
         j.ObstructionX = {0, 8, 6};
         j.ObstructionY = {0, 30, 55};
         j.LiftDepth = 30;
     });
-    add("ceiling", [](JobSpecification& j) {
+    add("ceiling", [](LiftedJob& j) {
         j.CeilingHeight = 110;
         j.CeilingClearance = 5;
     });
-    add("rear obstruction", [](JobSpecification& j) {
+    add("rear obstruction", [](LiftedJob& j) {
         j.RearObstructionDistance = 24;
         j.RearClearance = 3;
     });
-    add("exact setup", [](JobSpecification& j) {
+    add("exact setup", [](LiftedJob& j) {
         j.ExactSetupDistance = true;
         j.SetupDistance = 25;
     });
-    add("exact setup under a ceiling, offset", [](JobSpecification& j) {
+    add("exact setup under a ceiling, offset", [](LiftedJob& j) {
         j.ExactSetupDistance = true;
         j.SetupDistance = 20;
         j.LiftOffset = 12;
         j.CeilingHeight = 160;
     });
-    add("least setup with an offset", [](JobSpecification& j) {
+    add("least setup with an offset", [](LiftedJob& j) {
         j.SetupDistance = 0;
         j.LiftOffset = 15;
         j.GrossLoadWeight = j.LoadWeight = 8000;
@@ -232,7 +232,7 @@ TEST_F(SearchProperties, EveryListedRowIsPosedAtItsRadiusAndRatedByTheCheck) {
             opt.Threads = n;
             EXPECT_EQ(RunCraneSearch(sj, opt), want);
         }
-        const JobSpecification& job = sj.Job;
+        const LiftedJob& job = sj.Job;
         for (const SearchResultRow& row : want.Rows) {
             SCOPED_TRACE(Describe(row));
             ++listed;

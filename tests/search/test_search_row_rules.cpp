@@ -73,7 +73,7 @@ protected:
         SearchJob sj;
         sj.DataFolder = dir.string();
         sj.Cranes = {"R.cfg"};
-        JobSpecification& j = sj.Job;
+        LiftedJob& j = sj.Job;
         j.NumObstructions = 1;
         j.ObstructionX = {0, 0};
         j.ObstructionY = {0, 0};

@@ -8,8 +8,7 @@
 namespace veltrano::test {
 
 void SetSelectedCraneLoadWeight(LiftProject& project, float pounds) {
-    const Status given =
-        SetSelectedLoadWeight(project.Job, project.SelectedCrane(), project.Rigging, pounds);
+    const Status given = SetSelectedLoadWeight(project.SelectedCrane(), project.Rigging, pounds);
     if (!given) ADD_FAILURE() << given.error().description;
 }
 

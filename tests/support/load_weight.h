@@ -10,8 +10,8 @@ namespace veltrano::test {
 
 // Gives the selected crane of `project` (of the open project when none is
 // named) the net load `pounds`, as the job's load weight box does: its
-// record's weight, with the gross load weight worked out again with the
-// project's rigging.
+// record's weight, refused when its gross weight with the project's rigging
+// cannot be worked out.
 void SetSelectedCraneLoadWeight(LiftProject& project, float pounds);
 void SetSelectedCraneLoadWeight(float pounds);
 

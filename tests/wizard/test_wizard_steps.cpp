@@ -1,6 +1,7 @@
 // The lift wizard's steps without their windows: captions, pictures, the
 // Custom answer, what each step shows on opening and what each committed
 // answer does to the job specification, in feet and in metres.
+#include "jobspec/job_crane_values.h"
 #include "jobspec/jobspec_fixture.h"
 #include "jobspec/load_geometry.h"
 #include "jobspec/quick_defaults.h"
@@ -26,10 +27,12 @@ public:
         auto& j = jobSpec();
         SetObstructions({50.0f}, {30.0f});
         j.BoomClearance = 3.0f;
-        j.LoadWeight = j.GrossLoadWeight = 10000.0f;
-        boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+        SelectedCraneRecord().LoadWeight = 10000.0f;
+        boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
     }
-    JobSpecWriter Writer() { return JobSpecWriter(boxes, jobSpec(), w, liftProject().Rigging); }
+    JobSpecWriter Writer() {
+        return JobSpecWriter(boxes, jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
+    }
     // Runs one step action on the job and keeps the boxes it leaves.
     void Run(const std::function<void(JobSpecWriter&)>& action) {
         JobSpecWriter job = Writer();
@@ -161,7 +164,7 @@ TEST_F(WizardStepsTest, EachStepsOpeningAndCommitEffects) {
         {"step 6: 0 changes nothing, 40 is a minimum, 30 exact", false,
          [&](WizardStepsTest& t) {
              j.SetupDistance = 20.0f;
-             t.boxes = JobSpecBoxesFromRecord(j, t.w, liftProject().Rigging);
+             t.boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), t.w, liftProject().Rigging);
              t.Run([&](JobSpecWriter& job) {
                  EXPECT_FALSE(CommitStep6(job, 0, "0").Applied);
                  EXPECT_FLOAT_EQ(j.SetupDistance, 20.0f);
@@ -292,8 +295,8 @@ TEST_F(WizardStepsTest, EachStepsOpeningAndCommitEffects) {
         j.LoadType = loadtype::Cylinder;
         SetObstructions({50.0f}, {30.0f});
         j.BoomClearance = 3.0f;
-        j.LoadWeight = j.GrossLoadWeight = 10000.0f;
-        boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+        SelectedCraneRecord().LoadWeight = 10000.0f;
+        boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
         c.act(*this);
         c.check(*this);
     }
@@ -341,29 +344,29 @@ TEST_F(WizardStepsTest, TheLoadWeightGoesThroughTheJobSpecificationsOwnEntry) {
     r.UseRiggingWeights = true;
     r.RiggingWeights[rigging::HookBlock] = 600.0f;
     r.RiggingWeights[rigging::Rigging] = 400.0f;
-    ASSERT_TRUE(UpdateGrossLoadWeight(j, r));
-    boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+    ASSERT_TRUE(GrossLoadWeightOf(SelectedCraneRecord().LoadWeight, r));
+    boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
     std::string shown;
     Run([&](JobSpecWriter& job) { shown = PrepareStep2(job).Input[2]; });
     EXPECT_EQ(shown, "11,000"); // the gross weight, as the job's box shows it
     // Handing the same text back changes nothing and asks nothing.
     Run([&](JobSpecWriter& job) { CommitStep2(job, 2, shown); });
-    EXPECT_FLOAT_EQ(j.LoadWeight, 10000.0f);
-    EXPECT_FLOAT_EQ(j.GrossLoadWeight, 11000.0f);
+    EXPECT_FLOAT_EQ(SelectedCraneRecord().LoadWeight, 10000.0f);
+    EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), r), 11000.0f);
     EXPECT_TRUE(env.dialogs().shown.empty());
     // A new weight asks about the rigging weights; Cancel keeps them and the weight.
     env.dialogs().answerButton(mb::Cancel);
     Run([](JobSpecWriter& job) { CommitStep2(job, 2, "12,000"); });
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].title, "Change Rigging Weights");
-    EXPECT_FLOAT_EQ(j.LoadWeight, 10000.0f);
-    EXPECT_FLOAT_EQ(j.GrossLoadWeight, 11000.0f);
+    EXPECT_FLOAT_EQ(SelectedCraneRecord().LoadWeight, 10000.0f);
+    EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), r), 11000.0f);
     // OK drops them: the entry is the whole load, never counted twice.
     env.dialogs().answerButton(mb::OK);
     Run([](JobSpecWriter& job) { CommitStep2(job, 2, "12,000"); });
     EXPECT_FALSE(r.UseRiggingWeights);
-    EXPECT_FLOAT_EQ(j.LoadWeight, 12000.0f);
-    EXPECT_FLOAT_EQ(j.GrossLoadWeight, 12000.0f);
+    EXPECT_FLOAT_EQ(SelectedCraneRecord().LoadWeight, 12000.0f);
+    EXPECT_FLOAT_EQ(GrossLoadWeightLiftedBy(SelectedCraneRecord(), r), 12000.0f);
     EXPECT_EQ(boxes.text[jobinput::LoadWeight], "12,000");
 }
 
@@ -387,7 +390,7 @@ TEST_F(WizardStepsTest, RefusedValuesKeepTheirMessageAndTheOldValue) {
         {"negative building widths", [](JobSpecWriter& job) { CommitStep3(job, 1, "-1"); },
          [&] { return j.BuildingWidths == widths; }, "Building Widths"},
         {"a load weight of 0", [](JobSpecWriter& job) { CommitStep2(job, 2, "0"); },
-         [&] { return j.LoadWeight == 10000.0f; }, "above 0"},
+         [&] { return SelectedCraneRecord().LoadWeight == 10000.0f; }, "above 0"},
         {"a negative exact setup distance", [](JobSpecWriter& job) { CommitStep6(job, 1, "-4"); },
          [&] { return !j.ExactSetupDistance; }, "below zero"},
     };
@@ -412,7 +415,7 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
 
     // A box: length and width stored, the job's size box reads width x length.
     SwitchLoadToBox(j, liftProject().Rigging);
-    boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+    boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
     Run([](JobSpecWriter& job) {
         CommitStep5(job, 1, 1, "20");
         CommitStep5(job, 2, 1, "8");
@@ -429,7 +432,7 @@ TEST_F(WizardStepsTest, StepFiveSizesEachLoadShape) {
     // A rigged load is sized through its description; a blank entry is passed over.
     describeRiggedBox();
     SwitchLoadToCustom(j, liftProject().Rigging);
-    boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+    boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
     s = PrepareStep5(j, liftProject().Rigging, boxes);
     EXPECT_EQ(s.Option, 2);
     EXPECT_TRUE(s.ImportShown && s.RotateShown && s.WidthShown);

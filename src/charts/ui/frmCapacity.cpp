@@ -10,6 +10,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/working_boom_length.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
@@ -320,7 +321,6 @@ void frmCapacity::onShowRiggingAdjustments() {
     // The tick follows the value, not the click.
     auto& r = liftProject().Rigging;
     r.UseRiggingWeights = !r.UseRiggingWeights;
-    (void)UpdateGrossLoadWeight(jobSpec(), r);
     CDmnuShowRiggingAdjustments->setChecked(r.UseRiggingWeights);
     RunCheck();
 }
@@ -471,7 +471,9 @@ namespace {
 
 CapacityRatingInputs SelectedLiftNow() {
     RiggingState& rigging = liftProject().Rigging;
-    return RatingInputsOf(SelectedCraneRecord(), jobSpec(), SelectedCraneCapacityInputs(rigging));
+    Crane& crane = SelectedCraneRecord();
+    return RatingInputsOf(crane, JobLiftedBy(jobSpec(), crane, rigging),
+                          SelectedCraneCapacityInputs(rigging));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "charts/ui/frmOutrigger.h"
 
+#include "jobspec/job_crane_values.h"
+
 #include "app/help_files.h"
 #include "app/ui/twips.h"
 #include "app/ui/window_layout.h"
@@ -92,7 +94,8 @@ Crane& ShownCrane(LiftProject& project) {
 float ShownGrossLoadWeight(LiftProject& project) {
     const LiftContext c =
         ContextOf(project, CraneIndex{project.Cranes.CurrentCrane}, ProgramLiftSettings());
-    return c.Record ? GrossLoadWeightOf(c) : project.Job.GrossLoadWeight;
+    return c.Record ? GrossLoadWeightOf(c)
+                    : GrossLoadWeightLiftedBy(project.SelectedCrane(), project.Rigging);
 }
 
 void FillRow(const std::array<QLabel*, 14>& cells, int first, const OutriggerRow& r) {

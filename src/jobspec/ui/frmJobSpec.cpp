@@ -8,6 +8,7 @@
 #include "files/job_files.h"
 #include "files/job_spec_file.h"
 #include "jobspec/crane_class.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/load_geometry.h"
@@ -258,8 +259,8 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     auto& a = app();
     if (a.OpenJobSpecAtStart) {
         a.OpenJobSpecAtStart = false;
-        if (Status s = ReadJobSpecFileFor(a.CommandLineFile, j, project_.SelectedCrane(),
-                                          project_.Rigging);
+        if (Status s =
+                ReadJobSpecFile(a.CommandLineFile, j, project_.SelectedCrane(), project_.Rigging);
             !s)
             MsgBox(s.error().description, mb::Exclamation);
         SetTicks();
@@ -788,7 +789,7 @@ void frmJobSpec::RefreshJobSpecInputs() {
         optCraneType[j.CraneClass == craneclass::Telescopic ? 0 : 1]->setChecked(true);
     }
     if (HoldsNoObstruction(j)) w.NoObstructionMode = true;
-    ApplyBoxes(JobSpecBoxesFromRecord(j, w, project_.Rigging));
+    ApplyBoxes(JobSpecBoxesFromRecord(j, project_.SelectedCrane(), w, project_.Rigging));
     SetLoadRadiusCaption(w.NoObstructionMode);
     ApplyLoadDimensionTexts(LoadDimensionTextsFor(j, project_.Rigging));
     FitCaptions();

@@ -336,8 +336,8 @@ void frmJobSpec::AskForLoadRadius() {
 bool frmJobSpec::ApplyInput(int index) {
     JobStep step(*this);
     const InputOutcome out =
-        UpdateCalculations(index, CurrentBoxes(), Job(), jobSpecWindow(), Project().Rigging);
-    if (index == jobinput::LoadWeight) KeepJobLoadWeightWith(Job(), Project().SelectedCrane());
+        UpdateCalculations(index, CurrentBoxes(), Job(), Project().SelectedCrane(), jobSpecWindow(),
+                           Project().Rigging);
     app().ErrorReported = out.error.has_value();
     ApplyBoxes(out.boxes);
     RefreshJobSpecInputs();
@@ -360,7 +360,8 @@ bool frmJobSpec::EntryAsksFirst(int index) const {
         return n && std::round(*n) == 0.0 && !jobSpecWindow().NoObstructionMode;
     }
     if (index == jobinput::LoadWeight)
-        return LoadWeightEntryChanges(text, Job()) && Project().Rigging.UseRiggingWeights;
+        return LoadWeightEntryChanges(text, Project().SelectedCrane(), Project().Rigging) &&
+               Project().Rigging.UseRiggingWeights;
     return false;
 }
 
@@ -385,7 +386,8 @@ void frmJobSpec::txtObstruct_LostFocus(int index) {
             }
         }
     }
-    if (index == jobinput::LoadWeight && ConfirmLoadWeightEntry(text, j, w, Project().Rigging))
+    if (index == jobinput::LoadWeight &&
+        ConfirmLoadWeightEntry(text, Project().SelectedCrane(), w, Project().Rigging))
         picSelect->hide();
     w.SelectedDimension = 0;
     // A load elevation the user typed here stands until a building height

@@ -520,7 +520,7 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
     if (!chosen || chosen->empty()) return;
     JobStep step(*this);
     auto& w = jobSpecWindow();
-    if (Status s = ReadJobSpecFileFor(*chosen, Job(), Project().SelectedCrane(), Project().Rigging);
+    if (Status s = ReadJobSpecFile(*chosen, Job(), Project().SelectedCrane(), Project().Rigging);
         !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
@@ -542,7 +542,8 @@ void frmJobSpec::JSmnuSaveJobSpecs_Click() {
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
     if (std::filesystem::path(path).extension().empty()) path += ".spc";
-    if (Status s = WriteJobSpecFile(path, Job(), Project().Rigging); !s) {
+    if (Status s = WriteJobSpecFile(path, Job(), Project().SelectedCrane(), Project().Rigging);
+        !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
@@ -574,7 +575,7 @@ void frmJobSpec::Command1_Click() {
     if (!CraneDataFolderAtHand()) return;
     app().CallerForm = "frmJobSpec";
     RebuildCraneIndex();
-    if (!(Job().GrossLoadWeight > 0)) {
+    if (!(GrossLoadWeightLiftedBy(Project().SelectedCrane(), Project().Rigging) > 0)) {
         MsgBox(ProgramText(ProgramTextId::JobSpecLoadWeightNotAboveZero), mb::Exclamation);
         return;
     }

@@ -336,7 +336,7 @@ void frmInputIT::RedrawAfterStep() {
 }
 
 void frmInputIT::TakeTrolleyRange() {
-    TakeTrolleyRangeFromModel(Target(), scene().TowerModelActive);
+    TakeTrolleyRangeFromModel(Target());
 }
 
 QuantityBar frmInputIT::Describe(int quantity) {

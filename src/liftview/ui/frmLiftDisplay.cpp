@@ -13,6 +13,7 @@
 #include "files/job_files.h"
 #include "files/job_load.h"
 #include "geometry/crane_pose.h"
+#include "geometry/crane_type_traits.h"
 #include "geometry/view_state.h"
 #include "library/crane_library_session.h"
 #include "library/ui/frmParams.h"
@@ -656,7 +657,7 @@ void frmLiftDisplay::DrawScene() {
     // A tower crane's trolley button takes the boom length's place, so its
     // trolley radius can be chosen, stepped and typed; any other crane shows
     // the boom length's button.
-    const bool tower = scene().TowerModelActive;
+    const bool tower = CraneTraitsOf(SelectedCraneRecord().CraneTypeCode).Tower;
     if (SSCommand1[7]->isHidden() == tower) {
         SSCommand1[7]->setVisible(tower);
         SSCommand1[4]->setVisible(!tower);

@@ -65,7 +65,7 @@ Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path
     // Commit.
     const RiggingState kept = r;
     RiggingImportOutcome out;
-    out.PreviousGrossWeight = site->GrossLoadWeight();
+    out.PreviousGrossWeight = site->GrossLoadWeight(r);
     r.RiggedLoadDimensions = in.RiggedLoadDimensions;
     r.HitchDims = in.HitchDims;
     r.HitchParamNames = in.HitchParamNames;
@@ -87,8 +87,7 @@ Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path
     out.Notes = weights->Notes;
     r.RiggedLoadOn = true;
     site->ShowRiggedLoad();
-    site->UpdateGrossLoadWeight(r);
-    out.GrossWeight = site->GrossLoadWeight();
+    out.GrossWeight = site->GrossLoadWeight(r);
     return out;
 }
 

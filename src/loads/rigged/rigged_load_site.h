@@ -70,12 +70,12 @@ public:
     // A crane on the site, or nothing for no such crane.
     virtual std::optional<RiggedLoadCraneHook> CraneHook(std::int16_t crane) const = 0;
 
-    // The job's load: its net and gross weights (pounds), its recomputation,
-    // the rigged load as the job's load type, and the load shown on the hook.
-    // The gross weight is worked out with the job's `rigging`.
-    virtual float GrossLoadWeight() const = 0;
+    // The load of the crane whose values the job shows (the selected one):
+    // its gross weight (pounds) with the job's `rigging` and its net weight
+    // given; the rigged load as the job's load type, and the load shown on
+    // the hook.
+    virtual float GrossLoadWeight(const RiggingState& rigging) const = 0;
     virtual void SetLoadWeight(float pounds) = 0;
-    virtual void UpdateGrossLoadWeight(const RiggingState& rigging) = 0;
     virtual void SetCustomLoadType() = 0;
     virtual void ShowRiggedLoad() = 0;
 };

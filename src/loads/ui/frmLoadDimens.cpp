@@ -290,8 +290,8 @@ void frmLoadDimens::EditValue(int row) {
     if (e.outcome == LoadEntry::Refused) MsgBox(e.message, mb::OKOnly | mb::Exclamation);
     if (row == loadrow::Weight) {
         if (e.outcome == LoadEntry::Stored) {
-            if (Status s = SetSelectedLoadWeight(project_->Job, project_->SelectedCrane(),
-                                                 project_->Rigging, e.value);
+            if (Status s =
+                    SetSelectedLoadWeight(project_->SelectedCrane(), project_->Rigging, e.value);
                 !s)
                 MsgBox(s.error().description, mb::OKOnly | mb::Exclamation);
         }
@@ -387,7 +387,6 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
         chkUseRiggingWeights->setChecked(true);
     }
     SetupGuard = false;
-    (void)UpdateGrossLoadWeight(project_->Job, r);
     ShowWeight();
     RecheckStrip();
 }

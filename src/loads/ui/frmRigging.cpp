@@ -111,7 +111,6 @@ void frmRigging::EnterValue(int place) {
         cmdEditAttachedJib->setEnabled(
             IsRiggingDeductionActive(craneChoice(), attachedJib(), rigging));
     ShowRiggingValues();
-    (void)UpdateGrossLoadWeight(project_->Job, rigging);
     if (capacityStripWindow().CapacityWindowOpen == 1) frmCapacity::RunCheck();
     if (afterChange) afterChange();
 }

@@ -1,5 +1,9 @@
 #include "search/ui/CColumnGrid.h"
 
+#include "jobspec/job_crane_values.h"
+#include "project/lift_project.h"
+#include "scene/cranes_on_site.h"
+
 #include "util/ui/GridTableModel.h"
 
 #include "cranedata/data_folder.h"
@@ -151,7 +155,7 @@ void CColumnGrid::AddToGrid(int i, const std::string& FullLine, float excess, fl
 
 void CColumnGrid::AddRow(int i, GridLineInput in) {
     if (!ColumnGrid || !Model || i < 0) return;
-    in.GrossLoadWeight = jobSpec().GrossLoadWeight;
+    in.GrossLoadWeight = GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging);
     in.Metric = prefs().MetricUnits != 0;
     in.WholeLine = HasV310Marker();
     const auto cells = GridRowCells(in, columns_);

@@ -1,5 +1,9 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
 #include "app/ui/palette_colours.h"
+
+#include "jobspec/job_crane_values.h"
+#include "project/lift_project.h"
+#include "scene/cranes_on_site.h"
 #include "text/ui_text.h"
 
 #include "cranedata/chart_loader.h"
@@ -512,8 +516,9 @@ void frmResults::SetResultsCaptions() {
     label3[3]->setText(Q(UIText(1083) + " " + unit));
     label3[4]->setText(Q(UIText(566)));
     label3[5]->setText(Q(UIText(336)));
-    const PickedRowLabels none = LabelsForRow(SearchResultRow{}, jobSpec().GrossLoadWeight,
-                                              prefs().LengthFactor, metric, false);
+    const PickedRowLabels none = LabelsForRow(
+        SearchResultRow{}, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+        prefs().LengthFactor, metric, false);
     Label4[1]->setText(Q(none.RequiredCapacity));
     Label6->setText(Q(UIText(455)));
     lblCurView1->setText(Q(UIText(1168)));
@@ -587,7 +592,7 @@ void frmResults::sort_and_show_results() {
     ResultsColumnGrid.FitUntouchedColumns();
     // A copy for the user, in the projects folder.
     (void)WriteResultsText(UserDataFolder() / "My Projects", shown_.Rows, ceiling,
-                           jobSpec().GrossLoadWeight);
+                           GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
     Label2->setText(
         Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount, shown_.Rows.size())));
 
@@ -656,8 +661,9 @@ void frmResults::CopySelectedRows() {
 
 void frmResults::ShowPickedRowLabels(const SearchResultRow& r) {
     const bool luffing = IsLuffingJibType(ReadCraneFileType(SelectedConfigFile));
-    const PickedRowLabels l = LabelsForRow(r, jobSpec().GrossLoadWeight, prefs().LengthFactor,
-                                           prefs().MetricUnits != 0, luffing);
+    const PickedRowLabels l =
+        LabelsForRow(r, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                     prefs().LengthFactor, prefs().MetricUnits != 0, luffing);
     Label4[0]->setText(Q(l.LoadRadius));
     Label4[1]->setText(Q(l.RequiredCapacity));
     Label4[2]->setText(Q(l.ChartCapacity));

@@ -1,6 +1,10 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
 #include "text/ui_text.h"
 
+#include "jobspec/job_crane_values.h"
+#include "project/lift_project.h"
+#include "scene/cranes_on_site.h"
+
 #include "text/program_texts.h"
 #include "wizard/ui/frmLwcOptions.h"
 
@@ -335,7 +339,7 @@ void frmLwcOptions::cmdNext_Click() {
         MsgBox(range.Message, mb::Exclamation);
         return;
     }
-    if (!(jobSpec().GrossLoadWeight > 0)) {
+    if (!(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging) > 0)) {
         MsgBox(ProgramText(ProgramTextId::FinderLoadWeightNotAboveZero), mb::Exclamation);
         return;
     }
@@ -364,7 +368,7 @@ void frmLwcOptions::cmdNext_Click() {
     work_->DataDir = craneData().DataDir;
     work_->Folder = folder;
     work_->Criteria = f.Criteria;
-    work_->Load = jobSpec().GrossLoadWeight;
+    work_->Load = GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging);
     work_->CraneClass = jobSpec().CraneClass;
     if (!HasSummaryMarker(work_->DataDir)) {
         progress_ = new frmProgress(this);

@@ -1,5 +1,9 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
 #include "text/program_texts.h"
+
+#include "jobspec/job_crane_values.h"
+#include "project/lift_project.h"
+#include "scene/cranes_on_site.h"
 #include "text/ui_text.h"
 
 #include "wizard/ui/frmLwcResults.h"
@@ -407,8 +411,10 @@ void frmLwcResults::DrawGraph(bool fromNonOptimal) {
         return;
     }
     const auto& c = run_.Criteria;
-    graph_ = BuildCapacityGraph(*rows, chkSmoothGraph->isChecked(), jobSpec().GrossLoadWeight,
-                                c.LwcMinRadius, c.LwcMaxRadius);
+    graph_ =
+        BuildCapacityGraph(*rows, chkSmoothGraph->isChecked(),
+                           GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                           c.LwcMinRadius, c.LwcMaxRadius);
     for (const GraphPoint& p : graph_.AverageSteps)
         average_->append(p.X, p.Y);
     for (const GraphPoint& p : graph_.MaximumSteps)
@@ -537,8 +543,9 @@ void frmLwcResults::ChooseCraneType(int index) {
     }
     IgnoreControlEvents = false;
     FinderRun& f = run_;
-    f.Results = FindOptimalCranes(f.LwcSummaryNames, craneData().DataDir, jobSpec().CraneClass,
-                                  jobSpec().GrossLoadWeight, f.Criteria);
+    f.Results = FindOptimalCranes(
+        f.LwcSummaryNames, craneData().DataDir, jobSpec().CraneClass,
+        GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), f.Criteria);
     FillLwcLists();
     for (QListWidget* l : {lstOptimal, lstNonOptimal})
         l->setEnabled(true);

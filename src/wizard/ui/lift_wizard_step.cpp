@@ -141,8 +141,8 @@ frmJobSpec& LiftWizardStep::Job() const {
 }
 
 JobSpecWriter LiftWizardStep::Writer() const {
-    JobSpecWriter job(Job().CurrentBoxes(), jobSpec(), jobSpecWindow(), liftProject().Rigging);
-    job.Shown = &liftProject().SelectedCrane();
+    JobSpecWriter job(Job().CurrentBoxes(), jobSpec(), liftProject().SelectedCrane(),
+                      jobSpecWindow(), liftProject().Rigging);
     return job;
 }
 

@@ -210,8 +210,8 @@ void frmLiftWizard1::ChooseObstructionCount(int b) {
         }
     }
     frmJobSpec& js = frmJobSpec::Instance();
-    JobSpecWriter job(js.CurrentBoxes(), jobSpec(), jobSpecWindow(), liftProject().Rigging);
-    job.Shown = &liftProject().SelectedCrane();
+    JobSpecWriter job(js.CurrentBoxes(), jobSpec(), liftProject().SelectedCrane(), jobSpecWindow(),
+                      liftProject().Rigging);
     ChooseEnvironment(job, count);
     js.ApplyOutcome(job.out);
     SetCurrentWizardWindow(WizardWindow::Step1, this);

@@ -16,6 +16,7 @@
 #include "cranedata/attached_jib_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "library/config_index.h"
@@ -169,8 +170,10 @@ private slots:
         const SummaryListing summaries = PrepareCapacitySummaries(data, data);
         QVERIFY(summaries.Problems.empty());
         QVERIFY(!summaries.Summaries.empty());
-        (void)UpdateOutriggerLoads(SelectedCraneRecord(), jobSpec().GrossLoadWeight,
-                                   PadLoadSettingsOf(prefs(), craneData(), app()));
+        (void)UpdateOutriggerLoads(
+            SelectedCraneRecord(),
+            GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+            PadLoadSettingsOf(prefs(), craneData(), app()));
         VerifyUntouched();
     }
 

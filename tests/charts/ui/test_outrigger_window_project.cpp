@@ -58,7 +58,7 @@ std::unique_ptr<LiftProject> ProjectOf(float grossLoadWeight) {
     PutOnTheTable(*p->CraneAt(2), 25, 90);
     p->Cranes.CurrentCrane = 1;
     p->Cranes.SelectedCrane = 1;
-    p->Job.GrossLoadWeight = grossLoadWeight;
+    p->SelectedCrane().LoadWeight = grossLoadWeight;
     // Each crane lifts the load on its own hook (no rigging: net is gross).
     for (const int i : {1, 2})
         p->CraneAt(i)->LoadWeight = grossLoadWeight;

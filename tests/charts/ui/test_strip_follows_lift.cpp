@@ -9,9 +9,11 @@
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmLoadChart.h"
 #include "charts/ui/frmSelectCharts.h"
+#include "collision/ui/frmCollision.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
+#include "geometry/crane_type_traits.h"
 #include "jobspec/job_spec.h"
 #include "library/ui/frmCraneConfig.h"
 #include "liftview/bar_encoding.h"
@@ -25,6 +27,7 @@
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "site/ui/frmMultipleCranes.h"
 #include "support/load_weight.h"
 #include "support/sample_library.h"
@@ -33,6 +36,7 @@
 #include "text/ui_text.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -378,6 +382,44 @@ private slots:
             QVERIFY2(lift->isVisible(), radius);
             QVERIFY2(frmLiftDisplay::IsLoaded(), radius);
             Compare(radius);
+        }
+    }
+
+    // A tower crane and a mobile crane on one site: the trolley's button
+    // shows while the tower is the current crane and only then, whichever
+    // crane was posed last in the redraw.
+    void theTrolleyButtonFollowsTheCurrentCrane() {
+        test::WalkCraneRoad(
+            {.crane = "LC150", .boom = "180", .jib = "0", .chart = "LC150_MAIN.bin"});
+        if (QTest::currentTestFailed()) return;
+        lift = &frmLiftDisplay::Instance();
+        lift->LDmnuMultiCrane->trigger();
+        frmMultipleCranes* bar = frmMultipleCranes::Shown();
+        QVERIFY(bar);
+        bar->cmdAddCrane->click();
+        QApplication::processEvents();
+        test::WalkCraneRoadFromLibrary({.crane = "TC50", .boom = "", .chart = "TC50_JIB50.bin"});
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(int(scene().CraneCount), 2);
+        lift = &frmLiftDisplay::Instance();
+        // The clearance check poses every crane after the redraw.
+        lift->LDmnuCollision->trigger();
+        QVERIFY(frmCollision::Current());
+        env->dialogs().answerButton(mb::OK);
+        frmCollision::Current()->chkCollisions->click();
+        QVERIFY(programValues().collision.CollisionCheckOn);
+        env->dialogs().script.clear();
+        QApplication::processEvents();
+        for (int turn = 0; turn < 3; ++turn) {
+            const Crane& current = *liftProject().CurrentCrane();
+            const bool tower = CraneTraitsOf(current.CraneTypeCode).Tower;
+            const QString step = QString("crane %1").arg(scene().CurrentCrane);
+            QVERIFY2(lift->SSCommand1[7]->isVisible() == tower, qPrintable(step));
+            QVERIFY2(lift->SSCommand1[4]->isVisible() == !tower, qPrintable(step));
+            const int was = scene().CurrentCrane;
+            QTest::keyClick(lift, Qt::Key_A);
+            QApplication::processEvents();
+            QCOMPARE(int(scene().CurrentCrane), 3 - was);
         }
     }
 

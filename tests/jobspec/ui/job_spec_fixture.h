@@ -2,6 +2,7 @@
 // Lifts the job specification window tests start from, in English texts.
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 
@@ -20,8 +21,7 @@ inline void SetUpReferenceJob(JobSpecification& j, const std::vector<float>& hei
     j.LoadElevation = 40.0f;
     j.LoadHeight = 10.0f;
     j.LoadCylinderRadius = 5.0f;
-    j.LoadWeight = 10000.0f;
-    j.GrossLoadWeight = 10000.0f;
+    SelectedCraneRecord().LoadWeight = 10000.0f;
     j.SetupDistance = 30.0f;
     j.BoomClearance = 3.0f;
     j.SketchScale = sketchScale;

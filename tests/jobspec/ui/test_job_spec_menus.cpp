@@ -2,6 +2,7 @@
 // custom scale, the search settings, job-specification files through the
 // File menu, the screen print, the search start, the questions the inputs
 // ask, and the window at each design width.
+#include "jobspec/job_crane_values.h"
 #include "text/ui_text.h"
 
 #include "app/program_defaults.h"
@@ -283,7 +284,8 @@ private slots:
         const auto path = env.userDir() / "start.spc";
         jobSpec().LiftDepth = 33.0f;
         jobSpec().SketchScale = 25.0;
-        QVERIFY(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().Rigging));
+        QVERIFY(WriteJobSpecs(path.string(), -1, liftProject().Job, liftProject().SelectedCrane(),
+                              liftProject().Rigging));
         jobSpec().LiftDepth = 20.0f;
         jobSpec().SketchScale = 50.0;
         app().OpenJobSpecAtStart = true;
@@ -387,7 +389,6 @@ private slots:
         auto& r = liftProject().Rigging;
         r.UseRiggingWeights = true;
         r.RiggingWeights[rigging::HookBlock] = 500.0f;
-        UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -395,13 +396,13 @@ private slots:
         TypeAndTab(w, jobinput::LoadWeight, "20000");
         QCOMPARE(env.dialogs().shown[0].title, std::string("Change Rigging Weights"));
         QVERIFY(QString::fromStdString(Prompt(env, 0)).contains("Weight of the Hook Block: 500"));
-        QCOMPARE(jobSpec().LoadWeight, 10000.0f);
-        QCOMPARE(jobSpec().GrossLoadWeight, 10500.0f);
+        QCOMPARE(SelectedCraneRecord().LoadWeight, 10000.0f);
+        QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 10500.0f);
         QVERIFY(r.UseRiggingWeights);
         env.dialogs().answerButton(mb::OK);
         TypeAndTab(w, jobinput::LoadWeight, "20000");
-        QCOMPARE(jobSpec().LoadWeight, 20000.0f);
-        QCOMPARE(jobSpec().GrossLoadWeight, 20000.0f);
+        QCOMPARE(SelectedCraneRecord().LoadWeight, 20000.0f);
+        QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 20000.0f);
         QVERIFY(!r.UseRiggingWeights);
     }
 

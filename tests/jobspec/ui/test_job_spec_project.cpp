@@ -96,7 +96,8 @@ private slots:
         w.JSmnuSaveJobSpecs->trigger();
         JobSpecification saved;
         RiggingState savedRigging;
-        QVERIFY(ReadJobSpecFile(path + ".spc", saved, savedRigging).ok());
+        Crane savedCrane;
+        QVERIFY(ReadJobSpecFile(path + ".spc", saved, savedCrane, savedRigging).ok());
         QCOMPARE(saved.SetupDistance, 45.0f);
         QCOMPARE(saved.LiftDepth, 25.0f);
         fixture->Job.LiftDepth = 99.0f;

@@ -12,6 +12,7 @@
 #include "platform/dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -153,7 +154,7 @@ private slots:
                 env.dialogs().shown.clear();
             }
             TypeAndTab(w, jobinput::LoadWeight, QString::fromUtf8(c.weight));
-            QVERIFY2(jobSpec().LoadWeight == 20000.0f, trace.c_str());
+            QVERIFY2(SelectedCraneRecord().LoadWeight == 20000.0f, trace.c_str());
             QCOMPARE(w.txtObstruct[jobinput::LoadWeight]->text(), QString::fromUtf8(c.weightBox));
             // Tabbing through the box as it is shown changes nothing and says nothing.
             QLineEdit* box = w.txtObstruct[jobinput::LoadWeight];
@@ -161,7 +162,7 @@ private slots:
             QApplication::processEvents();
             QTest::keyClick(box, Qt::Key_Tab);
             QApplication::processEvents();
-            QVERIFY2(jobSpec().LoadWeight == 20000.0f, trace.c_str());
+            QVERIFY2(SelectedCraneRecord().LoadWeight == 20000.0f, trace.c_str());
             QVERIFY2(env.dialogs().shown.empty(), trace.c_str());
         }
     }

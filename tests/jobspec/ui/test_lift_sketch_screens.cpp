@@ -63,7 +63,8 @@ QImage render(std::int16_t view, LiftSketchState& s) {
     auto& j = jobSpec();
     auto& w = jobSpecWindow();
     j.SketchView = view;
-    const JobSpecBoxes boxes = JobSpecBoxesFromRecord(j, w, liftProject().Rigging);
+    const JobSpecBoxes boxes =
+        JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
     QImage img(kPixels, kPixels, QImage::Format_RGB32);
     img.fill(Qt::white);
     {

@@ -17,6 +17,7 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/ui/frmInputIT.h"
@@ -128,9 +129,9 @@ class TestWindowsFollowDocument : public QObject {
 
         frmOutrigger* pads = frmOutrigger::Current();
         QVERIFY2(pads && pads->isVisible(), step);
-        const OutriggerLoadsView loads =
-            OutriggerLoadsOf(crane, liftProject().Job.GrossLoadWeight,
-                             PadLoadSettingsOf(prefs(), craneData(), app()));
+        const OutriggerLoadsView loads = OutriggerLoadsOf(
+            crane, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+            PadLoadSettingsOf(prefs(), craneData(), app()));
         QVERIFY2(loads.TableFound && !loads.ReadFailed, step);
         for (std::size_t k = 0; k < 4; ++k)
             QVERIFY2(pads->lblOutrigger[k]->text().toStdString() == loads.PadTexts[k],
@@ -228,7 +229,7 @@ private slots:
              [&] {
                  env->dialogs().answerText("9000");
                  InLoadWindow([](frmLoadDimens& d) { d.EditLoadValue(loadrow::Weight); });
-                 QCOMPARE(liftProject().Job.LoadWeight, 9000.0f);
+                 QCOMPARE(liftProject().SelectedCrane().LoadWeight, 9000.0f);
              }},
             {"hook block in the rigging window",
              [&] {

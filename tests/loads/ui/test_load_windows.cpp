@@ -13,6 +13,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/list_files.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
@@ -145,14 +146,14 @@ private slots:
         frmLoadDimens w(liftProject());
         env.dialogs().answerText("4500");
         w.EditLoadValue(4);
-        QCOMPARE(jobSpec().LoadWeight, 4500.0f);
+        QCOMPARE(SelectedCraneRecord().LoadWeight, 4500.0f);
         scene().CurrentCrane = 2;
         SelectCrane(2);
-        QCOMPARE(jobSpec().LoadWeight, 6000.0f);
+        QCOMPARE(SelectedCraneRecord().LoadWeight, 6000.0f);
         scene().CurrentCrane = 1;
         SelectCrane(1);
-        QCOMPARE(jobSpec().LoadWeight, 4500.0f);
-        QCOMPARE(jobSpec().GrossLoadWeight, 4500.0f);
+        QCOMPARE(SelectedCraneRecord().LoadWeight, 4500.0f);
+        QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 4500.0f);
     }
 
     void boxEntriesAreStoredAtOnce() {
@@ -184,13 +185,13 @@ private slots:
         for (const char* bad : {"-100", "1e40"}) {
             env.dialogs().answerText(bad);
             w.EditLoadValue(4);
-            QCOMPARE(jobSpec().LoadWeight, 10000.0f);
+            QCOMPARE(SelectedCraneRecord().LoadWeight, 10000.0f);
         }
         QCOMPARE(CountMessages(env), 3);
         // The unchanged proposal stores nothing.
         env.dialogs().answerText("10000.0");
         w.EditLoadValue(4);
-        QCOMPARE(jobSpec().LoadWeight, 10000.0f);
+        QCOMPARE(SelectedCraneRecord().LoadWeight, 10000.0f);
         // The angle steps and the typed angle.
         w.TurnLoadAngle(-1);
         QCOMPARE(SelectedCraneRecord().Load.LoadAngle, 355.0f);
@@ -257,7 +258,8 @@ private slots:
             {"rigging weights",
              [](test::TestEnv&, frmLoadDimens& w) { w.chkUseRiggingWeights->click(); },
              [](LiftProject& p) {
-                 return p.Rigging.UseRiggingWeights && p.Job.GrossLoadWeight == 12000;
+                 return p.Rigging.UseRiggingWeights &&
+                        GrossLoadWeightLiftedBy(p.SelectedCrane(), p.Rigging) == 12000;
              }},
         };
         for (const Case& c : cases) {
@@ -265,7 +267,8 @@ private slots:
             const Crane openCrane = SelectedCraneRecord();
             const Crane otherCrane = *fixture->CraneAt(1);
             const bool openWeights = liftProject().Rigging.UseRiggingWeights;
-            const float openGross = jobSpec().GrossLoadWeight;
+            const float openGross =
+                GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging);
             frmLoadDimens w(*fixture);
             QVERIFY2(&w.Project() == fixture.get(), c.name);
             QVERIFY2(w.Label2[1]->text() == QString("20.0"), c.name);
@@ -274,7 +277,9 @@ private slots:
             QVERIFY2(*fixture->CraneAt(1) == otherCrane, c.name);
             QVERIFY2(SelectedCraneRecord() == openCrane, c.name);
             QVERIFY2(liftProject().Rigging.UseRiggingWeights == openWeights, c.name);
-            QVERIFY2(jobSpec().GrossLoadWeight == openGross, c.name);
+            QVERIFY2(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging) ==
+                         openGross,
+                     c.name);
         }
     }
 
@@ -297,9 +302,10 @@ private slots:
         // One tonne typed stores 2,204.59 lb and reads 1.0 again.
         env.dialogs().answerText("1");
         w.EditLoadValue(4);
-        QVERIFY(std::abs(jobSpec().LoadWeight - 2204.59f) < 0.01f);
+        QVERIFY(std::abs(SelectedCraneRecord().LoadWeight - 2204.59f) < 0.01f);
         QCOMPARE(w.Label2[4]->text(), QString("1.0"));
-        QCOMPARE(jobSpec().GrossLoadWeight, jobSpec().LoadWeight);
+        QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                 SelectedCraneRecord().LoadWeight);
         w.adjustSize();
         test::SaveScreen(w, "loads", "load_cylinder_metric.png");
         // Shape clicks without a rigged load: Box, Cylinder.
@@ -350,7 +356,6 @@ private slots:
         auto& r = liftProject().Rigging;
         r.UseRiggingWeights = true;
         r.RiggingWeights = {500, 200, 1000, 300, 1000, 100};
-        (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         attachedJib().AttachedJibOn = true;
         attachedJib().AttachedJibValues = {30, 0, 4, 12};
         capacityStripWindow().CapacityWindowOpen = 1;
@@ -377,12 +382,12 @@ private slots:
         QVERIFY(!r.UseRiggingWeights);
         QVERIFY(!attachedJib().AttachedJibOn);
         QCOMPARE(craneChoice().FixedJibLength, 0.0f);
-        QCOMPARE(jobSpec().GrossLoadWeight, 5000.0f);
+        QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 5000.0f);
         QCOMPARE(redraws, 1);
         // On again: no redraw, the rigging counts again.
         w.chkUseRiggingWeights->click();
         QVERIFY(r.UseRiggingWeights);
-        QCOMPARE(jobSpec().GrossLoadWeight, 7000.0f);
+        QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 7000.0f);
         QCOMPARE(redraws, 1);
     }
 
@@ -400,7 +405,6 @@ private slots:
         std::unique_ptr<LiftProject> copy = CopyWithSecondCraneCurrent();
         copy->Rigging.UseRiggingWeights = true;
         copy->Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
-        (void)UpdateGrossLoadWeight(copy->Job, copy->Rigging);
         const Crane openCrane = SelectedCraneRecord();
         const Crane otherCrane = *copy->CraneAt(1);
         const ConfigurationValues openConfiguration = selectedCraneData().ConfigurationParameters;
@@ -414,7 +418,7 @@ private slots:
         QCOMPARE(ended.AttachedJibValues, (std::array<float, 4>{30, 5, 4, 12}));
         QCOMPARE(ended.FixedJibLength, 0.0f);
         QCOMPARE(ended.FixedJibOffset, 0.0f);
-        QCOMPARE(copy->Job.GrossLoadWeight, 10000.0f);
+        QCOMPARE(GrossLoadWeightLiftedBy(copy->SelectedCrane(), copy->Rigging), 10000.0f);
         QVERIFY(*copy->CraneAt(1) == otherCrane);
         QVERIFY(SelectedCraneRecord() == openCrane);
         QVERIFY(attachedJib().AttachedJibOn);

@@ -77,7 +77,7 @@ private slots:
         QVERIFY(LoadCraneFile().ok());
         craneChoice().CurrentChartFile = "LC150_MAIN.bin";
         craneChoice().BoomLength = 180;
-        jobSpec().LoadWeight = 10000;
+        SelectedCraneRecord().LoadWeight = 10000;
         liftProject().Rigging.UseRiggingWeights = true;
         test::UseLanguageFiles(*env);
     }

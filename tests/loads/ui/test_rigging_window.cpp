@@ -3,6 +3,7 @@
 // redraw; a refused value says why and changes nothing. Opened on another
 // project, it changes that project's rigging and weights alone. Pictures
 // under docs/screens/loads/.
+#include "jobspec/job_crane_values.h"
 #include "loads/ui/frmRigging.h"
 
 #include "jobspec/job_spec.h"
@@ -29,7 +30,7 @@ private slots:
     void entriesAreStoredAtOnce() {
         test::TestEnv env;
         SetLabelsToEnglish();
-        jobSpec().LoadWeight = 10000;
+        SelectedCraneRecord().LoadWeight = 10000;
         liftProject().Rigging.UseRiggingWeights = true;
         int redraws = 0;
         frmRigging w(liftProject());
@@ -39,7 +40,7 @@ private slots:
         env.dialogs().answerText("1500");
         w.EnterValue(rigging::HookBlock);
         QCOMPARE(w.Label2[rigging::HookBlock]->text(), QString("1,500"));
-        QCOMPARE(jobSpec().GrossLoadWeight, 11500.0f);
+        QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 11500.0f);
         QCOMPARE(redraws, 1);
         // A limit above 100 % is refused with a message; nothing changes.
         env.dialogs().answerText("120");
@@ -68,10 +69,9 @@ private slots:
     void editsTheProjectItWasOpenedOn() {
         test::TestEnv env;
         SetLabelsToEnglish();
-        jobSpec().LoadWeight = 10000;
+        SelectedCraneRecord().LoadWeight = 10000;
         liftProject().Rigging.UseRiggingWeights = true;
         liftProject().Rigging.RiggingWeights = {0, 0, 0, 0, 500, 100};
-        (void)UpdateGrossLoadWeight(jobSpec(), liftProject().Rigging);
         struct Case {
             const char* name;
             bool copyJibOn, openJibOn;
@@ -93,25 +93,28 @@ private slots:
         for (const Case& c : cases) {
             attachedJib().AttachedJibOn = c.openJibOn;
             auto copy = std::make_unique<LiftProject>(liftProject());
-            copy->Job.LoadWeight = 10000;
+            copy->SelectedCrane().LoadWeight = 10000;
             copy->Rigging.RiggingWeights = {0, 0, 300, 0, 400, 100};
-            (void)UpdateGrossLoadWeight(copy->Job, copy->Rigging);
             Crane* copyCrane = copy->CurrentCrane();
             QVERIFY2(copyCrane, c.name);
             copyCrane->AttachedJibOn = c.copyJibOn;
             const std::array<float, 6> openWeights = liftProject().Rigging.RiggingWeights;
-            const float openGross = jobSpec().GrossLoadWeight;
+            const float openGross =
+                GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging);
             const std::size_t messages = env.dialogs().shown.size();
             frmRigging w(*copy);
             QVERIFY2(&w.Project() == copy.get(), c.name);
             env.dialogs().answerText(c.answer);
             w.EnterValue(c.place);
             QVERIFY2(copy->Rigging.RiggingWeights[c.place] == c.copyValue, c.name);
-            QVERIFY2(copy->Job.GrossLoadWeight == c.copyGross, c.name);
+            QVERIFY2(GrossLoadWeightLiftedBy(copy->SelectedCrane(), copy->Rigging) == c.copyGross,
+                     c.name);
             // The prompt, and a message only for a refusal.
             QVERIFY2(env.dialogs().shown.size() == messages + (c.refused ? 2 : 1), c.name);
             QVERIFY2(liftProject().Rigging.RiggingWeights == openWeights, c.name);
-            QVERIFY2(jobSpec().GrossLoadWeight == openGross, c.name);
+            QVERIFY2(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging) ==
+                         openGross,
+                     c.name);
             QVERIFY2(attachedJib().AttachedJibOn == c.openJibOn, c.name);
         }
     }

@@ -122,7 +122,6 @@ void PrintPreviewTest::pageVariants() {
              liftProject().Rigging.RiggingWeights[rigging::HookBlock] = 1500;
              liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 500;
              liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = 85;
-             jobSpec().GrossLoadWeight = 9500;
          },
          {"* Load weight includes rigging", "* Load chart capacity has been adjusted"}},
         {"page_missing_logo.png",

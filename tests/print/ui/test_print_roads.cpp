@@ -412,7 +412,7 @@ private slots:
         j.LiftDepth = 20;
         j.LoadHeight = 8;
         j.LoadCylinderRadius = 4;
-        j.LoadWeight = j.GrossLoadWeight = 20000;
+        SelectedCraneRecord().LoadWeight = 20000;
         j.SetupDistance = 10;
         j.BoomClearance = 3;
         test::ShowFirstSearchResult({"TC220.cfg"});

@@ -9,6 +9,7 @@
 #include "cranedata/index_rebuild.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "liftview/load_radius_search.h"
@@ -219,7 +220,9 @@ private slots:
                          row.Texts[0].c_str());
                 const CapacityStripView& v = check_capacity(liftProject().Rigging);
                 QVERIFY2(v.Rated, (row.Texts[0] + ": " + v.Message).c_str());
-                QVERIFY2(v.RatedCapacity >= jobSpec().GrossLoadWeight, row.Texts[0].c_str());
+                QVERIFY2(v.RatedCapacity >=
+                             GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+                         row.Texts[0].c_str());
             }
         }
     }

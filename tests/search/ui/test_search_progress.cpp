@@ -30,7 +30,7 @@ namespace {
 // The search fixtures' job over a wall, under a ceiling, before a rear obstruction.
 SearchJob ProgressJob(const fs::path& dir) {
     SearchJob sj = test::LibraryJob(dir);
-    JobSpecification& j = sj.Job;
+    LiftedJob& j = sj.Job;
     j.NumObstructions = 2;
     j.ObstructionX = {0, 8, 6};
     j.ObstructionY = {0, 30, 45};

@@ -10,6 +10,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "search/ui/frmLimitCranes.h"
 #include "search/ui/search_run.h"
@@ -112,8 +113,7 @@ private slots:
         auto& j = jobSpec();
         j.LiftDepth = 20;
         j.SetupDistance = 10;
-        j.GrossLoadWeight = 30000;
-        j.LoadWeight = 30000;
+        SelectedCraneRecord().LoadWeight = 30000;
         j.CraneClass = craneclass::Lattice;
     }
     void cleanup() {
@@ -327,7 +327,7 @@ private slots:
         frmJobSpec js(liftProject());
         js.show();
         QVERIFY(QTest::qWaitForWindowExposed(&js));
-        jobSpec().GrossLoadWeight = 30000;
+        SelectedCraneRecord().LoadWeight = 30000;
         jobSpec().CraneClass = craneclass::Lattice;
         liftWizardState().LwcOpenedDirectly = false;
         int listed = -1;
@@ -370,7 +370,7 @@ private slots:
         frmJobSpec& js = frmJobSpec::Instance();
         js.show();
         QVERIFY(QTest::qWaitForWindowExposed(&js));
-        jobSpec().GrossLoadWeight = 30000;
+        SelectedCraneRecord().LoadWeight = 30000;
         jobSpec().CraneClass = craneclass::Lattice;
         FinderRun f;
         f.Criteria = {3, 120, 90, 30, 80};

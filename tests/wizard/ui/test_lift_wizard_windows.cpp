@@ -14,6 +14,7 @@
 #include "platform/dialog_port.h"
 #include "platform/qt/qt_dialog_port.h"
 #include "platform/text_file.h"
+#include "scene/scene_state.h"
 #include "search/ui/frmLimitCranes.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -187,7 +188,7 @@ private slots:
         const QPoint place = two->pos();
         Type(0, "30");
         Type(2, "12,000");
-        QCOMPARE(jobSpec().LoadWeight, 12000.0f);
+        QCOMPARE(SelectedCraneRecord().LoadWeight, 12000.0f);
         const WizardWindow road[] = {WizardWindow::Step3, WizardWindow::Step4, WizardWindow::Step5,
                                      WizardWindow::Step6, WizardWindow::Step7, WizardWindow::Step8,
                                      WizardWindow::Step9, WizardWindow::Step10};

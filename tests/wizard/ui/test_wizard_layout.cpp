@@ -12,6 +12,7 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/job_spec_fixture.h"
 #include "platform/text_file.h"
+#include "scene/scene_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "support/ui/layout_check.h"
@@ -325,8 +326,7 @@ private slots:
         auto& j = jobSpec();
         j.LiftDepth = 20;
         j.SetupDistance = 10;
-        j.GrossLoadWeight = 30000;
-        j.LoadWeight = 30000;
+        SelectedCraneRecord().LoadWeight = 30000;
         j.CraneClass = craneclass::Lattice;
 
         auto* options = new frmLwcOptions(nullptr);
