@@ -179,7 +179,8 @@ protected:
         return SelectedCraneRecord().PadLoads.Texts;
     }
     static std::optional<OutriggerOverlay> PlanOverlay() {
-        return CurrentOutriggerOverlay(PadTexts());
+        return CurrentOutriggerOverlay(SelectedCraneRecord(), PadTexts(), view(),
+                                       sceneWindowFlags().OutriggerLoadsInPlan);
     }
     fs::path root;
 };
