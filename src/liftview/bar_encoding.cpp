@@ -29,8 +29,9 @@ std::optional<int> ToBarInt(double v) {
     return *i;
 }
 
-bool FixedJibOffsetQuantity() {
-    const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
+// The offset the tool steps is the fixed jib's, not a luffing jib's.
+bool FixedJibOffsetQuantity(const Crane& crane) {
+    const ConfigurationValues& cfg = crane.Data.ConfigurationParameters;
     return cfg.Q > 0 && cfg.L == 0;
 }
 
@@ -128,7 +129,7 @@ QuantityBar DescribeQuantity(const Crane& crane, int q, bool carrierMode) {
              steps.LuffingOffsetStep,
              choice.LuffingOffset,
              BarDirection::Normal,
-             FixedJibOffsetQuantity() ? 336 : 569};
+             FixedJibOffsetQuantity(crane) ? 336 : 569};
         break;
     case kQuantityHookHeight:
         b = {true,

@@ -60,18 +60,20 @@ ClearOutcome ClearProject(const RiggingState& rigging) {
     }
     liftView().ConfirmJobSiteClear = 0;
     CraneData& d = selectedCraneData();
-    craneChoice().CraneTypeCode = 0;
+    CraneChoice& choice = craneChoice();
+    choice.CraneTypeCode = 0;
     ClearJobsite(rigging);
     files.JobSiteModified = false;
     files.ProjectModified = false;
     d.ChartDisplayName.clear();
     d.WorkingArea.clear();
-    craneChoice().CurrentChartFile.clear();
+    choice.CurrentChartFile.clear();
     programValues().CurrentCraneDescription.clear();
     // A cleared project is a new job: it prints at the user's preferred scale
     // with the user's default title block.
-    scene().PrinterScale = 0;
-    scene().TitleBlock.reset();
+    SceneState& cranes = scene();
+    cranes.PrinterScale = 0;
+    cranes.TitleBlock.reset();
     return ClearOutcome::Cleared;
 }
 

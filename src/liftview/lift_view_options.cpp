@@ -33,12 +33,12 @@ namespace {
 
 constexpr float kMetresPerFoot = 0.3048f;
 
-bool Metric() {
-    return prefs().MetricUnits == 1;
+bool Metric(const PreferencesState& p) {
+    return p.MetricUnits == 1;
 }
 
-float UnitFactor() {
-    return Metric() ? kMetresPerFoot : 1.0f;
+float UnitFactor(bool metric) {
+    return metric ? kMetresPerFoot : 1.0f;
 }
 
 std::string DefaultSoundPath(const char* file) {
@@ -104,15 +104,14 @@ bool LatticeFamily(std::int16_t code) {
     return CraneTraitsOf(code).Lattice;
 }
 
-bool OffMainBoomEntry() {
+bool OffMainBoomEntry(const CraneChoice& crane, const CraneData& data) {
     // Luffing-jib configurations keep a second set of tip entries for the
     // jib head; the main-boom set applies while the load hangs off the boom.
-    return IsLuffingJibType(craneChoice().CraneTypeCode) &&
-           selectedCraneData().ConfigurationParameters.X != 1;
+    return IsLuffingJibType(crane.CraneTypeCode) && data.ConfigurationParameters.X != 1;
 }
 
-std::string FeetOrMetresText(float feet) {
-    return FormatNumber(double(feet) * UnitFactor(), "##0.0#");
+std::string FeetOrMetresText(float feet, bool metric) {
+    return FormatNumber(double(feet) * UnitFactor(metric), "##0.0#");
 }
 
 } // namespace
@@ -160,17 +159,18 @@ void ToggleWarningSounds() {
 
 void ChooseSoundFile(WarningSound which) {
     const SoundSlot& s = Slot(which);
+    WarningSoundState& sounds = warningSounds();
     FileDialogRequest request;
     request.filter = "WAV Files|*.wav";
-    request.initialName = warningSounds().*s.member;
+    request.initialName = sounds.*s.member;
     auto chosen = dialogs().OpenFileName(request);
     if (!chosen || chosen->empty()) return;
-    warningSounds().*s.member = *chosen;
+    sounds.*s.member = *chosen;
     AppRegistry().SetKeyValue(kSoundsKey, s.valueName, *chosen, 1);
 }
 
-const std::string& SoundFile(WarningSound which) {
-    return warningSounds().*Slot(which).member;
+const std::string& SoundFile(const WarningSoundState& sounds, WarningSound which) {
+    return sounds.*Slot(which).member;
 }
 
 // ---- drawing options
@@ -184,7 +184,8 @@ void ToggleLatticeLines() {
 
 bool ChooseCraneColour() {
     const bool lattice = IsLatticeType(craneChoice().CraneTypeCode);
-    std::int32_t& colour = lattice ? prefs().LatticeCraneColor : prefs().TelescopicCraneColor;
+    PreferencesState& p = prefs();
+    std::int32_t& colour = lattice ? p.LatticeCraneColor : p.TelescopicCraneColor;
     auto chosen = dialogs().PickColor(StripAmpersand(UIText(132)), colour < 0 ? 0 : colour);
     if (!chosen) return false;
     colour = *chosen & 0xFFFFFF;
@@ -203,9 +204,7 @@ bool ChooseDefaultGroundColour() {
     return true;
 }
 
-void ApplyDefaultGroundColour() {
-    const LoadValues& l = programValues().load;
-    SiteObjectsState& s = siteObjects();
+void ApplyDefaultGroundColour(SiteObjectsState& s, const LoadValues& l) {
     const std::int32_t last =
         std::min<std::int32_t>(s.NextSiteObject - 1, std::int32_t(s.SiteObjects.size()) - 1);
     for (std::int32_t i = 1; i <= last; ++i) {
@@ -219,25 +218,26 @@ void ApplyDefaultGroundColour() {
 
 // ---- the crane base
 
-BaseCaptions BaseMenuCaptions() {
-    const std::int16_t kind = liftView().BaseKind;
+BaseCaptions BaseMenuCaptions(const LiftViewState& lv, bool metric) {
+    const std::int16_t kind = lv.BaseKind;
     const int heightSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
     const int visibleSlot = kind == 1 ? 1334 : kind == 2 ? 1670 : 1333;
-    const float h = liftView().MattingThickness * UnitFactor();
-    return {UIText(heightSlot) + ": " + FormatShortest(h) + " " + UIText(Metric() ? 1013 : 1012),
+    const float h = lv.MattingThickness * UnitFactor(metric);
+    return {UIText(heightSlot) + ": " + FormatShortest(h) + " " + UIText(metric ? 1013 : 1012),
             UIText(visibleSlot)};
 }
 
 void AskBaseHeight() {
     LiftViewState& lv = liftView();
+    const bool metric = Metric(prefs());
     const std::int16_t kind = lv.BaseKind;
     if (kind <= 2) {
         const int titleSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
         const int promptSlot = kind == 1 ? 1335 : kind == 2 ? 1671 : 1093;
-        const std::string unit = UIText(Metric() ? 167 : 166);
+        const std::string unit = UIText(metric ? 167 : 166);
         auto answer =
             InputBox(UIText(promptSlot) + " " + unit + ":", StripAmpersand(UIText(titleSlot)),
-                     EntryNumberText(lv.MattingThickness * UnitFactor()));
+                     EntryNumberText(lv.MattingThickness * UnitFactor(metric)));
         const Entry e = ReadEntry(answer, UIText(titleSlot));
         if (!e.blank && e.error == 0) {
             if (e.value < 0) {
@@ -248,14 +248,15 @@ void AskBaseHeight() {
                              {StripAmpersand(UIText(titleSlot)), TrimBlanks(*answer) + " " + unit}),
                     mb::Exclamation);
             } else {
-                lv.MattingThickness = static_cast<float>(e.value / UnitFactor());
+                lv.MattingThickness = static_cast<float>(e.value / UnitFactor(metric));
             }
         }
     }
+    JobSpecification& job = jobSpec();
     if (kind <= 0)
-        jobSpec().MattingDistance = lv.MattingThickness;
+        job.MattingDistance = lv.MattingThickness;
     else
-        jobSpec().PedestalHeight = lv.MattingThickness;
+        job.PedestalHeight = lv.MattingThickness;
 }
 
 // ---- steps of the value-adjust tool
@@ -289,8 +290,7 @@ ResolutionMember Member(ResolutionItem item) {
 
 } // namespace
 
-float& ResolutionStep(ResolutionItem item) {
-    CranePoseValues& p = programValues().pose;
+float& ResolutionStep(CranePoseValues& p, ResolutionItem item) {
     switch (item) {
     case ResolutionItem::XPosition:
         return p.XStep;
@@ -316,21 +316,22 @@ void ReportInvalidEntry(int errorNumber) {
 
 bool AskInputResolution(ResolutionItem item) {
     const ResolutionMember m = Member(item);
-    const bool metres = m.length && Metric();
+    const bool metres = m.length && Metric(prefs());
     const float f = metres ? kMetresPerFoot : 1.0f;
     const double lowest = metres ? 0.05 : 0.1;
     const std::string lowestText = metres ? "0.05" : "0.1";
     const std::string unit = UIText(!m.length ? 170 : metres ? 167 : 166);
-    float& step = ResolutionStep(item);
+    float& step = ResolutionStep(programValues().pose, item);
+    AppState& a = app();
     for (;;) {
-        app().ErrorReported = false;
+        a.ErrorReported = false;
         auto answer = InputBox(UIText(metres ? m.promptMetres : m.promptFeet), UIText(m.title),
                                FormatNumber(double(step) * f, "##0.0#"));
         const Entry e = ReadEntry(answer, UIText(m.title));
         if (e.blank) return true;
         if (e.error != 0) {
             ReportInvalidEntry(e.error);
-            app().ErrorReported = true;
+            a.ErrorReported = true;
             return false;
         }
         if (e.value < lowest) {
@@ -346,17 +347,17 @@ bool AskInputResolution(ResolutionItem item) {
 
 // ---- tip dimensions
 
-int TipOffsetEntry() {
-    const std::int16_t code = craneChoice().CraneTypeCode;
-    if (TelescopicFamily(code)) return OffMainBoomEntry() ? 177 : 133;
-    if (LatticeFamily(code)) return OffMainBoomEntry() ? 99 : 75;
+int TipOffsetEntry(const CraneChoice& crane, const CraneData& data) {
+    const std::int16_t code = crane.CraneTypeCode;
+    if (TelescopicFamily(code)) return OffMainBoomEntry(crane, data) ? 177 : 133;
+    if (LatticeFamily(code)) return OffMainBoomEntry(crane, data) ? 99 : 75;
     return 0;
 }
 
-int SheaveRadiusEntry() {
-    const std::int16_t code = craneChoice().CraneTypeCode;
-    if (TelescopicFamily(code)) return OffMainBoomEntry() ? 175 : 132;
-    if (LatticeFamily(code)) return OffMainBoomEntry() ? 95 : 71;
+int SheaveRadiusEntry(const CraneChoice& crane, const CraneData& data) {
+    const std::int16_t code = crane.CraneTypeCode;
+    if (TelescopicFamily(code)) return OffMainBoomEntry(crane, data) ? 175 : 132;
+    if (LatticeFamily(code)) return OffMainBoomEntry(crane, data) ? 95 : 71;
     return 0;
 }
 
@@ -364,25 +365,25 @@ namespace {
 
 // Asks for v, shown from the crane's dimension entry when it has one; the
 // answer goes back into that entry as well.
-bool AskTipDimension(std::vector<float>& dimensions, float& v, int entry, bool negated,
-                     int promptFeet, int promptMetres, int title) {
-    app().ErrorReported = false;
+bool AskTipDimension(AppState& a, bool metric, std::vector<float>& dimensions, float& v, int entry,
+                     bool negated, int promptFeet, int promptMetres, int title) {
+    a.ErrorReported = false;
     const bool inFile = HasEntry(dimensions, entry);
     if (inFile) {
         const float stored = dimensions[static_cast<std::size_t>(entry)];
         v = negated ? -stored : stored;
     }
-    auto answer =
-        InputBox(UIText(Metric() ? promptMetres : promptFeet), UIText(title), FeetOrMetresText(v));
+    auto answer = InputBox(UIText(metric ? promptMetres : promptFeet), UIText(title),
+                           FeetOrMetresText(v, metric));
     const Entry e = ReadEntry(answer, UIText(title));
     bool ok = true;
     if (!e.blank) {
         if (e.error != 0) {
             ReportInvalidEntry(e.error);
-            app().ErrorReported = true;
+            a.ErrorReported = true;
             ok = false;
         } else {
-            v = static_cast<float>(e.value / UnitFactor());
+            v = static_cast<float>(e.value / UnitFactor(metric));
             if (v < 0) v = 0;
         }
     }
@@ -393,45 +394,50 @@ bool AskTipDimension(std::vector<float>& dimensions, float& v, int entry, bool n
 } // namespace
 
 bool AskTipOffset() {
-    const bool lattice = !TelescopicFamily(craneChoice().CraneTypeCode) &&
-                         LatticeFamily(craneChoice().CraneTypeCode);
-    return AskTipDimension(selectedCraneData().DimensionVector, programValues().pose.TipOffset,
-                           TipOffsetEntry(), lattice, 361, 362, 363);
+    const CraneChoice& crane = craneChoice();
+    CraneData& data = selectedCraneData();
+    const bool lattice =
+        !TelescopicFamily(crane.CraneTypeCode) && LatticeFamily(crane.CraneTypeCode);
+    return AskTipDimension(app(), Metric(prefs()), data.DimensionVector,
+                           programValues().pose.TipOffset, TipOffsetEntry(crane, data), lattice,
+                           361, 362, 363);
 }
 
 bool AskSheaveRadius() {
-    return AskTipDimension(selectedCraneData().DimensionVector, programValues().pose.SheaveRadius,
-                           SheaveRadiusEntry(), false, 364, 365, 366);
+    CraneData& data = selectedCraneData();
+    return AskTipDimension(app(), Metric(prefs()), data.DimensionVector,
+                           programValues().pose.SheaveRadius,
+                           SheaveRadiusEntry(craneChoice(), data), false, 364, 365, 366);
 }
 
 bool AskHookSize() {
+    CraneChoice& crane = craneChoice();
+    const bool metric = Metric(prefs());
     std::vector<float>& dimensions = selectedCraneData().DimensionVector;
-    const int entry = IsLatticeType(craneChoice().CraneTypeCode) ? 1 : 160;
+    const int entry = IsLatticeType(crane.CraneTypeCode) ? 1 : 160;
     const float radius =
         HasEntry(dimensions, entry) ? dimensions[static_cast<std::size_t>(entry)] : 0.0f;
-    const std::string initial = Metric() ? FormatNumber(double(radius) * kMetresPerFoot, "0.0#")
-                                         : FormatNumber(radius, "0.0");
-    auto answer = InputBox(UIText(Metric() ? 988 : 987), UIText(989), initial);
+    const std::string initial = metric ? FormatNumber(double(radius) * kMetresPerFoot, "0.0#")
+                                       : FormatNumber(radius, "0.0");
+    auto answer = InputBox(UIText(metric ? 988 : 987), UIText(989), initial);
     const Entry e = ReadEntry(answer, UIText(989));
     if (e.blank || e.error != 0) return false;
-    const double smallest = Metric() ? 0.0762 : 0.25;
+    const double smallest = metric ? 0.0762 : 0.25;
     if (!(e.value > smallest)) return false;
-    const float feet = static_cast<float>(e.value / UnitFactor());
+    const float feet = static_cast<float>(e.value / UnitFactor(metric));
     if (HasEntry(dimensions, entry)) dimensions[static_cast<std::size_t>(entry)] = feet;
-    craneChoice().HookRadiusOverride = feet;
+    crane.HookRadiusOverride = feet;
     return true;
 }
 
 // ---- crane specification message
 
-std::string CurrentCraneSpecsMessage() {
-    const CraneData& d = selectedCraneData();
-    const CraneChoice& choice = craneChoice();
-    const bool metric = Metric();
+std::string CurrentCraneSpecsMessage(const CraneChoice& choice, const CraneData& d,
+                                     const std::string& description, bool metric) {
     const std::int16_t code = choice.CraneTypeCode;
     const std::string cr = "\r";
     auto len = [&](int feetSlot, int metreSlot, float feet) {
-        return UIText(metric ? metreSlot : feetSlot) + FeetOrMetresText(feet) + cr;
+        return UIText(metric ? metreSlot : feetSlot) + FeetOrMetresText(feet, metric) + cr;
     };
     const std::string offset = UIText(336) + FormatNumber(choice.FixedJibOffset, "##0.0#") + cr;
     std::string body =
@@ -445,7 +451,7 @@ std::string CurrentCraneSpecsMessage() {
     if (HasTowerLengthList(code))
         body = len(343, 344, d.MastLength) + len(341, 342, choice.BoomLength) +
                len(333, 335, choice.FixedJibLength) + offset;
-    return programValues().CurrentCraneDescription + cr + cr + body;
+    return description + cr + cr + body;
 }
 
 // ---- window sizes

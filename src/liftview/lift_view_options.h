@@ -9,6 +9,14 @@
 
 namespace veltrano {
 
+struct CraneChoice;
+struct CraneData;
+struct CranePoseValues;
+struct LiftViewState;
+struct LoadValues;
+struct SiteObjectsState;
+struct WarningSoundState;
+
 inline constexpr const char* kSoundsKey = "Software\\Veltrano\\Sounds";
 
 struct LiftViewOptionsState {
@@ -32,7 +40,7 @@ enum class WarningSound { Collision, Capacity, LoadRadius };
 // The open-file dialog for one sound's file, starting at the present file; a
 // chosen file is kept and stored at once, Cancel changes nothing.
 void ChooseSoundFile(WarningSound which);
-const std::string& SoundFile(WarningSound which);
+const std::string& SoundFile(const WarningSoundState& sounds, WarningSound which);
 
 // ---- drawing options
 // Shows or hides the lattice lacing and stores "DontShowLatticeLines" at once.
@@ -41,7 +49,7 @@ void ToggleLatticeLines();
 // its type), stored at once and kept in its site record; false on Cancel.
 bool ChooseCraneColour();
 // Every ground object of the site takes the default ground colour.
-void ApplyDefaultGroundColour();
+void ApplyDefaultGroundColour(SiteObjectsState& site, const LoadValues& defaults);
 // The default ground colour dialog; the colour is stored unless cancelled.
 // False on Cancel.
 bool ChooseDefaultGroundColour();
@@ -52,7 +60,7 @@ struct BaseCaptions {
     std::string height;  // "&Matting Thickness: 0.5 ft"
     std::string visible; // "Matting Visibl&e"
 };
-BaseCaptions BaseMenuCaptions();
+BaseCaptions BaseMenuCaptions(const LiftViewState& lv, bool metric);
 // Asks for the base height in display units; a number of 0 or more is taken
 // (a negative one is refused with a message). The job specification's matting
 // distance or pedestal height follows in any case.
@@ -71,13 +79,13 @@ enum class ResolutionItem {
 // Asks for one step until it is blank, valid, or refused as no number; false
 // when the entry was refused (ErrorReported set).
 bool AskInputResolution(ResolutionItem item);
-float& ResolutionStep(ResolutionItem item);
+float& ResolutionStep(CranePoseValues& steps, ResolutionItem item);
 
 // ---- tip dimensions of the current crane
-// The dimension entry the item edits for the current crane, 0 for a type code
-// of neither family.
-int TipOffsetEntry();
-int SheaveRadiusEntry();
+// The dimension entry the item edits for the crane, 0 for a type code of
+// neither family.
+int TipOffsetEntry(const CraneChoice& crane, const CraneData& data);
+int SheaveRadiusEntry(const CraneChoice& crane, const CraneData& data);
 // Asks for the tip offset or the sheave radius and writes it back; false when
 // the entry was refused.
 bool AskTipOffset();
@@ -87,7 +95,9 @@ bool AskSheaveRadius();
 bool AskHookSize();
 
 // ---- the current crane's specification message
-std::string CurrentCraneSpecsMessage();
+// The crane's description over its lengths, in metres when `metric`.
+std::string CurrentCraneSpecsMessage(const CraneChoice& crane, const CraneData& data,
+                                     const std::string& description, bool metric);
 
 // ---- window sizes: which Window Size items are offered when the menu opens
 struct WindowSizeItems {

@@ -33,33 +33,36 @@ constexpr int kHourglassPointer = 11;
 constexpr int kDefaultPointer = 0;
 constexpr float kMissTolerance = 0.1f;
 
-float& VariedValue(RadiusSearchValue v) {
+// The crane the search poses: the selected one, which each trial poses and
+// draws. It is looked up again at each use, as a draw leaves the current
+// crane selected.
+Crane& Searched(SceneState& cranes) {
+    return SelectedRecordOf(cranes);
+}
+
+float& VariedValue(Crane& crane, RadiusSearchValue v) {
     switch (v) {
     case RadiusSearchValue::TrolleyPosition:
-        return pose().TrolleyDistance;
+        return crane.TrolleyDistance;
     case RadiusSearchValue::LuffingOffset:
-        return craneChoice().LuffingOffset;
+        return crane.LuffingOffset;
     case RadiusSearchValue::BoomAngle:
     default:
-        return pose().BoomAngle;
+        return crane.BoomAngle;
     }
 }
 
-// The limits of the crane the search poses: the selected one, which each
-// trial poses and draws.
-const AdjustToolLimits& Limits() {
-    return SelectedCraneRecord().AdjustLimits;
-}
-
-void SetPointer(int pointer) {
-    if (sceneServices().SetMousePointer) sceneServices().SetMousePointer(pointer);
+void SetPointer(const SceneServices& services, int pointer) {
+    if (services.SetMousePointer) services.SetMousePointer(pointer);
 }
 
 class SearchRun {
 public:
-    SearchRun(float wanted, RadiusSearchOutcome& out) : wanted_(wanted), out_(out) {
-        const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
-        tower_ = CraneTraitsOf(craneChoice().CraneTypeCode).Tower;
+    SearchRun(SceneState& cranes, float wanted, RadiusSearchOutcome& out)
+        : cranes_(cranes), wanted_(wanted), out_(out) {
+        const Crane& crane = Searched(cranes_);
+        const ConfigurationValues& cfg = crane.Data.ConfigurationParameters;
+        tower_ = CraneTraitsOf(crane.CraneTypeCode).Tower;
         luffing_ = cfg.L == 1 && cfg.X != 1;
         checkLuffing_ = luffing_ && cfg.U != 0;
         out_.varied = Varied();
@@ -87,7 +90,7 @@ private:
         float from = 0, to = 0, inc = 1;
         if (pass == 1) {
             if (tower_) {
-                TakeTrolleyRangeFromModel(SelectedCraneRecord());
+                TakeTrolleyRangeFromModel(Searched(cranes_));
                 from = Limits().TrolleyRadiusMin;
                 to = Limits().TrolleyRadiusMax;
             } else if (luffing_) {
@@ -144,11 +147,13 @@ private:
         return false;
     }
 
+    const AdjustToolLimits& Limits() { return Searched(cranes_).AdjustLimits; }
+
     float Trial(float v) {
-        VariedValue(Varied()) = v;
+        VariedValue(Searched(cranes_), Varied()) = v;
         DrawLiftScene(nullptr);
         ++out_.trials;
-        return pose().LoadRadius;
+        return Searched(cranes_).LoadRadius;
     }
 
     // +1 when the radius rose and -1 when it fell at every step of the second
@@ -214,9 +219,10 @@ private:
     // The luffing jib standing at the end of its range that cannot bring the
     // radius nearer: the boom angle is searched instead.
     bool LeaveLuffingMode() {
-        const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
-        const float d0 = pose().LoadRadius - wanted_;
-        const float offset = craneChoice().LuffingOffset;
+        const Crane& crane = Searched(cranes_);
+        const ConfigurationValues& cfg = crane.Data.ConfigurationParameters;
+        const float d0 = crane.LoadRadius - wanted_;
+        const float offset = crane.LuffingOffset;
         if ((d0 >= 0 && offset == cfg.P) || (d0 < 0 && offset == cfg.Q)) {
             luffing_ = false;
             checkLuffing_ = false;
@@ -228,6 +234,7 @@ private:
         return false;
     }
 
+    SceneState& cranes_;
     float wanted_;
     RadiusSearchOutcome& out_;
     bool tower_ = false, luffing_ = false, checkLuffing_ = false;
@@ -240,27 +247,31 @@ private:
 
 } // namespace
 
-RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool) {
+RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& services,
+                                       float wantedRadius, bool keepTool) {
     RadiusSearchOutcome out;
-    SetPointer(kHourglassPointer);
-    const float savedHookHeight = craneChoice().HookHeight;
-    SearchRun run(wantedRadius, out);
+    SetPointer(services, kHourglassPointer);
+    const float savedHookHeight = Searched(cranes).HookHeight;
+    SearchRun run(cranes, wantedRadius, out);
     run.Run();
     out.varied = run.Varied();
-    float& varied = VariedValue(out.varied);
-    if (run.haveBest()) varied = run.best();
-    out.bestValue = varied;
-    craneChoice().HookHeight = savedHookHeight;
-    capacityState().CapacityCheckHeld = 0;
+    {
+        Crane& crane = Searched(cranes);
+        float& varied = VariedValue(crane, out.varied);
+        if (run.haveBest()) varied = run.best();
+        out.bestValue = varied;
+        crane.HookHeight = savedHookHeight;
+        crane.CapacityCheckHeld = 0;
+    }
     // The final pose is drawn; without a lift canvas it is only posed.
     if (liftViewServices().RedrawLiftCanvas)
         liftViewServices().RedrawLiftCanvas();
     else
         DrawLiftScene(nullptr);
-    out.reachedRadius = pose().LoadRadius;
+    out.reachedRadius = Searched(cranes).LoadRadius;
     out.missed = std::fabs(wantedRadius - out.reachedRadius) > kMissTolerance;
     if (out.missed && liftViewServices().Beep) liftViewServices().Beep();
-    SetPointer(kDefaultPointer);
+    SetPointer(services, kDefaultPointer);
 
     const LiftViewState& lv = liftView();
     if (!keepTool && lv.InputToolShown) {
@@ -271,6 +282,10 @@ RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool) {
         if (shows && liftViewServices().CloseInputTool) liftViewServices().CloseInputTool();
     }
     return out;
+}
+
+RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool) {
+    return FindAngleForRadius(scene(), sceneServices(), wantedRadius, keepTool);
 }
 
 void SetLoadRadiusFromDialog() {

@@ -9,6 +9,9 @@
 
 namespace veltrano {
 
+struct SceneServices;
+struct SceneState;
+
 enum class RadiusSearchValue { BoomAngle, LuffingOffset, TrolleyPosition };
 
 struct RadiusSearchOutcome {
@@ -21,7 +24,11 @@ struct RadiusSearchOutcome {
 };
 
 // The wanted radius in feet. keepTool false closes the value-adjust tool
-// when it shows the value the search changed.
+// when it shows the value the search changed. The search poses the selected
+// crane of `cranes`; `services` shows the busy pointer meanwhile.
+RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& services,
+                                       float wantedRadius, bool keepTool);
+// The same for the open project's cranes and the program's scene services.
 RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool);
 
 // Options > Set Load Radius: asks for the radius in display units and

@@ -3,16 +3,15 @@
 #include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"
 #include "scene/drawing_state.h"
-#include "settings/preferences_state.h"
 
 #include <cmath>
 
 namespace veltrano {
 
-void SetCanvasWidth(int pixels) {
+void SetCanvasWidth(LiftViewState& lv, DrawingState& drawing, int pixels) {
     if (pixels <= 0) return;
-    liftView().CanvasWidth = static_cast<float>(pixels);
-    drawing().LineWidthFactor = static_cast<float>(pixels / kCanvasUnitsWide);
+    lv.CanvasWidth = static_cast<float>(pixels);
+    drawing.LineWidthFactor = static_cast<float>(pixels / kCanvasUnitsWide);
 }
 
 namespace {
@@ -27,8 +26,7 @@ double GridCellInDisplayUnits(double drawingScale, bool metric) {
     return drawingScale / PerGridUnit(metric);
 }
 
-void SetScaleAboutCentre(double newScale) {
-    ViewState& v = view();
+void SetScaleAboutCentre(ViewState& v, double newScale) {
     if (!(newScale > 0.0) || !(v.DrawingScale > 0.0)) return;
     const float r = static_cast<float>(newScale / v.DrawingScale);
     v.DrawingScale = newScale;
@@ -40,19 +38,18 @@ void SetScaleAboutCentre(double newScale) {
     v.ViewOriginZ = static_cast<float>(halfH - (halfH - v.ViewOriginZ) / r);
 }
 
-bool ZoomView(bool zoomIn, bool metric) {
-    const double next = zoomIn ? view().DrawingScale * 0.9 : view().DrawingScale / 0.9;
+bool ZoomView(ViewState& v, bool zoomIn, bool metric) {
+    const double next = zoomIn ? v.DrawingScale * 0.9 : v.DrawingScale / 0.9;
     const double cell = GridCellInDisplayUnits(next, metric);
     const double smallest = metric ? 0.3 : 1.0;
     const double largest = metric ? 15.0 : 50.0;
     if (zoomIn && cell < smallest) return false;
     if (!zoomIn && cell > largest) return false;
-    SetScaleAboutCentre(next);
+    SetScaleAboutCentre(v, next);
     return true;
 }
 
-int FitHeightInView(double topFeet, bool metric) {
-    ViewState& v = view();
+int FitHeightInView(ViewState& v, double topFeet, bool metric) {
     const double largest = metric ? 15.0 : 50.0;
     int steps = 0;
     while (steps < 60 && v.DrawingScale > 0.0 &&
@@ -65,8 +62,8 @@ int FitHeightInView(double topFeet, bool metric) {
     return steps;
 }
 
-int FitCraneInFirstView(double leftFeet, double rightFeet, double topFeet, bool metric) {
-    ViewState& v = view();
+int FitCraneInFirstView(ViewState& v, double leftFeet, double rightFeet, double topFeet,
+                        bool metric) {
     if (!(v.DrawingScale > 0.0) || !(rightFeet >= leftFeet)) return 0;
     const double largest = metric ? 15.0 : 50.0;
     const double margin = kGridCellUnits / 2;
@@ -109,29 +106,27 @@ int ScaleItemFor(double drawingScale, bool metric) {
     return 0;
 }
 
-void MoveViewUp(float amount) {
-    ViewState& v = view();
+void MoveViewUp(ViewState& v, float amount) {
     if (v.ViewMode == kElevationView)
         v.ViewOriginY += amount;
     else
         v.ViewOriginZ += amount;
 }
 
-void MoveViewDown(float amount) {
-    MoveViewUp(-amount);
+void MoveViewDown(ViewState& v, float amount) {
+    MoveViewUp(v, -amount);
 }
 
-void MoveViewRight(float amount) {
-    view().ViewOriginX += amount;
+void MoveViewRight(ViewState& v, float amount) {
+    v.ViewOriginX += amount;
 }
 
-void MoveViewLeft(float amount) {
-    view().ViewOriginX -= amount;
+void MoveViewLeft(ViewState& v, float amount) {
+    v.ViewOriginX -= amount;
 }
 
-SiteReadout SiteAtCanvas(double canvasX, double canvasY) {
-    const ViewState& v = view();
-    const double f = prefs().LengthFactor;
+SiteReadout SiteAtCanvas(const ViewState& v, double lengthFactor, double canvasX, double canvasY) {
+    const double f = lengthFactor;
     SiteReadout r;
     r.x = (canvasX - v.ViewOriginX) * f * v.DrawingScale;
     if (v.ViewMode == kElevationView)

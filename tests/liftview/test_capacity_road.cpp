@@ -60,8 +60,10 @@ TEST(CapacityRoad, ParametersComeFirstForConfigurationsRatedByThem) {
         app().DontUseData = c.dontUseData;
         app().DeveloperMode = c.developerInEnglish;
         texts().UILanguage = lang::English;
-        EXPECT_EQ(ConfigurationNeedsParametersFirst(), c.needsParameters);
-        EXPECT_EQ(CapacityButtonCaptionSlot(), c.captionSlot);
+        const CapacityRoadInputs in{craneChoice(), craneData(), app().DontUseData,
+                                    app().DeveloperMode && texts().UILanguage == lang::English};
+        EXPECT_EQ(ConfigurationNeedsParametersFirst(in), c.needsParameters);
+        EXPECT_EQ(CapacityButtonCaptionSlot(in), c.captionSlot);
     }
 }
 

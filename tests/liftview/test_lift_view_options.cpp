@@ -51,7 +51,7 @@ protected:
 
 TEST_F(LiftViewOptions, InputResolutionInMetresAsksAgainBelowTheLowestStep) {
     Metric();
-    ResolutionStep(ResolutionItem::XPosition) = 1.0f;
+    ResolutionStep(programValues().pose, ResolutionItem::XPosition) = 1.0f;
     d.answerText("0.04");
     d.answerButton(mb::OK);
     d.answerText("");
@@ -61,11 +61,11 @@ TEST_F(LiftViewOptions, InputResolutionInMetresAsksAgainBelowTheLowestStep) {
     EXPECT_EQ(d.shown[1].prompt,
               "Resolution too small.  Value is unchanged.  Lowest allowed value is 0.05(m).");
     EXPECT_EQ(d.shown[2].kind, "input");
-    EXPECT_FLOAT_EQ(ResolutionStep(ResolutionItem::XPosition), 1.0f);
+    EXPECT_FLOAT_EQ(ResolutionStep(programValues().pose, ResolutionItem::XPosition), 1.0f);
 
     d.answerText("0.5");
     EXPECT_TRUE(AskInputResolution(ResolutionItem::XPosition));
-    EXPECT_NEAR(ResolutionStep(ResolutionItem::XPosition), 1.6404199f, 1e-5);
+    EXPECT_NEAR(ResolutionStep(programValues().pose, ResolutionItem::XPosition), 1.6404199f, 1e-5);
 }
 
 TEST_F(LiftViewOptions, InputResolutionRefusesTextAndHugeNumbers) {
@@ -78,13 +78,13 @@ TEST_F(LiftViewOptions, InputResolutionRefusesTextAndHugeNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         d.shown.clear();
-        ResolutionStep(ResolutionItem::BoomAngle) = 0.5f;
+        ResolutionStep(programValues().pose, ResolutionItem::BoomAngle) = 0.5f;
         d.answerText(c.entry);
         EXPECT_FALSE(AskInputResolution(ResolutionItem::BoomAngle));
         EXPECT_TRUE(app().ErrorReported);
         ASSERT_EQ(d.shown.size(), 2u);
         EXPECT_EQ(d.shown[1].prompt, UIText(418) + std::to_string(c.error) + UIText(c.hintSlot));
-        EXPECT_FLOAT_EQ(ResolutionStep(ResolutionItem::BoomAngle), 0.5f);
+        EXPECT_FLOAT_EQ(ResolutionStep(programValues().pose, ResolutionItem::BoomAngle), 0.5f);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(LiftViewOptions, AngleResolutionsStayInDegreesInMetricUnits) {
     EXPECT_TRUE(AskInputResolution(ResolutionItem::SwingAngle));
     EXPECT_EQ(d.shown[0].prompt, "Enter Swing Angle Resolution (\xC2\xB0 per click):");
     EXPECT_NE(d.shown[1].prompt.find("0.1(\xC2\xB0)."), std::string::npos);
-    EXPECT_FLOAT_EQ(ResolutionStep(ResolutionItem::SwingAngle), 2.0f);
+    EXPECT_FLOAT_EQ(ResolutionStep(programValues().pose, ResolutionItem::SwingAngle), 2.0f);
 }
 
 TEST_F(LiftViewOptions, TipOffsetOfALatticeCraneIsShownAndStoredNegated) {
@@ -130,8 +130,8 @@ TEST_F(LiftViewOptions, TipEntriesByFamilyAndLoadHangingPoint) {
         SCOPED_TRACE(c.type);
         Crane(c.type);
         selectedCraneData().ConfigurationParameters.X = c.x;
-        EXPECT_EQ(TipOffsetEntry(), c.tip);
-        EXPECT_EQ(SheaveRadiusEntry(), c.sheave);
+        EXPECT_EQ(TipOffsetEntry(craneChoice(), selectedCraneData()), c.tip);
+        EXPECT_EQ(SheaveRadiusEntry(craneChoice(), selectedCraneData()), c.sheave);
     }
     // An older type code changes only the remembered value.
     Crane(105);
@@ -172,17 +172,20 @@ TEST_F(LiftViewOptions, HookSizeTakesOnlyRadiiAboveAQuarterFoot) {
 TEST_F(LiftViewOptions, BaseCaptionsAndHeightByBaseKind) {
     liftView().BaseKind = 0;
     liftView().MattingThickness = 0.5f;
-    EXPECT_EQ(BaseMenuCaptions().height, "&Matting Thickness: 0.5 ft");
+    EXPECT_EQ(BaseMenuCaptions(liftView(), prefs().MetricUnits == 1).height,
+              "&Matting Thickness: 0.5 ft");
     liftView().BaseKind = 2;
     liftView().MattingThickness = 10.0f;
     Metric();
-    EXPECT_EQ(BaseMenuCaptions().height, "&Tower Height: 3.048 m");
-    EXPECT_EQ(BaseMenuCaptions().visible, "Tower Visibl&e");
+    EXPECT_EQ(BaseMenuCaptions(liftView(), prefs().MetricUnits == 1).height,
+              "&Tower Height: 3.048 m");
+    EXPECT_EQ(BaseMenuCaptions(liftView(), prefs().MetricUnits == 1).visible, "Tower Visibl&e");
 
     // A pedestal of 3.5 ft, 2 m entered.
     liftView().BaseKind = 1;
     liftView().MattingThickness = 3.5f;
-    EXPECT_EQ(BaseMenuCaptions().height, "&Pedestal Height: 1.0668 m");
+    EXPECT_EQ(BaseMenuCaptions(liftView(), prefs().MetricUnits == 1).height,
+              "&Pedestal Height: 1.0668 m");
     d.answerText("2");
     AskBaseHeight();
     EXPECT_EQ(d.shown[0].title, "Pedestal Height");
@@ -209,7 +212,8 @@ TEST_F(LiftViewOptions, SoundsLoadWithDefaultsAndToggleIntoTheStore) {
     LoadSoundSettings();
     EXPECT_FALSE(warningSounds().WarningSoundsOn);
     EXPECT_EQ(AppRegistry().QueryValue(kSoundsKey, "SoundsEnabled").ToInt32().value(), 1);
-    EXPECT_EQ(SoundFile(WarningSound::Capacity), (ProgramFolder() / "snd_capacity.wav").string());
+    EXPECT_EQ(SoundFile(warningSounds(), WarningSound::Capacity),
+              (ProgramFolder() / "snd_capacity.wav").string());
     EXPECT_EQ(AppRegistry().QueryValue(kSoundsKey, "Sound_LoadRadius").ToText(),
               (ProgramFolder() / "snd_radius.wav").string());
     ToggleWarningSounds();
@@ -219,12 +223,13 @@ TEST_F(LiftViewOptions, SoundsLoadWithDefaultsAndToggleIntoTheStore) {
 
     d.answerText(std::nullopt); // Cancel
     ChooseSoundFile(WarningSound::Collision);
-    EXPECT_EQ(SoundFile(WarningSound::Collision), (ProgramFolder() / "snd_collision.wav").string());
+    EXPECT_EQ(SoundFile(warningSounds(), WarningSound::Collision),
+              (ProgramFolder() / "snd_collision.wav").string());
     d.answerText("/x/crash.wav");
     ChooseSoundFile(WarningSound::Collision);
     ResetWarningSounds();
     LoadSoundSettings();
-    EXPECT_EQ(SoundFile(WarningSound::Collision), "/x/crash.wav");
+    EXPECT_EQ(SoundFile(warningSounds(), WarningSound::Collision), "/x/crash.wav");
 }
 
 TEST_F(LiftViewOptions, CraneColourGoesToTheCraneFamilyOnly) {
@@ -250,12 +255,12 @@ TEST_F(LiftViewOptions, GroundColourRepaintsGroundObjectsEvenWhenCancelled) {
     AddSiteObject(building);
     programValues().load.GroundColorR = 100;
     EXPECT_FALSE(ChooseDefaultGroundColour());
-    ApplyDefaultGroundColour();
+    ApplyDefaultGroundColour(siteObjects(), programValues().load);
     EXPECT_EQ(siteObjects().SiteObjects[1].Red, 100);
     EXPECT_EQ(siteObjects().SiteObjects[2].Red, 7);
     d.answerText(std::to_string(RGB(0, 0, 0))); // black is kept as red 1
     EXPECT_TRUE(ChooseDefaultGroundColour());
-    ApplyDefaultGroundColour();
+    ApplyDefaultGroundColour(siteObjects(), programValues().load);
     EXPECT_EQ(siteObjects().SiteObjects[1].Red, 1);
 }
 
@@ -278,15 +283,24 @@ TEST_F(LiftViewOptions, CraneSpecsMessageLayoutByType) {
     c.MastLength = 50;
     Metric();
     choice.CraneTypeCode = 141;
-    EXPECT_EQ(CurrentCraneSpecsMessage(), "CRANE\r\rMast Length (m): 15.24\rBoom Length (m): "
-                                          "30.48\rFixed Jib Length (m): 9.14\rFixed Jib Offset "
-                                          "(\xC2\xB0): 15.0\r");
+    EXPECT_EQ(CurrentCraneSpecsMessage(craneChoice(), selectedCraneData(),
+                                       programValues().CurrentCraneDescription,
+                                       prefs().MetricUnits == 1),
+              "CRANE\r\rMast Length (m): 15.24\rBoom Length (m): "
+              "30.48\rFixed Jib Length (m): 9.14\rFixed Jib Offset "
+              "(\xC2\xB0): 15.0\r");
     prefs().MetricUnits = 0;
     choice.CraneTypeCode = 229;
-    const std::string luffing = CurrentCraneSpecsMessage();
+    const std::string luffing =
+        CurrentCraneSpecsMessage(craneChoice(), selectedCraneData(),
+                                 programValues().CurrentCraneDescription, prefs().MetricUnits == 1);
     EXPECT_NE(luffing.find("Luffing Jib Length (ft): 80.0\r"), std::string::npos);
     choice.CraneTypeCode = 126;
-    EXPECT_EQ(CurrentCraneSpecsMessage().find("Luffing"), std::string::npos);
+    EXPECT_EQ(CurrentCraneSpecsMessage(craneChoice(), selectedCraneData(),
+                                       programValues().CurrentCraneDescription,
+                                       prefs().MetricUnits == 1)
+                  .find("Luffing"),
+              std::string::npos);
 }
 
 TEST_F(LiftViewOptions, WindowSizeItemsGreyTheCurrentWidth) {

@@ -143,6 +143,17 @@ TEST_F(ToolOnAnotherProject, ABarDescribesTheCraneItIsGiven) {
     EXPECT_FLOAT_EQ(program.lo, -1000);
 }
 
+TEST_F(ToolOnAnotherProject, TheOffsetBarIsNamedByThatCranesOwnConfiguration) {
+    // The given crane carries a fixed jib at an offset; the program's crane
+    // a luffing jib. Each bar names the offset its own crane has.
+    Current().Data.ConfigurationParameters.Q = 2;
+    Current().Data.ConfigurationParameters.L = 0;
+    selectedCraneData().ConfigurationParameters.Q = 2;
+    selectedCraneData().ConfigurationParameters.L = 1;
+    EXPECT_EQ(DescribeQuantity(Current(), kQuantityOffset).captionSlot, 336);
+    EXPECT_EQ(DescribeQuantity(SelectedCraneRecord(), kQuantityOffset).captionSlot, 569);
+}
+
 TEST_F(ToolOnAnotherProject, AnExactValueIsStoredInThatProjectsCurrentCraneOnly) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

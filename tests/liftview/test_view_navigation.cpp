@@ -46,12 +46,12 @@ TEST_F(ViewNavigation, ZoomKeepsTheCanvasCentreAndReturnsToItsScale) {
         const double start = view().DrawingScale;
         const auto centre = CentreWorld();
         for (int i = 0; i < 10; ++i) {
-            ASSERT_TRUE(ZoomView(true, false));
+            ASSERT_TRUE(ZoomView(view(), true, false));
             EXPECT_NEAR(CentreWorld().first, centre.first, 1e-3);
             EXPECT_NEAR(CentreWorld().second, centre.second, 1e-3);
         }
         for (int i = 0; i < 10; ++i)
-            ASSERT_TRUE(ZoomView(false, false));
+            ASSERT_TRUE(ZoomView(view(), false, false));
         EXPECT_NEAR(view().DrawingScale, start, start * 1e-9);
         EXPECT_NEAR(CentreWorld().first, centre.first, 1e-2);
         EXPECT_NEAR(CentreWorld().second, centre.second, 1e-2);
@@ -74,7 +74,7 @@ TEST_F(ViewNavigation, ZoomLimitsByUnits) {
         view() = ViewState{};
         view().DrawingScale = c.gridCell * (c.metric ? kScalePerMetreOfGrid : kScalePerFootOfGrid);
         const ViewState before = view();
-        EXPECT_EQ(ZoomView(c.zoomIn, c.metric), c.allowed);
+        EXPECT_EQ(ZoomView(view(), c.zoomIn, c.metric), c.allowed);
         if (!c.allowed) {
             EXPECT_EQ(view().DrawingScale, before.DrawingScale);
             EXPECT_EQ(view().ViewOriginX, before.ViewOriginX);
@@ -97,21 +97,21 @@ TEST_F(ViewNavigation, ShiftsMoveThePictureAndTheReadoutFollows) {
     view().DrawingScale = 0.02;
     view().ViewOriginX = 4000;
     view().ViewOriginY = 300;
-    MoveViewUp(500);
-    MoveViewRight(100);
+    MoveViewUp(view(), 500);
+    MoveViewRight(view(), 100);
     EXPECT_FLOAT_EQ(view().ViewOriginY, 800);
     EXPECT_FLOAT_EQ(view().ViewOriginX, 4100);
-    SiteReadout r = SiteAtCanvas(4200, 1800);
+    SiteReadout r = SiteAtCanvas(view(), prefs().LengthFactor, 4200, 1800);
     EXPECT_NEAR(r.x, 2.0, 1e-9);
     EXPECT_NEAR(r.y, 20.0, 1e-9);
     view().ViewMode = kPlanView;
     view().ViewOriginZ = 3270;
-    MoveViewDown(270);
+    MoveViewDown(view(), 270);
     EXPECT_FLOAT_EQ(view().ViewOriginZ, 3000);
-    r = SiteAtCanvas(4100, 2000); // plan Z runs opposite to the page
+    r = SiteAtCanvas(view(), prefs().LengthFactor, 4100, 2000); // plan Z runs opposite to the page
     EXPECT_NEAR(r.y, 20.0, 1e-9);
     prefs().LengthFactor = 0.3048;
-    r = SiteAtCanvas(4100, 2000);
+    r = SiteAtCanvas(view(), prefs().LengthFactor, 4100, 2000);
     EXPECT_NEAR(r.y, 6.096, 1e-9);
 }
 
@@ -135,10 +135,10 @@ TEST_F(ViewNavigation, ZoomBoxDiagonal) {
 
 TEST_F(ViewNavigation, TheCanvasWidthSetsTheLineWidthFactor) {
     // A part width in drawing units is drawn as the pixels it covers.
-    SetCanvasWidth(1200);
+    SetCanvasWidth(liftView(), drawing(), 1200);
     EXPECT_FLOAT_EQ(liftView().CanvasWidth, 1200.0f);
     EXPECT_FLOAT_EQ(drawing().LineWidthFactor, 0.15f);
-    SetCanvasWidth(0); // a canvas not laid out yet leaves both alone
+    SetCanvasWidth(liftView(), drawing(), 0); // a canvas not laid out yet leaves both alone
     EXPECT_FLOAT_EQ(liftView().CanvasWidth, 1200.0f);
     EXPECT_FLOAT_EQ(drawing().LineWidthFactor, 0.15f);
 }
@@ -157,7 +157,7 @@ TEST_F(ViewNavigation, AFirstViewHoldsATallCraneWhole) {
         view().DrawingScale = 5.0 / 260;
         view().ViewOriginY = 300;
         view().ViewOriginX = 1234;
-        EXPECT_EQ(FitHeightInView(c.top, false), c.steps);
+        EXPECT_EQ(FitHeightInView(view(), c.top, false), c.steps);
         const ViewState& v = view();
         EXPECT_FLOAT_EQ(v.ViewOriginY, 300); // the ground line stays
         EXPECT_FLOAT_EQ(v.ViewOriginX, 1234);

@@ -84,9 +84,9 @@ void KeepTipClearOfStrip(frmLiftDisplay& w, const QWidget& strip) {
     const QPointF step = c->UnitsAt(QPointF(1, 1));
     const double unitsPerPixel = std::abs(step.x() - origin.x());
     if (down <= left)
-        MoveViewDown(static_cast<float>(down * unitsPerPixel));
+        MoveViewDown(view(), static_cast<float>(down * unitsPerPixel));
     else
-        MoveViewLeft(static_cast<float>(left * unitsPerPixel));
+        MoveViewLeft(view(), static_cast<float>(left * unitsPerPixel));
     w.RedrawLiftView();
 }
 
@@ -95,7 +95,7 @@ void KeepTipClearOfStrip(frmLiftDisplay& w, const QWidget& strip) {
 void ShowCurrentCapacity(frmLiftDisplay& w) {
     // A configuration rated from its parameters has them set first; the
     // strip only opens once a chart file can rate the lift.
-    if (ConfigurationNeedsParametersFirst()) {
+    if (ConfigurationNeedsParametersFirst({craneChoice(), craneData(), app().DontUseData})) {
         frmParams::ShowFor(&w);
         if (w.Picture1) w.Picture1->setFocus();
         return;

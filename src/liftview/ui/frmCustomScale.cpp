@@ -237,7 +237,7 @@ void frmCustomScale::MoveTicksToCustom() {
 void frmCustomScale::cmdScreenMinus_Click() {
     const double next = view().DrawingScale * 0.9;
     if (GridCellInDisplayUnits(next, Metric()) < (Metric() ? 0.3 : 1.0)) return;
-    SetScaleAboutCentre(next);
+    SetScaleAboutCentre(view(), next);
     ShowValues();
     RedrawCaller();
     MoveTicksToCustom();
@@ -246,7 +246,7 @@ void frmCustomScale::cmdScreenMinus_Click() {
 void frmCustomScale::cmdScreenPlus_Click() {
     const double next = view().DrawingScale / 0.9;
     if (GridCellInDisplayUnits(next, Metric()) > (Metric() ? 10.0 : 20.0)) return;
-    SetScaleAboutCentre(next);
+    SetScaleAboutCentre(view(), next);
     ShowValues();
     RedrawCaller();
     MoveTicksToCustom();

@@ -40,6 +40,7 @@
 #include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
+#include "scene/drawing_state.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/load_on_hook.h"
@@ -424,7 +425,9 @@ void frmLiftDisplay::onLoadChartCurrent() {
 void frmLiftDisplay::TranslateCaptions() {
     const bool metric = prefs().MetricUnits == 1;
     cmdCheckCollision->setText(Q(1158));
-    cmdCheckCapacity->setText(Q(CapacityButtonCaptionSlot()));
+    cmdCheckCapacity->setText(
+        Q(CapacityButtonCaptionSlot({craneChoice(), craneData(), app().DontUseData,
+                                     app().DeveloperMode && texts().UILanguage == lang::English})));
     imgUp->setToolTip(Q(934));
     imgDown->setToolTip(Q(935));
     cmdView3D->setText(Q(1679));
@@ -433,7 +436,7 @@ void frmLiftDisplay::TranslateCaptions() {
     const auto fixedScales = ScaleItems();
     for (int i = 1; i <= 4; ++i)
         fixedScales[i - 1]->setText(Q(metric ? 75 + i : 71 + i));
-    const BaseCaptions base = BaseMenuCaptions();
+    const BaseCaptions base = BaseMenuCaptions(liftView(), metric);
     LDmnuMattingDistance->setText(ToQ(base.height));
     LDmnuMattingVisible->setText(ToQ(base.visible));
     LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));
@@ -531,7 +534,7 @@ void frmLiftDisplay::StartUp() {
     if (!handOff && lv.NewCraneChosen == 1 && view().ViewMode == kElevationView) {
         DrawLiftScene(nullptr);
         const CraneElevationExtent e = CurrentCraneElevationExtent(ExtentUse::SiteDrawing);
-        FitCraneInFirstView(e.left, e.right, e.top, prefs().MetricUnits != 0);
+        FitCraneInFirstView(view(), e.left, e.right, e.top, prefs().MetricUnits != 0);
     }
     UpdateScaleChecks();
     LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
@@ -694,7 +697,7 @@ void frmLiftDisplay::RedrawLiftView() {
 }
 
 void frmLiftDisplay::PointerAt(double x, double y) {
-    const SiteReadout r = SiteAtCanvas(x, y);
+    const SiteReadout r = SiteAtCanvas(view(), prefs().LengthFactor, x, y);
     SetPlainCaption(Label1[7], FormatNumber(r.x, "##0.00"));
     SetPlainCaption(Label1[8], FormatNumber(r.y, "##0.00"));
 }
@@ -729,7 +732,7 @@ void frmLiftDisplay::UpdateScaleChecks() {
 }
 
 void frmLiftDisplay::ZoomToScaleItem(int item) {
-    SetScaleAboutCentre(FixedGridScale(item, prefs().MetricUnits == 1));
+    SetScaleAboutCentre(view(), FixedGridScale(item, prefs().MetricUnits == 1));
     UpdateScaleChecks();
     RedrawLiftView();
     if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
@@ -831,7 +834,7 @@ void frmLiftDisplay::onZoom(bool in) {
     for (QAction* fixed : ScaleItems())
         fixed->setChecked(false);
     LDmnuScaleCustom->setChecked(true);
-    if (ZoomView(in, prefs().MetricUnits == 1)) RedrawLiftView();
+    if (ZoomView(view(), in, prefs().MetricUnits == 1)) RedrawLiftView();
     if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
     EndToolbarCommand();
 }
@@ -904,7 +907,8 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
         // drawing keeps its scale and centre and is neither stretched nor cut.
         const QSize size = static_cast<QResizeEvent*>(e)->size();
         const int cw = std::max(size.width(), 1), ch = std::max(size.height(), 1);
-        SetCanvasWidth(int(std::lround(DrawingWidthPixels(CanvasWindowFor(cw, ch), cw))));
+        SetCanvasWidth(liftView(), drawing(),
+                       int(std::lround(DrawingWidthPixels(CanvasWindowFor(cw, ch), cw))));
         return false;
     }
     if (watched == Label1[6] && e->type() == QEvent::MouseButtonRelease) {

@@ -51,7 +51,8 @@ void LiftCanvas::Redraw() {
         // Pixels per drawing unit of this canvas: the crane drawers turn their
         // part sizes into pen widths with it (another window may have drawn
         // with its own factor since the layout).
-        SetCanvasWidth(int(std::lround(DrawingWidthPixels(window, px.width()))));
+        SetCanvasWidth(liftView(), drawing(),
+                       int(std::lround(DrawingWidthPixels(window, px.width()))));
         const Status drawn = DrawLiftCanvas(picture, background, CanvasOwner::LiftDisplay, window,
                                             zoomBox_.Picking());
         (void)drawn; // a crane that cannot be posed leaves the site drawn without it

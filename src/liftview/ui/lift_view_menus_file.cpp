@@ -29,6 +29,7 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "scene/drawing_state.h"
 #include "scene/load_on_hook.h"
 #include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
@@ -186,7 +187,7 @@ void frmLiftDisplay::FitToPage() {
     // then drawn once more in full, grid and print-area frame included.
     QImage page(Picture1->size().isEmpty() ? QSize(800, 654) : Picture1->size(),
                 QImage::Format_RGB32);
-    SetCanvasWidth(page.width());
+    SetCanvasWidth(liftView(), drawing(), page.width());
     {
         QPainterTarget target(page);
         veltrano::FitToPage(target, FitDiagnosticsWanted());

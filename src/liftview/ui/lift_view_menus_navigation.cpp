@@ -36,6 +36,8 @@
 #include "search/search_state.h"
 #include "search/ui/frmResults.h"
 #include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/web_links.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "site/site_objects.h"
@@ -178,7 +180,10 @@ void frmLiftDisplay::onView3D() {
 }
 
 void frmLiftDisplay::onCurrentCraneSpecs() {
-    MsgBox(CurrentCraneSpecsMessage(), mb::OKOnly, UIText(345));
+    MsgBox(CurrentCraneSpecsMessage(craneChoice(), selectedCraneData(),
+                                    programValues().CurrentCraneDescription,
+                                    prefs().MetricUnits == 1),
+           mb::OKOnly, UIText(345));
     RedrawLiftView();
 }
 

@@ -26,6 +26,7 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
+#include "site/site_objects.h"
 #include "site/ui/frmLiftArc.h"
 #include "text/ui/text_widgets.h"
 
@@ -119,7 +120,7 @@ void frmLiftDisplay::onHookSize() {
 
 void frmLiftDisplay::onGroundColor() {
     ChooseDefaultGroundColour();
-    ApplyDefaultGroundColour();
+    ApplyDefaultGroundColour(siteObjects(), programValues().load);
     DrawScene();
 }
 
@@ -189,7 +190,8 @@ void frmLiftDisplay::onDisableAutoSetLoadRadius() {
 
 void frmLiftDisplay::onMattingDistance() {
     AskBaseHeight();
-    LDmnuMattingDistance->setText(ToQ(BaseMenuCaptions().height));
+    LDmnuMattingDistance->setText(
+        ToQ(BaseMenuCaptions(liftView(), prefs().MetricUnits == 1).height));
     DrawScene();
 }
 
@@ -259,7 +261,7 @@ void frmLiftDisplay::OptionsMenuOpening() {
     LDmnuHideBaseLoad->setCheckable(true);
     LDmnuShowBaseLoad->setChecked(baseLoad);
     LDmnuHideBaseLoad->setChecked(!baseLoad);
-    const BaseCaptions captions = BaseMenuCaptions();
+    const BaseCaptions captions = BaseMenuCaptions(liftView(), prefs().MetricUnits == 1);
     LDmnuMattingDistance->setText(ToQ(captions.height));
     LDmnuMattingVisible->setText(ToQ(captions.visible));
     LDmnuDisableFitToPage->setChecked(prefs().AutoFitToPage != 1);

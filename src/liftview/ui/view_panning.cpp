@@ -3,6 +3,7 @@
 #include "app/ui/forms.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 
+#include "geometry/view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/view_navigation.h"
 #include "search/ui/frmResults.h"
@@ -26,19 +27,19 @@ void RedrawActiveView() {
 }
 
 void ShiftViewUp(float amount) {
-    MoveViewUp(amount);
+    MoveViewUp(view(), amount);
     RedrawActiveView();
 }
 void ShiftViewDown(float amount) {
-    MoveViewDown(amount);
+    MoveViewDown(view(), amount);
     RedrawActiveView();
 }
 void ShiftViewRight(float amount) {
-    MoveViewRight(amount);
+    MoveViewRight(view(), amount);
     RedrawActiveView();
 }
 void ShiftViewLeft(float amount) {
-    MoveViewLeft(amount);
+    MoveViewLeft(view(), amount);
     RedrawActiveView();
 }
 

@@ -291,7 +291,8 @@ private slots:
         const QSize narrow(800, 654), wide(1200, 654);
         auto draw = [](QSize px) {
             const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
-            SetCanvasWidth(int(std::lround(DrawingWidthPixels(window, px.width()))));
+            SetCanvasWidth(liftView(), drawing(),
+                           int(std::lround(DrawingWidthPixels(window, px.width()))));
             QImage img(px, QImage::Format_RGB32);
             (void)DrawLiftCanvas(img, BuildGridBackground(px, true, window),
                                  CanvasOwner::LiftDisplay, window);

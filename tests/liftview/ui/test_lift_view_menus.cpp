@@ -359,7 +359,8 @@ private slots:
         MakeSampleCraneCurrent(f.env);
         frmLiftDisplay& again = f.Open(); // the lift view's start reads the sounds
         QVERIFY(warningSounds().WarningSoundsOn);
-        QCOMPARE(SoundFile(WarningSound::Collision), std::string("/sounds/bump.wav"));
+        QCOMPARE(SoundFile(warningSounds(), WarningSound::Collision),
+                 std::string("/sounds/bump.wav"));
         emit again.LDmnuSounds->aboutToShow();
         QVERIFY(again.LDmnuSoundsEnabled->isChecked());
         emit again.LDmnuOptions->aboutToShow();

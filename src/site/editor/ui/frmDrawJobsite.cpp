@@ -7,6 +7,7 @@
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
@@ -19,6 +20,7 @@
 #include "project/lift_project.h"
 #include "project/project_scene.h"
 #include "project/ui/project_signals.h"
+#include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
@@ -139,7 +141,8 @@ void EditorCanvas::RedrawScene(bool full) {
     const QImage& background = Background();
     scene_ = QImage(px, QImage::Format_RGB32);
     // Pens and site text keep their share of the drawing, not of the canvas.
-    SetCanvasWidth(int(std::lround(veltrano::DrawingWidthPixels(window, px.width()))));
+    SetCanvasWidth(liftView(), drawing(),
+                   int(std::lround(veltrano::DrawingWidthPixels(window, px.width()))));
     {
         QPainterTarget target(scene_, TargetKind::Canvas, CanvasOwner::DrawJobsite);
         target.screenWindow = window;

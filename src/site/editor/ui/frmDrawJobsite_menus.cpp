@@ -5,6 +5,7 @@
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
 #include "liftview/ui/canvas_picture.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/view_navigation.h"
@@ -13,6 +14,7 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -453,7 +455,7 @@ void frmDrawJobsite::FitToPage() {
     app().CallerForm = "frmDrawJobsite";
     QImage page(Picture1->size().isEmpty() ? QSize(800, 654) : Picture1->size(),
                 QImage::Format_RGB32);
-    SetCanvasWidth(page.width());
+    SetCanvasWidth(liftView(), drawing(), page.width());
     {
         QPainterTarget target(page, TargetKind::Canvas, CanvasOwner::DrawJobsite);
         target.hidePrintArea = model.PickingPrintZoomBox();
