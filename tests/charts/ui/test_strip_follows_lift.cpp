@@ -9,7 +9,6 @@
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmLoadChart.h"
 #include "charts/ui/frmSelectCharts.h"
-#include "collision/ui/frmCollision.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
@@ -27,7 +26,6 @@
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
-#include "settings/program_values.h"
 #include "site/ui/frmMultipleCranes.h"
 #include "support/load_weight.h"
 #include "support/sample_library.h"
@@ -36,7 +34,6 @@
 #include "text/ui_text.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -403,13 +400,8 @@ private slots:
         QCOMPARE(int(scene().CraneCount), 2);
         lift = &frmLiftDisplay::Instance();
         // The clearance check poses every crane after the redraw.
-        lift->LDmnuCollision->trigger();
-        QVERIFY(frmCollision::Current());
-        env->dialogs().answerButton(mb::OK);
-        frmCollision::Current()->chkCollisions->click();
-        QVERIFY(programValues().collision.CollisionCheckOn);
-        env->dialogs().script.clear();
-        QApplication::processEvents();
+        test::TurnClearanceCheckOn(*lift, *env);
+        if (QTest::currentTestFailed()) return;
         for (int turn = 0; turn < 3; ++turn) {
             const Crane& current = *liftProject().CurrentCrane();
             const bool tower = CraneTraitsOf(current.CraneTypeCode).Tower;

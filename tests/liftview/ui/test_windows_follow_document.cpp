@@ -203,15 +203,8 @@ private slots:
         AddSiteObject(shed);
         lift->LDmnuCurrentCapacityCurrent->trigger();
         lift->LDmnuOutriggers->trigger();
-        lift->LDmnuCollision->trigger();
-        QVERIFY(frmCollision::Current());
-        env->dialogs().answerButton(mb::OK);
-        frmCollision::Current()->chkCollisions->click();
-        QVERIFY(programValues().collision.CollisionCheckOn);
-        // The answer is for a question the panel may ask; one not asked must
-        // not answer the next command's.
-        env->dialogs().script.clear();
-        QApplication::processEvents();
+        test::TurnClearanceCheckOn(*lift, *env);
+        if (QTest::currentTestFailed()) return;
         LetTheProgramWait();
         CheckEveryWindow("opened");
 

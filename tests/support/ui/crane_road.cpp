@@ -4,6 +4,7 @@
 #include "app/ui/frmMainMenu.h"
 #include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmSelectCharts.h"
+#include "collision/ui/frmCollision.h"
 #include "cranedata/crane_choice.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "library/ui/frmCraneConfig.h"
@@ -15,6 +16,7 @@
 #include "search/ui/frmResults.h"
 #include "settings/program_values.h"
 #include "site/editor/ui/frmDrawJobsite.h"
+#include "support/test_env.h"
 #include "support/ui/list_clicks.h"
 #include "tower/ui/frmTowerConfig.h"
 
@@ -108,6 +110,16 @@ void WalkCraneRoadFromLibrary(const CraneRoadChoice& c) {
     QVERIFY(frmLiftDisplay::IsLoaded());
     QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), c.chart);
     look();
+}
+
+void TurnClearanceCheckOn(frmLiftDisplay& lift, TestEnv& env) {
+    lift.LDmnuCollision->trigger();
+    QVERIFY(frmCollision::Current());
+    env.dialogs().answerButton(mb::OK);
+    frmCollision::Current()->chkCollisions->click();
+    QVERIFY(programValues().collision.CollisionCheckOn);
+    env.dialogs().script.clear();
+    QApplication::processEvents();
 }
 
 void CloseRoadWindows() {

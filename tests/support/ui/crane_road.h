@@ -7,7 +7,13 @@
 #include <functional>
 #include <initializer_list>
 
+namespace veltrano {
+class frmLiftDisplay;
+}
+
 namespace veltrano::test {
+
+class TestEnv;
 
 struct CraneRoadChoice {
     QString crane{};             // a part of the library entry's text
@@ -32,6 +38,12 @@ void WalkCraneRoadFromLibrary(const CraneRoadChoice& choice);
 // the search filter lists them) for the job as it stands, shows the results
 // and the first result in the lift view (the test fails where a step does).
 void ShowFirstSearchResult(std::initializer_list<const char*> craneFiles);
+
+// In the lift view, opens the clearance panel and ticks its clearance check,
+// answering the question the panel may ask with OK (an answer not asked is
+// dropped, so it cannot answer the next command's); the test fails where the
+// panel does not open or the check stays off.
+void TurnClearanceCheckOn(frmLiftDisplay& lift, TestEnv& env);
 
 // Takes down every window a road may have left open (the capacity strip, the
 // chart picker, the configuration window, the job specification, the site
