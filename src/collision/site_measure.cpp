@@ -66,15 +66,14 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         std::bit_cast<std::uint32_t>(frame.ObjectMargin) == std::bit_cast<std::uint32_t>(margin_);
     if (s.CheckSerial != 0 && s.CheckSerial == preparedIn_ && &objects == preparedFor_ &&
         objects.NextSiteObject == preparedCount_ && framed_ && sameMargin) {
-        const bool sameView =
-            std::bit_cast<std::uint64_t>(frame.DrawingScale) ==
-                std::bit_cast<std::uint64_t>(view_.DrawingScale) &&
-            std::bit_cast<std::uint32_t>(frame.ViewOriginX) ==
-                std::bit_cast<std::uint32_t>(view_.ViewOriginX) &&
-            std::bit_cast<std::uint32_t>(frame.ViewOriginY) ==
-                std::bit_cast<std::uint32_t>(view_.ViewOriginY) &&
-            std::bit_cast<std::uint32_t>(frame.ViewOriginZ) ==
-                std::bit_cast<std::uint32_t>(view_.ViewOriginZ);
+        const bool sameView = std::bit_cast<std::uint64_t>(frame.DrawingScale) ==
+                                  std::bit_cast<std::uint64_t>(view_.DrawingScale) &&
+                              std::bit_cast<std::uint32_t>(frame.ViewOriginX) ==
+                                  std::bit_cast<std::uint32_t>(view_.ViewOriginX) &&
+                              std::bit_cast<std::uint32_t>(frame.ViewOriginY) ==
+                                  std::bit_cast<std::uint32_t>(view_.ViewOriginY) &&
+                              std::bit_cast<std::uint32_t>(frame.ViewOriginZ) ==
+                                  std::bit_cast<std::uint32_t>(view_.ViewOriginZ);
         if (!sameView) {
             placed_.clear();
             view_ = frame;
