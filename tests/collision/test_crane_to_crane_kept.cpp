@@ -2,6 +2,7 @@
 // clearance state, some swinging and some standing, read, line for line and
 // bit for bit, what a state that keeps nothing reads for the same solids;
 // and a copy of the state, going on with other cranes, does too.
+#include "boom_solids_fixture.h"
 #include "collision/collision_state.h"
 #include "collision/crane_to_crane.h"
 #include "scene/recording_target.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -17,41 +17,14 @@
 namespace veltrano {
 namespace {
 
-// A crane of a few hundred seeded solids (lacing-like segments along a
-// slanting boom, sheave-like cylinders, boxes) standing at x0, z0, its boom
+// A crane of a few hundred seeded solids standing at x0, z0, its boom
 // turned to `heading` (radians) about the crane's foot.
 void PlaceCrane(unsigned seed, double x0, double z0, double heading,
                 std::vector<ConvexShape>& solids, std::vector<PartSegment>& segments) {
     std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> u(0, 1);
-    const double cx = std::cos(heading), cz = std::sin(heading);
-    auto at = [&](double along, double up, double across) {
-        return Vec3{x0 + along * cx - across * cz, up, z0 + along * cz + across * cx};
-    };
-    auto point = [](Vec3 p) {
-        return Point4{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), 0};
-    };
     solids.clear();
     segments.assign(1, PartSegment{});
-    for (int k = 0; k < 150; ++k) {
-        const double a = 110 * u(rng), b = a + 1 + 8 * u(rng);
-        segments.push_back({point(at(a, 20 + 0.6 * a + 3 * u(rng), 6 * u(rng) - 3)),
-                            point(at(b, 20 + 0.6 * b + 3 * u(rng), 6 * u(rng) - 3))});
-    }
-    for (int k = 0; k < 15; ++k) {
-        const double a = 110 * u(rng);
-        const Vec3 c = at(a, 20 + 0.6 * a, 0);
-        solids.push_back(
-            ConvexShape::Cylinder(c - Vec3{0, 0, 1.5}, c + Vec3{0, 0, 1.5}, 0.5 + 2 * u(rng)));
-    }
-    for (int k = 0; k < 25; ++k) {
-        const double a = 110 * u(rng), w = 1 + 4 * u(rng);
-        std::vector<Vec3> corners;
-        for (int c = 0; c < 8; ++c)
-            corners.push_back(
-                at(a + (c & 1 ? w : 0), 20 + 0.6 * a + (c & 2 ? w : 0), (c & 4 ? w : 0) - w / 2));
-        solids.push_back(ConvexShape::Hull(corners));
-    }
+    test::AddSeededBoomSolids(rng, x0, z0, heading, solids, segments);
 }
 
 struct Reading {
