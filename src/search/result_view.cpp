@@ -134,7 +134,8 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     return out;
 }
 
-bool FitPreviewToWindow(ViewState& v, const std::function<bool()>& measure) {
+bool FitPreviewToWindow(ViewState& v, const MeasuredLift& lift,
+                        const std::function<bool()>& measure) {
     v.ViewOriginX = 1000;
     v.ViewOriginY = 400;
     v.ViewOriginZ = 3270;
@@ -148,7 +149,7 @@ bool FitPreviewToWindow(ViewState& v, const std::function<bool()>& measure) {
         if (!measure()) return false;
         // The results measure each crane by its tail reach in the working
         // direction chosen for the site.
-        e = GetDrawingExtents(ExtentUse::WorkingDirection);
+        e = GetDrawingExtents(ExtentUse::WorkingDirection, lift, v);
         h = e.top - e.bottom;
         w = e.right - e.left;
         // Nothing measured: the sentinels are still in place.

@@ -459,7 +459,12 @@ void frmDrawJobsite::FitToPage() {
     {
         QPainterTarget target(page, TargetKind::Canvas, CanvasOwner::DrawJobsite);
         target.hidePrintArea = model.PickingPrintZoomBox();
-        veltrano::FitToPage(target, false);
+        LiftProject& open = liftProject();
+        SceneServices& sv = sceneServices();
+        if (sv.SetMousePointer) sv.SetMousePointer(11);
+        veltrano::FitToPage(target, false,
+                            {open.Cranes, open.Site, view(), prefs(), open.Job.LoadHeight});
+        if (sv.SetMousePointer) sv.SetMousePointer(0);
     }
     SetScaleChecks();
     ApplyRedraw(EditorRedraw::Full);
