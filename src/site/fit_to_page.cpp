@@ -19,6 +19,7 @@
 #include "scene/print_area.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "site/recorded_extents.h"
 #include "site/site_objects.h"
 #include "util/number_format.h"
 
@@ -47,20 +48,8 @@ float Max3(float a, float b, float c) {
     return std::max(a, std::max(b, c));
 }
 
-// The working values of crane r's configuration from its own crane data as
-// they stand (the counterweight radii of its code written into a copy of its
-// dimensions), for its own pose in view v.
 CraneExtents ExtentsOf(const Crane& r, const ViewState& v) {
-    const CraneData& d = r.Data;
-    std::vector<float> dimensions = d.DimensionVector;
-    PatchSuperliftDimensions(r.CraneTypeCode, d.ConfigurationParameters, dimensions);
-    ExtentInputs in;
-    in.TypeCode = r.CraneTypeCode;
-    in.Dimensions = &dimensions;
-    in.Parameters = d.ConfigurationParameters;
-    in.WorkingArea = d.WorkingArea;
-    in.Tower = TowerExtentPoseOf(r, r, static_cast<float>(v.JobsiteRotation));
-    return ExtentValuesFor(in);
+    return RecordedExtentValues(r, static_cast<float>(v.JobsiteRotation));
 }
 
 // How far crane r reaches as `use` asks of the extent routine, with the

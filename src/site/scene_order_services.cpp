@@ -10,6 +10,7 @@
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
+#include "site/recorded_extents.h"
 #include "site/scene_order.h"
 #include "site/site_objects.h"
 
@@ -45,18 +46,7 @@ SceneCrane RecordedSceneCrane(const SceneState& cranes, int c, const ViewState& 
     k.HookHeight = r.HookHeight;
     k.CraneTypeCode = r.CraneTypeCode;
     if (withExtents && !CraneTraitsOf(r.CraneTypeCode).Tower) {
-        std::vector<float> dimensions = d.DimensionVector;
-        PatchSuperliftDimensions(r.CraneTypeCode, d.ConfigurationParameters, dimensions);
-        ExtentInputs in;
-        in.TypeCode = r.CraneTypeCode;
-        in.Dimensions = &dimensions;
-        in.Parameters = d.ConfigurationParameters;
-        in.WorkingArea = d.WorkingArea;
-        in.Tower = {r.CarrierAngle,     r.SwingAngle,
-                    r.BoomAngle,        static_cast<float>(v.JobsiteRotation),
-                    r.FixedJibLength,   r.FixedJibOffset,
-                    r.LuffingJibLength, r.LuffingOffset};
-        const CraneExtents x = ExtentValuesFor(in);
+        const CraneExtents x = RecordedExtentValues(r, static_cast<float>(v.JobsiteRotation));
         // Ahead is over the front, across over the side, behind over the
         // rear, as the drawing order asks them of the extent routine.
         k.FrontExtent = x.E[1];
