@@ -210,9 +210,14 @@ Status DrawLine3DXYZ(DrawingTarget* target, float x1, float y1, float z1, float 
 }
 
 Status CadAddLine(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour) {
+    return CadAddLine(target, p1, p2, colour, drawing().CadLineWidth);
+}
+
+Status CadAddLine(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour,
+                  float width) {
     CadSink* cad = target ? target->Cad() : nullptr;
     if (!cad) return NoCad("CadAddLine");
-    cad->AddLine(p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, colour, drawing().CadLineWidth, false, false);
+    cad->AddLine(p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, colour, width, false, false);
     return Status{};
 }
 

@@ -69,8 +69,11 @@ Status DrawLine3D(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb
 Status DrawLine3DXYZ(DrawingTarget* target, float x1, float y1, float z1, float x2, float y2,
                      float z2, Rgb colour);
 
-// CAD entities; an error when the target has no CAD document.
+// CAD entities; an error when the target has no CAD document. A line is as
+// wide as the CAD line width, or as `width`.
 Status CadAddLine(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour);
+Status CadAddLine(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour,
+                  float width);
 Status CadAddArc(DrawingTarget* target, const Point4& centre, double radius, double startAngle,
                  double endAngle, Rgb colour, bool beginBlock, bool endBlock);
 Status CadAddCylinder(DrawingTarget* target, const Point4& p1, const Point4& p2, double radius,

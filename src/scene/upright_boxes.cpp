@@ -25,13 +25,6 @@ int HiddenBoxEdge(float angle) {
     return c <= 0.0 ? 1 : 2;
 }
 
-Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, double x, double y, double L,
-                        double W, double H, Rgb colour, float angle, bool outlineOnly, bool lattice,
-                        double z) {
-    return DrawBoxElevation(t, v, CurrentLacingCrane(), x, y, L, W, H, colour, angle, outlineOnly,
-                            lattice, z);
-}
-
 Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, const LacingCrane& lacing,
                         double x, double y, double L, double W, double H, Rgb colour, float angle,
                         bool outlineOnly, bool lattice, double z) {
@@ -77,13 +70,6 @@ Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, const LacingCr
         t.Line(kx[static_cast<std::size_t>(k - 1)], y - H, kx[static_cast<std::size_t>(k - 1)],
                y + H, edge);
     return Status{};
-}
-
-Status DrawBoxPlan(DrawingTarget& t, const BoxLineValues& v, double x, double z, double L, double W,
-                   bool printFlag, const WindowValues& w, Rgb colour, float angle, bool outlineOnly,
-                   bool lattice) {
-    return DrawBoxPlan(t, v, CurrentLacingCrane(), x, z, L, W, printFlag, w, colour, angle,
-                       outlineOnly, lattice);
 }
 
 Status DrawBoxPlan(DrawingTarget& t, const BoxLineValues& v, const LacingCrane& lacing, double x,

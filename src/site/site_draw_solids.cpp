@@ -81,14 +81,16 @@ Status LaceBox(const SiteDrawContext& c, const PreparedObject& p, const SiteObje
     const Corners& B = p.bottom;
     const Rgb col = p.color;
     const bool tall = std::fabs(o.X1 - o.X2) < std::fabs(o.Y1 - o.Y2);
-    Status st = DrawPanelLacing(c.target, col, B[0], T[0], B[1], T[1], tall);
-    st = FirstFailure(st, DrawPanelLacing(c.target, col, B[3], T[3], B[2], T[2], tall));
-    st = FirstFailure(st, DrawPanelLacing(c.target, col, B[1], T[1], B[2], T[2], tall));
-    st = FirstFailure(st, DrawPanelLacing(c.target, col, B[0], T[0], B[3], T[3], tall));
+    const LacingCrane k =
+        LacingCraneOf(*c.crane, c.lineWidthFactor, c.view.ViewMode, c.view.DrawingScale);
+    Status st = DrawPanelLacing(k, c.target, col, B[0], T[0], B[1], T[1], tall);
+    st = FirstFailure(st, DrawPanelLacing(k, c.target, col, B[3], T[3], B[2], T[2], tall));
+    st = FirstFailure(st, DrawPanelLacing(k, c.target, col, B[1], T[1], B[2], T[2], tall));
+    st = FirstFailure(st, DrawPanelLacing(k, c.target, col, B[0], T[0], B[3], T[3], tall));
     if (topAndBottom) {
         const bool alongX = std::fabs(o.X1 - o.X2) >= std::fabs(o.Z1 - o.Z2);
-        st = FirstFailure(st, DrawPanelLacing(c.target, col, T[0], T[1], T[3], T[2], alongX));
-        st = FirstFailure(st, DrawPanelLacing(c.target, col, B[0], B[1], B[3], B[2], alongX));
+        st = FirstFailure(st, DrawPanelLacing(k, c.target, col, T[0], T[1], T[3], T[2], alongX));
+        st = FirstFailure(st, DrawPanelLacing(k, c.target, col, B[0], B[1], B[3], B[2], alongX));
     }
     return st;
 }

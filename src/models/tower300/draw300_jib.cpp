@@ -33,7 +33,7 @@ struct GirderPen {
     const Point4& S(int i) const { return g.step[static_cast<std::size_t>(i)]; }
     void Line(const Point4& a, const Point4& b) const { pen.Line(a, b, pen.lattice()); }
     void Panel(const Point4& a, const Point4& b, const Point4& c, const Point4& d) const {
-        Check(DrawPanelLacing(&pen.t, pen.lattice(), a, b, c, d, false));
+        Check(DrawPanelLacing(LacingCraneOf(pen.c), &pen.t, pen.lattice(), a, b, c, d, false));
     }
     void Frame(const Point4& a, const Point4& b, const Point4& c, const Point4& d) const {
         Line(a, b);

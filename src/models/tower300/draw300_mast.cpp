@@ -40,7 +40,7 @@ void Face(TowerPen& pen, int face) {
     const auto* k = kFaceCorners[face];
     const Point4 &A = m[static_cast<std::size_t>(k[0])], &B = m[static_cast<std::size_t>(k[1])],
                  &C = m[static_cast<std::size_t>(k[2])], &D = m[static_cast<std::size_t>(k[3])];
-    Check(DrawPanelLacing(&pen.t, pen.lattice(), A, B, C, D, false));
+    Check(DrawPanelLacing(LacingCraneOf(pen.c), &pen.t, pen.lattice(), A, B, C, D, false));
     // Always the elevation's (x, y): a face is drawn in elevation and 3-D only.
     for (const auto& [a, b] : {std::pair{&A, &C}, {&B, &D}, {&C, &D}}) {
         if (pen.cad)

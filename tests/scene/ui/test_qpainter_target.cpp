@@ -16,9 +16,12 @@
 #include "scene/primitives.h"
 #include "scene/print_area.h"
 #include "scene/print_page.h"
+#include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "support/selected_crane_lines.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 
@@ -100,7 +103,7 @@ void DrawDemo(DrawingTarget& t) {
     const Point4 a{2600, 700, 0, 0}, b{5200, 3300, 0, 0}, c{2420, 880, 0, 0}, d{5020, 3480, 0, 0};
     DrawLine3D(&t, a, b, kBoom);
     DrawLine3D(&t, c, d, kBoom);
-    DrawPanelLacing(&t, kBoom, a, b, c, d, true);
+    DrawPanelLacing(test::SelectedLacingCrane(), &t, kBoom, a, b, c, d, true);
 
     // Plan symbols: an outrigger pad and a swing arc with its labels.
     Point4 pad{6600, 0, 1400, 1};
@@ -121,7 +124,12 @@ void DrawDemo(DrawingTarget& t) {
     DrawRotatedText(&t, "boom 50 ft", 3500, 2200, 45);
     DrawAxisIndicator(kElevationView, &t, view(),
                       ComputeMarkerScale(app(), drawing().ScreenWidthPixels));
-    DrawPrintArea(&t);
+    DrawPrintArea(&t, PrintAreaInputs{.View = &view(),
+                                      .Preferences = &prefs(),
+                                      .Cranes = &scene(),
+                                      .CraneCount = scene().CraneCount,
+                                      .LargeFonts = app().LargeFonts,
+                                      .Fonts = &printFonts()});
 }
 
 } // namespace
