@@ -154,12 +154,13 @@ Status DrawFilledOutline(DrawingTarget* target, const ViewState& v, float x, flo
     const double r = radius / v.DrawingScale;
     const double pi = 3.141592654;
     const double across = v.ViewMode == kElevationView ? y : z;
+    PolygonPoints disc;
     for (int i = 0; i <= 36; ++i) {
         const double a = i * 10.0 * pi / 180.0;
-        AppendPolygonPoint(x + r * std::cos(a), across + r * std::sin(a), i == 0);
+        AppendPolygonPoint(disc, x + r * std::cos(a), across + r * std::sin(a), i == 0);
     }
     const auto lineWidth = static_cast<std::int16_t>(std::lround(AtLeastOne(width)));
-    return FillPolygonGdi(target, win, false, colour, lineWidth, outlineOnly, outlineColour);
+    return FillPolygonGdi(target, win, disc, false, colour, lineWidth, outlineOnly, outlineColour);
 }
 
 } // namespace veltrano

@@ -99,8 +99,9 @@ Status DrawBoxPlan(DrawingTarget& t, const BoxLineValues& v, const LacingCrane& 
         sides(colour);
         return Status{};
     }
-    SetPolygon4Points(q[0].x, q[0].z, q[1].x, q[1].z, q[2].x, q[2].z, q[3].x, q[3].z);
-    Status s = FillPolygonGdi(&t, w, false, colour, 0, false, kBlack);
+    Status s = FillPolygonGdi(
+        &t, w, Polygon4Points(q[0].x, q[0].z, q[1].x, q[1].z, q[2].x, q[2].z, q[3].x, q[3].z),
+        false, colour, 0, false, kBlack);
     if (!s) return s;
     sides(kBlack);
     return Status{};

@@ -387,7 +387,7 @@ Status DrawTeleLatticeJib(const CraneTypeContext& c, DrawingTarget& t, bool jibH
                     t.DrawWidth = s.width;
             }
             if (in.cad)
-                st = DrawLine3D(&t, *a, *b, rope ? colour : kBlack);
+                st = DrawLine3D(&t, c.ViewMode, *a, *b, rope ? colour : kBlack);
             else
                 t.Line(a->x, a->y, b->x, b->y, rope ? colour : t.ForeColor);
             break;

@@ -23,7 +23,7 @@ Status DrawAdapter(const LacingCrane& crane, DrawingTarget& t, std::int16_t view
                    std::size_t panelCount) {
     if (IsCadTarget(&t)) {
         for (std::size_t k = 0; k < lineCount; ++k)
-            if (Status s = DrawLine3D(&t, *lines[k].from, *lines[k].to, kBlack); !s) return s;
+            if (Status s = DrawLine3D(&t, view, *lines[k].from, *lines[k].to, kBlack); !s) return s;
         return Status{};
     }
     for (std::size_t k = 0; k < panelCount; ++k) {

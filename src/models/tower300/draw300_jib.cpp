@@ -194,9 +194,10 @@ Status DrawTrolley(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         WindowValues w;
         SetupDrawingScale(&t, printLike, w);
         auto face = [&](int a, int b, int d, int e) {
-            SetPolygon4Points(k(a).x, pen.V(k(a)), k(b).x, pen.V(k(b)), k(d).x, pen.V(k(d)), k(e).x,
-                              pen.V(k(e)));
-            Check(FillPolygonGdi(&t, w, printLike, kTowerPartGrey, 1, false, kBlack));
+            Check(FillPolygonGdi(&t, w,
+                                 Polygon4Points(k(a).x, pen.V(k(a)), k(b).x, pen.V(k(b)), k(d).x,
+                                                pen.V(k(d)), k(e).x, pen.V(k(e))),
+                                 printLike, kTowerPartGrey, 1, false, kBlack));
         };
         if (c.ViewMode != kElevationViewMode) {
             face(1, 2, 3, 4);

@@ -77,8 +77,8 @@ void PlatformSideOf(TowerPen& pen, int side, int platform) {
         const bool open1 = !has(pf, s.neighbour1), open4 = !has(pf, s.neighbour4);
         if (plan) {
             const Point4 &a = floor(o1), &b = floor(o4), &d = floor(s.e4), &e = floor(s.e1);
-            SetPolygon4Points(a.x, a.z, b.x, b.z, d.x, d.z, e.x, e.z);
-            Check(FillPolygonGdi(&pen.t, w, pen.printLike, colour, 0, false, kBlack));
+            Check(FillPolygonGdi(&pen.t, w, Polygon4Points(a.x, a.z, b.x, b.z, d.x, d.z, e.x, e.z),
+                                 pen.printLike, colour, 0, false, kBlack));
             pen.Line(floor(o1), floor(o4), kBlack);
             pen.Line(floor(o1), floor(s.e1), kBlack);
             pen.Line(floor(o4), floor(s.e4), kBlack);

@@ -27,9 +27,10 @@ void AxisCylinder(TowerPen& pen, const std::array<Point4, 3>& E, bool cylinderB)
     SetupDrawingScale(&pen.t, pen.printLike, w);
     pen.t.DrawWidth = 1.0f;
     if (pen.c.ViewMode == kElevationViewMode) {
-        SetPolygon4Points(E[1].x - r, E[1].y, E[1].x + r, E[1].y, E[2].x + r, E[2].y, E[2].x - r,
-                          E[2].y);
-        Check(FillPolygonGdi(&pen.t, w, pen.printLike, colour, 1, false, kBlack));
+        Check(FillPolygonGdi(&pen.t, w,
+                             Polygon4Points(E[1].x - r, E[1].y, E[1].x + r, E[1].y, E[2].x + r,
+                                            E[2].y, E[2].x - r, E[2].y),
+                             pen.printLike, colour, 1, false, kBlack));
         return;
     }
     pen.t.FillColor = colour;
