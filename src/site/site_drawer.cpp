@@ -91,7 +91,7 @@ void DrawTheLoad(const SiteDrawContext& c) {
     if (g_report) g_report->loadAtSlot = std::max(g_slot, 1);
     const CraneDrawing on;
     bool drawn = false;
-    (void)DrawLoad(c.target, *c.crane, c.printLike, c.window, false, drawn);
+    (void)DrawLoad(c.target, *c.crane, c.view, c.lineWidthFactor, c.printLike, c.window, drawn);
 }
 
 void DrawTheHook(const SiteDrawContext& c) {

@@ -849,8 +849,7 @@ void frmLiftDisplay::onDetachLoad() {
         return;
     }
     // The load rests where it hangs now.
-    bool drawn = false;
-    (void)DrawLoad(nullptr, crane, false, WindowValues{}, true, drawn);
+    SetLoadDown(crane, view(), sceneWindowFlags());
     SSCommand1[13]->show();
     RedrawLiftView();
     SSCommand1[13]->setFocus();

@@ -388,7 +388,7 @@ void EditorModel::MouseUp(const EditorInput& in, double rawX, double rawY) {
     if (zoomBox_.Dragging()) {
         // A chosen box is printed and the print ends the pick; without a
         // print to take it the pick ends here, as after a box too fine.
-        if (zoomBox_.Release() == ZoomBoxRelease::Chosen && printZoomChosen) {
+        if (zoomBox_.Release(View().DrawingScale) == ZoomBoxRelease::Chosen && printZoomChosen) {
             printZoomChosen(zoomBox_.Box());
             return;
         }
@@ -427,7 +427,8 @@ void EditorModel::EndMeasurement() {
     Pointer(0);
     e.MeasureLineShown = false;
     Redraw(EditorRedraw::Overlay);
-    MsgBox(MeasurementMessage(press_.MeasureStartX, press_.MeasureStartY, press_.ReadoutX,
+    MsgBox(MeasurementMessage(editor_model_parts::Metric(Preferences()), View().ViewMode,
+                              press_.MeasureStartX, press_.MeasureStartY, press_.ReadoutX,
                               press_.ReadoutY),
            mb::OKOnly);
     e.MeasureActive = false;
