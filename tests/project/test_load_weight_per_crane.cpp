@@ -21,6 +21,7 @@
 #include "project/lift_context.h"
 #include "project/lift_project.h"
 #include "project/project_report.h"
+#include "project/selected_crane_rating.h"
 #include "project/two_sample_cranes.h"
 #include "search/search_results.h"
 #include "settings/preferences_state.h"
@@ -86,7 +87,9 @@ protected:
                       expected[viewedFrom]);
             // The current crane as the strip and the page rate it on their
             // own roads, outside any project's context.
-            EXPECT_EQ(RateSelectedCraneForReader(Rigging()).For.Gross, expected[viewedFrom]);
+            EXPECT_EQ(RateSelectedCraneForReader(liftProject(), Rigging(), ProgramLiftSettings())
+                          .For.Gross,
+                      expected[viewedFrom]);
             const ReportValues page = GatherReportValues(Rigging(), 0);
             EXPECT_EQ(page.LoadWeight, expected[viewedFrom]);
             EXPECT_EQ(page.GrossLoadWeight, expected[viewedFrom]);
