@@ -27,11 +27,11 @@
 namespace veltrano {
 
 void InstallCoreSceneServices() {
+    SceneServices& services = sceneServices();
     InstallCoreAreaLinks();
     InstallPartSceneServices();
-    InstallSiteSceneServices();
+    InstallSiteSceneServices(services);
     InstallRiggedLoadSiteLink();
-    SceneServices& services = sceneServices();
     // Rigged loads hang on their cranes' hooks for each scene update, among
     // the objects of the site the site's readers show, the project drawn.
     services.DrawRiggedLoad = [](SiteObjectsState& site, SceneState& cranes, JobSpecification& job,

@@ -7,6 +7,7 @@
 #include "site/editor/editor_model.h"
 #include "site/job_files_state.h"
 #include "site/scene_order.h"
+#include "support/open_site_drawing.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -371,7 +372,7 @@ TEST_F(EditorModelTest, CeilingEditedInPlanSurvives) {
     EXPECT_EQ(siteObjects().at(2).Y2, 40);
     // While in plan the ceiling is painted first and so picked last.
     model.SetPlanView();
-    BuildPlanOrder();
+    BuildOpenProjectPlanOrder();
     EXPECT_EQ(sceneOrder().PlanObjectOrder[1], 2);
     model.SetElevationView();
 }
