@@ -27,10 +27,8 @@ void PrintOutriggerLoadsOnView(DrawingTarget* target) {
     target->Font.bold = bold;
 }
 
-void InstallOutriggerSceneServices() {
-    sceneServices().PrintOutriggerLoads = [](DrawingTarget* target) {
-        PrintOutriggerLoadsOnView(target);
-    };
+void InstallOutriggerSceneServices(SceneServices& services) {
+    services.PrintOutriggerLoads = [](DrawingTarget* target) { PrintOutriggerLoadsOnView(target); };
 }
 
 } // namespace veltrano

@@ -133,7 +133,7 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
 
     // The rigged-load import gives the weight its legend names to the
     // current crane.
-    InstallRiggedLoadSiteLink();
+    InstallRiggedLoadSiteLink(liftProject().Site, liftProject().Cranes, liftProject().Job);
     Select(2);
     ASSERT_NE(riggedLoadSite(), nullptr);
     riggedLoadSite()->SetLoadWeight(7000);
@@ -168,7 +168,7 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
 // the one before: a weight just given to crane 1 stays crane 1's, however
 // it was given, and crane 1 is never rated again with its older load.
 TEST_F(LoadWeightPerCrane, AWeightJustGivenStaysWithItsCraneWhenTheNextCraneIsShown) {
-    InstallRiggedLoadSiteLink();
+    InstallRiggedLoadSiteLink(liftProject().Site, liftProject().Cranes, liftProject().Job);
     const struct {
         const char* road;
         std::function<void()> give; // 4500 to crane 1, current

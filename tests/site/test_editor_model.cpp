@@ -180,7 +180,7 @@ TEST(EditorHitTest, Table) {
 class EditorModelTest : public ::testing::Test {
 protected:
     test::TestEnv env;
-    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles()}};
+    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles(), sceneOrder()}};
     void SetUp() override {
         view() = UnitView(kElevationView);
         prefs().DrawIncrement = 1;
@@ -232,7 +232,7 @@ TEST_F(EditorModelTest, ClickShiftAndGroup) {
 // them.
 TEST_F(EditorModelTest, EachEditorKeepsItsOwnPressAndReadouts) {
     SiteObjectsState other;
-    EditorModel second{other, {view(), prefs(), printFonts(), jobFiles()}};
+    EditorModel second{other, {view(), prefs(), printFonts(), jobFiles(), sceneOrder()}};
     EditorInput ctrl;
     ctrl.ctrl = true;
     model.MouseMove({}, 3, 4);

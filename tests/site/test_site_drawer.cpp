@@ -598,19 +598,19 @@ TEST_F(SiteDrawerFixture, TheSetupMeasureFollowsTheCurrentCrane) {
 
 TEST(SiteListHelpers, NextGroupNumberIsNeverBelowOne) {
     test::TestEnv env;
-    EXPECT_EQ(NextGroupNumber(), 1);
+    EXPECT_EQ(NextGroupNumber(siteObjects()), 1);
     for (std::int16_t g : {0, 3, 1}) {
         SiteObject o;
         o.TypeCode = sitetype::Box;
         o.GroupNumber = g;
         AddSiteObject(o);
     }
-    EXPECT_EQ(NextGroupNumber(), 4);
+    EXPECT_EQ(NextGroupNumber(siteObjects()), 4);
     ResetSiteObjectsState();
     SiteObject loose;
     loose.TypeCode = sitetype::Box;
     AddSiteObject(loose);
-    EXPECT_EQ(NextGroupNumber(), 1);
+    EXPECT_EQ(NextGroupNumber(siteObjects()), 1);
 }
 
 TEST(SiteListHelpers, FrameRectDrawsFourBlackEdgesAndPutsTheWidthBack) {

@@ -320,7 +320,7 @@ private slots:
     void customLoadCouplesHeightAndWidth() {
         test::TestEnv env;
         SetLabelsToEnglish();
-        InstallRiggedLoadSiteLink();
+        InstallRiggedLoadSiteLink(liftProject().Site, liftProject().Cranes, liftProject().Job);
         BoxLoad();
         auto& r = liftProject().Rigging;
         r.RiggedLoadType = 4;
