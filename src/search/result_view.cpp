@@ -85,7 +85,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     LoadChartFile(chart, ChartOrientation::Keep);
     searchState().CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
-        BuildDefaultJobsite(true, searchState().CurrentSetupDistance, liftView().BaseKind,
+        BuildDefaultJobsite(crane, true, searchState().CurrentSetupDistance, liftView().BaseKind,
                             liftView().MattingThickness, rigging, handOver);
     const Status& site = built.written;
 

@@ -64,10 +64,10 @@ SceneCrane RecordedSceneCrane(const SceneState& cranes, int c, const ViewState& 
 }
 
 SceneOrderInputs RecordedInputsOf(const SiteObjectsState& site, const SceneState& cranes,
-                                  bool withExtents) {
+                                  const ViewState& view, bool withExtents) {
     SceneOrderInputs in;
     in.site = &site;
-    in.view = view();
+    in.view = view;
     const int count = std::max<int>(cranes.CraneCount, 1);
     for (int c = 1; c <= count; ++c)
         in.cranes.push_back(RecordedSceneCrane(cranes, c, in.view, withExtents));
@@ -80,13 +80,12 @@ SceneOrderInputs RecordedInputsOf(const SiteObjectsState& site, const SceneState
     return in;
 }
 
-bool QuickOrder(const SiteObjectsState& site) {
-    return view().SiteDrawStyle == 0 && site.NextSiteObject > 100 &&
-           (view().JobsiteRotation % 90) == 0;
+bool QuickOrder(const SiteObjectsState& site, const ViewState& view) {
+    return view.SiteDrawStyle == 0 && site.NextSiteObject > 100 && (view.JobsiteRotation % 90) == 0;
 }
 
 void BuildSceneOrderFrom(SceneOrderInputs in, SceneState& cranes, SceneOrder& order,
-                         DrawingTarget* target) {
+                         ViewState& view, DrawingTarget* target) {
     if (target && target->kind() == TargetKind::Canvas) {
         in.onLiftView = target->owner() == CanvasOwner::LiftDisplay;
         in.onEditor = target->owner() == CanvasOwner::DrawJobsite;
@@ -94,7 +93,7 @@ void BuildSceneOrderFrom(SceneOrderInputs in, SceneState& cranes, SceneOrder& or
     SceneOrderBuilder builder(in, order, order.Run);
     builder.BuildSceneOrder();
     // A stop switched the site to the cranes-first style.
-    if (builder.Stopped) view().SiteDrawStyle = 2;
+    if (builder.Stopped) view.SiteDrawStyle = 2;
 }
 
 void PublishCraneOrder(const SceneOrder& order, SceneState& drawn) {
@@ -114,21 +113,15 @@ void BuildPlanOrderFrom(SceneOrderInputs in, SceneState& cranes, SceneOrder& ord
 } // namespace
 
 void BuildSceneOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
-                              DrawingTarget* target) {
-    BuildSceneOrderFrom(RecordedInputsOf(site, cranes, !QuickOrder(site)), cranes, order, target);
+                              ViewState& view, DrawingTarget* target) {
+    BuildSceneOrderFrom(RecordedInputsOf(site, cranes, view, !QuickOrder(site, view)), cranes,
+                        order, view, target);
     PublishCraneOrder(order, cranes);
 }
 
-void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order) {
-    BuildPlanOrderFrom(RecordedInputsOf(site, cranes, false), cranes, order);
-}
-
-void BuildSceneOrder(DrawingTarget* target) {
-    BuildSceneOrderOfRecords(siteObjects(), scene(), sceneOrder(), target);
-}
-
-void BuildPlanOrder() {
-    BuildPlanOrderOfRecords(siteObjects(), scene(), sceneOrder());
+void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                             const ViewState& view) {
+    BuildPlanOrderFrom(RecordedInputsOf(site, cranes, view, false), cranes, order);
 }
 
 void ComputeLoadPoint(float& x, float& y, float& z) {
@@ -154,16 +147,16 @@ void LoadPointOf(const Crane& crane, float& x, float& y, float& z) {
     z = point.LoadPointZ;
 }
 
-void InstallSceneOrderServices() {
+void InstallSceneOrderServices(SceneServices& services) {
     // The cranes of the project drawn, from their records as the scene
-    // update posed them.
-    sceneServices().BuildSceneOrder = [](const SiteObjectsState& site, SceneState& cranes,
-                                         SceneOrder& order, DrawingTarget* target) {
-        BuildSceneOrderOfRecords(site, cranes, order, target);
+    // update posed them, in the program's view.
+    services.BuildSceneOrder = [](const SiteObjectsState& site, SceneState& cranes,
+                                  SceneOrder& order, DrawingTarget* target) {
+        BuildSceneOrderOfRecords(site, cranes, order, view(), target);
     };
-    sceneServices().BuildPlanOrder = [](const SiteObjectsState& site, SceneState& cranes,
-                                        SceneOrder& order) {
-        BuildPlanOrderOfRecords(site, cranes, order);
+    services.BuildPlanOrder = [](const SiteObjectsState& site, SceneState& cranes,
+                                 SceneOrder& order) {
+        BuildPlanOrderOfRecords(site, cranes, order, view());
     };
 }
 

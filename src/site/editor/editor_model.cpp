@@ -102,7 +102,7 @@ std::vector<std::int16_t> TurnSteps(std::int16_t rotation, float angle) {
 
 EditorModel::EditorModel(SiteObjectsState& site, const EditorValues& values)
     : site_(&site), view_(values.view), prefs_(values.preferences), fonts_(values.fonts),
-      files_(values.files) {
+      files_(values.files), order_(values.order) {
     if (editor().DrawTool == 0) editor().DrawTool = drawtool::Pointer;
 }
 
@@ -119,7 +119,7 @@ void EditorModel::Redraw(EditorRedraw kind) const {
 }
 
 const SceneOrder& EditorModel::DrawnOrder() const {
-    return drawnOrder ? drawnOrder() : sceneOrder();
+    return drawnOrder ? drawnOrder() : order_;
 }
 
 void EditorModel::SiteChanged() const {
