@@ -97,38 +97,49 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
         const std::size_t limit = std::max(byteLimit, wordLimit);
         const std::uint64_t tag = static_cast<std::uint64_t>(firstTag + c) << 56;
         std::size_t held = 0;
-        bool whole = false;
         std::uint16_t* own = picks.get() + cc * count;
-        for (std::size_t r = 0; r < count; ++r) {
-            const std::uint32_t bits = at(r);
-            std::size_t s = static_cast<std::size_t>((bits * 0x9e3779b1u) >> shift) & mask;
-            for (;;) {
-                const std::uint64_t e = slots[s];
-                if ((e & (std::uint64_t{0xff} << 56)) != tag) {
-                    if (held == limit) {
-                        whole = true;
+        // Rows from..to into the table; false once it would hold more than
+        // `limit`. A row of the value of the row before takes its place
+        // without a look-up (rows often come in runs of one length).
+        std::uint32_t lastBits = ~first;
+        std::uint16_t lastPick = 0;
+        auto tabulate = [&](std::size_t from, std::size_t to) {
+            for (std::size_t r = from; r < to; ++r) {
+                const std::uint32_t bits = at(r);
+                if (bits == lastBits) {
+                    own[r] = lastPick;
+                    continue;
+                }
+                std::size_t s = static_cast<std::size_t>((bits * 0x9e3779b1u) >> shift) & mask;
+                for (;;) {
+                    const std::uint64_t e = slots[s];
+                    if ((e & (std::uint64_t{0xff} << 56)) != tag) {
+                        if (held == limit) return false;
+                        slots[s] = tag | static_cast<std::uint64_t>(held) << 32 | bits;
+                        distinct[distinctCount++] = bits;
+                        lastPick = static_cast<std::uint16_t>(held++);
                         break;
                     }
-                    slots[s] = tag | static_cast<std::uint64_t>(held) << 32 | bits;
-                    distinct[distinctCount++] = bits;
-                    own[r] = static_cast<std::uint16_t>(held++);
-                    break;
+                    if (static_cast<std::uint32_t>(e) == bits) {
+                        lastPick = static_cast<std::uint16_t>(e >> 32);
+                        break;
+                    }
+                    s = (s + 1) & mask;
                 }
-                if (static_cast<std::uint32_t>(e) == bits) {
-                    own[r] = static_cast<std::uint16_t>(e >> 32);
-                    break;
-                }
-                s = (s + 1) & mask;
+                own[r] = lastPick;
+                lastBits = bits;
             }
-            if (whole) break;
-            // A column whose first rows are nearly all distinct (most often
-            // the capacities) is stored whole without counting the rest: a
-            // table would save little room if any.
-            if (r + 1 == kFirstRows && count >= 2 * kFirstRows && held > kFirstRows * 5 / 8) {
-                whole = true;
-                break;
-            }
-        }
+            return true;
+        };
+        // A column whose first rows are nearly all distinct (most often the
+        // capacities) is stored whole without counting the rest: a table
+        // would save little room if any.
+        const std::size_t firstRows = std::min(count, kFirstRows);
+        bool whole = !tabulate(0, firstRows);
+        if (!whole && firstRows == kFirstRows && count >= 2 * kFirstRows &&
+            held > kFirstRows * 5 / 8)
+            whole = true;
+        if (!whole) whole = !tabulate(firstRows, count);
         if (whole) {
             distinctCount = tableAt[cc];
             col.form = Form::Whole;
