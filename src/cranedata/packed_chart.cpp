@@ -1,6 +1,7 @@
 #include "cranedata/packed_chart.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -249,6 +250,32 @@ void PackedChartRows::UnpackInto(std::vector<ChartRow>& out) const {
     }
 }
 
+namespace {
+
+// The rows this thread read last, as the file holds them.
+struct LastReading {
+    std::uint64_t Reading = 0;
+    const float* Values = nullptr;
+    std::size_t Count = 0;
+};
+thread_local LastReading t_lastReading;
+std::atomic<std::uint64_t> g_readings{0};
+
+} // namespace
+
+void PackedChartRows::UnpackJustReadInto(std::vector<ChartRow>& out) const {
+    const LastReading& last = t_lastReading;
+    if (reading_ == 0 || last.Reading != reading_ || last.Count != count_) {
+        UnpackInto(out);
+        return;
+    }
+    out.resize(count_);
+    static_assert(sizeof(ChartRow) == kColumns * sizeof(float) &&
+                  std::is_trivially_copyable_v<ChartRow>);
+    if (count_ > 0)
+        std::memcpy(static_cast<void*>(out.data()), last.Values, count_ * sizeof(ChartRow));
+}
+
 std::vector<ChartRow> PackedChartRows::Unpacked() const {
     std::vector<ChartRow> rows;
     UnpackInto(rows);
@@ -294,13 +321,21 @@ Result<PackedChart> ParsePackedChart(std::string_view bytes, const std::string& 
     // The rows go from the file's bytes to the packer through room each
     // thread reuses (the packer keeps none of it).
     thread_local std::vector<float> values;
+    // What the buffer held goes now, whether or not this reading succeeds.
+    t_lastReading = {};
     ChartFile c;
     auto count = ParseChartRowsInto(bytes, fileName, c, values);
     if (!count) return count.error();
     PackedChart p;
     TakeChartHeading(std::move(c), p);
     p.Rows = PackedChartRows(values.data(), *count);
-    if (values.size() > std::size_t{1} << 20) std::vector<float>().swap(values);
+    if (values.size() > std::size_t{1} << 20) {
+        std::vector<float>().swap(values);
+        t_lastReading = {};
+    } else {
+        p.Rows.reading_ = g_readings.fetch_add(1, std::memory_order_relaxed) + 1;
+        t_lastReading = {p.Rows.reading_, values.data(), *count};
+    }
     p.Description.shrink_to_fit();
     p.WorkingArea.shrink_to_fit();
     p.ConfigFile.shrink_to_fit();
