@@ -5,6 +5,8 @@
 //   BM_RepeatSearch/N     the same search again (parse cache warm)
 //   BM_ParseCacheMemory   the heap the parse cache holds after a search, per
 //                         configuration (counter "bytes_per_config")
+// The searches' CPU column is the work of every thread of the process: on N
+// threads close to N x the time when the threads share the work evenly.
 // On two threads, at 1,000 and at 4,000 configurations, the first search is
 // to stay within 2 x T_read and under a second (at 1,000), the repeat within
 // 1.2 x T_read (the job unchanged, it takes each chart's verdict kept by the
@@ -136,6 +138,7 @@ BENCHMARK(BM_FirstSearch)
     ->Arg(4)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 void BM_RepeatSearch(benchmark::State& state) {
@@ -152,6 +155,7 @@ BENCHMARK(BM_RepeatSearch)
     ->Arg(4)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // What the parse cache keeps: the heap in use after a first search (its

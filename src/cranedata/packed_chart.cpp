@@ -1,6 +1,7 @@
 #include "cranedata/packed_chart.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -97,38 +98,49 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
         const std::size_t limit = std::max(byteLimit, wordLimit);
         const std::uint64_t tag = static_cast<std::uint64_t>(firstTag + c) << 56;
         std::size_t held = 0;
-        bool whole = false;
         std::uint16_t* own = picks.get() + cc * count;
-        for (std::size_t r = 0; r < count; ++r) {
-            const std::uint32_t bits = at(r);
-            std::size_t s = static_cast<std::size_t>((bits * 0x9e3779b1u) >> shift) & mask;
-            for (;;) {
-                const std::uint64_t e = slots[s];
-                if ((e & (std::uint64_t{0xff} << 56)) != tag) {
-                    if (held == limit) {
-                        whole = true;
+        // Rows from..to into the table; false once it would hold more than
+        // `limit`. A row of the value of the row before takes its place
+        // without a look-up (rows often come in runs of one length).
+        std::uint32_t lastBits = ~first;
+        std::uint16_t lastPick = 0;
+        auto tabulate = [&](std::size_t from, std::size_t to) {
+            for (std::size_t r = from; r < to; ++r) {
+                const std::uint32_t bits = at(r);
+                if (bits == lastBits) {
+                    own[r] = lastPick;
+                    continue;
+                }
+                std::size_t s = static_cast<std::size_t>((bits * 0x9e3779b1u) >> shift) & mask;
+                for (;;) {
+                    const std::uint64_t e = slots[s];
+                    if ((e & (std::uint64_t{0xff} << 56)) != tag) {
+                        if (held == limit) return false;
+                        slots[s] = tag | static_cast<std::uint64_t>(held) << 32 | bits;
+                        distinct[distinctCount++] = bits;
+                        lastPick = static_cast<std::uint16_t>(held++);
                         break;
                     }
-                    slots[s] = tag | static_cast<std::uint64_t>(held) << 32 | bits;
-                    distinct[distinctCount++] = bits;
-                    own[r] = static_cast<std::uint16_t>(held++);
-                    break;
+                    if (static_cast<std::uint32_t>(e) == bits) {
+                        lastPick = static_cast<std::uint16_t>(e >> 32);
+                        break;
+                    }
+                    s = (s + 1) & mask;
                 }
-                if (static_cast<std::uint32_t>(e) == bits) {
-                    own[r] = static_cast<std::uint16_t>(e >> 32);
-                    break;
-                }
-                s = (s + 1) & mask;
+                own[r] = lastPick;
+                lastBits = bits;
             }
-            if (whole) break;
-            // A column whose first rows are nearly all distinct (most often
-            // the capacities) is stored whole without counting the rest: a
-            // table would save little room if any.
-            if (r + 1 == kFirstRows && count >= 2 * kFirstRows && held > kFirstRows * 5 / 8) {
-                whole = true;
-                break;
-            }
-        }
+            return true;
+        };
+        // A column whose first rows are nearly all distinct (most often the
+        // capacities) is stored whole without counting the rest: a table
+        // would save little room if any.
+        const std::size_t firstRows = std::min(count, kFirstRows);
+        bool whole = !tabulate(0, firstRows);
+        if (!whole && firstRows == kFirstRows && count >= 2 * kFirstRows &&
+            held > kFirstRows * 5 / 8)
+            whole = true;
+        if (!whole) whole = !tabulate(firstRows, count);
         if (whole) {
             distinctCount = tableAt[cc];
             col.form = Form::Whole;
@@ -238,6 +250,32 @@ void PackedChartRows::UnpackInto(std::vector<ChartRow>& out) const {
     }
 }
 
+namespace {
+
+// The rows this thread read last, as the file holds them.
+struct LastReading {
+    std::uint64_t Reading = 0;
+    const float* Values = nullptr;
+    std::size_t Count = 0;
+};
+thread_local LastReading t_lastReading;
+std::atomic<std::uint64_t> g_readings{0};
+
+} // namespace
+
+void PackedChartRows::UnpackJustReadInto(std::vector<ChartRow>& out) const {
+    const LastReading& last = t_lastReading;
+    if (reading_ == 0 || last.Reading != reading_ || last.Count != count_) {
+        UnpackInto(out);
+        return;
+    }
+    out.resize(count_);
+    static_assert(sizeof(ChartRow) == kColumns * sizeof(float) &&
+                  std::is_trivially_copyable_v<ChartRow>);
+    if (count_ > 0)
+        std::memcpy(static_cast<void*>(out.data()), last.Values, count_ * sizeof(ChartRow));
+}
+
 std::vector<ChartRow> PackedChartRows::Unpacked() const {
     std::vector<ChartRow> rows;
     UnpackInto(rows);
@@ -283,13 +321,21 @@ Result<PackedChart> ParsePackedChart(std::string_view bytes, const std::string& 
     // The rows go from the file's bytes to the packer through room each
     // thread reuses (the packer keeps none of it).
     thread_local std::vector<float> values;
+    // What the buffer held goes now, whether or not this reading succeeds.
+    t_lastReading = {};
     ChartFile c;
     auto count = ParseChartRowsInto(bytes, fileName, c, values);
     if (!count) return count.error();
     PackedChart p;
     TakeChartHeading(std::move(c), p);
     p.Rows = PackedChartRows(values.data(), *count);
-    if (values.size() > std::size_t{1} << 20) std::vector<float>().swap(values);
+    if (values.size() > std::size_t{1} << 20) {
+        std::vector<float>().swap(values);
+        t_lastReading = {};
+    } else {
+        p.Rows.reading_ = g_readings.fetch_add(1, std::memory_order_relaxed) + 1;
+        t_lastReading = {p.Rows.reading_, values.data(), *count};
+    }
     p.Description.shrink_to_fit();
     p.WorkingArea.shrink_to_fit();
     p.ConfigFile.shrink_to_fit();

@@ -34,6 +34,8 @@ template <class T> struct UninitialisedAllocator : std::allocator<T> {
     }
 };
 
+struct PackedChart;
+
 class PackedChartRows {
 public:
     // The seven columns in the order of ChartRow's fields.
@@ -50,6 +52,10 @@ public:
     ChartRow operator[](std::size_t i) const;
     // Every row in order, written over `out`.
     void UnpackInto(std::vector<ChartRow>& out) const;
+    // The same, taken as they stand from the rows this thread read last
+    // (ParsePackedChart), when these rows were packed from them: a chart
+    // read and then evaluated by one thread is not unpacked again.
+    void UnpackJustReadInto(std::vector<ChartRow>& out) const;
     std::vector<ChartRow> Unpacked() const;
     // The bytes the columns hold, beside the object itself.
     std::size_t StoredBytes() const { return bytes_.capacity(); }
@@ -95,7 +101,10 @@ private:
     float At(const Column& c, std::size_t i) const;
     void Pack(const float* values, std::size_t count);
 
+    friend Result<PackedChart> ParsePackedChart(std::string_view, const std::string&);
     std::size_t count_ = 0;
+    // Which reading these rows were packed from (0: none).
+    std::uint64_t reading_ = 0;
     std::array<Column, kColumns> columns_{};
     std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> bytes_;
 };

@@ -592,7 +592,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     std::vector<Candidate> cands(1);
     std::vector<JibSlot> jibSlots;
     std::vector<ChartRow>& rows = scratch.Rows;
-    chart.Rows.UnpackInto(rows);
+    chart.Rows.UnpackJustReadInto(rows);
     RatingRows rating(rows, scratch);
     const ChartLiftMatch rules = ListingRules(pc);
     RowPose pose; // every row's pose starts afresh in PoseChartRow

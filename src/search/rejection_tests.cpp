@@ -289,16 +289,29 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
     // Rows of one direction to the load share the slew: straight ahead,
     // every row of the chart.
     const float toLoad = p.SetupDistance + job.LiftDepth;
-    const double slope = DirectionSlope(toLoad, job.LiftOffset);
+    // Without a lift offset the load lies straight ahead, at the slope of
+    // the offset itself (a signed zero), as DirectionSlope gives it.
+    const double slope = job.LiftOffset == 0 && toLoad > 0.0f
+                             ? static_cast<double>(job.LiftOffset)
+                             : DirectionSlope(toLoad, job.LiftOffset);
     const bool backward = toLoad < 0.0f;
     const auto slopeBits = std::bit_cast<std::uint64_t>(slope);
-    auto& slew = cache.Slews[SlotOf(static_cast<std::uint32_t>(slopeBits ^ (slopeBits >> 32)) ^
-                                        static_cast<std::uint32_t>(backward),
-                                    cache.Slews.size())];
-    if (!(slew.Round == cache.Round && slew.Slope == slopeBits && slew.Backward == backward)) {
-        const double angle = DirectionAngleOfSlope(slope, backward);
-        slew = {slopeBits, angle, std::cos(angle), std::sin(angle), cache.Round, backward};
+    auto held = [&](const PoseCache::Slew& e) {
+        return e.Round == cache.Round && e.Slope == slopeBits && e.Backward == backward;
+    };
+    PoseCache::Slew* found = &cache.Slews[cache.LastSlew];
+    if (!held(*found)) {
+        cache.LastSlew = static_cast<std::uint32_t>(
+            SlotOf(static_cast<std::uint32_t>(slopeBits ^ (slopeBits >> 32)) ^
+                       static_cast<std::uint32_t>(backward),
+                   cache.Slews.size()));
+        found = &cache.Slews[cache.LastSlew];
+        if (!held(*found)) {
+            const double angle = DirectionAngleOfSlope(slope, backward);
+            *found = {slopeBits, angle, std::cos(angle), std::sin(angle), cache.Round, backward};
+        }
     }
+    const PoseCache::Slew& slew = *found;
     const double s = slew.Angle;
     if constexpr (!Points) {
         p.Slew = s;
@@ -329,9 +342,13 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
     // The jib's direction; a plain boom has none to work out.
     double gx = 0, gy = 0, gz = 0;
     if (p.Kind != 0) {
-        gx = std::cos(g) * cs;
-        gy = std::sin(g);
-        gz = std::cos(g) * ss;
+        // A jib in line with the boom (no offset: b - +0 is b) turns as the
+        // boom does.
+        const bool inLine = std::bit_cast<std::uint64_t>(p.JibOffsetRad) == 0;
+        const double cg = inLine ? cb : std::cos(g), sg = inLine ? sb : std::sin(g);
+        gx = cg * cs;
+        gy = sg;
+        gz = cg * ss;
     }
     if (p.Kind == 0) {
         p.P2 = Along(p.P1, headOffset, ux, uy, uz);

@@ -149,10 +149,14 @@ struct PoseCache {
     std::array<Reach, 512> Reaches{};
     std::array<Chord, 16> Chords{};
     std::array<Slew, 64> Slews{};
-    std::array<BoomTurn, 32> BoomTurns{};
+    // Room for the boom angles of a chart that gives them (its rows share
+    // them, each angle met several times over a chart).
+    std::array<BoomTurn, 256> BoomTurns{};
     std::array<OffsetTurn, 16> OffsetTurns{};
     TowerStandTerms TowerStand{};
     std::array<TowerJibTerms, 16> TowerJibs{};
+    // The slot of Slews the last pose took (most rows of a chart share it).
+    std::uint32_t LastSlew = 0;
     std::uint32_t Round = 1;
 
     // Forgets every entry held, for another chart or job.

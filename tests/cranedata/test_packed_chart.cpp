@@ -149,4 +149,41 @@ TEST(PackedChartTest, ReadsAFileAsTheChartReaderDoes) {
     }
 }
 
+TEST(PackedChartTest, RowsReadJustNowOrBeforeAnotherReadingComeBackAsTheFileHoldsThem) {
+    // A chart evaluated straight after its reading takes the rows as read;
+    // one read before another reading (a failed one too), or packed from
+    // rows in memory, is unpacked.
+    auto fileOf = [](int count, int distinct, float shift) {
+        ChartFile chart;
+        chart.Description = "Main boom";
+        chart.ConfigFile = "LC150.cfg";
+        chart.Rows = Spread(count, distinct);
+        for (ChartRow& r : chart.Rows)
+            r.Radius += shift;
+        return chart;
+    };
+    const ChartFile first = fileOf(150, 30, 0), second = fileOf(90, 12, 7.5f);
+    const std::string firstBytes = WriteChart(first), secondBytes = WriteChart(second);
+    auto expectRows = [](const PackedChart& packed, const ChartFile& file) {
+        std::vector<ChartRow> rows(3); // written over whatever it held
+        packed.Rows.UnpackJustReadInto(rows);
+        ASSERT_EQ(rows.size(), file.Rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            ASSERT_EQ(BitsOf(rows[i]), BitsOf(file.Rows[i])) << "row " << i;
+    };
+    auto a = ParsePackedChart(firstBytes, "A.bin");
+    ASSERT_TRUE(a);
+    expectRows(*a, first);
+    const PackedChart copied = *a;
+    expectRows(copied, first);
+    auto b = ParsePackedChart(secondBytes, "B.bin");
+    ASSERT_TRUE(b);
+    expectRows(*b, second);
+    expectRows(*a, first);
+    ASSERT_FALSE(
+        ParsePackedChart(std::string_view(firstBytes.data(), firstBytes.size() - 3), "A.bin"));
+    expectRows(*b, second);
+    expectRows(PackChart(first), first);
+}
+
 } // namespace
