@@ -510,7 +510,7 @@ void frmLiftDisplay::StartUp() {
     LDmnuConfigParams->setVisible(HasCcgFile(craneChoice().CurrentCraneFile));
     LDmnuJobSite->setChecked(programValues().view.OriginAtJobSite == 1);
     LDmnuCrane->setChecked(sceneWindowFlags().OriginAtCrane == 1);
-    LoadSoundSettings();
+    LoadSoundSettings(warningSounds());
     if (view().ViewMode == kElevationView)
         ChangeViewElevation();
     else
