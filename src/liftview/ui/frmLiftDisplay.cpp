@@ -539,7 +539,7 @@ void frmLiftDisplay::StartUp() {
     UpdateScaleChecks();
     LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
     lv.NewCraneChosen = 0;
-    StartAdjustTool(SelectedCraneRecord());
+    StartAdjustTool(liftProject().SelectedCrane(), craneData());
     StoreCraneState(scene().CurrentCrane);
     SetViewModeCheckBox();
     picCapacity->setVisible(liftView().QuickButtonState != 56);
@@ -571,7 +571,7 @@ bool frmLiftDisplay::ShowAll() {
     if (!w.geometryRestored_) CenterOverCurrentForm(&w);
     forms().CurrentForm = &w;
     // The crane shown decides what the value-adjust tool may step.
-    SetUpAdjustTool(SelectedCraneRecord());
+    SetUpAdjustTool(liftProject().SelectedCrane(), craneData());
     {
         // Showing sends the canvas its first resize, which redraws it: no
         // other event may run in the middle of showing the window's children.
