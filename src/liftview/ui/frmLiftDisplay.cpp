@@ -398,7 +398,7 @@ void frmLiftDisplay::onPrintZoom() {
 }
 
 void frmLiftDisplay::onSetLoadRadius() {
-    SetLoadRadiusFromDialog();
+    SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(), prefs());
 }
 
 void frmLiftDisplay::onConfigParams() {
@@ -912,7 +912,7 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
         return false;
     }
     if (watched == Label1[6] && e->type() == QEvent::MouseButtonRelease) {
-        SetLoadRadiusFromDialog();
+        SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(), prefs());
         return true;
     }
     if (watched == CraneDesc && e->type() == QEvent::MouseButtonRelease) {
