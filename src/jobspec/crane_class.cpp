@@ -59,7 +59,8 @@ std::string CraneTypeDefaultPath() {
 }
 
 CraneDefaultOutcome SetCraneDefault(const std::string& cranetype, bool changeOption,
-                                    JobSpecification& j, JobSpecWindowState& w) {
+                                    JobSpecification& j, JobSpecWindowState& w,
+                                    const std::string& dataFolder) {
     CraneDefaultOutcome out;
     w.FormSettingUp = false;
     const bool telescopic = cranetype == "telescopic";
@@ -67,7 +68,7 @@ CraneDefaultOutcome SetCraneDefault(const std::string& cranetype, bool changeOpt
     j.CraneClass = telescopic ? craneclass::Telescopic : craneclass::Lattice;
     out.telescopicTicked = telescopic;
     out.latticeTicked = !telescopic;
-    if (craneData().DataDir.empty())
+    if (dataFolder.empty())
         out.saved = AppError{errnum::PathNotFound,
                              "Cannot save the default crane type: no crane data folder is set."};
     else

@@ -46,9 +46,11 @@ struct CraneDefaultOutcome {
 
 // Makes "telescopic" or another word (lattice) the job's class and the
 // default crane type. With changeOption the class switch runs as for the
-// option; without it only the class, the ticks and the file change.
+// option; without it only the class, the ticks and the file change. The
+// file is not written while no crane data folder (`dataFolder`) is set.
 CraneDefaultOutcome SetCraneDefault(const std::string& cranetype, bool changeOption,
-                                    JobSpecification& j, JobSpecWindowState& w);
+                                    JobSpecification& j, JobSpecWindowState& w,
+                                    const std::string& dataFolder);
 
 // The path of the user's default crane type file for the crane data folder
 // (empty while none is set); the main menu reads it back with CraneTypeDefault.

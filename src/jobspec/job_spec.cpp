@@ -57,10 +57,6 @@ void SetObstructions(JobSpecification& j, const std::vector<float>& x,
     j.ObstructionY.insert(j.ObstructionY.end(), y.begin(), y.begin() + static_cast<long>(n));
 }
 
-void SetObstructions(const std::vector<float>& x, const std::vector<float>& y) {
-    SetObstructions(jobSpec(), x, y);
-}
-
 float GreatestObstructionHeight(const JobSpecification& j) {
     float h = 0.0f;
     for (std::size_t i = 1; i < j.ObstructionY.size() && i <= std::size_t(j.NumObstructions); ++i)

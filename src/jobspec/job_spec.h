@@ -97,7 +97,6 @@ Result<float> GrossLoadWeightOf(float loadWeight, const RiggingState& rigging);
 void ClearRiggingValues(RiggingState& rigging);
 
 // Sets the obstruction count and sizes both 1-based lists to it.
-void SetObstructions(const std::vector<float>& x, const std::vector<float>& y);
 void SetObstructions(JobSpecification& j, const std::vector<float>& x, const std::vector<float>& y);
 
 // The greatest obstruction height (0 when every height is 0 or below).

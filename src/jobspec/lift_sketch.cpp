@@ -115,6 +115,7 @@ struct Sketcher {
     const SketchBoxTexts& texts;
     LiftSketchState& s;
     const LoadValues& groundValues; // the ground colour's
+    const PreferencesState& units;  // the display units of the labels
     float grossLoadWeight = 0.0f;   // what the crane the job is shown for lifts
     double sc = 50.0;               // sketch units per foot
     double A = 0.0;
@@ -215,11 +216,12 @@ struct Sketcher {
             for (int i = 1; i <= std::min(count(), 10); ++i) {
                 const double x0 = kSketchCentreX + obstructionFace(i) * sc;
                 if (shown(2, 29 + i))
-                    hdim(x0, x0 + j.ObstructionX[i] * sc, 265, FormatLengthText(j.ObstructionX[i]),
-                         29 + i, kSketchGroundY, kSketchGroundY);
+                    hdim(x0, x0 + j.ObstructionX[i] * sc, 265,
+                         FormatLengthText(j.ObstructionX[i], units), 29 + i, kSketchGroundY,
+                         kSketchGroundY);
                 if (j.ObstructionY[i] != 0.0f && shown(1, 19 + i))
                     vdim(kSketchGroundY, kSketchGroundY + j.ObstructionY[i] * sc, x0 + 150,
-                         FormatLengthText(j.ObstructionY[i]), 19 + i, 0, 0);
+                         FormatLengthText(j.ObstructionY[i], units), 19 + i, 0, 0);
             }
         }
         s.Label5 = UIText(157);
@@ -228,14 +230,15 @@ struct Sketcher {
                    true);
             if (shown(10, 1))
                 vdim(kSketchGroundY, kSketchGroundY + j.CeilingHeight * sc, 5800,
-                     FormatLengthText(j.CeilingHeight), 1, 0, 0);
+                     FormatLengthText(j.CeilingHeight, units), 1, 0, 0);
         }
         if (j.RearObstructionDistance != 0.0f) {
             const double xr = kSketchCentreX + (A - j.RearObstructionDistance) * sc;
             t->Box(0, kSketchGroundY, xr, kSketchSize, kObstruction, true);
             if (shown(11, 2))
-                hdim(xr, kSketchCentreX + A * sc, 170, FormatLengthText(j.RearObstructionDistance),
-                     2, kSketchGroundY, kSketchGroundY);
+                hdim(xr, kSketchCentreX + A * sc, 170,
+                     FormatLengthText(j.RearObstructionDistance, units), 2, kSketchGroundY,
+                     kSketchGroundY);
         }
         if (g.GroundColorR > 234 && g.GroundColorG > 234 && g.GroundColorB > 234)
             t->Line(0, kSketchGroundY, kSketchSize, kSketchGroundY, kBlack);
@@ -265,13 +268,13 @@ struct Sketcher {
                     const double y = above ? 3150 + j.BuildingWidths * sc / 2.0
                                            : 2850 - j.BuildingWidths * sc / 2.0;
                     const double edge = above ? upper : lower;
-                    hdim(x0, x1, y, FormatLengthText(j.ObstructionX[i]), 29 + i, edge, edge);
+                    hdim(x0, x1, y, FormatLengthText(j.ObstructionX[i], units), 29 + i, edge, edge);
                 }
             }
         }
         if (!w.NoObstructionMode) {
             const double far = kSketchCentreX + farFace() * sc;
-            vdim(lower, upper, far + 200, FormatLengthText(j.BuildingWidths), 0, far, far);
+            vdim(lower, upper, far + 200, FormatLengthText(j.BuildingWidths, units), 0, far, far);
         }
         // The load, turned to face the slewing centre.
         const double cx = kSketchCentreX + (A + j.LiftDepth) * sc;
@@ -299,7 +302,7 @@ struct Sketcher {
         s.Label5 = UIText(158);
         if (shown(9, 3))
             hdim(kSketchCentreX + (A - j.SetupDistance) * sc, kSketchCentreX + A * sc,
-                 kSketchPlanY + k * 205 + k * d * sc, FormatLengthText(j.SetupDistance), 3,
+                 kSketchPlanY + k * 205 + k * d * sc, FormatLengthText(j.SetupDistance, units), 3,
                  kSketchPlanY + k * 90, 0);
         if (!w.NoObstructionMode && shown(3, 5))
             hdim(kSketchCentreX + A * sc, cx, kSketchPlanY + k * (105 + d * sc), texts.liftDepth, 5,
@@ -311,7 +314,7 @@ struct Sketcher {
             t->Box(0, lower, xr, upper, kObstruction, true);
             if (shown(11, 2))
                 hdim(xr, kSketchCentreX + A * sc, kSketchPlanY + k * (800 + d * sc),
-                     FormatLengthText(j.RearObstructionDistance), 2, 0, 0);
+                     FormatLengthText(j.RearObstructionDistance, units), 2, 0, 0);
         }
     }
 
@@ -396,14 +399,14 @@ struct Sketcher {
                 const double top1 = kSketchGroundY + j.ObstructionY[1] * sc;
                 if (top1 < lb.ytop + 105) left = top1;
             }
-            hdim(kSketchCentreX + A * sc, lb.xm, lb.ytop + 105, FormatLengthText(j.LiftDepth), 5,
-                 left, 0);
+            hdim(kSketchCentreX + A * sc, lb.xm, lb.ytop + 105,
+                 FormatLengthText(j.LiftDepth, units), 5, left, 0);
         }
         if (shown(8, 12))
-            hdim(lb.xm, lb.xm, lb.ylow + j.LoadHeight * sc / 2.0, FormatWeightText(grossLoadWeight),
-                 12, -999, 0);
+            hdim(lb.xm, lb.xm, lb.ylow + j.LoadHeight * sc / 2.0,
+                 FormatWeightText(grossLoadWeight, units), 12, -999, 0);
         if (shown(5, 7))
-            vdim(kSketchGroundY, lb.ylow, lb.xm, FormatLengthText(j.LoadElevation), 7, 0, 0);
+            vdim(kSketchGroundY, lb.ylow, lb.xm, FormatLengthText(j.LoadElevation, units), 7, 0, 0);
         const bool noOffset = j.LiftOffset == 0.0f;
         if (j.LoadType == loadtype::Custom) {
             const float Lr = GetRiggedLoadLength(rig, false);
@@ -413,25 +416,27 @@ struct Sketcher {
                 r.RiggedLoadPoints.LoadBoxTop[0].y - r.RiggedLoadPoints.LoadBoxBottom[0].y;
             const double side = lb.xm + Lr * sc / 2.0;
             if (noOffset && shown(6, 8))
-                vdim(lb.ylow, lb.ylow + hr * sc, side + 190, FormatLengthText(Hr), 8, side, side);
+                vdim(lb.ylow, lb.ylow + hr * sc, side + 190, FormatLengthText(Hr, units), 8, side,
+                     side);
             if (noOffset && shown(7, 11))
-                hdim(lb.xm - Lr * sc / 2.0, side, lb.ylow + hr * sc + 280, FormatLengthText(Lr), 11,
-                     lb.ylow + hr * sc, lb.ylow + hr * sc);
+                hdim(lb.xm - Lr * sc / 2.0, side, lb.ylow + hr * sc + 280,
+                     FormatLengthText(Lr, units), 11, lb.ylow + hr * sc, lb.ylow + hr * sc);
         } else {
             const bool box = j.LoadType == loadtype::Box;
             if ((!box || noOffset) && shown(6, 8))
-                vdim(lb.ylow, lb.ytop, lb.xr + 190, FormatLengthText(j.LoadHeight), 8, lb.xr,
+                vdim(lb.ylow, lb.ytop, lb.xr + 190, FormatLengthText(j.LoadHeight, units), 8, lb.xr,
                      lb.xr);
             if (!box && shown(7, 9))
                 hdim(lb.xl + j.LoadCylinderRadius * sc, lb.xr, lb.ytop + 205,
-                     FormatLengthText(j.LoadCylinderRadius), 9, 0, lb.ytop);
+                     FormatLengthText(j.LoadCylinderRadius, units), 9, 0, lb.ytop);
             if (box && noOffset && shown(7, 11))
-                hdim(lb.xl, lb.xr, lb.ytop + 280, FormatLengthText(j.BoxLoadLength), 11, 0,
+                hdim(lb.xl, lb.xr, lb.ytop + 280, FormatLengthText(j.BoxLoadLength, units), 11, 0,
                      lb.ytop);
         }
         if (shown(9, 3))
             hdim(kSketchCentreX + (A - j.SetupDistance) * sc, kSketchCentreX + A * sc, 590,
-                 FormatLengthText(j.SetupDistance), 3, kSketchGroundY + footHeight * sc - 90, 0);
+                 FormatLengthText(j.SetupDistance, units), 3, kSketchGroundY + footHeight * sc - 90,
+                 0);
     }
 
     void planBoom(const RequiredTip& r) {
@@ -473,21 +478,21 @@ struct Sketcher {
             const float Lr = GetRiggedLoadLength(rig, false), Wr = GetRiggedLoadWidth(rig, false);
             if (noOffset && shown(7, 11))
                 hdim(cx - Lr * sc / 2.0, cx + Lr * sc / 2.0, cy + Wr * sc / 2.0 + 120,
-                     FormatLengthText(Lr), 11, cy + Wr * sc / 2.0, cy + Wr * sc / 2.0);
+                     FormatLengthText(Lr, units), 11, cy + Wr * sc / 2.0, cy + Wr * sc / 2.0);
             if (noOffset && shown(7, 10))
                 vdim(cy + Wr * sc / 2.0, cy - Wr * sc / 2.0, cx + Lr * sc / 2.0 + 120,
-                     FormatLengthText(Wr), 10, cx + Lr * sc / 2.0, cx + Lr * sc / 2.0);
+                     FormatLengthText(Wr, units), 10, cx + Lr * sc / 2.0, cx + Lr * sc / 2.0);
         } else if (j.LoadType == loadtype::Box) {
             const double L = j.BoxLoadLength * sc / 2.0, W = j.BoxLoadWidth * sc / 2.0;
             if (noOffset && shown(7, 11))
-                hdim(cx - L, cx + L, cy + W + 120, FormatLengthText(j.BoxLoadLength), 11, cy + W,
-                     cy + W);
+                hdim(cx - L, cx + L, cy + W + 120, FormatLengthText(j.BoxLoadLength, units), 11,
+                     cy + W, cy + W);
             if (noOffset && shown(7, 10))
-                vdim(cy + W, cy - W, cx + L + 120, FormatLengthText(j.BoxLoadWidth), 10, cx + L,
-                     cx + L);
+                vdim(cy + W, cy - W, cx + L + 120, FormatLengthText(j.BoxLoadWidth, units), 10,
+                     cx + L, cx + L);
         } else if (shown(7, 9)) {
             const double R = j.LoadCylinderRadius * sc;
-            hdim(cx, cx + R, cy + R + 120, FormatLengthText(j.LoadCylinderRadius), 9, 0, cy);
+            hdim(cx, cx + R, cy + R + 120, FormatLengthText(j.LoadCylinderRadius, units), 9, 0, cy);
         }
     }
 };
@@ -590,7 +595,7 @@ void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecificati
                const RiggingState& rigging, const JobSpecWindowState& w,
                const SketchBoxTexts& boxes, LiftSketchState& s, const SketchProgramValues& values) {
     const CraneClassValues& c = w.ClassValues;
-    Sketcher k{target, j, rigging, w, boxes, s, values.ground};
+    Sketcher k{target, j, rigging, w, boxes, s, values.ground, values.units};
     k.sc = j.SketchScale;
     k.A = j.SetupDistance;
     k.d = j.BoomClearance + 2.0;

@@ -17,12 +17,12 @@ namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
 
-bool metric() {
-    return prefs().MetricUnits != 0;
+bool metric(const PreferencesState& units) {
+    return units.MetricUnits != 0;
 }
 
-std::string unit() {
-    return UIText(metric() ? 167 : 166);
+std::string unit(const PreferencesState& units) {
+    return UIText(metric(units) ? 167 : 166);
 }
 
 float* fieldOf(std::int16_t mode, int row, JobSpecification& j) {
@@ -35,8 +35,9 @@ float* fieldOf(std::int16_t mode, int row, JobSpecification& j) {
 
 } // namespace
 
-ObstructionListCaptions ObstructionListCaptionsFor(std::int16_t mode) {
-    const bool m = metric();
+ObstructionListCaptions ObstructionListCaptionsFor(std::int16_t mode,
+                                                   const PreferencesState& units) {
+    const bool m = metric(units);
     switch (mode) {
     case obstructionedit::Heights:
         return {UIText(610), UIText(612), UIText(m ? 615 : 613)};
@@ -47,21 +48,22 @@ ObstructionListCaptions ObstructionListCaptionsFor(std::int16_t mode) {
     }
 }
 
-std::vector<ObstructionListRow> ObstructionListRows(std::int16_t mode, const JobSpecification& j) {
+std::vector<ObstructionListRow> ObstructionListRows(std::int16_t mode, const JobSpecification& j,
+                                                    const PreferencesState& units) {
     std::vector<ObstructionListRow> rows;
-    auto value = [](float feet) {
-        return FormatNumber(static_cast<double>(feet) * prefs().LengthFactor, "##0.0#");
+    auto value = [&units](float feet) {
+        return FormatNumber(static_cast<double>(feet) * units.LengthFactor, "##0.0#");
     };
     if (mode == obstructionedit::LoadSize) {
-        rows.push_back({UIText(1077), value(j.BoxLoadWidth), unit()});
-        rows.push_back({UIText(176), value(j.BoxLoadLength), unit()});
+        rows.push_back({UIText(1077), value(j.BoxLoadWidth), unit(units)});
+        rows.push_back({UIText(176), value(j.BoxLoadLength), unit(units)});
         return rows;
     }
     const auto& list = mode == obstructionedit::Heights ? j.ObstructionY : j.ObstructionX;
-    const std::string letter = metric() ? (mode == obstructionedit::Heights ? "a" : "b") : "";
+    const std::string letter = metric(units) ? (mode == obstructionedit::Heights ? "a" : "b") : "";
     for (int n = 1; n <= j.NumObstructions && static_cast<std::size_t>(n) < list.size(); ++n)
         rows.push_back(
-            {letter + std::to_string(n), value(list[static_cast<std::size_t>(n)]), unit()});
+            {letter + std::to_string(n), value(list[static_cast<std::size_t>(n)]), unit(units)});
     return rows;
 }
 
@@ -73,7 +75,7 @@ std::int16_t ObstructionListDimension(std::int16_t mode, int row) {
 }
 
 Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const std::string& text,
-                                              JobSpecification& j) {
+                                              JobSpecification& j, const PreferencesState& units) {
     float* field = fieldOf(mode, row, j);
     if (!field) return AppError{errnum::InvalidCall, "There is no such row to change."};
     const std::string what = mode == obstructionedit::LoadSize
@@ -89,8 +91,8 @@ Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const 
     // What is stored is what the row shows.
     const std::string shown = FormatNumber(static_cast<float>(*n), "##0.0#");
     const double displayed = ReadLocaleNumber(shown).value_or(*n);
-    const double feet = metric() ? displayed / kMetresPerFoot : displayed;
-    const std::string entry = shown + " " + unit();
+    const double feet = metric(units) ? displayed / kMetresPerFoot : displayed;
+    const std::string entry = shown + " " + unit(units);
     // The same sense the input boxes ask of a single obstruction and of the load.
     if (mode == obstructionedit::LoadSize && !(feet > 0.0))
         return AppError{errnum::InvalidCall,
@@ -99,44 +101,47 @@ Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const 
         return AppError{errnum::InvalidCall,
                         FillText(ProgramText(ProgramTextId::EntryBelowZero), {what, entry})};
     if (feet > kLargestLengthFeet) {
-        const double largest = kLargestLengthFeet * (metric() ? kMetresPerFoot : 1.0);
+        const double largest = kLargestLengthFeet * (metric(units) ? kMetresPerFoot : 1.0);
         return AppError{
             errnum::InvalidCall,
             FillText(ProgramText(ProgramTextId::EntryTooLarge),
-                     {what, entry, FormatNumber(largest, "###,###,##0") + " " + unit()})};
+                     {what, entry, FormatNumber(largest, "###,###,##0") + " " + unit(units)})};
     }
     *field = static_cast<float>(feet);
     return shown;
 }
 
 std::vector<std::string> ObstructionListLines(std::int16_t mode, const JobSpecification& j,
-                                              bool letter) {
+                                              bool letter, const PreferencesState& units) {
     std::vector<std::string> lines;
     if (mode != obstructionedit::Heights && mode != obstructionedit::Depths) return lines;
     const bool heights = mode == obstructionedit::Heights;
     const auto& list = heights ? j.ObstructionY : j.ObstructionX;
-    const std::string mark = (letter || metric()) ? (heights ? "a" : "b") : "";
+    const std::string mark = (letter || metric(units)) ? (heights ? "a" : "b") : "";
     for (int n = 1; n <= j.NumObstructions && static_cast<std::size_t>(n) < list.size(); ++n) {
         const std::string number = std::to_string(n);
         lines.push_back(
-            mark + number + UIText(heights ? 604 : 607) + number + UIText(metric() ? 606 : 605) +
-            FormatNumber(list[static_cast<std::size_t>(n)] * prefs().LengthFactor, "##0.0#"));
+            mark + number + UIText(heights ? 604 : 607) + number +
+            UIText(metric(units) ? 606 : 605) +
+            FormatNumber(list[static_cast<std::size_t>(n)] * units.LengthFactor, "##0.0#"));
     }
     return lines;
 }
 
 ObstructionLineQuestion ObstructionLineQuestionFor(std::int16_t mode, int n,
-                                                   const JobSpecification& j) {
+                                                   const JobSpecification& j,
+                                                   const PreferencesState& units) {
     const bool heights = mode == obstructionedit::Heights;
     const std::string number = std::to_string(n);
     const std::string name = UIText(heights ? 604 : 607);
     ObstructionLineQuestion q;
-    q.prompt = UIText(heights ? 608 : 609) + number + name + number + UIText(metric() ? 606 : 605);
+    q.prompt =
+        UIText(heights ? 608 : 609) + number + name + number + UIText(metric(units) ? 606 : 605);
     q.title = name + number;
     const auto& list = heights ? j.ObstructionY : j.ObstructionX;
     const float v =
         static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)] : 0.0f;
-    q.proposed = FormatNumber(v * prefs().LengthFactor, "##0.0#");
+    q.proposed = FormatNumber(v * units.LengthFactor, "##0.0#");
     return q;
 }
 

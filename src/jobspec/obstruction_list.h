@@ -12,6 +12,8 @@
 
 namespace veltrano {
 
+struct PreferencesState;
+
 // What the editor edits.
 namespace obstructionedit {
 constexpr std::int16_t Heights = 1;
@@ -24,38 +26,41 @@ struct ObstructionListCaptions {
     std::string labelToolTip; // of the label list
     std::string valueToolTip; // of the value list
 };
-ObstructionListCaptions ObstructionListCaptionsFor(std::int16_t mode);
+ObstructionListCaptions ObstructionListCaptionsFor(std::int16_t mode,
+                                                   const PreferencesState& units);
 
 struct ObstructionListRow {
     std::string label; // "1", "a1" (metric heights), "Width", ...
     std::string value; // display units, "##0.0#"
     std::string unit;  // "(ft)" or "(m)"
 };
-// The rows of the mode, from the job.
-std::vector<ObstructionListRow> ObstructionListRows(std::int16_t mode, const JobSpecification& j);
+// The rows of the mode, from the job, in the display units of `units`.
+std::vector<ObstructionListRow> ObstructionListRows(std::int16_t mode, const JobSpecification& j,
+                                                    const PreferencesState& units);
 
 // The sketch dimension that goes with a row (1-based): 20 on for heights,
 // 30 on for depths, 10 the load width and 11 its length.
 std::int16_t ObstructionListDimension(std::int16_t mode, int row);
 
 // The end of an in-place edit of row `row` (1-based): the entry is read as a
-// number in display units, rounded to two decimals as the row will show it,
+// number in the display units of `units`, rounded to two decimals as the row will show it,
 // checked for sense and stored in feet. Returns the row's new text; a refused
 // entry stores nothing and the error's description is the message to show.
 Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const std::string& text,
-                                              JobSpecification& j);
+                                              JobSpecification& j, const PreferencesState& units);
 
 // The lines of the editor's keyboard list, heights and depths only: the
 // obstruction's number, its name and its value, e.g. "1 - Obstruction Height
 // #1 (ft): 50.0". With `letter` (always in metres) an "a" for heights or a
 // "b" for depths goes first.
 std::vector<std::string> ObstructionListLines(std::int16_t mode, const JobSpecification& j,
-                                              bool letter);
+                                              bool letter, const PreferencesState& units);
 // The question the keyboard list asks for obstruction `n`: prompt and title.
 struct ObstructionLineQuestion {
     std::string prompt, title, proposed;
 };
 ObstructionLineQuestion ObstructionLineQuestionFor(std::int16_t mode, int n,
-                                                   const JobSpecification& j);
+                                                   const JobSpecification& j,
+                                                   const PreferencesState& units);
 
 } // namespace veltrano

@@ -45,13 +45,13 @@ std::string cutPointZero(std::string text) {
 }
 } // namespace
 
-std::string FormatLengthText(float lengthFeet) {
-    const double f = prefs().MetricUnits != 0 ? 0.3048 : 1.0;
+std::string FormatLengthText(float lengthFeet, const PreferencesState& units) {
+    const double f = units.MetricUnits != 0 ? 0.3048 : 1.0;
     return cutPointZero(FormatNumber(lengthFeet * f, "#####0.0#"));
 }
 
-std::string FormatWeightText(float weightPounds) {
-    const double f = prefs().MetricUnits != 0 ? 0.0004536 : 1.0;
+std::string FormatWeightText(float weightPounds, const PreferencesState& units) {
+    const double f = units.MetricUnits != 0 ? 0.0004536 : 1.0;
     return cutPointZero(FormatNumber(weightPounds * f, "#####0.0#"));
 }
 

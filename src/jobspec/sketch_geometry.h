@@ -9,6 +9,8 @@
 
 namespace veltrano {
 
+struct PreferencesState;
+
 // The tip height at horizontal position xtip that keeps a straight boom from
 // the foot (xbase, ybase) at distance d above the corner (xbuild, ybuild).
 // Nothing when the corner lies within d of the foot, so that no such line
@@ -19,10 +21,10 @@ std::optional<float> findtip(float d, float xbase, float ybase, float zbase, flo
 // Distance of (px, py) from the infinite line through the two points.
 float PointToLineDistance(float x1, float y1, float x2, float y2, float px, float py);
 
-// Sketch labels: the length in display units "#####0.0#" without a trailing
-// ".0"; the weight the same in pounds or tonnes.
-std::string FormatLengthText(float lengthFeet);
-std::string FormatWeightText(float weightPounds);
+// Sketch labels: the length in the display units of `units` "#####0.0#"
+// without a trailing ".0"; the weight the same in pounds or tonnes.
+std::string FormatLengthText(float lengthFeet, const PreferencesState& units);
+std::string FormatWeightText(float weightPounds, const PreferencesState& units);
 
 // What the job needs of a crane, in feet.
 struct RequiredTip {

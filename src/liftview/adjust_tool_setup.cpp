@@ -82,9 +82,9 @@ std::int16_t OffsetSwitchAtStartUp(const AdjustToolFacts& f, std::int16_t curren
     return current;
 }
 
-AdjustToolFacts AdjustToolFactsOf(const CraneChoice& choice) {
-    const CraneDataState& d = craneData();
-    const CraneData& own = selectedCraneData();
+AdjustToolFacts AdjustToolFactsOf(const Crane& crane, const CraneDataState& d) {
+    const CraneChoice& choice = crane;
+    const CraneData& own = crane.Data;
     AdjustToolFacts f;
     f.CraneTypeCode = choice.CraneTypeCode;
     f.LuffingJibAngleMax = own.ConfigurationParameters.Q;
@@ -98,7 +98,7 @@ AdjustToolFacts AdjustToolFactsOf(const CraneChoice& choice) {
     return f;
 }
 
-void StartAdjustTool(Crane& crane) {
+void StartAdjustTool(Crane& crane, const CraneDataState& folder) {
     liftView().InputBarsActive = 0;
     AdjustToolLimits& t = crane.AdjustLimits;
     t.XPositionMin = -1000;
@@ -108,7 +108,7 @@ void StartAdjustTool(Crane& crane) {
     t.SwingAngleMin = -180;
     t.SwingAngleMax = 540;
     crane.LuffingOffsetAdjustable =
-        OffsetSwitchAtStartUp(AdjustToolFactsOf(crane), crane.LuffingOffsetAdjustable);
+        OffsetSwitchAtStartUp(AdjustToolFactsOf(crane, folder), crane.LuffingOffsetAdjustable);
     t.HookHeightMin = -50;
     t.HookHeightMax = 1000;
 }
@@ -118,17 +118,13 @@ void TakeConfigurationBoomLengths(AdjustToolLimits& limits, const CraneChoice& c
     limits.InputBoomLengthMax = choice.MaxBoomLength;
 }
 
-bool SetBoomLengthLimits(Crane& crane) {
-    const AdjustToolFacts facts = AdjustToolFactsOf(crane);
+bool SetBoomLengthLimits(Crane& crane, const CraneDataState& folder) {
+    const AdjustToolFacts facts = AdjustToolFactsOf(crane, folder);
     if (SkipsTypeSetUp(facts) ||
         !ToolSetupForType(facts.CraneTypeCode, facts.LuffingJibAngleMax).TelescopicSetUp)
         return false;
     TakeConfigurationBoomLengths(crane.AdjustLimits, crane);
     return true;
-}
-
-bool SetBoomLengthLimitsForCurrentCrane() {
-    return SetBoomLengthLimits(SelectedCraneRecord());
 }
 
 namespace {
@@ -144,8 +140,8 @@ void SetUpTelescopicBoom(Crane& crane) {
 
 } // namespace
 
-bool SetUpAdjustTool(Crane& crane) {
-    const AdjustToolFacts facts = AdjustToolFactsOf(crane);
+bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder) {
+    const AdjustToolFacts facts = AdjustToolFactsOf(crane, folder);
     bool ran = false;
     if (!SkipsTypeSetUp(facts)) {
         DrawLiftScene(nullptr);
@@ -156,7 +152,7 @@ bool SetUpAdjustTool(Crane& crane) {
         if (s.LuffingOffsetAdjustable) crane.LuffingOffsetAdjustable = *s.LuffingOffsetAdjustable;
         if (s.OffsetFromFixedJib) crane.LuffingOffset = crane.FixedJibOffset;
         if (s.ZeroOffset) crane.LuffingOffset = 0;
-        if (s.ClampLuffingJib) ClampLuffingJibAngle(crane, selectedCraneData());
+        if (s.ClampLuffingJib) ClampLuffingJibAngle(crane, crane.Data);
         if (s.Listed) {
             liftView().InputBarsActive = 1;
             DrawLiftScene(nullptr);

@@ -13,6 +13,7 @@ namespace veltrano {
 struct AdjustToolLimits;
 struct Crane;
 struct CraneChoice;
+struct CraneDataState;
 
 // What the set-up reads of a crane.
 struct AdjustToolFacts {
@@ -61,14 +62,14 @@ bool SkipsTypeSetUp(const AdjustToolFacts& facts);
 // otherwise `current`.
 std::int16_t OffsetSwitchAtStartUp(const AdjustToolFacts& facts, std::int16_t current);
 
-// The facts of a crane: its choice, with the configuration and crane list
-// the crane data folder gave for the selected crane.
-AdjustToolFacts AdjustToolFactsOf(const CraneChoice& choice);
+// The facts of a crane: its choice and the configuration its files gave,
+// with the crane list of the crane data folder `folder`.
+AdjustToolFacts AdjustToolFactsOf(const Crane& crane, const CraneDataState& folder);
 
 // The lift view's start-up values of the tool for `crane`: the bars idle, its
 // position, swing and hook-height limits at their wide defaults, its offset
 // switch (OffsetSwitchAtStartUp); the crane's record holds them.
-void StartAdjustTool(Crane& crane);
+void StartAdjustTool(Crane& crane, const CraneDataState& folder);
 
 // The boom-length limits of a telescopic boom: its configuration's shortest
 // and longest boom.
@@ -80,9 +81,7 @@ void TakeConfigurationBoomLengths(AdjustToolLimits& limits, const CraneChoice& c
 // becomes current or a project is read in the lift view, so that a crane
 // whose set-up has not run since is stepped within its own configuration's
 // lengths. Returns whether the limits were set.
-bool SetBoomLengthLimits(Crane& crane);
-// SetBoomLengthLimits of the selected crane.
-bool SetBoomLengthLimitsForCurrentCrane();
+bool SetBoomLengthLimits(Crane& crane, const CraneDataState& folder);
 
 // The crane-type set-up of `crane`, run when the lift view shows it: the
 // geometry worked out, its switches and limits set by ToolSetupForType (the
@@ -90,6 +89,6 @@ bool SetBoomLengthLimitsForCurrentCrane();
 // chosen again when the chart is in the data folder. The geometry and the data
 // column are the scene update's, of the selected crane. Returns whether the
 // type set-up ran.
-bool SetUpAdjustTool(Crane& crane);
+bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder);
 
 } // namespace veltrano

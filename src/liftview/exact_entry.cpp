@@ -23,8 +23,8 @@ struct Texts {
     int feetPrompt, metrePrompt, title;
 };
 
-Texts TextsFor(int q) {
-    const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
+// The question's texts for quantity q of a crane of configuration `cfg`.
+Texts TextsFor(const ConfigurationValues& cfg, int q) {
     switch (q) {
     case kQuantityX:
         return {572, 573, 574};
@@ -52,7 +52,7 @@ std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int 
                                                         bool carrierMode) {
     const QuantityBar bar = DescribeQuantity(crane, q, carrierMode);
     if (!bar.valid) return std::nullopt;
-    const Texts t = TextsFor(q);
+    const Texts t = TextsFor(crane.Data.ConfigurationParameters, q);
     return ExactEntryQuestion{UIText(bar.metric ? t.metrePrompt : t.feetPrompt), UIText(t.title),
                               QuantityLabel(bar, bar.value)};
 }
@@ -94,7 +94,7 @@ std::string ExactEntryErrorText(int number) {
 
 std::string StoreExactValue(Crane& crane, int q, float v, bool carrierMode) {
     CranePose& p = crane;
-    CraneData& d = selectedCraneData();
+    const CraneData& d = crane.Data;
     CraneChoice& choice = crane;
     // What a change of the bar does besides writing its value, done again for
     // the exact value whether the bar moved or not: the strip's hold is

@@ -127,9 +127,8 @@ void ResetLiftViewOptionsState() {
 
 // ---- sounds
 
-void LoadSoundSettings() {
+void LoadSoundSettings(WarningSoundState& o) {
     CRegAPI& reg = AppRegistry();
-    WarningSoundState& o = warningSounds();
     const SettingValue enabled = reg.QueryValue(kSoundsKey, "SoundsEnabled");
     if (enabled.IsNothing()) {
         o.WarningSoundsOn = false;
@@ -150,16 +149,14 @@ void LoadSoundSettings() {
     }
 }
 
-void ToggleWarningSounds() {
-    WarningSoundState& o = warningSounds();
+void ToggleWarningSounds(WarningSoundState& o) {
     o.WarningSoundsOn = !o.WarningSoundsOn;
     AppRegistry().SetKeyValue(kSoundsKey, "SoundsEnabled", std::int32_t{o.WarningSoundsOn ? 2 : 1},
                               4);
 }
 
-void ChooseSoundFile(WarningSound which) {
+void ChooseSoundFile(WarningSoundState& sounds, WarningSound which) {
     const SoundSlot& s = Slot(which);
-    WarningSoundState& sounds = warningSounds();
     FileDialogRequest request;
     request.filter = "WAV Files|*.wav";
     request.initialName = sounds.*s.member;
@@ -175,28 +172,25 @@ const std::string& SoundFile(const WarningSoundState& sounds, WarningSound which
 
 // ---- drawing options
 
-void ToggleLatticeLines() {
-    PreferencesState& p = prefs();
+void ToggleLatticeLines(PreferencesState& p) {
     p.HideLatticeLines = !p.HideLatticeLines;
     AppRegistry().SetKeyValue(kDefaultsKey, "DontShowLatticeLines",
                               std::int32_t{p.HideLatticeLines ? 1 : 0}, 4);
 }
 
-bool ChooseCraneColour() {
-    const bool lattice = IsLatticeType(craneChoice().CraneTypeCode);
-    PreferencesState& p = prefs();
+bool ChooseCraneColour(PreferencesState& p, SceneState& cranes) {
+    const bool lattice = IsLatticeType(SelectedRecordOf(cranes).CraneTypeCode);
     std::int32_t& colour = lattice ? p.LatticeCraneColor : p.TelescopicCraneColor;
     auto chosen = dialogs().PickColor(StripAmpersand(UIText(132)), colour < 0 ? 0 : colour);
     if (!chosen) return false;
     colour = *chosen & 0xFFFFFF;
     AppRegistry().SetKeyValue(kDefaultsKey, lattice ? "Lattice Color" : "Telescopic Color", colour,
                               4);
-    StoreCraneState(scene().CurrentCrane);
+    StoreCraneState(cranes.CurrentCrane);
     return true;
 }
 
-bool ChooseDefaultGroundColour() {
-    const LoadValues& l = programValues().load;
+bool ChooseDefaultGroundColour(const LoadValues& l) {
     auto chosen = dialogs().PickColor(MenuCaptionAsTitle(UIText(1303)),
                                       RGB(l.GroundColorR, l.GroundColorG, l.GroundColorB));
     if (!chosen) return false;
@@ -227,9 +221,8 @@ BaseCaptions BaseMenuCaptions(const LiftViewState& lv, bool metric) {
             UIText(visibleSlot)};
 }
 
-void AskBaseHeight() {
-    LiftViewState& lv = liftView();
-    const bool metric = Metric(prefs());
+void AskBaseHeight(LiftViewState& lv, JobSpecification& job, const PreferencesState& preferences) {
+    const bool metric = Metric(preferences);
     const std::int16_t kind = lv.BaseKind;
     if (kind <= 2) {
         const int titleSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
@@ -252,7 +245,6 @@ void AskBaseHeight() {
             }
         }
     }
-    JobSpecification& job = jobSpec();
     if (kind <= 0)
         job.MattingDistance = lv.MattingThickness;
     else
@@ -314,15 +306,15 @@ void ReportInvalidEntry(int errorNumber) {
     MsgBox(UIText(418) + std::to_string(errorNumber) + UIText(errorNumber == 13 ? 419 : 420));
 }
 
-bool AskInputResolution(ResolutionItem item) {
+bool AskInputResolution(ResolutionItem item, CranePoseValues& steps, AppState& a,
+                        const PreferencesState& preferences) {
     const ResolutionMember m = Member(item);
-    const bool metres = m.length && Metric(prefs());
+    const bool metres = m.length && Metric(preferences);
     const float f = metres ? kMetresPerFoot : 1.0f;
     const double lowest = metres ? 0.05 : 0.1;
     const std::string lowestText = metres ? "0.05" : "0.1";
     const std::string unit = UIText(!m.length ? 170 : metres ? 167 : 166);
-    float& step = ResolutionStep(programValues().pose, item);
-    AppState& a = app();
+    float& step = ResolutionStep(steps, item);
     for (;;) {
         a.ErrorReported = false;
         auto answer = InputBox(UIText(metres ? m.promptMetres : m.promptFeet), UIText(m.title),
@@ -393,27 +385,25 @@ bool AskTipDimension(AppState& a, bool metric, std::vector<float>& dimensions, f
 
 } // namespace
 
-bool AskTipOffset() {
-    const CraneChoice& crane = craneChoice();
-    CraneData& data = selectedCraneData();
+bool AskTipOffset(Crane& crane, CranePoseValues& pose, AppState& app,
+                  const PreferencesState& preferences) {
+    CraneData& data = crane.Data;
     const bool lattice =
         !TelescopicFamily(crane.CraneTypeCode) && LatticeFamily(crane.CraneTypeCode);
-    return AskTipDimension(app(), Metric(prefs()), data.DimensionVector,
-                           programValues().pose.TipOffset, TipOffsetEntry(crane, data), lattice,
-                           361, 362, 363);
+    return AskTipDimension(app, Metric(preferences), data.DimensionVector, pose.TipOffset,
+                           TipOffsetEntry(crane, data), lattice, 361, 362, 363);
 }
 
-bool AskSheaveRadius() {
-    CraneData& data = selectedCraneData();
-    return AskTipDimension(app(), Metric(prefs()), data.DimensionVector,
-                           programValues().pose.SheaveRadius,
-                           SheaveRadiusEntry(craneChoice(), data), false, 364, 365, 366);
+bool AskSheaveRadius(Crane& crane, CranePoseValues& pose, AppState& app,
+                     const PreferencesState& preferences) {
+    CraneData& data = crane.Data;
+    return AskTipDimension(app, Metric(preferences), data.DimensionVector, pose.SheaveRadius,
+                           SheaveRadiusEntry(crane, data), false, 364, 365, 366);
 }
 
-bool AskHookSize() {
-    CraneChoice& crane = craneChoice();
-    const bool metric = Metric(prefs());
-    std::vector<float>& dimensions = selectedCraneData().DimensionVector;
+bool AskHookSize(Crane& crane, const PreferencesState& preferences) {
+    const bool metric = Metric(preferences);
+    std::vector<float>& dimensions = crane.Data.DimensionVector;
     const int entry = IsLatticeType(crane.CraneTypeCode) ? 1 : 160;
     const float radius =
         HasEntry(dimensions, entry) ? dimensions[static_cast<std::size_t>(entry)] : 0.0f;

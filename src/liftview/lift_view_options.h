@@ -9,11 +9,16 @@
 
 namespace veltrano {
 
+struct AppState;
+struct Crane;
 struct CraneChoice;
 struct CraneData;
 struct CranePoseValues;
+struct JobSpecification;
 struct LiftViewState;
 struct LoadValues;
+struct PreferencesState;
+struct SceneState;
 struct SiteObjectsState;
 struct WarningSoundState;
 
@@ -29,30 +34,31 @@ struct LiftViewOptionsState {
 LiftViewOptionsState& liftViewOptions();
 void ResetLiftViewOptionsState();
 
-// ---- sounds (kept in warningSounds())
-// Reads the sounds key: "SoundsEnabled" 2 on, anything else off (a missing
-// value is written as 1); a missing or empty file becomes the program
-// folder's default file, written back.
-void LoadSoundSettings();
+// ---- sounds (kept in the program's warning-sound state, handed in)
+// Reads the sounds key into `sounds`: "SoundsEnabled" 2 on, anything else
+// off (a missing value is written as 1); a missing or empty file becomes the
+// program folder's default file, written back.
+void LoadSoundSettings(WarningSoundState& sounds);
 // Turns the sounds on or off and stores the new state at once.
-void ToggleWarningSounds();
+void ToggleWarningSounds(WarningSoundState& sounds);
 enum class WarningSound { Collision, Capacity, LoadRadius };
 // The open-file dialog for one sound's file, starting at the present file; a
 // chosen file is kept and stored at once, Cancel changes nothing.
-void ChooseSoundFile(WarningSound which);
+void ChooseSoundFile(WarningSoundState& sounds, WarningSound which);
 const std::string& SoundFile(const WarningSoundState& sounds, WarningSound which);
 
 // ---- drawing options
 // Shows or hides the lattice lacing and stores "DontShowLatticeLines" at once.
-void ToggleLatticeLines();
-// The colour dialog for the current crane's colour (lattice or telescopic by
-// its type), stored at once and kept in its site record; false on Cancel.
-bool ChooseCraneColour();
+void ToggleLatticeLines(PreferencesState& preferences);
+// The colour dialog for the preferences' colour of the selected crane of
+// `cranes` (lattice or telescopic by its type), stored at once and kept in
+// the current crane's site record; false on Cancel.
+bool ChooseCraneColour(PreferencesState& preferences, SceneState& cranes);
 // Every ground object of the site takes the default ground colour.
 void ApplyDefaultGroundColour(SiteObjectsState& site, const LoadValues& defaults);
-// The default ground colour dialog; the colour is stored unless cancelled.
-// False on Cancel.
-bool ChooseDefaultGroundColour();
+// The default ground colour dialog, starting at the colour of `defaults`;
+// the colour is stored unless cancelled. False on Cancel.
+bool ChooseDefaultGroundColour(const LoadValues& defaults);
 
 // ---- the crane base
 // The two captions of the base items for the base kind and units.
@@ -61,10 +67,10 @@ struct BaseCaptions {
     std::string visible; // "Matting Visibl&e"
 };
 BaseCaptions BaseMenuCaptions(const LiftViewState& lv, bool metric);
-// Asks for the base height in display units; a number of 0 or more is taken
-// (a negative one is refused with a message). The job specification's matting
-// distance or pedestal height follows in any case.
-void AskBaseHeight();
+// Asks for the base height of `lv` in the units of `preferences`; a number
+// of 0 or more is taken (a negative one is refused with a message). The
+// job's matting distance or pedestal height follows in any case.
+void AskBaseHeight(LiftViewState& lv, JobSpecification& job, const PreferencesState& preferences);
 
 // ---- steps of the value-adjust tool
 enum class ResolutionItem {
@@ -76,9 +82,11 @@ enum class ResolutionItem {
     HookHeight,
     BoomLength
 };
-// Asks for one step until it is blank, valid, or refused as no number; false
-// when the entry was refused (ErrorReported set).
-bool AskInputResolution(ResolutionItem item);
+// Asks for one step of `steps`, a length in the units of `preferences`,
+// until it is blank, valid, or refused as no number; false when the entry
+// was refused (the app's ErrorReported set).
+bool AskInputResolution(ResolutionItem item, CranePoseValues& steps, AppState& app,
+                        const PreferencesState& preferences);
 float& ResolutionStep(CranePoseValues& steps, ResolutionItem item);
 
 // ---- tip dimensions of the current crane
@@ -86,13 +94,17 @@ float& ResolutionStep(CranePoseValues& steps, ResolutionItem item);
 // neither family.
 int TipOffsetEntry(const CraneChoice& crane, const CraneData& data);
 int SheaveRadiusEntry(const CraneChoice& crane, const CraneData& data);
-// Asks for the tip offset or the sheave radius and writes it back; false when
-// the entry was refused.
-bool AskTipOffset();
-bool AskSheaveRadius();
-// Asks for the hook radius; an entry above 0.25 ft (0.0762 m) sets the hook
-// radius entry and its override. True when taken.
-bool AskHookSize();
+// Asks for the tip offset or the sheave radius of `crane` (the selected
+// crane's record) in the units of `preferences`, kept in `pose` and written
+// back into the crane's dimension entry; false when the entry was refused
+// (the app's ErrorReported set).
+bool AskTipOffset(Crane& crane, CranePoseValues& pose, AppState& app,
+                  const PreferencesState& preferences);
+bool AskSheaveRadius(Crane& crane, CranePoseValues& pose, AppState& app,
+                     const PreferencesState& preferences);
+// Asks for the hook radius of `crane`; an entry above 0.25 ft (0.0762 m)
+// sets the hook radius entry and its override. True when taken.
+bool AskHookSize(Crane& crane, const PreferencesState& preferences);
 
 // ---- the current crane's specification message
 // The crane's description over its lengths, in metres when `metric`.

@@ -288,13 +288,14 @@ RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool) {
     return FindAngleForRadius(scene(), sceneServices(), wantedRadius, keepTool);
 }
 
-void SetLoadRadiusFromDialog() {
-    const bool metric = prefs().MetricUnits == 1;
+void SetLoadRadiusFromDialog(SceneState& cranes, const SceneServices& services,
+                             const PreferencesState& units) {
+    const bool metric = units.MetricUnits == 1;
     const double factor = metric ? 0.3048 : 1.0;
     const std::string unit = UIText(metric ? 167 : 166);
     const std::optional<std::string> answer =
         InputBox(UIText(1374) + " " + unit, UIText(1395),
-                 FormatNumber(pose().LoadRadius * factor, "##0.0#"));
+                 FormatNumber(Searched(cranes).LoadRadius * factor, "##0.0#"));
     if (!answer) return;
     const TypedNumber typed = ReadTypedNumber(*answer, UIText(1395));
     if (!typed.refusal.empty()) {
@@ -304,7 +305,7 @@ void SetLoadRadiusFromDialog() {
     const std::optional<double> value = typed.value;
     // Not a number, not above 0, or beyond a Single: nothing happens.
     if (!value || !(*value > 0) || *value > FLT_MAX || static_cast<float>(*value) <= 0) return;
-    (void)FindAngleForRadius(static_cast<float>(*value / factor), false);
+    (void)FindAngleForRadius(cranes, services, static_cast<float>(*value / factor), false);
 }
 
 } // namespace veltrano

@@ -9,6 +9,7 @@
 
 namespace veltrano {
 
+struct PreferencesState;
 struct SceneServices;
 struct SceneState;
 
@@ -31,8 +32,10 @@ RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& 
 // The same for the open project's cranes and the program's scene services.
 RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool);
 
-// Options > Set Load Radius: asks for the radius in display units and
-// searches for it; an answer that is not a positive number does nothing.
-void SetLoadRadiusFromDialog();
+// Options > Set Load Radius: asks for the radius of the selected crane of
+// `cranes` in the display units of `units` and searches for it; an answer
+// that is not a positive number does nothing.
+void SetLoadRadiusFromDialog(SceneState& cranes, const SceneServices& services,
+                             const PreferencesState& units);
 
 } // namespace veltrano

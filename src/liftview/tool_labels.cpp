@@ -43,9 +43,8 @@ std::optional<int> WorkingAreaRestrictionSlot(const std::string& area, std::int1
     return 0;
 }
 
-SectionLabelsView SectionLabels(bool capacityExceeded) {
+SectionLabelsView SectionLabels(const CraneData& d, bool capacityExceeded) {
     SectionLabelsView v;
-    const CraneData& d = selectedCraneData();
     if (d.EqualTelescoping || capacityExceeded) {
         v.Captions.fill("--");
         return v;

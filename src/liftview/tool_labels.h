@@ -16,6 +16,8 @@ namespace veltrano {
 std::optional<int> WorkingAreaRestrictionSlot(const std::string& workingArea,
                                               std::int16_t craneTypeCode, float swingAngle);
 
+struct CraneData;
+
 enum class SectionColour { ButtonFace, Green, Red, Yellow };
 
 struct SectionLabelsView {
@@ -24,9 +26,10 @@ struct SectionLabelsView {
     std::array<SectionColour, 6> Colours{};
 };
 
-// The six section labels; all read "--" with no tool tip when the sections
-// telescope equally or when the capacity check failed.
-SectionLabelsView SectionLabels(bool capacityExceeded);
+// The six section labels of a crane's boom as its crane data `data` has it
+// extended; all read "--" with no tool tip when the sections telescope
+// equally or when the capacity check failed.
+SectionLabelsView SectionLabels(const CraneData& data, bool capacityExceeded);
 
 // Fills the tool's section labels through the lift view's service while the
 // tool is shown.

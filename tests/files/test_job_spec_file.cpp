@@ -46,7 +46,7 @@ protected:
         j.LoadElevation = 45.0f;
         j.LoadHeight = 8.0f;
         j.LoadCylinderRadius = 15.0f;
-        SetObstructions({40.0f, 60.0f, 80.0f}, {10.0f, 15.5f, 20.0f});
+        SetObstructions(jobSpec(), {40.0f, 60.0f, 80.0f}, {10.0f, 15.5f, 20.0f});
         auto& r = liftProject().Rigging;
         r.LoadRotated90 = true;
         r.RiggedLoadType = 4;

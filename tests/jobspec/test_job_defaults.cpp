@@ -30,13 +30,13 @@ TEST_F(JobSpecTest, DefaultLoadElevationIsOverTheHighestObstruction) {
 
     global_initialize();
     prefs().LengthFactor = 1.0;
-    SetObstructions({0}, {0});
+    SetObstructions(jobSpec(), {0}, {0});
     out = SetDefaultLoadElevation(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_FLOAT_EQ(jobSpec().LoadElevation, 2.0f);
 }
 
 TEST_F(JobSpecTest, QuickSearchDefaults) {
-    SetObstructions({30}, {40});
+    SetObstructions(jobSpec(), {30}, {40});
     jobSpec().BuildingWidths = 60.0f;
     jobSpec().ExactSetupDistance = true;
     jobSpec().CeilingHeight = 90.0f;
@@ -227,7 +227,7 @@ TEST_F(JobSpecTest, DefaultCraneType) {
     // The menu item changes the class, the ticks and the file only.
     jobSpec().CraneClass = craneclass::Telescopic;
     w.ClassValues = CraneClassValuesOf(craneclass::Telescopic);
-    CraneDefaultOutcome m = SetCraneDefault("lattice", false, jobSpec(), w);
+    CraneDefaultOutcome m = SetCraneDefault("lattice", false, jobSpec(), w, craneData().DataDir);
     EXPECT_TRUE(m.saved);
     EXPECT_TRUE(m.latticeTicked);
     EXPECT_FALSE(m.telescopicTicked);
@@ -237,7 +237,7 @@ TEST_F(JobSpecTest, DefaultCraneType) {
     EXPECT_EQ(CraneTypeDefault(), "lattice");
 
     // The main menu's way in runs the class switch.
-    SetCraneDefault("telescopic", true, jobSpec(), w);
+    SetCraneDefault("telescopic", true, jobSpec(), w, craneData().DataDir);
     EXPECT_EQ(jobSpec().CraneClass, craneclass::Telescopic);
     EXPECT_EQ(w.ClassValues.ClassChartList, "telescop.cfg");
     EXPECT_EQ(w.ClassValues.BoomFootOffset, -5.0f);
@@ -250,7 +250,7 @@ TEST_F(JobSpecTest, DefaultCraneType) {
 
 TEST_F(JobSpecTest, DefaultCraneTypeWithoutADataFolder) {
     craneData().DataDir.clear();
-    CraneDefaultOutcome m = SetCraneDefault("lattice", false, jobSpec(), w);
+    CraneDefaultOutcome m = SetCraneDefault("lattice", false, jobSpec(), w, craneData().DataDir);
     EXPECT_FALSE(m.saved);
     EXPECT_EQ(jobSpec().CraneClass, craneclass::Lattice);
     EXPECT_TRUE(w.FormSettingUp);

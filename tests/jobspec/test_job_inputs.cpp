@@ -118,7 +118,7 @@ TEST_F(JobSpecTest, SenselessEntriesAreRefusedWithAMessageAndChangeNothing) {
         SCOPED_TRACE(c.name);
         global_initialize();
         jobSpec().LoadType = loadtype::Cylinder;
-        SetObstructions({30.0f}, {40.0f});
+        SetObstructions(jobSpec(), {30.0f}, {40.0f});
         if (c.metric) useMetric();
         boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
         const JobSpecBoxes before = boxes;
@@ -309,10 +309,10 @@ TEST_F(JobSpecTest, KeptRiggingWeightsDiscardTheWeightEntry) {
 }
 
 TEST_F(JobSpecTest, TheGreatestHeightIsShown) {
-    SetObstructions({10, 10}, {50.4f, 50.3f});
+    SetObstructions(jobSpec(), {10, 10}, {50.4f, 50.3f});
     boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     EXPECT_EQ(boxes.text[1], "50.4");
-    SetObstructions({10, 10}, {10.4f, 12.25f});
+    SetObstructions(jobSpec(), {10, 10}, {10.4f, 12.25f});
     EXPECT_EQ(
         JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging).text[1],
         "12.25");

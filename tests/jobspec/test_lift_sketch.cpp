@@ -85,14 +85,14 @@ TEST(SketchGeometry, PointToLineDistance) {
 }
 
 TEST_F(JobSpecTest, SketchLabelTexts) {
-    EXPECT_EQ(FormatLengthText(12.0f), "12");
-    EXPECT_EQ(FormatLengthText(10.5f), "10.5");
-    EXPECT_EQ(FormatLengthText(12.25f), "12.25");
-    EXPECT_EQ(FormatWeightText(20000.0f), "20000");
+    EXPECT_EQ(FormatLengthText(12.0f, prefs()), "12");
+    EXPECT_EQ(FormatLengthText(10.5f, prefs()), "10.5");
+    EXPECT_EQ(FormatLengthText(12.25f, prefs()), "12.25");
+    EXPECT_EQ(FormatWeightText(20000.0f, prefs()), "20000");
     useMetric();
-    EXPECT_EQ(FormatLengthText(10.0f), "3.05");
-    EXPECT_EQ(FormatWeightText(10000.0f), "4.54");
-    EXPECT_EQ(FormatWeightText(20000.0f), "9.07");
+    EXPECT_EQ(FormatLengthText(10.0f, prefs()), "3.05");
+    EXPECT_EQ(FormatWeightText(10000.0f, prefs()), "4.54");
+    EXPECT_EQ(FormatWeightText(20000.0f, prefs()), "9.07");
 }
 
 TEST_F(LiftSketch, TheWorkedExample) {

@@ -198,7 +198,7 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         liftView().InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
-        EXPECT_EQ(SetUpAdjustTool(SelectedCraneRecord()), c.bars == 1);
+        EXPECT_EQ(SetUpAdjustTool(SelectedCraneRecord(), craneData()), c.bars == 1);
 
         EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, c.boomLength);
         EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, c.offset);
@@ -232,7 +232,7 @@ TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     liftView().InputBarsActive = 1;
     SelectedCraneRecord().LuffingOffsetAdjustable = 1;
 
-    StartAdjustTool(SelectedCraneRecord());
+    StartAdjustTool(SelectedCraneRecord(), craneData());
 
     EXPECT_EQ(liftView().InputBarsActive, 0);
     EXPECT_EQ(t.XPositionMin, -1000);
@@ -257,12 +257,12 @@ TEST_F(SampleCraneSetUp, EachCraneOnTheSiteKeepsItsOwnSwitches) {
     scene().CurrentCrane = 1;
     SelectCrane(1);
     MakeCurrent(sample::TelescopicCarrier221());
-    SetUpAdjustTool(SelectedCraneRecord());
+    SetUpAdjustTool(SelectedCraneRecord(), craneData());
     StoreCraneState(1);
     scene().CurrentCrane = 2;
     SelectCrane(2);
     MakeCurrent(sample::LatticeCrawler126());
-    SetUpAdjustTool(SelectedCraneRecord());
+    SetUpAdjustTool(SelectedCraneRecord(), craneData());
     StoreCraneState(2);
 
     const std::pair<int, std::int16_t> expected[] = {{1, 1}, {2, 0}, {1, 1}};
@@ -294,7 +294,7 @@ protected:
         MakeCurrent(cranes[i - 1]);
         shortest[i] = craneChoice().MinBoomLength;
         longest[i] = craneChoice().MaxBoomLength;
-        if (setUp) SetUpAdjustTool(SelectedCraneRecord());
+        if (setUp) SetUpAdjustTool(SelectedCraneRecord(), craneData());
         StoreCraneState(i);
     }
     // Makes crane i current as the several-cranes bar does.
@@ -302,7 +302,7 @@ protected:
         StoreCraneState(scene().CurrentCrane);
         scene().CurrentCrane = static_cast<std::int16_t>(i);
         SelectCrane(i);
-        SetBoomLengthLimitsForCurrentCrane();
+        SetBoomLengthLimits(SelectedCraneRecord(), craneData());
     }
     Crane& Record(int i) { return scene().CranesOnSite[static_cast<std::size_t>(i)]; }
 };
@@ -395,7 +395,7 @@ TEST_F(TwoTelescopicsSetUp, ALatticeBoomKeepsItsLengthLimits) {
     MakeCurrent(sample::LatticeCrawler126());
     SelectedCraneRecord().AdjustLimits.InputBoomLengthMin = 7;
     SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = 8;
-    EXPECT_FALSE(SetBoomLengthLimitsForCurrentCrane());
+    EXPECT_FALSE(SetBoomLengthLimits(SelectedCraneRecord(), craneData()));
     EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin, 7);
     EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMax, 8);
 }

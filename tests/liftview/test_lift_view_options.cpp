@@ -55,7 +55,8 @@ TEST_F(LiftViewOptions, InputResolutionInMetresAsksAgainBelowTheLowestStep) {
     d.answerText("0.04");
     d.answerButton(mb::OK);
     d.answerText("");
-    EXPECT_TRUE(AskInputResolution(ResolutionItem::XPosition));
+    EXPECT_TRUE(
+        AskInputResolution(ResolutionItem::XPosition, programValues().pose, app(), prefs()));
     ASSERT_EQ(d.shown.size(), 3u);
     EXPECT_EQ(d.shown[0].prompt, "Enter X-Position Resolution (m per click):");
     EXPECT_EQ(d.shown[1].prompt,
@@ -64,7 +65,8 @@ TEST_F(LiftViewOptions, InputResolutionInMetresAsksAgainBelowTheLowestStep) {
     EXPECT_FLOAT_EQ(ResolutionStep(programValues().pose, ResolutionItem::XPosition), 1.0f);
 
     d.answerText("0.5");
-    EXPECT_TRUE(AskInputResolution(ResolutionItem::XPosition));
+    EXPECT_TRUE(
+        AskInputResolution(ResolutionItem::XPosition, programValues().pose, app(), prefs()));
     EXPECT_NEAR(ResolutionStep(programValues().pose, ResolutionItem::XPosition), 1.6404199f, 1e-5);
 }
 
@@ -80,7 +82,8 @@ TEST_F(LiftViewOptions, InputResolutionRefusesTextAndHugeNumbers) {
         d.shown.clear();
         ResolutionStep(programValues().pose, ResolutionItem::BoomAngle) = 0.5f;
         d.answerText(c.entry);
-        EXPECT_FALSE(AskInputResolution(ResolutionItem::BoomAngle));
+        EXPECT_FALSE(
+            AskInputResolution(ResolutionItem::BoomAngle, programValues().pose, app(), prefs()));
         EXPECT_TRUE(app().ErrorReported);
         ASSERT_EQ(d.shown.size(), 2u);
         EXPECT_EQ(d.shown[1].prompt, UIText(418) + std::to_string(c.error) + UIText(c.hintSlot));
@@ -93,7 +96,8 @@ TEST_F(LiftViewOptions, AngleResolutionsStayInDegreesInMetricUnits) {
     d.answerText("0.09");
     d.answerButton(mb::OK);
     d.answerText("2");
-    EXPECT_TRUE(AskInputResolution(ResolutionItem::SwingAngle));
+    EXPECT_TRUE(
+        AskInputResolution(ResolutionItem::SwingAngle, programValues().pose, app(), prefs()));
     EXPECT_EQ(d.shown[0].prompt, "Enter Swing Angle Resolution (\xC2\xB0 per click):");
     EXPECT_NE(d.shown[1].prompt.find("0.1(\xC2\xB0)."), std::string::npos);
     EXPECT_FLOAT_EQ(ResolutionStep(programValues().pose, ResolutionItem::SwingAngle), 2.0f);
@@ -111,7 +115,8 @@ TEST_F(LiftViewOptions, TipOffsetOfALatticeCraneIsShownAndStoredNegated) {
         SCOPED_TRACE(c.entry);
         d.shown.clear();
         d.answerText(c.entry);
-        EXPECT_TRUE(AskTipOffset());
+        EXPECT_TRUE(
+            AskTipOffset(liftProject().SelectedCrane(), programValues().pose, app(), prefs()));
         EXPECT_FLOAT_EQ(Dim(75), c.entryAfter);
         EXPECT_FLOAT_EQ(programValues().pose.TipOffset, c.tipOffset);
     }
@@ -136,7 +141,8 @@ TEST_F(LiftViewOptions, TipEntriesByFamilyAndLoadHangingPoint) {
     // An older type code changes only the remembered value.
     Crane(105);
     d.answerText("2.5");
-    EXPECT_TRUE(AskSheaveRadius());
+    EXPECT_TRUE(
+        AskSheaveRadius(liftProject().SelectedCrane(), programValues().pose, app(), prefs()));
     EXPECT_FLOAT_EQ(programValues().pose.SheaveRadius, 2.5f);
     for (int entry : {71, 95, 132, 175})
         EXPECT_EQ(Dim(entry), 0.0f);
@@ -160,7 +166,7 @@ TEST_F(LiftViewOptions, HookSizeTakesOnlyRadiiAboveAQuarterFoot) {
         SCOPED_TRACE(c.entry);
         prefs().MetricUnits = c.metric ? 1 : 0;
         d.answerText(c.entry);
-        EXPECT_EQ(AskHookSize(), c.taken);
+        EXPECT_EQ(AskHookSize(liftProject().SelectedCrane(), prefs()), c.taken);
         EXPECT_NEAR(Dim(1), c.feet, 1e-5);
         if (c.taken) {
             EXPECT_NEAR(craneChoice().HookRadiusOverride, c.feet, 1e-5);
@@ -187,13 +193,13 @@ TEST_F(LiftViewOptions, BaseCaptionsAndHeightByBaseKind) {
     EXPECT_EQ(BaseMenuCaptions(liftView(), prefs().MetricUnits == 1).height,
               "&Pedestal Height: 1.0668 m");
     d.answerText("2");
-    AskBaseHeight();
+    AskBaseHeight(liftView(), liftProject().Job, prefs());
     EXPECT_EQ(d.shown[0].title, "Pedestal Height");
     EXPECT_NEAR(liftView().MattingThickness, 6.5616798f, 1e-5);
     EXPECT_FLOAT_EQ(jobSpec().PedestalHeight, liftView().MattingThickness);
     // Below the ground: refused with a message, the height kept.
     d.answerText("-1");
-    AskBaseHeight();
+    AskBaseHeight(liftView(), liftProject().Job, prefs());
     EXPECT_NEAR(liftView().MattingThickness, 6.5616798f, 1e-5);
     EXPECT_NE(d.shown.back().prompt.find("below zero"), std::string::npos);
 
@@ -202,33 +208,33 @@ TEST_F(LiftViewOptions, BaseCaptionsAndHeightByBaseKind) {
     liftView().BaseKind = 0;
     liftView().MattingThickness = 1.25f;
     jobSpec().MattingDistance = 9;
-    AskBaseHeight();
+    AskBaseHeight(liftView(), liftProject().Job, prefs());
     EXPECT_EQ(d.shown.back().prompt, "Enter the matting thickness (ft):");
     EXPECT_FLOAT_EQ(liftView().MattingThickness, 1.25f);
     EXPECT_FLOAT_EQ(jobSpec().MattingDistance, 1.25f);
 }
 
 TEST_F(LiftViewOptions, SoundsLoadWithDefaultsAndToggleIntoTheStore) {
-    LoadSoundSettings();
+    LoadSoundSettings(warningSounds());
     EXPECT_FALSE(warningSounds().WarningSoundsOn);
     EXPECT_EQ(AppRegistry().QueryValue(kSoundsKey, "SoundsEnabled").ToInt32().value(), 1);
     EXPECT_EQ(SoundFile(warningSounds(), WarningSound::Capacity),
               (ProgramFolder() / "snd_capacity.wav").string());
     EXPECT_EQ(AppRegistry().QueryValue(kSoundsKey, "Sound_LoadRadius").ToText(),
               (ProgramFolder() / "snd_radius.wav").string());
-    ToggleWarningSounds();
+    ToggleWarningSounds(warningSounds());
     EXPECT_EQ(AppRegistry().QueryValue(kSoundsKey, "SoundsEnabled").ToInt32().value(), 2);
-    ToggleWarningSounds();
+    ToggleWarningSounds(warningSounds());
     EXPECT_EQ(AppRegistry().QueryValue(kSoundsKey, "SoundsEnabled").ToInt32().value(), 1);
 
     d.answerText(std::nullopt); // Cancel
-    ChooseSoundFile(WarningSound::Collision);
+    ChooseSoundFile(warningSounds(), WarningSound::Collision);
     EXPECT_EQ(SoundFile(warningSounds(), WarningSound::Collision),
               (ProgramFolder() / "snd_collision.wav").string());
     d.answerText("/x/crash.wav");
-    ChooseSoundFile(WarningSound::Collision);
+    ChooseSoundFile(warningSounds(), WarningSound::Collision);
     ResetWarningSounds();
-    LoadSoundSettings();
+    LoadSoundSettings(warningSounds());
     EXPECT_EQ(SoundFile(warningSounds(), WarningSound::Collision), "/x/crash.wav");
 }
 
@@ -236,13 +242,13 @@ TEST_F(LiftViewOptions, CraneColourGoesToTheCraneFamilyOnly) {
     craneChoice().CraneTypeCode = 221; // telescopic
     prefs().LatticeCraneColor = RGB(1, 2, 3);
     d.answerText(std::to_string(RGB(0, 0, 200)));
-    EXPECT_TRUE(ChooseCraneColour());
+    EXPECT_TRUE(ChooseCraneColour(prefs(), liftProject().Cranes));
     EXPECT_EQ(prefs().TelescopicCraneColor, RGB(0, 0, 200));
     EXPECT_EQ(prefs().LatticeCraneColor, RGB(1, 2, 3));
     EXPECT_TRUE(AppRegistry().QueryValue(kDefaultsKey, "Lattice Color").IsNothing());
     EXPECT_EQ(AppRegistry().QueryValue(kDefaultsKey, "Telescopic Color").ToInt32().value(),
               RGB(0, 0, 200));
-    EXPECT_FALSE(ChooseCraneColour()); // cancelled: nothing changes
+    EXPECT_FALSE(ChooseCraneColour(prefs(), liftProject().Cranes)); // cancelled: nothing changes
     EXPECT_EQ(prefs().TelescopicCraneColor, RGB(0, 0, 200));
 }
 
@@ -254,20 +260,20 @@ TEST_F(LiftViewOptions, GroundColourRepaintsGroundObjectsEvenWhenCancelled) {
     AddSiteObject(ground);
     AddSiteObject(building);
     programValues().load.GroundColorR = 100;
-    EXPECT_FALSE(ChooseDefaultGroundColour());
+    EXPECT_FALSE(ChooseDefaultGroundColour(programValues().load));
     ApplyDefaultGroundColour(siteObjects(), programValues().load);
     EXPECT_EQ(siteObjects().SiteObjects[1].Red, 100);
     EXPECT_EQ(siteObjects().SiteObjects[2].Red, 7);
     d.answerText(std::to_string(RGB(0, 0, 0))); // black is kept as red 1
-    EXPECT_TRUE(ChooseDefaultGroundColour());
+    EXPECT_TRUE(ChooseDefaultGroundColour(programValues().load));
     ApplyDefaultGroundColour(siteObjects(), programValues().load);
     EXPECT_EQ(siteObjects().SiteObjects[1].Red, 1);
 }
 
 TEST_F(LiftViewOptions, LatticeLinesToggleIsStoredAtOnce) {
-    ToggleLatticeLines();
+    ToggleLatticeLines(prefs());
     EXPECT_EQ(AppRegistry().QueryValue(kDefaultsKey, "DontShowLatticeLines").ToInt32().value(), 1);
-    ToggleLatticeLines();
+    ToggleLatticeLines(prefs());
     EXPECT_EQ(AppRegistry().QueryValue(kDefaultsKey, "DontShowLatticeLines").ToInt32().value(), 0);
     EXPECT_FALSE(prefs().HideLatticeLines);
 }

@@ -6,6 +6,8 @@
 #include "cranedata/crane_choice.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/load_radius_search.h"
+#include "scene/scene_hooks.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 
 #include "sample_lift_fixture.h"
@@ -155,7 +157,7 @@ TEST_F(LoadRadiusSearch, LuffingJibAtTheEndOfItsRangeGivesWayToTheBoom) {
 TEST_F(LoadRadiusSearch, SetLoadRadiusTakesPositiveNumbersInDisplayUnits) {
     prefs().MetricUnits = 1;
     env.dialogs().answerText("12.5");
-    SetLoadRadiusFromDialog();
+    SetLoadRadiusFromDialog(scene(), sceneServices(), prefs());
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].title, "Set Exact Load Radius");
     EXPECT_NEAR(pose().LoadRadius, 12.5f / 0.3048f, 0.1f);
@@ -164,10 +166,10 @@ TEST_F(LoadRadiusSearch, SetLoadRadiusTakesPositiveNumbersInDisplayUnits) {
     for (const char* answer : {"0", "-3", "abc", "", "1e39"}) {
         SCOPED_TRACE(answer);
         env.dialogs().answerText(std::string(answer));
-        SetLoadRadiusFromDialog();
+        SetLoadRadiusFromDialog(scene(), sceneServices(), prefs());
     }
     env.dialogs().answerText(std::nullopt); // Cancel
-    SetLoadRadiusFromDialog();
+    SetLoadRadiusFromDialog(scene(), sceneServices(), prefs());
     EXPECT_EQ(redraws, 1);
 }
 

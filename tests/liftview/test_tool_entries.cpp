@@ -201,7 +201,7 @@ TEST_F(ToolEntries, SectionLabelsShowPercentsAndTheVaryingSection) {
     CraneData& d = selectedCraneData();
     d.SectionPercents = {100, 50, 25, 0, 0, 0};
     d.ComputedSection = 2;
-    SectionLabelsView v = SectionLabels(false);
+    SectionLabelsView v = SectionLabels(d, false);
     EXPECT_EQ(v.Captions[0], "100");
     EXPECT_EQ(v.Captions[1], "50");
     EXPECT_EQ(v.ToolTips[0], "The first telescopic boom section is 100% extended.");
@@ -212,14 +212,14 @@ TEST_F(ToolEntries, SectionLabelsShowPercentsAndTheVaryingSection) {
     d.ComputedSection = 0;
     d.ConfigurationParameters.i = 3;
     d.SectionMovingFlags = {0, 1, 1, 0, 0};
-    v = SectionLabels(false);
+    v = SectionLabels(d, false);
     EXPECT_EQ(v.Colours[1], SectionColour::Red);
     EXPECT_EQ(v.Colours[2], SectionColour::Red);
     EXPECT_EQ(v.Colours[0], SectionColour::ButtonFace);
 
     for (bool equal : {true, false}) {
         d.EqualTelescoping = equal;
-        v = SectionLabels(!equal);
+        v = SectionLabels(d, !equal);
         for (int k = 0; k < 6; ++k) {
             EXPECT_EQ(v.Captions[k], "--");
             EXPECT_EQ(v.ToolTips[k], "");

@@ -13,6 +13,7 @@
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
+#include "text/ui_text.h"
 
 #include "sample_lift_fixture.h"
 
@@ -154,6 +155,39 @@ TEST_F(ToolOnAnotherProject, TheOffsetBarIsNamedByThatCranesOwnConfiguration) {
     EXPECT_EQ(DescribeQuantity(SelectedCraneRecord(), kQuantityOffset).captionSlot, 569);
 }
 
+// An offset typed for the given crane is its fixed jib's or its luffing
+// jib's by that crane's own configuration (a jib angle maximum with no
+// luffing jib: a fixed jib), whatever the program's crane carries.
+TEST_F(ToolOnAnotherProject, AnExactOffsetIsNamedAndStoredByThatCranesOwnConfiguration) {
+    struct OffsetCase {
+        const char* name;
+        float givenL, programL;
+        int titleSlot;
+        bool fixedJibOffsetMoves;
+    };
+    const OffsetCase cases[] = {
+        {"fixed jib given, luffing jib selected", 0, 1, 336, true},
+        {"luffing jib given, fixed jib selected", 1, 0, 586, false},
+    };
+    ASSERT_NE(UIText(336), UIText(586));
+    for (const OffsetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Current().Data.ConfigurationParameters.Q = 2;
+        Current().Data.ConfigurationParameters.L = c.givenL;
+        selectedCraneData().ConfigurationParameters.Q = 2;
+        selectedCraneData().ConfigurationParameters.L = c.programL;
+        Current().FixedJibOffset = 5;
+        Current().LuffingOffset = 5;
+        const std::optional<ExactEntryQuestion> q =
+            ExactEntryQuestionFor(Current(), kQuantityOffset, false);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->title, UIText(c.titleSlot));
+        StoreExactValue(Current(), kQuantityOffset, 20, false);
+        EXPECT_FLOAT_EQ(Current().LuffingOffset, 20);
+        EXPECT_FLOAT_EQ(Current().FixedJibOffset, c.fixedJibOffsetMoves ? 20.0f : 5.0f);
+    }
+}
+
 TEST_F(ToolOnAnotherProject, AnExactValueIsStoredInThatProjectsCurrentCraneOnly) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -169,12 +203,34 @@ TEST_F(ToolOnAnotherProject, AnExactValueIsStoredInThatProjectsCurrentCraneOnly)
     }
 }
 
+// The offset switch the tool starts with follows the given crane's own
+// luffing-jib angles (configuration value Q), not the program's crane's.
+TEST_F(ToolOnAnotherProject, StartingTheToolSwitchesTheOffsetByThatCranesOwnJib) {
+    struct JibCase {
+        const char* name;
+        float givenQ, programQ;
+        std::int16_t switchAfter;
+    };
+    const JibCase cases[] = {
+        {"luffing jib given, none selected", 70, 0, 1},
+        {"none given, luffing jib selected", 0, 70, 0},
+    };
+    for (const JibCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Current().Data.ConfigurationParameters.Q = c.givenQ;
+        selectedCraneData().ConfigurationParameters.Q = c.programQ;
+        Current().LuffingOffsetAdjustable = 0;
+        StartAdjustTool(Current(), craneData());
+        EXPECT_EQ(Current().LuffingOffsetAdjustable, c.switchAfter);
+    }
+}
+
 TEST_F(ToolOnAnotherProject, StartingTheToolResetsThatCranesLimitsOnly) {
     for (Crane* c : {&SelectedCraneRecord(), second->CraneAt(1), &Current()}) {
         c->AdjustLimits.XPositionMin = -20;
         c->AdjustLimits.HookHeightMax = 30;
     }
-    StartAdjustTool(Current());
+    StartAdjustTool(Current(), craneData());
     EXPECT_EQ(Current().AdjustLimits.XPositionMin, -1000);
     EXPECT_EQ(Current().AdjustLimits.HookHeightMax, 1000);
     for (const Crane* c : {&SelectedCraneRecord(), second->CraneAt(1)}) {

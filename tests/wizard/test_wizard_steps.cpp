@@ -25,7 +25,7 @@ public:
     using JobSpecTest::w;
     WizardStepsTest() {
         auto& j = jobSpec();
-        SetObstructions({50.0f}, {30.0f});
+        SetObstructions(jobSpec(), {50.0f}, {30.0f});
         j.BoomClearance = 3.0f;
         SelectedCraneRecord().LoadWeight = 10000.0f;
         boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
@@ -293,7 +293,7 @@ TEST_F(WizardStepsTest, EachStepsOpeningAndCommitEffects) {
         prefs().WeightFactor = 1.0;
         if (c.metric) useMetric();
         j.LoadType = loadtype::Cylinder;
-        SetObstructions({50.0f}, {30.0f});
+        SetObstructions(jobSpec(), {50.0f}, {30.0f});
         j.BoomClearance = 3.0f;
         SelectedCraneRecord().LoadWeight = 10000.0f;
         boxes = JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);

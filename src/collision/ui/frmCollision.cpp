@@ -142,7 +142,7 @@ void LoadClearancePanelSettings() {
     WarningSoundState& w = warningSounds();
     const bool soundsBefore = w.WarningSoundsOn;
     // The three files, each defaulting to the program folder's own.
-    LoadSoundSettings();
+    LoadSoundSettings(warningSounds());
     w.WarningSoundsOn = ReadPanelSwitch(kSoundsKey, "SoundsEnabled", soundsBefore);
     CollisionValues& c = Values();
     c.LinesToAllCranesOn =
@@ -444,16 +444,16 @@ void frmCollision::BuildMenus() {
     CDmnuSoundsEnabled = add(
         sounds, "CDmnuSoundsEnabled",
         [this] {
-            ToggleWarningSounds();
+            ToggleWarningSounds(warningSounds());
             CDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn);
         },
         true);
-    CDmnuSoundCollision =
-        add(sounds, "CDmnuSoundCollision", [] { ChooseSoundFile(WarningSound::Collision); });
-    CDmnuSoundCapacity =
-        add(sounds, "CDmnuSoundCapacity", [] { ChooseSoundFile(WarningSound::Capacity); });
-    CDmnuSoundLoadRadius =
-        add(sounds, "CDmnuSoundLoadRadius", [] { ChooseSoundFile(WarningSound::LoadRadius); });
+    CDmnuSoundCollision = add(sounds, "CDmnuSoundCollision",
+                              [] { ChooseSoundFile(warningSounds(), WarningSound::Collision); });
+    CDmnuSoundCapacity = add(sounds, "CDmnuSoundCapacity",
+                             [] { ChooseSoundFile(warningSounds(), WarningSound::Capacity); });
+    CDmnuSoundLoadRadius = add(sounds, "CDmnuSoundLoadRadius",
+                               [] { ChooseSoundFile(warningSounds(), WarningSound::LoadRadius); });
     options_->addSeparator();
     linesEnd_ = CDmnuShowAllLines =
         add(options_, "CDmnuShowAllLines", [this] { ShowAllLines(true); });

@@ -700,7 +700,7 @@ void frmJobSpec::SetCraneDefault(const std::string& cranetype, bool changeOption
     auto& w = jobSpecWindow();
     const bool settingUp = w.FormSettingUp;
     w.FormSettingUp = false;
-    auto out = veltrano::SetCraneDefault(cranetype, changeOption, Job(), w);
+    auto out = veltrano::SetCraneDefault(cranetype, changeOption, Job(), w, craneData().DataDir);
     JSmnuTelescopic->setChecked(out.telescopicTicked);
     JSmnuLattice->setChecked(out.latticeTicked);
     if (changeOption) {

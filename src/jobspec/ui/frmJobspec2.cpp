@@ -7,6 +7,7 @@
 #include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "settings/app_state.h"
+#include "settings/preferences_state.h"
 #include "text/ui_text.h"
 #include "util/ui/GridTableModel.h"
 
@@ -89,7 +90,7 @@ frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode
       mode_(mode), chooseRow_(chooseRow), redraw_(std::move(redraw)) {
     setObjectName("frmJobspec2");
     setModal(true);
-    const auto captions = ObstructionListCaptionsFor(mode_);
+    const auto captions = ObstructionListCaptionsFor(mode_, prefs());
     setWindowTitle(Q(captions.caption));
 
     // The two lists side by side, in one frame, read as one list of three
@@ -219,25 +220,25 @@ void frmJobspec2::SizeColumns() {
 }
 
 void frmJobspec2::FillLists() {
-    const auto rows = ObstructionListRows(mode_, project_.Job);
+    const auto rows = ObstructionListRows(mode_, project_.Job, prefs());
     ListRows->Reset(3, 0);
     for (std::size_t i = 0; i < rows.size(); ++i)
         ListRows->SetRow(static_cast<int>(i),
                          {Q(rows[i].label), Q(rows[i].value), Q(rows[i].unit)});
     List1->clear();
-    for (const auto& line : ObstructionListLines(mode_, project_.Job, false))
+    for (const auto& line : ObstructionListLines(mode_, project_.Job, false, prefs()))
         List1->addItem(Q(line));
 }
 
 void frmJobspec2::EditLine(int line) {
     app().ErrorReported = false;
     if (mode_ != obstructionedit::Heights && mode_ != obstructionedit::Depths) return;
-    const auto q = ObstructionLineQuestionFor(mode_, line, project_.Job);
+    const auto q = ObstructionLineQuestionFor(mode_, line, project_.Job, prefs());
     auto answer = InputBox(q.prompt, q.title, q.proposed);
     const std::string text = answer ? *answer : std::string();
     if (!QString::fromStdString(text).trimmed().isEmpty()) {
         const JobSpecification before = project_.Job;
-        auto stored = ApplyObstructionListEntry(mode_, line, text, project_.Job);
+        auto stored = ApplyObstructionListEntry(mode_, line, text, project_.Job, prefs());
         if (!stored) {
             MsgBox(stored.error().description, mb::OKOnly);
             app().ErrorReported = true;
@@ -250,7 +251,7 @@ void frmJobspec2::EditLine(int line) {
     }
     const int current = List1->currentRow();
     List1->clear();
-    for (const auto& l : ObstructionListLines(mode_, project_.Job, true))
+    for (const auto& l : ObstructionListLines(mode_, project_.Job, true, prefs()))
         List1->addItem(Q(l));
     List1->setCurrentRow(current);
 }
@@ -311,7 +312,7 @@ bool frmJobspec2::EditEnded(int row, const QString& text, QString& shown) {
     app().ErrorReported = false;
     ProjectCommand command(project_);
     const JobSpecification before = project_.Job;
-    auto result = ApplyObstructionListEntry(mode_, row, text.toStdString(), project_.Job);
+    auto result = ApplyObstructionListEntry(mode_, row, text.toStdString(), project_.Job, prefs());
     if (!result) {
         MsgBox(result.error().description, mb::OKOnly);
         app().ErrorReported = true;

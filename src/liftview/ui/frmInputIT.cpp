@@ -789,7 +789,7 @@ void frmInputIT::ShowWorkingAreaRestriction() {
 
 void frmInputIT::ShowSectionLabels() {
     if (!liftView().InputToolShown && !isVisible()) return;
-    const SectionLabelsView v = SectionLabels(CapacityExceededOnStrip());
+    const SectionLabelsView v = SectionLabels(selectedCraneData(), CapacityExceededOnStrip());
     const QColor face = palette().color(QPalette::Button);
     for (std::size_t k = 0; k < 6; ++k) {
         lblSection[k]->setText(ToQ(v.Captions[k]));

@@ -398,7 +398,7 @@ void frmLiftDisplay::onPrintZoom() {
 }
 
 void frmLiftDisplay::onSetLoadRadius() {
-    SetLoadRadiusFromDialog();
+    SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(), prefs());
 }
 
 void frmLiftDisplay::onConfigParams() {
@@ -510,7 +510,7 @@ void frmLiftDisplay::StartUp() {
     LDmnuConfigParams->setVisible(HasCcgFile(craneChoice().CurrentCraneFile));
     LDmnuJobSite->setChecked(programValues().view.OriginAtJobSite == 1);
     LDmnuCrane->setChecked(sceneWindowFlags().OriginAtCrane == 1);
-    LoadSoundSettings();
+    LoadSoundSettings(warningSounds());
     if (view().ViewMode == kElevationView)
         ChangeViewElevation();
     else
@@ -540,7 +540,7 @@ void frmLiftDisplay::StartUp() {
     UpdateScaleChecks();
     LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
     lv.NewCraneChosen = 0;
-    StartAdjustTool(SelectedCraneRecord());
+    StartAdjustTool(liftProject().SelectedCrane(), craneData());
     StoreCraneState(scene().CurrentCrane);
     SetViewModeCheckBox();
     picCapacity->setVisible(liftView().QuickButtonState != 56);
@@ -572,7 +572,7 @@ bool frmLiftDisplay::ShowAll() {
     if (!w.geometryRestored_) CenterOverCurrentForm(&w);
     forms().CurrentForm = &w;
     // The crane shown decides what the value-adjust tool may step.
-    SetUpAdjustTool(SelectedCraneRecord());
+    SetUpAdjustTool(liftProject().SelectedCrane(), craneData());
     {
         // Showing sends the canvas its first resize, which redraws it: no
         // other event may run in the middle of showing the window's children.
@@ -912,7 +912,7 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
         return false;
     }
     if (watched == Label1[6] && e->type() == QEvent::MouseButtonRelease) {
-        SetLoadRadiusFromDialog();
+        SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(), prefs());
         return true;
     }
     if (watched == CraneDesc && e->type() == QEvent::MouseButtonRelease) {

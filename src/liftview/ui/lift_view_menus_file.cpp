@@ -150,7 +150,7 @@ void frmLiftDisplay::LoadProject() {
     if (DoLoad(name, liftProject().Rigging)) {
         // The chart viewer and the lift view go on from a project just read;
         // the tool steps its current crane within that crane's configuration.
-        SetBoomLengthLimitsForCurrentCrane();
+        SetBoomLengthLimits(liftProject().SelectedCrane(), craneData());
         app().CallerForm = "frmJobLoadSave";
         files.JobSiteModified = false;
         files.ProjectModified = false;

@@ -240,7 +240,7 @@ void frmLiftDisplay::NextCrane() {
     s.CurrentCrane = next;
     SelectCrane(next);
     // The tool steps the new current crane within its own configuration.
-    SetBoomLengthLimitsForCurrentCrane();
+    SetBoomLengthLimits(liftProject().SelectedCrane(), craneData());
     if (liftView().CapacityWindowShown || frmCapacity::Current()) {
         // Opened again, the strip reads the new crane's chart.
         frmCapacity::CloseIfShown();

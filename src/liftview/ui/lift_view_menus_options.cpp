@@ -114,23 +114,23 @@ void frmLiftDisplay::onHookBlock() {
 }
 
 void frmLiftDisplay::onHookSize() {
-    AskHookSize();
+    AskHookSize(liftProject().SelectedCrane(), prefs());
     DrawScene();
 }
 
 void frmLiftDisplay::onGroundColor() {
-    ChooseDefaultGroundColour();
+    ChooseDefaultGroundColour(programValues().load);
     ApplyDefaultGroundColour(siteObjects(), programValues().load);
     DrawScene();
 }
 
 void frmLiftDisplay::onTipOffset() {
-    AskTipOffset();
+    AskTipOffset(liftProject().SelectedCrane(), programValues().pose, app(), prefs());
     RedrawLiftView();
 }
 
 void frmLiftDisplay::onSheaveRadius() {
-    AskSheaveRadius();
+    AskSheaveRadius(liftProject().SelectedCrane(), programValues().pose, app(), prefs());
     RedrawLiftView();
 }
 
@@ -142,27 +142,27 @@ void frmLiftDisplay::AskResolution(int item) {
         ResolutionItem::BoomLength,
     };
     if (item < 0 || item >= static_cast<int>(std::size(kItems))) return;
-    AskInputResolution(kItems[item]);
+    AskInputResolution(kItems[item], programValues().pose, app(), prefs());
     // The shown tool's bars and labels follow the new step.
     if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
     RedrawLiftView();
 }
 
 void frmLiftDisplay::onSoundsEnabled() {
-    ToggleWarningSounds();
+    ToggleWarningSounds(warningSounds());
     LDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn);
 }
 
 void frmLiftDisplay::onSoundCollision() {
-    ChooseSoundFile(WarningSound::Collision);
+    ChooseSoundFile(warningSounds(), WarningSound::Collision);
 }
 
 void frmLiftDisplay::onSoundCapacity() {
-    ChooseSoundFile(WarningSound::Capacity);
+    ChooseSoundFile(warningSounds(), WarningSound::Capacity);
 }
 
 void frmLiftDisplay::onSoundLoadRadius() {
-    ChooseSoundFile(WarningSound::LoadRadius);
+    ChooseSoundFile(warningSounds(), WarningSound::LoadRadius);
 }
 
 void frmLiftDisplay::onPrintMultiplier() {
@@ -189,7 +189,7 @@ void frmLiftDisplay::onDisableAutoSetLoadRadius() {
 }
 
 void frmLiftDisplay::onMattingDistance() {
-    AskBaseHeight();
+    AskBaseHeight(liftView(), liftProject().Job, prefs());
     LDmnuMattingDistance->setText(
         ToQ(BaseMenuCaptions(liftView(), prefs().MetricUnits == 1).height));
     DrawScene();
@@ -210,13 +210,13 @@ void frmLiftDisplay::onMattingIsLattice() {
 }
 
 void frmLiftDisplay::onShowLatticeLines() {
-    ToggleLatticeLines();
+    ToggleLatticeLines(prefs());
     LDmnuShowLatticeLines->setChecked(!prefs().HideLatticeLines);
     DrawScene();
 }
 
 void frmLiftDisplay::LDmnuChangeCraneColor_Click() {
-    if (!ChooseCraneColour()) return;
+    if (!ChooseCraneColour(prefs(), liftProject().Cranes)) return;
     DrawScene();
 }
 

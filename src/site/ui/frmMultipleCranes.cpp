@@ -1,6 +1,7 @@
 #include "site/ui/frmMultipleCranes.h"
 
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_types.h"
 #include "library/crane_library_session.h"
 #include "liftview/adjust_tool_setup.h"
@@ -158,7 +159,7 @@ void frmMultipleCranes::ChooseCrane(int index) {
     s.CurrentCrane = static_cast<std::int16_t>(crane);
     SelectCrane(crane);
     // The tool steps the new current crane within its own configuration.
-    SetBoomLengthLimitsForCurrentCrane();
+    SetBoomLengthLimits(liftProject().SelectedCrane(), craneData());
     lstCranes->setCurrentIndex(index);
     // The value-adjust tool shows the new current crane's values; the
     // capacity strip follows with the redraw.

@@ -85,16 +85,16 @@ private slots:
     void theRowsNameEachObstructionInTheUnitsOfTheJob() {
         test::TestEnv env;
         ThreeObstructions();
-        auto rows = ObstructionListRows(obstructionedit::Heights, jobSpec());
+        auto rows = ObstructionListRows(obstructionedit::Heights, jobSpec(), prefs());
         QCOMPARE(int(rows.size()), 3);
         QCOMPARE(QString::fromStdString(rows[1].label), QString("2"));
         QCOMPARE(QString::fromStdString(rows[1].value), QString("30.0"));
         QCOMPARE(QString::fromStdString(rows[1].unit), QString("(ft)"));
         UseMetric();
-        rows = ObstructionListRows(obstructionedit::Depths, jobSpec());
+        rows = ObstructionListRows(obstructionedit::Depths, jobSpec(), prefs());
         QCOMPARE(QString::fromStdString(rows[2].label), QString("b3"));
         QCOMPARE(QString::fromStdString(rows[2].value), QString("9.14"));
-        rows = ObstructionListRows(obstructionedit::LoadSize, jobSpec());
+        rows = ObstructionListRows(obstructionedit::LoadSize, jobSpec(), prefs());
         QCOMPARE(QString::fromStdString(rows[0].label), QString("Width"));
         QCOMPARE(QString::fromStdString(rows[1].label), QString("Length"));
     }
@@ -121,7 +121,7 @@ private slots:
         for (const auto& c : cases) {
             prefs().MetricUnits = c.metric ? 1 : 0;
             prefs().LengthFactor = c.metric ? 0.3048 : 1.0;
-            auto r = ApplyObstructionListEntry(c.mode, c.row, c.text, j);
+            auto r = ApplyObstructionListEntry(c.mode, c.row, c.text, j, prefs());
             QVERIFY2(r.ok(), c.text);
             QCOMPARE(QString::fromStdString(*r), QString(c.shown));
             const float stored = c.mode == obstructionedit::LoadSize  ? j.BoxLoadWidth
@@ -150,7 +150,7 @@ private slots:
             {obstructionedit::LoadSize, "0", "above 0"},
         };
         for (const auto& c : cases) {
-            auto r = ApplyObstructionListEntry(c.mode, 1, c.text, j);
+            auto r = ApplyObstructionListEntry(c.mode, 1, c.text, j, prefs());
             QVERIFY2(!r.ok(), c.text);
             QVERIFY2(QString::fromStdString(r.error().description).contains(c.says), c.text);
             QVERIFY(j == before);

@@ -556,7 +556,7 @@ private slots:
             if (metric) test::UseMetric();
             frmJobSpec& js = OpenJobSpec();
             for (const Shot& s : shots) {
-                SetObstructions(std::vector<float>(s.buildings, 30.0f),
+                SetObstructions(jobSpec(), std::vector<float>(s.buildings, 30.0f),
                                 std::vector<float>(s.buildings, 50.0f));
                 js.RefreshJobSpecInputs();
                 QDialog* w = OpenLiftWizardStep(s.step, &js, s.buildings);
