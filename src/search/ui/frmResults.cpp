@@ -4,6 +4,8 @@
 #include "jobspec/job_crane_values.h"
 #include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
+#include "site/site_objects.h"
 #include "text/ui_text.h"
 
 #include "cranedata/chart_loader.h"
@@ -786,7 +788,8 @@ void frmResults::view_crane(bool preview) {
     if (!preview) setEnabled(false);
     // The lift view and the chart viewer go on from the results.
     app().CallerForm = "frmResults";
-    const ResultViewOutcome o = MakeResultCurrent(r, !preview, liftProject().Rigging);
+    const ResultViewOutcome o = MakeResultCurrent(r, !preview, SelectedCraneRecord(), jobSpec(),
+                                                  siteObjects(), liftProject().Rigging);
     if (!o.status && !o.siteWriteFailed) {
         QApplication::restoreOverrideCursor();
         // The list and the window stay usable; the preview shows no crane of
