@@ -5,6 +5,7 @@
 #include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
+#include "site/fit_to_page.h"
 #include "site/site_objects.h"
 #include "text/ui_text.h"
 
@@ -807,7 +808,9 @@ void frmResults::view_crane(bool preview) {
             type.Telescopic || type.Tower)
             SetWorkingBoomLength(craneChoice().BoomLength);
         drawing().LineWidthFactor = static_cast<float>(Picture1->width()) / kPreviewUnitsWide;
-        (void)FitPreviewToWindow(view(), [] {
+        const LiftProject& open = liftProject();
+        const MeasuredLift lift{open.Cranes, open.Site, open.Job.LoadHeight, ReadCraneSiteValues()};
+        (void)FitPreviewToWindow(view(), lift, [] {
             DrawLiftScene(nullptr);
             return craneModel().GeometryValid;
         });
