@@ -61,7 +61,7 @@ void BM_CraneSelection(benchmark::State& state) {
         state.PauseTiming();
         ForgetKeptAnswers();
         state.ResumeTiming();
-        RebuildCraneIndex();
+        RebuildCraneIndex(craneData());
         FindCurrentCraneIndex();
         open_config();
         benchmark::DoNotOptimize(craneLibraryModel().CraneLibrary.size());

@@ -404,10 +404,6 @@ bool HoldsUserProjects(const std::filesystem::path& folder) {
     return false;
 }
 
-void SetDefaultTitleBlockOrder() {
-    ApplyDefaultTitleBlockOrder(prefs().TitleBlockItems);
-}
-
 void load_defaults() {
     LiftProject& project = liftProject();
     const StoredPreferenceValues values{

@@ -44,9 +44,6 @@ void SavePreferences(const StoredPreferenceValues& values);
 void LoadQuickButtonSetting(PreferencesState& p);
 void SaveQuickButtonSetting(const PreferencesState& p);
 
-// The default display order of the 30 title-block rows.
-void SetDefaultTitleBlockOrder();
-
 // The user's own "My Projects" folder, where Save and Load open first:
 // Veltrano4/My Projects in the user's documents folder (in the user data
 // folder while that one is chosen by hand). The default job specification

@@ -114,23 +114,23 @@ void readStartRegistryValues(CRegAPI& reg, ProgramValues& values) {
 
 } // namespace
 
-void global_initialize() {
-    auto& s = scene();
+void global_initialize(const ProgramStartState& start) {
+    LiftProject& project = start.Project;
+    SceneState& s = project.Cranes;
     s.CraneCount = 1;
     (void)SetCraneCount(s.CraneCount);
     s.CurrentCrane = s.CraneCount;
 
-    LiftProject& project = liftProject();
-    ProgramValues& values = programValues();
+    ProgramValues& values = start.Values;
     clearRiggingAndAttachedJib(project, values.load);
 
     values.site = JobSiteValues{};
     values.search.SearchCraneList.assign(2, std::string());
 
-    JobSpecification& job = jobSpec();
+    JobSpecification& job = project.Job;
     Crane& selected = SelectedRecordOf(s);
     setJobSpecStartValues(job, selected);
-    auto& p = prefs();
+    PreferencesState& p = start.Preferences;
     p.OwnerName = "VELTRANO";
     p.LatticeCraneColor = RGB(255, 0, 0);
     p.TelescopicCraneColor = RGB(255, 255, 0);
@@ -140,7 +140,7 @@ void global_initialize() {
     setTitleBlockStartValues(p, values.CurrentCraneDescription);
 
     auto& view = values.view;
-    auto& scene_view = veltrano::view();
+    ViewState& scene_view = start.View;
     scene_view.ViewMode = kElevationView;
     scene_view.DrawingScale = 0.28846153846155 / 15;
     scene_view.ViewOriginX = 4000.0f;
@@ -150,7 +150,7 @@ void global_initialize() {
     view = ViewValues{};
 
     setJobSpecStartValues(job, selected);
-    AppState& program = app();
+    AppState& program = start.Program;
     job.CraneClass = program.EditionCode == 200 ? 2 : 1;
 
     auto& load = values.load;
@@ -160,14 +160,14 @@ void global_initialize() {
     load.AttachedCylinderLoad = {0, 5, 200, 0, 15, 100, 0, 0, 100};
 
     values.pose = CranePoseValues{};
-    auto& cranePose = pose();
+    CranePose& cranePose = SelectedRecordOf(s);
     cranePose.CranePositionX = -15.0f;
     cranePose.CranePositionZ = 0.0f;
     cranePose.SwingAngle = 180.0f;
     cranePose.BoomAngle = 60.0f;
     texts().UILanguage = 0;
     program.ErrorReported = false;
-    JobFilesState& files = jobFiles();
+    JobFilesState& files = start.Files;
     files.JobSiteModified = false;
     files.ProjectModified = false;
 

@@ -5,6 +5,7 @@
 #include "cranedata/companion_loaders.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_config_code.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/current_configuration.h"
 #include "cranedata/working_boom_length.h"
@@ -96,7 +97,7 @@ bool UseChart(const ChartPickDocument& doc, const std::string& chartFile,
     // reported by the chart loader.
     const std::string code = ReadChartConfigCode();
     (void)ParseConfigurationCode(code, cd.ConfigurationParameters);
-    NoteConfigurationSource(!code.empty());
+    NoteConfigurationSource(choice, cd, !code.empty());
     SetCraneBase(cd.ConfigurationParameters.S, mattingThickness, crane, doc.Job, doc.View);
     ProjectChanged();
     return true;

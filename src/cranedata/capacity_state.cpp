@@ -51,14 +51,6 @@ void SuspendAttachedJib(const AttachedJibState& jib, CraneChoice& choice,
     configuration.T = 0;
 }
 
-void RestoreAttachedJib() {
-    RestoreAttachedJib(attachedJib(), craneChoice(), selectedCraneData().ConfigurationParameters);
-}
-
-void SuspendAttachedJib() {
-    SuspendAttachedJib(attachedJib(), craneChoice(), selectedCraneData().ConfigurationParameters);
-}
-
 float ApplyRiggingDeduction(float capacity, bool deductOnly, RiggingState& r, bool attachedJibOn) {
     float& limit = r.RiggingWeights[rigging::SafetyFactor];
     const float deduction = r.RiggingWeights[rigging::AttachedJibDeduction];

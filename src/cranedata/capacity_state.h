@@ -3,8 +3,8 @@
 // last rating, the column the user locked, and whether a message naming what
 // the chart lacks holds on the strip. Each crane on the site holds its own in
 // its record; capacityState() is the selected crane's, read through the
-// reader the scene installs with the open project's cranes (as craneChoice()
-// is). The chart lookups of the crane data and the capacity check (charts/)
+// reader the scene installs with the open project's cranes (as the selected
+// crane's choice is). The chart lookups of the crane data and the capacity check (charts/)
 // read and write it. The strip window's own values, one for the program, are
 // in cranedata/capacity_strip_window.h.
 #include "cranedata/attached_jib_state.h"
@@ -56,9 +56,6 @@ void RestoreAttachedJib(const AttachedJibState& jib, CraneChoice& choice,
 // offset and values A and T become 0.
 void SuspendAttachedJib(const AttachedJibState& jib, CraneChoice& choice,
                         ConfigurationValues& configuration);
-// The same for the selected crane and the current configuration.
-void RestoreAttachedJib();
-void SuspendAttachedJib();
 
 // The rigging deduction of the job: with rigging weights in use, the
 // capacity less the deduction, and unless deductOnly that times the share

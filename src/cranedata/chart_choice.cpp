@@ -30,8 +30,7 @@ void ReportInvalid(const std::string& name) {
 }
 
 // Adds the rows of one chart list; false (after the message) on a failure.
-bool ListCharts(const std::string& listName) {
-    CraneDataState& d = craneData();
+bool ListCharts(CraneDataState& d, const CraneChoice& crane, const std::string& listName) {
     const auto path = FindPathNoCase(d.DataDir, listName);
     if (!path) {
         ReportInvalid(listName);
@@ -47,7 +46,7 @@ bool ListCharts(const std::string& listName) {
     if (charts.empty()) return true; // an empty list adds no rows
     d.ChartFileList.assign(1, std::string());
     d.ChartFileList.insert(d.ChartFileList.end(), charts.begin(), charts.end());
-    const std::string current = Lower(craneChoice().CurrentCraneFile);
+    const std::string current = Lower(crane.CurrentCraneFile);
     for (const std::string& chart : charts) {
         const auto parsed = CachedChart(chart);
         if (!parsed) {
@@ -66,8 +65,7 @@ bool ListCharts(const std::string& listName) {
 
 } // namespace
 
-void KeepChartsOfJib(float jibLength) {
-    CraneDataState& d = craneData();
+void KeepChartsOfJib(CraneDataState& d, float jibLength) {
     if (!(jibLength > 0.0f) || d.ResultRows.size() < 2) return;
     auto ratesJib = [jibLength](const std::array<std::string, 3>& row) {
         const auto parsed = CachedChart(row[1]);
@@ -86,12 +84,11 @@ void KeepChartsOfJib(float jibLength) {
     d.ResultRowCount = static_cast<int>(d.ResultRows.size()) - 1;
 }
 
-bool select_loadcharts() {
-    CraneDataState& d = craneData();
+bool select_loadcharts(CraneDataState& d, const CraneChoice& crane) {
     d.ResultRows.assign(1, std::array<std::string, 3>{});
     d.ResultRowCount = 0;
-    if (!ListCharts("telescop.cfg")) return false;
-    return ListCharts("lattice.cfg");
+    if (!ListCharts(d, crane, "telescop.cfg")) return false;
+    return ListCharts(d, crane, "lattice.cfg");
 }
 
 } // namespace veltrano

@@ -172,7 +172,8 @@ Status ParseConfigurationValues(std::string_view code, ConfigurationValues& reco
 
 Status ParseConfigurationCode(std::string_view code, ConfigurationValues& record) {
     Status result = ParseConfigurationValues(code, record);
-    RestoreAttachedJib();
+    const CraneFileParts selected = SelectedCraneFileParts();
+    RestoreAttachedJib(selected.Jib, selected.Choice, selected.Data.ConfigurationParameters);
     return result;
 }
 
@@ -192,17 +193,9 @@ void ResetConfigurationCode(const CraneFileParts& crane) {
     NoteConfigurationSource(crane.Choice, crane.Data, false);
 }
 
-void NoteConfigurationSource(bool fromChartCode) {
-    NoteConfigurationSource(craneChoice(), selectedCraneData(), fromChartCode);
-}
-
 void NoteConfigurationSource(const CraneChoice& crane, CraneData& cd, bool fromChartCode) {
     cd.ConfigurationCraneFile = crane.CurrentCraneFile;
     cd.ConfigurationFromChartCode = fromChartCode;
-}
-
-bool ConfigurationOfAnotherCrane() {
-    return ConfigurationOfAnotherCrane(craneChoice(), selectedCraneData());
 }
 
 bool ConfigurationOfAnotherCrane(const CraneChoice& crane, const CraneData& cd) {

@@ -64,12 +64,6 @@ Status ParseConfigurationValues(std::string_view code, ConfigurationValues& reco
 // ParseConfigurationCode("Boom", ConfigurationParameters), noted as holding
 // no chart's code for the current crane file.
 void ResetConfigurationCode();
-// Notes that ConfigurationParameters were now filled for the current crane
-// file, from a chart's code or not.
-void NoteConfigurationSource(bool fromChartCode);
-// True when ConfigurationParameters were filled for another crane file than
-// the current one (never when nothing was noted yet).
-bool ConfigurationOfAnotherCrane();
 
 // The code text for a record: every non-zero field as "letter=value", in
 // field order, separated by commas; "Boom" when all are zero. Used by the data

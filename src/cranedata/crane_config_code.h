@@ -18,8 +18,11 @@ struct CraneFileParts;
 Status ParseConfigurationCode(const CraneFileParts& crane, std::string_view code);
 // ResetConfigurationCode for the crane given.
 void ResetConfigurationCode(const CraneFileParts& crane);
-// NoteConfigurationSource and ConfigurationOfAnotherCrane for a crane's
-// choice and its data; ConfigurationFromElsewhere is true when the
+// NoteConfigurationSource notes that the ConfigurationParameters of a crane's
+// data were now filled for its CurrentCraneFile, from a chart's code or not;
+// ConfigurationOfAnotherCrane is true when they were filled for another crane
+// file than that one (never when nothing was noted yet);
+// ConfigurationFromElsewhere is true when the
 // ConfigurationParameters of its data hold a chart's code or another crane's
 // values: what a chart without a code must not inherit.
 void NoteConfigurationSource(const CraneChoice& crane, CraneData& data, bool fromChartCode);

@@ -2,9 +2,9 @@
 // The crane data folder and its lists (the configurations, the chart lists,
 // the chart picker's rows): the values every other area reads. Written only
 // by the crane data area (and the windows that choose a configuration). What
-// a crane's own files give is the crane's: selectedCraneData()
-// (cranedata/crane_data.h), read for its choice, craneChoice()
-// (cranedata/crane_choice.h).
+// a crane's own files give is the crane's own data (CraneData,
+// cranedata/crane_data.h), read for its choice of files (CraneChoice,
+// cranedata/crane_choice.h).
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data.h"
@@ -71,8 +71,8 @@ bool IsNonBinChart();
 // The part of `text` before the first `part`, found without regard to case;
 // empty when `part` does not occur.
 std::string TextBefore(const std::string& text, const std::string& part);
-// Writes the per-configuration chart indexes (".lst") and "master.lst" when
-// "master.lst" is missing.
-void RebuildCraneIndex();
+// Writes the per-configuration chart indexes (".lst") and "master.lst" of the
+// data folder whose lists `folder` are, when its "master.lst" is missing.
+void RebuildCraneIndex(CraneDataState& folder);
 
 } // namespace veltrano

@@ -148,10 +148,6 @@ Status ApplyConfiguration(const CraneFileParts& crane, const CraneConfigFile& c,
 
 } // namespace
 
-void ResetConfigurationLists() {
-    ResetConfigurationLists(selectedCraneData());
-}
-
 void ResetConfigurationLists(CraneData& cd) {
     for (auto* list : {&cd.DimensionVector, &cd.BoomLengthList, &cd.JibLengthList,
                        &cd.JibOffsetList, &cd.LuffingJibLengthList, &cd.LuffingJibAngleList,

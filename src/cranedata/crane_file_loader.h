@@ -47,8 +47,7 @@ Reported<std::string> ReadCraneTitleReported(const std::string& configFile);
 std::string ReadCraneTitle(const std::string& configFile); // told
 
 // Part of the loader shared with the text form: resets the lists and the
-// dimension vector to one element each (of the selected crane's data).
-void ResetConfigurationLists();
+// dimension vector of a crane's data to one element each.
 void ResetConfigurationLists(CraneData& data);
 
 } // namespace veltrano

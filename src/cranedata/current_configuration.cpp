@@ -35,17 +35,16 @@ struct KeyFiller {
 
 } // namespace
 
-float MakeConfigurationCurrent(const std::string& configFile) {
-    auto& cd = craneData();
-    auto& own = selectedCraneData();
+float MakeConfigurationCurrent(const std::string& configFile, CraneDataState& cd,
+                               CraneChoice& choice, const CraneData& own) {
     if (configFile != "ALREADY LOADED") {
-        craneChoice().CurrentCraneFile = configFile;
+        choice.CurrentCraneFile = configFile;
         FindCurrentCraneIndex();
         (void)LoadCraneFile();
         cd.SearchKeyDimensions.fill(0);
     }
-    cd.SearchKeyDimensions = SearchKeyDimensionsFor(craneChoice().CraneTypeCode,
-                                                    own.DimensionVector, cd.SearchKeyDimensions);
+    cd.SearchKeyDimensions =
+        SearchKeyDimensionsFor(choice.CraneTypeCode, own.DimensionVector, cd.SearchKeyDimensions);
     return 0;
 }
 

@@ -10,11 +10,16 @@ namespace veltrano {
 
 struct AttachedJibState;
 struct CraneChoice;
+struct CraneData;
+struct CraneDataState;
 struct RiggingState;
 
-// Makes the configuration current (unless the name is "ALREADY LOADED") and
-// fills SearchKeyDimensions from its dimensions by crane type. Always 0.
-float MakeConfigurationCurrent(const std::string& configFile);
+// Makes the configuration current for the selected crane, whose choice and
+// data `choice` and `data` are (unless the name is "ALREADY LOADED"), and
+// fills the SearchKeyDimensions of the data folder's lists `folder` from its
+// dimensions by crane type. Always 0.
+float MakeConfigurationCurrent(const std::string& configFile, CraneDataState& folder,
+                               CraneChoice& choice, const CraneData& data);
 
 // The key dimensions the crane search reads, 1..19 (element 0 unused): 1 boom
 // section allowance, 2 main-boom head offset, 3 jib foot offset, 4 and 5

@@ -22,8 +22,7 @@ void SetIndexRebuildNotifier(std::function<void(bool started)> notifier) {
     g_notifier = std::move(notifier);
 }
 
-void GatherChartFileList() {
-    auto& cd = craneData();
+void GatherChartFileList(CraneDataState& cd) {
     cd.ChartFileList.assign(1, std::string());
     for (const char* listName : {"lattice.cfg", "telescop.cfg"}) {
         auto path = DataFilePath(listName);
@@ -55,10 +54,10 @@ bool ChartIndexComplete(const std::filesystem::path& folderPath) {
     return FindPathNoCase(DataFolderCacheCopies(folderPath), "master.lst").has_value();
 }
 
-Result<int> RebuildChartIndex() {
-    if (ChartIndexComplete(craneData().DataDir)) return 0;
-    GatherChartFileList();
-    return RebuildChartIndexIn(craneData().DataDir);
+Result<int> RebuildChartIndex(CraneDataState& folder) {
+    if (ChartIndexComplete(folder.DataDir)) return 0;
+    GatherChartFileList(folder);
+    return RebuildChartIndexIn(folder.DataDir);
 }
 
 Result<int> RebuildChartIndexIn(const std::filesystem::path& folderPath, bool again) {
@@ -122,11 +121,11 @@ std::vector<std::string> ReadConfigChartList(const std::string& configFile) {
 
 namespace veltrano {
 
-void RebuildCraneIndex() {
-    if (ChartIndexComplete(craneData().DataDir)) return;
+void RebuildCraneIndex(CraneDataState& folder) {
+    if (ChartIndexComplete(folder.DataDir)) return;
     if (g_notifier) g_notifier(true);
     // A failed rebuild leaves "master.lst" unwritten, so the next call tries again.
-    (void)RebuildChartIndex();
+    (void)RebuildChartIndex(folder);
     if (g_notifier) g_notifier(false);
 }
 

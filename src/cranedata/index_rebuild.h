@@ -13,20 +13,23 @@
 
 namespace veltrano {
 
+struct CraneDataState;
+
 // Told when a rebuild starts (true) and ends (false), so a window can show
 // "Optimizing Search Libraries, please wait..." meanwhile.
 void SetIndexRebuildNotifier(std::function<void(bool started)> notifier);
 
-// Gathers the charts named by "lattice.cfg" and then "telescop.cfg" that are
+// Gathers into the ChartFileList of `folder`, the program's data folder's
+// lists, the charts named by "lattice.cfg" and then "telescop.cfg" that are
 // present in the data folder, in that order (a chart in both lists comes twice).
-void GatherChartFileList();
+void GatherChartFileList(CraneDataState& folder);
 
 // The rebuild proper; RebuildCraneIndex reports nothing and runs this.
 // Each configuration's ".lst" is replaced as a whole with its charts; ".lst"
 // files of configurations no chart names are left alone. "master.lst" is
 // written last, so a failed rebuild starts again next time. Returns the
 // number of index files written.
-Result<int> RebuildChartIndex();
+Result<int> RebuildChartIndex(CraneDataState& folder);
 
 class DataFolderIndex;
 // The same for a given folder, touching no program-wide value (the crane

@@ -4,8 +4,8 @@
 // configuration's length lists, and deciding when an index no longer agrees
 // with the charts of the data folder and must be built again. Each works on
 // the crane's choice it is given; display units are those of `lengthFactor`
-// (the length shown per foot). The told commands work on the program's
-// current crane in the units shown.
+// (the length shown per foot). The told commands tell the user what their
+// readers reported.
 #include "cranedata/data_messages.h"
 #include "util/app_error.h"
 
@@ -42,7 +42,7 @@ bool GetWizardFile(CraneChoice& choice, double lengthFactor);
 // Shows nothing.
 Reported<Status> PrintWizardFileReported(CraneChoice& choice, double lengthFactor,
                                          bool developerDump);
-Status PrintWizardFile(); // told
+Status PrintWizardFile(CraneChoice& choice, double lengthFactor, bool developerDump); // told
 
 // Replaces WizardRecords with the cross product of the configuration's
 // length lists in `data` (in metres when `metric`, else feet; no chart names).
@@ -64,7 +64,8 @@ bool WizardIndexAgreesWithCharts(const CraneChoice& choice);
 // report is returned; nothing is shown.
 [[nodiscard]] DataReport ReadOrRebuildWizardFileReported(CraneChoice& choice, double lengthFactor,
                                                          bool developerDump);
-void ReadOrRebuildWizardFile(); // told
+void ReadOrRebuildWizardFile(CraneChoice& choice, double lengthFactor,
+                             bool developerDump); // told
 
 // Developer operation: for every configuration of the crane list of the
 // interface language (else "config.cfg"), loads the configuration (into the
@@ -74,6 +75,7 @@ void ReadOrRebuildWizardFile(); // told
 // with the outcome.
 Reported<Status> BuildAllWizardsReported(CraneChoice& choice, const CraneData& data,
                                          double lengthFactor, bool developerDump);
-Status BuildAllWizards(); // told
+Status BuildAllWizards(CraneChoice& choice, const CraneData& data, double lengthFactor,
+                       bool developerDump); // told
 
 } // namespace veltrano

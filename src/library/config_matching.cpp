@@ -30,12 +30,11 @@ float FieldOf(const WizardRecord& r, int controlIndex) {
     }
 }
 
-// A length in display units as the feet the configuration values hold.
-float ToFeet(float value) {
-    return static_cast<float>(value / prefs().LengthFactor);
-}
-
 } // namespace
+
+float ConfigurationMatcher::ToFeet(float value) const {
+    return static_cast<float>(value / units_->LengthFactor);
+}
 
 std::string GeneralNumberText(float value) {
     char buf[32];
@@ -46,7 +45,7 @@ std::string GeneralNumberText(float value) {
 }
 
 bool ConfigurationMatcher::ListPresent(int controlIndex) const {
-    const auto& w = craneChoice().Configurations;
+    const auto& w = choice_->Configurations;
     switch (controlIndex) {
     case configlist::JibOffset:
         return w.WizardHasJibOffsetColumn;
@@ -90,7 +89,7 @@ int ConfigurationMatcher::ItemOfValue(int controlIndex, float value) const {
 void ConfigurationMatcher::BuildLists() {
     for (auto& list : Lists)
         list.Items.clear();
-    const auto& w = craneChoice().Configurations;
+    const auto& w = choice_->Configurations;
     suppressControlEvents_ = true;
     for (int k = 0; k < 4; ++k)
         SetCheckValue(k, false);
@@ -130,8 +129,8 @@ void ConfigurationMatcher::ShowValidItem(int item, int listNumber) {
 }
 
 void ConfigurationMatcher::StoreValue(int controlIndex, float v, Path path) {
-    auto& cd = selectedCraneData();
-    CraneChoice& choice = craneChoice();
+    CraneData& cd = *data_;
+    CraneChoice& choice = *choice_;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
     const bool tower300 = CraneTraitsOf(choice.CraneTypeCode).Tower;
     switch (controlIndex) {
@@ -225,10 +224,10 @@ void ConfigurationMatcher::ScrollLists() {
 
 void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
                                        bool automaticSelection) {
-    CraneChoice& choice = craneChoice();
+    CraneChoice& choice = *choice_;
     auto& w = choice.Configurations;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
-    const bool validation = programValues().search.ConfigValidation;
+    const bool validation = search_->ConfigValidation;
 
     WaitCursor = true;
     NextEnabled = false;
@@ -383,9 +382,9 @@ void ConfigurationMatcher::FindMatches(int selectedItem, int controlIndex,
 }
 
 void ConfigurationMatcher::PreselectBoomLength() {
-    const CraneChoice& choice = craneChoice();
+    const CraneChoice& choice = *choice_;
     if (choice.BoomLength == 0) return;
-    const float shown = static_cast<float>(choice.BoomLength * prefs().LengthFactor);
+    const float shown = static_cast<float>(choice.BoomLength * units_->LengthFactor);
     const auto& items = Lists[configlist::Boom].Items;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         if (!EqualAtDisplayPrecision(items[i].Value, shown)) continue;

@@ -1,5 +1,5 @@
 #pragma once
-// Choosing one valid configuration of the current crane from its four value
+// Choosing one valid configuration of a crane from its four value
 // lists (boom length, jib length, jib offset, tower length), as the
 // configuration window offers them: which values are marked as combinable,
 // which lists are fixed, which values the window chooses by itself, which
@@ -16,6 +16,11 @@
 #include <vector>
 
 namespace veltrano {
+
+struct CraneChoice;
+struct CraneData;
+struct PreferencesState;
+struct SearchValues;
 
 // The state icon of a list item.
 enum ConfigItemIcon : int { kIconUnmarked = 1, kIconMarked = 2 };
@@ -47,6 +52,20 @@ constexpr int Boom = 0, Jib = 1, JibOffset = 2, Tower = 3;
 class ConfigurationMatcher {
 public:
     static constexpr int kNone = -1;
+
+    // The crane the matcher works on from now: its choice (the records, and
+    // the lengths and offsets a pick stores), its data (the tower height and
+    // mast length a pick stores), the units the lists show (LengthFactor,
+    // read at each use) and whether picks are checked against the records
+    // (the search settings' ConfigValidation, read at each use). The window
+    // names them as it opens, before the lists are built.
+    void WorkOn(CraneChoice& choice, CraneData& data, const PreferencesState& units,
+                const SearchValues& search) {
+        choice_ = &choice;
+        data_ = &data;
+        units_ = &units;
+        search_ = &search;
+    }
 
     std::array<ConfigValueList, 4> Lists;
     // By list number 1..4 (element 0 unused): the marked item of largest
@@ -115,6 +134,13 @@ private:
     void SetIcons(int controlIndex, int icon);
     void ScrollLists();
 
+    // A length in display units as the feet the configuration values hold.
+    float ToFeet(float value) const;
+
+    CraneChoice* choice_ = nullptr;
+    CraneData* data_ = nullptr;
+    const PreferencesState* units_ = nullptr;
+    const SearchValues* search_ = nullptr;
     // Set around a change the matcher makes to one of its own check boxes,
     // so that the box's change handling does not take it for the user's.
     bool suppressControlEvents_ = false;

@@ -118,10 +118,11 @@ std::array<std::optional<double>, 4> PresetLabelValues(int kind, const CraneChoi
     return out;
 }
 
-void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
-    CraneData& cd = selectedCraneData();
-    CraneChoice& choice = craneChoice();
-    PreferencesState& p = prefs();
+void PrepareConfigurationRecords(const ConfigWindowOpening& opening, const CraneFileParts& crane,
+                                 PreferencesState& p, const CraneDataState& folder,
+                                 bool developerDump) {
+    CraneData& cd = crane.Data;
+    CraneChoice& choice = crane.Choice;
     auto& w = choice.Configurations;
     if (opening.NewCraneChosen && !opening.ConvertingOldProject && !opening.FromLiftView) {
         choice.BoomLength = choice.FixedJibLength = choice.FixedJibOffset = 0;
@@ -142,7 +143,7 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
     } else if (sameCrane && sameUnits && !HasCcgFile(choice.CurrentCraneFile)) {
         return;
     }
-    if (!LoadCraneFile()) {
+    if (!Told(LoadCraneFileReported(crane))) {
         // Reported by the loader. No records: the lists stay empty and
         // Continue closed, rather than offering another crane's values.
         w.WizardRecords.assign(1, WizardRecord{});
@@ -150,10 +151,10 @@ void PrepareConfigurationRecords(const ConfigWindowOpening& opening) {
         return;
     }
     SetWizardColumnFlags(choice, cd);
-    if (HasCcgFile(choice.CurrentCraneFile) && !CurrentCraneUsesChartList(craneData()))
+    if (HasCcgFile(choice.CurrentCraneFile) && !CurrentCraneUsesChartList(folder))
         BuildWizardRecordsFromLengths(choice, cd, p.MetricUnits != 0);
     else
-        ReadOrRebuildWizardFile();
+        ReadOrRebuildWizardFile(choice, p.LengthFactor, developerDump);
     w.RecordsCraneFile = choice.CurrentCraneFile;
     w.RecordsMetricUnits = p.MetricUnits;
 }
@@ -262,14 +263,13 @@ Status CompleteConfigurationParameters(CraneData& cd, const CraneChoice& choice)
     return {};
 }
 
-void PrepareChartPicker() {
-    CraneChoice& choice = craneChoice();
+void PrepareChartPicker(CraneChoice& choice, CraneDataState& folder, bool configurationValidation) {
     auto& charts = choice.Configurations.ChartFileList;
     if (IsLuffingJibType(choice.CraneTypeCode)) RemoveDuplicateChartFiles(charts);
-    if (programValues().search.ConfigValidation)
+    if (configurationValidation)
         ListConfigurationCharts(charts);
     else
-        (void)select_loadcharts(); // a missing list or chart is reported by name
+        (void)select_loadcharts(folder, choice); // a missing list or chart is reported by name
 }
 
 } // namespace veltrano

@@ -16,6 +16,9 @@ namespace veltrano {
 
 struct CraneChoice;
 struct CraneData;
+struct CraneDataState;
+struct CraneFileParts;
+struct PreferencesState;
 
 // The layout kind 1..7 of a crane type with `jibCount` entries in its jib
 // length list; 0 when none applies (a luffing-jib type without jib lengths).
@@ -58,7 +61,13 @@ struct ConfigWindowOpening {
     bool ConvertingOldProject = false;
     bool FromLiftView = false;
 };
-void PrepareConfigurationRecords(const ConfigWindowOpening& opening);
+// The crane is `crane` (the selected one: its configuration is loaded as the
+// selected crane's), with the user's units `units` (which note a change of
+// units), the data folder's lists `folder`, and `developerDump` leaving a
+// text copy beside an index that is written.
+void PrepareConfigurationRecords(const ConfigWindowOpening& opening, const CraneFileParts& crane,
+                                 PreferencesState& units, const CraneDataState& folder,
+                                 bool developerDump);
 
 // Headings (Label4 index -> text) and check-box captions (chkSelected index ->
 // text) of a kind, in the order the captioning sets them; empty for kind 0.
@@ -80,7 +89,9 @@ std::array<int, 2> CheckBoxWidths(std::int32_t uiLanguage, int kind);
 Status CompleteConfigurationParameters(CraneData& data, const CraneChoice& choice);
 // The rest of Next: duplicate charts dropped for luffing-jib types, the
 // picker's mode set and its list filled (the matching charts with
-// configuration validation on, else every chart of the crane).
-void PrepareChartPicker();
+// configuration validation on, else every chart of the crane), for the
+// selected crane, whose choice `choice` is, into the data folder's lists
+// `folder`.
+void PrepareChartPicker(CraneChoice& choice, CraneDataState& folder, bool configurationValidation);
 
 } // namespace veltrano

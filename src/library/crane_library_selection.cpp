@@ -2,6 +2,7 @@
 
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_config_code.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
@@ -164,10 +165,10 @@ void SetCraneTakenHooks(CraneTakenHooks hooks) {
     g_taken = std::move(hooks);
 }
 
-NextWindow CraneLibraryNext() {
-    auto& cd = craneData();
-    auto& own = selectedCraneData();
-    CraneChoice& choice = craneChoice();
+NextWindow CraneLibraryNext(SceneState& site, CraneDataState& cd, const LoadValues& load) {
+    Crane& crane = SelectedRecordOf(site);
+    CraneData& own = crane.Data;
+    CraneChoice& choice = crane;
     if (TrimBlanks(choice.CurrentCraneFile).empty()) return NextWindow::None;
     // A crane whose file cannot be read is not taken on: going on would leave
     // the previous crane's data in force under the new crane's name.
@@ -182,14 +183,13 @@ NextWindow CraneLibraryNext() {
     if (!LoadCraneFile() || !own.CraneFileFound) return NextWindow::None;
     // Another crane than the one the configuration's values were filled for
     // starts from none of them; the same crane chosen again keeps its own.
-    if (ConfigurationOfAnotherCrane()) ResetConfigurationCode();
+    if (ConfigurationOfAnotherCrane(choice, own)) ResetConfigurationCode();
 
     if (!craneRoad().ConvertingOldProject) {
-        auto& p = pose();
-        SceneState& site = scene();
+        CranePose& p = crane;
         if (!road.LiftFromJobSpec) {
             p.SwingAngle = 180.0f;
-            choice.HookHeight = LoadHeight(programValues().load) + 5.0f;
+            choice.HookHeight = LoadHeight(load) + 5.0f;
             p.CranePositionX = -15.0f;
             p.CranePositionZ = 0.0f;
             AttachLoad(SelectedRecordOf(site).Load);

@@ -11,6 +11,10 @@
 
 namespace veltrano {
 
+struct CraneDataState;
+struct LoadValues;
+struct SceneState;
+
 // Marks or unmarks the node: marked nodes show their image + "_inverse".
 void ToggleNodeSelection(LibraryTree& tree, int index, std::vector<CraneObjectRef>& selected);
 void MarkNode(LibraryTree& tree, int index);
@@ -30,9 +34,12 @@ void PlaceNewCraneClear(float& x, float& z, const std::vector<std::pair<float, f
 
 enum class NextWindow { None, CraneConfig, TowerConfig };
 // Next: the header of the current crane file, its type checked, the file
-// loaded and the lift's starting values. None when the crane cannot be used
-// (after the message saying why).
-NextWindow CraneLibraryNext();
+// loaded and the lift's starting values, for the selected crane of `site`
+// (the cranes of the open project: the file is loaded into the selected
+// crane) with the data folder's lists `folder` and the program's load values
+// (a new crane's hook starts above the load). None when the crane cannot be
+// used (after the message saying why).
+NextWindow CraneLibraryNext(SceneState& site, CraneDataState& folder, const LoadValues& load);
 
 // What taking a crane in the library starts again in the areas above it; the
 // shell installs them, and one not installed is skipped.

@@ -1,28 +1,22 @@
 // The configuration-index commands the windows call: each runs its reader on
-// the program's current crane in the units shown and tells the user what it
-// reported, in order. The readers show nothing.
-#include "cranedata/crane_choice.h"
-#include "cranedata/crane_data.h"
+// the crane's choice it is given in the units shown and tells the user what
+// it reported, in order. The readers show nothing.
 #include "cranedata/data_messages.h"
 #include "library/config_index.h"
-#include "settings/app_state.h"
-#include "settings/preferences_state.h"
 
 namespace veltrano {
 
-Status PrintWizardFile() {
-    return Told(
-        PrintWizardFileReported(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping));
+Status PrintWizardFile(CraneChoice& choice, double lengthFactor, bool developerDump) {
+    return Told(PrintWizardFileReported(choice, lengthFactor, developerDump));
 }
 
-void ReadOrRebuildWizardFile() {
-    TellDataReport(ReadOrRebuildWizardFileReported(craneChoice(), prefs().LengthFactor,
-                                                   app().NoErrorTrapping));
+void ReadOrRebuildWizardFile(CraneChoice& choice, double lengthFactor, bool developerDump) {
+    TellDataReport(ReadOrRebuildWizardFileReported(choice, lengthFactor, developerDump));
 }
 
-Status BuildAllWizards() {
-    return Told(BuildAllWizardsReported(craneChoice(), selectedCraneData(), prefs().LengthFactor,
-                                        app().NoErrorTrapping));
+Status BuildAllWizards(CraneChoice& choice, const CraneData& data, double lengthFactor,
+                       bool developerDump) {
+    return Told(BuildAllWizardsReported(choice, data, lengthFactor, developerDump));
 }
 
 } // namespace veltrano

@@ -41,12 +41,12 @@ std::string DescriptionOf(const std::string& line) {
 
 } // namespace
 
-ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
+ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
+                                    const JobSpecification& job, SiteObjectsState& so,
                                     RiggingState& rigging) {
     ResultViewOutcome out;
     // The selected crane takes the result: its files are read, its choice
     // and pose set.
-    Crane& crane = SelectedCraneRecord();
     CraneData& cd = crane.Data;
     CraneChoice& choice = crane;
     const std::string& chart = row.Texts[1];
@@ -115,11 +115,9 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
         choice.LuffingJibLength = 0;
     }
     float R = row.Values[6];
-    const JobSpecification& job = jobSpec();
     PoseCraneForResult(crane, job, R);
 
     cd.ChartWarningPending = true;
-    SiteObjectsState& so = siteObjects();
     const std::int32_t dim = built.SetupDimensionIndex;
     if (dim >= 0 && so.IsObjectIndex(dim)) {
         so.at(dim).X1 = crane.CranePositionX;

@@ -13,8 +13,11 @@
 
 namespace veltrano {
 
+struct Crane;
+struct JobSpecification;
 struct MeasuredLift;
 struct RiggingState;
+struct SiteObjectsState;
 struct ViewState;
 
 // handOver: for the lift view, which also writes the job site to
@@ -22,14 +25,18 @@ struct ViewState;
 // files are missing or unreadable answers an error naming the file; a
 // failed "Jobspec.job" write is answered as an error after the crane was
 // made current and posed (siteWriteFailed set). A custom load is built
-// again from, and turned by, the job's `rigging`.
+// again from, and turned by, the job's `rigging`. The crane taking the
+// result is `crane`, the selected crane's record (its files are read as the
+// selected crane's), posed for the job `job`; the setup dimension the site
+// is built with is set in `site`, the open project's site objects.
 struct ResultViewOutcome {
     Status status;
     bool siteWriteFailed = false;
     // The error was shown to the user already (by the configuration loader).
     bool told = false;
 };
-ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
+ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
+                                    const JobSpecification& job, SiteObjectsState& site,
                                     RiggingState& rigging);
 
 // The preview picture: 8000 x 6540 drawing units.

@@ -2,6 +2,7 @@
 
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_config_code.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/current_configuration.h"
 #include "geometry/crane_pose.h"
@@ -18,7 +19,7 @@
 
 namespace veltrano {
 
-void ApplySearchOutcome(const SearchOutcome& o) {
+void ApplySearchOutcome(const SearchOutcome& o, Crane& crane, CraneDataState& folder) {
     auto& s = searchState();
     SearchResultTable& table = s.Results;
     table.Rows = o.Rows;
@@ -30,35 +31,34 @@ void ApplySearchOutcome(const SearchOutcome& o) {
     s.DiscardMinExcess = o.Discards.MinExcess;
     s.SearchCancelled = o.Status == SearchStatus::Cancelled;
     s.SearchResultsAvailable = !s.SearchCancelled;
-    Crane& crane = SelectedCraneRecord();
     CraneData& cd = crane.Data;
     const auto& st = o.State;
     if (st.ConfigurationFile) {
         if (st.ConfigurationFile->empty()) {
             crane.CurrentCraneFile.clear();
-            MakeConfigurationCurrent(std::string());
+            MakeConfigurationCurrent(std::string(), folder, crane, cd);
         } else if (*st.ConfigurationFile != s.SearchCraneFile ||
                    crane.CurrentCraneFile != *st.ConfigurationFile) {
-            MakeConfigurationCurrent(*st.ConfigurationFile);
+            MakeConfigurationCurrent(*st.ConfigurationFile, folder, crane, cd);
         }
         s.SearchCraneFile = *st.ConfigurationFile;
     }
     if (st.ConfigurationParameters) {
         // The code of the last chart the search rated.
         cd.ConfigurationParameters = *st.ConfigurationParameters;
-        NoteConfigurationSource(true);
+        NoteConfigurationSource(crane, cd, true);
     }
     if (st.WorkingArea) cd.WorkingArea = *st.WorkingArea;
     if (st.ChartDisplayName) cd.ChartDisplayName = *st.ChartDisplayName;
     if (st.CurrentSetupDistance) s.CurrentSetupDistance = *st.CurrentSetupDistance;
 }
 
-SearchJob CurrentSearchJob(const RiggingState& rigging) {
+SearchJob CurrentSearchJob(const SearchJobSources& sources) {
     SearchJob sj;
-    const auto& cd = craneData();
-    const auto& pv = programValues().search;
-    const JobSpecification& job = jobSpec();
-    sj.Job = JobLiftedBy(job, SelectedCraneRecord(), rigging);
+    const CraneDataState& cd = sources.Data;
+    const SearchValues& pv = sources.Search;
+    const JobSpecification& job = sources.Job;
+    sj.Job = JobLiftedBy(job, sources.Lifting, sources.Rigging);
     sj.Settings.SearchChartPercentage = pv.SearchChartPercentage;
     sj.Settings.ResultGrouping = pv.ResultGrouping;
     sj.Settings.OffsetIncrement = pv.OffsetIncrement;
@@ -69,8 +69,8 @@ SearchJob CurrentSearchJob(const RiggingState& rigging) {
         if (!pv.SearchCraneList[i].empty()) sj.Cranes.push_back(pv.SearchCraneList[i]);
     sj.CraneList = cd.CraneList;
     sj.DataFolder = cd.DataDir;
-    sj.TowerPose =
-        TowerExtentPoseOf(pose(), craneChoice(), static_cast<float>(view().JobsiteRotation));
+    sj.TowerPose = TowerExtentPoseOf(sources.Lifting, sources.Lifting,
+                                     static_cast<float>(sources.JobsiteRotation));
     sj.TranslateHeader = [](const std::string& text) {
         return ChartHeaderToShow(text, "find_optimal_capacity");
     };

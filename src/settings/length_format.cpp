@@ -95,9 +95,6 @@ std::string ConvertLengthsInText(const std::string& text, float lengthFeet,
 }
 
 // The same in the units the program's preferences choose.
-double LengthFactorOrOne() {
-    return LengthFactorOrOne(prefs().LengthFactor);
-}
 std::string FormatLengthValue(float value) {
     return FormatLengthValue(value, prefs().DimensionDigits);
 }

@@ -15,7 +15,6 @@ struct PreferencesState;
 // A length factor (display units a foot), 1 where it is unset (0 or below),
 // so that a length entered is never scaled to nothing.
 double LengthFactorOrOne(double lengthFactor);
-double LengthFactorOrOne();
 // FormatLengthValue of the length in display units, then the unit mark
 // ("'" for feet, the metre mark of the texts in metric).
 std::string FormatLength(float lengthFeet, const PreferencesState& units);

@@ -105,7 +105,7 @@ bool ChooseTowerJib(Crane& crane, int item) {
     return true;
 }
 
-Status ContinueTowerConfiguration() {
+Status ContinueTowerConfiguration(CraneDataState& folder) {
     // The selected crane, whose configuration the window shows.
     Crane& crane = SelectedCraneRecord();
     CraneData& cd = crane.Data;
@@ -117,9 +117,9 @@ Status ContinueTowerConfiguration() {
         cd.ConfigurationParameters.X = 0;
     }
     AddMaxRadiusArc();
-    (void)select_loadcharts(); // a missing list or chart is reported by name
+    (void)select_loadcharts(folder, choice); // a missing list or chart is reported by name
     // The charts of the jib chosen, not those of the tower's other jibs.
-    KeepChartsOfJib(choice.FixedJibLength);
+    KeepChartsOfJib(folder, choice.FixedJibLength);
     return Status{};
 }
 

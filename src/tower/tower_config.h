@@ -11,6 +11,7 @@
 namespace veltrano {
 
 struct Crane;
+struct CraneDataState;
 
 // A tower length as the window shows it: the value in feet times 0.3048
 // in metres (when `metric` and not `raw`), in "###,###,##0.0#" without a
@@ -49,8 +50,8 @@ bool ChooseTowerJib(Crane& crane, int item);
 // The step on to the chart picker: refuses a mast total not above 0 (the
 // message is for the user); sets the configuration's jib parameters when it
 // has a ".ccg" file, gives the crane its maximum-radius arc and lists the
-// configuration's charts for the picker.
-Status ContinueTowerConfiguration();
+// configuration's charts for the picker in the data folder's lists `folder`.
+Status ContinueTowerConfiguration(CraneDataState& folder);
 
 // The message in English; the user reads it in the interface language.
 inline constexpr const char* kNoMastSectionsMessage =

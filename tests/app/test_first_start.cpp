@@ -6,10 +6,14 @@
 #include "app/program_exit.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
+#include "geometry/view_state.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "site/job_files_state.h"
 #include "support/test_env.h"
 #include "text/desktop_language.h"
 #include "text/ui_text.h"
@@ -38,7 +42,9 @@ public:
     void TickUnits(bool metric) override { metricTicked = metric; }
     void SetCaption(const std::string& text) override { caption = text; }
     int ShowStartScreen(bool) override { return 6; }
-    void GlobalInitialize() override { global_initialize(); }
+    void GlobalInitialize() override {
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
+    }
     void LoadDefaults() override { load_defaults(); }
     void ApplyCustomLanguage() override {}
     void LoadTranslationFiles() override {}

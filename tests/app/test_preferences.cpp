@@ -9,11 +9,14 @@
 #include "geometry/view_state.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "print/title_block_editor.h"
 #include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "site/job_files_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 #include "util/today_date.h"
@@ -55,7 +58,7 @@ protected:
         return dir;
     }
     void start() {
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         load_defaults();
     }
     test::TestEnv env;
@@ -217,7 +220,7 @@ TEST_F(Preferences, ReadRulesOfSingleRows) {
         SCOPED_TRACE(c.name);
         test::TestEnv fresh;
         store(c.name, c.value, c.type);
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         load_defaults();
         EXPECT_EQ(stored(c.name), c.storedAfter);
     }
@@ -364,7 +367,7 @@ TEST_F(Preferences, PreferencesFileOnTwoLinesAndWithABadItem) {
         SCOPED_TRACE(c.contents);
         test::TestEnv fresh;
         fresh.writeUserFile("Preferences.txt", c.contents);
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         load_defaults();
         EXPECT_EQ(texts().UILanguage, c.language);
         EXPECT_EQ(prefs().MetricUnits, c.metric);
@@ -442,7 +445,7 @@ TEST_F(Preferences, QuickButtonSetting) {
 }
 
 TEST_F(Preferences, DefaultTitleBlockOrder) {
-    SetDefaultTitleBlockOrder();
+    ApplyDefaultTitleBlockOrder(prefs().TitleBlockItems);
     const int want[] = {0,  1,  2,  13, 4,  3,  5,  6,  7,  8,  11, 12, 9,  10, 14, 15,
                         16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
     for (int i = 1; i <= kTitleBlockItemCount; ++i) {

@@ -11,7 +11,9 @@
 #include "settings/app_state.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "site/job_files_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 #include "util/today_date.h"
@@ -34,7 +36,7 @@ protected:
 } // namespace
 
 TEST_F(ProgramDefaults, FreshRegistryWritesThreeDefaultsOnly) {
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     EXPECT_EQ(stored("Software\\Veltrano", "ShowOneConfigPerChart"), SettingValue(1));
     EXPECT_EQ(stored("Software\\Veltrano\\Ranges", "OffsetIncrement"), SettingValue(5));
     EXPECT_EQ(stored("Software\\Veltrano\\Ranges", "CheckOnlyLimits"), SettingValue(1));
@@ -58,7 +60,7 @@ TEST_F(ProgramDefaults, StoredColoursAndRangesAreUsed) {
     store(kDefaultsKey, "LoadColor", RGB(1, 2, 3));
     store("Software\\Veltrano\\Ranges", "OffsetIncrement", 10);
     store("Software\\Veltrano", "ShowOneConfigPerChart", 2);
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     const auto& v = programValues();
     EXPECT_EQ(v.load.GroundColorR, 0);
     EXPECT_EQ(v.load.GroundColorG, 0);
@@ -72,7 +74,7 @@ TEST_F(ProgramDefaults, StartValues) {
     app().EditionCode = 200;
     programValues().CurrentCraneDescription = "";
     jobFiles().JobSiteModified = true;
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
 
     EXPECT_EQ(scene().CraneCount, 1);
     EXPECT_EQ(scene().CurrentCrane, 1);
@@ -118,7 +120,7 @@ TEST_F(ProgramDefaults, StartValues) {
 
 TEST_F(ProgramDefaults, CraneClassFollowsTheEdition) {
     app().EditionCode = 100;
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     EXPECT_EQ(jobSpec().CraneClass, 1);
 }
 

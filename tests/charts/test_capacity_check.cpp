@@ -377,7 +377,7 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     auto& cd = selectedCraneData();
     jib.AttachedJibOn = true;
     jib.AttachedJibValues = {30, 10, 2, 3};
-    RestoreAttachedJib();
+    RestoreAttachedJib(attachedJib(), craneChoice(), selectedCraneData().ConfigurationParameters);
     liftProject().Rigging.UseRiggingWeights = false;
     liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 5000;
     Lift(100, 15, 36000);

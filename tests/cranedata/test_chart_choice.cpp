@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ChartChoice, ListsOnlyTheCurrentConfigurationsCharts) {
-    ASSERT_TRUE(select_loadcharts());
+    ASSERT_TRUE(select_loadcharts(craneData(), craneChoice()));
     const CraneDataState& d = craneData();
     ASSERT_GT(d.ResultRowCount, 0);
     ASSERT_EQ(int(d.ResultRows.size()), d.ResultRowCount + 1);
@@ -46,13 +46,13 @@ TEST_F(ChartChoice, ListsOnlyTheCurrentConfigurationsCharts) {
     EXPECT_TRUE(env.dialogs().shown.empty());
     // A second call reads no chart again.
     const auto reads = ParseCacheCounters().fileReads;
-    ASSERT_TRUE(select_loadcharts());
+    ASSERT_TRUE(select_loadcharts(craneData(), craneChoice()));
     EXPECT_EQ(ParseCacheCounters().fileReads, reads);
 }
 
 TEST_F(ChartChoice, MissingListOrChartIsReportedByName) {
     std::filesystem::remove(folder / "lattice.cfg");
-    EXPECT_FALSE(select_loadcharts());
+    EXPECT_FALSE(select_loadcharts(craneData(), craneChoice()));
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(
         env.dialogs().shown[0].prompt.rfind("The configuration file lattice.cfg is not valid", 0),
@@ -62,7 +62,7 @@ TEST_F(ChartChoice, MissingListOrChartIsReportedByName) {
 
     std::filesystem::remove(folder / "telescop.cfg");
     env.dialogs().shown.clear();
-    EXPECT_FALSE(select_loadcharts());
+    EXPECT_FALSE(select_loadcharts(craneData(), craneChoice()));
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_NE(env.dialogs().shown[0].prompt.find("telescop.cfg"), std::string::npos);
 }

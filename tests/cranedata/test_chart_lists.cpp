@@ -160,7 +160,7 @@ TEST_F(ChartListTest, ListsFromTheConfiguration) {
 TEST_F(ChartListTest, ChartPickerRowsOfTheConfiguration) {
     auto& cd = craneData();
     Write("Other.bin", WriteChart(ChartOf({B(100)}, "E=1", "Other.cfg")));
-    GatherChartFileList();
+    GatherChartFileList(craneData());
     // The configuration window's chart list: here every chart listed, and more.
     std::vector<std::string> charts = cd.ChartFileList;
     charts.push_back("Other.bin");

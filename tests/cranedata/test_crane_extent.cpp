@@ -136,7 +136,7 @@ TEST_F(CraneDataTest, SearchKeyDimensionsByType) {
         for (int k = 1; k <= count; ++k)
             own.DimensionVector[static_cast<std::size_t>(k)] = k;
         cd.SearchKeyDimensions.fill(-5);
-        MakeConfigurationCurrent("ALREADY LOADED");
+        MakeConfigurationCurrent("ALREADY LOADED", craneData(), craneChoice(), selectedCraneData());
         return cd.SearchKeyDimensions;
     };
     choice.CurrentCraneFile = "Keep.cfg";
@@ -168,10 +168,10 @@ TEST_F(CraneDataTest, SearchKeyDimensionsByType) {
     own.DimensionVector.assign(201, 1.0f);
     own.DimensionVector[161] = 2;
     own.DimensionVector[131] = 42;
-    MakeConfigurationCurrent("ALREADY LOADED");
+    MakeConfigurationCurrent("ALREADY LOADED", craneData(), craneChoice(), selectedCraneData());
     EXPECT_EQ(cd.SearchKeyDimensions[10], 42);
     own.DimensionVector[161] = 3;
-    MakeConfigurationCurrent("ALREADY LOADED");
+    MakeConfigurationCurrent("ALREADY LOADED", craneData(), craneChoice(), selectedCraneData());
     EXPECT_EQ(cd.SearchKeyDimensions[10], cd.SearchKeyDimensions[3]);
 }
 
@@ -179,7 +179,7 @@ TEST_F(CraneDataTest, MakeCurrentLoadsAndClears) {
     WriteSample();
     auto& cd = craneData();
     cd.SearchKeyDimensions.fill(-5);
-    MakeConfigurationCurrent("LC150.cfg");
+    MakeConfigurationCurrent("LC150.cfg", craneData(), craneChoice(), selectedCraneData());
     EXPECT_EQ(craneChoice().CurrentCraneFile, "LC150.cfg");
     EXPECT_EQ(craneChoice().CraneTypeCode, 126);
     EXPECT_EQ(cd.SearchKeyDimensions[17], 82);

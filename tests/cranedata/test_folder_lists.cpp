@@ -3,6 +3,7 @@
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
 #include "cranedata/list_files.h"
 #include "platform/folders.h"
@@ -125,7 +126,7 @@ TEST_F(CraneDataTest, IndexRebuildWritesEachConfigurationsCharts) {
     Write("Keep.lst", "mine\r\n");
     int started = 0, ended = 0;
     SetIndexRebuildNotifier([&](bool s) { (s ? started : ended)++; });
-    RebuildCraneIndex();
+    RebuildCraneIndex(craneData());
     EXPECT_EQ(started, 1);
     EXPECT_EQ(ended, 1);
     // The index goes to the user's cache for the data folder, never into it.
@@ -150,10 +151,10 @@ TEST_F(CraneDataTest, IndexRebuildWritesEachConfigurationsCharts) {
     const auto stamp = fs::last_write_time(cache / "LC150.lst");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Write("LC150_MAIN.bin", Read("LC150_MAIN.bin"));
-    auto again = RebuildChartIndex();
+    auto again = RebuildChartIndex(craneData());
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, 0);
-    RebuildCraneIndex();
+    RebuildCraneIndex(craneData());
     EXPECT_EQ(fs::last_write_time(cache / "LC150.lst"), stamp);
     EXPECT_EQ(started, 1);
 }
@@ -161,7 +162,7 @@ TEST_F(CraneDataTest, IndexRebuildWritesEachConfigurationsCharts) {
 TEST_F(CraneDataTest, FailedRebuildLeavesNoMarker) {
     WriteSample(/*withIndex=*/false);
     Write("LC150_JIB40_05.bin", "\x03");
-    auto r = RebuildChartIndex();
+    auto r = RebuildChartIndex(craneData());
     ASSERT_FALSE(r);
     EXPECT_NE(r.error().description.find("LC150_JIB40_05.bin"), std::string::npos);
     EXPECT_FALSE(fs::exists(dataDir / "master.lst"));
@@ -176,7 +177,7 @@ TEST_F(CraneDataTest, ChartsNamingPathsOrNoConfigurationGetNoIndex) {
     c.ConfigFile = "NoExtension";
     Write("B.bin", WriteChart(c));
     Write("lattice.cfg", WriteChartList({"A.bin", "B.bin", "../A.bin"}));
-    auto r = RebuildChartIndex();
+    auto r = RebuildChartIndex(craneData());
     ASSERT_TRUE(r) << r.error().description;
     EXPECT_EQ(*r, 0);
     EXPECT_FALSE(fs::exists(env.root() / "escape.lst"));

@@ -3,10 +3,15 @@
 #include "app/program_defaults.h"
 #include "files/job_files.h"
 #include "files/job_spec_file.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "site/job_files_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -19,7 +24,7 @@ class JobSpecFileTest : public ::testing::Test {
 protected:
     JobSpecFileTest() {
         SetLabelsToEnglish();
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     }
 
     // A job with every value set away from its start value.

@@ -2,13 +2,17 @@
 // A job specification at the program's start values, in English or metric
 // units, with the interface texts in English.
 #include "app/program_defaults.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "site/job_files_state.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -20,7 +24,7 @@ class JobSpecTest : public ::testing::Test {
 protected:
     JobSpecTest() {
         SetLabelsToEnglish();
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         jobSpec().LoadType = loadtype::Cylinder;
         boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
     }

@@ -1,5 +1,6 @@
 // Quick-search and load-elevation defaults, the load-shape switches and the
 // crane class with its default crane type file.
+#include "geometry/view_state.h"
 #include "jobspec_fixture.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -12,7 +13,11 @@
 #include "jobspec/quick_defaults.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "site/job_files_state.h"
 
 using namespace veltrano;
 using veltrano::test::JobSpecTest;
@@ -22,13 +27,13 @@ TEST_F(JobSpecTest, DefaultLoadElevationIsOverTheHighestObstruction) {
     EXPECT_FLOAT_EQ(jobSpec().LoadElevation, 47.0f);
     EXPECT_EQ(out.boxes.text[5], "47.0");
 
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     useMetric();
     out = SetDefaultLoadElevation(boxes, jobSpec(), w, liftProject().Rigging);
     EXPECT_NEAR(jobSpec().LoadElevation, 47.0f, 1e-4);
     EXPECT_EQ(out.boxes.text[5], "14.33");
 
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     prefs().LengthFactor = 1.0;
     SetObstructions(jobSpec(), {0}, {0});
     out = SetDefaultLoadElevation(boxes, jobSpec(), w, liftProject().Rigging);

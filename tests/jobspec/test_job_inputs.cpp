@@ -1,6 +1,7 @@
 // Applying one input of the job specification: the rules of each input in
 // English and metric units, the obstruction count, the job without
 // obstructions, refused entries and entries that must change nothing.
+#include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
 #include "jobspec_fixture.h"
 
@@ -8,7 +9,10 @@
 
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
+#include "site/job_files_state.h"
 #include "util/number_format.h"
 
 #include <functional>
@@ -116,7 +120,7 @@ TEST_F(JobSpecTest, SenselessEntriesAreRefusedWithAMessageAndChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         jobSpec().LoadType = loadtype::Cylinder;
         SetObstructions(jobSpec(), {30.0f}, {40.0f});
         if (c.metric) useMetric();
@@ -149,7 +153,7 @@ TEST_F(JobSpecTest, TheObstructionCountIsClamped) {
     const Case cases[] = {{"12", 10}, {"-4", 1}, {"2.5", 2}, {"3.5", 4}, {"10", 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);
         enter(0, c.text);
         EXPECT_EQ(jobSpec().NumObstructions, c.want);
@@ -298,7 +302,7 @@ TEST_F(JobSpecTest, TheWeightBoxShowsTheGrossWeightAndTabbingKeepsTheNet) {
 TEST_F(JobSpecTest, KeptRiggingWeightsDiscardTheWeightEntry) {
     for (bool metric : {false, true}) {
         SCOPED_TRACE(metric);
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         if (metric) useMetric();
         w.KeepRiggingWeights = true;
         enter(8, "9999");
@@ -435,7 +439,7 @@ TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         SetNumberLocale(c.locale);
         jobSpec().LoadType = loadtype::Cylinder;
         boxes = JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), w, liftProject().Rigging);

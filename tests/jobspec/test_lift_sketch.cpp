@@ -6,6 +6,7 @@
 #include "app/program_defaults.h"
 #include "cranedata/crane_choice.h"
 #include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "jobspec/crane_class.h"
 #include "jobspec/lift_sketch.h"
 #include "jobspec/sketch_geometry.h"
@@ -13,8 +14,10 @@
 #include "project/lift_project.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/job_files_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,7 +238,7 @@ TEST_F(LiftSketch, WhichDimensionsAreDrawn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         auto& j = jobSpec();
         j.LoadType = c.loadType;
         j.BoxLoadLength = 10.0f;

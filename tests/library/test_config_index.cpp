@@ -73,7 +73,7 @@ constexpr int kSampleRecords = 27 + 16 + 16;
 TEST_F(ConfigIndexTest, AMissingIndexIsBuiltFromTheChartsAndReadBackTheSame) {
     OpenSample();
     EXPECT_FALSE(GetWizardFile(craneChoice(), prefs().LengthFactor));
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     ASSERT_TRUE(fs::exists(Cached("LC150.wzd")));
     EXPECT_FALSE(fs::exists(dataDir / "LC150.wzd"));
     const auto built = Records();
@@ -93,7 +93,7 @@ TEST_F(ConfigIndexTest, AMissingIndexIsBuiltFromTheChartsAndReadBackTheSame) {
 
 TEST_F(ConfigIndexTest, MetricRecordsAreShownInMetresAndStoredInFeet) {
     OpenSample(true);
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     const auto shown = Records();
     const auto stored = StoredRecords();
     ASSERT_EQ(shown.size(), stored.size());
@@ -143,7 +143,7 @@ TEST_F(ConfigIndexTest, AnIndexOfAnotherLayoutIsRebuiltNotMisread) {
     EXPECT_EQ(Records()[0].ChartFile, "keep.bin");
     EXPECT_EQ(craneChoice().MinBoomLength, 7.0f);
 
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     EXPECT_EQ(Records().size(), static_cast<std::size_t>(kSampleRecords));
     EXPECT_EQ(StoredRecords().size(), static_cast<std::size_t>(kSampleRecords));
 }
@@ -156,7 +156,7 @@ TEST_F(ConfigIndexTest, AFailedWriteLeavesTheOldIndexAndStillShowsDisplayUnits) 
     // The replacement of the file fails as a full disk would.
     SetAtomicWriteHook(veltrano::test::FailEveryAtomicWrite);
     craneChoice().Configurations.WizardRecords = {{}, {100, 40, 5, 0, "LC150_JIB40_05.bin"}};
-    Status st = PrintWizardFile();
+    Status st = PrintWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     SetAtomicWriteHook(nullptr);
     EXPECT_FALSE(st);
     EXPECT_EQ(Read("LC150.wzd"), old);
@@ -171,13 +171,13 @@ TEST_F(ConfigIndexTest, AFailedWriteLeavesTheOldIndexAndStillShowsDisplayUnits) 
 
 TEST_F(ConfigIndexTest, TheIndexIsRebuiltWhenChartsAreAddedOrRemoved) {
     OpenSample();
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     EXPECT_TRUE(WizardIndexAgreesWithCharts(craneChoice()));
 
     // Unchanged: read, not written again.
     SetOlder("LC150.wzd", std::chrono::seconds(0));
     const auto before = fs::last_write_time(Cached("LC150.wzd"));
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     EXPECT_EQ(fs::last_write_time(Cached("LC150.wzd")), before);
 
     // A chart added, even one whose file is older than the index.
@@ -189,7 +189,7 @@ TEST_F(ConfigIndexTest, TheIndexIsRebuiltWhenChartsAreAddedOrRemoved) {
     SetOlder("LC150_JIB50_30.bin", std::chrono::hours(24));
     ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     EXPECT_FALSE(WizardIndexAgreesWithCharts(craneChoice()));
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     EXPECT_TRUE(Names("LC150_JIB50_30.bin"));
     EXPECT_EQ(Records().size(), static_cast<std::size_t>(kSampleRecords + 16));
 
@@ -197,7 +197,7 @@ TEST_F(ConfigIndexTest, TheIndexIsRebuiltWhenChartsAreAddedOrRemoved) {
     fs::remove(dataDir / "LC150_JIB60_15.bin");
     ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     EXPECT_FALSE(WizardIndexAgreesWithCharts(craneChoice()));
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     EXPECT_FALSE(Names("LC150_JIB60_15.bin"));
     EXPECT_EQ(StoredRecords().size(), static_cast<std::size_t>(kSampleRecords));
 
@@ -207,7 +207,7 @@ TEST_F(ConfigIndexTest, TheIndexIsRebuiltWhenChartsAreAddedOrRemoved) {
     EXPECT_FALSE(WizardIndexAgreesWithCharts(craneChoice()));
 
     // Charts of other configurations and charts without rows change nothing.
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     ChartFile foreign = added;
     foreign.ConfigFile = "Other.cfg";
     Write("OTHER.bin", WriteChart(foreign));
@@ -228,7 +228,7 @@ TEST_F(ConfigIndexTest, AnEmptyIndexNeverHidesChartsThatExist) {
     ASSERT_TRUE(GetWizardFile(craneChoice(), prefs().LengthFactor));
     EXPECT_TRUE(Records().empty());
     EXPECT_FALSE(WizardIndexAgreesWithCharts(craneChoice()));
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     EXPECT_EQ(Records().size(), static_cast<std::size_t>(kSampleRecords));
 }
 
@@ -248,7 +248,7 @@ TEST_F(ConfigIndexTest, IndexNameComesFromTheConfigurationName) {
         EXPECT_EQ(WizardFileName(craneChoice()), c.index);
     }
     EXPECT_FALSE(GetWizardFile(craneChoice(), prefs().LengthFactor));
-    EXPECT_FALSE(PrintWizardFile());
+    EXPECT_FALSE(PrintWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping));
 }
 
 TEST_F(ConfigIndexTest, ColumnFlagsFollowTheCraneKind) {
@@ -383,7 +383,8 @@ TEST_F(ConfigIndexTest, BuildAllWizardsGivesEachCraneItsOwnColumns) {
           WriteConfigList({{"F", "Crawler", "LC150.cfg"}, {"F", "Mast", "LC150M.cfg"}}));
     texts().UILanguage = 1; // no French list: the English one
 
-    Status st = BuildAllWizards();
+    Status st = BuildAllWizards(craneChoice(), selectedCraneData(), prefs().LengthFactor,
+                                app().NoErrorTrapping);
     ASSERT_TRUE(st) << st.error().description;
     EXPECT_EQ(craneChoice().CurrentCraneFile, "LC150M.cfg");
     auto plain = ParseConfigurationIndex(IndexBytes("LC150.wzd"), {true, false}, "LC150.wzd");
@@ -394,7 +395,8 @@ TEST_F(ConfigIndexTest, BuildAllWizardsGivesEachCraneItsOwnColumns) {
     EXPECT_EQ(withMast->size(), static_cast<std::size_t>(kSampleRecords));
 
     fs::remove(dataDir / "config.cfg");
-    EXPECT_FALSE(BuildAllWizards());
+    EXPECT_FALSE(BuildAllWizards(craneChoice(), selectedCraneData(), prefs().LengthFactor,
+                                 app().NoErrorTrapping));
 }
 
 TEST_F(ConfigIndexTest, TheIndexReadersReportWithoutShowing) {
@@ -416,7 +418,7 @@ TEST_F(ConfigIndexTest, TheIndexReadersReportWithoutShowing) {
     ASSERT_EQ(none.Messages.size(), 1u);
     EXPECT_EQ(none.Messages[0].Text, "No crane configuration selected");
     EXPECT_EQ(MessagesShown(), 0);
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     ASSERT_EQ(MessagesShown(), 1);
     EXPECT_EQ(LastMessage(), "No crane configuration selected");
 }

@@ -7,6 +7,7 @@
 #include "library/config_index_file.h"
 #include "library/config_matching.h"
 #include "library/config_window.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "util/number_format.h"
@@ -28,6 +29,7 @@ protected:
         prefs().MetricUnits = GetParam() ? 1 : 0;
         prefs().LengthFactor = GetParam() ? 0.3048 : 1.0;
         m.ProcessPendingEvents = [this] { ++evaluations; };
+        m.WorkOn(craneChoice(), selectedCraneData(), prefs(), programValues().search);
     }
     void TearDown() override { ClearChartOwnerCache(); }
 
@@ -42,7 +44,7 @@ protected:
         craneChoice().CurrentCraneFile = "LC150.cfg";
         ASSERT_TRUE(LoadCraneFile());
         SetWizardColumnFlags(craneChoice(), selectedCraneData());
-        ReadOrRebuildWizardFile();
+        ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
         m.OpenLists();
     }
     // Records given in feet, shown in the current units.
@@ -312,7 +314,7 @@ TEST_P(ConfigMatchingTest, TheCurrentBoomLengthIsPreselected) {
     craneChoice().CurrentCraneFile = "LC150.cfg";
     ASSERT_TRUE(LoadCraneFile());
     SetWizardColumnFlags(craneChoice(), selectedCraneData());
-    ReadOrRebuildWizardFile();
+    ReadOrRebuildWizardFile(craneChoice(), prefs().LengthFactor, app().NoErrorTrapping);
     craneChoice().BoomLength = 120;
     m.OpenLists();
     EXPECT_TRUE(Ticked(cl::Boom));
@@ -343,20 +345,23 @@ TEST_F(CraneDataTest, ConfigurationRecordsAreReusedOnlyInTheUnitsTheyWereBuiltIn
     prefs().MetricUnits = 0;
     prefs().LengthFactor = 1.0;
     craneChoice().CurrentCraneFile = "LC150.cfg";
-    PrepareConfigurationRecords({});
+    PrepareConfigurationRecords({}, SelectedCraneFileParts(), prefs(), craneData(),
+                                app().NoErrorTrapping);
     auto& w = craneChoice().Configurations;
     ASSERT_GT(WizardRecordCount(w), 0);
     const float feet = w.WizardRecords[1].BoomLength;
     ASSERT_GT(feet, 0.0f);
 
     w.WizardRecords[1].BoomLength = -1; // marks the records kept
-    PrepareConfigurationRecords({});
+    PrepareConfigurationRecords({}, SelectedCraneFileParts(), prefs(), craneData(),
+                                app().NoErrorTrapping);
     EXPECT_EQ(w.WizardRecords[1].BoomLength, -1) << "same crane, same units: kept";
 
     prefs().MetricUnits = 1;
     prefs().LengthFactor = 0.3048;
     prefs().UnitsChanged = false;
-    PrepareConfigurationRecords({});
+    PrepareConfigurationRecords({}, SelectedCraneFileParts(), prefs(), craneData(),
+                                app().NoErrorTrapping);
     EXPECT_EQ(w.WizardRecords[1].BoomLength, RoundAsShown(feet * 0.3048));
     EXPECT_EQ(w.RecordsMetricUnits, 1);
 }

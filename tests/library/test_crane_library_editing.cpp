@@ -4,6 +4,7 @@
 #include "cranedata/chart_loader.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "library/crane_library_editing.h"
 #include "library/crane_library_selection.h"
@@ -12,6 +13,7 @@
 #include "sample_data.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
+#include "settings/program_values.h"
 
 namespace veltrano::test {
 namespace {
@@ -375,7 +377,8 @@ TEST_F(Editing, NextWithTheSampleTowerOpensTheTowerConfigurationAfresh) {
     // A base chosen for a crane before.
     craneChoice().TowerBaseIndex = 1;
     craneChoice().TowerBaseConfigFile = "TC50.cfg";
-    EXPECT_EQ(CraneLibraryNext(), NextWindow::TowerConfig);
+    EXPECT_EQ(CraneLibraryNext(scene(), craneData(), programValues().load),
+              NextWindow::TowerConfig);
     EXPECT_EQ(craneChoice().CraneTypeCode, 300);
     EXPECT_EQ(craneChoice().TowerBaseIndex, 0);
     EXPECT_TRUE(craneChoice().TowerBaseConfigFile.empty());
@@ -387,7 +390,8 @@ TEST_F(Editing, NextWithTheSampleCraneGivesTheStartingValues) {
     // The 150-ton type-126 crawler.
     ASSERT_NO_FATAL_FAILURE(MakeSampleCraneCurrent("LC150 "));
     pose().SwingAngle = 20;
-    EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
+    EXPECT_EQ(CraneLibraryNext(scene(), craneData(), programValues().load),
+              NextWindow::CraneConfig);
     EXPECT_EQ(craneChoice().CraneTypeCode, 126);
     EXPECT_FLOAT_EQ(pose().SwingAngle, 180);
     EXPECT_FLOAT_EQ(pose().CranePositionX, -15);
@@ -407,7 +411,7 @@ TEST_F(Editing, NextStartsAnotherCraneFromNoneOfTheLastCranesParameters) {
         cd.CraneList[1].ConfigFile = craneChoice().CurrentCraneFile;
         cd.CraneList[1].HasChartIndex = cd.CraneList[1].UsesChartIndex = true;
         cd.CurrentCraneListIndex = 1;
-        return CraneLibraryNext();
+        return CraneLibraryNext(scene(), craneData(), programValues().load);
     };
     ASSERT_EQ(chooseIndexed("LC150 "), NextWindow::CraneConfig);
     ChartFile luffing;
@@ -441,7 +445,8 @@ TEST_F(Editing, ACraneAddedToTheSiteStartsClearOfTheOthers) {
     scene().CranesOnSite[1].CranePositionX = -15;
     scene().CranesOnSite[1].CranePositionZ = 0;
     scene().CurrentCrane = 2;
-    EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
+    EXPECT_EQ(CraneLibraryNext(scene(), craneData(), programValues().load),
+              NextWindow::CraneConfig);
     EXPECT_FLOAT_EQ(pose().CranePositionX, 35);
     EXPECT_FLOAT_EQ(pose().CranePositionZ, 30);
 }
@@ -458,10 +463,12 @@ TEST_F(Editing, ACraneAddedToASiteFromTheJobSpecificationStartsClearOfTheOthers)
     pose().CranePositionX = 20;
     pose().CranePositionZ = 5;
     craneRoad().AddingCraneToSite = false;
-    EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
+    EXPECT_EQ(CraneLibraryNext(scene(), craneData(), programValues().load),
+              NextWindow::CraneConfig);
     EXPECT_FLOAT_EQ(pose().CranePositionX, 20); // not adding: the job's place stands
     craneRoad().AddingCraneToSite = true;
-    EXPECT_EQ(CraneLibraryNext(), NextWindow::CraneConfig);
+    EXPECT_EQ(CraneLibraryNext(scene(), craneData(), programValues().load),
+              NextWindow::CraneConfig);
     EXPECT_FLOAT_EQ(pose().CranePositionX, 70);
     EXPECT_FLOAT_EQ(pose().CranePositionZ, 35);
 }
@@ -469,14 +476,14 @@ TEST_F(Editing, ACraneAddedToASiteFromTheJobSpecificationStartsClearOfTheOthers)
 TEST_F(Editing, NextStopsForAnUnknownTypeOrAMissingFile) {
     Crane("old.cfg", 150);
     craneChoice().CurrentCraneFile = "old.cfg";
-    EXPECT_EQ(CraneLibraryNext(), NextWindow::None);
+    EXPECT_EQ(CraneLibraryNext(scene(), craneData(), programValues().load), NextWindow::None);
     EXPECT_NE(LastMessage().find("150"), std::string::npos);
     craneChoice().CurrentCraneFile = "missing.cfg";
-    EXPECT_EQ(CraneLibraryNext(), NextWindow::None);
+    EXPECT_EQ(CraneLibraryNext(scene(), craneData(), programValues().load), NextWindow::None);
     EXPECT_NE(LastMessage().find("missing.cfg"), std::string::npos);
     craneChoice().CurrentCraneFile = "  ";
     const int shown = MessagesShown();
-    EXPECT_EQ(CraneLibraryNext(), NextWindow::None);
+    EXPECT_EQ(CraneLibraryNext(scene(), craneData(), programValues().load), NextWindow::None);
     EXPECT_EQ(MessagesShown(), shown);
 }
 

@@ -11,6 +11,7 @@
 #include "files/job_load.h"
 #include "files/job_read.h"
 #include "files/job_spec_file.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
@@ -24,8 +25,12 @@
 #include "project/selected_crane_rating.h"
 #include "project/two_sample_cranes.h"
 #include "search/search_results.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "site/job_files_state.h"
 #include "site/rigged_load_site_link.h"
+#include "support/search_sources.h"
 #include "util/number_text.h"
 #include "wizard/wizard_steps.h"
 
@@ -83,7 +88,7 @@ protected:
                 EXPECT_EQ(s.pageGross, expected[i]);
                 EXPECT_EQ(SelectedCraneRecordWeight(i), expected[i]);
             }
-            EXPECT_EQ(CurrentSearchJob(liftProject().Rigging).Job.GrossLoadWeight,
+            EXPECT_EQ(CurrentSearchJob(test::OpenProjectSearchSources()).Job.GrossLoadWeight,
                       expected[viewedFrom]);
             // The current crane as the strip and the page rate it on their
             // own roads, outside any project's context.
@@ -154,14 +159,14 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
 
     // The program's defaults, as the program starts them: one crane on the
     // site, lifting the start weight once it is chosen.
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     ASSERT_EQ(scene().CraneCount, 1);
     Select(1);
     const Seen s = SeenFor(1);
     EXPECT_EQ(s.strip, 2000);
     EXPECT_EQ(s.page, 2000);
     EXPECT_EQ(s.stripGross, 2000);
-    EXPECT_EQ(CurrentSearchJob(liftProject().Rigging).Job.GrossLoadWeight, 2000);
+    EXPECT_EQ(CurrentSearchJob(test::OpenProjectSearchSources()).Job.GrossLoadWeight, 2000);
 }
 
 // The lift view's next crane moves the current crane on without storing

@@ -6,15 +6,18 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "search/crane_search.h"
 #include "search/result_view.h"
 #include "search/search_results.h"
 #include "search/tower_folder_test.h"
 #include "settings/program_values.h"
+#include "site/site_objects.h"
 #include "support/load_weight.h"
 #include "support/sample_lift.h"
 
 #include "sample_data.h"
+#include "support/search_sources.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +58,14 @@ TEST_F(ResultViewHeading, EachResultViewedInTurnHangsItsHookOverTheLoad) {
             j.LiftDepth = 30;
             j.SetupDistance = setup;
             test::SetSelectedCraneLoadWeight(2000);
-            const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
-            ApplySearchOutcome(out);
+            const SearchOutcome out =
+                RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
+            ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
             ASSERT_FALSE(out.Rows.empty());
             for (const SearchResultRow& row : out.Rows) {
                 SCOPED_TRACE(row.Texts[1] + " at " + std::to_string(row.Values[6]));
-                const ResultViewOutcome o = MakeResultCurrent(row, false, rigging);
+                const ResultViewOutcome o = MakeResultCurrent(row, false, SelectedCraneRecord(),
+                                                              jobSpec(), siteObjects(), rigging);
                 ASSERT_TRUE(o.status.ok()) << o.status.error().description;
                 ++viewed;
                 // The load stands at the lift depth beyond the obstruction's

@@ -21,6 +21,7 @@
 #include "search/search_results.h"
 #include "search/tower_folder_test.h"
 #include "settings/program_values.h"
+#include "site/site_objects.h"
 #include "support/load_weight.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
@@ -30,6 +31,7 @@
 
 #include "crane_library.h"
 #include "sample_data.h"
+#include "support/search_sources.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,8 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
         SCOPED_TRACE(row.Texts[0] + " " + row.Texts[1] + " at " + std::to_string(row.Values[6]));
         dataMessages().LastMessage.clear();
         scene().CraneWarningsTold.clear();
-        const ResultViewOutcome o = MakeResultCurrent(row, false, rigging);
+        const ResultViewOutcome o =
+            MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging);
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++seen.rows;
@@ -112,8 +115,9 @@ TEST_F(TowerResultView, EverySampleTowerResultIsPosedAtItsListedRadius) {
     for (const float setup : {10.0f, 60.0f, 130.0f}) {
         SCOPED_TRACE("setup distance " + std::to_string(setup));
         SetLightTowerLift(setup);
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
-        ApplySearchOutcome(out);
+        const SearchOutcome out =
+            RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
+        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
         ASSERT_FALSE(out.Rows.empty());
         const TowerRows seen = ExpectTowerRowsPosedAtTheirRadius(out, &sample::SampleTowerCapacity);
         // Every row is a tower's, and every one is reached.
@@ -139,7 +143,7 @@ TEST_F(TowerResultView, ResultRowsReadInTheInterfaceLanguage) {
     LoadTranslationFiles();
     programValues().search.SearchCraneList = {"", "TC50.cfg", "LT110.cfg"};
     SetLightTowerLift(60.0f);
-    const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
+    const SearchOutcome out = RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
     std::set<std::string> lines;
     for (const SearchResultRow& row : out.Rows)
         lines.insert(row.Texts[0]);
@@ -169,7 +173,7 @@ TEST_F(TowerResultView, TheGeneratedLibrarysTowerResultsArePosedAtTheirListedRad
         sj.Job.LoadWeight = sj.Job.GrossLoadWeight = 1000;
         jobSpec() = sj.Job;
         const SearchOutcome out = RunCraneSearch(sj);
-        ApplySearchOutcome(out);
+        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
         const TowerRows seen = ExpectTowerRowsPosedAtTheirRadius(out);
         // The search lists no tower row the trolley cannot bring to its
         // radius: every one stands there, rated by no more than the chart.

@@ -17,6 +17,7 @@
 #include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/scene_state.h"
 #include "search/chart_evaluation.h"
 #include "search/crane_search.h"
 #include "search/rejection_tests.h"
@@ -26,6 +27,7 @@
 #include "search/tower_folder_test.h"
 #include "search/tower_row_pose.h"
 #include "settings/program_values.h"
+#include "site/site_objects.h"
 #include "support/load_weight.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
@@ -33,6 +35,7 @@
 
 #include "crane_library.h"
 #include "sample_data.h"
+#include "support/search_sources.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +199,8 @@ int CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const 
                                  Num(row.Values[4]) + " radius " + Num(row.Values[6]);
         SCOPED_TRACE(name);
         jobSpec() = sj.Job;
-        const ResultViewOutcome o = MakeResultCurrent(row, false, rigging);
+        const ResultViewOutcome o =
+            MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging);
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++rows;
@@ -253,7 +257,7 @@ SearchJob TowerSearchJob(const TowerJob& t) {
     j.LiftDepth = t.liftDepth;
     j.LoadHeight = t.loadHeight;
     j.SetupDistance = t.setup;
-    return CurrentSearchJob(liftProject().Rigging);
+    return CurrentSearchJob(test::OpenProjectSearchSources());
 }
 
 TEST_F(TowerRowClearance, EveryListedSampleTowerRowClearsAsTheTowerIsDrawn) {
@@ -266,7 +270,7 @@ TEST_F(TowerRowClearance, EveryListedSampleTowerRowClearsAsTheTowerIsDrawn) {
         SCOPED_TRACE(t.name);
         const SearchJob sj = TowerSearchJob(t);
         const SearchOutcome out = RunCraneSearch(sj);
-        ApplySearchOutcome(out);
+        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
         rows += CompareListedTowerRows(sj, out, t.name);
     }
     EXPECT_GT(rows, 0);
@@ -281,7 +285,7 @@ TEST_F(TowerRowClearance, EveryListedGeneratedTowerRowClearsAsTheTowerIsDrawn) {
         sj.Job.LoadWeight = sj.Job.GrossLoadWeight = 1000;
         jobSpec() = sj.Job;
         const SearchOutcome out = RunCraneSearch(sj);
-        ApplySearchOutcome(out);
+        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
         rows += CompareListedTowerRows(sj, out, jobName);
     }
     EXPECT_GT(rows, 0);

@@ -25,7 +25,7 @@ protected:
     void UseFolder(const std::filesystem::path& folder) {
         craneData().DataDir = folder.string();
         BuildCraneList();
-        RebuildCraneIndex();
+        RebuildCraneIndex(craneData());
     }
     // The generated library of 48 configurations, six of them towers, made
     // the program's; its folder.

@@ -5,6 +5,7 @@
 #include "search/search_results.h"
 #include "settings/program_values.h"
 #include "support/load_weight.h"
+#include "support/search_sources.h"
 
 namespace veltrano::test {
 
@@ -27,8 +28,8 @@ void SetSampleCrawlerLift(float ceiling) {
 SearchOutcome SearchSampleCrawlerLift(float ceiling) {
     SetSampleCrawlerLift(ceiling);
     programValues().search.SearchCraneList = {"", "LC150.cfg"};
-    const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
-    ApplySearchOutcome(out);
+    const SearchOutcome out = RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
+    ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_fixture.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "scene/cranes_on_site.h"
@@ -140,7 +141,7 @@ TEST_F(TowerConfigTest, TwoTowersOnOneSiteKeepTheirOwnBase) {
 
 TEST_F(TowerConfigTest, ContinueRefusesAMastOfNothing) {
     ApplyTowerHeight(SelectedCraneRecord(), 0);
-    const Status st = ContinueTowerConfiguration();
+    const Status st = ContinueTowerConfiguration(craneData());
     ASSERT_FALSE(st);
     EXPECT_EQ(st.error().description, kNoMastSectionsMessage);
     EXPECT_TRUE(scene().CranesOnSite[1].LiftArcs.empty());

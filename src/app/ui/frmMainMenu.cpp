@@ -27,6 +27,7 @@
 #include "cranedata/crane_types.h"
 #include "files/job_files.h"
 #include "files/job_load.h"
+#include "geometry/view_state.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "library/crane_library_session.h"
 #include "library/ui/frmCraneConfig.h"
@@ -47,6 +48,7 @@
 #include "settings/reg_api.h"
 #include "settings/web_links.h"
 #include "site/editor/ui/frmDrawJobsite.h"
+#include "site/job_files_state.h"
 #include "site/new_job.h"
 #include "text/chart_header.h"
 #include "text/language_file.h"
@@ -486,7 +488,7 @@ int frmMainMenu::ShowStartScreen(bool kestrand) {
 }
 
 void frmMainMenu::GlobalInitialize() {
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
 }
 void frmMainMenu::LoadDefaults() {
     load_defaults();
@@ -618,7 +620,7 @@ void frmMainMenu::Command2_Click() {
 void frmMainMenu::Command3_Click() {
     if (!CraneDataFolderAtHand()) return;
     SetMousePointer(pointer::Hourglass);
-    RebuildCraneIndex();
+    RebuildCraneIndex(craneData());
     SetMousePointer(pointer::Default);
     craneRoad().LiftFromJobSpec = false;
     if (!craneLibraryWindow_) craneLibraryWindow_ = new frmCraneSpec(this);

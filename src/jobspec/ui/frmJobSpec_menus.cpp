@@ -27,6 +27,7 @@
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
+#include "scene/scene_state.h"
 #include "search/crane_search.h"
 #include "search/search_filter.h"
 #include "search/search_results.h"
@@ -574,7 +575,7 @@ void frmJobSpec::Command1_Click() {
     // No crane can be searched in a crane data folder that has gone.
     if (!CraneDataFolderAtHand()) return;
     app().CallerForm = "frmJobSpec";
-    RebuildCraneIndex();
+    RebuildCraneIndex(craneData());
     if (!(GrossLoadWeightLiftedBy(Project().SelectedCrane(), Project().Rigging) > 0)) {
         MsgBox(ProgramText(ProgramTextId::JobSpecLoadWeightNotAboveZero), mb::Exclamation);
         return;
@@ -591,7 +592,8 @@ void frmJobSpec::Command1_Click() {
     }
     if (NothingToSearch(programValues().search.SearchCraneList)) return;
 
-    SearchJob job = CurrentSearchJob(Project().Rigging);
+    SearchJob job = CurrentSearchJob({jobSpec(), SelectedCraneRecord(), Project().Rigging,
+                                      programValues().search, craneData(), view().JobsiteRotation});
     // The search rates the cranes against the job this window edits, lifting
     // the selected crane's load.
     job.Job = JobLiftedBy(Job(), Project().SelectedCrane(), Project().Rigging);

@@ -11,6 +11,7 @@
 #include "app/ui/window_layout.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/crane_file_parts.h"
 #include "cranedata/crane_types.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/wizard_records.h"
@@ -23,6 +24,7 @@
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/text_edit.h"
@@ -202,6 +204,7 @@ void frmCraneConfig::BuildMenus() {
 
 void frmCraneConfig::Form_Load() {
     app().ErrorReported = false;
+    matcher_.WorkOn(craneChoice(), selectedCraneData(), prefs(), programValues().search);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     matcher_.ListMaxValidItem.fill(ConfigurationMatcher::kNone);
     for (auto& list : matcher_.Lists)
@@ -233,7 +236,9 @@ void frmCraneConfig::Form_Load() {
         const LiftViewState& lv = liftView();
         PrepareConfigurationRecords({.NewCraneChosen = lv.NewCraneChosen == 1,
                                      .ConvertingOldProject = craneRoad().ConvertingOldProject,
-                                     .FromLiftView = lv.ConfigOpenedFromLiftView});
+                                     .FromLiftView = lv.ConfigOpenedFromLiftView},
+                                    SelectedCraneFileParts(), prefs(), craneData(),
+                                    app().NoErrorTrapping);
         ConfigKind = ConfigKindOfCrane(craneChoice(), selectedCraneData());
         if (ConfigKind != 0) {
             const auto preset = PresetLabelValues(ConfigKind, craneChoice(), selectedCraneData(),
@@ -484,7 +489,7 @@ void frmCraneConfig::Next() {
     if (!CraneDataFolderAtHand()) return;
     if (Status st = CompleteConfigurationParameters(selectedCraneData(), craneChoice()); !st)
         MsgBox(st.error().description, mb::OKOnly);
-    PrepareChartPicker();
+    PrepareChartPicker(craneChoice(), craneData(), programValues().search.ConfigValidation);
     GoOnToChartPicker(this, ChartPickFor::CraneConfiguration);
 }
 

@@ -17,6 +17,7 @@
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "site/site_cranes.h"
 #include "text/program_texts.h"
 #include "text/ui_text.h"
@@ -697,7 +698,7 @@ void frmCraneSpec::Tree1_OLECompleteDrag() {
 void frmCraneSpec::Command1_Click() {
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    NextWindow which = CraneLibraryNext();
+    NextWindow which = CraneLibraryNext(scene(), craneData(), programValues().load);
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     OpenNextWindow(which);

@@ -4,7 +4,9 @@
 #include "jobspec/job_crane_values.h"
 #include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
 #include "site/fit_to_page.h"
+#include "site/site_objects.h"
 #include "text/ui_text.h"
 
 #include "cranedata/chart_loader.h"
@@ -787,7 +789,8 @@ void frmResults::view_crane(bool preview) {
     if (!preview) setEnabled(false);
     // The lift view and the chart viewer go on from the results.
     app().CallerForm = "frmResults";
-    const ResultViewOutcome o = MakeResultCurrent(r, !preview, liftProject().Rigging);
+    const ResultViewOutcome o = MakeResultCurrent(r, !preview, SelectedCraneRecord(), jobSpec(),
+                                                  siteObjects(), liftProject().Rigging);
     if (!o.status && !o.siteWriteFailed) {
         QApplication::restoreOverrideCursor();
         // The list and the window stay usable; the preview shows no crane of

@@ -1,6 +1,8 @@
 #include "search/ui/search_run.h"
 
+#include "cranedata/crane_data_state.h"
 #include "platform/dialog_port.h"
+#include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/crane_search.h"
 #include "search/search_results.h"
@@ -211,7 +213,7 @@ void CraneSearchRun::OnFinished() {
         progress_ = nullptr;
     }
     if (request_.Owner) request_.Owner->setEnabled(true);
-    ApplySearchOutcome(outcome_);
+    ApplySearchOutcome(outcome_, SelectedCraneRecord(), craneData());
     if (outcome_.Status != SearchStatus::Cancelled) {
         const std::string report = SearchOutcomeMessage(outcome_);
         if (!report.empty()) MsgBox(report, mb::Exclamation);

@@ -513,7 +513,7 @@ void frmTowerConfig::cmdOK_Click() {
         cboNumSections[static_cast<std::size_t>(total.BadRow)]->setFocus();
         return;
     }
-    if (Status st = ContinueTowerConfiguration(); !st) {
+    if (Status st = ContinueTowerConfiguration(craneData()); !st) {
         MsgBox(st.error().description, mb::OKOnly, UIText(1142));
         return;
     }

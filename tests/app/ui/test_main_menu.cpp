@@ -158,7 +158,7 @@ std::vector<QString> ShippedSlots(const char* language) {
 // results window with its first row picked.
 void ShowSampleSearchResults() {
     BuildCraneList();
-    RebuildCraneIndex();
+    RebuildCraneIndex(craneData());
     test::SearchSampleCrawlerLift();
     QVERIFY2(!searchState().Results.Rows.empty(), "the sample crawler makes the lift");
     QVERIFY(frmResults::Show());

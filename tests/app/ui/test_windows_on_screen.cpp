@@ -140,7 +140,7 @@ private slots:
         QVERIFY(sample::WriteSampleDataFolder(data).ok());
         craneData().DataDir = data.string();
         BuildCraneList();
-        RebuildCraneIndex();
+        RebuildCraneIndex(craneData());
         prefs().OwnerName = "VELTRANO TEST";
         FullScreenDesign();
     }

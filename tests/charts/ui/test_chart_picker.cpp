@@ -66,7 +66,7 @@ class TestChartPicker : public QObject {
     fs::path dataDir;
 
     frmSelectCharts* Open(ChartPickFor pickFor) {
-        if (!select_loadcharts()) return nullptr;
+        if (!select_loadcharts(craneData(), craneChoice())) return nullptr;
         auto* w = new frmSelectCharts(opener.get(), pickFor);
         w->show();
         QApplication::processEvents();

@@ -69,7 +69,7 @@ class TestChartPickerLayout : public QObject {
     // current and so highlighted, opened on `screen` at the main window's
     // size as the program opens it.
     frmSelectCharts* Open(QScreen* screen) {
-        if (!select_loadcharts()) return nullptr;
+        if (!select_loadcharts(craneData(), craneChoice())) return nullptr;
         craneChoice().CurrentChartFile = "LC150_JIB40_05.bin";
         auto* w = new frmSelectCharts(opener.get(), ChartPickFor::LiftView);
         test::ShowOn(w, screen);

@@ -2,7 +2,10 @@
 // custom scale, the search settings, job-specification files through the
 // File menu, the screen print, the search start, the questions the inputs
 // ask, and the window at each design width.
+#include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
+#include "settings/program_values.h"
+#include "site/job_files_state.h"
 #include "text/ui_text.h"
 
 #include "app/program_defaults.h"
@@ -39,7 +42,7 @@ using test::UseMetric;
 
 void ReferenceJob() {
     ApplyLanguageTable();
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     test::SetUpReferenceJob({20.0f}, {30.0f}, 50.0);
 }
 

@@ -6,14 +6,17 @@
 #include "text/ui_text.h"
 
 #include "app/program_defaults.h"
+#include "geometry/view_state.h"
 #include "jobspec/crane_class.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/lift_sketch.h"
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/job_files_state.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 
@@ -36,7 +39,7 @@ QPoint At(double x, double y) {
 // Three obstructions, a box load 30 ft beyond them, a rear obstruction and
 // mats under a lattice crane, every dimension shown.
 void referenceJob(JobSpecification& j, JobSpecWindowState& w) {
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     ApplyCraneClassOnOpening(j, w);
     j.LoadType = loadtype::Box;
     j.BoxLoadLength = 12.0f;

@@ -25,14 +25,17 @@
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
 #include "platform/outside_port.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
+#include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "settings/warning_sounds.h"
+#include "site/job_files_state.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -353,7 +356,7 @@ private slots:
         QVERIFY(prefs().HideLatticeLines);
         QCOMPARE(prefs().LatticeCraneColor, RGB(10, 200, 30));
         QCOMPARE(prefs().AutoFitToPage, 2);
-        global_initialize();
+        global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
         QCOMPARE(programValues().load.GroundColorR, 90);
         QCOMPARE(programValues().load.GroundColorG, 60);
         MakeSampleCraneCurrent(f.env);

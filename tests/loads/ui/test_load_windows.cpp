@@ -5,6 +5,7 @@
 // docs/screens/loads/.
 #include "charts/capacity_check.h"
 #include "cranedata/attached_jib_file.h"
+#include "cranedata/capacity_state.h"
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
 #include "cranedata/config_code.h"
@@ -402,7 +403,8 @@ private slots:
         BoxLoad();
         attachedJib().AttachedJibOn = true;
         attachedJib().AttachedJibValues = {30, 5, 4, 12};
-        RestoreAttachedJib();
+        RestoreAttachedJib(attachedJib(), craneChoice(),
+                           selectedCraneData().ConfigurationParameters);
         std::unique_ptr<LiftProject> copy = CopyWithSecondCraneCurrent();
         copy->Rigging.UseRiggingWeights = true;
         copy->Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 1000;

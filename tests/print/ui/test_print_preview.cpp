@@ -22,8 +22,11 @@
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "scene/scene_state.h"
+#include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
+#include "settings/program_values.h"
+#include "site/job_files_state.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
 #include "support/ui/print_pages.h"
@@ -169,7 +172,7 @@ void PrintPreviewTest::firstStartPagePrintsTheLift() {
     if (!Have("pdftotext")) QSKIP("pdftotext is not installed");
     test::TestEnv env;
     // A first start: nothing stored, the title block as the defaults set it.
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     load_defaults();
     const auto firstStart = prefs().TitleBlockItems;
     MakeSampleCraneCurrent(env);

@@ -17,6 +17,7 @@
 #include "platform/folders.h"
 #include "project/lift_project.h"
 #include "project/selected_crane_rating.h"
+#include "scene/scene_state.h"
 #include "search/column_grid.h"
 #include "search/crane_search.h"
 #include "search/result_list.h"
@@ -30,6 +31,7 @@
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
 #include "site/default_jobsite.h"
+#include "site/site_objects.h"
 #include "support/load_weight.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
@@ -38,6 +40,7 @@
 #include "util/number_format.h"
 
 #include "sample_data.h"
+#include "support/search_sources.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -85,7 +88,7 @@ private slots:
         auto& cd = craneData();
         cd.DataDir = data.string();
         BuildCraneList();
-        RebuildCraneIndex();
+        RebuildCraneIndex(craneData());
         prefs().OwnerName = "VELTRANO TEST";
         // The ground as a fresh program reads it from its defaults.
         auto& load = programValues().load;
@@ -209,7 +212,9 @@ private slots:
             const ShownList shown = BuildShownList(out.Rows, settings);
             QVERIFY(!shown.Rows.empty());
             for (const SearchResultRow& row : shown.Rows) {
-                const ResultViewOutcome o = MakeResultCurrent(row, true, liftProject().Rigging);
+                const ResultViewOutcome o =
+                    MakeResultCurrent(row, true, SelectedCraneRecord(), jobSpec(), siteObjects(),
+                                      liftProject().Rigging);
                 QVERIFY2(o.status.ok(), row.Texts[0].c_str());
                 // Posed by tenths of a degree: never out beyond the row's radius.
                 QVERIFY2(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]),
@@ -235,8 +240,9 @@ private slots:
         test::SetSampleCrawlerLift(0);
         test::SetSelectedCraneLoadWeight(2000);
         programValues().search.SearchCraneList = {"", "TC50.cfg"};
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
-        ApplySearchOutcome(out);
+        const SearchOutcome out =
+            RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
+        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
         QVERIFY(frmResults::Show());
         const std::size_t count = frmResults::Loaded()->Shown().Rows.size();
         QVERIFY2(count >= 3, "a result of each jib");
@@ -285,14 +291,16 @@ private slots:
             return t;
         };
         programValues().search.SearchCraneList = {"", "TC50.cfg"};
-        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(liftProject().Rigging)));
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources())),
+                           SelectedCraneRecord(), craneData());
         QVERIFY(frmResults::Show());
         QStringList t = headings();
         QVERIFY2(t.contains("Turm") && t.contains("Ausleger") && !t.contains("Spitze"),
                  qPrintable(t.join(" | ")));
         frmResults::Unload();
         programValues().search.SearchCraneList = {"", "TC50.cfg", "LT110.cfg"};
-        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(liftProject().Rigging)));
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources())),
+                           SelectedCraneRecord(), craneData());
         QVERIFY(frmResults::Show());
         t = headings();
         QVERIFY2(t.contains(QString::fromStdString(UIText(171))) &&
@@ -419,8 +427,9 @@ private slots:
         // description's items under the heading that names them.
         test::SetSampleCrawlerLift(0);
         programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg"};
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
-        ApplySearchOutcome(out);
+        const SearchOutcome out =
+            RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
+        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
         QVERIFY(!out.Rows.empty());
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
@@ -467,7 +476,8 @@ private slots:
     void theGridSortsByAHeadingAndCopiesRows() {
         test::SetSampleCrawlerLift(0);
         programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg"};
-        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(liftProject().Rigging)));
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources())),
+                           SelectedCraneRecord(), craneData());
         QVERIFY(frmResults::Show());
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
@@ -591,8 +601,9 @@ private slots:
         list = {""};
         for (const auto& crane : sample::AllSampleCranes())
             list.push_back(crane.ConfigFileName);
-        const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
-        ApplySearchOutcome(out);
+        const SearchOutcome out =
+            RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
+        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
         QVERIFY(out.Rows.empty());
         QVERIFY(out.Errors.empty());
         QCOMPARE(out.ChartsEvaluated, static_cast<int>(out.ChartFiles.size()));

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(sample::WriteSampleDataFolder(data));
         craneData().DataDir = data.string();
         BuildCraneList();
-        RebuildCraneIndex();
+        RebuildCraneIndex(craneData());
         test::UseLanguageFiles(*env);
     }
     void cleanup() {

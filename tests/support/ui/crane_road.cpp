@@ -16,6 +16,7 @@
 #include "search/ui/frmResults.h"
 #include "settings/program_values.h"
 #include "site/editor/ui/frmDrawJobsite.h"
+#include "support/search_sources.h"
 #include "support/test_env.h"
 #include "support/ui/list_clicks.h"
 #include "tower/ui/frmTowerConfig.h"
@@ -34,8 +35,8 @@ void ShowFirstSearchResult(std::initializer_list<const char*> craneFiles) {
     list = {""};
     for (const char* f : craneFiles)
         list.push_back(f);
-    const SearchOutcome out = RunCraneSearch(CurrentSearchJob(liftProject().Rigging));
-    ApplySearchOutcome(out);
+    const SearchOutcome out = RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
+    ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
     QVERIFY(!out.Rows.empty());
     // The results window, its first row, and View in Lift View.
     QVERIFY(frmResults::Show());

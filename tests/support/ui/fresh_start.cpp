@@ -6,10 +6,14 @@
 #include "app/ui/qt_startup_host.h"
 #include "app/user_info.h"
 #include "cranedata/crane_data_state.h"
+#include "geometry/view_state.h"
 #include "platform/qt/qt_printer_port.h"
+#include "project/lift_project.h"
 #include "scene/print_page.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
+#include "site/job_files_state.h"
 #include "text/ui_text.h"
 
 #include "sample_data.h"
@@ -23,7 +27,7 @@ namespace veltrano::test {
 
 void FreshStart(TestEnv& env, QtPrinterPort& printer) {
     SetLabelsToEnglish();
-    global_initialize();
+    global_initialize({liftProject(), programValues(), prefs(), view(), app(), jobFiles()});
     load_defaults();
     QtStartupHost host;
     const ScreenMetrics screen = host.Screen();

@@ -27,9 +27,11 @@ frmDJDimensionProperties::frmDJDimensionProperties(SiteObjectsState& site, std::
     boxes = new EditorEntryBoxes(
         this,
         [this](int id, const std::string& text) {
-            return EnterDimensionValue(state, id, text, LengthFactorOrOne());
+            return EnterDimensionValue(state, id, text, LengthFactorOrOne(prefs().LengthFactor));
         },
-        [this](int id) { return ShowDimensionBox(state, id, LengthFactorOrOne()); });
+        [this](int id) {
+            return ShowDimensionBox(state, id, LengthFactorOrOne(prefs().LengthFactor));
+        });
     auto* root = new QHBoxLayout(this);
     auto* grid = new QGridLayout;
     root->addLayout(grid);

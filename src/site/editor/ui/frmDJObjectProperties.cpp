@@ -49,9 +49,11 @@ frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_
     boxes = new EditorEntryBoxes(
         this,
         [this](int id, const std::string& text) {
-            return EnterObjectValue(state, id, text, LengthFactorOrOne());
+            return EnterObjectValue(state, id, text, LengthFactorOrOne(prefs().LengthFactor));
         },
-        [this](int id) { return ShowObjectBox(state, id, LengthFactorOrOne()); });
+        [this](int id) {
+            return ShowObjectBox(state, id, LengthFactorOrOne(prefs().LengthFactor));
+        });
 
     auto* root = new QHBoxLayout(this);
     fraType = new QGroupBox("Type", this);

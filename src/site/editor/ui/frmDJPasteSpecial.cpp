@@ -40,9 +40,12 @@ frmDJPasteSpecial::frmDJPasteSpecial(SiteObjectsState& site, QWidget* parent)
         this,
         [this](int id, const std::string& text) {
             return id < 3 ? EnterPasteTotal(state, id, text)
-                          : EnterPasteSpacing(state, id - 3, text, LengthFactorOrOne());
+                          : EnterPasteSpacing(state, id - 3, text,
+                                              LengthFactorOrOne(prefs().LengthFactor));
         },
-        [this](int id) { return ShowPasteBox(state, id, LengthFactorOrOne()); });
+        [this](int id) {
+            return ShowPasteBox(state, id, LengthFactorOrOne(prefs().LengthFactor));
+        });
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -86,7 +89,7 @@ frmDJPasteSpecial::frmDJPasteSpecial(SiteObjectsState& site, QWidget* parent)
     connect(cmdMakeCopies, &QPushButton::clicked, this, &frmDJPasteSpecial::cmdMakeCopies_Click);
     connect(cmdAbortCopies, &QPushButton::clicked, this, &frmDJPasteSpecial::cmdAbortCopies_Click);
     SetCaptions();
-    LoadPasteSpecial(state, LengthFactorOrOne(), editor().SelectedObject);
+    LoadPasteSpecial(state, LengthFactorOrOne(prefs().LengthFactor), editor().SelectedObject);
     boxes->ShowAll();
     SetLabelToolTips(this);
 }
@@ -109,7 +112,7 @@ void frmDJPasteSpecial::UpDown_Change(int index, int step) {
     if (index < 3)
         SpinPasteTotal(state, index, step);
     else
-        SpinPasteSpacing(state, index - 3, step, LengthFactorOrOne());
+        SpinPasteSpacing(state, index - 3, step, LengthFactorOrOne(prefs().LengthFactor));
     boxes->Show(index);
 }
 

@@ -37,11 +37,13 @@ frmDJTextLabel::frmDJTextLabel(SiteObjectsState& site, std::int32_t index,
         this,
         [this](int id, const std::string& text) {
             if (id == 1) return EntryResult{};
-            return EnterLabelValue(state, Label(), id, text, view().ViewMode, LengthFactorOrOne());
+            return EnterLabelValue(state, Label(), id, text, view().ViewMode,
+                                   LengthFactorOrOne(prefs().LengthFactor));
         },
         [this](int id) {
             if (id == 1) return Label().Text;
-            return ShowLabelBox(state, Label(), id, view().ViewMode, LengthFactorOrOne());
+            return ShowLabelBox(state, Label(), id, view().ViewMode,
+                                LengthFactorOrOne(prefs().LengthFactor));
         });
     auto* grid = new QGridLayout(this);
     auto row = [&](int label, const char* name, int id, int r) {
