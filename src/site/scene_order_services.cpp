@@ -124,10 +124,6 @@ void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, S
     BuildPlanOrderFrom(RecordedInputsOf(site, cranes, view, false), cranes, order);
 }
 
-void ComputeLoadPoint(float& x, float& y, float& z) {
-    LoadPointOf(SelectedCraneRecord(), x, y, z);
-}
-
 void LoadPointOf(const Crane& crane, float& x, float& y, float& z) {
     SceneOrderInputs in;
     SceneCrane k;

@@ -152,11 +152,10 @@ ObjectViewExtents ComputeObjectViewExtents(const SiteObject& o, const ViewState&
     return e;
 }
 
-bool GetObjectViewExtents(std::int32_t index, float& minH, float& maxH, float& maxV, float& minV) {
-    const SiteObjectsState& site = siteObjects();
+bool GetObjectViewExtents(const SiteObjectsState& site, const ViewState& view, float loadHeight,
+                          std::int32_t index, float& minH, float& maxH, float& maxV, float& minV) {
     if (!site.IsObjectIndex(index)) return false;
-    const ObjectViewExtents e =
-        ComputeObjectViewExtents(site.at(index), view(), jobSpec().LoadHeight);
+    const ObjectViewExtents e = ComputeObjectViewExtents(site.at(index), view, loadHeight);
     minH = e.minH;
     maxH = e.maxH;
     maxV = e.maxV;

@@ -198,14 +198,14 @@ struct ObjectViewExtents {
 };
 ObjectViewExtents ComputeObjectViewExtents(const SiteObject& object, const ViewState& view,
                                            float loadHeight);
-// The same for object `index` of the job site in the program-wide view; false
-// (and the outputs untouched) for no such object.
-bool GetObjectViewExtents(std::int32_t index, float& minH, float& maxH, float& maxV, float& minV);
+// The same for object `index` of `site`; false (and the outputs untouched)
+// for no such object.
+bool GetObjectViewExtents(const SiteObjectsState& site, const ViewState& view, float loadHeight,
+                          std::int32_t index, float& minH, float& maxH, float& maxV, float& minV);
 
-// The load's position in world feet: all -999 while a rigged load is on; on
-// the hook at the hook's plan point and height; else the load table's place.
-void ComputeLoadPoint(float& x, float& y, float& z);
-// The same for the crane of the record `crane`, from its own pose and load.
+// The load's position in world feet for the crane of the record `crane`,
+// from its own pose and load: all -999 while a rigged load is on; on the hook
+// at the hook's plan point and height; else the load table's place.
 void LoadPointOf(const Crane& crane, float& x, float& y, float& z);
 
 } // namespace veltrano

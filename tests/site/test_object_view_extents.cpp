@@ -81,21 +81,26 @@ TEST(ObjectViewExtents, ScaleAndOriginsOfTheProgramWideView) {
     v.JobsiteRotation = 0;
     v.ViewMode = kElevationView;
     float minH = 0, maxH = 0, maxV = 0, minV = 0;
-    ASSERT_TRUE(GetObjectViewExtents(1, minH, maxH, maxV, minV));
+    ASSERT_TRUE(GetObjectViewExtents(siteObjects(), view(), jobSpec().LoadHeight, 1, minH, maxH,
+                                     maxV, minV));
     EXPECT_FLOAT_EQ(minH, 100);
     EXPECT_FLOAT_EQ(maxH, 120);
     EXPECT_FLOAT_EQ(maxV, 210);
     EXPECT_FLOAT_EQ(minV, 200);
-    ASSERT_TRUE(GetObjectViewExtents(2, minH, maxH, maxV, minV));
+    ASSERT_TRUE(GetObjectViewExtents(siteObjects(), view(), jobSpec().LoadHeight, 2, minH, maxH,
+                                     maxV, minV));
     EXPECT_FLOAT_EQ(maxV, 216);
     EXPECT_FLOAT_EQ(minV, 206);
     v.ViewMode = kPlanView;
-    ASSERT_TRUE(GetObjectViewExtents(1, minH, maxH, maxV, minV));
+    ASSERT_TRUE(GetObjectViewExtents(siteObjects(), view(), jobSpec().LoadHeight, 1, minH, maxH,
+                                     maxV, minV));
     EXPECT_FLOAT_EQ(maxV, 300);
     EXPECT_FLOAT_EQ(minV, 260);
     minH = 42;
-    EXPECT_FALSE(GetObjectViewExtents(3, minH, maxH, maxV, minV)); // the spare record
-    EXPECT_FALSE(GetObjectViewExtents(0, minH, maxH, maxV, minV));
+    EXPECT_FALSE(GetObjectViewExtents(siteObjects(), view(), jobSpec().LoadHeight, 3, minH, maxH,
+                                      maxV, minV)); // the spare record
+    EXPECT_FALSE(GetObjectViewExtents(siteObjects(), view(), jobSpec().LoadHeight, 0, minH, maxH,
+                                      maxV, minV));
     EXPECT_EQ(minH, 42);
 }
 
