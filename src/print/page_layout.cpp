@@ -185,8 +185,8 @@ void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
         t.Font = font;
         t.DrawWidth = width;
     }
-    if (settings.OutriggerLoadsInPlan && v.ViewMode != kElevationView)
-        PrintOutriggerLoadsOnView(&t);
+    if (settings.OutriggerLoadsInPlan && v.ViewMode != kElevationView && page.PadLoadCrane)
+        PrintOutriggerLoads(t, *page.PadLoadCrane, v, settings.OutriggerLoadsInPlan);
 }
 
 void print_border(DrawingTarget& t, const PageDrawing& page) {

@@ -14,6 +14,7 @@
 namespace veltrano {
 
 struct ClearanceLineList;
+struct Crane;
 struct DrawingState;
 struct PreferencesState;
 struct PrintState;
@@ -87,6 +88,9 @@ struct PageDrawing {
     // The site drawn, whose ground object (if any) stands for the page's
     // ground line; null draws no ground line.
     const SiteObjectsState* Site = nullptr;
+    // The crane whose pad loads the plan shows (the drawn project's selected
+    // crane); null shows none.
+    const Crane* PadLoadCrane = nullptr;
     PageSettings Settings;
 };
 

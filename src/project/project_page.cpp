@@ -43,6 +43,8 @@ void DrawProjectPage(LiftProject& project, DrawingTarget& target, PageDrawing pa
     if (page.ClearanceLines) page.ClearanceLines = &project.Clearances.State.ClearanceLines;
     const double keep = BeginPrintedPage(target, page);
     DrawLiftScene(project, &target, true, 0);
+    // The pad loads shown are this project's, of the crane it has selected.
+    page.PadLoadCrane = &project.SelectedCrane();
     EndPrintedPage(target, page, keep);
 }
 

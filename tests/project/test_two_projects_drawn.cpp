@@ -16,6 +16,7 @@
 #include "project/two_sample_cranes.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
+#include "scene/scene_hooks.h"
 #include "settings/preferences_state.h"
 #include "site/scene_order.h"
 #include "site/site_objects.h"
@@ -195,6 +196,40 @@ TEST_F(TwoProjectsDrawn, ACopyDrawsWhatTheOpenProjectDraws) {
         LiftProject copy = liftProject();
         EXPECT_EQ(drawn(copy), open);
     }
+}
+
+// The pad loads printed over a page in plan are those of the drawn
+// project's own selected crane, not the open project's.
+TEST_F(TwoProjectsDrawn, APagesPadLoadsAreItsOwnProjects) {
+    const PrinterPage paper = LandscapeLetter();
+    const auto texts = [&paper](LiftProject& p) {
+        RecordingTarget t(TargetKind::Printer, CanvasOwner::Other, 1050, 800);
+        PageDrawing d;
+        d.Setup = ComputePageSetup(paper, 30);
+        DrawProjectPage(p, t, d);
+        std::string out;
+        for (const RecordedPrimitive& text : t.Only(PrimitiveKind::Text))
+            out += text.text + '\n';
+        return out;
+    };
+    Select(2); // the carrier, on outriggers
+    view().ViewMode = kPlanView;
+    sceneWindowFlags().OutriggerLoadsInPlan = true;
+    LiftProject other = First();
+    liftProject().CraneAt(2)->PadLoads.Texts = {"11.1 k", "22.2 k", "33.3 k", "44.4 k"};
+    other.CraneAt(2)->PadLoads.Texts = {"55.5 k", "66.6 k", "77.7 k", "88.8 k"};
+
+    const std::string own = texts(other);
+    EXPECT_NE(own.find("55.5 k"), std::string::npos) << own;
+    EXPECT_NE(own.find("88.8 k"), std::string::npos) << own;
+    EXPECT_EQ(own.find("11.1 k"), std::string::npos) << own;
+    const std::string open = texts(liftProject());
+    EXPECT_NE(open.find("11.1 k"), std::string::npos) << open;
+    EXPECT_EQ(open.find("55.5 k"), std::string::npos) << open;
+    // In elevation, none.
+    view().ViewMode = kElevationView;
+    EXPECT_EQ(texts(other).find("55.5 k"), std::string::npos);
+    sceneWindowFlags().OutriggerLoadsInPlan = false;
 }
 
 // The printed page of a copy of the open project, drawn from its own
