@@ -13,6 +13,7 @@
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "settings/app_state.h"
@@ -611,7 +612,9 @@ void fillProgram(int objects) {
 }
 
 std::string programBytes() {
-    return WriteJobDocument(CaptureJobDocument(kProjectFile, true, liftProject().Rigging))->bytes;
+    return WriteJobDocument(CaptureJobDocument(kProjectFile, true, JobPartsOf(liftProject()),
+                                               ProgramJobFileSettings()))
+        ->bytes;
 }
 
 } // namespace
@@ -654,7 +657,8 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
             ClearSiteObjects();
             auto doc = ReadJobFileForLoad(path, kProjectFile, liftProject().Rigging);
             ASSERT_TRUE(doc.ok()) << doc.error().description;
-            CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
+            CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                              ProgramJobFileSettings());
         };
         load(programBytes());
         EXPECT_EQ(siteObjects().ObjectCount(), 25);
@@ -689,7 +693,8 @@ TEST(JobFileReader, AProjectsPrinterScaleIsTheJobsNotTheUsers) {
         ClearSiteObjects();
         auto doc = ReadJobFileForLoad(path, kProjectFile, liftProject().Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
+        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                          ProgramJobFileSettings());
     };
     const std::string bytes = programBytes();
     JobDocument back = parse(bytes, kProjectFile);
@@ -739,7 +744,11 @@ TEST(JobFileReader, AProjectFileCarriesTheRiggingHandedIn) {
                                           {"SlingsPerBottomSpreaderBar", "2"}};
         saved.Rigging.RiggedLoadDimensions = {"10", "20"};
         const std::string bytes =
-            WriteJobDocument(CaptureJobDocument(kProjectFile, withJobSpecs, saved.Rigging))->bytes;
+            WriteJobDocument(
+                CaptureJobDocument(kProjectFile, withJobSpecs,
+                                   JobParts{siteObjects(), scene(), jobSpec(), saved.Rigging},
+                                   ProgramJobFileSettings()))
+                ->bytes;
 
         LiftProject read;
         read.Rigging.RiggedLoadDimensions = {"7"};
@@ -747,7 +756,9 @@ TEST(JobFileReader, AProjectFileCarriesTheRiggingHandedIn) {
         const fs::path path = env.writeUserFile("second.prj", bytes);
         auto doc = ReadJobFileForLoad(path, kProjectFile, read.Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite, read.Rigging);
+        CommitJobDocument(*doc, SiteRigging::FromSite,
+                          JobParts{siteObjects(), scene(), jobSpec(), read.Rigging},
+                          ProgramJobFileSettings());
 
         EXPECT_TRUE(read.Rigging.UseRiggingWeights);
         EXPECT_EQ(read.Rigging.RiggingWeights, saved.Rigging.RiggingWeights);
@@ -790,7 +801,7 @@ TEST(JobFileReader, CutProjectChangesNothing) {
         env.dialogs().shown.clear();
         const std::string before = programBytes();
         std::string name = path.string();
-        if (!DoLoad(name, liftProject().Rigging)) {
+        if (!DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings())) {
             ++refused;
             ASSERT_EQ(env.dialogs().shown.size(), 1u) << cut;
             EXPECT_NE(env.dialogs().shown[0].prompt.find(path.string()), std::string::npos);
@@ -822,7 +833,7 @@ TEST(JobFileReader, AProjectOfFewerCranesNamesTheChartOfItsCurrentCrane) {
     s.CurrentCrane = s.SelectedCrane = 3;
     jobFiles().JobFileKind = 2;
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_EQ(scene().CraneCount, 1);
     EXPECT_EQ(scene().SelectedCrane, 1);
     EXPECT_EQ(selectedCraneData().ChartDisplayName, "crane1a.txt");
@@ -837,10 +848,10 @@ TEST(JobFileReader, CancelledOrRefusedLoadKeepsTheJob) {
     jobFiles().JobFileKind = 1;
     std::string none;
     env.dialogs().answerText(std::nullopt);
-    EXPECT_FALSE(DoLoad(none, true, liftProject().Rigging));
+    EXPECT_FALSE(DoLoad(none, true, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     const fs::path bad = env.writeUserFile("bad.job", file({"4.4", "x"}));
     std::string name = bad.string();
-    EXPECT_FALSE(DoLoad(name, true, liftProject().Rigging));
+    EXPECT_FALSE(DoLoad(name, true, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_EQ(siteObjects().ObjectCount(), 1);
     EXPECT_TRUE(jobFiles().JobSiteModified);
 }
@@ -860,7 +871,7 @@ TEST(JobFileReader, MissingPictureAskedOnceAfterTheLoad) {
     jobFiles().JobFileKind = 1;
     env.dialogs().answerButton(mb::Cancel);
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].kind, "msgbox");
     EXPECT_EQ(siteObjects().at(3).ImageFileLeft, b.ImageFileFront);
@@ -881,7 +892,7 @@ TEST(JobFileReader, Project31IsImported) {
     SetPhraseVariable(938, "Importing this project from an older version.");
     jobFiles().JobFileKind = 2;
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     bool told = false;
     for (const auto& shown : env.dialogs().shown)
         told = told || shown.prompt == UIText(938);

@@ -207,7 +207,8 @@ TEST(ProjectGates, EachCraneKeepsItsOwnLoadWeightFrom39) {
         ASSERT_TRUE(doc.ok()) << doc.error().description;
         LiftProject second;
         (void)CommitJobDocument(*doc, second);
-        CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
+        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                          ProgramJobFileSettings());
         for (LiftProject* p : {&second, &liftProject()}) {
             SCOPED_TRACE(p == &second ? "second project" : "open project");
             ASSERT_EQ(p->CraneCount(), 2u);
