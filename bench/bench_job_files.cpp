@@ -112,7 +112,7 @@ void open(benchmark::State& state, std::int16_t kind) {
         return;
     }
     for (auto _ : state) {
-        auto doc = ReadJobFileForLoad(path, kind, liftProject().Rigging);
+        auto doc = ReadJobFileForLoad(path, kind, jobSpec(), liftProject().Rigging);
         if (!doc) {
             state.SkipWithError(doc.error().description.c_str());
             break;

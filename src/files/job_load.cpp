@@ -228,15 +228,19 @@ void readCurrentCraneData(const JobDocument& doc, SceneState& cranes,
     } else {
         Crane& selected = SelectedRecordOf(cranes);
         const Crane committed = selected;
-        (void)LoadCraneFile();
+        (void)Told(LoadCraneFileReported(FilePartsOf(selected)));
         CraneData read = std::move(selected.Data);
         selected = committed;
         selected.Data = std::move(read);
         if (!selected.Data.CraneFileFound) selected.CraneTypeCode = 0;
     }
-    const Crane& now = SelectedRecordOf(cranes);
-    LoadChartFile(now.CurrentChartFile, ChartOrientation::ToWorkingArea);
-    SetWorkingBoomLength(now.BoomLength);
+    // The crane selected now, its chart turned to its working area, with
+    // the data folder's lists of the crane the folder has current.
+    Crane& now = SelectedRecordOf(cranes);
+    const CraneFileSources sources{&settings.Folder, settings.Folder.CurrentCraneListIndex};
+    TellDataReport(LoadChartFileReported(FilePartsOf(now), sources, now.CurrentChartFile,
+                                         ChartOrientation::ToWorkingArea));
+    TellDataReport(SetWorkingBoomLengthReported(FilePartsOf(now), now.BoomLength));
     if (auto& show = settings.Services.ShowSectionLabels) show();
 }
 // The old crane of a project whose configuration file is missing, for the
@@ -399,19 +403,20 @@ void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, JobParts par
 }
 
 Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,
+                                       const JobSpecification& baseJob,
                                        const RiggingState& baseRigging) {
     auto bytes = ReadFileBytes(path, kind == kProjectFile ? kProjectFileKind : kJobSiteFileKind);
     if (!bytes)
         return AppError{bytes.error().number, FillText(ProgramText(ProgramTextId::FileNotReadable),
                                                        {path.string(), bytes.error().description})};
-    return ParseJobFile(*bytes, kind, path.string(), baseRigging);
+    return ParseJobFile(*bytes, kind, path.string(), baseJob, baseRigging);
 }
 
 bool loadit(const std::string& path, SiteRigging rigging, JobParts project,
             const JobFileSettings& settings) {
     const std::int16_t kind =
         settings.Files.JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
-    auto doc = ReadJobFileForLoad(path, kind, project.Rigging);
+    auto doc = ReadJobFileForLoad(path, kind, project.Job, project.Rigging);
     if (!doc) {
         MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
@@ -440,7 +445,7 @@ bool DoLoad(std::string& fileName, bool startNewJob, JobParts parts,
         if (!chosen || TrimBlanks(*chosen).empty()) return false;
         name = *chosen;
     }
-    auto doc = ReadJobFileForLoad(name, kind, parts.Rigging);
+    auto doc = ReadJobFileForLoad(name, kind, parts.Job, parts.Rigging);
     if (!doc) {
         MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
@@ -485,7 +490,8 @@ bool DoLoad(std::string& fileName, bool startNewJob, JobParts parts,
         if (nonBin) own.ChartDisplayName = chartFile;
         chartFile.clear();
     } else {
-        own.ChartDisplayName = nonBin ? chartFile : ReadChartTitle(chartFile);
+        own.ChartDisplayName =
+            nonBin ? chartFile : Told(ReadChartTitleReported(FilePartsOf(selected), chartFile));
     }
     return true;
 }

@@ -51,8 +51,10 @@ bool loadit(const std::string& path, SiteRigging rigging, JobParts project,
             const JobFileSettings& settings);
 
 // The file read and checked whole, nothing changed; a project's job
-// specification takes what it does not hold from `baseRigging`.
+// specification takes what it does not hold from `baseJob` and
+// `baseRigging`.
 Result<JobDocument> ReadJobFileForLoad(const std::filesystem::path& path, std::int16_t kind,
+                                       const JobSpecification& baseJob,
                                        const RiggingState& baseRigging);
 // The document's own items into `parts`, and nothing outside them: the
 // site's objects and, for a project, the cranes' records, the current crane,

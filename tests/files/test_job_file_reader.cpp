@@ -46,13 +46,13 @@ std::string repeat(const std::string& line, int n) {
 }
 
 JobDocument parse(const std::string& bytes, std::int16_t kind = kJobSiteFile) {
-    auto r = ParseJobFile(bytes, kind, "fixture", liftProject().Rigging);
+    auto r = ParseJobFile(bytes, kind, "fixture", jobSpec(), liftProject().Rigging);
     EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().description);
     return r.ok() ? *r : JobDocument{};
 }
 
 std::string refusal(const std::string& bytes, std::int16_t kind = kJobSiteFile) {
-    auto r = ParseJobFile(bytes, kind, "damaged.prj", liftProject().Rigging);
+    auto r = ParseJobFile(bytes, kind, "damaged.prj", jobSpec(), liftProject().Rigging);
     EXPECT_FALSE(r.ok());
     return r.ok() ? std::string() : r.error().description;
 }
@@ -655,7 +655,7 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
             const fs::path path = env.writeUserFile("round.prj", bytes);
             ResetSceneState();
             ClearSiteObjects();
-            auto doc = ReadJobFileForLoad(path, kProjectFile, liftProject().Rigging);
+            auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
             ASSERT_TRUE(doc.ok()) << doc.error().description;
             CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
                               ProgramJobFileSettings());
@@ -691,7 +691,7 @@ TEST(JobFileReader, AProjectsPrinterScaleIsTheJobsNotTheUsers) {
         const fs::path path = env.writeUserFile("scale.prj", bytes);
         ResetSceneState();
         ClearSiteObjects();
-        auto doc = ReadJobFileForLoad(path, kProjectFile, liftProject().Rigging);
+        auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
         CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
                           ProgramJobFileSettings());
@@ -754,7 +754,7 @@ TEST(JobFileReader, AProjectFileCarriesTheRiggingHandedIn) {
         read.Rigging.RiggedLoadDimensions = {"7"};
         read.Rigging.RiggedLoadOn = true;
         const fs::path path = env.writeUserFile("second.prj", bytes);
-        auto doc = ReadJobFileForLoad(path, kProjectFile, read.Rigging);
+        auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), read.Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
         CommitJobDocument(*doc, SiteRigging::FromSite,
                           JobParts{siteObjects(), scene(), jobSpec(), read.Rigging},

@@ -145,7 +145,7 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
     ASSERT_TRUE(bytes.ok()) << bytes.error().description;
     Type(1, 100);
     Type(2, 200);
-    auto doc = ParseJobFile(bytes->bytes, kProjectFile, "two.prj", Rigging());
+    auto doc = ParseJobFile(bytes->bytes, kProjectFile, "two.prj", jobSpec(), Rigging());
     ASSERT_TRUE(doc.ok()) << doc.error().description;
     CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
                       ProgramJobFileSettings());
@@ -243,7 +243,7 @@ TEST_F(LoadWeightPerCrane, ASavedProjectAndJobFileGiveEachCraneItsOwnWeightBack)
         Type(1, 100);
         Type(2, 200);
         Select(3 - current);
-        auto doc = ReadJobFileForLoad(prj, kProjectFile, Rigging());
+        auto doc = ReadJobFileForLoad(prj, kProjectFile, jobSpec(), Rigging());
         ASSERT_TRUE(doc.ok()) << doc.error().description;
         ASSERT_TRUE(doc->ReadJobSpec);
         EXPECT_EQ(doc->ReadJobSpec->LoadWeight, saved[current]);

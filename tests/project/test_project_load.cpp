@@ -81,7 +81,7 @@ protected:
             ->bytes;
     }
     JobDocument Parsed(const std::string& bytes, const RiggingState& base) {
-        auto doc = ParseJobFile(bytes, kProjectFile, "second.prj", base);
+        auto doc = ParseJobFile(bytes, kProjectFile, "second.prj", jobSpec(), base);
         EXPECT_TRUE(doc.ok()) << (doc.ok() ? "" : doc.error().description);
         return doc.ok() ? *doc : JobDocument{};
     }
