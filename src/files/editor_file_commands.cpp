@@ -52,13 +52,13 @@ FileCommandResult EditorClearJobSite(JobParts parts, const JobFileSettings& sett
 
 namespace {
 
-// The selected crane's choice and data cleared, and the job's own printer
-// scale and title block with them.
-void ResetProject(CraneChoice& choice, CraneData& c, SceneState& cranes) {
+// The selected crane's choice and data cleared (the data folder's current
+// crane with them), and the job's own printer scale and title block.
+void ResetProject(CraneChoice& choice, CraneData& c, SceneState& cranes, CraneDataState& folder) {
     choice.CraneTypeCode = 0;
     choice.CurrentChartFile.clear();
     choice.CurrentCraneFile.clear();
-    FindCurrentCraneIndex();
+    FindCraneListIndex(folder, choice.CurrentCraneFile);
     c.ChartDisplayName.clear();
     c.WorkingArea.clear();
     // A cleared project is a new job: it prints at the user's preferred scale
@@ -92,7 +92,7 @@ FileCommandResult EditorClearProject(JobParts parts, const JobFileSettings& sett
         AskClearWithoutSaving(2, parts, settings) == ClearAnswer::Kept)
         return r;
     Crane& selected = SelectedRecordOf(parts.Cranes);
-    ResetProject(selected, selected.Data, parts.Cranes);
+    ResetProject(selected, selected.Data, parts.Cranes, settings.Folder);
     NewEmptyJobsite();
     files.JobSiteModified = files.ProjectModified = false;
     r.changed = true;
