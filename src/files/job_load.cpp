@@ -217,7 +217,9 @@ void readCurrentCraneData(const JobDocument& doc, SceneState& cranes,
                           const JobFileSettings& settings) {
     const ProjectItems& p = *doc.Project;
     if (p.HasCraneList) {
-        for (int i = 1; i <= cranes.CraneCount && IsValidCraneIndex(i); ++i) {
+        for (int i = 1;
+             i <= cranes.CraneCount && static_cast<std::size_t>(i) < cranes.CranesOnSite.size();
+             ++i) {
             if (i == p.CurrentCrane) {
                 SelectCrane(i);
                 continue;
