@@ -190,7 +190,9 @@ void commitProgramItems(const ProjectItems& p, const JobFileSettings& settings) 
     v.ViewOriginY = p.ViewOriginY;
     v.ViewOriginZ = p.ViewOriginZ;
     if (g_mattingReceiver) g_mattingReceiver(p.current.CranePositionY);
-    settings.Values.view.MattingVisible = !(p.BaseDistance < 0.0f);
+    // The base distance is negative while the base is not drawn, 0 as well
+    // (written "-0"): its sign says it.
+    settings.Values.view.MattingVisible = !std::signbit(p.BaseDistance);
 
     CranePoseValues& steps = settings.Values.pose;
     float* targets[kAdjustStepCount] = {&steps.XStep,

@@ -721,6 +721,34 @@ TEST(JobFileReader, AProjectsPrinterScaleIsTheJobsNotTheUsers) {
     EXPECT_EQ(saved.Project->PrinterScale, 12.0f);
 }
 
+// Whether the crane's base is drawn travels with the project as the sign of
+// its base distance, a distance of 0 included: a base hidden is hidden again
+// once the project is opened, and a base shown is shown.
+TEST(JobFileReader, AProjectKeepsWhetherItsBaseIsDrawn) {
+    struct Case {
+        float matting;
+        bool drawn;
+    };
+    for (const Case c :
+         {Case{0.0f, false}, Case{0.0f, true}, Case{2.5f, false}, Case{2.5f, true}}) {
+        SCOPED_TRACE("matting " + std::to_string(c.matting) + (c.drawn ? ", drawn" : ", hidden"));
+        test::TestEnv env;
+        fillProgram(1);
+        scene().SelectedCrane = scene().CurrentCrane;
+        jobSpec().PedestalHeight = 0;
+        SelectedCraneRecord().MattingDistance = c.matting;
+        programValues().view.MattingVisible = c.drawn;
+        const fs::path path = env.writeUserFile("base.prj", programBytes());
+        programValues().view.MattingVisible = !c.drawn;
+        auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
+        ASSERT_TRUE(doc.ok()) << doc.error().description;
+        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                          ProgramJobFileSettings());
+        EXPECT_EQ(programValues().view.MattingVisible, c.drawn);
+        EXPECT_EQ(SelectedCraneRecord().MattingDistance, c.matting);
+    }
+}
+
 // A project is saved from, read on and committed into the rigging handed in,
 // a second project's here: its weights and, with the job specification, its
 // rigged load travel through the file, and the open project's rigging is
