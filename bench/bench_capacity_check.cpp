@@ -21,6 +21,7 @@
 #include "platform/file_checks.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 
@@ -50,8 +51,7 @@ struct Watched {
 };
 
 void Rate(benchmark::State& state) {
-    if (!check_capacity(liftProject().Rigging).Rated)
-        state.SkipWithError("the bench lift is not rated");
+    if (!check_capacity(liftProject()).Rated) state.SkipWithError("the bench lift is not rated");
 }
 
 // Checks again and again; `newRound` starts a check round before each.
@@ -62,7 +62,7 @@ void CheckLoop(benchmark::State& state, bool watch, bool newRound) {
     RiggingState& rigging = liftProject().Rigging;
     for (auto _ : state) {
         if (newRound) StartFileCheckRound();
-        benchmark::DoNotOptimize(check_capacity(rigging).Rated);
+        benchmark::DoNotOptimize(check_capacity(liftProject(), rigging).Rated);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "liftview/view_navigation.h"
 #include "platform/file_checks.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
@@ -71,7 +72,7 @@ bool MakeSampleCraneCurrent() {
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
     capacityStripWindow().CapacityWindowOpen = 1;
-    sceneServices().CheckCapacity = [] { check_capacity(liftProject().Rigging); };
+    sceneServices().CheckCapacity = [] { check_capacity(liftProject()); };
     return true;
 }
 

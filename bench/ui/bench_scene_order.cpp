@@ -75,8 +75,10 @@ void BM_DrawBoxesStraight(benchmark::State& state) {
         for (std::int32_t i = 1; i < site.NextSiteObject; ++i) {
             const SiteObject& o = site.at(i);
             const ObjectViewExtents e = ComputeObjectViewExtents(o, v, 0);
-            SetPolygon4Points(e.minH, e.minV, e.maxH, e.minV, e.maxH, e.maxV, e.minH, e.maxV);
-            (void)FillPolygonGdi(&target, w, false, RgbColor(150, 150, 150), 1, false, 0);
+            (void)FillPolygonGdi(
+                &target, w,
+                Polygon4Points(e.minH, e.minV, e.maxH, e.minV, e.maxH, e.maxV, e.minH, e.maxV),
+                false, RgbColor(150, 150, 150), 1, false, 0);
         }
     }
 }

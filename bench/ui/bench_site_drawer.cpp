@@ -84,9 +84,9 @@ void BM_OrderOnly(benchmark::State& state) {
     QPainterTarget target(image);
     for (auto _ : state) {
         if (view().ViewMode == kElevationView)
-            BuildSceneOrder(&target);
+            BuildSceneOrderOfRecords(siteObjects(), scene(), sceneOrder(), view(), &target);
         else
-            BuildPlanOrder();
+            BuildPlanOrderOfRecords(siteObjects(), scene(), sceneOrder(), view());
         benchmark::DoNotOptimize(sceneOrder().SceneDrawOrder.data());
     }
 }

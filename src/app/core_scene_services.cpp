@@ -6,6 +6,7 @@
 #include "collision/collision_check.h"
 #include "collision/swing/tele_carrier.h"
 #include "files/job_files.h"
+#include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "parts/part_scene_services.h"
 #include "project/lift_project.h"
@@ -28,21 +29,22 @@
 namespace veltrano {
 
 void InstallCoreSceneServices() {
+    SceneServices& services = sceneServices();
     InstallCoreAreaLinks();
     InstallPartSceneServices();
-    InstallSiteSceneServices();
-    InstallRiggedLoadSiteLink();
-    SceneServices& services = sceneServices();
+    InstallSiteSceneServices(services);
+    LiftProject& open = liftProject();
+    InstallRiggedLoadSiteLink(open.Site, open.Cranes, open.Job);
     // Rigged loads hang on their cranes' hooks for each scene update, among
     // the objects of the site the site's readers show, the project drawn.
     services.DrawRiggedLoad = [](SiteObjectsState& site, SceneState& cranes, JobSpecification& job,
                                  bool afterCranes) {
-        PlaceRiggedLoadsOnHooks(afterCranes, site, cranes, job);
+        PlaceRiggedLoadsOnHooks(afterCranes, site, cranes, job, view());
     };
     SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();
-    InstallOutriggerSceneServices();
+    InstallOutriggerSceneServices(services);
     // The clearance check of each lift-view redraw, kept in the open project.
     services.CheckCollisions = [](DrawingTarget* t) {
         (void)CheckProjectClearances(liftProject(), t);

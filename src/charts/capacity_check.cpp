@@ -8,7 +8,6 @@
 #include "cranedata/companion_loaders.h"
 
 #include "cranedata/capacity_state.h"
-#include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_lookups.h"
 #include "cranedata/config_code.h"
 #include "cranedata/crane_choice.h"
@@ -335,25 +334,8 @@ const CapacityStripView& capacityStrip() {
     return g_strip;
 }
 
-bool CapacityCheckForRedraw(bool drawsLift, RiggingState& rigging) {
-    if (!drawsLift || capacityStripWindow().CapacityWindowOpen != 1) return false;
-    check_capacity(rigging);
-    return true;
-}
-
 void ResetCapacityStrip() {
     g_strip = CapacityStripView{};
-}
-
-CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging) {
-    CapacityCheckInputs in;
-    in.Data = &selectedCraneData();
-    in.Folder = &craneData();
-    in.Rigging = &rigging;
-    in.Preferences = &prefs();
-    in.PercentageDisplayMode = capacityStripWindow().PercentageDisplayMode;
-    in.Pose = [](Crane&) { return RefreshCraneGeometryReported(); };
-    return in;
 }
 
 namespace {
@@ -696,9 +678,8 @@ bool RateInto(Crane& crane, const LiftedJob& job, const CapacityCheckInputs& in,
 }
 } // namespace
 
-const CapacityStripView& check_capacity(RiggingState& rigging) {
-    g_strip = RateSelectedCraneForReader(rigging);
-    TellStripReport(g_strip);
+const CapacityStripView& KeepCapacityStrip(CapacityStripView v) {
+    g_strip = std::move(v);
     return g_strip;
 }
 
@@ -754,12 +735,6 @@ RatingWithoutTrace::~RatingWithoutTrace() {
     folder_.ChartParameters = kept_->chartParameters;
     folder_.CurrentCraneListIndex = kept_->listIndex;
     rigging_.RiggingWeights[rigging::SafetyFactor] = kept_->limit;
-}
-
-CapacityStripView RateSelectedCraneForReader(RiggingState& rigging) {
-    Crane& crane = SelectedCraneRecord();
-    return CheckCapacity(crane, JobLiftedBy(jobSpec(), crane, rigging),
-                         SelectedCraneCapacityInputs(rigging));
 }
 
 } // namespace veltrano

@@ -1,8 +1,9 @@
 #pragma once
 // The capacity check: rates a crane's lift against its load chart and works
 // out everything the capacity strip shows. The strip window only paints what
-// the check of the selected crane returns; the lift view's scene update calls
-// it on every redraw while the strip is open (and only when it draws a lift).
+// the check of the selected crane returns (check_capacity); the lift view's
+// scene update calls it on every redraw while the strip is open (and only
+// when it draws a lift).
 // Any other crane on the site is rated the same way from its own record.
 //
 // A lift is shown green only when a chart row rates it and the rated
@@ -52,11 +53,6 @@ struct CapacityCheckInputs {
     std::function<Reported<Status>(Crane&)> Pose;
 };
 
-// The inputs of the selected crane: the crane data, the job's rigging handed
-// in, the preferences, the strip's percentage mode and the chart lookups'
-// re-pose of the current crane (RefreshCraneGeometry).
-CapacityCheckInputs SelectedCraneCapacityInputs(RiggingState& rigging);
-
 // Rates a crane's lift: the crane posed first, at its load radius or boom
 // angle, on its own chart (its CurrentChartFile, through the parse cache)
 // with its own choice of lengths, offsets and column, with the job's load
@@ -94,21 +90,16 @@ private:
     std::unique_ptr<Kept> kept_;
 };
 
-// The selected crane rated afresh for a reader other than the strip, inside a
-// RatingWithoutTrace the caller keeps for as long as it reads the crane after
-// the rating: nothing is told, nothing the strip holds is read or changed.
-CapacityStripView RateSelectedCraneForReader(RiggingState& rigging);
-
 // What the rating of the crane as it stands would be made for: its chart,
 // lengths, angle, radius, load and the other inputs, its attached jib taken
 // out as the rating takes it out. The crane is not posed.
 CapacityRatingInputs RatingInputsOf(Crane& crane, const LiftedJob& job,
                                     const CapacityCheckInputs& inputs);
 
-// CheckCapacity of the selected crane and the job with the job's rigging
-// handed in, kept in capacityStrip(); the pose's messages and a chart that
-// cannot be read are told to the user (TellStripReport).
-const CapacityStripView& check_capacity(RiggingState& rigging);
+// Keeps `v` as the strip's rating, the one capacityStrip() returns (the
+// strip's command, check_capacity in project/selected_crane_rating.h, rates
+// the open project's selected crane into it).
+const CapacityStripView& KeepCapacityStrip(CapacityStripView v);
 // Tells the user, in a message box, why the strip's chart could not be
 // read; nothing for a strip that read its chart.
 void TellFailedRead(const CapacityStripView& v);
@@ -117,10 +108,6 @@ void TellFailedRead(const CapacityStripView& v);
 void TellStripReport(const CapacityStripView& v);
 const CapacityStripView& capacityStrip();
 void ResetCapacityStrip();
-
-// The scene update's hook: rates the lift only when the redraw draws a lift
-// (drawsLift) and the strip is open. True when the check ran.
-bool CapacityCheckForRedraw(bool drawsLift, RiggingState& rigging);
 
 // Rigging values the check refuses to rate with: a chart-percentage limit
 // outside 0..100, a negative deduction or a negative load or rigging weight.

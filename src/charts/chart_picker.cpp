@@ -40,9 +40,8 @@ bool CurrentCraneUsesChartList(const CraneDataState& folder) {
 
 // The base the chart's code names: none for matting; otherwise its height,
 // asked in display units with the current height proposed.
-void SetCraneBase(std::int16_t baseKind, float& thickness) {
-    CranePose& p = pose();
-    ViewValues& view = programValues().view;
+void SetCraneBase(std::int16_t baseKind, float& thickness, CranePose& p, JobSpecification& job,
+                  ViewValues& view) {
     if (baseKind < 1) {
         view.MattingVisible = false;
         thickness = 0;
@@ -50,7 +49,7 @@ void SetCraneBase(std::int16_t baseKind, float& thickness) {
         return;
     }
     thickness = InputValueWithUnits(thickness, baseKind == 2);
-    jobSpec().PedestalHeight = thickness;
+    job.PedestalHeight = thickness;
     p.CranePositionY = thickness;
     view.MattingVisible = true;
 }
@@ -69,27 +68,27 @@ bool ChartPickerPassesThrough(const CraneChoice& choice, const CraneDataState& f
     return HasCcgFile(choice.CurrentCraneFile) && !CurrentCraneUsesChartList(folder);
 }
 
-void UseNoChart(const std::string& shownLine, ChartPickFor pickFor) {
-    auto& cd = selectedCraneData();
-    CraneChoice& choice = craneChoice();
+void UseNoChart(Crane& crane, const std::string& shownLine, ChartPickFor pickFor) {
+    CraneChoice& choice = crane;
     choice.CurrentChartFile.clear();
     LoadChartFile("", PickedChartOrientation(pickFor));
     SetWorkingBoomLength(choice.BoomLength);
-    cd.ChartDisplayName = shownLine.empty() ? ReadChartTitle("") : shownLine;
+    crane.Data.ChartDisplayName = shownLine.empty() ? ReadChartTitle("") : shownLine;
     ProjectChanged();
 }
 
-bool UseChart(const std::string& chartFile, const std::string& shownLine, float& mattingThickness,
-              ChartPickFor pickFor) {
+bool UseChart(const ChartPickDocument& doc, const std::string& chartFile,
+              const std::string& shownLine, float& mattingThickness, ChartPickFor pickFor) {
     if (g_hooks.ChartPicked) g_hooks.ChartPicked();
     if (chartFile.empty() || shownLine.empty()) return false;
-    craneChoice().CurrentChartFile = chartFile;
+    SelectedRecordOf(doc.Cranes).CurrentChartFile = chartFile;
     ClearAttachedJib();
-    StoreCraneState(scene().CurrentCrane);
-    // The current crane's, selected by the store.
-    auto& cd = selectedCraneData();
+    StoreCraneState(doc.Cranes.CurrentCrane);
+    // The current crane, selected by the store.
+    Crane& crane = SelectedRecordOf(doc.Cranes);
+    CraneData& cd = crane.Data;
     cd.ChartDisplayName = shownLine;
-    const CraneChoice& choice = craneChoice();
+    const CraneChoice& choice = crane;
     LoadChartFile(choice.CurrentChartFile, PickedChartOrientation(pickFor));
     SetWorkingBoomLength(choice.BoomLength);
     // The chart's own code decides the configuration's values; a chart
@@ -98,13 +97,12 @@ bool UseChart(const std::string& chartFile, const std::string& shownLine, float&
     const std::string code = ReadChartConfigCode();
     (void)ParseConfigurationCode(code, cd.ConfigurationParameters);
     NoteConfigurationSource(!code.empty());
-    SetCraneBase(cd.ConfigurationParameters.S, mattingThickness);
+    SetCraneBase(cd.ConfigurationParameters.S, mattingThickness, crane, doc.Job, doc.View);
     ProjectChanged();
     return true;
 }
 
-void KeepCurrentChart() {
-    CraneChoice& choice = craneChoice();
+void KeepCurrentChart(const CraneChoice& choice) {
     LoadChartFile(choice.CurrentChartFile, ChartOrientation::Unturned);
     ChooseDataColumnIfCapFile(true);
     SetWorkingBoomLength(choice.BoomLength);

@@ -8,8 +8,12 @@
 
 namespace veltrano {
 
+struct Crane;
 struct CraneChoice;
 struct CraneDataState;
+struct JobSpecification;
+struct SceneState;
+struct ViewValues;
 
 // What the picker is opened for: a chart of the configuration just chosen
 // for a crane or for a tower crane, or another chart of the configuration the
@@ -32,9 +36,18 @@ int ContinueCaptionSlot(ChartPickFor pickFor);
 // True when the crane's configuration has a ".ccg" companion and its entry in
 // the folder's crane list no chart list: there is no chart to choose.
 bool ChartPickerPassesThrough(const CraneChoice& choice, const CraneDataState& folder);
-// The current crane without a chart: CurrentChartFile empty, the crane's
-// description (or `shownLine` when not empty) as the chart name.
-void UseNoChart(const std::string& shownLine, ChartPickFor pickFor);
+// The crane (the selected one) without a chart: CurrentChartFile empty, the
+// crane's description (or `shownLine` when not empty) as the chart name.
+void UseNoChart(Crane& crane, const std::string& shownLine, ChartPickFor pickFor);
+
+// What taking a chart changes: the open project's cranes (the current crane
+// takes the chart), its job (the pedestal height) and the lift-view values
+// (the matting shown).
+struct ChartPickDocument {
+    SceneState& Cranes;
+    JobSpecification& Job;
+    ViewValues& View;
+};
 
 // Continue with the highlighted chart. False (nothing changed) when no chart
 // is highlighted. Makes the chart current (turning the crane to its working
@@ -42,11 +55,11 @@ void UseNoChart(const std::string& shownLine, ChartPickFor pickFor);
 // configuration code and asks for the height of a pedestal or tower base when
 // the code names one: `mattingThickness` (the lift view's, feet) is proposed
 // and receives it, 0 for a chart on matting.
-bool UseChart(const std::string& chartFile, const std::string& shownLine, float& mattingThickness,
-              ChartPickFor pickFor);
+bool UseChart(const ChartPickDocument& doc, const std::string& chartFile,
+              const std::string& shownLine, float& mattingThickness, ChartPickFor pickFor);
 
-// Cancel of the lift view's chart change: the chart that was current is read
-// again as it stood.
-void KeepCurrentChart();
+// Cancel of the lift view's chart change: the chart that was current (the
+// selected crane's `choice`) is read again as it stood.
+void KeepCurrentChart(const CraneChoice& choice);
 
 } // namespace veltrano

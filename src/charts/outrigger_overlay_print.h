@@ -3,12 +3,20 @@
 namespace veltrano {
 
 class DrawingTarget;
+struct Crane;
+struct SceneServices;
+struct ViewState;
 
-// Prints the pad loads of the last outrigger computation beside the pads, in
-// bold, while the overlay is on and the view is the plan; nothing otherwise.
+// Prints the pad loads of the crane's last outrigger computation beside its
+// pads, in bold, while the overlay is on (`loadsInPlan`) and `view` is the
+// plan; nothing otherwise.
+void PrintOutriggerLoads(DrawingTarget& target, const Crane& crane, const ViewState& view,
+                         bool loadsInPlan);
+// The same for the selected crane in the program's view and overlay switch.
 void PrintOutriggerLoadsOnView(DrawingTarget* target);
 
-// Lets the scene update print the pad loads (its PrintOutriggerLoads service).
-void InstallOutriggerSceneServices();
+// Lets the scene update print the pad loads (the PrintOutriggerLoads service
+// of `services`, the scene's).
+void InstallOutriggerSceneServices(SceneServices& services);
 
 } // namespace veltrano

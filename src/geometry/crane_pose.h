@@ -1,6 +1,6 @@
 #pragma once
 // The pose of a crane on the site and what its kinematics report. Each crane
-// on the site owns its pose; pose() is the selected crane's.
+// on the site owns its pose; the current-crane pose is the selected crane's.
 namespace veltrano {
 
 struct CranePose {

@@ -1,8 +1,8 @@
 #pragma once
-// The crane the current-crane accessors show (pose(), craneModel()) is a
-// record of the cranes on the site, which the scene area keeps above this
-// one. The scene installs the readers of its selected record when the open
-// project's cranes are installed; pose() and craneModel() read through them.
+// The crane the current-crane accessors of the pose and the model state show
+// is a record of the cranes on the site, which the scene area keeps above
+// this one. The scene installs the readers of its selected record when the
+// open project's cranes are installed; those two accessors read through them.
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 

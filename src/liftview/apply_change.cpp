@@ -8,6 +8,8 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_parts.h"
 #include "cranedata/crane_types.h"
+#include "cranedata/data_folder.h"
+#include "cranedata/data_messages.h"
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
@@ -19,6 +21,7 @@
 #include "liftview/tool_labels.h"
 #include "platform/dialog_port.h"
 #include "scene/crane_pose_inputs.h"
+#include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/hoist_rules.h"
 #include "scene/scene_state.h"
@@ -36,10 +39,11 @@ bool CapacityStripShown() {
 
 namespace {
 
-bool CurrentCraneHasListFile() {
-    const CraneDataState& d = craneData();
-    const int k = d.CurrentCraneListIndex;
-    return k >= 1 && k < static_cast<int>(d.CraneList.size()) && d.CraneList[k].HasChartIndex;
+// The crane's configuration has a chart index (".lst") in the data folder.
+bool HasListFile(const CraneFileSources& sources) {
+    const int k = sources.CraneListIndex;
+    const auto& list = sources.Folder->CraneList;
+    return k >= 1 && k < static_cast<int>(list.size()) && list[k].HasChartIndex;
 }
 
 // The bar position of a value, held within the bar's ends when asked.
@@ -50,7 +54,8 @@ std::optional<int> PositionOf(const QuantityBar& bar, float value, const BarChan
     return p;
 }
 
-void ApplySwing(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
+void ApplySwing(Crane& crane, const CraneFileSources& sources, const BarChangeInput& in,
+                BarChangeOutcome& out) {
     CranePose& p = crane;
     const QuantityBar bar = DescribeQuantity(crane, kQuantitySwing, in.carrierMode);
     if (in.snapTicked) {
@@ -62,8 +67,8 @@ void ApplySwing(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
     p.SwingAngle = DecodeBar(bar, in.position);
     out.label = QuantityLabel(bar, p.SwingAngle);
     if (in.settingBarsItself) return;
-    CraneData& d = selectedCraneData();
-    if (d.WorkingArea.find("360 Deg") != std::string::npos || !CurrentCraneHasListFile()) return;
+    CraneData& d = crane.Data;
+    if (d.WorkingArea.find("360 Deg") != std::string::npos || !HasListFile(sources)) return;
     if (d.ChartWarningPending) {
         MsgBox(UIText(932), mb::OKOnly + mb::Exclamation, UIText(931));
         d.ChartWarningPending = false;
@@ -71,20 +76,19 @@ void ApplySwing(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
     out.showRestriction = true;
 }
 
-void ApplyBoomAngle(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
+void ApplyBoomAngle(Crane& crane, const CraneFileSources& sources, const BarChangeInput& in,
+                    BarChangeOutcome& out) {
     CranePose& p = crane;
     const QuantityBar bar = DescribeQuantity(crane, kQuantityBoomAngle);
     if (in.snapTicked) {
         // This reversed bar grows towards larger angles.
         const bool up = in.lastVerticalValue < in.position;
-        p.BoomAngle =
-            StepBoomAngle(SelectedCraneFileParts(), ProgramCraneFileSources(), crane, up ? -1 : 1);
+        p.BoomAngle = StepBoomAngle(FilePartsOf(crane), sources, crane, up ? -1 : 1);
         out.moveBar = PositionOf(bar, p.BoomAngle, in, true);
     } else {
         p.BoomAngle = DecodeBar(bar, in.position);
-        if (ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources()) &&
-            !liftView().BoomAngleSnapOff) {
-            const std::vector<float>& angles = selectedCraneData().ChartBoomAngles;
+        if (ChartHasAngleList(FilePartsOf(crane), sources) && !liftView().BoomAngleSnapOff) {
+            const std::vector<float>& angles = crane.Data.ChartBoomAngles;
             const float first = angles[1], last = angles.back();
             bool held = true;
             if (p.BoomAngle > last)
@@ -103,14 +107,14 @@ void ApplyBoomAngle(Crane& crane, const BarChangeInput& in, BarChangeOutcome& ou
     RePoseTelescopicCrane(crane);
 }
 
-void ApplyBoomLength(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
-    CraneData& d = selectedCraneData();
+void ApplyBoomLength(Crane& crane, const CraneFileSources& sources, const BarChangeInput& in,
+                     BarChangeOutcome& out) {
+    CraneData& d = crane.Data;
     CraneChoice& choice = crane;
     const QuantityBar bar = DescribeQuantity(crane, kQuantityBoomLength);
     if (in.snapTicked) {
         const bool up = in.lastVerticalValue < in.position;
-        choice.BoomLength =
-            StepBoomLength(SelectedCraneFileParts(), ProgramCraneFileSources(), crane, up ? -1 : 1);
+        choice.BoomLength = StepBoomLength(FilePartsOf(crane), sources, crane, up ? -1 : 1);
         out.moveBar = PositionOf(bar, choice.BoomLength, in, true);
     } else {
         choice.BoomLength = DecodeBar(bar, in.position);
@@ -135,7 +139,7 @@ void ApplyBoomLength(Crane& crane, const BarChangeInput& in, BarChangeOutcome& o
 }
 
 void ApplyOffset(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
-    CraneData& d = selectedCraneData();
+    CraneData& d = crane.Data;
     const QuantityBar bar = DescribeQuantity(crane, kQuantityOffset);
     crane.LuffingOffset = DecodeBar(bar, in.position);
     out.label = QuantityLabel(bar, crane.LuffingOffset);
@@ -174,17 +178,20 @@ float HookHeightCap(const Crane& crane) {
 void UpdateChartMinimumRadius(const Crane& crane) {
     const CraneChoice& choice = crane;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
-    liftView().ChartMinimumRadius = LowestChartRadius(
-        selectedCraneData(), choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
-        luffing ? choice.LuffingJibLength : choice.FixedJibLength,
-        luffing ? choice.LuffingOffset : choice.FixedJibOffset);
+    liftView().ChartMinimumRadius =
+        LowestChartRadius(crane.Data, choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
+                          luffing ? choice.LuffingJibLength : choice.FixedJibLength,
+                          luffing ? choice.LuffingOffset : choice.FixedJibOffset);
 }
 
 void RunModelSetup(Crane& crane) {
     const CraneTypeProcedures* procs = FindCraneType(crane.CraneTypeCode);
     if (!procs || !procs->Setup) return;
     CraneLiftValues lift;
-    CraneTypeContext c = CraneTypeContextOf(crane, CurrentPoseSources(), lift);
+    // Set up from the crane's own data, whichever crane is selected.
+    CranePoseSources sources = CurrentPoseSources();
+    sources.Data = &crane.Data;
+    CraneTypeContext c = CraneTypeContextOf(crane, sources, lift);
     (void)procs->Setup(c);
     // The set-up ran outside the pose: a later pose runs it again.
     crane.Model.state.KeptSetUp.Valid = false;
@@ -193,20 +200,25 @@ void RunModelSetup(Crane& crane) {
 
 void RePoseTelescopicCrane(Crane& crane) {
     if (PosesByWorkingBoomLength(crane.CraneTypeCode)) {
-        ChooseDataColumnIfCapFile(true);
-        SetWorkingBoomLength(crane.BoomLength);
+        const CraneFileParts parts = FilePartsOf(crane);
+        // A configuration with a ".cap" marker chooses its data column again.
+        if (DataFilePresent(TextBefore(crane.CurrentCraneFile, ".cfg") + ".cap"))
+            (void)Told(ChooseDataColumnReported(parts));
+        TellDataReport(SetWorkingBoomLengthReported(parts, crane.BoomLength));
         ShowSectionLabels();
         RunModelSetup(crane);
     }
     capacityStripWindow().DataColumnRecheckPending = true;
 }
 
-BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in) {
+BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in,
+                                        const CraneDataState& folder) {
     BarChangeOutcome out;
     const LiftViewState& lv = liftView();
     if (lv.InputBarsActive != 1) return out;
     out.applied = true;
     crane.CapacityCheckHeld = 0;
+    const CraneFileSources sources = CraneFileSourcesOf(folder, crane);
     switch (lv.InputQuantity) {
     case kQuantityZ: {
         const QuantityBar bar = DescribeQuantity(crane, kQuantityZ);
@@ -215,13 +227,13 @@ BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in) 
         break;
     }
     case kQuantitySwing:
-        ApplySwing(crane, in, out);
+        ApplySwing(crane, sources, in, out);
         break;
     case kQuantityBoomAngle:
-        ApplyBoomAngle(crane, in, out);
+        ApplyBoomAngle(crane, sources, in, out);
         break;
     case kQuantityBoomLength:
-        ApplyBoomLength(crane, in, out);
+        ApplyBoomLength(crane, sources, in, out);
         break;
     case kQuantityOffset:
         ApplyOffset(crane, in, out);

@@ -11,6 +11,7 @@
 namespace veltrano {
 
 struct Crane;
+struct CraneDataState;
 
 struct BarChangeInput {
     int position = 0;          // the bar's new position
@@ -38,17 +39,20 @@ struct BarChangeOutcome {
 };
 
 // Quantities 1..6 (the vertical bar) of `crane`, written into its record. Does
-// nothing unless InputBarsActive is 1.
-BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in);
+// nothing unless InputBarsActive is 1. The chart's limits, steps and
+// telescoping are the crane's own: its files read into its own data, with its
+// entry in the data folder `folder`, whichever crane is selected.
+BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in,
+                                        const CraneDataState& folder);
 // Quantities 0 and 7 (the horizontal bar) of `crane`; the trolley is reached
 // through the load-radius search, which poses the selected crane and redraws
 // the lift itself.
 BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in);
 
-// For the telescopic types: the chart's data column chosen again, the boom
-// length made the working one, the section labels refreshed and the type's
-// model of `crane` set up; for every type the next data-column check chooses
-// again.
+// For the telescopic types: the chart's data column of `crane` chosen again,
+// its boom length made the working one in its own data, the section labels
+// refreshed and the type's model of `crane` set up; for every type the next
+// data-column check chooses again.
 void RePoseTelescopicCrane(Crane& crane);
 
 // The highest hook height the crane's present pose allows (feet): the top of
@@ -61,8 +65,9 @@ bool CapacityStripShown();
 // The capacity window's smallest chart radius for the crane's boom and jib.
 void UpdateChartMinimumRadius(const Crane& crane);
 
-// The model set-up of the crane's type, run on its record with what the
-// selected crane is posed with (nothing for a type with no model).
+// The model set-up of the crane's type, run on its record and its own crane
+// data with the view and lift values the selected crane is posed with
+// (nothing for a type with no model).
 void RunModelSetup(Crane& crane);
 
 } // namespace veltrano

@@ -193,8 +193,8 @@ struct BuiltInPart {
     }
     Status Poly(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                 double y4, Rgb fill) const {
-        SetPolygon4Points(x1, y1, x2, y2, x3, y3, x4, y4);
-        return FillPolygonGdi(&u.t, u.w, false, fill, 1, false, kBlack);
+        return FillPolygonGdi(&u.t, u.w, Polygon4Points(x1, y1, x2, y2, x3, y3, x4, y4), false,
+                              fill, 1, false, kBlack);
     }
     Status Paint(const Piece& p) const {
         switch (p.kind) {

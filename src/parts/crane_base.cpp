@@ -107,12 +107,12 @@ Status DrawCraneBase(const CraneTypeContext& c, DrawingTarget& t, bool printLike
     if (!wd) return wd.error();
     SetPartWidth(t, AtLeastOne(c.LineWidthFactor * *wd));
     for (std::size_t n = 0; n < 4; ++n) {
-        Status s = DrawLine3D(&t, lo[n], hi[n], craneColour);
+        Status s = DrawLine3D(&t, c.ViewMode, lo[n], hi[n], craneColour);
         if (!s) return s;
     }
     for (const auto* ring : {&lo, &hi})
         for (std::size_t n = 0; n < 4; ++n) {
-            Status s = DrawLine3D(&t, (*ring)[n], (*ring)[(n + 1) % 4], craneColour);
+            Status s = DrawLine3D(&t, c.ViewMode, (*ring)[n], (*ring)[(n + 1) % 4], craneColour);
             if (!s) return s;
         }
     for (std::size_t n = 0; n < 4; ++n) {

@@ -45,8 +45,9 @@ Status DrawCrawlerRollers(DrawingTarget& t, const WindowValues& w, bool printLik
     ellipse(p1, disc * r);
     ellipse(p4, disc * r);
     auto band = [&](const Point4& a, const Point4& b, Rgb fill, bool outline) {
-        SetPolygon4Points(a.x, a.y + r, a.x, a.y - r, b.x, b.y - r, b.x, b.y + r);
-        return FillPolygonGdi(&t, w, false, fill, outline ? 1 : 0, false, kBlack);
+        return FillPolygonGdi(
+            &t, w, Polygon4Points(a.x, a.y + r, a.x, a.y - r, b.x, b.y - r, b.x, b.y + r), false,
+            fill, outline ? 1 : 0, false, kBlack);
     };
     Status s = band(p2, p4, kCrawlerDark, false);
     if (s) s = band(p1, p3, kCrawlerDark, false);

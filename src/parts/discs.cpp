@@ -72,9 +72,10 @@ Status DrawDisc(DrawingTarget& t, const DiscView& v, const Point4& centre, float
                             {p2x + T * nx, p2z + T * nz},
                             {p2x - T * nx, p2z - T * nz}};
     if (!outlineOnly) {
-        SetPolygon4Points(q[0][0], q[0][1], q[1][0], q[1][1], q[2][0], q[2][1], q[3][0], q[3][1]);
-        Status s =
-            FillPolygonGdi(&t, w, false, colour, drawWidth < 1 ? 0 : drawWidth, false, kBlack);
+        Status s = FillPolygonGdi(
+            &t, w,
+            Polygon4Points(q[0][0], q[0][1], q[1][0], q[1][1], q[2][0], q[2][1], q[3][0], q[3][1]),
+            false, colour, drawWidth < 1 ? 0 : drawWidth, false, kBlack);
         if (!s) return s;
     }
     t.DrawWidth = lineWidth;

@@ -37,8 +37,8 @@ void PartFilledBox(DrawingTarget& target, const Point4& a, const Point4& b, Rgb 
 
 Status PartFilledQuad(DrawingTarget& target, const WindowValues& w, const Point4& a,
                       const Point4& b, const Point4& c, const Point4& d, Rgb colour) {
-    SetPolygon4Points(a.x, a.z, b.x, b.z, c.x, c.z, d.x, d.z);
-    return FillPolygonGdi(&target, w, false, colour, 0, false, kBlack);
+    return FillPolygonGdi(&target, w, Polygon4Points(a.x, a.z, b.x, b.z, c.x, c.z, d.x, d.z), false,
+                          colour, 0, false, kBlack);
 }
 
 namespace {
@@ -83,10 +83,11 @@ Status PartFilledSolid(DrawingTarget& target, std::int16_t viewMode, const Windo
     }
     if (k > 1) --k;
     if (k < 2) return Status{};
+    PolygonPoints outline;
     for (std::size_t i = 0; i < k; ++i)
-        AppendPolygonPoint(hull[i].x, hull[i].y, i == 0);
+        AppendPolygonPoint(outline, hull[i].x, hull[i].y, i == 0);
     const auto width = static_cast<std::int16_t>(std::min(32767.0f, std::nearbyint(outlineWidth)));
-    return FillPolygonGdi(&target, w, false, fill, width, false, outlineColour);
+    return FillPolygonGdi(&target, w, outline, false, fill, width, false, outlineColour);
 }
 
 bool CranePosed(const CraneTypeContext& c) {
@@ -127,9 +128,10 @@ Result<float> ScaledEntry(const CraneTypeContext& c, int n) {
 Status PartPolygon4(DrawingTarget& target, const WindowValues& w, std::int16_t viewMode,
                     const Point4& a, const Point4& b, const Point4& c, const Point4& d, Rgb fill,
                     bool outline) {
-    SetPolygon4Points(a.x, ViewY(viewMode, a), b.x, ViewY(viewMode, b), c.x, ViewY(viewMode, c),
-                      d.x, ViewY(viewMode, d));
-    return FillPolygonGdi(&target, w, false, fill, outline ? 1 : 0, false, kBlack);
+    return FillPolygonGdi(&target, w,
+                          Polygon4Points(a.x, ViewY(viewMode, a), b.x, ViewY(viewMode, b), c.x,
+                                         ViewY(viewMode, c), d.x, ViewY(viewMode, d)),
+                          false, fill, outline ? 1 : 0, false, kBlack);
 }
 
 void FramedBox(DrawingTarget& target, double x1, double y1, double x2, double y2, Rgb fill) {

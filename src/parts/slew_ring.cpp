@@ -74,8 +74,9 @@ Status DrawLowerWorksPlates(DrawingTarget& t, const WindowValues& w, bool printL
         };
         const Point4 c1 = corner(d.x - p.x, d.z - p.z), c2 = corner(d.x - p.x, d.z - r.z);
         const Point4 c3 = corner(d.x - r.x, d.z - r.z), c4 = corner(d.x - r.x, d.z - p.z);
-        SetPolygon4Points(c1.x, c1.z, c2.x, c2.z, c3.x, c3.z, c4.x, c4.z);
-        Keep(first, FillPolygonGdi(&t, w, printLike, kSlewRingDarkGrey, 0, false, kBlack));
+        Keep(first,
+             FillPolygonGdi(&t, w, Polygon4Points(c1.x, c1.z, c2.x, c2.z, c3.x, c3.z, c4.x, c4.z),
+                            printLike, kSlewRingDarkGrey, 0, false, kBlack));
         t.DrawWidth = 2.0f;
         t.Line(c1.x, c1.z, c2.x, c2.z, kSlewRingDarkGrey);
         t.Line(c2.x, c2.z, c3.x, c3.z, kSlewRingDarkGrey);

@@ -249,8 +249,8 @@ struct Group {
     // ---- plan
     void OutlinedQuad(const Point4& a, const Point4& b, const Point4& c4, const Point4& e) {
         Take(PartFilledQuad(t, d.Window, a, b, c4, e, d.Crane));
-        SetPolygon4Points(a.x, a.z, b.x, b.z, c4.x, c4.z, e.x, e.z);
-        Take(FillPolygonGdi(&t, d.Window, d.PrintLike, kBlack, 1, true, kBlack));
+        Take(FillPolygonGdi(&t, d.Window, Polygon4Points(a.x, a.z, b.x, b.z, c4.x, c4.z, e.x, e.z),
+                            d.PrintLike, kBlack, 1, true, kBlack));
     }
     void Plan() {
         if (!d.Slings) {

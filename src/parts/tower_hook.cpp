@@ -98,7 +98,7 @@ Status DrawTowerHookAndLines(const CraneTypeContext& c, DrawingTarget& t, std::i
     const Dims300 sd{RawEntries{m.ScaledDimensions}};
     const BoxLineValues bv{c.CraneTypeCode, sd.LineWidthBase(), sd.LacingLineWidthBase(),
                            c.LineWidthFactor, s};
-    Status r = DrawBoxElevation(t, bv, H.x, Yh + 3.5 * R, d, k, R, kBlockGrey,
+    Status r = DrawBoxElevation(t, bv, LacingCraneOf(c), H.x, Yh + 3.5 * R, d, k, R, kBlockGrey,
                                 static_cast<float>(headingDeg), false, false, 0.0);
     t.DrawWidth = thin;
     t.FillColor = kBlack;

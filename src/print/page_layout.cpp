@@ -261,8 +261,9 @@ void EndPrintedPage(DrawingTarget& t, const PageDrawing& page, double keptScale)
 }
 
 PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use,
-                                      const SceneState& cranes, const PreferencesState& preferences,
+                                      const MeasuredLift& lift, const PreferencesState& preferences,
                                       ViewState& v) {
+    const SceneState& cranes = lift.Cranes;
     PagePlacementInput in;
     in.pageWidthUnits = setup.PageWidthUnits;
     in.pageScale = setup.PageScale;
@@ -270,12 +271,12 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
     in.printerScale = PrinterScaleOf(cranes, preferences);
     if (!(dsView > 0) || cranes.CraneCount < 1) return in;
     // The extents are measured at the source canvas's scale, on the pose of
-    // every crane as it stands now: the geometry-only scene update stores the
-    // current crane's values in its record before the cranes are selected.
+    // every crane as it stands now: the geometry-only scene update poses each
+    // crane and keeps its values in its record.
     const double keep = v.DrawingScale;
     v.DrawingScale = dsView;
     DrawLiftScene(nullptr, true, 0);
-    const DrawingExtents e = GetDrawingExtents(use);
+    const DrawingExtents e = GetDrawingExtents(use, lift, v);
     in.extents = PlaceRect{e.left, e.bottom, e.right, e.top};
     const bool elevation = v.ViewMode == kElevationView;
     const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
@@ -287,7 +288,7 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
             elevation ? y / dsView + v.ViewOriginY : (x * s - z * c) / dsView + v.ViewOriginZ;
         return PlacePoint{px, py};
     };
-    // Each crane from its own record, as the extents just posed it.
+    // Each crane from its own record, as the scene update just posed it.
     for (int i = 1; i <= cranes.CraneCount; ++i) {
         if (static_cast<std::size_t>(i) >= cranes.CranesOnSite.size()) break;
         const Crane& crane = cranes.CranesOnSite[static_cast<std::size_t>(i)];

@@ -9,6 +9,7 @@
 #include "print/title_block.h"
 #include "scene/drawing_target.h"
 #include "scene/print_page.h"
+#include "site/fit_to_page.h"
 
 namespace veltrano {
 
@@ -118,11 +119,11 @@ double BeginPrintedPage(DrawingTarget& target, const PageDrawing& page);
 void EndPrintedPage(DrawingTarget& target, const PageDrawing& page, double keptScale);
 
 // What the placement of an entire-drawing page reads of the open project's
-// `cranes` drawn in view `v`: the page, the source scale, the extents of the
+// `lift` drawn in view `v`: the page, the source scale, the extents of the
 // whole lift and the points of each crane's hook, load, boom tip and base,
 // each crane reaching as far as `use` says. The blocks are the caller's.
 PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use,
-                                      const SceneState& cranes, const PreferencesState& preferences,
+                                      const MeasuredLift& lift, const PreferencesState& preferences,
                                       ViewState& v);
 
 // PrintQualityFactor: the print state's PrintMultiplier when above 0, else

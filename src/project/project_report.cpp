@@ -5,6 +5,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
 #include "project/lift_capacity.h"
+#include "project/selected_crane_rating.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ ReportValues GatherReportValues(RiggingState& rigging, float pageScaleFeetPerInc
     // strip rates the same lift.
     Crane& crane = open.SelectedCrane();
     const RatingWithoutTrace keep(crane, *lift.Folder, rigging);
-    const CapacityStripView strip = RateSelectedCraneForReader(rigging);
+    const CapacityStripView strip = RateSelectedCraneForReader(open, rigging, lift);
     // The crane's own load is rated and printed.
     const LiftedJob job = JobLiftedBy(open.Job, crane, rigging);
     const PrintedCapacity rating = RatePrintedCapacity(strip, crane, *lift.Folder, job, rigging);

@@ -288,7 +288,7 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
             const auto hookAndLoad = [&](bool hookFirst) {
                 bool drawn = false;
                 if (hookFirst && hookDrawer) hookDrawer(t, *target, v.ViewMode, hook);
-                (void)DrawLoad(target, crane, printLike, w, false, drawn);
+                (void)DrawLoad(target, crane, v, d.Drawing().LineWidthFactor, printLike, w, drawn);
                 if (!hookFirst && hookDrawer) hookDrawer(t, *target, v.ViewMode, hook);
             };
             if (elevation) {

@@ -2,14 +2,12 @@
 
 #include "cranedata/capacity_state.h"
 #include "cranedata/config_code.h"
-#include "cranedata/crane_data_state.h"
 #include "scene/scene_state.h"
 
 namespace veltrano {
 
-ConfigurationValues* LoadedConfigurationOf(const Crane& crane) {
-    return &crane == &SelectedCraneRecord() ? &selectedCraneData().ConfigurationParameters
-                                            : nullptr;
+ConfigurationValues* LoadedConfigurationOf(const Crane& crane, Crane& selected) {
+    return &crane == &selected ? &selected.Data.ConfigurationParameters : nullptr;
 }
 
 void EndAttachedJib(Crane& crane, ConfigurationValues* configuration) {

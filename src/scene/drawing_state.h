@@ -8,9 +8,6 @@
 namespace veltrano {
 
 struct DrawingState {
-    // The shared point list of the polygon fills: drawing units when built,
-    // device pixels after a fill or styled line has converted it.
-    std::vector<PixelPoint> PolygonPoints;
     // Line weight of every CAD line.
     float CadLineWidth = 1.0f;
     // Line-width factor of the canvas or page being drawn, set by its window.

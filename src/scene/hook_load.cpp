@@ -6,7 +6,6 @@
 #include "geometry/crane_pose.h"
 #include "geometry/matrix4.h"
 #include "geometry/view_state.h"
-#include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "scene/load_beam.h"
 #include "scene/scene_hooks.h"
@@ -31,8 +30,11 @@ float LoadHeading(const CranePose& p, const HookLoadState& l, const ViewState& v
     return h;
 }
 
-void SetDown(DrawingTarget* liftView, Crane& crane, const ViewState& v) {
-    SceneWindowFlags& flags = sceneWindowFlags();
+} // namespace
+
+void SetLoadDown(Crane& crane, const ViewState& v, SceneWindowFlags& flags,
+                 DrawingTarget* liftView) {
+    if (!crane.Load.ShowBaseLoad) return;
     const bool rotateOpen = flags.RotateDialogOpen;
     flags.RotateDialogOpen = false;
     DrawLiftScene(liftView);
@@ -45,8 +47,6 @@ void SetDown(DrawingTarget* liftView, Crane& crane, const ViewState& v) {
     t.X() = static_cast<float>(l * std::sin(r) + e * std::cos(r));
     t.Z() = static_cast<float>(-e * std::sin(r) + l * std::cos(r));
 }
-
-} // namespace
 
 void HangLoad(Crane& crane, const ViewState& v) {
     HookLoadState& l = crane.Load;
@@ -71,23 +71,13 @@ void HangLoad(Crane& crane, const ViewState& v) {
     l.LoadPointZ = static_cast<float>(z / s + v.ViewOriginZ);
 }
 
-Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bool place,
-                bool& drawn, DrawingTarget* liftView) {
-    return DrawLoad(target, SelectedCraneRecord(), printLike, w, place, drawn, liftView);
-}
-
-Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const WindowValues& w,
-                bool place, bool& drawn, DrawingTarget* liftView) {
+Status DrawLoad(DrawingTarget* target, Crane& crane, const ViewState& v, float lineWidthFactor,
+                bool printLike, const WindowValues& w, bool& drawn) {
     HookLoadState& l = crane.Load;
     if (!l.ShowBaseLoad) return Status{};
     const Rgb colour = l.CurrentLoadColor;
     drawn = true;
-    const ViewState& v = view();
     const float turn = l.LoadAngle + LoadHeading(crane, l, v);
-    if (place) {
-        SetDown(liftView, crane, v);
-        return Status{};
-    }
 
     const double s = v.DrawingScale;
     LoadTable& t = l.ShapeTable();
@@ -98,7 +88,7 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
     const bool cylinder = l.LoadShapeKind == kCylinderLoad;
     const bool cad = IsCadTarget(target);
     // A box load's truss chords follow the crane it hangs on.
-    const BeamLines beam = BeamLinesOf(crane, drawing().LineWidthFactor, v.ViewMode, s);
+    const BeamLines beam = BeamLinesOf(crane, lineWidthFactor, v.ViewMode, s);
     if (v.ViewMode == kElevationView) {
         if (cylinder) {
             const float a = static_cast<float>(t.Size() / s);
@@ -146,30 +136,31 @@ Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const Windo
             target->fillStyle = FillStyle::Transparent;
             return Status{};
         }
-        return DrawFilledOutline(target, px, py, pz, t.Size(), printLike, w, colour, 0, false, 0);
+        return DrawFilledOutline(target, v, px, py, pz, t.Size(), printLike, w, colour, 0, false,
+                                 0);
     }
     return DrawLatticeBeamPlan(*target, beam, px, pz, t.Size() / 2, t.Depth() / 2, printLike, w,
                                colour, turn, false, l.LatticeLoad);
 }
 
-Status DrawFilledOutline(DrawingTarget* target, float x, float y, float z, float radius,
-                         bool printLike, const WindowValues& w, Rgb colour, std::int16_t width,
-                         bool outlineOnly, Rgb outlineColour) {
+Status DrawFilledOutline(DrawingTarget* target, const ViewState& v, float x, float y, float z,
+                         float radius, bool printLike, const WindowValues& w, Rgb colour,
+                         std::int16_t width, bool outlineOnly, Rgb outlineColour) {
     if (!target) return Status{};
     WindowValues win = w;
     if (win.pixelWidth == 0 && win.pixelHeight == 0 && win.windowHeight == 0 &&
         win.windowBottom == 0 && win.windowWidth == 0)
         SetupDrawingScale(target, printLike, win);
-    const ViewState& v = view();
     const double r = radius / v.DrawingScale;
     const double pi = 3.141592654;
     const double across = v.ViewMode == kElevationView ? y : z;
+    PolygonPoints disc;
     for (int i = 0; i <= 36; ++i) {
         const double a = i * 10.0 * pi / 180.0;
-        AppendPolygonPoint(x + r * std::cos(a), across + r * std::sin(a), i == 0);
+        AppendPolygonPoint(disc, x + r * std::cos(a), across + r * std::sin(a), i == 0);
     }
     const auto lineWidth = static_cast<std::int16_t>(std::lround(AtLeastOne(width)));
-    return FillPolygonGdi(target, win, false, colour, lineWidth, outlineOnly, outlineColour);
+    return FillPolygonGdi(target, win, disc, false, colour, lineWidth, outlineOnly, outlineColour);
 }
 
 } // namespace veltrano

@@ -13,6 +13,7 @@
 namespace veltrano {
 
 struct Crane;
+struct SceneWindowFlags;
 struct ViewState;
 
 // Hangs the load of `crane`, posed, on its hook in the view `view`, or keeps
@@ -20,22 +21,24 @@ struct ViewState;
 // drawing of it sets it. Nothing while the load display is off.
 void HangLoad(Crane& crane, const ViewState& view);
 
-// Draws the load of `crane`, posed, on its hook or where it was set down;
-// `drawn` becomes true whenever the load display is on. With `place` set
-// nothing is drawn: the lift view is redrawn on `liftView` so that the hoist
-// point is current and the load's site position is set under it (setting the
-// load down); `crane` is then the current crane.
-Status DrawLoad(DrawingTarget* target, Crane& crane, bool printLike, const WindowValues& w,
-                bool place, bool& drawn, DrawingTarget* liftView = nullptr);
-// The same for the selected crane.
-Status DrawLoad(DrawingTarget* target, bool printLike, const WindowValues& w, bool place,
-                bool& drawn, DrawingTarget* liftView = nullptr);
+// Draws the load of `crane`, posed, on its hook or where it was set down, in
+// the view `view`, a box load's truss chords at the target's line-width
+// factor; `drawn` becomes true whenever the load display is on.
+Status DrawLoad(DrawingTarget* target, Crane& crane, const ViewState& view, float lineWidthFactor,
+                bool printLike, const WindowValues& w, bool& drawn);
+
+// Sets the load of `crane`, the current crane, down: the lift view is redrawn
+// on `liftView` (the geometry only when null) with the rotation preview off
+// (`flags`), so that the hoist point is current, and the load's site position
+// is set under it in the view `view`. Nothing while the load display is off.
+void SetLoadDown(Crane& crane, const ViewState& view, SceneWindowFlags& flags,
+                 DrawingTarget* liftView = nullptr);
 
 // A filled disc of 36 sides around page (x, z) in plan or (x, y) in
-// elevation, radius in feet. Window values of all zeros are worked out for
-// the target.
-Status DrawFilledOutline(DrawingTarget* target, float x, float y, float z, float radius,
-                         bool printLike, const WindowValues& w, Rgb colour, std::int16_t width,
-                         bool outlineOnly, Rgb outlineColour);
+// elevation (the view mode of `view`), radius in feet at its drawing scale.
+// Window values of all zeros are worked out for the target.
+Status DrawFilledOutline(DrawingTarget* target, const ViewState& view, float x, float y, float z,
+                         float radius, bool printLike, const WindowValues& w, Rgb colour,
+                         std::int16_t width, bool outlineOnly, Rgb outlineColour);
 
 } // namespace veltrano

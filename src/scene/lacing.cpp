@@ -1,14 +1,12 @@
 #include "scene/lacing.h"
 
-#include "cranedata/crane_choice.h"
 #include "geometry/angles.h"
-#include "geometry/crane_model_state.h"
 #include "geometry/scaled_dimensions.h"
 #include "geometry/view_state.h"
 #include "scene/crane_type_registry.h"
-#include "scene/drawing_state.h"
 #include "scene/primitives.h"
 #include "scene/recording_target.h"
+#include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 
 #include <algorithm>
@@ -43,15 +41,15 @@ Point4 Step(const Point4& from, const Point4& to, int count) {
 
 } // namespace
 
-LacingCrane CurrentLacingCrane() {
-    const ViewState& v = view();
-    return LacingCrane{craneChoice().CraneTypeCode, &craneModel().ScaledDimensions,
-                       drawing().LineWidthFactor, v.ViewMode, v.DrawingScale};
-}
-
 LacingCrane LacingCraneOf(const CraneTypeContext& c) {
     return LacingCrane{c.CraneTypeCode, c.Model ? &c.Model->ScaledDimensions : nullptr,
                        c.LineWidthFactor, c.ViewMode, c.DrawingScale};
+}
+
+LacingCrane LacingCraneOf(const Crane& crane, float lineWidthFactor, std::int16_t viewMode,
+                          double drawingScale) {
+    return LacingCrane{crane.CraneTypeCode, &crane.Model.state.ScaledDimensions, lineWidthFactor,
+                       viewMode, drawingScale};
 }
 
 int LacingDiagonalCount(double length, double width, double drawingScale) {
@@ -68,23 +66,10 @@ bool LacingHidden(const DrawingTarget* target) {
     return !(recording && recording->drawAllLacing) && prefs().HideLatticeLines;
 }
 
-Status DrawPanelLacing(DrawingTarget* target, Rgb colour, const Point4& a, const Point4& b,
-                       const Point4& c, const Point4& d, bool chordsAB) {
-    if (LacingHidden(target)) return Status{};
-    return DrawLatticeLacing(CurrentLacingCrane(), target, colour, a, b, c, d, chordsAB);
-}
-
 Status DrawPanelLacing(const LacingCrane& crane, DrawingTarget* target, Rgb colour, const Point4& a,
                        const Point4& b, const Point4& c, const Point4& d, bool chordsAB) {
     if (LacingHidden(target)) return Status{};
     return DrawLatticeLacing(crane, target, colour, a, b, c, d, chordsAB);
-}
-
-Status DrawPanelLacingSingles(DrawingTarget* target, Rgb colour, float x1, float y1, float z1,
-                              float x2, float y2, float z2, float x3, float y3, float z3, float x4,
-                              float y4, float z4, bool chordsAB) {
-    return DrawPanelLacingSingles(CurrentLacingCrane(), target, colour, x1, y1, z1, x2, y2, z2, x3,
-                                  y3, z3, x4, y4, z4, chordsAB);
 }
 
 Status DrawPanelLacingSingles(const LacingCrane& crane, DrawingTarget* target, Rgb colour, float x1,
@@ -93,11 +78,6 @@ Status DrawPanelLacingSingles(const LacingCrane& crane, DrawingTarget* target, R
     if (LacingHidden(target)) return Status{};
     return DrawPanelLacing(crane, target, colour, {x1, y1, z1, 0}, {x2, y2, z2, 0}, {x3, y3, z3, 0},
                            {x4, y4, z4, 0}, chordsAB);
-}
-
-Status DrawLatticeLacing(DrawingTarget* target, Rgb colour, const Point4& a, const Point4& b,
-                         const Point4& c, const Point4& d, bool chordsAB) {
-    return DrawLatticeLacing(CurrentLacingCrane(), target, colour, a, b, c, d, chordsAB);
 }
 
 Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb colour,
@@ -122,13 +102,8 @@ Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb co
     } catch (const MissingDimension& e) {
         return MissingDimensionError(e, "DrawLatticeLacing");
     }
-    DrawingState& drawn = drawing();
-    const float keptCad = drawn.CadLineWidth;
     const float keptWidth = target->DrawWidth;
-    if (cad)
-        drawn.CadLineWidth = width;
-    else
-        target->DrawWidth = width;
+    if (!cad) target->DrawWidth = width;
 
     const Point4& e = chordsAB ? b : c; // end of the first chord
     const Point4& s = chordsAB ? c : b; // start of the second chord
@@ -138,7 +113,7 @@ Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb co
     const int count = LacingDiagonalCount(length, std::max(w1, w2), crane.DrawingScale);
     const bool elevation = crane.ViewMode == kElevationView;
     auto line = [&](const Point4& p1, const Point4& p2) -> Status {
-        if (cad) return CadAddLine(target, p1, p2, colour);
+        if (cad) return CadAddLine(target, p1, p2, colour, width);
         target->Line(p1.x, elevation ? p1.y : p1.z, p2.x, elevation ? p2.y : p2.z, colour);
         return Status{};
     };
@@ -158,10 +133,7 @@ Status DrawLatticeLacing(const LacingCrane& crane, DrawingTarget* target, Rgb co
             q = r2;
         }
     }
-    if (cad)
-        drawn.CadLineWidth = keptCad;
-    else
-        target->DrawWidth = keptWidth;
+    if (!cad) target->DrawWidth = keptWidth;
     return result;
 }
 

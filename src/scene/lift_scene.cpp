@@ -54,9 +54,10 @@ void MarkCurrentCrane(DrawingTarget* target, const Crane& crane, const WindowVal
     const double h = 8 / v.DrawingScale;
     const double xs[] = {c.x + r, c.x + r, c.x - r, c.x - r, c.x - r, c.x + r, c.x + r};
     const double ys[] = {c.y + h, c.y, c.y, c.y + h, c.y, c.y, c.y + h};
+    PolygonPoints mark;
     for (int i = 0; i < 7; ++i)
-        AppendPolygonPoint(xs[i], ys[i], i == 0);
-    (void)FillPolygonGdi(target, w, false, kCurrentCraneMark, 1, true, kCurrentCraneMark);
+        AppendPolygonPoint(mark, xs[i], ys[i], i == 0);
+    (void)FillPolygonGdi(target, w, mark, false, kCurrentCraneMark, 1, true, kCurrentCraneMark);
 }
 
 namespace {

@@ -1,9 +1,7 @@
 #include "scene/load_beam.h"
 
-#include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
-#include "geometry/view_state.h"
-#include "scene/drawing_state.h"
+#include "scene/crane_type_registry.h"
 #include "scene/lacing.h"
 #include "scene/scene_state.h"
 
@@ -15,30 +13,16 @@ BeamLines BeamLinesOf(const Crane& crane, float lineWidthFactor, std::int16_t vi
     auto entry = [&](std::size_t n) { return n < S.size() ? S[n] : 0.0f; };
     return BeamLines{
         BoxLineValues{crane.CraneTypeCode, entry(36), entry(35), lineWidthFactor, drawingScale},
-        LacingCrane{crane.CraneTypeCode, &S, lineWidthFactor, viewMode, drawingScale}};
+        LacingCraneOf(crane, lineWidthFactor, viewMode, drawingScale)};
 }
 
-BoxLineValues CurrentBoxLineValues() {
-    const std::vector<float>& S = craneModel().ScaledDimensions;
+BeamLines BeamLinesOf(const CraneTypeContext& c) {
+    const std::vector<float> none;
+    const std::vector<float>& S = c.Model ? c.Model->ScaledDimensions : none;
     auto entry = [&](std::size_t n) { return n < S.size() ? S[n] : 0.0f; };
-    return BoxLineValues{craneChoice().CraneTypeCode, entry(36), entry(35),
-                         drawing().LineWidthFactor, view().DrawingScale};
-}
-
-namespace {
-
-// The current crane's chords and lacing.
-BeamLines CurrentBeamLines() {
-    return BeamLines{CurrentBoxLineValues(), CurrentLacingCrane()};
-}
-
-} // namespace
-
-Status DrawLatticeBeam(DrawingTarget& target, float x, float y, float halfLength, float halfDepth,
-                       float halfHeight, Rgb colour, float heading, bool outlineOnly, bool lattice,
-                       float z) {
-    return DrawLatticeBeam(target, CurrentBeamLines(), x, y, halfLength, halfDepth, halfHeight,
-                           colour, heading, outlineOnly, lattice, z);
+    return BeamLines{
+        BoxLineValues{c.CraneTypeCode, entry(36), entry(35), c.LineWidthFactor, c.DrawingScale},
+        LacingCraneOf(c)};
 }
 
 Status DrawLatticeBeam(DrawingTarget& target, const BeamLines& lines, float x, float y,
@@ -46,13 +30,6 @@ Status DrawLatticeBeam(DrawingTarget& target, const BeamLines& lines, float x, f
                        float heading, bool outlineOnly, bool lattice, float z) {
     return DrawBoxElevation(target, lines.Chords, lines.Lacing, x, y, halfLength, halfDepth,
                             halfHeight, colour, heading, outlineOnly, lattice, z);
-}
-
-Status DrawLatticeBeamPlan(DrawingTarget& target, float x, float z, float halfLengthFeet,
-                           float halfWidthFeet, bool printLike, const WindowValues& w, Rgb colour,
-                           float heading, bool outlineOnly, bool lattice) {
-    return DrawLatticeBeamPlan(target, CurrentBeamLines(), x, z, halfLengthFeet, halfWidthFeet,
-                               printLike, w, colour, heading, outlineOnly, lattice);
 }
 
 Status DrawLatticeBeamPlan(DrawingTarget& target, const BeamLines& lines, float x, float z,

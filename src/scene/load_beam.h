@@ -10,6 +10,7 @@
 namespace veltrano {
 
 struct Crane;
+struct CraneTypeContext;
 
 // The crane values a beam's truss chords and lacing follow.
 struct BeamLines {
@@ -21,32 +22,24 @@ struct BeamLines {
 // drawing scale.
 BeamLines BeamLinesOf(const Crane& crane, float lineWidthFactor, std::int16_t viewMode,
                       double drawingScale);
-// The same for the current crane, the program's line-width factor and
-// drawing scale.
-BoxLineValues CurrentBoxLineValues();
+// Those of the crane a drawer was handed, in its view.
+BeamLines BeamLinesOf(const CraneTypeContext& c);
 
 // Elevation: centred on page (x, y); half length along the heading (degrees),
 // half depth across it and half height, in drawing units. Solid: filled in
 // the colour with a black edge. Outline only: the edges in the colour, no
 // fill, the line width untouched. Lattice: laced faces and corner chords in
-// the colour (left at the chord width); `z`, the page depth of the centre,
-// sizes the lacing and is not otherwise used.
-Status DrawLatticeBeam(DrawingTarget& target, float x, float y, float halfLength, float halfDepth,
-                       float halfHeight, Rgb colour, float heading, bool outlineOnly, bool lattice,
-                       float z);
-// The same with the chords and lacing of `lines`.
+// the colour (left at the chord width, with the chords and lacing of
+// `lines`); `z`, the page depth of the centre, sizes the lacing and is not
+// otherwise used.
 Status DrawLatticeBeam(DrawingTarget& target, const BeamLines& lines, float x, float y,
                        float halfLength, float halfDepth, float halfHeight, Rgb colour,
                        float heading, bool outlineOnly, bool lattice, float z);
 // Plan: the rectangle of half length and half width in feet centred on page
 // (x, z), turned by the heading: filled in the colour with a black edge, its
 // sides in the colour when outline only, or sides and lacing when lattice (the
-// lattice wins over outline only). Window values all 0 are taken from the
-// target.
-Status DrawLatticeBeamPlan(DrawingTarget& target, float x, float z, float halfLengthFeet,
-                           float halfWidthFeet, bool printLike, const WindowValues& w, Rgb colour,
-                           float heading, bool outlineOnly, bool lattice);
-// The same with the chords and lacing of `lines`.
+// lattice wins over outline only), with the chords and lacing of `lines`.
+// Window values all 0 are taken from the target.
 Status DrawLatticeBeamPlan(DrawingTarget& target, const BeamLines& lines, float x, float z,
                            float halfLengthFeet, float halfWidthFeet, bool printLike,
                            const WindowValues& w, Rgb colour, float heading, bool outlineOnly,

@@ -96,32 +96,29 @@ float TextSizeForTarget(float size, bool printLike) {
     return s;
 }
 
-void SetPolygon2Points(double x1, double y1, double x2, double y2) {
-    auto& p = drawing().PolygonPoints;
-    p.assign({{RoundLong(x1), RoundLong(y1)}, {RoundLong(x2), RoundLong(y2)}});
+PolygonPoints Polygon2Points(double x1, double y1, double x2, double y2) {
+    return {{RoundLong(x1), RoundLong(y1)}, {RoundLong(x2), RoundLong(y2)}};
 }
 
-void SetPolygon4Points(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                       double y4) {
-    auto& p = drawing().PolygonPoints;
-    p.assign({{RoundLong(x1), RoundLong(y1)},
-              {RoundLong(x2), RoundLong(y2)},
-              {RoundLong(x3), RoundLong(y3)},
-              {RoundLong(x4), RoundLong(y4)}});
+PolygonPoints Polygon4Points(double x1, double y1, double x2, double y2, double x3, double y3,
+                             double x4, double y4) {
+    return {{RoundLong(x1), RoundLong(y1)},
+            {RoundLong(x2), RoundLong(y2)},
+            {RoundLong(x3), RoundLong(y3)},
+            {RoundLong(x4), RoundLong(y4)}};
 }
 
-void AppendPolygonPoint(double x, double y, bool startNew) {
-    auto& p = drawing().PolygonPoints;
-    if (startNew) p.clear();
-    p.push_back({RoundLong(x), RoundLong(y)});
+void AppendPolygonPoint(PolygonPoints& points, double x, double y, bool startNew) {
+    if (startNew) points.clear();
+    points.push_back({RoundLong(x), RoundLong(y)});
 }
 
 Status ConvertPolygonToPixels(const DrawingTarget& target, const WindowValues& w,
-                              bool windowRelative, bool sixteenBit) {
+                              PolygonPoints& points, bool windowRelative, bool sixteenBit) {
     if (w.windowWidth == 0 || w.windowHeight == 0)
         return AppError{errnum::DivisionByZero, "The drawing window has no size"};
     const double pw = w.pixelWidth, ph = w.pixelHeight;
-    for (PixelPoint& p : drawing().PolygonPoints) {
+    for (PixelPoint& p : points) {
         double px, py;
         // Both forms measure from the window's own left and bottom edge: on a
         // canvas these are 0, on a page that shows a print window they are
@@ -135,11 +132,11 @@ Status ConvertPolygonToPixels(const DrawingTarget& target, const WindowValues& w
     return Status{};
 }
 
-Status FillPolygonGdi(DrawingTarget* target, const WindowValues& w, bool windowRelative, Rgb fill,
-                      std::int16_t outlineWidth, bool outlineOnly, Rgb outlineColour) {
+Status FillPolygonGdi(DrawingTarget* target, const WindowValues& w, const PolygonPoints& units,
+                      bool windowRelative, Rgb fill, std::int16_t outlineWidth, bool outlineOnly,
+                      Rgb outlineColour) {
     if (!target || IsCadTarget(target)) return Status{};
-    DrawingState& d = drawing();
-    if (!d.CraneDrawingFlag) {
+    if (!drawing().CraneDrawingFlag) {
         const std::int16_t style = view().SiteDrawStyle;
         if (style == 1) {
             outlineOnly = true;
@@ -149,14 +146,14 @@ Status FillPolygonGdi(DrawingTarget* target, const WindowValues& w, bool windowR
             outlineColour = 0;
         }
     }
-    const std::vector<PixelPoint> units = d.PolygonPoints;
     if (!outlineOnly) {
         if (units.size() < 3) {
             // Fewer than three corners enclose nothing; the outline still shows.
         } else {
-            Status st = ConvertPolygonToPixels(*target, w, windowRelative, false);
+            PolygonPoints pixels = units;
+            Status st = ConvertPolygonToPixels(*target, w, pixels, windowRelative, false);
             if (!st) return st;
-            target->FillPolygonPixels(d.PolygonPoints, fill, app().PolygonMode > 0);
+            target->FillPolygonPixels(pixels, fill, app().PolygonMode > 0);
         }
     }
     if (outlineWidth > 0 && !units.empty()) {
@@ -173,46 +170,53 @@ Status FillPolygonGdi(DrawingTarget* target, const WindowValues& w, bool windowR
 Status DrawFilledCircle(DrawingTarget* target, const Point4& centre, double radius,
                         bool windowRelative, const WindowValues& w, Rgb fill, float outlineWidth,
                         bool outlineOnly, Rgb outlineColour) {
+    PolygonPoints circle;
     for (int i = 0; i <= 36; ++i) {
         const double a = DegToRad(i * 10.0);
-        AppendPolygonPoint(centre.x + radius * std::cos(a), centre.z + radius * std::sin(a),
+        AppendPolygonPoint(circle, centre.x + radius * std::cos(a), centre.z + radius * std::sin(a),
                            i == 0);
     }
     const double width = std::nearbyint(AtLeastOne(outlineWidth));
-    return FillPolygonGdi(target, w, windowRelative, fill,
+    return FillPolygonGdi(target, w, circle, windowRelative, fill,
                           static_cast<std::int16_t>(std::min(width, 32767.0)), outlineOnly,
                           outlineColour);
 }
 
-Status DrawStyledPolyline(DrawingTarget* target, const WindowValues& w, bool windowRelative,
-                          Rgb colour, int widthPixels, bool dashed) {
+Status DrawStyledPolyline(DrawingTarget* target, const WindowValues& w, const PolygonPoints& points,
+                          bool windowRelative, Rgb colour, int widthPixels, bool dashed) {
     if (!target || IsCadTarget(target)) return Status{};
-    const auto& p = drawing().PolygonPoints;
-    if (p.size() < 2)
+    if (points.size() < 2)
         return AppError{errnum::SubscriptOutOfRange, "A styled line needs two points"};
-    Status st = ConvertPolygonToPixels(*target, w, windowRelative, true);
+    PolygonPoints p = points;
+    Status st = ConvertPolygonToPixels(*target, w, p, windowRelative, true);
     if (!st) return st;
     target->StyledSegmentPixels(p[0], p[1], colour, widthPixels, dashed);
     return Status{};
 }
 
-Status DrawLine3D(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour) {
+Status DrawLine3D(DrawingTarget* target, std::int16_t viewMode, const Point4& p1, const Point4& p2,
+                  Rgb colour) {
     if (!target) return Status{};
     if (IsCadTarget(target)) return CadAddLine(target, p1, p2, colour);
-    const bool elevation = view().ViewMode == kElevationView;
+    const bool elevation = viewMode == kElevationView;
     target->Line(p1.x, elevation ? p1.y : p1.z, p2.x, elevation ? p2.y : p2.z, colour);
     return Status{};
 }
 
-Status DrawLine3DXYZ(DrawingTarget* target, float x1, float y1, float z1, float x2, float y2,
-                     float z2, Rgb colour) {
-    return DrawLine3D(target, Point4{x1, y1, z1, 0}, Point4{x2, y2, z2, 0}, colour);
+Status DrawLine3DXYZ(DrawingTarget* target, std::int16_t viewMode, float x1, float y1, float z1,
+                     float x2, float y2, float z2, Rgb colour) {
+    return DrawLine3D(target, viewMode, Point4{x1, y1, z1, 0}, Point4{x2, y2, z2, 0}, colour);
 }
 
 Status CadAddLine(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour) {
+    return CadAddLine(target, p1, p2, colour, drawing().CadLineWidth);
+}
+
+Status CadAddLine(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour,
+                  float width) {
     CadSink* cad = target ? target->Cad() : nullptr;
     if (!cad) return NoCad("CadAddLine");
-    cad->AddLine(p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, colour, drawing().CadLineWidth, false, false);
+    cad->AddLine(p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, colour, width, false, false);
     return Status{};
 }
 

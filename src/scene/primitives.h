@@ -1,12 +1,13 @@
 #pragma once
 // The primitive layer every drawer draws through: the coordinate window of a
-// target, the shared polygon point list and its fills, styled lines, the 3-D
-// line, the CAD entities and the scaling of widths and text sizes.
+// target, polygon fills, styled lines, the 3-D line, the CAD entities and the
+// scaling of widths and text sizes.
 #include "geometry/matrix4.h"
 #include "scene/drawing_target.h"
 #include "util/app_error.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace veltrano {
 
@@ -39,38 +40,46 @@ float LineWidthForTarget(float width, bool printLike);
 float CanvasTextScale(const DrawingTarget& target);
 float TextSizeForTarget(float size, bool printLike);
 
-// The shared point list (drawing units, rounded halves to even).
-void SetPolygon2Points(double x1, double y1, double x2, double y2);
-void SetPolygon4Points(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                       double y4);
-void AppendPolygonPoint(double x, double y, bool startNew);
+// The corners of a polygon: drawing units as built (rounded halves to even),
+// device pixels once converted.
+using PolygonPoints = std::vector<PixelPoint>;
+PolygonPoints Polygon2Points(double x1, double y1, double x2, double y2);
+PolygonPoints Polygon4Points(double x1, double y1, double x2, double y2, double x3, double y3,
+                             double x4, double y4);
+// Adds a corner to `points`, or with startNew makes it their first and only one.
+void AppendPolygonPoint(PolygonPoints& points, double x, double y, bool startNew);
 
-// Units of the point list to pixels, in place.
+// Units of the points to pixels, in place.
 Status ConvertPolygonToPixels(const DrawingTarget& target, const WindowValues& w,
-                              bool windowRelative, bool sixteenBit);
+                              PolygonPoints& points, bool windowRelative, bool sixteenBit);
 
-// Fills the polygon of the point list and draws its outline (outline width in
+// Fills the polygon of the points and draws its outline (outline width in
 // pixels, 0 for none). Unless a crane is being drawn, site draw style 1 turns
 // the fill into an outline in the fill colour and style 2 into a black one.
 // A failure ends the fill quietly; the status tells what failed.
-Status FillPolygonGdi(DrawingTarget* target, const WindowValues& w, bool windowRelative, Rgb fill,
-                      std::int16_t outlineWidth, bool outlineOnly, Rgb outlineColour);
+Status FillPolygonGdi(DrawingTarget* target, const WindowValues& w, const PolygonPoints& points,
+                      bool windowRelative, Rgb fill, std::int16_t outlineWidth, bool outlineOnly,
+                      Rgb outlineColour);
 // A circle in plan (centre x and z) as a polygon of 37 points.
 Status DrawFilledCircle(DrawingTarget* target, const Point4& centre, double radius,
                         bool windowRelative, const WindowValues& w, Rgb fill, float outlineWidth,
                         bool outlineOnly, Rgb outlineColour);
-// One wide line from the first to the second point of the list.
-Status DrawStyledPolyline(DrawingTarget* target, const WindowValues& w, bool windowRelative,
-                          Rgb colour, int widthPixels, bool dashed);
+// One wide line from the first to the second of the points.
+Status DrawStyledPolyline(DrawingTarget* target, const WindowValues& w, const PolygonPoints& points,
+                          bool windowRelative, Rgb colour, int widthPixels, bool dashed);
 
-// The line of all drawing code: elevation draws page (x, y), plan (x, z); on
-// the CAD target a CAD line.
-Status DrawLine3D(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour);
-Status DrawLine3DXYZ(DrawingTarget* target, float x1, float y1, float z1, float x2, float y2,
-                     float z2, Rgb colour);
+// The line of all drawing code: in the view mode, elevation draws page
+// (x, y), plan (x, z); on the CAD target a CAD line.
+Status DrawLine3D(DrawingTarget* target, std::int16_t viewMode, const Point4& p1, const Point4& p2,
+                  Rgb colour);
+Status DrawLine3DXYZ(DrawingTarget* target, std::int16_t viewMode, float x1, float y1, float z1,
+                     float x2, float y2, float z2, Rgb colour);
 
-// CAD entities; an error when the target has no CAD document.
+// CAD entities; an error when the target has no CAD document. A line is as
+// wide as the CAD line width, or as `width`.
 Status CadAddLine(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour);
+Status CadAddLine(DrawingTarget* target, const Point4& p1, const Point4& p2, Rgb colour,
+                  float width);
 Status CadAddArc(DrawingTarget* target, const Point4& centre, double radius, double startAngle,
                  double endAngle, Rgb colour, bool beginBlock, bool endBlock);
 Status CadAddCylinder(DrawingTarget* target, const Point4& p1, const Point4& p2, double radius,

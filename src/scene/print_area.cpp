@@ -37,16 +37,6 @@ void ResetPrintAreaState() {
     g_area = PrintAreaState{};
 }
 
-Status DrawPrintArea(DrawingTarget* target) {
-    const SceneState& cranes = scene();
-    return DrawPrintArea(target, PrintAreaInputs{.View = &view(),
-                                                 .Preferences = &prefs(),
-                                                 .Cranes = &cranes,
-                                                 .CraneCount = cranes.CraneCount,
-                                                 .LargeFonts = app().LargeFonts,
-                                                 .Fonts = &printFonts()});
-}
-
 Status DrawPrintArea(DrawingTarget* target, const PrintAreaInputs& in) {
     if (!target || target->hidePrintArea) return Status{};
     const double D = in.View->DrawingScale;

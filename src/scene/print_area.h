@@ -48,11 +48,9 @@ struct PrintAreaInputs {
     const PrintFontState* Fonts = nullptr;
 };
 
-// Draws the box on a canvas for the cranes on the open site. Without a
-// printer nothing is drawn, the published edges keep their values, the user
-// is told once (not on every redraw) and the error is returned.
-Status DrawPrintArea(DrawingTarget* target);
-// The same drawn from `inputs`.
+// Draws the box on a canvas from `inputs`. Without a printer nothing is
+// drawn, the published edges keep their values, the user is told once (not on
+// every redraw) and the error is returned.
 Status DrawPrintArea(DrawingTarget* target, const PrintAreaInputs& inputs);
 
 // True when (x, y) on the canvas lies on the caption of the last box drawn.

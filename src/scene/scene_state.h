@@ -2,11 +2,11 @@
 // The cranes on the job site and which of them is current. Each crane on the
 // site is a Crane record that owns its pose, its model state, its load, its
 // attached jib, its choice of files and lift values, the crane data read from
-// those files, its capacity state and the values below; the program-wide
-// accessors of those (pose(), craneModel(), attachedJib(), craneChoice(),
-// selectedCraneData(), capacityState()) are views of the
-// record of the crane selected last, so switching the current crane moves an
-// index and copies none of them. The values the older program-wide structs still hold
+// those files, its capacity state and the values below; the program's
+// current-crane accessors of those (its pose, model state, attached jib,
+// choice, crane data and capacity state) are views of the record of the crane
+// selected last, so switching the current crane moves an index and copies
+// none of them. The values the older program-wide structs still hold
 // for the current crane (the crane colours of the preferences, and the job's
 // pedestal height and load weight) are copied into the record and back on a
 // switch.
@@ -77,9 +77,8 @@ struct DerivedPadLoads {
 // chart's lists, the companion data), its capacity state (CapacityState: the
 // governing chart row and column, the locked column, the held message) and
 // its load are its own parts, read and written where they are: the
-// program-wide pose(), attachedJib(), craneChoice(), selectedCraneData() and
-// capacityState() of the selected crane are this record's; its load is read
-// from the record.
+// program's current-crane accessors of the selected crane read this record;
+// its load is read from the record.
 // Lengths in feet, angles in degrees.
 struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, CapacityState {
     // A crane added to the site starts unposed, at the origin, all zero.
@@ -164,8 +163,8 @@ TitleBlockItemsToEdit(SceneState& cranes, PreferencesState& preferences);
 std::int32_t TitleBlockRowCountOf(const SceneState& cranes, const PreferencesState& preferences);
 
 // The cranes of the open lift project (project/lift_project.h), which the
-// project installs here as the program starts; they also give the selected
-// crane's pose() and craneModel().
+// project installs here as the program starts; their selected crane's record
+// also gives the current-crane pose and model state.
 SceneState& scene();
 void ResetSceneState();
 void SetOpenProjectCranes(SceneState& cranes);

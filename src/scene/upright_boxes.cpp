@@ -25,13 +25,6 @@ int HiddenBoxEdge(float angle) {
     return c <= 0.0 ? 1 : 2;
 }
 
-Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, double x, double y, double L,
-                        double W, double H, Rgb colour, float angle, bool outlineOnly, bool lattice,
-                        double z) {
-    return DrawBoxElevation(t, v, CurrentLacingCrane(), x, y, L, W, H, colour, angle, outlineOnly,
-                            lattice, z);
-}
-
 Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, const LacingCrane& lacing,
                         double x, double y, double L, double W, double H, Rgb colour, float angle,
                         bool outlineOnly, bool lattice, double z) {
@@ -79,13 +72,6 @@ Status DrawBoxElevation(DrawingTarget& t, const BoxLineValues& v, const LacingCr
     return Status{};
 }
 
-Status DrawBoxPlan(DrawingTarget& t, const BoxLineValues& v, double x, double z, double L, double W,
-                   bool printFlag, const WindowValues& w, Rgb colour, float angle, bool outlineOnly,
-                   bool lattice) {
-    return DrawBoxPlan(t, v, CurrentLacingCrane(), x, z, L, W, printFlag, w, colour, angle,
-                       outlineOnly, lattice);
-}
-
 Status DrawBoxPlan(DrawingTarget& t, const BoxLineValues& v, const LacingCrane& lacing, double x,
                    double z, double L, double W, bool printFlag, const WindowValues& w, Rgb colour,
                    float angle, bool outlineOnly, bool lattice) {
@@ -113,8 +99,9 @@ Status DrawBoxPlan(DrawingTarget& t, const BoxLineValues& v, const LacingCrane& 
         sides(colour);
         return Status{};
     }
-    SetPolygon4Points(q[0].x, q[0].z, q[1].x, q[1].z, q[2].x, q[2].z, q[3].x, q[3].z);
-    Status s = FillPolygonGdi(&t, w, false, colour, 0, false, kBlack);
+    Status s = FillPolygonGdi(
+        &t, w, Polygon4Points(q[0].x, q[0].z, q[1].x, q[1].z, q[2].x, q[2].z, q[3].x, q[3].z),
+        false, colour, 0, false, kBlack);
     if (!s) return s;
     sides(kBlack);
     return Status{};

@@ -24,17 +24,10 @@ float LatticeBoxChordWidth(const BoxLineValues& v);
 // one hidden behind the box.
 int HiddenBoxEdge(float angleDegrees);
 
-// Centre (x, y) in page units, half length, width and height in drawing
-// units; centre z only feeds the lacing's panel lengths.
-Status DrawBoxElevation(DrawingTarget& target, const BoxLineValues& v, double x, double y,
-                        double halfLength, double halfWidth, double halfHeight, Rgb colour,
-                        float angle, bool outlineOnly, bool lattice, double z);
-// Centre (x, z) in page units, half length and width in feet.
-Status DrawBoxPlan(DrawingTarget& target, const BoxLineValues& v, double x, double z,
-                   double halfLength, double halfWidth, bool printFlag, const WindowValues& w,
-                   Rgb colour, float angle, bool outlineOnly, bool lattice);
-// The same two with the lacing of a truss box drawn as `lacing`'s crane
-// draws it (the forms above lace as the current crane does).
+// Elevation: centre (x, y) in page units, half length, width and height in
+// drawing units; centre z only feeds the lacing's panel lengths. Plan: centre
+// (x, z) in page units, half length and width in feet. The lacing of a truss
+// box is drawn as `lacing`'s crane draws it.
 Status DrawBoxElevation(DrawingTarget& target, const BoxLineValues& v, const LacingCrane& lacing,
                         double x, double y, double halfLength, double halfWidth, double halfHeight,
                         Rgb colour, float angle, bool outlineOnly, bool lattice, double z);

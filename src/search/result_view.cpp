@@ -85,7 +85,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     LoadChartFile(chart, ChartOrientation::Keep);
     searchState().CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
-        BuildDefaultJobsite(true, searchState().CurrentSetupDistance, liftView().BaseKind,
+        BuildDefaultJobsite(crane, true, searchState().CurrentSetupDistance, liftView().BaseKind,
                             liftView().MattingThickness, rigging, handOver);
     const Status& site = built.written;
 
@@ -134,7 +134,8 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver,
     return out;
 }
 
-bool FitPreviewToWindow(ViewState& v, const std::function<bool()>& measure) {
+bool FitPreviewToWindow(ViewState& v, const MeasuredLift& lift,
+                        const std::function<bool()>& measure) {
     v.ViewOriginX = 1000;
     v.ViewOriginY = 400;
     v.ViewOriginZ = 3270;
@@ -148,7 +149,7 @@ bool FitPreviewToWindow(ViewState& v, const std::function<bool()>& measure) {
         if (!measure()) return false;
         // The results measure each crane by its tail reach in the working
         // direction chosen for the site.
-        e = GetDrawingExtents(ExtentUse::WorkingDirection);
+        e = GetDrawingExtents(ExtentUse::WorkingDirection, lift, v);
         h = e.top - e.bottom;
         w = e.right - e.left;
         // Nothing measured: the sentinels are still in place.

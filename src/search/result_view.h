@@ -13,6 +13,7 @@
 
 namespace veltrano {
 
+struct MeasuredLift;
 struct RiggingState;
 struct ViewState;
 
@@ -37,12 +38,13 @@ inline constexpr float kPreviewUnitsHigh = 6540.0f;
 // The scale the preview starts with and falls back to.
 inline constexpr double kPreviewFallbackScale = 0.28846153846155 / 8;
 
-// Scales and places the scene in the view the preview draws with so that it
-// just fits the preview; `measure` poses the scene at that view's scale and
-// origins (geometry only is enough) and answers false when it cannot. Falls
-// back to the fixed scale when the scene cannot be measured or never fits.
-// Answers true when it fit.
-bool FitPreviewToWindow(ViewState& view, const std::function<bool()>& measure);
+// Scales and places the scene of `lift` in the view the preview draws with so
+// that it just fits the preview; `measure` poses the scene at that view's
+// scale and origins (geometry only is enough) and answers false when it
+// cannot. Falls back to the fixed scale when the scene cannot be measured or
+// never fits. Answers true when it fit.
+bool FitPreviewToWindow(ViewState& view, const MeasuredLift& lift,
+                        const std::function<bool()>& measure);
 
 // "+" (in) and "-" (out) about the picture's centre: a grid cell stays
 // between 1 ft and 20 ft (0.3 m and 10 m metric). False, changing nothing,

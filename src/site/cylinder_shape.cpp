@@ -10,24 +10,25 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 
-// The end ellipse about centre (cx, cy) as the shared polygon: 37 points
-// every 10 degrees, the last on the first, turned about the centre.
-void BuildEndEllipse(float cx, float cy, const CylinderShape& s) {
+// The end ellipse about centre (cx, cy) as a polygon: 37 points every 10
+// degrees, the last on the first, turned about the centre.
+PolygonPoints EndEllipse(float cx, float cy, const CylinderShape& s) {
+    PolygonPoints ellipse;
     const double a = DegToRad(static_cast<double>(s.turn) + 90.0);
     const double ca = std::cos(a), sa = std::sin(a);
     for (int k = 0; k <= 360; k += 10) {
         const double t = k * kPi / 180.0;
         const double dx = s.rx * std::cos(t), dy = s.ry * std::sin(t);
-        AppendPolygonPoint(cx + dx * ca - dy * sa, cy + dx * sa + dy * ca, k == 0);
+        AppendPolygonPoint(ellipse, cx + dx * ca - dy * sa, cy + dx * sa + dy * ca, k == 0);
     }
+    return ellipse;
 }
 
 void FillEnd(DrawingTarget* target, float cx, float cy, const CylinderShape& s,
              const CylinderPaint& p) {
-    BuildEndEllipse(cx, cy, s);
     const auto width = static_cast<std::int16_t>(AtLeastOne(p.outlineWidth));
-    (void)FillPolygonGdi(target, p.window, p.windowRelative, p.fill, width, p.transparent,
-                         p.outlineColour);
+    (void)FillPolygonGdi(target, p.window, EndEllipse(cx, cy, s), p.windowRelative, p.fill, width,
+                         p.transparent, p.outlineColour);
 }
 
 } // namespace
@@ -50,8 +51,10 @@ void DrawCylinderShape(DrawingTarget* target, const CylinderShape& s, const Cyli
 
     // The side face carries no outline: the silhouette lines below draw its
     // long edges and the ends their rims.
-    SetPolygon4Points(s.A1.x, s.A1.y, s.A2.x, s.A2.y, s.B2.x, s.B2.y, s.B1.x, s.B1.y);
-    (void)FillPolygonGdi(target, p.window, p.windowRelative, p.fill, 0, p.transparent, 0);
+    (void)FillPolygonGdi(
+        target, p.window,
+        Polygon4Points(s.A1.x, s.A1.y, s.A2.x, s.A2.y, s.B2.x, s.B2.y, s.B1.x, s.B1.y),
+        p.windowRelative, p.fill, 0, p.transparent, 0);
 
     const Rgb line = p.outlineColour != 0 ? p.outlineColour : RgbColor(0, 0, 0);
     target->ForeColor = line;

@@ -13,6 +13,7 @@
 
 namespace veltrano {
 
+struct Crane;
 struct RiggingState;
 
 inline constexpr std::int32_t kNoSetupDimension = -999;
@@ -63,8 +64,8 @@ struct DefaultJobsiteBuilt {
 };
 
 // Replaces the job site by the one the job specification gives (the crane
-// `setupDistance` feet from the lift), poses the
-// crane at the lift (the carrier at 180 too unless `fromResults`), sets the
+// `setupDistance` feet from the lift), poses `crane` (the selected one) at
+// the lift (the carrier at 180 too unless `fromResults`), sets the
 // load and the hook height, and writes the site to "Jobspec.job" in "My
 // Projects" without the job specification (when a job-file writer is
 // installed, and unless `writeFile` is clear: the results preview builds
@@ -74,7 +75,7 @@ struct DefaultJobsiteBuilt {
 // 2 tower, else matting) is read, and `mattingThickness` is set to the
 // pedestal's height or the matting's. A custom load is built again from, and
 // turned by, the job's `rigging`.
-DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
+DefaultJobsiteBuilt BuildDefaultJobsite(Crane& crane, bool fromResults, float setupDistance,
                                         std::int16_t baseKind, float& mattingThickness,
                                         RiggingState& rigging, bool writeFile = true);
 

@@ -20,14 +20,13 @@
 
 namespace veltrano {
 
-DefaultJobsiteBuilt BuildDefaultJobsite(bool fromResults, float setupDistance,
+DefaultJobsiteBuilt BuildDefaultJobsite(Crane& crane, bool fromResults, float setupDistance,
                                         std::int16_t baseKind, float& mattingThickness,
                                         RiggingState& rigging, bool writeFile) {
-    // The command's values, read once: the job, the site it replaces, the
-    // crane it poses and loads, and the program's lift-view values.
+    // The command's values, read once: the job, the site it replaces and the
+    // program's lift-view values.
     const JobSpecification& job = jobSpec();
     SiteObjectsState& site = siteObjects();
-    Crane& crane = SelectedCraneRecord();
     ProgramValues& pv = programValues();
     DefaultSiteInputs in;
     in.showDim = jobSpecWindow().ShowDim;

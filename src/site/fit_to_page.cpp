@@ -1,23 +1,25 @@
 #include "site/fit_to_page.h"
 
+#include "cranedata/chart_lookups.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_extent.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
+#include "geometry/crane_type_traits.h"
 #include "geometry/matrix4.h"
 #include "geometry/view_state.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "scene/crane_type_registry.h"
-#include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/lift_scene.h"
 #include "scene/primitives.h"
 #include "scene/print_area.h"
-#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
+#include "site/recorded_extents.h"
 #include "site/site_objects.h"
 #include "util/number_format.h"
 
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace veltrano {
 
@@ -41,17 +44,49 @@ void GrowMax(float& m, float v) {
     if (v > m) m = v;
 }
 
-float Reach(ExtentUse use, std::int16_t mode) {
-    std::string file = craneChoice().CurrentCraneFile;
-    float room = 999, base = 0;
-    std::int16_t m = mode;
-    return ComputeCraneExtent(use, file, room, m, base, true) + kMarginFeet;
+float Max3(float a, float b, float c) {
+    return std::max(a, std::max(b, c));
 }
 
-bool ObjectCounts(const SiteObject& o, bool elevation, const HookLoadState& load) {
+CraneExtents ExtentsOf(const Crane& r, const ViewState& v) {
+    return RecordedExtentValues(r, static_cast<float>(v.JobsiteRotation));
+}
+
+// How far crane r reaches as `use` asks of the extent routine, with the
+// working margin; `mode` is a tower's direction (1 the jib, 2 the
+// counter-jib, 3 across), kept only where the routine keeps it.
+float Reach(ExtentUse use, std::int16_t mode, const Crane& r, const CraneExtents& x,
+            const CraneSiteValues& site) {
+    const bool tower = CraneTraitsOf(r.CraneTypeCode).Tower;
+    const auto& R = x.R;
+    const auto& E = x.E;
+    if (use != ExtentUse::DrawingOrder && (use != ExtentUse::SiteDrawing || !tower)) mode = 0;
+    float reach = 0;
+    switch (use) {
+    case ExtentUse::DrawingOrder:
+        reach = mode == 1 ? E[1] : mode == 2 ? E[3] : mode == 3 ? E[2] : Max3(E[2], E[3], E[1]);
+        break;
+    case ExtentUse::Plain:
+    case ExtentUse::SiteDrawing:
+        reach = tower && mode >= 1 && mode <= 3 ? E[mode] : Max3(E[2], E[3], E[1]);
+        break;
+    case ExtentUse::TailSwing:
+        reach = tower ? R[2] : Max3(R[1], R[3], R[2]);
+        break;
+    case ExtentUse::WorkingDirection:
+        reach = R[ChooseExtentMode(x, 999, site.SetupDistance, GetWorkingArea(r.Data),
+                                   r.CurrentCraneFile, site.RearObstructionDistance,
+                                   site.OptimizeRearClearance)];
+        break;
+    }
+    return reach + kMarginFeet;
+}
+
+bool ObjectCounts(const SiteObject& o, bool elevation, const HookLoadState& load,
+                  const SiteObjectsState& site, const ViewState& v) {
     if (IsTextOrDimensionType(o.TypeCode)) {
-        if (!siteObjects().ShowTextLabels) return false;
-        if (!ShownAtSiteRotation(o, view().JobsiteRotation)) return false;
+        if (!site.ShowTextLabels) return false;
+        if (!ShownAtSiteRotation(o, v.JobsiteRotation)) return false;
         if (elevation && !(o.Z1 == kViewLabelPlane && o.Z2 == kViewLabelPlane)) return false;
         if (!elevation && !(o.Y1 == kViewLabelPlane && o.Y2 == kViewLabelPlane)) return false;
     }
@@ -63,8 +98,7 @@ bool ObjectCounts(const SiteObject& o, bool elevation, const HookLoadState& load
 
 // A world point in feet on the page, turned by the site rotation as the crane
 // drawer and the site objects turn: x, and in plan the depth.
-void ToPage(float x, float z, float& px, float& pz) {
-    const ViewState& v = view();
+void ToPage(const ViewState& v, float x, float z, float& px, float& pz) {
     const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
     const double c = std::cos(r), s = std::sin(r);
     px = static_cast<float>((x * c + z * s) / v.DrawingScale + v.ViewOriginX);
@@ -106,52 +140,49 @@ bool FitDiagnosticsWanted() {
     return std::filesystem::exists(FitDiagnosticsPath(), ec);
 }
 
-DrawingExtents GetDrawingExtents(ExtentUse use) {
+DrawingExtents GetDrawingExtents(ExtentUse use, const MeasuredLift& lift, const ViewState& v) {
     DrawingExtents e;
-    const ViewState& v = view();
     const bool elevation = v.ViewMode == kElevationView;
     const float m = static_cast<float>(kMarginFeet / v.DrawingScale);
-    const int count = scene().CraneCount;
-    for (int i = 1; i <= count; ++i) {
-        SelectCrane(i);
-        const HookLoadState& load = SelectedCraneRecord().Load;
-        const CraneData& d = selectedCraneData();
+    const SceneState& cranes = lift.Cranes;
+    const SiteObjectsState& so = lift.Site;
+    for (int i = 1; i <= cranes.CraneCount; ++i) {
+        if (static_cast<std::size_t>(i) >= cranes.CranesOnSite.size()) break;
+        const Crane& crane = cranes.CranesOnSite[static_cast<std::size_t>(i)];
+        const HookLoadState& load = crane.Load;
+        const CraneExtents x = ExtentsOf(crane, v);
         float rear, front, side;
-        if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) {
-            rear = Reach(use, 2);
-            front = Reach(use, 1);
-            side = Reach(use, 3);
+        if (CraneTraitsOf(crane.CraneTypeCode).Tower) {
+            rear = Reach(use, 2, crane, x, lift.SiteValues);
+            front = Reach(use, 1, crane, x, lift.SiteValues);
+            side = Reach(use, 3, crane, x, lift.SiteValues);
         } else {
-            float r = Reach(use, 1);
-            const ConfigurationValues& cfg = d.ConfigurationParameters;
+            float r = Reach(use, 1, crane, x, lift.SiteValues);
+            const ConfigurationValues& cfg = crane.Data.ConfigurationParameters;
             if (cfg.Y > 0 || cfg.W > 0) r = MaxOf2Variant(r, MaxOf2Variant(cfg.Y, cfg.W) + 30);
             rear = front = side = r;
         }
 
-        const SiteObjectsState& so = siteObjects();
-        for (std::int32_t k = 1; k < so.NextSiteObject; ++k) {
-            if (static_cast<std::size_t>(k) >= so.SiteObjects.size()) break;
-            if (!ObjectCounts(so.SiteObjects[static_cast<std::size_t>(k)], elevation, load))
-                continue;
-            float minH, maxH, maxV, minV;
-            if (!GetObjectViewExtents(k, minH, maxH, maxV, minV)) continue;
+        for (std::int32_t k = 1; so.IsObjectIndex(k); ++k) {
+            if (!ObjectCounts(so.at(k), elevation, load, so, v)) continue;
+            const ObjectViewExtents o = ComputeObjectViewExtents(so.at(k), v, lift.LoadHeight);
             // Crossed on purpose: a small object is covered with margin to
             // spare, of a large one only the middle part widens the extents.
-            GrowMin(e.left, maxH - m);
-            GrowMax(e.right, minH + m);
-            GrowMin(e.bottom, maxV - m);
-            GrowMax(e.top, minV + m);
+            GrowMin(e.left, o.maxH - m);
+            GrowMax(e.right, o.minH + m);
+            GrowMin(e.bottom, o.maxV - m);
+            GrowMax(e.top, o.minV + m);
         }
 
         if (!load.RiggedLoadOn) {
             float lx, ly, lz;
-            ComputeLoadPoint(lx, ly, lz);
+            LoadPointOf(crane, lx, ly, lz);
             const float reach =
                 load.LoadShapeKind == kCylinderLoad
                     ? load.LoadCylinderTable.at(1, 2)
                     : MaxOf2(load.LoadBoxTable.at(1, 2), load.LoadBoxTable.at(3, 2));
             float px, pz;
-            ToPage(lx, lz, px, pz);
+            ToPage(v, lx, lz, px, pz);
             const float dd = static_cast<float>((reach + kMarginFeet) / v.DrawingScale);
             GrowMin(e.left, px - dd);
             GrowMax(e.right, px + dd);
@@ -161,10 +192,10 @@ DrawingExtents GetDrawingExtents(ExtentUse use) {
             }
         }
 
-        const CranePose& p = pose();
+        const CranePose& p = crane;
         const double a = DegToRad(p.SwingAngle + p.CarrierAngle);
         float hx, hz;
-        ToPage(static_cast<float>(p.LoadRadius * std::cos(a) + p.CranePositionX),
+        ToPage(v, static_cast<float>(p.LoadRadius * std::cos(a) + p.CranePositionX),
                static_cast<float>(p.LoadRadius * std::sin(a) + p.CranePositionZ), hx, hz);
         GrowMin(e.left, hx - m);
         GrowMax(e.right, hx + m);
@@ -184,24 +215,26 @@ DrawingExtents GetDrawingExtents(ExtentUse use) {
             GrowMax(e.top, static_cast<float>((side - p.CranePositionZ) / s + v.ViewOriginZ));
         }
     }
-    SelectCrane(scene().CurrentCrane);
     return e;
 }
 
-CraneElevationExtent CurrentCraneElevationExtent(ExtentUse use) {
-    const CranePose& p = pose();
-    const double turn = DegToRad(static_cast<double>(view().JobsiteRotation));
+CraneElevationExtent CraneElevationExtentOf(ExtentUse use, const Crane& crane, const ViewState& v,
+                                            const CraneSiteValues& siteValues) {
+    const CranePose& p = crane;
+    const double turn = DegToRad(static_cast<double>(v.JobsiteRotation));
     auto across = [&](double x, double z) { return x * std::cos(turn) + z * std::sin(turn); };
     const double centre = across(p.CranePositionX, p.CranePositionZ);
     const double a = DegToRad(static_cast<double>(p.SwingAngle + p.CarrierAngle));
     const double hook = across(p.LoadRadius * std::cos(a) + p.CranePositionX,
                                p.LoadRadius * std::sin(a) + p.CranePositionZ);
     CraneElevationExtent e;
-    if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) {
+    if (CraneTraitsOf(crane.CraneTypeCode).Tower) {
         // A tower's jib and counter-jib by their reach; its head, cab and
         // counter-jib stand above the jib's tip height.
-        e.left = std::min<double>(centre - Reach(use, 2), hook - kMarginFeet);
-        e.right = std::max<double>(centre + Reach(use, 1), hook + kMarginFeet);
+        const CraneExtents x = ExtentsOf(crane, v);
+        e.left = std::min<double>(centre - Reach(use, 2, crane, x, siteValues), hook - kMarginFeet);
+        e.right =
+            std::max<double>(centre + Reach(use, 1, crane, x, siteValues), hook + kMarginFeet);
         e.top = std::max<double>(p.TipHeight + kMarginFeet, p.TipHeight * 1.25 + 10.0);
         return e;
     }
@@ -213,21 +246,22 @@ CraneElevationExtent CurrentCraneElevationExtent(ExtentUse use) {
     return e;
 }
 
-void FitToPage(DrawingTarget& target, bool diagnostics) {
-    SceneServices& sv = sceneServices();
-    if (sv.SetMousePointer) sv.SetMousePointer(11);
-    ViewState& v = view();
-    PreferencesState& pr = prefs();
-    const PrintAreaState& pa = printArea();
+void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit) {
+    ViewState& v = fit.View;
+    PreferencesState& pr = fit.Preferences;
+    SceneState& cranes = fit.Cranes;
+    PrintAreaState& pa = printArea();
     // The fit works on the box at the printer scale in the canvas's middle;
     // the lift view lays the page out again at its next drawing.
-    printArea().PagePlaced = false;
+    pa.PagePlaced = false;
     const std::int16_t drawStyle = v.SiteDrawStyle;
     v.SiteDrawStyle = 1;
     if (target.owner() == CanvasOwner::LiftDisplay && !pr.ShowPrintArea) pr.ShowPrintArea = true;
 
+    // Measured as the site drawing draws each crane: no working direction.
+    const MeasuredLift lift{cranes, fit.Site, fit.LoadHeight, {}};
     DrawLiftScene(&target);
-    DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing);
+    DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing, lift, v);
     std::string report;
     if (diagnostics) {
         report = "Fit To Page Diagnostics\r\n\r\n";
@@ -244,12 +278,11 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
         const float rv = windowHeight / h, rh = windowWidth / w;
         // The fit is this job's: its scale goes to the job, and the user's
         // preferred scale stays theirs.
-        SceneState& cranes = scene();
         cranes.PrinterScale = PrinterScaleOf(cranes, pr) / (rv < rh ? rv : rh);
     }
 
     DrawLiftScene(&target, false, 0, 1);
-    e = GetDrawingExtents(ExtentUse::SiteDrawing);
+    e = GetDrawingExtents(ExtentUse::SiteDrawing, lift, v);
 
     v.ViewOriginX += pa.g_PrintWindowLeft - e.left;
     if (v.ViewMode == kElevationView)
@@ -279,7 +312,7 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
     DrawLiftScene(&target);
 
     if (diagnostics) {
-        e = GetDrawingExtents(ExtentUse::SiteDrawing);
+        e = GetDrawingExtents(ExtentUse::SiteDrawing, lift, v);
         report += "\r\nResults\r\n\r\n";
         report += "   scale_factor: " + General(f) + "\r\n";
         report += "   LDXOffset: " + General(v.ViewOriginX) + "\r\n";
@@ -296,11 +329,10 @@ void FitToPage(DrawingTarget& target, bool diagnostics) {
         report += "   g_PrintWindowRight - g_PrintWindowLeft: " +
                   General(pa.g_PrintWindowRight - pa.g_PrintWindowLeft) + "\r\n";
         report += "   JobsiteWidth: " + General(e.right - e.left) + "\r\n";
-        report += "\r\n   printer_scale: " + General(PrinterScaleOf(scene(), pr)) + "\r\n";
+        report += "\r\n   printer_scale: " + General(PrinterScaleOf(cranes, pr)) + "\r\n";
         report += "\r\nFit To Page Diagnostics Complete\r\n";
         (void)WriteFileAtomic(FitDiagnosticsPath(), report);
     }
-    if (sv.SetMousePointer) sv.SetMousePointer(0);
 }
 
 } // namespace veltrano

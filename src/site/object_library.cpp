@@ -187,10 +187,6 @@ std::filesystem::path ObjectLibraryPath(const std::filesystem::path& projectDir)
     return projectDir / kObjectLibraryFileName;
 }
 
-std::filesystem::path ObjectLibraryPath() {
-    return ObjectLibraryPath(std::filesystem::path(prefs().ProjectDir));
-}
-
 Result<std::string> FormatLibraryRecord(const SiteObject& o) {
     JobTextWriter w;
     w.setContext("the object");

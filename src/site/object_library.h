@@ -31,7 +31,6 @@ inline constexpr int kLibraryRecordItems = 52;
 
 // The library of a project folder, and of the current one (ProjectDir).
 std::filesystem::path ObjectLibraryPath(const std::filesystem::path& projectDir);
-std::filesystem::path ObjectLibraryPath();
 
 // One entry as it stands in the file.
 struct LibraryEntry {

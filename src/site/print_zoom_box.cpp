@@ -25,10 +25,11 @@ bool PrintZoomBoxPick::Drag(float x, float y) {
     return true;
 }
 
-ZoomBoxRelease PrintZoomBoxPick::Release() {
+ZoomBoxRelease PrintZoomBoxPick::Release(double drawingScale) {
     if (!Dragging()) return ZoomBoxRelease::None;
     dragging_ = false;
-    if (ZoomBoxDiagonalFeet(box_.x1, box_.y1, box_.x2, box_.y2) >= kSmallestZoomBoxFeet)
+    if (ZoomBoxDiagonalFeet(drawingScale, box_.x1, box_.y1, box_.x2, box_.y2) >=
+        kSmallestZoomBoxFeet)
         return ZoomBoxRelease::Chosen;
     MsgBox(UIText(370), mb::OKOnly);
     picking_ = false;

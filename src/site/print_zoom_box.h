@@ -37,11 +37,12 @@ public:
     // and the box's height follows its width, towards the pointer. False when
     // no box is being dragged.
     bool Drag(float x, float y);
-    // The release. A box at least 5 ft across at the view's drawing scale is
+    // The release. A box at least 5 ft across at the view's drawing scale
+    // (feet per drawing unit) is
     // chosen and the pick lasts until End, so that the print can take the
     // box; a smaller one is refused with the too-fine message and ends the
     // pick.
-    ZoomBoxRelease Release();
+    ZoomBoxRelease Release(double drawingScale);
 
 private:
     bool picking_ = false;

@@ -11,15 +11,15 @@
 #include "settings/program_values.h"
 #include "site/site_objects.h"
 
+#include <optional>
+
 namespace veltrano {
 
 namespace {
 
-// The parts of one project it reaches; without them, the open project's
-// through the site's, the scene's and the job's readers.
+// The parts of one project it reaches.
 class SiteLink final : public RiggedLoadSite {
 public:
-    SiteLink() = default;
     SiteLink(SiteObjectsState& site, SceneState& cranes, JobSpecification& job)
         : site_(&site), cranes_(&cranes), job_(&job) {}
 
@@ -104,28 +104,30 @@ public:
     }
 
 private:
-    SiteObjectsState& Site() const { return site_ ? *site_ : siteObjects(); }
-    SceneState& Cranes() const { return cranes_ ? *cranes_ : scene(); }
-    JobSpecification& Job() const { return job_ ? *job_ : jobSpec(); }
+    SiteObjectsState& Site() const { return *site_; }
+    SceneState& Cranes() const { return *cranes_; }
+    JobSpecification& Job() const { return *job_; }
     HookLoadState& SelectedLoad() const { return SelectedRecordOf(Cranes()).Load; }
 
-    SiteObjectsState* site_ = nullptr;
-    SceneState* cranes_ = nullptr;
-    JobSpecification* job_ = nullptr;
+    SiteObjectsState* site_;
+    SceneState* cranes_;
+    JobSpecification* job_;
 };
 
-SiteLink g_link;
+// The open project's, once installed.
+std::optional<SiteLink> g_link;
 
 } // namespace
 
-void InstallRiggedLoadSiteLink() {
-    SetRiggedLoadSite(&g_link);
+void InstallRiggedLoadSiteLink(SiteObjectsState& site, SceneState& cranes, JobSpecification& job) {
+    g_link.emplace(site, cranes, job);
+    SetRiggedLoadSite(&*g_link);
 }
 
 void PlaceRiggedLoadsOnHooks(bool remove, SiteObjectsState& site, SceneState& cranes,
-                             JobSpecification& job) {
+                             JobSpecification& job, const ViewState& view) {
     SiteLink link(site, cranes, job);
-    PlaceRiggedLoadOnHook(remove, link, view());
+    PlaceRiggedLoadOnHook(remove, link, view);
 }
 
 } // namespace veltrano

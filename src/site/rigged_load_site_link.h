@@ -8,13 +8,16 @@
 
 namespace veltrano {
 
-// The open project's site, cranes and job, for the loads area's own steps.
-void InstallRiggedLoadSiteLink();
+struct ViewState;
+
+// The open project's site, cranes and job, for the loads area's own steps;
+// each must outlive the link (the program's document does).
+void InstallRiggedLoadSiteLink(SiteObjectsState& site, SceneState& cranes, JobSpecification& job);
 
 // Hangs the rigged loads of `cranes` on their hooks among the objects of
 // `site` (remove false), or takes them back (true), the load's height and
-// weight those of `job`.
+// weight those of `job`, placed in `view`.
 void PlaceRiggedLoadsOnHooks(bool remove, SiteObjectsState& site, SceneState& cranes,
-                             JobSpecification& job);
+                             JobSpecification& job, const ViewState& view);
 
 } // namespace veltrano

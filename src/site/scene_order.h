@@ -25,6 +25,8 @@
 
 namespace veltrano {
 
+struct SceneServices;
+
 // The build in progress and the drawing that follows it: the bar and the
 // stop.
 struct SceneOrderRun {
@@ -229,13 +231,13 @@ private:
 // the site, the view and every crane of `cranes` from its record as it was
 // posed last, each crane's base extents from its own crane data, and write
 // `order` and the cranes' PlanCraneOrder. No crane is selected and no file
-// read, so the cranes of any project are ordered so.
+// read, so the cranes of any project are ordered so. A build stopped by the
+// user switches the view to the cranes-first site style.
 void BuildSceneOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
-                              DrawingTarget* target);
-void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order);
-// The same for the open project's site and cranes, into sceneOrder().
-void BuildSceneOrder(DrawingTarget* target);
-void BuildPlanOrder();
-void InstallSceneOrderServices();
+                              ViewState& view, DrawingTarget* target);
+void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                             const ViewState& view);
+// Installs both builds, in the program's view, into `services`.
+void InstallSceneOrderServices(SceneServices& services);
 
 } // namespace veltrano

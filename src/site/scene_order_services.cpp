@@ -10,6 +10,7 @@
 #include "scene/hook_load.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
+#include "site/recorded_extents.h"
 #include "site/scene_order.h"
 #include "site/site_objects.h"
 
@@ -45,18 +46,7 @@ SceneCrane RecordedSceneCrane(const SceneState& cranes, int c, const ViewState& 
     k.HookHeight = r.HookHeight;
     k.CraneTypeCode = r.CraneTypeCode;
     if (withExtents && !CraneTraitsOf(r.CraneTypeCode).Tower) {
-        std::vector<float> dimensions = d.DimensionVector;
-        PatchSuperliftDimensions(r.CraneTypeCode, d.ConfigurationParameters, dimensions);
-        ExtentInputs in;
-        in.TypeCode = r.CraneTypeCode;
-        in.Dimensions = &dimensions;
-        in.Parameters = d.ConfigurationParameters;
-        in.WorkingArea = d.WorkingArea;
-        in.Tower = {r.CarrierAngle,     r.SwingAngle,
-                    r.BoomAngle,        static_cast<float>(v.JobsiteRotation),
-                    r.FixedJibLength,   r.FixedJibOffset,
-                    r.LuffingJibLength, r.LuffingOffset};
-        const CraneExtents x = ExtentValuesFor(in);
+        const CraneExtents x = RecordedExtentValues(r, static_cast<float>(v.JobsiteRotation));
         // Ahead is over the front, across over the side, behind over the
         // rear, as the drawing order asks them of the extent routine.
         k.FrontExtent = x.E[1];
@@ -74,10 +64,10 @@ SceneCrane RecordedSceneCrane(const SceneState& cranes, int c, const ViewState& 
 }
 
 SceneOrderInputs RecordedInputsOf(const SiteObjectsState& site, const SceneState& cranes,
-                                  bool withExtents) {
+                                  const ViewState& view, bool withExtents) {
     SceneOrderInputs in;
     in.site = &site;
-    in.view = view();
+    in.view = view;
     const int count = std::max<int>(cranes.CraneCount, 1);
     for (int c = 1; c <= count; ++c)
         in.cranes.push_back(RecordedSceneCrane(cranes, c, in.view, withExtents));
@@ -90,13 +80,12 @@ SceneOrderInputs RecordedInputsOf(const SiteObjectsState& site, const SceneState
     return in;
 }
 
-bool QuickOrder(const SiteObjectsState& site) {
-    return view().SiteDrawStyle == 0 && site.NextSiteObject > 100 &&
-           (view().JobsiteRotation % 90) == 0;
+bool QuickOrder(const SiteObjectsState& site, const ViewState& view) {
+    return view.SiteDrawStyle == 0 && site.NextSiteObject > 100 && (view.JobsiteRotation % 90) == 0;
 }
 
 void BuildSceneOrderFrom(SceneOrderInputs in, SceneState& cranes, SceneOrder& order,
-                         DrawingTarget* target) {
+                         ViewState& view, DrawingTarget* target) {
     if (target && target->kind() == TargetKind::Canvas) {
         in.onLiftView = target->owner() == CanvasOwner::LiftDisplay;
         in.onEditor = target->owner() == CanvasOwner::DrawJobsite;
@@ -104,7 +93,7 @@ void BuildSceneOrderFrom(SceneOrderInputs in, SceneState& cranes, SceneOrder& or
     SceneOrderBuilder builder(in, order, order.Run);
     builder.BuildSceneOrder();
     // A stop switched the site to the cranes-first style.
-    if (builder.Stopped) view().SiteDrawStyle = 2;
+    if (builder.Stopped) view.SiteDrawStyle = 2;
 }
 
 void PublishCraneOrder(const SceneOrder& order, SceneState& drawn) {
@@ -124,21 +113,15 @@ void BuildPlanOrderFrom(SceneOrderInputs in, SceneState& cranes, SceneOrder& ord
 } // namespace
 
 void BuildSceneOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
-                              DrawingTarget* target) {
-    BuildSceneOrderFrom(RecordedInputsOf(site, cranes, !QuickOrder(site)), cranes, order, target);
+                              ViewState& view, DrawingTarget* target) {
+    BuildSceneOrderFrom(RecordedInputsOf(site, cranes, view, !QuickOrder(site, view)), cranes,
+                        order, view, target);
     PublishCraneOrder(order, cranes);
 }
 
-void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order) {
-    BuildPlanOrderFrom(RecordedInputsOf(site, cranes, false), cranes, order);
-}
-
-void BuildSceneOrder(DrawingTarget* target) {
-    BuildSceneOrderOfRecords(siteObjects(), scene(), sceneOrder(), target);
-}
-
-void BuildPlanOrder() {
-    BuildPlanOrderOfRecords(siteObjects(), scene(), sceneOrder());
+void BuildPlanOrderOfRecords(const SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
+                             const ViewState& view) {
+    BuildPlanOrderFrom(RecordedInputsOf(site, cranes, view, false), cranes, order);
 }
 
 void ComputeLoadPoint(float& x, float& y, float& z) {
@@ -164,16 +147,16 @@ void LoadPointOf(const Crane& crane, float& x, float& y, float& z) {
     z = point.LoadPointZ;
 }
 
-void InstallSceneOrderServices() {
+void InstallSceneOrderServices(SceneServices& services) {
     // The cranes of the project drawn, from their records as the scene
-    // update posed them.
-    sceneServices().BuildSceneOrder = [](const SiteObjectsState& site, SceneState& cranes,
-                                         SceneOrder& order, DrawingTarget* target) {
-        BuildSceneOrderOfRecords(site, cranes, order, target);
+    // update posed them, in the program's view.
+    services.BuildSceneOrder = [](const SiteObjectsState& site, SceneState& cranes,
+                                  SceneOrder& order, DrawingTarget* target) {
+        BuildSceneOrderOfRecords(site, cranes, order, view(), target);
     };
-    sceneServices().BuildPlanOrder = [](const SiteObjectsState& site, SceneState& cranes,
-                                        SceneOrder& order) {
-        BuildPlanOrderOfRecords(site, cranes, order);
+    services.BuildPlanOrder = [](const SiteObjectsState& site, SceneState& cranes,
+                                 SceneOrder& order) {
+        BuildPlanOrderOfRecords(site, cranes, order, view());
     };
 }
 

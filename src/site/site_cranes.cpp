@@ -27,12 +27,14 @@ Status AddCraneSlot() {
     return Status{};
 }
 
-Status RemoveCurrentCrane(SiteObjectsState& site) {
-    SceneState& s = scene();
+Status RemoveCurrentCrane(SceneState& s, SiteObjectsState& site) {
     if (s.CraneCount <= 1)
         return AppError{errnum::InvalidCall, "The only crane on the site cannot be removed"};
     const std::int16_t gone = s.CurrentCrane;
-    if (!IsValidCraneIndex(gone))
+    auto isRecord = [&s](int i) {
+        return i >= 1 && static_cast<std::size_t>(i) < s.CranesOnSite.size();
+    };
+    if (!isRecord(gone))
         return AppError{errnum::InvalidCall, "There is no current crane to remove"};
     // The selected crane keeps its record: the removed one stays selected in
     // element 0 until another crane is selected, the others move down with
@@ -42,8 +44,8 @@ Status RemoveCurrentCrane(SiteObjectsState& site) {
     if (s.SelectedCrane == 0 && !s.CranesOnSite.empty())
         kept.front() = std::move(s.CranesOnSite.front());
     for (int i = 1; i <= s.CraneCount; ++i) {
-        Crane r;
-        if (!GetCraneRecord(i, r)) continue;
+        if (!isRecord(i)) continue;
+        Crane r = std::move(s.CranesOnSite[static_cast<std::size_t>(i)]);
         if (i == gone) {
             if (s.SelectedCrane == gone) kept.front() = std::move(r);
             continue;
@@ -69,12 +71,7 @@ Status RemoveCurrentCrane(SiteObjectsState& site) {
     return Status{};
 }
 
-Status RemoveCurrentCrane() {
-    return RemoveCurrentCrane(siteObjects());
-}
-
-void KeepCurrentCraneInRange() {
-    SceneState& s = scene();
+void KeepCurrentCraneInRange(SceneState& s) {
     if (s.CurrentCrane > s.CraneCount) s.CurrentCrane = s.CraneCount;
     if (s.CurrentCrane < 1) s.CurrentCrane = 1;
 }
@@ -84,7 +81,6 @@ Status DropAddedCraneSlot() {
     if (s.CraneCount > 1)
         if (Status st = SetCraneCount(s.CraneCount - 1); !st) return st;
     s.CurrentCrane = 1;
-    SelectCrane(1);
     return Status{};
 }
 

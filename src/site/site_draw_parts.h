@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace veltrano {
 
@@ -47,6 +48,9 @@ struct SiteDrawContext {
     // That crane posed from its own context, when the call was handed one
     // (SiteDrawRequest::hookCrane).
     const CraneTypeContext* hookCrane = nullptr;
+    // Draws the hook and hoist lines; null: no hook is drawn.
+    const std::function<void(const CraneTypeContext&, DrawingTarget&, std::int16_t, Rgb)>*
+        hookDrawer = nullptr;
     // The depth order the objects, the load and the hook are painted by.
     const SceneOrder* order = nullptr;
     // The info-box font, for texts without a font of their own.

@@ -135,9 +135,11 @@ Status DrawCylinderObject(const SiteDrawContext& c, const PreparedObject& p, con
         return DrawDisc(*c.target, dv, centre, p.cylinderRadius, half, c.printLike, c.window,
                         p.color, angle, AtLeastOneInt(o.OutlineWidth), o.TransparentElevation != 0);
     }
-    SetPolygon4Points(F[0].x, F[0].z, F[1].x, F[1].z, F[2].x, F[2].z, F[3].x, F[3].z);
-    return FillPolygonGdi(c.target, c.window, false, p.color, AtLeastOneInt(o.OutlineWidth),
-                          o.TransparentPlan != 0, o.Selected ? kSelectionColor : 0);
+    return FillPolygonGdi(
+        c.target, c.window,
+        Polygon4Points(F[0].x, F[0].z, F[1].x, F[1].z, F[2].x, F[2].z, F[3].x, F[3].z), false,
+        p.color, AtLeastOneInt(o.OutlineWidth), o.TransparentPlan != 0,
+        o.Selected ? kSelectionColor : 0);
 }
 
 Status DrawLineObject(const SiteDrawContext& c, const PreparedObject& p, const SiteObject& o) {
@@ -157,30 +159,31 @@ Status DrawLineObject(const SiteDrawContext& c, const PreparedObject& p, const S
             return CadAddLine(c.target, at(1, p.py1), at(3, p.py2), p.color);
         }
     }
+    PolygonPoints line;
     if (Elevation(c)) {
         switch (variant) {
         case 0:
-            SetPolygon2Points(F[2].x, p.py2, F[0].x, p.py1);
+            line = Polygon2Points(F[2].x, p.py2, F[0].x, p.py1);
             break;
         case 1:
-            SetPolygon2Points(F[1].x, p.py2, F[3].x, p.py1);
+            line = Polygon2Points(F[1].x, p.py2, F[3].x, p.py1);
             break;
         case 2:
-            SetPolygon2Points(F[2].x, p.py1, F[0].x, p.py2);
+            line = Polygon2Points(F[2].x, p.py1, F[0].x, p.py2);
             break;
         default:
-            SetPolygon2Points(F[1].x, p.py1, F[3].x, p.py2);
+            line = Polygon2Points(F[1].x, p.py1, F[3].x, p.py2);
             break;
         }
     } else if (variant == 0 || variant == 2) {
-        SetPolygon2Points(F[2].x, F[2].z, F[0].x, F[0].z);
+        line = Polygon2Points(F[2].x, F[2].z, F[0].x, F[0].z);
     } else {
-        SetPolygon2Points(F[3].x, F[3].z, F[1].x, F[1].z);
+        line = Polygon2Points(F[3].x, F[3].z, F[1].x, F[1].z);
     }
     const float pen = ScaledPenWidth(o.OutlineWidth, c.lineWidthFactor, c.view.DrawingScale);
     const int width =
         std::isfinite(pen) ? static_cast<int>(std::nearbyint(std::min(pen, 200.0f))) : 1;
-    Status st = DrawStyledPolyline(c.target, c.window, false, p.color, std::max(width, 1),
+    Status st = DrawStyledPolyline(c.target, c.window, line, false, p.color, std::max(width, 1),
                                    o.DashedOrLattice == 1);
     if (o.Selected) {
         const float minX = MinOf4(F[0].x, F[1].x, F[2].x, F[3].x);

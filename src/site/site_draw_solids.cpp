@@ -33,15 +33,13 @@ bool Elevation(const SiteDrawContext& c) {
     return c.view.ViewMode == kElevationView;
 }
 
-// A face of four points through the shared point list: (x, y) in elevation,
-// (x, z) in plan.
+// A face of four points: (x, y) in elevation, (x, z) in plan.
 Status Face(const SiteDrawContext& c, const Point4& a, const Point4& b, const Point4& d,
             const Point4& e, Rgb fill, std::int16_t edgeWidth, bool noFill, Rgb edge) {
-    if (Elevation(c))
-        SetPolygon4Points(a.x, a.y, b.x, b.y, d.x, d.y, e.x, e.y);
-    else
-        SetPolygon4Points(a.x, a.z, b.x, b.z, d.x, d.z, e.x, e.z);
-    return FillPolygonGdi(c.target, c.window, false, fill, edgeWidth, noFill, edge);
+    const PolygonPoints face = Elevation(c)
+                                   ? Polygon4Points(a.x, a.y, b.x, b.y, d.x, d.y, e.x, e.y)
+                                   : Polygon4Points(a.x, a.z, b.x, b.z, d.x, d.z, e.x, e.z);
+    return FillPolygonGdi(c.target, c.window, face, false, fill, edgeWidth, noFill, edge);
 }
 
 constexpr int kRight = 0, kFront = 1, kLeft = 2, kRear = 3, kTop = 4;
@@ -81,14 +79,16 @@ Status LaceBox(const SiteDrawContext& c, const PreparedObject& p, const SiteObje
     const Corners& B = p.bottom;
     const Rgb col = p.color;
     const bool tall = std::fabs(o.X1 - o.X2) < std::fabs(o.Y1 - o.Y2);
-    Status st = DrawPanelLacing(c.target, col, B[0], T[0], B[1], T[1], tall);
-    st = FirstFailure(st, DrawPanelLacing(c.target, col, B[3], T[3], B[2], T[2], tall));
-    st = FirstFailure(st, DrawPanelLacing(c.target, col, B[1], T[1], B[2], T[2], tall));
-    st = FirstFailure(st, DrawPanelLacing(c.target, col, B[0], T[0], B[3], T[3], tall));
+    const LacingCrane k =
+        LacingCraneOf(*c.crane, c.lineWidthFactor, c.view.ViewMode, c.view.DrawingScale);
+    Status st = DrawPanelLacing(k, c.target, col, B[0], T[0], B[1], T[1], tall);
+    st = FirstFailure(st, DrawPanelLacing(k, c.target, col, B[3], T[3], B[2], T[2], tall));
+    st = FirstFailure(st, DrawPanelLacing(k, c.target, col, B[1], T[1], B[2], T[2], tall));
+    st = FirstFailure(st, DrawPanelLacing(k, c.target, col, B[0], T[0], B[3], T[3], tall));
     if (topAndBottom) {
         const bool alongX = std::fabs(o.X1 - o.X2) >= std::fabs(o.Z1 - o.Z2);
-        st = FirstFailure(st, DrawPanelLacing(c.target, col, T[0], T[1], T[3], T[2], alongX));
-        st = FirstFailure(st, DrawPanelLacing(c.target, col, B[0], B[1], B[3], B[2], alongX));
+        st = FirstFailure(st, DrawPanelLacing(k, c.target, col, T[0], T[1], T[3], T[2], alongX));
+        st = FirstFailure(st, DrawPanelLacing(k, c.target, col, B[0], B[1], B[3], B[2], alongX));
     }
     return st;
 }
@@ -100,11 +100,11 @@ Status BoxOnCad(const SiteDrawContext& c, const PreparedObject& p, const SiteObj
         Status st = LaceBox(c, p, o, true);
         const int ring[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
         for (const auto& e : ring)
-            st = FirstFailure(st, DrawLine3D(c.target, T[e[0]], T[e[1]], p.color));
+            st = FirstFailure(st, DrawLine3D(c.target, c.view.ViewMode, T[e[0]], T[e[1]], p.color));
         for (const auto& e : ring)
-            st = FirstFailure(st, DrawLine3D(c.target, B[e[0]], B[e[1]], p.color));
+            st = FirstFailure(st, DrawLine3D(c.target, c.view.ViewMode, B[e[0]], B[e[1]], p.color));
         for (int k = 0; k < 4; ++k)
-            st = FirstFailure(st, DrawLine3D(c.target, T[k], B[k], p.color));
+            st = FirstFailure(st, DrawLine3D(c.target, c.view.ViewMode, T[k], B[k], p.color));
         return st;
     }
     // Grid order: each perimeter runs 1-2-4-3 of the arguments.
@@ -316,8 +316,10 @@ Status DrawPyramidObject(const SiteDrawContext& c, const PreparedObject& p, cons
         const float apex = (F[0].x + F[1].x + F[2].x + F[3].x) / 4;
         const bool noFill = o.TransparentElevation != 0;
         auto tri = [&](int i, int j) {
-            SetPolygon4Points(F[i - 1].x, p.py1, F[j - 1].x, p.py1, apex, p.py2, apex, p.py2);
-            return FillPolygonGdi(c.target, c.window, false, p.color, width, noFill, edge);
+            return FillPolygonGdi(
+                c.target, c.window,
+                Polygon4Points(F[i - 1].x, p.py1, F[j - 1].x, p.py1, apex, p.py2, apex, p.py2),
+                false, p.color, width, noFill, edge);
         };
         switch (AngleCase(ViewedAngle(c, o))) {
         case 1:
@@ -351,12 +353,14 @@ Status DrawWedgeObject(const SiteDrawContext& c, const PreparedObject& p, const 
     const float low = p.py1, high = p.py2;
     auto X = [&](int k) { return F[k - 1].x; };
     auto tri = [&](int a, float ha, int b, float hb, int d, float hd) {
-        SetPolygon4Points(X(a), ha, X(b), hb, X(d), hd, X(d), hd);
-        return FillPolygonGdi(c.target, c.window, false, p.color, width, noFill, edge);
+        return FillPolygonGdi(c.target, c.window,
+                              Polygon4Points(X(a), ha, X(b), hb, X(d), hd, X(d), hd), false,
+                              p.color, width, noFill, edge);
     };
     auto slope = [&](int a, float ha, int b, float hb, int d, float hd, int e, float he) {
-        SetPolygon4Points(X(a), ha, X(b), hb, X(d), hd, X(e), he);
-        return FillPolygonGdi(c.target, c.window, false, p.color, width, noFill, edge);
+        return FillPolygonGdi(c.target, c.window,
+                              Polygon4Points(X(a), ha, X(b), hb, X(d), hd, X(e), he), false,
+                              p.color, width, noFill, edge);
     };
     // The upright face: filled straight on the target (the site draw styles
     // leave it solid), framed in black.

@@ -91,14 +91,14 @@ void DrawTheLoad(const SiteDrawContext& c) {
     if (g_report) g_report->loadAtSlot = std::max(g_slot, 1);
     const CraneDrawing on;
     bool drawn = false;
-    (void)DrawLoad(c.target, *c.crane, c.printLike, c.window, false, drawn);
+    (void)DrawLoad(c.target, *c.crane, c.view, c.lineWidthFactor, c.printLike, c.window, drawn);
 }
 
 void DrawTheHook(const SiteDrawContext& c) {
     if (g_report) g_report->hookAtSlot = std::max(g_slot, 1);
     const CraneDrawing on;
-    auto& hook = sceneServices().DrawHookAndLines;
-    if (!hook || !c.target) return;
+    if (!c.hookDrawer || !*c.hookDrawer || !c.target) return;
+    const SiteHookDrawer& hook = *c.hookDrawer;
     // The crane handed in, or else the selected one, posed from its context.
     CraneLiftValues lift;
     CraneTypeContext t = c.hookCrane ? *c.hookCrane : CurrentCraneTypeContext(lift);
@@ -253,10 +253,6 @@ bool DrawOneObject(const SiteDrawContext& c, std::int32_t index) {
 
 } // namespace
 
-void UpdateSetupDimensions(float x) {
-    UpdateSetupDimensions(siteObjects(), x);
-}
-
 void UpdateSetupDimensions(SiteObjectsState& site, float x) {
     if (!Finite(x)) return;
     for (std::int32_t i = 1; i < site.NextSiteObject; ++i) {
@@ -274,16 +270,6 @@ void UpdateSetupDimensions(SiteObjectsState& site, float x) {
     }
 }
 
-SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& r) {
-    return DrawJobsiteObjects(siteObjects(), scene(), sceneOrder(), r);
-}
-
-SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
-                                  const SiteDrawRequest& r) {
-    return DrawJobsiteObjects(site, cranes, order,
-                              {view(), printFonts(), prefs(), drawing().LineWidthFactor}, r);
-}
-
 SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                                   const SiteDrawValues& values, const SiteDrawRequest& r) {
     SiteDrawReport report;
@@ -299,6 +285,7 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, Sc
     c.target = target;
     c.view = values.view;
     c.lineWidthFactor = values.lineWidthFactor;
+    c.hookDrawer = values.hookDrawer;
     c.isCad = IsCadTarget(target);
     c.isPrinter = target->isPrinter();
     c.showsLabels = c.isPrinter || target->owner() != CanvasOwner::RotateJobsite;

@@ -10,6 +10,7 @@
 #include "site/site_objects.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace veltrano {
 
@@ -19,15 +20,21 @@ struct PrintFontState;
 struct SceneOrder;
 struct ViewState;
 
+// Draws the hook and hoist lines of the crane posed in the context.
+using SiteHookDrawer = std::function<void(const CraneTypeContext& crane, DrawingTarget&,
+                                          std::int16_t viewMode, Rgb colour)>;
+
 // What a site drawing reads besides the site, its cranes and their order:
 // the view it draws in, the info-box font of texts without a font of their
-// own, the crane colours of a hook drawn without its own context, and the
-// target's line-width factor.
+// own, the crane colours of a hook drawn without its own context, the
+// target's line-width factor and the drawer of the hook (none: no hook is
+// drawn).
 struct SiteDrawValues {
     const ViewState& view;
     const PrintFontState& fonts;
     const PreferencesState& preferences;
     float lineWidthFactor = 1.0f;
+    const SiteHookDrawer* hookDrawer = nullptr;
 };
 
 struct SiteDrawRequest {
@@ -62,19 +69,11 @@ struct SiteDrawReport {
 // drawing goes on.
 SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
                                   const SiteDrawValues& values, const SiteDrawRequest& request);
-// The same in the program's view, info-box font, preferences and line
-// widths (the scene's service).
-SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, SceneOrder& order,
-                                  const SiteDrawRequest& request);
-// The same for the open project's site, cranes and depth order.
-SiteDrawReport DrawJobsiteObjects(const SiteDrawRequest& request);
 
 // The role-2 measure of the crane's distance from the site origin along X
 // takes the crane position: from 0 to the crane and its caption the length.
 // The scene update does it once per scene for the current crane.
 void UpdateSetupDimensions(SiteObjectsState& site, float cranePositionX);
-// The same on the open project's site.
-void UpdateSetupDimensions(float cranePositionX);
 
 // The red that marks selected objects.
 inline constexpr Rgb kSelectionColor = RgbColor(255, 0, 0);

@@ -27,10 +27,6 @@ std::int16_t NextGroupNumber(const SiteObjectsState& site) {
     return static_cast<std::int16_t>(r);
 }
 
-std::int16_t NextGroupNumber() {
-    return NextGroupNumber(siteObjects());
-}
-
 void DrawFrameRect(DrawingTarget* target, double xp, double yp, double xq, double yq, int width) {
     if (!target || width < 1) return;
     if (!std::isfinite(xp) || !std::isfinite(yp) || !std::isfinite(xq) || !std::isfinite(yq))

@@ -17,7 +17,6 @@ namespace veltrano {
 // One more than the highest group number of the site, and never below 1: 0
 // means "no group", so a group made on an empty site still is a group.
 std::int16_t NextGroupNumber(const SiteObjectsState& site);
-std::int16_t NextGroupNumber();
 
 // The rectangle (xp, yp)-(xq, yq) outlined in black, `width` pixels wide;
 // the draw width is 1 afterwards. A width below 1 draws nothing and leaves

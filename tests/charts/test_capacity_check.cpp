@@ -14,6 +14,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/preferences_state.h"
 #include "support/load_weight.h"
@@ -91,7 +92,7 @@ TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
         SCOPED_TRACE(c.name);
         capacityState().CapacityCheckHeld = 0;
         Lift(100, c.radius, c.load);
-        const auto& v = check_capacity(liftProject().Rigging);
+        const auto& v = check_capacity(liftProject());
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(AllChartCellsGreen(v), c.rated);
         EXPECT_EQ(v.MessageCell, c.cell);
@@ -103,7 +104,7 @@ TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
     // Beyond the chart: the load-radius error, never the minimum-radius warning.
     Lift(100, 20.5f, 100);
     capacityState().CapacityCheckHeld = 0;
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_EQ(v.MessageKind, StripMessage::Error);
     EXPECT_EQ(v.Message, "The selected load chart does not contain the current load radius.");
     EXPECT_EQ(v.Cells[10], "-");
@@ -112,7 +113,7 @@ TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
 TEST_F(CapacityCheckTest, BelowTheMinimumRadiusWarnsAndLeavesNoGreen) {
     SetChart(Chart({R(100, 30, 50000), R(100, 40, 40000)}));
     Lift(100, 25, 100);
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_EQ(v.MessageKind, StripMessage::Warning);
     EXPECT_EQ(v.Message,
               "The selected load chart's minimum radius is greater than the current load radius.");
@@ -150,7 +151,7 @@ TEST_F(CapacityCheckTest, BoomLengthsTheChartLacks) {
         selectedCraneData().ConfigurationParameters.X =
             1; // tower cranes: not matched on boom angle
         Lift(c.boom, 12, 1000);
-        const auto& v = check_capacity(liftProject().Rigging);
+        const auto& v = check_capacity(liftProject());
         EXPECT_EQ(v.Rated, c.rated);
         if (c.rated) {
             EXPECT_EQ(v.Cells[5], c.shownBoom);
@@ -197,7 +198,7 @@ TEST_F(CapacityCheckTest, DataColumnsFreeLockedAndByCode) {
         cap.DataColumnLetter = "a";
         cap.CapacityChartRow = -1;
         Lift(100, 12, 1000);
-        const auto& v = check_capacity(liftProject().Rigging);
+        const auto& v = check_capacity(liftProject());
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.ChartCapacity, c.capacity);
         EXPECT_EQ(v.ChartRow, c.row);
@@ -221,7 +222,7 @@ TEST_F(CapacityCheckTest, DataColumnsFreeLockedAndByCode) {
 TEST_F(CapacityCheckTest, FreeColumnTieGoesToTheLaterRowAndShowsItsColumn) {
     SetChart(Chart({R(100, 15, 40000, 1), R(100, 15, 40000, 2)}));
     Lift(100, 15, 1000);
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_TRUE(v.Rated);
     EXPECT_EQ(v.ChartRow, 1);
     EXPECT_EQ(capacityState().CapacityChartRow, 1);
@@ -236,7 +237,7 @@ TEST_F(CapacityCheckTest, TooManyCandidatesIsTheDataFileMessage) {
         rows.push_back(R(100, 15, 1000.0f * k, static_cast<float>(k)));
     SetChart(Chart(rows));
     Lift(100, 15, 10);
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_TRUE(v.FailedRead);
     EXPECT_FALSE(AnyGreen(v));
     EXPECT_EQ(MessagesShown(), 1);
@@ -246,17 +247,17 @@ TEST_F(CapacityCheckTest, TooManyCandidatesIsTheDataFileMessage) {
     // Seven are fine.
     rows.pop_back();
     SetChart(Chart(rows));
-    EXPECT_TRUE(check_capacity(liftProject().Rigging).Rated);
+    EXPECT_TRUE(check_capacity(liftProject()).Rated);
 }
 
 TEST_F(CapacityCheckTest, FailedReadClearsAGreenStrip) {
     SetChart(Chart({R(100, 15, 40000)}));
     Lift(100, 15, 1000);
-    ASSERT_TRUE(check_capacity(liftProject().Rigging).Rated);
+    ASSERT_TRUE(check_capacity(liftProject()).Rated);
     Write("C.bin", std::string("\x05\x00"
                                "ab",
                                4)); // cut short
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_TRUE(v.FailedRead);
     EXPECT_FALSE(v.Rated);
     EXPECT_FALSE(AnyGreen(v));
@@ -265,38 +266,38 @@ TEST_F(CapacityCheckTest, FailedReadClearsAGreenStrip) {
     EXPECT_EQ(MessagesShown(), 1);
     // A missing chart too, and nothing is held: the next redraw says it again.
     craneChoice().CurrentChartFile = "Missing.bin";
-    EXPECT_TRUE(check_capacity(liftProject().Rigging).FailedRead);
+    EXPECT_TRUE(check_capacity(liftProject()).FailedRead);
     EXPECT_EQ(MessagesShown(), 2);
 }
 
 TEST_F(CapacityCheckTest, AHoldNeverOutlivesTheLiftItWasFor) {
     SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000)}));
     Lift(100, 30, 1000);
-    const auto& v1 = check_capacity(liftProject().Rigging);
+    const auto& v1 = check_capacity(liftProject());
     EXPECT_EQ(v1.MessageCell, 8);
     EXPECT_EQ(capacityState().CapacityCheckHeld, 1);
     // A redraw alone leaves the message.
-    const auto& v2 = check_capacity(liftProject().Rigging);
+    const auto& v2 = check_capacity(liftProject());
     EXPECT_TRUE(v2.Held);
     EXPECT_EQ(v2.MessageCell, 8);
     // The lift moves into the chart: rated again.
     pose().LoadRadius = 15;
-    const auto& v3 = check_capacity(liftProject().Rigging);
+    const auto& v3 = check_capacity(liftProject());
     EXPECT_FALSE(v3.Held);
     EXPECT_TRUE(v3.Rated);
     EXPECT_EQ(capacityState().CapacityCheckHeld, 0);
 
     // Held at the minimum radius; a heavier load is rated again, not frozen.
     Lift(100, 5, 1000);
-    EXPECT_EQ(check_capacity(liftProject().Rigging).MessageKind, StripMessage::Warning);
+    EXPECT_EQ(check_capacity(liftProject()).MessageKind, StripMessage::Warning);
     Lift(100, 5, 60000);
-    EXPECT_FALSE(check_capacity(liftProject().Rigging).Held);
+    EXPECT_FALSE(check_capacity(liftProject()).Held);
 
     // A chart rewritten under a hold is read again.
     Lift(100, 30, 1000);
-    EXPECT_EQ(check_capacity(liftProject().Rigging).MessageCell, 8);
+    EXPECT_EQ(check_capacity(liftProject()).MessageCell, 8);
     SetChart(Chart({R(100, 10, 50000), R(100, 35, 4000)}));
-    const auto& v4 = check_capacity(liftProject().Rigging);
+    const auto& v4 = check_capacity(liftProject());
     EXPECT_FALSE(v4.Held);
     EXPECT_TRUE(v4.Rated);
     EXPECT_EQ(v4.Cells[8], "35.0");
@@ -328,7 +329,7 @@ TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
         liftProject().Rigging.RiggingWeights[rigging::RiggingBeam] = c.gross - c.load;
         liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
         liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = c.limit;
-        const auto& v = check_capacity(liftProject().Rigging);
+        const auto& v = check_capacity(liftProject());
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.Cells[9], c.capacity);
         EXPECT_EQ(v.Cells[4], c.weight);
@@ -358,7 +359,7 @@ TEST_F(CapacityCheckTest, RiggingValuesThatMakeNoSenseAreRefused) {
         liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = c.limit;
         liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = c.deduction;
         liftProject().Rigging.RiggingWeights[0] = c.weight;
-        const auto& v = check_capacity(liftProject().Rigging);
+        const auto& v = check_capacity(liftProject());
         EXPECT_FALSE(v.Rated);
         EXPECT_FALSE(AnyGreen(v));
         EXPECT_EQ(v.MessageKind, StripMessage::Error);
@@ -380,7 +381,7 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     liftProject().Rigging.UseRiggingWeights = false;
     liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 5000;
     Lift(100, 15, 36000);
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_EQ(v.ChartRow, 0); // the main-boom row
     EXPECT_EQ(v.RatedCapacity, 35000);
     EXPECT_FALSE(v.Rated);
@@ -393,10 +394,10 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     EXPECT_EQ(cd.ConfigurationParameters.T, 3);
     EXPECT_EQ(cd.ConfigurationParameters.X, 1);
     test::SetSelectedCraneLoadWeight(35000);
-    EXPECT_TRUE(check_capacity(liftProject().Rigging).Rated);
+    EXPECT_TRUE(check_capacity(liftProject()).Rated);
     // Also after a failed read.
     craneChoice().CurrentChartFile = "Missing.bin";
-    check_capacity(liftProject().Rigging);
+    check_capacity(liftProject());
     EXPECT_EQ(craneChoice().FixedJibLength, 30);
     EXPECT_EQ(cd.ConfigurationParameters.X, 1);
 }
@@ -422,7 +423,7 @@ TEST_F(CapacityCheckTest, JibLengthAndOffsetRange) {
         craneChoice().FixedJibLength = c.jib;
         craneChoice().FixedJibOffset = c.offset;
         Lift(100, 15, 1000);
-        const auto& v = check_capacity(liftProject().Rigging);
+        const auto& v = check_capacity(liftProject());
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.MessageCell, c.cell);
         if (c.rated) {
@@ -435,7 +436,7 @@ TEST_F(CapacityCheckTest, ZeroCapacityRowIsNotSkippedForAFartherRadius) {
     // Not rated at 15 ft: the 20 ft capacity must not stand in for it.
     SetChart(Chart({R(100, 15, 0), R(100, 20, 30000)}));
     Lift(100, 12, 0);
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_FALSE(v.Rated);
     EXPECT_FALSE(AnyGreen(v));
     EXPECT_EQ(v.Cells[8], "15.0");
@@ -446,24 +447,24 @@ TEST_F(CapacityCheckTest, PercentageCellAndLine) {
     Lift(100, 15, 15000);
     auto& window = capacityStripWindow();
     window.PercentageDisplayMode = 0;
-    EXPECT_EQ(check_capacity(liftProject().Rigging).Percentage, "");
+    EXPECT_EQ(check_capacity(liftProject()).Percentage, "");
     EXPECT_FALSE(capacityStrip().Tall);
     window.PercentageDisplayMode = 2;
-    EXPECT_EQ(check_capacity(liftProject().Rigging).Percentage, "75%");
+    EXPECT_EQ(check_capacity(liftProject()).Percentage, "75%");
     EXPECT_EQ(capacityStrip().MessageKind, StripMessage::None);
     window.PercentageDisplayMode = 1;
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_EQ(v.Percentage, "75%");
     EXPECT_EQ(v.MessageKind, StripMessage::Info);
     EXPECT_EQ(v.Message, "% Chart Capacity: 75%");
     liftProject().Rigging.UseRiggingWeights = true;
     liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 5000;
     liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = 100;
-    EXPECT_EQ(check_capacity(liftProject().Rigging).Message,
+    EXPECT_EQ(check_capacity(liftProject()).Message,
               "% Chart Capacity: 100%  (Includes Attached Jib Deduction - Limit currently set at "
               "100%)");
     liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 25000;
-    EXPECT_EQ(check_capacity(liftProject().Rigging).Percentage, "--%");
+    EXPECT_EQ(check_capacity(liftProject()).Percentage, "--%");
 }
 
 TEST_F(CapacityCheckTest, LuffingChartWithoutTheBoomAngleWarns) {
@@ -473,23 +474,23 @@ TEST_F(CapacityCheckTest, LuffingChartWithoutTheBoomAngleWarns) {
     craneChoice().LuffingOffset = 40;
     pose().BoomAngle = 75;
     Lift(100, 15, 1000);
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_EQ(v.MessageKind, StripMessage::Warning);
     EXPECT_EQ(v.Message, "The selected load chart does not contain the current boom angle.");
     EXPECT_FALSE(AnyGreen(v));
     EXPECT_EQ(v.Sound, StripSound::None);
     capacityState().CapacityCheckHeld = 0;
     pose().BoomAngle = 70;
-    EXPECT_TRUE(check_capacity(liftProject().Rigging).Rated);
+    EXPECT_TRUE(check_capacity(liftProject()).Rated);
 }
 
 TEST_F(CapacityCheckTest, ChartsComeFromTheParseCache) {
     SetChart(Chart({R(100, 15, 20000)}));
     Lift(100, 15, 1000);
-    check_capacity(liftProject().Rigging);
+    check_capacity(liftProject());
     const auto before = ParseCacheCounters().fileReads;
     for (int k = 0; k < 5; ++k)
-        check_capacity(liftProject().Rigging);
+        check_capacity(liftProject());
     EXPECT_EQ(ParseCacheCounters().fileReads, before);
 }
 
@@ -497,12 +498,12 @@ TEST_F(CapacityCheckTest, RedrawHookRunsOnlyForALiftWithTheStripOpen) {
     SetChart(Chart({R(100, 15, 20000)}));
     Lift(100, 15, 1000);
     capacityStripWindow().CapacityWindowOpen = 1;
-    EXPECT_FALSE(CapacityCheckForRedraw(false, liftProject().Rigging));
+    EXPECT_FALSE(CapacityCheckForRedraw(false, liftProject()));
     EXPECT_TRUE(capacityStrip().Cells[0].empty());
     capacityStripWindow().CapacityWindowOpen = 0;
-    EXPECT_FALSE(CapacityCheckForRedraw(true, liftProject().Rigging));
+    EXPECT_FALSE(CapacityCheckForRedraw(true, liftProject()));
     capacityStripWindow().CapacityWindowOpen = 1;
-    EXPECT_TRUE(CapacityCheckForRedraw(true, liftProject().Rigging));
+    EXPECT_TRUE(CapacityCheckForRedraw(true, liftProject()));
     EXPECT_TRUE(capacityStrip().Rated);
 }
 
@@ -539,7 +540,7 @@ TEST_F(CapacityCheckTest, TelescopingIndexBoomRatesOnlyALongerOrEqualBoom) {
         cd.ConfigurationParameters.i = c.i;
         capacityState().DataColumnValue = c.value;
         Lift(c.boom, 15, 1000);
-        const auto& v = check_capacity(liftProject().Rigging);
+        const auto& v = check_capacity(liftProject());
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(AnyGreen(v), c.rated);
         if (c.rated) {
@@ -559,12 +560,12 @@ TEST_F(CapacityCheckTest, ComputedJibOffsetIsShownOnly) {
     c.HeelDistance = 4;
     SetChart(c);
     Lift(100, 60, 1000);
-    const auto plain = check_capacity(liftProject().Rigging);
+    const auto plain = check_capacity(liftProject());
     EXPECT_TRUE(plain.Rated) << plain.Message;
     EXPECT_EQ(plain.Cells[7], "10.0");
     cd.ConfigurationParameters.A = 5;
     cd.ConfigurationParameters.L = 1;
-    const auto computed = check_capacity(liftProject().Rigging);
+    const auto computed = check_capacity(liftProject());
     EXPECT_TRUE(computed.Rated);
     EXPECT_EQ(computed.ChartCapacity, plain.ChartCapacity);
     const auto want = JibAngleForRadius(4, 105, 60, 60, 30, BoomTipOffsets{});
@@ -598,7 +599,7 @@ TEST_F(CapacityCheckTest, AFixedJibChartShowsItsJibOnceAndAJibOnALuffingJibBoth)
                        "J=40,F=5"));
         capacityState().CapacityCheckHeld = 0;
         Lift(100, 20, 1000);
-        const auto& v = check_capacity(liftProject().Rigging);
+        const auto& v = check_capacity(liftProject());
         EXPECT_TRUE(v.Rated) << v.Message;
         EXPECT_EQ(v.Cells[1], c.crane);
         EXPECT_EQ(v.Cells[6], c.chart);
@@ -614,7 +615,7 @@ TEST_F(CapacityCheckTest, ACraneThatCannotBePosedIsNotRated) {
     craneChoice().CraneTypeCode = 136;
     selectedCraneData().DimensionVector = {2.0f, 1.0f, 1.0f};
     Lift(100, 12, 20000);
-    const CapacityStripView& v = check_capacity(liftProject().Rigging);
+    const CapacityStripView& v = check_capacity(liftProject());
     EXPECT_FALSE(v.Rated);
     EXPECT_EQ(v.MessageKind, StripMessage::Error);
     EXPECT_NE(v.Message.find("not rated"), std::string::npos) << v.Message;
@@ -631,7 +632,7 @@ TEST_F(CapacityCheckTest, ACapacityInTonnesIsCutNeverRoundedUp) {
     prefs().LengthFactor = 0.3048;
     prefs().WeightFactor = 0.0004536;
     Lift(100, 10, 5000);
-    const auto& v = check_capacity(liftProject().Rigging);
+    const auto& v = check_capacity(liftProject());
     EXPECT_TRUE(v.Rated);
     EXPECT_EQ(v.Cells[9], "4.53");
     EXPECT_EQ(v.RatedCapacity, 10000);

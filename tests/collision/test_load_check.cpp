@@ -113,6 +113,7 @@ TEST(CollisionLoad, SizesThatCannotBeMeasured) {
 
 #include "collision/part_solid.h"
 #include "geometry/view_state.h"
+#include "scene/drawing_state.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
 #include "support/test_env.h"
@@ -143,7 +144,9 @@ TEST(CollisionLoad, ASetDownLoadIsMeasuredWhereItWasSetDown) {
         l.LoadAttached = 0;
         l.DetachedLoadHeading = 0;
         bool drawn = false;
-        ASSERT_TRUE(DrawLoad(nullptr, false, WindowValues{}, false, drawn).ok());
+        ASSERT_TRUE(DrawLoad(nullptr, SelectedCraneRecord(), view(), drawing().LineWidthFactor,
+                             false, WindowValues{}, drawn)
+                        .ok());
         LoadRig r(rotation);
         r.load = PartLoadInputsOf(SelectedCraneRecord(), view());
         AddSiteObject(r.objects, BoxObject(-100, 0, 14, 100, 20, 16));

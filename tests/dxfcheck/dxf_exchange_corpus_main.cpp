@@ -30,11 +30,13 @@
 #include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"
 #include "models/builtin_crane_types.h"
+#include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
@@ -107,8 +109,8 @@ bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& cran
     craneChoice().HookBlock = -1;
     if (crane.Charts.empty()) return true;
     const sample::SampleChart& chart = crane.Charts.back();
-    UseChart(chart.FileName, chart.FileName, liftView().MattingThickness,
-             ChartPickFor::CraneConfiguration);
+    UseChart({liftProject().Cranes, liftProject().Job, programValues().view}, chart.FileName,
+             chart.FileName, liftView().MattingThickness, ChartPickFor::CraneConfiguration);
     if (choice.CraneTypeCode == kTowerCraneTypeCode) {
         choice.BoomLength = 100;
         choice.FixedJibLength = own.JibLengthList.back();

@@ -318,7 +318,7 @@ float BoomLengthAtBarPosition(int position) {
     in.vbMin = ends.Min.value_or(0);
     in.vbMax = ends.Max.value_or(0);
     in.lastVerticalValue = EncodeBar(bar, bar.value).value_or(0);
-    (void)ApplyVerticalBarChange(SelectedCraneRecord(), in);
+    (void)ApplyVerticalBarChange(SelectedCraneRecord(), in, craneData());
     return craneChoice().BoomLength;
 }
 

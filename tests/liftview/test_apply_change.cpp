@@ -43,7 +43,9 @@ protected:
 TEST_F(ApplyChange, InactiveBarsChangeNothing) {
     liftView().InputBarsActive = 0;
     const CranePose before = pose();
-    EXPECT_FALSE(ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityBoomAngle, 70)).applied);
+    EXPECT_FALSE(
+        ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityBoomAngle, 70), craneData())
+            .applied);
     EXPECT_FALSE(ApplyHorizontalBarChange(SelectedCraneRecord(), At(kQuantityX, 50)).applied);
     EXPECT_EQ(pose().BoomAngle, before.BoomAngle);
     EXPECT_EQ(pose().CranePositionX, before.CranePositionX);
@@ -67,9 +69,10 @@ TEST_F(ApplyChange, EachQuantityWritesItsPoseValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BarChangeInput in = At(c.quantity, c.value);
-        const BarChangeOutcome out = c.quantity == kQuantityX
-                                         ? ApplyHorizontalBarChange(SelectedCraneRecord(), in)
-                                         : ApplyVerticalBarChange(SelectedCraneRecord(), in);
+        const BarChangeOutcome out =
+            c.quantity == kQuantityX
+                ? ApplyHorizontalBarChange(SelectedCraneRecord(), in)
+                : ApplyVerticalBarChange(SelectedCraneRecord(), in, craneData());
         EXPECT_TRUE(out.applied);
         EXPECT_FLOAT_EQ(pose().*c.field, c.value);
         EXPECT_EQ(out.label, c.label);
@@ -81,7 +84,7 @@ TEST_F(ApplyChange, CarrierBoxTurnsTheCarrierOneDegreeAUnit) {
     BarChangeInput in = At(kQuantitySwing, 0, true);
     in.position = 270;
     in.carrierMode = true;
-    const BarChangeOutcome out = ApplyVerticalBarChange(SelectedCraneRecord(), in);
+    const BarChangeOutcome out = ApplyVerticalBarChange(SelectedCraneRecord(), in, craneData());
     EXPECT_FLOAT_EQ(pose().CarrierAngle, 270);
     EXPECT_FLOAT_EQ(pose().SwingAngle, 180);
     EXPECT_EQ(out.label, "-90.0");
@@ -118,8 +121,8 @@ TEST_F(ApplyChange, BoomLengthIsHeldToTheChartsLengths) {
         SCOPED_TRACE(c.name);
         d.ChartBoomLengths = {0, 100, 150, 200, 250};
         d.UseNextHigherBoomLength = c.nextHigher;
-        const BarChangeOutcome out =
-            ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityBoomLength, c.value));
+        const BarChangeOutcome out = ApplyVerticalBarChange(
+            SelectedCraneRecord(), At(kQuantityBoomLength, c.value), craneData());
         EXPECT_FLOAT_EQ(craneChoice().BoomLength, c.want);
         EXPECT_EQ(out.moveBar.has_value(), c.barMoved);
         if (c.barMoved) {
@@ -137,11 +140,11 @@ TEST_F(ApplyChange, HookHeightStopsAtTheCapInWholeFeet) {
     ASSERT_TRUE(std::isfinite(cap));
     ASSERT_GT(cap, 50);
     const BarChangeOutcome below =
-        ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityHookHeight, 20));
+        ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityHookHeight, 20), craneData());
     EXPECT_FLOAT_EQ(craneChoice().HookHeight, 20);
     EXPECT_FALSE(below.replayBar);
     const BarChangeOutcome above =
-        ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityHookHeight, 900));
+        ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityHookHeight, 900), craneData());
     EXPECT_FLOAT_EQ(craneChoice().HookHeight, std::trunc(cap));
     ASSERT_TRUE(above.replayBar);
     EXPECT_EQ(
@@ -237,7 +240,7 @@ TEST_F(ApplyChange, ANewOffsetSetsUpTheTypesWhoseSetUpReadsIt) {
         ASSERT_TRUE(registered.registered());
         crane.CraneTypeCode = c.code;
         g_setUps = 0;
-        EXPECT_TRUE(ApplyVerticalBarChange(crane, At(kQuantityOffset, 10)).applied);
+        EXPECT_TRUE(ApplyVerticalBarChange(crane, At(kQuantityOffset, 10), craneData()).applied);
         EXPECT_EQ(g_setUps, c.setUps);
     }
     crane.CraneTypeCode = kept;

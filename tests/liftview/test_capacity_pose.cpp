@@ -8,6 +8,7 @@
 #include "cranedata/chart_lookups.h"
 #include "jobspec/job_spec.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "support/load_weight.h"
 #include "util/number_format.h"
 
@@ -26,7 +27,7 @@ TEST_F(SampleLift, TheCapacityCheckRatesTheRadiusOfTheCurrentPose) {
     ASSERT_FLOAT_EQ(pose().LoadRadius, steep);
     // Lowered, not redrawn: the strip poses the crane before it rates.
     pose().BoomAngle = 40;
-    const CapacityStripView& v = check_capacity(liftProject().Rigging);
+    const CapacityStripView& v = check_capacity(liftProject());
     EXPECT_FLOAT_EQ(pose().LoadRadius, low);
     EXPECT_EQ(v.Cells[3], FormatNumber(low, "##0.0#"));
     EXPECT_GE(std::stof(v.Cells[8]), low);

@@ -19,6 +19,7 @@
 #include "print/report_fields.h"
 #include "project/lift_project.h"
 #include "project/project_report.h"
+#include "project/selected_crane_rating.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_state.h"
 #include "search/result_pose.h"
@@ -168,7 +169,7 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         }
 
         // The capacity strip shows the radius it rated the lift at.
-        const CapacityStripView& strip = check_capacity(liftProject().Rigging);
+        const CapacityStripView& strip = check_capacity(liftProject());
         EXPECT_EQ(strip.Cells[3], FormatNumber(pose().LoadRadius, "##0.0#"));
         EXPECT_NEAR(std::stod(strip.Cells[3]), want, 0.01);
         // The printed page carries it.

@@ -32,8 +32,8 @@ protected:
         test::SampleLift::SetUp();
         programValues().pose.BoomLengthStep = 10;
         // The chart read as the lift view has it read for the selected
-        // crane: the steps read its lists from the crane data, which is the
-        // selected crane's (the second project's cranes share its chart).
+        // crane; the second project's cranes are copies of it, each with
+        // that chart read into its own crane data, which the steps read.
         LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
         DrawLiftScene(nullptr);
         const Crane& program = SelectedCraneRecord();
@@ -92,7 +92,7 @@ TEST_F(ToolOnAnotherProject, AStepMovesThatProjectsCurrentCraneOnly) {
         const BarChangeInput in = At(Current(), c.quantity, c.value);
         const BarChangeOutcome out = c.quantity == kQuantityX
                                          ? ApplyHorizontalBarChange(Current(), in)
-                                         : ApplyVerticalBarChange(Current(), in);
+                                         : ApplyVerticalBarChange(Current(), in, craneData());
         EXPECT_TRUE(out.applied);
         EXPECT_FLOAT_EQ(c.read(Current()), c.value);
         EXPECT_EQ(Current().CapacityCheckHeld, 0);
@@ -105,9 +105,9 @@ TEST_F(ToolOnAnotherProject, AStepMovesThatProjectsCurrentCraneOnly) {
 }
 
 TEST_F(ToolOnAnotherProject, TheSnapBoxStepsOnFromThatCranesOwnBoomAngle) {
-    // The chart's angles, as the selected crane's chart lists them; the
+    // The chart's angles, as the stepped crane's own chart lists them; the
     // program's crane stands at 60, the project's current crane at 50.
-    selectedCraneData().ChartBoomAngles = {0, 30, 40, 50, 60, 70};
+    Current().Data.ChartBoomAngles = {0, 30, 40, 50, 60, 70};
     struct Step {
         const char* name;
         bool up;
@@ -123,7 +123,7 @@ TEST_F(ToolOnAnotherProject, TheSnapBoxStepsOnFromThatCranesOwnBoomAngle) {
         BarChangeInput in = At(Current(), kQuantityBoomAngle, Current().BoomAngle);
         in.snapTicked = true;
         in.lastVerticalValue = in.position + (step.up ? -1 : 1);
-        const BarChangeOutcome out = ApplyVerticalBarChange(Current(), in);
+        const BarChangeOutcome out = ApplyVerticalBarChange(Current(), in, craneData());
         EXPECT_FLOAT_EQ(Current().BoomAngle, step.want);
         EXPECT_EQ(out.moveBar,
                   EncodeBar(DescribeQuantity(Current(), kQuantityBoomAngle), step.want));

@@ -117,18 +117,20 @@ TEST_F(ViewNavigation, ShiftsMoveThePictureAndTheReadoutFollows) {
 
 TEST_F(ViewNavigation, MeasurementMessageUsesTheShownValues) {
     view().ViewMode = kElevationView;
-    EXPECT_EQ(MeasurementMessage(1.0, 2.0, 4.0, 6.0),
+    EXPECT_EQ(MeasurementMessage(prefs().MetricUnits == 1, view().ViewMode, 1.0, 2.0, 4.0, 6.0),
               "X Distance : 3.00 ft\nY Distance : 4.00 ft\nTotal Distance : 5.00 ft");
     view().ViewMode = kPlanView;
     prefs().MetricUnits = 1;
-    EXPECT_EQ(MeasurementMessage(-1.0, 0.0, -1.0, -2.504),
-              "X Distance : 0.00 m\nZ Distance : 2.50 m\nTotal Distance : 2.50 m");
+    EXPECT_EQ(
+        MeasurementMessage(prefs().MetricUnits == 1, view().ViewMode, -1.0, 0.0, -1.0, -2.504),
+        "X Distance : 0.00 m\nZ Distance : 2.50 m\nTotal Distance : 2.50 m");
 }
 
 TEST_F(ViewNavigation, ZoomBoxDiagonal) {
     view().DrawingScale = 0.01;
-    EXPECT_NEAR(ZoomBoxDiagonalFeet(0, 0, 300, 400), 5.0, 1e-9);
-    EXPECT_LT(ZoomBoxDiagonalFeet(400, 400, 101, 1), kSmallestZoomBoxFeet); // any corner order
+    EXPECT_NEAR(ZoomBoxDiagonalFeet(view().DrawingScale, 0, 0, 300, 400), 5.0, 1e-9);
+    EXPECT_LT(ZoomBoxDiagonalFeet(view().DrawingScale, 400, 400, 101, 1),
+              kSmallestZoomBoxFeet); // any corner order
 }
 
 } // namespace

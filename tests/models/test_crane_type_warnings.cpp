@@ -23,6 +23,7 @@
 #include "models/crane141_fixture.h"
 #include "models/tower300_fixture.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
 #include "support/test_env.h"
@@ -162,7 +163,8 @@ TEST(CraneTypeWarnings, TheCurrentCranesPoseReportsItsWarningsForTheCommand) {
              return CheckCapacity(
                         SelectedCraneRecord(),
                         JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging),
-                        SelectedCraneCapacityInputs(liftProject().Rigging))
+                        SelectedCraneCapacityInputs(liftProject(), liftProject().Rigging,
+                                                    ProgramLiftSettings()))
                  .PoseReport;
          },
          0},
@@ -185,7 +187,7 @@ TEST(CraneTypeWarnings, TheCurrentCranesPoseReportsItsWarningsForTheCommand) {
     }
     // The strip's command tells what the pose found.
     selectedCraneData().MastLength = tower;
-    (void)check_capacity(liftProject().Rigging);
+    (void)check_capacity(liftProject());
     ASSERT_FALSE(env.dialogs().shown.empty());
     EXPECT_NE(env.dialogs().shown[0].prompt.find("tower of 35 ft"), std::string::npos)
         << env.dialogs().shown[0].prompt;

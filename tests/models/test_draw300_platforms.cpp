@@ -43,8 +43,9 @@ struct DrawSlewingFrameParts : test::TowerDrawTest {
         SetupDrawingScale(&scratch, false, w);
         const bool elev = t.ctx.ViewMode == kElevationViewMode;
         auto v = [&](const Point4& p) { return elev ? p.y : p.z; };
-        SetPolygon4Points(a.x, v(a), b.x, v(b), c.x, v(c), d.x, v(d));
-        EXPECT_TRUE(FillPolygonGdi(&scratch, w, false, 0, 1, false, kBlack));
+        EXPECT_TRUE(FillPolygonGdi(&scratch, w,
+                                   Polygon4Points(a.x, v(a), b.x, v(b), c.x, v(c), d.x, v(d)),
+                                   false, 0, 1, false, kBlack));
         std::vector<double> out;
         for (const auto& p : scratch.primitives)
             if (p.kind == PrimitiveKind::FillPolygon)

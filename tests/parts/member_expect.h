@@ -5,6 +5,7 @@
 #include "parts/lattice_member.h"
 #include "parts_fixture.h"
 #include "scene/lacing.h"
+#include "support/selected_crane_lines.h"
 
 #include <array>
 #include <vector>
@@ -33,7 +34,7 @@ inline std::vector<RecordedPrimitive> LacingOf(const std::vector<LacedPanel>& pa
     WindowValues w;
     SetupDrawingScale(&t, false, w);
     for (const LacedPanel& p : panels)
-        EXPECT_TRUE(DrawPanelLacing(&t, colour, p.a, p.b, p.c, p.d, false));
+        EXPECT_TRUE(DrawPanelLacing(SelectedLacingCrane(), &t, colour, p.a, p.b, p.c, p.d, false));
     return t.Only(PrimitiveKind::Line);
 }
 

@@ -5,6 +5,7 @@
 #include "scene/upright_boxes.h"
 
 #include "parts_fixture.h"
+#include "support/selected_crane_lines.h"
 
 namespace veltrano::test {
 namespace {
@@ -37,8 +38,8 @@ TEST_F(Boxes, ElevationDrawsThreeVerticalEdgesSkippingTheHiddenOne) {
         SCOPED_TRACE(k.angle);
         target.primitives.clear();
         const double x = 4000, y = 2000, L = 100, W = 40, H = 30;
-        ASSERT_TRUE(
-            DrawBoxElevation(target, v, x, y, L, W, H, kBoxColour, k.angle, false, false, 3270));
+        ASSERT_TRUE(DrawBoxElevation(target, v, SelectedLacingCrane(), x, y, L, W, H, kBoxColour,
+                                     k.angle, false, false, 3270));
         const double a = k.angle * 3.141592654 / 180, c = std::cos(a), s = std::sin(a);
         const double kx[4] = {x + L * c - W * s, x + L * c + W * s, x - L * c + W * s,
                               x - L * c - W * s};
@@ -59,14 +60,14 @@ TEST_F(Boxes, ElevationDrawsThreeVerticalEdgesSkippingTheHiddenOne) {
 
 TEST_F(Boxes, OutlineAndLatticeStylesUseTheirOwnColour) {
     prefs().HideLatticeLines = true;
-    ASSERT_TRUE(
-        DrawBoxElevation(target, v, 4000, 2000, 100, 40, 30, kBoxColour, 0, true, false, 3270));
+    ASSERT_TRUE(DrawBoxElevation(target, v, SelectedLacingCrane(), 4000, 2000, 100, 40, 30,
+                                 kBoxColour, 0, true, false, 3270));
     EXPECT_TRUE(target.Only(PrimitiveKind::Box).empty());
     for (const auto& l : Lines())
         EXPECT_EQ(l.colour, kBoxColour);
     target.primitives.clear();
-    ASSERT_TRUE(
-        DrawBoxElevation(target, v, 4000, 2000, 100, 40, 30, kBoxColour, 0, true, true, 3270));
+    ASSERT_TRUE(DrawBoxElevation(target, v, SelectedLacingCrane(), 4000, 2000, 100, 40, 30,
+                                 kBoxColour, 0, true, true, 3270));
     // Four chords at the lattice width (0.5 x 4 / 3, raised to 1), then edges.
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 4u + 8u + 3u);
@@ -78,7 +79,8 @@ TEST_F(Boxes, OutlineAndLatticeStylesUseTheirOwnColour) {
 
 TEST_F(Boxes, PlanRectangleTakesFeet) {
     SetView(kPlanView);
-    ASSERT_TRUE(DrawBoxPlan(target, v, 4000, 3000, 5, 2, false, w, kBoxColour, 0, false, false));
+    ASSERT_TRUE(DrawBoxPlan(target, v, SelectedLacingCrane(), 4000, 3000, 5, 2, false, w,
+                            kBoxColour, 0, false, false));
     ASSERT_EQ(target.Only(PrimitiveKind::FillPolygon).size(), 1u);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 4u);
@@ -86,7 +88,8 @@ TEST_F(Boxes, PlanRectangleTakesFeet) {
     EXPECT_TRUE(Joins(lines[0], kPlanView, P(4100, 0, 2960), P(4100, 0, 3040)));
     EXPECT_EQ(lines[0].colour, kBlack);
     target.primitives.clear();
-    ASSERT_TRUE(DrawBoxPlan(target, v, 4000, 3000, 5, 2, false, w, kBoxColour, 90, false, false));
+    ASSERT_TRUE(DrawBoxPlan(target, v, SelectedLacingCrane(), 4000, 3000, 5, 2, false, w,
+                            kBoxColour, 90, false, false));
     EXPECT_TRUE(Joins(Lines()[0], kPlanView, P(3960, 0, 2900), P(4040, 0, 2900), 1e-2));
 }
 

@@ -5,6 +5,7 @@
 
 #include "cranedata/crane_choice.h"
 #include "parts_fixture.h"
+#include "support/selected_crane_lines.h"
 
 namespace veltrano::test {
 namespace {
@@ -41,8 +42,8 @@ TEST_F(LoadBeam, ElevationFormsFillOutlineAndLattice) {
         SCOPED_TRACE(::testing::Message() << k.outline << k.lattice);
         target.primitives.clear();
         target.DrawWidth = 3.0f;
-        ASSERT_TRUE(DrawLatticeBeam(target, 4000, 2000, 200, 80, 100, kLoad, 30, k.outline,
-                                    k.lattice, 3270));
+        ASSERT_TRUE(DrawLatticeBeam(target, SelectedBeamLines(), 4000, 2000, 200, 80, 100, kLoad,
+                                    30, k.outline, k.lattice, 3270));
         EXPECT_EQ(Count(PrimitiveKind::Box, kLoad, true), k.filledBoxes);
         const int lines = Count(PrimitiveKind::Line, kLoad, false);
         if (k.colourLines >= 0)
@@ -56,7 +57,8 @@ TEST_F(LoadBeam, ElevationFormsFillOutlineAndLattice) {
 }
 
 TEST_F(LoadBeam, ElevationSpansTheHeadingsProjection) {
-    ASSERT_TRUE(DrawLatticeBeam(target, 4000, 2000, 200, 80, 100, kLoad, 0, true, false, 0));
+    ASSERT_TRUE(DrawLatticeBeam(target, SelectedBeamLines(), 4000, 2000, 200, 80, 100, kLoad, 0,
+                                true, false, 0));
     double left = 1e9, right = -1e9;
     for (const auto& l : Lines())
         for (double x : l.xs)
@@ -64,7 +66,8 @@ TEST_F(LoadBeam, ElevationSpansTheHeadingsProjection) {
     EXPECT_NEAR(left, 3800, 1e-3);
     EXPECT_NEAR(right, 4200, 1e-3);
     target.primitives.clear();
-    ASSERT_TRUE(DrawLatticeBeam(target, 4000, 2000, 200, 80, 100, kLoad, 90, true, false, 0));
+    ASSERT_TRUE(DrawLatticeBeam(target, SelectedBeamLines(), 4000, 2000, 200, 80, 100, kLoad, 90,
+                                true, false, 0));
     left = 1e9, right = -1e9;
     for (const auto& l : Lines())
         for (double x : l.xs)
@@ -78,13 +81,14 @@ TEST_F(LoadBeam, PlanFormsAndWindowValuesFromTheTarget) {
     SetView(kPlanView);
     const WindowValues none{};
     // Solid: a fill and four black sides.
-    ASSERT_TRUE(
-        DrawLatticeBeamPlan(target, 4000, 3000, 10, 4, false, none, kLoad, 0, false, false));
+    ASSERT_TRUE(DrawLatticeBeamPlan(target, SelectedBeamLines(), 4000, 3000, 10, 4, false, none,
+                                    kLoad, 0, false, false));
     EXPECT_EQ(target.Only(PrimitiveKind::FillPolygon).size(), 1u);
     EXPECT_EQ(Count(PrimitiveKind::Line, kBlack, false), 4);
     // Outline only: four sides in the colour, no fill.
     target.primitives.clear();
-    ASSERT_TRUE(DrawLatticeBeamPlan(target, 4000, 3000, 10, 4, false, w, kLoad, 0, true, false));
+    ASSERT_TRUE(DrawLatticeBeamPlan(target, SelectedBeamLines(), 4000, 3000, 10, 4, false, w, kLoad,
+                                    0, true, false));
     EXPECT_TRUE(target.Only(PrimitiveKind::FillPolygon).empty());
     const auto sides = Lines();
     ASSERT_EQ(sides.size(), 4u);
@@ -101,7 +105,8 @@ TEST_F(LoadBeam, PlanFormsAndWindowValuesFromTheTarget) {
     EXPECT_NEAR(far - near, 160, 1e-2);
     // Lattice wins over outline only: sides and lacing.
     target.primitives.clear();
-    ASSERT_TRUE(DrawLatticeBeamPlan(target, 4000, 3000, 10, 4, false, w, kLoad, 0, true, true));
+    ASSERT_TRUE(DrawLatticeBeamPlan(target, SelectedBeamLines(), 4000, 3000, 10, 4, false, w, kLoad,
+                                    0, true, true));
     EXPECT_GT(Lines().size(), 4u);
     EXPECT_TRUE(target.Only(PrimitiveKind::FillPolygon).empty());
 }

@@ -13,6 +13,7 @@
 #include "print/report_fields.h"
 #include "project/lift_project.h"
 #include "project/project_report.h"
+#include "project/selected_crane_rating.h"
 #include "support/load_weight.h"
 #include "support/test_env.h"
 #include "text/builtin_tables.h"
@@ -246,7 +247,7 @@ TEST_F(PrintedCapacityTest, PaperRatesAsTheStrip) {
     liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
     liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = 85;
     const ReportValues v = GatherReportValues(liftProject().Rigging);
-    const float strip = check_capacity(liftProject().Rigging).RatedCapacity;
+    const float strip = check_capacity(liftProject()).RatedCapacity;
     ASSERT_TRUE(v.Capacity.Rated);
     EXPECT_FLOAT_EQ(v.Capacity.Capacity, strip);
     EXPECT_FLOAT_EQ(v.Capacity.Capacity, (40000 - 1000) * 0.85f);

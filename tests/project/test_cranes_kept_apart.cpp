@@ -19,6 +19,7 @@
 #include "liftview/view_navigation.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "project/two_sample_cranes.h"
 #include "scene/crane_pose_inputs.h"
 #include "scene/cranes_on_site.h"
@@ -112,7 +113,7 @@ protected:
     Shown Redraw(int i) {
         target.primitives.clear();
         DrawLiftScene(&target);
-        const CapacityStripView& v = check_capacity(liftProject().Rigging);
+        const CapacityStripView& v = check_capacity(liftProject());
         Shown s;
         s.boomAngle = pose().BoomAngle;
         s.radius = pose().LoadRadius;
@@ -290,7 +291,7 @@ TEST_F(CranesKeptApart, TheStripWindowIsOneForEveryCrane) {
             Select(i);
             (void)Redraw(i);
             EXPECT_EQ(capacityStripWindow().PercentageDisplayMode, mode);
-            EXPECT_EQ(check_capacity(liftProject().Rigging).Percentage.empty(), mode == 0);
+            EXPECT_EQ(check_capacity(liftProject()).Percentage.empty(), mode == 0);
         }
     }
 }
@@ -569,7 +570,9 @@ TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
         LiftedJob job = JobLiftedBy(jobSpec(), SelectedCraneRecord(), liftProject().Rigging);
         job.LoadWeight = job.GrossLoadWeight = c.load;
         const CapacityCheckInputs in =
-            c.crane == &first ? SelectedCraneCapacityInputs(liftProject().Rigging) : InputsOf(2);
+            c.crane == &first ? SelectedCraneCapacityInputs(liftProject(), liftProject().Rigging,
+                                                            ProgramLiftSettings())
+                              : InputsOf(2);
         const CapacityStripView v = CheckCapacity(*c.crane, job, in);
         EXPECT_EQ(v.Rated, c.rated);
         EXPECT_EQ(v.MessageKind == StripMessage::Error, c.error) << v.Message;
@@ -582,8 +585,10 @@ TEST_F(CranesKeptApart, TheCapacityCheckRatesTheCraneAndTheJobItIsGiven) {
         if (c.crane == &second) {
             // Selected, it is rated the same.
             Select(2);
-            EXPECT_TRUE(CheckCapacity(second, job,
-                                      SelectedCraneCapacityInputs(liftProject().Rigging)) == v);
+            EXPECT_TRUE(
+                CheckCapacity(second, job,
+                              SelectedCraneCapacityInputs(liftProject(), liftProject().Rigging,
+                                                          ProgramLiftSettings())) == v);
             Select(1);
         }
     }
@@ -671,7 +676,7 @@ TEST_F(CranesKeptApart, AnyCraneIsRatedInTurnAsItIsRatedAlone) {
         Select(i);
         pose().BoomAngle = steps[i - 1][0].angle;
         test::SetSelectedCraneLoadWeight(steps[i - 1][0].load);
-        const CapacityStripView& v = check_capacity(liftProject().Rigging);
+        const CapacityStripView& v = check_capacity(liftProject());
         EXPECT_TRUE(v == alone[i - 1][0].view) << v.Message;
         Record(i) = start[i];
     }

@@ -22,6 +22,7 @@
 #include "project/lift_project.h"
 #include "project/project_load.h"
 #include "project/project_report.h"
+#include "project/selected_crane_rating.h"
 #include "project/two_sample_cranes.h"
 #include "search/search_results.h"
 #include "settings/preferences_state.h"
@@ -87,7 +88,9 @@ protected:
                       expected[viewedFrom]);
             // The current crane as the strip and the page rate it on their
             // own roads, outside any project's context.
-            EXPECT_EQ(RateSelectedCraneForReader(Rigging()).For.Gross, expected[viewedFrom]);
+            EXPECT_EQ(RateSelectedCraneForReader(liftProject(), Rigging(), ProgramLiftSettings())
+                          .For.Gross,
+                      expected[viewedFrom]);
             const ReportValues page = GatherReportValues(Rigging(), 0);
             EXPECT_EQ(page.LoadWeight, expected[viewedFrom]);
             EXPECT_EQ(page.GrossLoadWeight, expected[viewedFrom]);
@@ -131,7 +134,7 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
 
     // The rigged-load import gives the weight its legend names to the
     // current crane.
-    InstallRiggedLoadSiteLink();
+    InstallRiggedLoadSiteLink(liftProject().Site, liftProject().Cranes, liftProject().Job);
     Select(2);
     ASSERT_NE(riggedLoadSite(), nullptr);
     riggedLoadSite()->SetLoadWeight(7000);
@@ -168,7 +171,7 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
 // the one before: a weight just given to crane 1 stays crane 1's, however
 // it was given, and crane 1 is never rated again with its older load.
 TEST_F(LoadWeightPerCrane, AWeightJustGivenStaysWithItsCraneWhenTheNextCraneIsShown) {
-    InstallRiggedLoadSiteLink();
+    InstallRiggedLoadSiteLink(liftProject().Site, liftProject().Cranes, liftProject().Job);
     const struct {
         const char* road;
         std::function<void()> give; // 4500 to crane 1, current

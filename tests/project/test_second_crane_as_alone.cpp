@@ -21,6 +21,7 @@
 #include "liftview/view_navigation.h"
 #include "models/builtin_crane_types.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
@@ -181,7 +182,7 @@ protected:
         return Read();
     }
     Shown Read() {
-        const CapacityStripView& v = check_capacity(liftProject().Rigging);
+        const CapacityStripView& v = check_capacity(liftProject());
         Shown s;
         s.cells.assign(v.Cells.begin(), v.Cells.end());
         s.message = v.Message;

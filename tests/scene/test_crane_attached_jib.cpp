@@ -65,12 +65,12 @@ TEST(CraneAttachedJib, EndingTakesWhatTheJibGave) {
 
 TEST(CraneAttachedJib, OnlyTheOpenProjectsSelectedCraneIsRatedWithTheLoadedConfiguration) {
     test::TestEnv env;
-    EXPECT_EQ(LoadedConfigurationOf(SelectedCraneRecord()),
+    EXPECT_EQ(LoadedConfigurationOf(SelectedCraneRecord(), SelectedCraneRecord()),
               &selectedCraneData().ConfigurationParameters);
     const LiftProject copy = liftProject();
-    EXPECT_EQ(LoadedConfigurationOf(*copy.CraneAt(1)), nullptr);
+    EXPECT_EQ(LoadedConfigurationOf(*copy.CraneAt(1), SelectedCraneRecord()), nullptr);
     const Crane loose;
-    EXPECT_EQ(LoadedConfigurationOf(loose), nullptr);
+    EXPECT_EQ(LoadedConfigurationOf(loose, SelectedCraneRecord()), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Drawing extents and fit to page.
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_extent.h"
+#include "geometry/view_state.h"
+#include "jobspec/job_spec.h"
 #include "platform/folders.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
@@ -27,6 +29,13 @@ protected:
         app().CallerForm = "frmLiftDisplay";
         SelectedCraneRecord().Load.LoadCylinderTable.Size() = 1;
         SelectedCraneRecord().Load.LoadCylinderTable.Height() = 2;
+    }
+    // The open project's lift as the windows hand it to the extents and the fit.
+    static MeasuredLift OpenLift() {
+        return {scene(), siteObjects(), jobSpec().LoadHeight, ReadCraneSiteValues()};
+    }
+    static PageFit OpenFit() {
+        return {scene(), siteObjects(), view(), prefs(), jobSpec().LoadHeight};
     }
     float PageX(float feet) const {
         return static_cast<float>(feet / view().DrawingScale + view().ViewOriginX);
@@ -55,7 +64,7 @@ TEST_F(ExtentsTest, OneCraneAndNoObjectsInElevation) {
     PlaceCrane(1, -200, 0, 0, 0);
     SelectCrane(1);
     const float reach = Reach();
-    const DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing);
+    const DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing, OpenLift(), view());
     EXPECT_NEAR(e.left, PageX(-200 - reach), 1e-2);
     EXPECT_NEAR(e.bottom, view().ViewOriginY - 20 / view().DrawingScale, 1e-2);
     EXPECT_NEAR(e.top, (pose().TipHeight + 15) / view().DrawingScale + view().ViewOriginY, 1e-2);
@@ -63,17 +72,17 @@ TEST_F(ExtentsTest, OneCraneAndNoObjectsInElevation) {
 
 TEST_F(ExtentsTest, SmallObjectsAreCoveredAndLargeOnesOnlyByTheirMiddle) {
     PlaceCrane(1, -400, 0, 0, 180); // the crane and its hook stay far left
-    const DrawingExtents none = GetDrawingExtents(ExtentUse::SiteDrawing);
+    const DrawingExtents none = GetDrawingExtents(ExtentUse::SiteDrawing, OpenLift(), view());
     ASSERT_LT(none.right, PageX(0));
 
     AddSiteObject(Box(100, 110));
-    const DrawingExtents small = GetDrawingExtents(ExtentUse::SiteDrawing);
+    const DrawingExtents small = GetDrawingExtents(ExtentUse::SiteDrawing, OpenLift(), view());
     EXPECT_NEAR(small.right, PageX(115), 1e-2);
     EXPECT_EQ(small.left, none.left);
 
     ResetSiteObjectsState();
     AddSiteObject(Box(0, 100));
-    const DrawingExtents large = GetDrawingExtents(ExtentUse::SiteDrawing);
+    const DrawingExtents large = GetDrawingExtents(ExtentUse::SiteDrawing, OpenLift(), view());
     EXPECT_NEAR(large.right, PageX(15), 1e-2); // not 115
     EXPECT_EQ(large.left, none.left);          // 85 widens nothing
 }
@@ -109,9 +118,11 @@ TEST_F(ExtentsTest, WhichObjectsCountInEachView) {
         for (std::int16_t mode : {kElevationView, kPlanView}) {
             view().ViewMode = mode;
             ResetSiteObjectsState();
-            const DrawingExtents before = GetDrawingExtents(ExtentUse::SiteDrawing);
+            const DrawingExtents before =
+                GetDrawingExtents(ExtentUse::SiteDrawing, OpenLift(), view());
             AddSiteObject(c.object);
-            const DrawingExtents after = GetDrawingExtents(ExtentUse::SiteDrawing);
+            const DrawingExtents after =
+                GetDrawingExtents(ExtentUse::SiteDrawing, OpenLift(), view());
             const bool counted = after.right != before.right;
             EXPECT_EQ(counted, mode == kElevationView ? c.countsInElevation : c.countsInPlan)
                 << "view " << mode;
@@ -129,11 +140,11 @@ TEST_F(ExtentsTest, FitDiagnosticsAreWrittenOnlyWhenAsked) {
     PlaceCrane(1, 0, 0, 0, 180);
     RecordingTarget target;
     std::filesystem::remove(FitDiagnosticsPath());
-    FitToPage(target, false);
+    FitToPage(target, false, OpenFit());
     EXPECT_FALSE(std::filesystem::exists(FitDiagnosticsPath()));
     EXPECT_FALSE(FitDiagnosticsWanted());
 
-    FitToPage(target, true);
+    FitToPage(target, true, OpenFit());
     const auto lines = env.readLines(FitDiagnosticsPath());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Fit To Page Diagnostics");
@@ -164,7 +175,7 @@ TEST_F(ExtentsTest, FitToPagePutsTheSceneInThePrintWindowAndThePageOnTheCanvas) 
     PlaceCrane(1, 0, 0, 0, 180);
     RecordingTarget target;
     const float printerScaleBefore = prefs().PrinterScale;
-    FitToPage(target, false);
+    FitToPage(target, false, OpenFit());
     SetPrinterPort(nullptr);
     EXPECT_TRUE(prefs().ShowPrintArea);
     // The fitted scale is the job's; the user's preferred scale is theirs.
@@ -172,7 +183,7 @@ TEST_F(ExtentsTest, FitToPagePutsTheSceneInThePrintWindowAndThePageOnTheCanvas) 
     EXPECT_NE(PrinterScaleOf(scene(), prefs()), printerScaleBefore);
     EXPECT_EQ(prefs().PrinterScale, printerScaleBefore);
     const PrintAreaState& pa = printArea();
-    const DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing);
+    const DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing, OpenLift(), view());
     const float boxWidth = pa.g_PrintWindowRight - pa.g_PrintWindowLeft;
     const float boxHeight = pa.PrintAreaTop - pa.g_PrintWindowBottom;
     // The print-area box fills 98% of the canvas in its larger direction...

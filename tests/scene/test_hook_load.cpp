@@ -4,6 +4,7 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "models/builtin_crane_types.h"
+#include "scene/drawing_state.h"
 #include "scene/hook_load.h"
 #include "scene/load_on_hook.h"
 #include "scene/recording_target.h"
@@ -41,7 +42,8 @@ protected:
 };
 
 TEST_F(HookLoadTest, AHangingLoadTopsAtTheHook) {
-    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    ASSERT_TRUE(DrawLoad(&target, SelectedCraneRecord(), view(), drawing().LineWidthFactor, false,
+                         w, drawn));
     EXPECT_TRUE(drawn);
     EXPECT_FLOAT_EQ(SelectedCraneRecord().Load.LoadCylinderTable.CentreHeight(), 45.0f);
     EXPECT_NEAR(SelectedCraneRecord().Load.LoadCylinderTable.X(), 10.0, 1e-3);
@@ -57,14 +59,16 @@ TEST_F(HookLoadTest, AHangingLoadTopsAtTheHook) {
 
 TEST_F(HookLoadTest, NothingWhileTheLoadIsHidden) {
     SelectedCraneRecord().Load.ShowBaseLoad = false;
-    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    ASSERT_TRUE(DrawLoad(&target, SelectedCraneRecord(), view(), drawing().LineWidthFactor, false,
+                         w, drawn));
     EXPECT_FALSE(drawn);
     EXPECT_TRUE(target.primitives.empty());
 }
 
 TEST_F(HookLoadTest, ARiggedLoadIsPlacedButNotDrawn) {
     SelectedCraneRecord().Load.RiggedLoadOn = true;
-    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    ASSERT_TRUE(DrawLoad(&target, SelectedCraneRecord(), view(), drawing().LineWidthFactor, false,
+                         w, drawn));
     EXPECT_TRUE(target.primitives.empty());
     EXPECT_NEAR(SelectedCraneRecord().Load.LoadPointX, 4520, 1e-2);
     EXPECT_GT(SelectedCraneRecord().Load.LoadOutline.Top,
@@ -74,12 +78,14 @@ TEST_F(HookLoadTest, ARiggedLoadIsPlacedButNotDrawn) {
 TEST_F(HookLoadTest, ACylinderInPlanIsACircleOnPaperAndAPolygonOnScreen) {
     view().ViewMode = kPlanView;
     RecordingTarget printer(TargetKind::Printer);
-    ASSERT_TRUE(DrawLoad(&printer, true, w, false, drawn));
+    ASSERT_TRUE(DrawLoad(&printer, SelectedCraneRecord(), view(), drawing().LineWidthFactor, true,
+                         w, drawn));
     ASSERT_EQ(printer.Only(PrimitiveKind::Circle).size(), 1u);
     EXPECT_NEAR(printer.Only(PrimitiveKind::Circle)[0].radius, 4 / s(), 1e-3);
     EXPECT_EQ(printer.fillStyle, FillStyle::Transparent);
 
-    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    ASSERT_TRUE(DrawLoad(&target, SelectedCraneRecord(), view(), drawing().LineWidthFactor, false,
+                         w, drawn));
     const auto fills = target.Only(PrimitiveKind::FillPolygon);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].xs.size(), 37u);
@@ -91,7 +97,8 @@ TEST_F(HookLoadTest, WithRotateLoadAHangingBoxKeepsItsSiteHeadingWhileTheCraneSw
     auto cornersAt = [&](float swing) {
         pose().SwingAngle = swing;
         RecordingTarget t;
-        EXPECT_TRUE(DrawLoad(&t, false, w, false, drawn));
+        EXPECT_TRUE(DrawLoad(&t, SelectedCraneRecord(), view(), drawing().LineWidthFactor, false, w,
+                             drawn));
         const auto fills = t.Only(PrimitiveKind::FillPolygon);
         return fills.empty() ? std::vector<double>{} : fills[0].xs;
     };
@@ -108,7 +115,8 @@ TEST_F(HookLoadTest, ADetachedLoadTurnsWithTheSite) {
     t.Z() = 0;
     t.CentreHeight() = 5;
     view().JobsiteRotation = 30;
-    ASSERT_TRUE(DrawLoad(&target, false, w, false, drawn));
+    ASSERT_TRUE(DrawLoad(&target, SelectedCraneRecord(), view(), drawing().LineWidthFactor, false,
+                         w, drawn));
     const double r = 30 * 3.141592654 / 180;
     EXPECT_NEAR(SelectedCraneRecord().Load.LoadPointX, 100 * std::cos(r) / s() + view().ViewOriginX,
                 1e-2);
@@ -119,7 +127,8 @@ TEST_F(HookLoadTest, ADetachedLoadTurnsWithTheSite) {
 TEST_F(HookLoadTest, ABoxInTheCadViewIsABox) {
     SelectedCraneRecord().Load.LoadShapeKind = 1;
     RecordingTarget cad(TargetKind::Cad);
-    ASSERT_TRUE(DrawLoad(&cad, false, w, false, drawn));
+    ASSERT_TRUE(
+        DrawLoad(&cad, SelectedCraneRecord(), view(), drawing().LineWidthFactor, false, w, drawn));
     EXPECT_TRUE(cad.primitives.empty());
     EXPECT_EQ(cad.cadDocument().entityCount(), 6u); // six faces
 }
@@ -161,7 +170,8 @@ TEST_F(HookLoadTest, ABoxSetDownIsDrawnAtTheHeadingItHungAt) {
     crane.SwingAngle = 90;
     auto corners = [&] {
         RecordingTarget t;
-        EXPECT_TRUE(DrawLoad(&t, false, w, false, drawn));
+        EXPECT_TRUE(DrawLoad(&t, SelectedCraneRecord(), view(), drawing().LineWidthFactor, false, w,
+                             drawn));
         const auto fills = t.Only(PrimitiveKind::FillPolygon);
         return fills.empty() ? std::vector<double>{} : fills[0].xs;
     };
@@ -183,7 +193,7 @@ TEST_F(HookLoadTest, ALatticeBoxFollowsTheCraneItHangsOn) {
     hanging.Model.state.ScaledDimensions[36] = 6.0f;
     auto widths = [&] {
         RecordingTarget t;
-        EXPECT_TRUE(DrawLoad(&t, hanging, false, w, false, drawn));
+        EXPECT_TRUE(DrawLoad(&t, hanging, view(), drawing().LineWidthFactor, false, w, drawn));
         std::vector<float> seen;
         for (const RecordedPrimitive& p : t.Only(PrimitiveKind::Line))
             seen.push_back(p.width);

@@ -6,6 +6,7 @@
 #include "scene/recording_target.h"
 #include "settings/preferences_state.h"
 
+#include "support/selected_crane_lines.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ struct LacingFixture : ::testing::Test {
     void Panel(float length, float width, bool chordsAB = true) {
         const float L = length * 52, W = width * 52;
         const Point4 a{0, 0, 0, 0}, b{L, 0, 0, 0}, c{0, W, 0, 0}, d{L, W, 0, 0};
-        ASSERT_TRUE(DrawPanelLacing(&canvas, 3, a, b, c, d, chordsAB));
+        ASSERT_TRUE(DrawPanelLacing(test::SelectedLacingCrane(), &canvas, 3, a, b, c, d, chordsAB));
     }
 };
 
@@ -86,8 +87,8 @@ TEST_F(LacingFixture, ChordFlagChangesTheCount) {
 TEST_F(LacingFixture, HiddenLacingDrawsNothingAndChangesNoWidth) {
     prefs().HideLatticeLines = true;
     Panel(40, 5);
-    ASSERT_TRUE(
-        DrawPanelLacingSingles(&canvas, 1, 0, 0, 0, 2080, 0, 0, 0, 260, 0, 2080, 260, 0, true));
+    ASSERT_TRUE(DrawPanelLacingSingles(test::SelectedLacingCrane(), &canvas, 1, 0, 0, 0, 2080, 0, 0,
+                                       0, 260, 0, 2080, 260, 0, true));
     EXPECT_TRUE(canvas.primitives.empty());
     EXPECT_EQ(canvas.DrawWidth, 7.0f);
 }
@@ -114,8 +115,8 @@ TEST_F(LacingFixture, WidthsByTypeAndTarget) {
 
     RecordingTarget cad(TargetKind::Cad, CanvasOwner::Other);
     drawing().CadLineWidth = 0.25f;
-    ASSERT_TRUE(DrawPanelLacing(&cad, 3, {0, 0, 0, 0}, {2080, 0, 0, 0}, {0, 260, 0, 0},
-                                {2080, 260, 0, 0}, true));
+    ASSERT_TRUE(DrawPanelLacing(test::SelectedLacingCrane(), &cad, 3, {0, 0, 0, 0}, {2080, 0, 0, 0},
+                                {0, 260, 0, 0}, {2080, 260, 0, 0}, true));
     ASSERT_EQ(cad.cadDocument().entityCount(), 10u);
     EXPECT_FLOAT_EQ(cad.cadDocument().blocks()[0].entities[0].weight, 8.0f);
     EXPECT_EQ(drawing().CadLineWidth, 0.25f);
@@ -123,8 +124,8 @@ TEST_F(LacingFixture, WidthsByTypeAndTarget) {
 
 TEST_F(LacingFixture, MissingDimensionIsReported) {
     craneModel().ScaledDimensions.assign(1, 0.0f);
-    const Status st =
-        DrawPanelLacing(&canvas, 3, {}, {2080, 0, 0, 0}, {0, 260, 0, 0}, {2080, 260, 0, 0}, true);
+    const Status st = DrawPanelLacing(test::SelectedLacingCrane(), &canvas, 3, {}, {2080, 0, 0, 0},
+                                      {0, 260, 0, 0}, {2080, 260, 0, 0}, true);
     EXPECT_FALSE(st);
     EXPECT_TRUE(canvas.primitives.empty());
 }

@@ -179,7 +179,7 @@ TEST_F(SceneTest, HookAndLoadGoBeforeACraneFacingAwayAndAfterOneFacingTheViewer)
 TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) {
     // The site pass and the scene order installed with the program; only the
     // hook drawer is a marker.
-    InstallSiteSceneServices();
+    InstallSiteSceneServices(sceneServices());
     sceneServices().DrawHookAndLines = [](const CraneTypeContext&, DrawingTarget& t, std::int16_t,
                                           Rgb) { t.Line(0, 0, 2, 2, kHookMarker); };
     SelectedCraneRecord().Load.CurrentLoadColor = kLoadColour;
@@ -209,7 +209,7 @@ TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) 
 }
 
 TEST_F(SceneTest, TheSitePassLeavesPlanAndSeveralCranesToTheSceneUpdate) {
-    InstallSiteSceneServices();
+    InstallSiteSceneServices(sceneServices());
     int hooks = 0;
     sceneServices().DrawHookAndLines = [&hooks](const CraneTypeContext&, DrawingTarget&,
                                                 std::int16_t, Rgb) { ++hooks; };
@@ -229,7 +229,7 @@ TEST_F(SceneTest, TheSitePassLeavesPlanAndSeveralCranesToTheSceneUpdate) {
 TEST_F(SceneTest, InPlanTheSiteDrawerPutsTheLoadUnderTheCraneAndTheHookOverIt) {
     InstallCountingServices();
     // The site's own pass places the load and the hook of a single crane.
-    InstallSiteSceneServices();
+    InstallSiteSceneServices(sceneServices());
     view().ViewMode = kPlanView;
     SelectedCraneRecord().Load.CurrentLoadColor = kLoadColour;
     SelectedCraneRecord().Load.LoadCylinderTable.Size() = 3;

@@ -48,9 +48,8 @@ TEST_F(PrimitiveFixture, ScreenWindowIsYUp) {
     // The same corners through the polygon list, both mapping rules.
     for (bool relative : {true, false}) {
         SCOPED_TRACE(relative);
-        SetPolygon4Points(0, 0, 8000, 6540, 4000, 3270, 8000, 0);
-        ASSERT_TRUE(ConvertPolygonToPixels(canvas, w, relative, false));
-        const auto& p = drawing().PolygonPoints;
+        PolygonPoints p = Polygon4Points(0, 0, 8000, 6540, 4000, 3270, 8000, 0);
+        ASSERT_TRUE(ConvertPolygonToPixels(canvas, w, p, relative, false));
         EXPECT_EQ(p[0], (PixelPoint{0, 654}));
         EXPECT_EQ(p[1], (PixelPoint{800, 0}));
         EXPECT_EQ(p[2], (PixelPoint{400, 327}));
@@ -79,10 +78,10 @@ TEST_F(PrimitiveFixture, PrintLikeWindowUsesPageWidthOrZoomBox) {
     EXPECT_EQ(w.windowHeight, 2000);
     EXPECT_EQ(w.windowBottom, 500);
     // Window-relative mapping starts at the zoom box's left edge.
-    SetPolygon2Points(1000, 500, 3000, 2500);
-    ASSERT_TRUE(ConvertPolygonToPixels(sheet, w, true, false));
-    EXPECT_EQ(drawing().PolygonPoints[0], (PixelPoint{0, 6400}));
-    EXPECT_EQ(drawing().PolygonPoints[1], (PixelPoint{4800, 0}));
+    PolygonPoints p = Polygon2Points(1000, 500, 3000, 2500);
+    ASSERT_TRUE(ConvertPolygonToPixels(sheet, w, p, true, false));
+    EXPECT_EQ(p[0], (PixelPoint{0, 6400}));
+    EXPECT_EQ(p[1], (PixelPoint{4800, 0}));
 }
 
 TEST_F(PrimitiveFixture, CadAndNoTargetKeepTheWindowValues) {
@@ -94,13 +93,13 @@ TEST_F(PrimitiveFixture, CadAndNoTargetKeepTheWindowValues) {
 }
 
 TEST_F(PrimitiveFixture, PointListRoundsHalvesToEven) {
-    SetPolygon2Points(0.5, 1.5, 2.5, -0.5);
-    EXPECT_EQ(drawing().PolygonPoints[0], (PixelPoint{0, 2}));
-    EXPECT_EQ(drawing().PolygonPoints[1], (PixelPoint{2, 0}));
-    AppendPolygonPoint(7, 8, false);
-    EXPECT_EQ(drawing().PolygonPoints.size(), 3u);
-    AppendPolygonPoint(9, 9, true);
-    EXPECT_EQ(drawing().PolygonPoints.size(), 1u);
+    PolygonPoints p = Polygon2Points(0.5, 1.5, 2.5, -0.5);
+    EXPECT_EQ(p[0], (PixelPoint{0, 2}));
+    EXPECT_EQ(p[1], (PixelPoint{2, 0}));
+    AppendPolygonPoint(p, 7, 8, false);
+    EXPECT_EQ(p.size(), 3u);
+    AppendPolygonPoint(p, 9, 9, true);
+    EXPECT_EQ(p.size(), 1u);
 }
 
 TEST_F(PrimitiveFixture, SiteDrawStyleOverridesFillsButNotCraneParts) {
@@ -124,8 +123,8 @@ TEST_F(PrimitiveFixture, SiteDrawStyleOverridesFillsButNotCraneParts) {
         canvas.primitives.clear();
         view().SiteDrawStyle = c.style;
         drawing().CraneDrawingFlag = c.crane;
-        SetPolygon4Points(0, 0, 800, 0, 800, 654, 0, 654);
-        ASSERT_TRUE(FillPolygonGdi(&canvas, w, true, red, 2, false, blue));
+        ASSERT_TRUE(FillPolygonGdi(&canvas, w, Polygon4Points(0, 0, 800, 0, 800, 654, 0, 654), true,
+                                   red, 2, false, blue));
         EXPECT_EQ(canvas.Only(PrimitiveKind::FillPolygon).size(), c.filled ? 1u : 0u);
         const auto lines = canvas.Only(PrimitiveKind::Line);
         ASSERT_EQ(lines.size(), 4u); // closed outline in drawing units
@@ -143,8 +142,8 @@ TEST_F(PrimitiveFixture, PolygonModeChoosesPenFill) {
         SCOPED_TRACE(mode);
         canvas.primitives.clear();
         app().PolygonMode = mode;
-        SetPolygon4Points(0, 0, 100, 0, 100, 100, 0, 100);
-        ASSERT_TRUE(FillPolygonGdi(&canvas, w, true, 5, 0, false, 0));
+        ASSERT_TRUE(FillPolygonGdi(&canvas, w, Polygon4Points(0, 0, 100, 0, 100, 100, 0, 100), true,
+                                   5, 0, false, 0));
         const auto fills = canvas.Only(PrimitiveKind::FillPolygon);
         ASSERT_EQ(fills.size(), 1u);
         EXPECT_EQ(fills[0].filled, mode > 0);
@@ -178,8 +177,8 @@ TEST_F(PrimitiveFixture, CircleIsThirtySevenPointsInPlan) {
 
 TEST_F(PrimitiveFixture, StyledLineUsesOnlyTheFirstTwoPoints) {
     SetupDrawingScale(&canvas, false, w);
-    SetPolygon4Points(0, 0, 8000, 6540, 0, 6540, 8000, 0);
-    ASSERT_TRUE(DrawStyledPolyline(&canvas, w, true, 9, 3, true));
+    ASSERT_TRUE(DrawStyledPolyline(&canvas, w, Polygon4Points(0, 0, 8000, 6540, 0, 6540, 8000, 0),
+                                   true, 9, 3, true));
     const auto segs = canvas.Only(PrimitiveKind::StyledSegment);
     ASSERT_EQ(segs.size(), 1u);
     EXPECT_EQ(segs[0].xs, (std::vector<double>{0, 800}));
@@ -187,27 +186,28 @@ TEST_F(PrimitiveFixture, StyledLineUsesOnlyTheFirstTwoPoints) {
     EXPECT_TRUE(segs[0].dashed);
     EXPECT_EQ(segs[0].width, 3.0f);
 
-    AppendPolygonPoint(1, 1, true);
-    EXPECT_FALSE(DrawStyledPolyline(&canvas, w, true, 9, 3, false));
+    PolygonPoints one;
+    AppendPolygonPoint(one, 1, 1, true);
+    EXPECT_FALSE(DrawStyledPolyline(&canvas, w, one, true, 9, 3, false));
 }
 
 TEST_F(PrimitiveFixture, Line3DDrawsTheViewsPlane) {
     const Point4 a{1, 2, 3, 1}, b{4, 5, 6, 1};
     view().ViewMode = kElevationView;
-    ASSERT_TRUE(DrawLine3D(&canvas, a, b, 1));
+    ASSERT_TRUE(DrawLine3D(&canvas, view().ViewMode, a, b, 1));
     view().ViewMode = kPlanView;
-    ASSERT_TRUE(DrawLine3DXYZ(&canvas, 1, 2, 3, 4, 5, 6, 2));
+    ASSERT_TRUE(DrawLine3DXYZ(&canvas, view().ViewMode, 1, 2, 3, 4, 5, 6, 2));
     const auto lines = canvas.Only(PrimitiveKind::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].ys, (std::vector<double>{2, 5}));
     EXPECT_EQ(lines[1].ys, (std::vector<double>{3, 6}));
-    EXPECT_TRUE(DrawLine3D(nullptr, a, b, 1)); // geometry only
+    EXPECT_TRUE(DrawLine3D(nullptr, view().ViewMode, a, b, 1)); // geometry only
 }
 
 TEST_F(PrimitiveFixture, CadEntitiesAndBoxFaces) {
     RecordingTarget cad(TargetKind::Cad, CanvasOwner::Other);
     SetCadLineWidth(2.5f);
-    ASSERT_TRUE(DrawLine3D(&cad, {0, 0, 0, 0}, {1, 2, 3, 0}, 4));
+    ASSERT_TRUE(DrawLine3D(&cad, view().ViewMode, {0, 0, 0, 0}, {1, 2, 3, 0}, 4));
     const CadRecording& doc = cad.cadDocument();
     ASSERT_EQ(doc.blocks().size(), 1u);
     EXPECT_EQ(doc.blocks()[0].entities[0].weight, 2.5f);

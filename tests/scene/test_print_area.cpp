@@ -58,13 +58,23 @@ struct PrintAreaFixture : ::testing::Test {
         prefs().PrinterScale =
             static_cast<float>(view().DrawingScale * units / (p.widthTwips / 1440.0));
     }
+    // The box as the lift view draws it for the open site.
+    static PrintAreaInputs Inputs() {
+        const SceneState& cranes = scene();
+        return PrintAreaInputs{.View = &view(),
+                               .Preferences = &prefs(),
+                               .Cranes = &cranes,
+                               .CraneCount = cranes.CraneCount,
+                               .LargeFonts = app().LargeFonts,
+                               .Fonts = &printFonts()};
+    }
     std::vector<RecordedPrimitive> Lines() const { return canvas.Only(PrimitiveKind::Line); }
 };
 
 TEST_F(PrintAreaFixture, PortraitBoxAtEqualScales) {
     Page(3000, 4000, 1);
     canvas.DrawWidth = 5.0f; // as a part drawer may leave it
-    ASSERT_TRUE(DrawPrintArea(&canvas));
+    ASSERT_TRUE(DrawPrintArea(&canvas, Inputs()));
     const auto boxes = canvas.Only(PrimitiveKind::Box);
     ASSERT_EQ(boxes.size(), 1u);
     // The page is 4905 units wide; the box leaves its 30-unit margins out.
@@ -96,7 +106,7 @@ TEST_F(PrintAreaFixture, PortraitBoxAtEqualScales) {
 
 TEST_F(PrintAreaFixture, WideLandscapePageIsCapped) {
     Page(3000, 2000, 2);
-    ASSERT_TRUE(DrawPrintArea(&canvas));
+    ASSERT_TRUE(DrawPrintArea(&canvas, Inputs()));
     const auto boxes = canvas.Only(PrimitiveKind::Box);
     ASSERT_EQ(boxes.size(), 1u);
     // 9540 units wide, the limit, less the margins, at the scale of the part
@@ -112,7 +122,7 @@ TEST_F(PrintAreaFixture, TitleBlockRowsForOneCrane) {
     p.PrintDescription = true;
     p.TitleBlockItems[6].shown = "1";
     p.TitleBlockItems[7].shown = "1";
-    ASSERT_TRUE(DrawPrintArea(&canvas));
+    ASSERT_TRUE(DrawPrintArea(&canvas, Inputs()));
     const double T = 6510, U = 1080.0 / 15840 * 6480; // about 441.8
     EXPECT_NEAR(U, 441.8, 0.05);
     const auto lines = Lines();
@@ -133,7 +143,7 @@ TEST_F(PrintAreaFixture, FourCranesDrawNoRowLines) {
     prefs().ShowInfoBox = true;
     prefs().TitleBlockItems[6].shown = "1";
     scene().CraneCount = 4;
-    ASSERT_TRUE(DrawPrintArea(&canvas));
+    ASSERT_TRUE(DrawPrintArea(&canvas, Inputs()));
     EXPECT_NEAR(printArea().g_PrintWindowTop, 6510, 0.01);
     // Only the left-column lines, two per crane.
     EXPECT_EQ(Lines().size(), 8u);
@@ -144,13 +154,13 @@ TEST_F(PrintAreaFixture, CaptionByLanguageAndFonts) {
     app().TwipsPerPixelX = 15;
     app().MainWindowWidth = 15360; // 1024-pixel design
     texts().UILanguage = 2;        // German
-    ASSERT_TRUE(DrawPrintArea(&canvas));
+    ASSERT_TRUE(DrawPrintArea(&canvas, Inputs()));
     const PrintAreaState& a = printArea();
     EXPECT_NEAR(a.PrintAreaLabelX, a.g_PrintWindowRight - 450 - 150, 0.01);
     EXPECT_NEAR(a.PrintAreaLabelY, a.g_PrintWindowBottom + 150, 0.01);
     app().LargeFonts = true;
     texts().UILanguage = 1; // French
-    ASSERT_TRUE(DrawPrintArea(&canvas));
+    ASSERT_TRUE(DrawPrintArea(&canvas, Inputs()));
     EXPECT_NEAR(a.PrintAreaLabelX, a.g_PrintWindowRight - 450 / 0.8 - 350 / 0.8, 0.01);
     EXPECT_NEAR(a.PrintAreaLabelY, a.g_PrintWindowBottom + 165, 0.01);
 }
@@ -178,7 +188,7 @@ TEST_F(PrintAreaFixture, CaptionStaysWholeInsideBoxAndCanvas) {
         Page(c.width, c.height, c.orientation);
         SetPhraseVariable(1232, c.caption);
         texts().UILanguage = c.language;
-        ASSERT_TRUE(DrawPrintArea(&canvas));
+        ASSERT_TRUE(DrawPrintArea(&canvas, Inputs()));
         const PrintAreaState& a = printArea();
         const auto t = canvas.Only(PrimitiveKind::Text);
         ASSERT_EQ(t.size(), 1u);
@@ -201,7 +211,7 @@ TEST_F(PrintAreaFixture, WaitingForZoomBoxDrawsNothing) {
     Page(3000, 4000, 1);
     canvas.hidePrintArea = true;
     printArea().g_PrintWindowLeft = 42;
-    ASSERT_TRUE(DrawPrintArea(&canvas));
+    ASSERT_TRUE(DrawPrintArea(&canvas, Inputs()));
     EXPECT_TRUE(canvas.primitives.empty());
     EXPECT_EQ(printArea().g_PrintWindowLeft, 42);
 }
@@ -212,7 +222,7 @@ TEST_F(PrintAreaFixture, MissingPrinterPageKeepsScaleAndSaysNothing) {
     printArea().g_PrintWindowLeft = 42;
     for (int redraw = 0; redraw < 3; ++redraw) {
         SCOPED_TRACE(redraw);
-        EXPECT_FALSE(DrawPrintArea(&canvas));
+        EXPECT_FALSE(DrawPrintArea(&canvas, Inputs()));
         EXPECT_DOUBLE_EQ(view().DrawingScale, 0.123);
     }
     // A redraw says nothing of printers: that is for printing to say.
@@ -222,11 +232,11 @@ TEST_F(PrintAreaFixture, MissingPrinterPageKeepsScaleAndSaysNothing) {
     // Once a page is there again the box is drawn again.
     Page(3000, 4000, 1);
     view().DrawingScale = 0.123;
-    ASSERT_TRUE(DrawPrintArea(&canvas));
+    ASSERT_TRUE(DrawPrintArea(&canvas, Inputs()));
     EXPECT_DOUBLE_EQ(view().DrawingScale, 0.123);
     EXPECT_FALSE(canvas.Only(PrimitiveKind::Box).empty());
     printer.page.reset();
-    EXPECT_FALSE(DrawPrintArea(&canvas));
+    EXPECT_FALSE(DrawPrintArea(&canvas, Inputs()));
     EXPECT_TRUE(env.dialogs().shown.empty());
 }
 

@@ -1,8 +1,11 @@
 // Posing a picked result's crane, on a stand-in crane whose hook radius is
 // the boom's cosine times 100 ft.
 #include "geometry/view_state.h"
+#include "scene/scene_state.h"
 #include "search/result_pose.h"
 #include "search/result_view.h"
+#include "site/fit_to_page.h"
+#include "site/site_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -267,7 +270,7 @@ TEST(ResultPreviewZoom, AGridCellStaysBetweenItsLimits) {
 
 TEST(ResultPreviewFit, NothingToMeasureFallsBackToTheFixedScale) {
     view().DrawingScale = 0.5;
-    EXPECT_FALSE(FitPreviewToWindow(view(), [] { return false; }));
+    EXPECT_FALSE(FitPreviewToWindow(view(), {scene(), siteObjects(), 0, {}}, [] { return false; }));
     EXPECT_DOUBLE_EQ(view().DrawingScale, kPreviewFallbackScale);
 }
 

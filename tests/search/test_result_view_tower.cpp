@@ -12,6 +12,7 @@
 #include "loads/rigging_state.h"
 #include "models/builtin_crane_types.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
 #include "search/crane_search.h"
@@ -85,7 +86,7 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
         EXPECT_FALSE(tw.TrolleyDistanceClamped) << "asked " << tw.TrolleyDistanceAsked;
         EXPECT_GE(pose().TrolleyDistance, tw.TrolleyDistanceMin);
         EXPECT_LE(pose().TrolleyDistance, tw.TrolleyDistanceMax);
-        const CapacityStripView& v = check_capacity(rigging);
+        const CapacityStripView& v = check_capacity(liftProject(), rigging);
         EXPECT_LE(v.RatedCapacity, v.ChartCapacity);
         // The lift view rates the lift as listed: the load is covered, and
         // the capacity listed is no more than the chart gives the posed tower.

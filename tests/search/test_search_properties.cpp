@@ -21,6 +21,7 @@
 #include "models/builtin_crane_types.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/crane_type_registry.h"
 #include "search/crane_search.h"
 #include "search/rejection_tests.h"
@@ -119,7 +120,7 @@ CheckRating RateWithTheCheck(const fs::path& dir, const std::string& chartFile, 
     attachedJib().AttachedJibOn = false;
     capacityStripWindow().CapacityWindowOpen = 1;
     liftProject().Rigging.UseRiggingWeights = false;
-    const CapacityStripView& v = check_capacity(liftProject().Rigging);
+    const CapacityStripView& v = check_capacity(liftProject());
     return {v.Rated, v.ChartCapacity};
 }
 

@@ -386,7 +386,7 @@ TEST_P(PasteSpecialTest, TotalsAndSpacings) {
 }
 
 TEST_P(PasteSpecialTest, BatchInOrderAndItsUndo) {
-    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles()}};
+    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles(), sceneOrder()}};
     SiteObjectsState& site = siteObjects();
     SiteObject s = Obj(sitetype::Surface, 0, 0, 0, 1, 0, 0);
     s.X3 = 1, s.Z3 = 1, s.X4 = 0, s.Z4 = 1, s.Y3 = 2, s.Y4 = 3;

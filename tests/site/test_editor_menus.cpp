@@ -34,7 +34,7 @@ SiteObject Obj(std::int16_t type, float x1, float y1, float z1, float x2, float 
 class EditorMenusTest : public ::testing::Test {
 protected:
     test::TestEnv env;
-    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles()}};
+    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles(), sceneOrder()}};
     void SetUp() override { SetLabelsToEnglish(); }
 };
 

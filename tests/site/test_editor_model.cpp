@@ -7,6 +7,7 @@
 #include "site/editor/editor_model.h"
 #include "site/job_files_state.h"
 #include "site/scene_order.h"
+#include "support/open_site_drawing.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
@@ -179,7 +180,7 @@ TEST(EditorHitTest, Table) {
 class EditorModelTest : public ::testing::Test {
 protected:
     test::TestEnv env;
-    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles()}};
+    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles(), sceneOrder()}};
     void SetUp() override {
         view() = UnitView(kElevationView);
         prefs().DrawIncrement = 1;
@@ -231,7 +232,7 @@ TEST_F(EditorModelTest, ClickShiftAndGroup) {
 // them.
 TEST_F(EditorModelTest, EachEditorKeepsItsOwnPressAndReadouts) {
     SiteObjectsState other;
-    EditorModel second{other, {view(), prefs(), printFonts(), jobFiles()}};
+    EditorModel second{other, {view(), prefs(), printFonts(), jobFiles(), sceneOrder()}};
     EditorInput ctrl;
     ctrl.ctrl = true;
     model.MouseMove({}, 3, 4);
@@ -371,7 +372,7 @@ TEST_F(EditorModelTest, CeilingEditedInPlanSurvives) {
     EXPECT_EQ(siteObjects().at(2).Y2, 40);
     // While in plan the ceiling is painted first and so picked last.
     model.SetPlanView();
-    BuildPlanOrder();
+    BuildOpenProjectPlanOrder();
     EXPECT_EQ(sceneOrder().PlanObjectOrder[1], 2);
     model.SetElevationView();
 }

@@ -36,7 +36,7 @@ SiteObject Obj(std::int16_t type, float x1, float y1, float z1, float x2, float 
 class EditorToolsTest : public ::testing::Test {
 protected:
     test::TestEnv env;
-    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles()}};
+    EditorModel model{siteObjects(), {view(), prefs(), printFonts(), jobFiles(), sceneOrder()}};
     int backups = 0;
 
     void SetUp() override {

@@ -72,10 +72,10 @@ TEST_F(PrintZoomBoxTest, NothingHappensUnarmedOrBeforeThePress) {
     EXPECT_FALSE(pick.Press(1, 2, 0.75f));
     EXPECT_FALSE(pick.Dragging());
     EXPECT_FALSE(pick.Drag(50, 50));
-    EXPECT_EQ(pick.Release(), ZoomBoxRelease::None);
+    EXPECT_EQ(pick.Release(view().DrawingScale), ZoomBoxRelease::None);
     pick.Start();
     EXPECT_FALSE(pick.Drag(50, 50));
-    EXPECT_EQ(pick.Release(), ZoomBoxRelease::None);
+    EXPECT_EQ(pick.Release(view().DrawingScale), ZoomBoxRelease::None);
     EXPECT_TRUE(pick.Picking()); // still waiting for the press
     EXPECT_TRUE(env.dialogs().shown.empty());
 }
@@ -101,7 +101,7 @@ TEST_F(PrintZoomBoxTest, ReleaseChoosesFiveFeetOrMoreAndRefusesLess) {
         pick.Start();
         ASSERT_TRUE(pick.Press(1000, 1000, 0.75f));
         (void)pick.Drag(1000 + c.width, 1100);
-        EXPECT_EQ(pick.Release(), c.want);
+        EXPECT_EQ(pick.Release(view().DrawingScale), c.want);
         EXPECT_FALSE(pick.Dragging());
         if (c.want == ZoomBoxRelease::Chosen) {
             // The pick lasts, with the box, until the print ends it.

@@ -81,7 +81,7 @@ TEST_F(CranesFixture, RemovingAMiddleCraneMovesTheNextOneDown) {
     AddSiteObject(Rig(2));
     AddSiteObject(Rig(3));
     scene().CurrentCrane = 2;
-    ASSERT_TRUE(RemoveCurrentCrane().ok());
+    ASSERT_TRUE(RemoveCurrentCrane(scene(), siteObjects()).ok());
     EXPECT_EQ(scene().CraneCount, 2);
     EXPECT_EQ(scene().CurrentCrane, 2);
     EXPECT_EQ(scene().CranesOnSite[2].CurrentCraneDescription, "crane 3");
@@ -95,17 +95,17 @@ TEST_F(CranesFixture, RemovingAMiddleCraneMovesTheNextOneDown) {
 TEST_F(CranesFixture, RemovingTheLastCraneMakesTheOneBeforeCurrent) {
     ThreeCranes();
     scene().CurrentCrane = 3;
-    ASSERT_TRUE(RemoveCurrentCrane().ok());
+    ASSERT_TRUE(RemoveCurrentCrane(scene(), siteObjects()).ok());
     EXPECT_EQ(scene().CurrentCrane, 2);
     EXPECT_EQ(scene().CraneCount, 2);
 }
 
 TEST_F(CranesFixture, OneCraneCannotBeRemovedButAnAddedOneCan) {
-    EXPECT_FALSE(RemoveCurrentCrane().ok());
+    EXPECT_FALSE(RemoveCurrentCrane(scene(), siteObjects()).ok());
     ASSERT_TRUE(AddCraneSlot().ok());
     EXPECT_EQ(scene().CraneCount, 2);
     EXPECT_EQ(scene().CurrentCrane, 2);
-    EXPECT_TRUE(RemoveCurrentCrane().ok());
+    EXPECT_TRUE(RemoveCurrentCrane(scene(), siteObjects()).ok());
 }
 
 TEST_F(CranesFixture, LeavingTheLibraryDropsTheSlotBeingAdded) {
@@ -130,7 +130,7 @@ TEST_F(CranesFixture, TheNextCraneWrapsAndAShortenedListKeepsTheCurrentOne) {
     ThreeCranes();
     scene().CurrentCrane = 3;
     ASSERT_TRUE(SetCraneCount(1).ok());
-    KeepCurrentCraneInRange();
+    KeepCurrentCraneInRange(scene());
     EXPECT_EQ(scene().CurrentCrane, 1);
 }
 

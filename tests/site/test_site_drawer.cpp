@@ -16,6 +16,7 @@
 #include "site/site_drawer.h"
 #include "site/site_list_helpers.h"
 #include "site/site_objects.h"
+#include "support/open_site_drawing.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ struct SiteDrawerFixture : ::testing::Test {
         r.singleObject = single;
         r.highlightColor = highlight;
         r.craneSlot = 1;
-        return DrawJobsiteObjects(r);
+        return DrawOpenProjectSite(r);
     }
     std::vector<RecordedPrimitive> Fills() const { return canvas.Only(PrimitiveKind::FillPolygon); }
 };
@@ -166,9 +167,9 @@ TEST_F(SiteDrawerFixture, LoadAndHookComeFromTheCallTheOrderNames) {
         r.singleObject = c.single;
         r.craneSlot = 1;
         r.beforeCrane = true;
-        const SiteDrawReport before = DrawJobsiteObjects(r);
+        const SiteDrawReport before = DrawOpenProjectSite(r);
         r.beforeCrane = false;
-        const SiteDrawReport after = DrawJobsiteObjects(r);
+        const SiteDrawReport after = DrawOpenProjectSite(r);
         EXPECT_EQ(before.loadAtSlot != 0, c.loadInBefore);
         EXPECT_EQ(after.loadAtSlot != 0, c.loadInAfter);
         EXPECT_EQ(before.hookAtSlot != 0, c.hookInBefore);
@@ -188,7 +189,7 @@ TEST_F(SiteDrawerFixture, InPlanASkippedRiggedPartKeepsTheLoadAtItsSlot) {
     sceneOrder().PlanLoadPosition = 2; // the rigged part's slot
     sceneOrder().PlanCranePosition = 3;
     SiteDrawRequest r{&canvas, true, false, true, 0, 0, 1};
-    const SiteDrawReport rep = DrawJobsiteObjects(r);
+    const SiteDrawReport rep = DrawOpenProjectSite(r);
     EXPECT_EQ(rep.loadAtSlot, 2);
     EXPECT_EQ(rep.objectsDrawn, 1);
 }
@@ -326,7 +327,7 @@ TEST_F(SiteDrawerFixture, TheCadViewGetsOneBlockPerSolidAndNoCanvasTexts) {
     AddSiteObject(wedge);
     Order();
     SiteDrawRequest r{&cad, false, false, true, 0, 0, 1};
-    DrawJobsiteObjects(r);
+    DrawOpenProjectSite(r);
     const CadRecording& doc = cad.cadDocument();
     int faces = 0, cylinders = 0, lines = 0;
     for (const CadBlock& b : doc.blocks())
@@ -437,7 +438,7 @@ TEST_F(SiteDrawerFixture, APrintedCaptionCrossingThePageEdgeIsLeftOut) {
     AddSiteObject(far);
     Order();
     SiteDrawRequest r{&printer, false, true, true, 0, 0, 1};
-    DrawJobsiteObjects(r);
+    DrawOpenProjectSite(r);
     EXPECT_EQ(printer.Only(PrimitiveKind::Text).size(), 1u);
     EXPECT_EQ(printer.Only(PrimitiveKind::Line).size(), 8u);
 }
@@ -473,7 +474,7 @@ TEST_F(SiteDrawerFixture, LabelsShowInTheirViewAtTheirRotation) {
     RecordingTarget preview{TargetKind::Canvas, CanvasOwner::RotateJobsite, 800, 654};
     Order();
     SiteDrawRequest r{&preview, false, false, true, 0, 0, 1};
-    DrawJobsiteObjects(r);
+    DrawOpenProjectSite(r);
     EXPECT_TRUE(preview.Only(PrimitiveKind::Text).empty());
 }
 
@@ -516,7 +517,7 @@ TEST_F(SiteDrawerFixture, ALongLabelIsWrappedAtTheRightEdgeOnScreenAndOnThePage)
         Order();
         t->primitives.clear();
         SiteDrawRequest r{t, false, t == &printer, true, 0, 0, 1};
-        DrawJobsiteObjects(r);
+        DrawOpenProjectSite(r);
         const auto texts = t->Only(PrimitiveKind::Text);
         ASSERT_GE(texts.size(), 3u);
         // Every line ends inside the right edge (8000 units, 10 a pixel, 6
@@ -585,7 +586,7 @@ TEST_F(SiteDrawerFixture, TheSetupMeasureFollowsTheCurrentCrane) {
     d.Role = kGeneratedDimension;
     AddSiteObject(d);
     for (float x : {-20.0f, 0.0f, 35.0f}) {
-        UpdateSetupDimensions(x);
+        UpdateSetupDimensions(siteObjects(), x);
         const SiteObject& o = siteObjects().at(1);
         EXPECT_EQ(o.X1, std::min(x, 0.0f));
         EXPECT_EQ(o.X2, std::max(x, 0.0f));
@@ -597,19 +598,19 @@ TEST_F(SiteDrawerFixture, TheSetupMeasureFollowsTheCurrentCrane) {
 
 TEST(SiteListHelpers, NextGroupNumberIsNeverBelowOne) {
     test::TestEnv env;
-    EXPECT_EQ(NextGroupNumber(), 1);
+    EXPECT_EQ(NextGroupNumber(siteObjects()), 1);
     for (std::int16_t g : {0, 3, 1}) {
         SiteObject o;
         o.TypeCode = sitetype::Box;
         o.GroupNumber = g;
         AddSiteObject(o);
     }
-    EXPECT_EQ(NextGroupNumber(), 4);
+    EXPECT_EQ(NextGroupNumber(siteObjects()), 4);
     ResetSiteObjectsState();
     SiteObject loose;
     loose.TypeCode = sitetype::Box;
     AddSiteObject(loose);
-    EXPECT_EQ(NextGroupNumber(), 1);
+    EXPECT_EQ(NextGroupNumber(siteObjects()), 1);
 }
 
 TEST(SiteListHelpers, FrameRectDrawsFourBlackEdgesAndPutsTheWidthBack) {

@@ -15,6 +15,7 @@
 #include "site/site_drawer.h"
 #include "site/site_object_kinds.h"
 #include "site/site_objects.h"
+#include "support/open_site_drawing.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ Drawn DrawAlone(const SiteObject& o) {
     r.target = &canvas;
     r.keepContents = true;
     r.craneSlot = 1;
-    DrawJobsiteObjects(r);
+    DrawOpenProjectSite(r);
     Drawn d;
     for (const RecordedPrimitive& f : canvas.Only(PrimitiveKind::FillPolygon)) {
         ++d.faces;

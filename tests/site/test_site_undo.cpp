@@ -155,7 +155,7 @@ TEST(SiteUndo, StepsOfASiteChangedSinceAreDropped) {
 TEST(SiteUndo, ALoadedJobSiteStartsWithNoSteps) {
     test::TestEnv env;
     LiftProject& project = liftProject();
-    EditorModel model{project.Site, {view(), prefs(), printFonts(), jobFiles()}};
+    EditorModel model{project.Site, {view(), prefs(), printFonts(), jobFiles(), sceneOrder()}};
     model.UseUndoSteps(project.SiteUndo);
     AddSiteObject(project.Site, BoxAt(0));
     const std::filesystem::path file = env.userDir() / "one.job";

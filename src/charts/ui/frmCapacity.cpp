@@ -18,6 +18,7 @@
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
@@ -462,7 +463,7 @@ void frmCapacity::closeEvent(QCloseEvent* e) {
 // ---- painting -------------------------------------------------------------
 
 void frmCapacity::RunCheck() {
-    const CapacityStripView& v = check_capacity(liftProject().Rigging);
+    const CapacityStripView& v = check_capacity(liftProject());
     if (g_strip) g_strip->Paint(v);
     if (!v.Held) PlayCapacitySound(v.Sound, warningSounds());
 }
@@ -472,8 +473,9 @@ namespace {
 CapacityRatingInputs SelectedLiftNow() {
     RiggingState& rigging = liftProject().Rigging;
     Crane& crane = SelectedCraneRecord();
-    return RatingInputsOf(crane, JobLiftedBy(jobSpec(), crane, rigging),
-                          SelectedCraneCapacityInputs(rigging));
+    return RatingInputsOf(
+        crane, JobLiftedBy(jobSpec(), crane, rigging),
+        SelectedCraneCapacityInputs(liftProject(), rigging, ProgramLiftSettings()));
 }
 
 } // namespace

@@ -17,11 +17,13 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
 #include "search/column_grid.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/program_values.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
@@ -441,7 +443,7 @@ bool frmSelectCharts::Form_Activate() {
     for (QWidget* w : std::initializer_list<QWidget*>{Grid1, Label1, Label2, Label3, picColumn,
                                                       scrColumn, cmdColumn})
         w->hide();
-    UseNoChart(FromQ(Label3->text()), PickFor);
+    UseNoChart(liftProject().SelectedCrane(), FromQ(Label3->text()), PickFor);
     app().CallerForm = "frmSelectCharts";
     frmLiftDisplay::ShowAll();
     forms().CurrentForm = frmLiftDisplay::Window();
@@ -460,7 +462,8 @@ void frmSelectCharts::Continue() {
     else if (PickFor == ChartPickFor::CraneConfiguration)
         app().CallerForm = "frmSelectCharts";
     const bool taken =
-        UseChart(SelectedChartFile, FromQ(Label3->text()), liftView().MattingThickness, PickFor);
+        UseChart({liftProject().Cranes, liftProject().Job, programValues().view}, SelectedChartFile,
+                 FromQ(Label3->text()), liftView().MattingThickness, PickFor);
     if (!taken) {
         QApplication::restoreOverrideCursor();
         return;
@@ -495,7 +498,7 @@ void frmSelectCharts::Cancel() {
     if (PickFor == ChartPickFor::LiftView) {
         frmLiftDisplay::ShowAll();
         forms().CurrentForm = frmLiftDisplay::Window();
-        KeepCurrentChart();
+        KeepCurrentChart(liftProject().SelectedCrane());
     } else if (opener_) {
         opener_->show();
         forms().CurrentForm = opener_;

@@ -372,7 +372,7 @@ Status DrawTeleLatticeJib(const CraneTypeContext& c, DrawingTarget& t, bool jibH
         case JibStepKind::Panel: {
             const Point4 *a = at(0), *b = at(1), *p = at(2), *q = at(3);
             if (Drawable(a) && Drawable(b) && Drawable(p) && Drawable(q))
-                st = DrawPanelLacing(&t, kBlack, *a, *b, *p, *q, false);
+                st = DrawPanelLacing(LacingCraneOf(c), &t, kBlack, *a, *b, *p, *q, false);
             break;
         }
         case JibStepKind::Line:
@@ -387,7 +387,7 @@ Status DrawTeleLatticeJib(const CraneTypeContext& c, DrawingTarget& t, bool jibH
                     t.DrawWidth = s.width;
             }
             if (in.cad)
-                st = DrawLine3D(&t, *a, *b, rope ? colour : kBlack);
+                st = DrawLine3D(&t, c.ViewMode, *a, *b, rope ? colour : kBlack);
             else
                 t.Line(a->x, a->y, b->x, b->y, rope ? colour : t.ForeColor);
             break;

@@ -83,7 +83,7 @@ Status DrawTeleLiftCylinder(const CraneTypeContext& c, DrawingTarget& t) {
     const Rgb colour = c.TelescopicCraneColor;
     if (IsCadTarget(&t)) {
         SetCadLineWidth(width);
-        const Status s = DrawLine3D(&t, L[0], L[1], colour);
+        const Status s = DrawLine3D(&t, c.ViewMode, L[0], L[1], colour);
         SetCadLineWidth(1.0f);
         return s;
     }

@@ -676,10 +676,10 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     if (answer == mb::Yes) {
         // The site around the lift; the lift view shows it from memory, so a
         // hand-over file that could not be written is only reported.
-        const Status st =
-            BuildDefaultJobsite(false, searchState().CurrentSetupDistance, liftView().BaseKind,
-                                liftView().MattingThickness, Project().Rigging)
-                .written;
+        const Status st = BuildDefaultJobsite(
+                              Project().SelectedCrane(), false, searchState().CurrentSetupDistance,
+                              liftView().BaseKind, liftView().MattingThickness, Project().Rigging)
+                              .written;
         if (!st) MsgBox(st.error().description, mb::Exclamation);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

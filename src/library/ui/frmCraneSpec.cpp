@@ -13,6 +13,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "scene/cranes_on_site.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -724,7 +725,10 @@ void frmCraneSpec::ReturnFromLibrary() {
     if (craneRoad().AddingCraneToSite) {
         // The crane being added was not chosen: its slot goes again and the
         // lift view comes back with crane 1.
-        if (Status st = DropAddedCraneSlot(); !st) MsgBox(st.error().description, mb::Exclamation);
+        if (Status st = DropAddedCraneSlot(); !st)
+            MsgBox(st.error().description, mb::Exclamation);
+        else
+            SelectCrane(1);
         frmLiftDisplay::ShowAll();
         return;
     }

@@ -674,7 +674,7 @@ void frmInputIT::VScroll1_Change() {
     ProjectCommand command(*project_);
     BarChangeInput in{VScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, vMin_, vMax_,
                       liftView().CarrierMode, settingBarsItself_};
-    const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in);
+    const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in, craneData());
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
     if (out.moveBar) {

@@ -534,7 +534,8 @@ void frmLiftDisplay::StartUp() {
     // has: a tower's head and jib, a long boom's tip, the hook, the base.
     if (!handOff && lv.NewCraneChosen == 1 && view().ViewMode == kElevationView) {
         DrawLiftScene(nullptr);
-        const CraneElevationExtent e = CurrentCraneElevationExtent(ExtentUse::SiteDrawing);
+        const CraneElevationExtent e = CraneElevationExtentOf(
+            ExtentUse::SiteDrawing, SelectedCraneRecord(), view(), ReadCraneSiteValues());
         FitCraneInFirstView(view(), e.left, e.right, e.top, prefs().MetricUnits != 0);
     }
     UpdateScaleChecks();
@@ -849,8 +850,7 @@ void frmLiftDisplay::onDetachLoad() {
         return;
     }
     // The load rests where it hangs now.
-    bool drawn = false;
-    (void)DrawLoad(nullptr, crane, false, WindowValues{}, true, drawn);
+    SetLoadDown(crane, view(), sceneWindowFlags());
     SSCommand1[13]->show();
     RedrawLiftView();
     SSCommand1[13]->setFocus();

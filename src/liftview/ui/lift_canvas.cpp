@@ -1,6 +1,7 @@
 #include "liftview/ui/lift_canvas.h"
 
 #include "charts/ui/frmCapacity.h"
+#include "geometry/view_state.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
@@ -8,6 +9,7 @@
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "scene/view_measures.h"
+#include "settings/preferences_state.h"
 
 #include "settings/program_values.h"
 #include <cmath>
@@ -156,7 +158,8 @@ void LiftCanvas::mouseReleaseEvent(QMouseEvent* e) {
 void LiftCanvas::EndMeasurement() {
     LiftViewState& lv = liftView();
     const auto now = readouts ? readouts() : std::pair<double, double>{0, 0};
-    MsgBox(MeasurementMessage(lv.MeasureStartX, lv.MeasureStartY, now.first, now.second),
+    MsgBox(MeasurementMessage(prefs().MetricUnits == 1, view().ViewMode, lv.MeasureStartX,
+                              lv.MeasureStartY, now.first, now.second),
            mb::OKOnly);
     lv.ModifierKeys = 0;
     lv.Measuring = false;
@@ -164,7 +167,7 @@ void LiftCanvas::EndMeasurement() {
 }
 
 void LiftCanvas::EndZoomBox() {
-    if (zoomBox_.Release() == ZoomBoxRelease::Chosen && onZoomBoxChosen) {
+    if (zoomBox_.Release(view().DrawingScale) == ZoomBoxRelease::Chosen && onZoomBoxChosen) {
         // The preview takes the box as its print window and ends the pick
         // once the page is done.
         onZoomBoxChosen();

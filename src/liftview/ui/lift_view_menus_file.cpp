@@ -32,6 +32,7 @@
 #include "project/project_load.h"
 #include "scene/drawing_state.h"
 #include "scene/load_on_hook.h"
+#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/search_state.h"
@@ -195,7 +196,12 @@ void frmLiftDisplay::FitToPage() {
     SetCanvasWidth(liftView(), drawing(), page.width());
     {
         QPainterTarget target(page);
-        veltrano::FitToPage(target, FitDiagnosticsWanted());
+        LiftProject& open = liftProject();
+        SceneServices& sv = sceneServices();
+        if (sv.SetMousePointer) sv.SetMousePointer(11);
+        veltrano::FitToPage(target, FitDiagnosticsWanted(),
+                            {open.Cranes, open.Site, view(), prefs(), open.Job.LoadHeight});
+        if (sv.SetMousePointer) sv.SetMousePointer(0);
     }
     LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
     DrawScene();

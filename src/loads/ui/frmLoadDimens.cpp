@@ -380,7 +380,7 @@ void frmLoadDimens::chkUseRiggingWeights_Click() {
         chkUseRiggingWeights->setChecked(false);
         // No deduction without the rigging: no attached jib either.
         Crane& crane = EditedCrane();
-        EndAttachedJib(crane, LoadedConfigurationOf(crane));
+        EndAttachedJib(crane, LoadedConfigurationOf(crane, SelectedCraneRecord()));
         Changed();
     } else {
         r.UseRiggingWeights = true;

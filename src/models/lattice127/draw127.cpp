@@ -133,8 +133,8 @@ struct Drawer : LatticeDrawer {
         PartFilledQuad(t, w, a, b, c4, d, crane);
     }
     void OutlinedQuad(const Point4& a, const Point4& b, const Point4& c4, const Point4& d) {
-        SetPolygon4Points(a.x, a.z, b.x, b.z, c4.x, c4.z, d.x, d.z);
-        FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack);
+        FillPolygonGdi(&t, w, Polygon4Points(a.x, a.z, b.x, b.z, c4.x, c4.z, d.x, d.z), printLike,
+                       kBlack, 1, true, kBlack);
     }
     void Lacing(const Point4& a, const Point4& b, const Point4& c4, const Point4& e) {
         DrawPanelLacingSingles(LacingCraneOf(c), &t, crane, a.x, a.y, a.z, b.x, b.y, b.z, c4.x,

@@ -384,8 +384,8 @@ struct Drawer : LatticeDrawer {
     // ---- plan
     void OutlinedQuad(const Point4& a, const Point4& b, const Point4& c4, const Point4& d) {
         Take(PartFilledQuad(t, w, a, b, c4, d, crane));
-        SetPolygon4Points(a.x, a.z, b.x, b.z, c4.x, c4.z, d.x, d.z);
-        Take(FillPolygonGdi(&t, w, printLike, kBlack, 1, true, kBlack));
+        Take(FillPolygonGdi(&t, w, Polygon4Points(a.x, a.z, b.x, b.z, c4.x, c4.z, d.x, d.z),
+                            printLike, kBlack, 1, true, kBlack));
     }
     void Plan() {
         CarrierPlanToUpperWorks();

@@ -126,7 +126,7 @@ void CarrierDrawer::Line(const Point4& a, const Point4& b) {
 }
 
 void CarrierDrawer::Panel(const Point4& a, const Point4& b, const Point4& p, const Point4& q) {
-    (void)DrawPanelLacing(&t, kBlack, a, b, p, q, false);
+    (void)DrawPanelLacing(LacingCraneOf(c), &t, kBlack, a, b, p, q, false);
 }
 
 void CarrierDrawer::HeadBoxLines(const Point4* box, const Point4* innerEnd) {

@@ -31,7 +31,7 @@ Status DrawLatticeJib221(const CraneTypeContext& c, DrawingTarget& t, std::int16
         {&A(1), &A(3), &F(1), &F(3)}, {&A(2), &A(4), &F(2), &F(4)}, {&S(1), &S(2), &A(1), &A(2)},
         {&S(3), &S(4), &A(3), &A(4)}, {&S(1), &S(3), &A(1), &A(3)}, {&S(2), &S(4), &A(2), &A(4)}};
     for (const auto& p : panels)
-        (void)DrawPanelLacing(&t, kBlack, *p[0], *p[1], *p[2], *p[3], false);
+        (void)DrawPanelLacing(LacingCraneOf(c), &t, kBlack, *p[0], *p[1], *p[2], *p[3], false);
 
     const std::vector<float>& dv = *c.DimensionVector;
     if (dv.size() > 157 && Dims221(dv).JibBackstayLength() != 0.0f) {

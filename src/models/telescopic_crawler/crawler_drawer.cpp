@@ -70,7 +70,7 @@ void TeleCrawlerDrawer::JibFaceLacing() {
         {&M(1), &M(3), &F(1), &F(3)}, {&M(2), &M(4), &F(2), &F(4)}, {&H(2), &H(3), &M(1), &M(2)},
         {&H(4), &H(5), &M(3), &M(4)}, {&H(2), &H(4), &M(1), &M(3)}, {&H(3), &H(5), &M(2), &M(4)}};
     for (const auto& p : panels)
-        (void)DrawPanelLacing(&t, kBlack, *p[0], *p[1], *p[2], *p[3], false);
+        (void)DrawPanelLacing(LacingCraneOf(c), &t, kBlack, *p[0], *p[1], *p[2], *p[3], false);
 }
 
 // Filled boxes between successive corners of the deck and the side box; the

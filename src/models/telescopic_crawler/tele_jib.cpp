@@ -18,16 +18,18 @@ struct Segment {
     const Point4 *from, *to;
 };
 
-Status DrawAdapter(DrawingTarget& t, std::int16_t view, const Segment* lines, std::size_t lineCount,
-                   const Panel* panels, std::size_t panelCount) {
+Status DrawAdapter(const LacingCrane& crane, DrawingTarget& t, std::int16_t view,
+                   const Segment* lines, std::size_t lineCount, const Panel* panels,
+                   std::size_t panelCount) {
     if (IsCadTarget(&t)) {
         for (std::size_t k = 0; k < lineCount; ++k)
-            if (Status s = DrawLine3D(&t, *lines[k].from, *lines[k].to, kBlack); !s) return s;
+            if (Status s = DrawLine3D(&t, view, *lines[k].from, *lines[k].to, kBlack); !s) return s;
         return Status{};
     }
     for (std::size_t k = 0; k < panelCount; ++k) {
         const Panel& p = panels[k];
-        if (Status s = DrawPanelLacing(&t, kBlack, *p.c1, *p.c2, *p.c3, *p.c4, false); !s) return s;
+        if (Status s = DrawPanelLacing(crane, &t, kBlack, *p.c1, *p.c2, *p.c3, *p.c4, false); !s)
+            return s;
     }
     for (std::size_t k = 0; k < lineCount; ++k)
         PartLine(t, view, *lines[k].from, *lines[k].to, t.ForeColor);
@@ -61,7 +63,8 @@ Status DrawTeleJib(const CraneTypeContext& c, DrawingTarget& t, std::int16_t vie
         const Panel panels[] = {{M(1), M(2), T(1), T(2)}, {M(3), M(4), F(1), F(2)},
                                 {M(1), M(3), T(1), F(1)}, {T(1), F(1), M(1), M(3)},
                                 {M(2), M(4), T(2), F(2)}, {T(2), F(2), M(2), M(4)}};
-        return DrawAdapter(t, view, lines, std::size(lines), panels, std::size(panels));
+        return DrawAdapter(LacingCraneOf(c), t, view, lines, std::size(lines), panels,
+                           std::size(panels));
     }
 
     const auto& Jp = g.AdapterJointPoints.Page;
@@ -83,7 +86,8 @@ Status DrawTeleJib(const CraneTypeContext& c, DrawingTarget& t, std::int16_t vie
     const Panel panels[] = {
         headTop, {J(3), J(4), M(3), M(4)}, {J(1), J(3), M(1), M(3)}, {J(2), J(4), M(2), M(4)},
         baseTop, {J(3), J(4), A(3), A(4)}, {J(1), J(3), A(1), A(3)}, {J(2), J(4), A(2), A(4)}};
-    return DrawAdapter(t, view, lines, std::size(lines), panels, std::size(panels));
+    return DrawAdapter(LacingCraneOf(c), t, view, lines, std::size(lines), panels,
+                       std::size(panels));
 }
 
 } // namespace veltrano

@@ -11,9 +11,10 @@ namespace {
 // Fills the polygon through four page points in the view, with no outline.
 Status Fill4(DrawingTarget& t, const WindowValues& w, bool printLike, std::int16_t view,
              const Point4& a, const Point4& b, const Point4& c, const Point4& d, Rgb colour) {
-    SetPolygon4Points(a.x, ViewY(view, a), b.x, ViewY(view, b), c.x, ViewY(view, c), d.x,
-                      ViewY(view, d));
-    return FillPolygonGdi(&t, w, printLike, colour, 0, false, kBlack);
+    return FillPolygonGdi(&t, w,
+                          Polygon4Points(a.x, ViewY(view, a), b.x, ViewY(view, b), c.x,
+                                         ViewY(view, c), d.x, ViewY(view, d)),
+                          printLike, colour, 0, false, kBlack);
 }
 
 // A copy of p at the height of q.
@@ -151,7 +152,7 @@ Status DrawTipLines(const CraneTypeContext& c, DrawingTarget& t, std::int16_t vi
     const bool cad = IsCadTarget(&t);
     for (std::size_t k = 0; k < 4; ++k) {
         if (cad) {
-            if (Status s = DrawLine3D(&t, from[k], to[k], kBlack); !s) return s;
+            if (Status s = DrawLine3D(&t, view, from[k], to[k], kBlack); !s) return s;
         } else {
             PartLine(t, view, from[k], to[k], t.ForeColor);
         }

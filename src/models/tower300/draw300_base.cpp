@@ -142,8 +142,9 @@ void BasePlan(TowerPen& pen, const WindowValues& w) {
         for (const auto& s : kArmSegments) {
             const Point4 &q1 = *a.first[s[0]], &q2 = *a.first[s[1]], &q3 = *a.first[s[2]],
                          &q4 = *a.first[s[3]];
-            SetPolygon4Points(q1.x, q1.z, q2.x, q2.z, q3.x, q3.z, q4.x, q4.z);
-            Check(FillPolygonGdi(&pen.t, w, pen.printLike, kTowerArmGrey, 0, false, kBlack));
+            Check(FillPolygonGdi(&pen.t, w,
+                                 Polygon4Points(q1.x, q1.z, q2.x, q2.z, q3.x, q3.z, q4.x, q4.z),
+                                 pen.printLike, kTowerArmGrey, 0, false, kBlack));
         }
         pen.t.DrawWidth = 1.0f;
         for (const auto& e : kArmOutline)
@@ -203,9 +204,10 @@ Status DrawTowerSupportPad(CraneTypeContext& c, DrawingTarget& t, bool printLike
         for (int i = 1; i <= 8; ++i)
             RotatePointAboutVertical(q[i], -pen.carrier(), C);
         auto polygon = [&](int a, int b, int d, int e) {
-            SetPolygon4Points(q[a].x, pen.V(q[a]), q[b].x, pen.V(q[b]), q[d].x, pen.V(q[d]), q[e].x,
-                              pen.V(q[e]));
-            Check(FillPolygonGdi(&t, w, printLike, kTowerPartGrey, 1, false, kBlack));
+            Check(FillPolygonGdi(&t, w,
+                                 Polygon4Points(q[a].x, pen.V(q[a]), q[b].x, pen.V(q[b]), q[d].x,
+                                                pen.V(q[d]), q[e].x, pen.V(q[e])),
+                                 printLike, kTowerPartGrey, 1, false, kBlack));
         };
         if (!pen.elevation()) {
             polygon(1, 2, 3, 4);

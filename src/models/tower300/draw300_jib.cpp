@@ -33,7 +33,7 @@ struct GirderPen {
     const Point4& S(int i) const { return g.step[static_cast<std::size_t>(i)]; }
     void Line(const Point4& a, const Point4& b) const { pen.Line(a, b, pen.lattice()); }
     void Panel(const Point4& a, const Point4& b, const Point4& c, const Point4& d) const {
-        Check(DrawPanelLacing(&pen.t, pen.lattice(), a, b, c, d, false));
+        Check(DrawPanelLacing(LacingCraneOf(pen.c), &pen.t, pen.lattice(), a, b, c, d, false));
     }
     void Frame(const Point4& a, const Point4& b, const Point4& c, const Point4& d) const {
         Line(a, b);
@@ -194,9 +194,10 @@ Status DrawTrolley(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         WindowValues w;
         SetupDrawingScale(&t, printLike, w);
         auto face = [&](int a, int b, int d, int e) {
-            SetPolygon4Points(k(a).x, pen.V(k(a)), k(b).x, pen.V(k(b)), k(d).x, pen.V(k(d)), k(e).x,
-                              pen.V(k(e)));
-            Check(FillPolygonGdi(&t, w, printLike, kTowerPartGrey, 1, false, kBlack));
+            Check(FillPolygonGdi(&t, w,
+                                 Polygon4Points(k(a).x, pen.V(k(a)), k(b).x, pen.V(k(b)), k(d).x,
+                                                pen.V(k(d)), k(e).x, pen.V(k(e))),
+                                 printLike, kTowerPartGrey, 1, false, kBlack));
         };
         if (c.ViewMode != kElevationViewMode) {
             face(1, 2, 3, 4);

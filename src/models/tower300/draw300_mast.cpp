@@ -40,7 +40,7 @@ void Face(TowerPen& pen, int face) {
     const auto* k = kFaceCorners[face];
     const Point4 &A = m[static_cast<std::size_t>(k[0])], &B = m[static_cast<std::size_t>(k[1])],
                  &C = m[static_cast<std::size_t>(k[2])], &D = m[static_cast<std::size_t>(k[3])];
-    Check(DrawPanelLacing(&pen.t, pen.lattice(), A, B, C, D, false));
+    Check(DrawPanelLacing(LacingCraneOf(pen.c), &pen.t, pen.lattice(), A, B, C, D, false));
     // Always the elevation's (x, y): a face is drawn in elevation and 3-D only.
     for (const auto& [a, b] : {std::pair{&A, &C}, {&B, &D}, {&C, &D}}) {
         if (pen.cad)
@@ -77,8 +77,8 @@ void PlatformSideOf(TowerPen& pen, int side, int platform) {
         const bool open1 = !has(pf, s.neighbour1), open4 = !has(pf, s.neighbour4);
         if (plan) {
             const Point4 &a = floor(o1), &b = floor(o4), &d = floor(s.e4), &e = floor(s.e1);
-            SetPolygon4Points(a.x, a.z, b.x, b.z, d.x, d.z, e.x, e.z);
-            Check(FillPolygonGdi(&pen.t, w, pen.printLike, colour, 0, false, kBlack));
+            Check(FillPolygonGdi(&pen.t, w, Polygon4Points(a.x, a.z, b.x, b.z, d.x, d.z, e.x, e.z),
+                                 pen.printLike, colour, 0, false, kBlack));
             pen.Line(floor(o1), floor(o4), kBlack);
             pen.Line(floor(o1), floor(s.e1), kBlack);
             pen.Line(floor(o4), floor(s.e4), kBlack);

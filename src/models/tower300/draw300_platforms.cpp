@@ -169,7 +169,7 @@ struct BoxPen {
     const Point4& at(int i) const { return i <= 4 ? B[i] : T[i - 4]; }
     void Line(int a, int b) const { pen.Line(at(a), at(b), colour); }
     void Lace(const Point4& a, const Point4& b, const Point4& c, const Point4& d) const {
-        Check(DrawPanelLacing(&pen.t, colour, a, b, c, d, true));
+        Check(DrawPanelLacing(LacingCraneOf(pen.c), &pen.t, colour, a, b, c, d, true));
     }
     void Lace(int panel) const {
         switch (panel) {

@@ -27,9 +27,10 @@ void AxisCylinder(TowerPen& pen, const std::array<Point4, 3>& E, bool cylinderB)
     SetupDrawingScale(&pen.t, pen.printLike, w);
     pen.t.DrawWidth = 1.0f;
     if (pen.c.ViewMode == kElevationViewMode) {
-        SetPolygon4Points(E[1].x - r, E[1].y, E[1].x + r, E[1].y, E[2].x + r, E[2].y, E[2].x - r,
-                          E[2].y);
-        Check(FillPolygonGdi(&pen.t, w, pen.printLike, colour, 1, false, kBlack));
+        Check(FillPolygonGdi(&pen.t, w,
+                             Polygon4Points(E[1].x - r, E[1].y, E[1].x + r, E[1].y, E[2].x + r,
+                                            E[2].y, E[2].x - r, E[2].y),
+                             pen.printLike, colour, 1, false, kBlack));
         return;
     }
     pen.t.FillColor = colour;
@@ -51,9 +52,10 @@ void Edges(TowerPen& pen, const std::array<Point4, 9>& K) {
 
 void Lacing(TowerPen& pen, const std::array<Point4, 9>& K, const int (&panels)[4][4]) {
     for (const auto& p : panels)
-        Check(DrawPanelLacing(&pen.t, pen.lattice(), K[static_cast<std::size_t>(p[0])],
-                              K[static_cast<std::size_t>(p[1])], K[static_cast<std::size_t>(p[2])],
-                              K[static_cast<std::size_t>(p[3])], false));
+        Check(DrawPanelLacing(LacingCraneOf(pen.c), &pen.t, pen.lattice(),
+                              K[static_cast<std::size_t>(p[0])], K[static_cast<std::size_t>(p[1])],
+                              K[static_cast<std::size_t>(p[2])], K[static_cast<std::size_t>(p[3])],
+                              false));
 }
 
 constexpr int kSectionPanels[4][4] = {{1, 2, 5, 6}, {2, 3, 6, 7}, {3, 4, 7, 8}, {4, 1, 8, 5}};
@@ -94,10 +96,10 @@ Status DrawAxisBlock(CraneTypeContext& c, DrawingTarget& t, bool printLike) {
         WindowValues w;
         SetupDrawingScale(&t, printLike, w);
         if (c.ViewMode == kElevationViewMode)
-            Check(DrawLatticeBeam(t, m.x, m.y, L, W, H / 2, pen.lattice(), heading, false, false,
-                                  0.0f));
+            Check(DrawLatticeBeam(t, BeamLinesOf(c), m.x, m.y, L, W, H / 2, pen.lattice(), heading,
+                                  false, false, 0.0f));
         else
-            Check(DrawLatticeBeamPlan(t, m.x, m.z, static_cast<float>(L * pen.ds),
+            Check(DrawLatticeBeamPlan(t, BeamLinesOf(c), m.x, m.z, static_cast<float>(L * pen.ds),
                                       static_cast<float>(W * pen.ds), printLike, w, pen.lattice(),
                                       heading, false, false));
     });

@@ -80,8 +80,9 @@ struct TowerPen {
 // the width (0 for none) in black.
 inline void Quad(TowerPen& pen, const WindowValues& w, const Point4& a, const Point4& b,
                  const Point4& c, const Point4& d, Rgb fill, std::int16_t outline) {
-    SetPolygon4Points(a.x, pen.V(a), b.x, pen.V(b), c.x, pen.V(c), d.x, pen.V(d));
-    Check(FillPolygonGdi(&pen.t, w, pen.printLike, fill, outline, false, kBlack));
+    Check(FillPolygonGdi(&pen.t, w,
+                         Polygon4Points(a.x, pen.V(a), b.x, pen.V(b), c.x, pen.V(c), d.x, pen.V(d)),
+                         pen.printLike, fill, outline, false, kBlack));
 }
 
 // Runs one part: refuses a crane that is not posed or a drawing scale that is

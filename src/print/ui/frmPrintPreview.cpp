@@ -262,8 +262,10 @@ namespace {
 
 PagePlacement PlaceOnPage(const QPrinter& printer, const PageSetup& setup, double dsView,
                           ExtentUse use) {
-    PagePlacementInput in =
-        EntireDrawingInput(setup, dsView, use, liftProject().Cranes, prefs(), view());
+    const LiftProject& open = liftProject();
+    PagePlacementInput in = EntireDrawingInput(
+        setup, dsView, use, {open.Cranes, open.Site, open.Job.LoadHeight, ReadCraneSiteValues()},
+        prefs(), view());
     if (const auto page = PrinterPageOf(printer))
         in.blocks = TitleBlockFootprint(printer.resolution(),
                                         frmPrintPreview::PagePixels(*page, setup), setup);

@@ -4,6 +4,7 @@
 #include "jobspec/job_crane_values.h"
 #include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
+#include "site/fit_to_page.h"
 #include "text/ui_text.h"
 
 #include "cranedata/chart_loader.h"
@@ -804,7 +805,9 @@ void frmResults::view_crane(bool preview) {
             type.Telescopic || type.Tower)
             SetWorkingBoomLength(craneChoice().BoomLength);
         drawing().LineWidthFactor = static_cast<float>(Picture1->width()) / kPreviewUnitsWide;
-        (void)FitPreviewToWindow(view(), [] {
+        const LiftProject& open = liftProject();
+        const MeasuredLift lift{open.Cranes, open.Site, open.Job.LoadHeight, ReadCraneSiteValues()};
+        (void)FitPreviewToWindow(view(), lift, [] {
             DrawLiftScene(nullptr);
             return craneModel().GeometryValid;
         });

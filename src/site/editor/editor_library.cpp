@@ -71,8 +71,8 @@ LibraryInsertResult ImportLibraryObject(SiteObjectsState& site, const std::files
     if (r.inserted > 0) {
         e.UndoAction = undokind::Added;
         e.UndoObjectIndex = r.lastIndex;
-        // The site changed: a later exit asks to save it.
-        jobFiles().JobSiteModified = true;
+        // The site changed (the backup marks it so): a later exit asks to
+        // save it.
         (void)BackupJobsite();
     }
     e.CopyEnabled = e.DeleteEnabled = e.PropertiesEnabled = false;

@@ -102,7 +102,7 @@ std::vector<std::int16_t> TurnSteps(std::int16_t rotation, float angle) {
 
 EditorModel::EditorModel(SiteObjectsState& site, const EditorValues& values)
     : site_(&site), view_(values.view), prefs_(values.preferences), fonts_(values.fonts),
-      files_(values.files) {
+      files_(values.files), order_(values.order) {
     if (editor().DrawTool == 0) editor().DrawTool = drawtool::Pointer;
 }
 
@@ -119,7 +119,7 @@ void EditorModel::Redraw(EditorRedraw kind) const {
 }
 
 const SceneOrder& EditorModel::DrawnOrder() const {
-    return drawnOrder ? drawnOrder() : sceneOrder();
+    return drawnOrder ? drawnOrder() : order_;
 }
 
 void EditorModel::SiteChanged() const {
@@ -388,7 +388,7 @@ void EditorModel::MouseUp(const EditorInput& in, double rawX, double rawY) {
     if (zoomBox_.Dragging()) {
         // A chosen box is printed and the print ends the pick; without a
         // print to take it the pick ends here, as after a box too fine.
-        if (zoomBox_.Release() == ZoomBoxRelease::Chosen && printZoomChosen) {
+        if (zoomBox_.Release(View().DrawingScale) == ZoomBoxRelease::Chosen && printZoomChosen) {
             printZoomChosen(zoomBox_.Box());
             return;
         }
@@ -427,7 +427,8 @@ void EditorModel::EndMeasurement() {
     Pointer(0);
     e.MeasureLineShown = false;
     Redraw(EditorRedraw::Overlay);
-    MsgBox(MeasurementMessage(press_.MeasureStartX, press_.MeasureStartY, press_.ReadoutX,
+    MsgBox(MeasurementMessage(editor_model_parts::Metric(Preferences()), View().ViewMode,
+                              press_.MeasureStartX, press_.MeasureStartY, press_.ReadoutX,
                               press_.ReadoutY),
            mb::OKOnly);
     e.MeasureActive = false;

@@ -38,6 +38,9 @@ struct EditorValues {
     PreferencesState& preferences;
     const PrintFontState& fonts;
     JobFilesState& files;
+    // The depth order hover and click find objects by when the window
+    // installs no drawnOrder.
+    const SceneOrder& order;
 };
 
 // What a change needs repainted: only the marks over the scene, the scene
@@ -115,7 +118,7 @@ public:
     // The view switched or the scale changed: captions and checks.
     std::function<void()> viewChanged;
     // The depth order of the drawing the window shows, which the hover and
-    // the click find objects by; without it the program's (sceneOrder()).
+    // the click find objects by; without it the order the model was made with.
     std::function<const SceneOrder&()> drawnOrder;
 
     EditorGeometryOptions Options() const;
@@ -253,6 +256,7 @@ private:
     PreferencesState& prefs_;
     const PrintFontState& fonts_;
     JobFilesState& files_;
+    const SceneOrder& order_;
     SiteUndoStack* undo_ = nullptr; // the project's, once given
     mutable SiteUndoStack ownUndo_;
     Press press_;

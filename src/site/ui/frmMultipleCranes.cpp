@@ -132,7 +132,7 @@ void frmMultipleCranes::FillList() {
     filling_ = true;
     lstCranes->clear();
     SceneState& s = scene();
-    KeepCurrentCraneInRange();
+    KeepCurrentCraneInRange(s);
     for (int i = 1; i <= s.CraneCount; ++i) {
         std::string text = IsValidCraneIndex(i)
                                ? s.CranesOnSite[static_cast<std::size_t>(i)].CurrentCraneDescription
@@ -202,7 +202,7 @@ void frmMultipleCranes::cmdAddCrane_Click() {
 }
 
 void frmMultipleCranes::cmdRemoveCrane_Click() {
-    const Status st = RemoveCurrentCrane();
+    const Status st = RemoveCurrentCrane(liftProject().Cranes, liftProject().Site);
     if (!st) {
         MsgBox(st.error().description, mb::Exclamation);
         return;

@@ -18,6 +18,7 @@
 #include "platform/text_file.h"
 #include "print/ui/app_printer.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -126,7 +127,7 @@ private slots:
     void highlightsTheGoverningRow() {
         Fixture f;
         capacityStripWindow().CapacityWindowOpen = 1;
-        const CapacityStripView& strip = check_capacity(liftProject().Rigging);
+        const CapacityStripView& strip = check_capacity(liftProject());
         QCOMPARE(strip.ChartRow, 20);
         capacityState().CapacityChartRow = -1;
         app().CallerForm = "frmLiftDisplay";

@@ -14,6 +14,7 @@
 #include "jobspec/job_spec.h"
 #include "platform/file_checks.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/current_crane_geometry.h"
 #include "support/load_weight.h"
 #include "support/test_env.h"
@@ -82,17 +83,17 @@ private slots:
     void aChartChangedOnDiskIsReadAgainBeforeTheNextCheck() {
         DataFolderWatch watch;
         QVERIFY(FilesWatched());
-        QVERIFY(check_capacity(liftProject().Rigging).Rated);
+        QVERIFY(check_capacity(liftProject()).Rated);
         const auto reads = ParseCacheCounters().fileReads;
         for (int k = 0; k < 5; ++k)
-            QVERIFY(check_capacity(liftProject().Rigging).Rated);
+            QVERIFY(check_capacity(liftProject()).Rated);
         QCOMPARE(ParseCacheCounters().fileReads, reads);
 
         // Rewritten in place with a capacity below the load: not rated any more.
         auto round = FileCheckRound();
         QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(20000))));
         QTRY_VERIFY(FileCheckRound() != round);
-        const auto& lower = check_capacity(liftProject().Rigging);
+        const auto& lower = check_capacity(liftProject());
         QVERIFY(!lower.Rated);
         QCOMPARE(lower.Cells[9], std::string("20000.0"));
         QCOMPARE(ParseCacheCounters().fileReads, reads + 1);
@@ -104,8 +105,8 @@ private slots:
         QVERIFY(std::rename(aside.toLocal8Bit().constData(), chartPath.toLocal8Bit().constData()) ==
                 0);
         QTRY_VERIFY(FileCheckRound() != round);
-        QCOMPARE(check_capacity(liftProject().Rigging).Cells[9], std::string("35000.0"));
-        QVERIFY(check_capacity(liftProject().Rigging).Rated);
+        QCOMPARE(check_capacity(liftProject()).Cells[9], std::string("35000.0"));
+        QVERIFY(check_capacity(liftProject()).Rated);
 
         // Cut short: the check says the chart cannot be read, never a stale rating.
         round = FileCheckRound();
@@ -113,16 +114,16 @@ private slots:
                                                     "ab",
                                                     4)));
         QTRY_VERIFY(FileCheckRound() != round);
-        QVERIFY(check_capacity(liftProject().Rigging).FailedRead);
-        QVERIFY(!check_capacity(liftProject().Rigging).Rated);
+        QVERIFY(check_capacity(liftProject()).FailedRead);
+        QVERIFY(!check_capacity(liftProject()).Rated);
 
         // Removed: the chart is missing.
         QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(40000))));
-        QTRY_VERIFY(check_capacity(liftProject().Rigging).Rated);
+        QTRY_VERIFY(check_capacity(liftProject()).Rated);
         round = FileCheckRound();
         QVERIFY(QFile::remove(chartPath));
         QTRY_VERIFY(FileCheckRound() != round);
-        QVERIFY(check_capacity(liftProject().Rigging).FailedRead);
+        QVERIFY(check_capacity(liftProject()).FailedRead);
     }
 
     void aClickStartsANewRound() {
@@ -157,7 +158,7 @@ private slots:
     // back is watched again, and a chart changed in the new one is read again.
     void aFolderPutBackIsWatchedAgain() {
         DataFolderWatch watch;
-        QVERIFY(check_capacity(liftProject().Rigging).Rated);
+        QVERIFY(check_capacity(liftProject()).Rated);
         const auto dir = std::filesystem::path(craneData().DataDir);
         const auto aside = env->root() / "aside";
         std::filesystem::rename(dir, aside);
@@ -165,18 +166,18 @@ private slots:
         QVERIFY(!FilesWatched());
         std::filesystem::rename(aside, dir);
         QTRY_VERIFY(watch.watching());
-        QVERIFY(check_capacity(liftProject().Rigging).Rated);
+        QVERIFY(check_capacity(liftProject()).Rated);
         const auto round = FileCheckRound();
         QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(20000))));
         QTRY_VERIFY(FileCheckRound() != round);
-        QVERIFY(!check_capacity(liftProject().Rigging).Rated);
+        QVERIFY(!check_capacity(liftProject()).Rated);
     }
 
     void withoutAWatchEveryLookupChecksTheFile() {
         QVERIFY(!FilesWatched());
-        QVERIFY(check_capacity(liftProject().Rigging).Rated);
+        QVERIFY(check_capacity(liftProject()).Rated);
         QVERIFY(WriteInPlace(chartPath, WriteChart(OneRowChart(20000))));
-        QVERIFY(!check_capacity(liftProject().Rigging).Rated);
+        QVERIFY(!check_capacity(liftProject()).Rated);
     }
 };
 

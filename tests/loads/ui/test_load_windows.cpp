@@ -22,6 +22,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
@@ -319,7 +320,7 @@ private slots:
     void customLoadCouplesHeightAndWidth() {
         test::TestEnv env;
         SetLabelsToEnglish();
-        InstallRiggedLoadSiteLink();
+        InstallRiggedLoadSiteLink(liftProject().Site, liftProject().Cranes, liftProject().Job);
         BoxLoad();
         auto& r = liftProject().Rigging;
         r.RiggedLoadType = 4;
@@ -364,7 +365,7 @@ private slots:
         w.afterChange = [&] { ++redraws; };
         QVERIFY(w.chkUseRiggingWeights->isChecked());
         // A refused weight leaves the strip as it was.
-        (void)check_capacity(liftProject().Rigging);
+        (void)check_capacity(liftProject());
         const bool ratedBefore = capacityStrip().Rated;
         env.dialogs().answerText("-1");
         w.EditLoadValue(4);

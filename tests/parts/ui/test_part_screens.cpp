@@ -27,6 +27,7 @@
 #include "scene/ui/qpainter_target.h"
 #include "scene/upright_boxes.h"
 #include "settings/preferences_state.h"
+#include "support/selected_crane_lines.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 
@@ -285,11 +286,12 @@ private slots:
                      const bool lattice = n == 2, outline = n == 1;
                      Status s =
                          c.ViewMode == kElevationView
-                             ? DrawBoxElevation(t, bv, x, 1200, 8 / c.DrawingScale,
-                                                4 / c.DrawingScale, 6 / c.DrawingScale,
-                                                RgbColor(0, 110, 200), 30, outline, lattice, 4000)
-                             : DrawBoxPlan(t, bv, x, 4000, 8, 4, false, w, RgbColor(0, 110, 200),
-                                           30, outline, lattice);
+                             ? DrawBoxElevation(t, bv, test::SelectedLacingCrane(), x, 1200,
+                                                8 / c.DrawingScale, 4 / c.DrawingScale,
+                                                6 / c.DrawingScale, RgbColor(0, 110, 200), 30,
+                                                outline, lattice, 4000)
+                             : DrawBoxPlan(t, bv, test::SelectedLacingCrane(), x, 4000, 8, 4, false,
+                                           w, RgbColor(0, 110, 200), 30, outline, lattice);
                      if (!s) return s;
                  }
                  return Status{};
@@ -382,13 +384,14 @@ private slots:
                  for (int n = 0; n < 3; ++n) {
                      const float x = 2600.0f + n * 1400.0f;
                      const bool lattice = n == 2, outline = n == 1;
-                     Status s =
-                         c.ViewMode == kElevationView
-                             ? DrawLatticeBeam(t, x, 2500, 10 / c.DrawingScale, 3 / c.DrawingScale,
-                                               4 / c.DrawingScale, RgbColor(0, 110, 200), 35,
-                                               outline, lattice, 3270)
-                             : DrawLatticeBeamPlan(t, x, 3270, 10, 3, false, w,
-                                                   RgbColor(0, 110, 200), 35, outline, lattice);
+                     Status s = c.ViewMode == kElevationView
+                                    ? DrawLatticeBeam(t, test::SelectedBeamLines(), x, 2500,
+                                                      10 / c.DrawingScale, 3 / c.DrawingScale,
+                                                      4 / c.DrawingScale, RgbColor(0, 110, 200), 35,
+                                                      outline, lattice, 3270)
+                                    : DrawLatticeBeamPlan(t, test::SelectedBeamLines(), x, 3270, 10,
+                                                          3, false, w, RgbColor(0, 110, 200), 35,
+                                                          outline, lattice);
                      if (!s) return s;
                  }
                  return Status{};

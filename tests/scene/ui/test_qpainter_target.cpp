@@ -16,9 +16,12 @@
 #include "scene/primitives.h"
 #include "scene/print_area.h"
 #include "scene/print_page.h"
+#include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
+#include "settings/print_font.h"
+#include "support/selected_crane_lines.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 
@@ -93,14 +96,14 @@ void DrawDemo(DrawingTarget& t) {
 
     // Carrier body, filled through the polygon list.
     drawing().CraneDrawingFlag = true;
-    SetPolygon4Points(1200, 330, 3000, 330, 3000, 700, 1200, 700);
-    FillPolygonGdi(&t, w, true, kCarrier, 2, false, 0);
+    FillPolygonGdi(&t, w, Polygon4Points(1200, 330, 3000, 330, 3000, 700, 1200, 700), true,
+                   kCarrier, 2, false, 0);
     // A lattice boom section: two chords and their lacing.
     t.DrawWidth = 3;
     const Point4 a{2600, 700, 0, 0}, b{5200, 3300, 0, 0}, c{2420, 880, 0, 0}, d{5020, 3480, 0, 0};
-    DrawLine3D(&t, a, b, kBoom);
-    DrawLine3D(&t, c, d, kBoom);
-    DrawPanelLacing(&t, kBoom, a, b, c, d, true);
+    DrawLine3D(&t, view().ViewMode, a, b, kBoom);
+    DrawLine3D(&t, view().ViewMode, c, d, kBoom);
+    DrawPanelLacing(test::SelectedLacingCrane(), &t, kBoom, a, b, c, d, true);
 
     // Plan symbols: an outrigger pad and a swing arc with its labels.
     Point4 pad{6600, 0, 1400, 1};
@@ -111,8 +114,8 @@ void DrawDemo(DrawingTarget& t) {
     ArcWithLabel(&t, false, 6600, 1400, 1200, -90, 270, RgbColor(160, 90, 0), "Full turn", "", 1,
                  60, 1, view().DrawingScale);
     // A dashed clearance line through the styled-line primitive.
-    SetPolygon2Points(3000, 5600, 7600, 5600);
-    DrawStyledPolyline(&t, w, true, RgbColor(200, 0, 160), 3, true);
+    DrawStyledPolyline(&t, w, Polygon2Points(3000, 5600, 7600, 5600), true, RgbColor(200, 0, 160),
+                       3, true);
 
     t.ForeColor = 0;
     t.Font = CanvasFont{"DejaVu Sans", 10, true, false};
@@ -121,7 +124,12 @@ void DrawDemo(DrawingTarget& t) {
     DrawRotatedText(&t, "boom 50 ft", 3500, 2200, 45);
     DrawAxisIndicator(kElevationView, &t, view(),
                       ComputeMarkerScale(app(), drawing().ScreenWidthPixels));
-    DrawPrintArea(&t);
+    DrawPrintArea(&t, PrintAreaInputs{.View = &view(),
+                                      .Preferences = &prefs(),
+                                      .Cranes = &scene(),
+                                      .CraneCount = scene().CraneCount,
+                                      .LargeFonts = app().LargeFonts,
+                                      .Fonts = &printFonts()});
 }
 
 } // namespace
@@ -162,8 +170,10 @@ private slots:
             QCOMPARE(w.windowHeight, 6540);
             t.DrawWidth = 3;
             t.Line(0, 0, t.printedPage.PageWidthUnits, 6540, kBoom);
-            SetPolygon4Points(100, 100, 2000, 100, 2000, 2000, 100, 2000);
-            QVERIFY(FillPolygonGdi(&t, w, true, kPad, 1, false, 0).ok());
+            QVERIFY(FillPolygonGdi(&t, w,
+                                   Polygon4Points(100, 100, 2000, 100, 2000, 2000, 100, 2000), true,
+                                   kPad, 1, false, 0)
+                        .ok());
             // A text that would leave the page is not printed at all.
             DrawClippedText(&t, "inside the page", 200, 6000, 0);
         }
@@ -185,15 +195,21 @@ private slots:
             WindowValues w;
             SetupDrawingScale(&t, true, w);
             // A face and its outline, as the site drawer sends them.
-            SetPolygon4Points(100, 100, 2000, 100, 2000, 2000, 100, 2000);
-            QVERIFY(FillPolygonGdi(&t, w, false, kPad, 3, false, 0).ok());
+            QVERIFY(FillPolygonGdi(&t, w,
+                                   Polygon4Points(100, 100, 2000, 100, 2000, 2000, 100, 2000),
+                                   false, kPad, 3, false, 0)
+                        .ok());
             // A face without outline over it.
-            SetPolygon4Points(1500, 1500, 3000, 1500, 3000, 3000, 1500, 3000);
-            QVERIFY(FillPolygonGdi(&t, w, false, kBoom, 0, false, 0).ok());
+            QVERIFY(FillPolygonGdi(&t, w,
+                                   Polygon4Points(1500, 1500, 3000, 1500, 3000, 3000, 1500, 3000),
+                                   false, kBoom, 0, false, 0)
+                        .ok());
             // A face whose outline changes colour on its third edge: the fill
             // and all four edges print as they were sent.
-            SetPolygon4Points(3500, 100, 4500, 100, 4500, 900, 3500, 900);
-            QVERIFY(FillPolygonGdi(&t, w, false, kArc, 0, false, 0).ok());
+            QVERIFY(FillPolygonGdi(&t, w,
+                                   Polygon4Points(3500, 100, 4500, 100, 4500, 900, 3500, 900),
+                                   false, kArc, 0, false, 0)
+                        .ok());
             t.DrawWidth = 3;
             t.Line(3500, 100, 4500, 100, 0);
             t.Line(4500, 100, 4500, 900, 0);

@@ -16,6 +16,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/folders.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "search/column_grid.h"
 #include "search/crane_search.h"
 #include "search/result_list.h"
@@ -218,7 +219,7 @@ private slots:
                 (void)FindAngleForRadius(row.Values[6], false);
                 QVERIFY2(std::fabs(pose().LoadRadius - row.Values[6]) < 0.05f,
                          row.Texts[0].c_str());
-                const CapacityStripView& v = check_capacity(liftProject().Rigging);
+                const CapacityStripView& v = check_capacity(liftProject());
                 QVERIFY2(v.Rated, (row.Texts[0] + ": " + v.Message).c_str());
                 QVERIFY2(v.RatedCapacity >=
                              GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
@@ -257,7 +258,7 @@ private slots:
             QVERIFY2(frmLiftDisplay::IsLoaded(), name.constData());
             QVERIFY2(std::fabs(pose().LoadRadius - row.Values[6]) < 0.01f, name.constData());
             QVERIFY2(!trolleyTold(), name.constData());
-            const CapacityStripView& v = check_capacity(liftProject().Rigging);
+            const CapacityStripView& v = check_capacity(liftProject());
             QVERIFY2(v.Rated, (row.Texts[0] + ": " + v.Message).c_str());
             QVERIFY2(v.ChartCapacity <=
                          sample::SampleTowerCapacity(craneChoice().FixedJibLength, row.Values[6]),
@@ -359,7 +360,7 @@ private slots:
         QCOMPARE(craneChoice().CurrentChartFile, row.Texts[1]);
         QCOMPARE(craneChoice().CurrentCraneFile, row.Texts[2]);
         QVERIFY(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]));
-        QVERIFY(check_capacity(liftProject().Rigging).Rated);
+        QVERIFY(check_capacity(liftProject()).Rated);
         QVERIFY(test::SaveScreen(frmLiftDisplay::Window()->grab().toImage(), "liftview",
                                  "job_road_hand_over.png"));
         auto* gotoResults = frmLiftDisplay::Window()->findChild<QAction*>("LDmnuGotoResults");

@@ -65,8 +65,9 @@ Rgb ColourOf(std::int32_t item, const SceneOrderBuilder& b) {
 
 void Face(DrawingTarget& t, const WindowValues& w, const ItemFace& f, Rgb colour, bool plan) {
     const auto y = [plan](const Point4& p) { return plan ? p.z : p.y; };
-    SetPolygon4Points(f[1].x, y(f[1]), f[2].x, y(f[2]), f[3].x, y(f[3]), f[4].x, y(f[4]));
-    (void)FillPolygonGdi(&t, w, false, colour, 1, false, 0);
+    (void)FillPolygonGdi(
+        &t, w, Polygon4Points(f[1].x, y(f[1]), f[2].x, y(f[2]), f[3].x, y(f[3]), f[4].x, y(f[4])),
+        false, colour, 1, false, 0);
 }
 
 // Elevation: every item's two faces, back to front, the crane at its place.
@@ -114,8 +115,9 @@ QImage PaintPlan(Site& s) {
     }();
     const auto paint = [&](const SiteObject& o, Rgb colour) {
         const ObjectViewExtents e = ComputeObjectViewExtents(o, plan, 0);
-        SetPolygon4Points(e.minH, e.minV, e.maxH, e.minV, e.maxH, e.maxV, e.minH, e.maxV);
-        (void)FillPolygonGdi(&t, w, false, colour, 1, false, 0);
+        (void)FillPolygonGdi(
+            &t, w, Polygon4Points(e.minH, e.minV, e.maxH, e.minV, e.maxH, e.maxV, e.minH, e.maxV),
+            false, colour, 1, false, 0);
     };
     SiteObject crane = Box(-15, -8, 15, 8, 60);
     for (std::size_t p = 1; p <= order.PlanObjectOrder.size(); ++p) {

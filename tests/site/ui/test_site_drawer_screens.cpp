@@ -11,6 +11,7 @@
 #include "site/scene_items.h"
 #include "site/scene_order.h"
 #include "site/site_drawer.h"
+#include "support/open_site_drawing.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "util/text_concat.h"
@@ -96,11 +97,12 @@ void DrawSite(DrawingTarget& t, bool printLike) {
     WindowValues w;
     SetupDrawingScale(&t, printLike, w);
     if (view().ViewMode == kElevationView)
-        BuildSceneOrder(&t);
+        BuildOpenProjectSceneOrder(&t);
     else
-        BuildPlanOrder();
-    DrawJobsiteObjects(&t, true, printLike, true, 1);
-    DrawJobsiteObjects(&t, false, printLike, true, 1);
+        BuildOpenProjectPlanOrder();
+    DrawOpenProjectSite(
+        {.target = &t, .beforeCrane = true, .printLike = printLike, .keepContents = true});
+    DrawOpenProjectSite({.target = &t, .printLike = printLike, .keepContents = true});
 }
 
 QImage Render(std::int16_t mode, std::int16_t rotation) {
@@ -142,7 +144,7 @@ private slots:
     void everyKindInEveryView() {
         test::TestEnv env;
         SetPictureReader(MakeQtPictureReader());
-        InstallSiteSceneServices();
+        InstallSiteSceneServices(sceneServices());
         std::string png, svg;
         QCOMPARE(WriteFixturePictures(env, png, svg), QString());
         BuildSite(png, svg);

@@ -390,8 +390,8 @@ void frmDrawJobsite::Unload() {
 }
 
 frmDrawJobsite::frmDrawJobsite(LiftProject& project, SceneOrder& order)
-    : model(project.Site, {view(), prefs(), printFonts(), jobFiles()}), project_(&project),
-      order_(&order) {
+    : model(project.Site, {view(), prefs(), printFonts(), jobFiles(), sceneOrder()}),
+      project_(&project), order_(&order) {
     setObjectName("frmDrawJobsite");
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* central = new QWidget(this);

@@ -193,8 +193,9 @@ void frmDrawJobsite::BuildEditMenu() {
     edit->addSeparator();
     AddMenuItem(DJmnuImportObject, edit, "DJmnuImportObject",
                 [this] { DJmnuImportObject_Click(); });
-    AddMenuItem(DJmnuSaveObject, edit, "DJmnuSaveObject",
-                [this] { (void)SaveObjectToLibrary(project_->Site, ObjectLibraryPath()); });
+    AddMenuItem(DJmnuSaveObject, edit, "DJmnuSaveObject", [this] {
+        (void)SaveObjectToLibrary(project_->Site, ObjectLibraryPath(prefs().ProjectDir));
+    });
     edit->addSeparator();
     AddMenuItem(DJmnuObjectProps, edit, "DJmnuObjectProps", [this] {
         if (editor().SelectedObject > 0 && model.openProperties)
@@ -400,7 +401,7 @@ void frmDrawJobsite::SetOptionChecks() {
 
 void frmDrawJobsite::DJmnuImportObject_Click() {
     frmObjectLibrary library(
-        project_->Site, ObjectLibraryPath(),
+        project_->Site, ObjectLibraryPath(prefs().ProjectDir),
         [this] {
             model.RecordUndoStep();
             AnnounceSiteChange();
@@ -468,7 +469,12 @@ void frmDrawJobsite::FitToPage() {
     {
         QPainterTarget target(page, TargetKind::Canvas, CanvasOwner::DrawJobsite);
         target.hidePrintArea = model.PickingPrintZoomBox();
-        veltrano::FitToPage(target, false);
+        LiftProject& open = liftProject();
+        SceneServices& sv = sceneServices();
+        if (sv.SetMousePointer) sv.SetMousePointer(11);
+        veltrano::FitToPage(target, false,
+                            {open.Cranes, open.Site, view(), prefs(), open.Job.LoadHeight});
+        if (sv.SetMousePointer) sv.SetMousePointer(0);
     }
     SetScaleChecks();
     ApplyRedraw(EditorRedraw::Full);

@@ -1,0 +1,45 @@
+#include "project/selected_crane_rating.h"
+
+#include "cranedata/capacity_strip_window.h"
+#include "cranedata/chart_lookups.h"
+#include "jobspec/job_crane_values.h"
+
+namespace veltrano {
+
+CapacityCheckInputs SelectedCraneCapacityInputs(LiftProject& project, RiggingState& rigging,
+                                                const LiftSettings& settings) {
+    CapacityCheckInputs in;
+    in.Data = &project.SelectedCrane().Data;
+    in.Folder = settings.Folder;
+    in.Rigging = &rigging;
+    in.Preferences = settings.Preferences;
+    in.PercentageDisplayMode = settings.PercentageDisplayMode;
+    in.Pose = [](Crane&) { return RefreshCraneGeometryReported(); };
+    return in;
+}
+
+CapacityStripView RateSelectedCraneForReader(LiftProject& project, RiggingState& rigging,
+                                             const LiftSettings& settings) {
+    Crane& crane = project.SelectedCrane();
+    return CheckCapacity(crane, JobLiftedBy(project.Job, crane, rigging),
+                         SelectedCraneCapacityInputs(project, rigging, settings));
+}
+
+const CapacityStripView& check_capacity(LiftProject& project, RiggingState& rigging) {
+    const CapacityStripView& v =
+        KeepCapacityStrip(RateSelectedCraneForReader(project, rigging, ProgramLiftSettings()));
+    TellStripReport(v);
+    return v;
+}
+
+const CapacityStripView& check_capacity(LiftProject& project) {
+    return check_capacity(project, project.Rigging);
+}
+
+bool CapacityCheckForRedraw(bool drawsLift, LiftProject& project) {
+    if (!drawsLift || capacityStripWindow().CapacityWindowOpen != 1) return false;
+    check_capacity(project);
+    return true;
+}
+
+} // namespace veltrano
