@@ -1185,11 +1185,4 @@ ClosestPair MeasurePointToShape(Vec3 p, const ConvexShape& shape) {
     if (!shape.measurable() || !IsFinite(p)) return Unmeasurable();
     return shape.ClosestTo(p);
 }
-double BoundsGap(Vec3 la, Vec3 ua, Vec3 lb, Vec3 ub) {
-    const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
-    const double dy = std::max({0.0, lb.y - ua.y, la.y - ub.y});
-    const double dz = std::max({0.0, lb.z - ua.z, la.z - ub.z});
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 } // namespace veltrano

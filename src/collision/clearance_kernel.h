@@ -7,7 +7,9 @@
 // gives 0), and the two points returned lie on their shapes.
 //
 // The units are whatever the caller's points are in; the caller scales.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -194,6 +196,12 @@ ClosestPair MeasureSegmentToShape(Vec3 a, Vec3 b, const ConvexShape& shape);
 ClosestPair MeasurePointToShape(Vec3 p, const ConvexShape& shape);
 
 // The distance between the bounding boxes: a lower bound of MeasureShapes.
-double BoundsGap(Vec3 lowerA, Vec3 upperA, Vec3 lowerB, Vec3 upperB);
+// Inline: the site and crane-to-crane culls call it for every box they pass.
+inline double BoundsGap(Vec3 la, Vec3 ua, Vec3 lb, Vec3 ub) {
+    const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
+    const double dy = std::max({0.0, lb.y - ua.y, la.y - ub.y});
+    const double dz = std::max({0.0, lb.z - ua.z, la.z - ub.z});
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 
 } // namespace veltrano

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -123,8 +124,24 @@ struct CranePairMemo {
         Point4 lineA, lineB;
         bool collided = false;
         std::vector<char> hitI, hitJ;
+        // The solids of each crane the best was read from (none: -1).
+        std::size_t bestM = static_cast<std::size_t>(-1), bestQ = static_cast<std::size_t>(-1);
     };
     std::vector<Pair> Pairs;
+    // What the test keeps of each crane's solids for the next check (their
+    // boxes and trees, built again only for a crane whose solids changed),
+    // its own: a copy of the memo holds none of it.
+    struct KeptWork {
+        std::shared_ptr<void> work;
+        KeptWork() = default;
+        KeptWork(const KeptWork&) {}
+        KeptWork& operator=(const KeptWork&) {
+            work.reset();
+            return *this;
+        }
+        KeptWork(KeptWork&&) = default;
+        KeptWork& operator=(KeptWork&&) = default;
+    } Work;
 };
 
 struct CollisionState {

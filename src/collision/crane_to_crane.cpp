@@ -104,14 +104,30 @@ Vec3 Middle(const ConvexShape& c) {
     return 0.5 * (c.lower() + c.upper());
 }
 
-// A direction of separation worth trying from the shape to point p: from the
-// nearest point of its axis (a cylinder's, or a segment's or point's own)
-// to p; for any other shape from its box's middle. Zero when p lies there.
-Vec3 OutwardTo(const ConvexShape& c, Vec3 p) {
+// What the directions of separation are aimed from: the shape's box middle
+// and its axis (a cylinder's, or a segment's or point's own), if it has one;
+// worked out once a solid for all its pairs.
+struct ShapeAim {
+    Vec3 middle;
+    bool axis = false;
     Vec3 a, b;
+};
+
+ShapeAim AimOf(const ConvexShape& c) {
+    ShapeAim g;
+    g.middle = Middle(c);
     double reach = 0;
-    Vec3 from = Middle(c);
-    if (AxisOf(c, a, b, reach)) {
+    g.axis = AxisOf(c, g.a, g.b, reach);
+    return g;
+}
+
+// A direction of separation worth trying from the shape to point p: from the
+// nearest point of its axis to p; for a shape without one from its box's
+// middle. Zero when p lies there.
+Vec3 OutwardTo(const ShapeAim& c, Vec3 p) {
+    Vec3 from = c.middle;
+    if (c.axis) {
+        const Vec3 a = c.a, b = c.b;
         const Vec3 ab = b - a;
         const double len2 = Dot(ab, ab);
         const double t = len2 > 0 ? std::clamp(Dot(p - a, ab) / len2, 0.0, 1.0) : 0.0;
@@ -128,7 +144,8 @@ Vec3 OutwardTo(const ConvexShape& c, Vec3 p) {
 // directions (each shape's axis or middle towards the other's middle, then
 // the face normals of small solids), the first that exceeds `enough` given
 // at once. 0 where it tells nothing.
-double SeparationGap(const ConvexShape& x, const ConvexShape& y, double enough) {
+double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
+                     const ShapeAim& aimY, double enough) {
     if (!x.measurable() || !y.measurable()) return 0;
     constexpr std::size_t kMostFaces = 8;
     double gap = 0;
@@ -138,8 +155,8 @@ double SeparationGap(const ConvexShape& x, const ConvexShape& y, double enough) 
         if (g > gap) gap = g;
         return gap > enough;
     };
-    if (along(OutwardTo(x, Middle(y)))) return gap;
-    if (along(Vec3{} - OutwardTo(y, Middle(x)))) return gap;
+    if (along(OutwardTo(aimX, aimY.middle))) return gap;
+    if (along(Vec3{} - OutwardTo(aimY, aimX.middle))) return gap;
     auto faces = [&](const ConvexShape& c, double sign) {
         if (c.kind() != ConvexShape::Kind::Polytope || c.faces().size() > kMostFaces) return false;
         for (const ConvexShape::Face& f : c.faces()) {
@@ -154,7 +171,8 @@ double SeparationGap(const ConvexShape& x, const ConvexShape& y, double enough) 
 }
 
 // The square of the gap between two boxes, per axis, without the root.
-double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb, const Vec3& ub) {
+[[gnu::always_inline]] inline double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb,
+                                                   const Vec3& ub) {
     const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
     const double dy = std::max({0.0, lb.y - ua.y, la.y - ub.y});
     const double dz = std::max({0.0, lb.z - ua.z, la.z - ub.z});
@@ -185,12 +203,39 @@ public:
             lo_.push_back(lo);
             hi_.push_back(hi);
         }
+        aims_.resize(np + ns);
+        for (std::size_t k = 0; k < np; ++k)
+            aims_[k] = AimOf((*parts)[k]);
+        // The crane's bounds; no numbers when a solid's box is none, so
+        // that every solid of another crane is measured against that solid.
+        lower_ = {1e300, 1e300, 1e300};
+        upper_ = {-1e300, -1e300, -1e300};
+        for (std::size_t k = 0; k < size(); ++k) {
+            if (!finite(k)) {
+                const double nan = std::numeric_limits<double>::quiet_NaN();
+                lower_ = upper_ = {nan, nan, nan};
+                break;
+            }
+            const Vec3 &l = lo_[k], &h = hi_[k];
+            lower_ = {std::min(lower_.x, l.x), std::min(lower_.y, l.y), std::min(lower_.z, l.z)};
+            upper_ = {std::max(upper_.x, h.x), std::max(upper_.y, h.y), std::max(upper_.z, h.z)};
+        }
+    }
+    const Vec3& lower() const { return lower_; }
+    const Vec3& upper() const { return upper_; }
+    // Where solid k's directions of separation are aimed from, once the
+    // solid is made (taken through operator[]).
+    const ShapeAim& aim(std::size_t k) const { return aims_[k]; }
+    // The same solids, now kept in `parts` and `segments`.
+    void Repoint(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments) {
+        parts_ = parts;
+        segments_ = segments;
     }
     std::size_t size() const { return lo_.size(); }
     const Vec3& lower(std::size_t k) const { return lo_[k]; }
     const Vec3& upper(std::size_t k) const { return hi_[k]; }
     bool finite(std::size_t k) const { return IsFinite(lo_[k]) && IsFinite(hi_[k]); }
-    const ConvexShape& operator[](std::size_t k) {
+    [[gnu::always_inline]] const ConvexShape& operator[](std::size_t k) {
         const std::size_t np = parts_ ? parts_->size() : 0;
         if (k < np) return (*parts_)[k];
         const std::optional<ConvexShape>& m = made_[k - np];
@@ -198,9 +243,10 @@ public:
     }
 
 private:
-    const ConvexShape& Make(std::size_t m) {
+    [[gnu::noinline]] const ConvexShape& Make(std::size_t m) {
         const PartSegment& e = (*segments_)[m + 1];
         made_[m] = ConvexShape::Segment(V(e.a), V(e.b));
+        aims_[(parts_ ? parts_->size() : 0) + m] = AimOf(*made_[m]);
         return *made_[m];
     }
     // A box holding the solid ConvexShape::Segment makes of a-b, its
@@ -230,6 +276,8 @@ private:
     const std::vector<PartSegment>* segments_;
     std::vector<Vec3> lo_, hi_;
     std::vector<std::optional<ConvexShape>> made_;
+    std::vector<ShapeAim> aims_;
+    Vec3 lower_, upper_;
 };
 
 // One crane's solids in a tree of their boxes, for finding those within a
@@ -263,8 +311,11 @@ public:
             const Node& n = nodes_[stack[--depth]];
             if (BoxGapSquared(lo, hi, n.lo, n.hi) > reach2()) continue;
             if (n.count > 0) {
-                for (std::size_t k = n.first; k < n.first + n.count; ++k)
-                    visit(order_[k]);
+                for (std::size_t k = n.first; k < n.first + n.count; ++k) {
+                    const std::size_t solid = order_[k];
+                    if (BoxGapSquared(lo, hi, lo_[solid], hi_[solid]) > reach2()) continue;
+                    visit(solid);
+                }
                 continue;
             }
             stack[depth++] = n.right;
@@ -319,6 +370,14 @@ private:
     std::vector<Vec3> lo_, hi_; // each solid's box
     std::vector<std::size_t> order_, loose_;
     std::vector<Node> nodes_;
+};
+
+// Each crane's solids as the test last made them (1-based), with the memo
+// version of the solids they were made from.
+struct KeptShapes {
+    std::vector<std::unique_ptr<CraneShapes>> shapes;
+    std::vector<std::unique_ptr<SolidBoxTree>> trees;
+    std::vector<std::uint64_t> version;
 };
 
 const std::vector<ConvexShape>& PartSolidsOf(const CollisionState& s, int k) {
@@ -410,6 +469,52 @@ void Keep(const CollisionState& s, CranePairMemo& memo, int n, const std::vector
     }
 }
 
+// Whether solids whose bounds lie `bound` feet apart could still lower or
+// tie the clearance `sofar`, or collide: unless the clearance of the bound
+// (less a millionth) is above both. That clearance only grows with the
+// bound, as a float, so the least float bound above both is found once for
+// each `sofar` (by halving the floats' range) and each bound is compared
+// with it: the same answer as working out the clearance of every bound.
+class FarBound {
+public:
+    FarBound(float radius, float clearance) : radius_(radius), clearance_(clearance) {}
+    bool CouldMatter(double bound, float sofar) {
+        if (!known_ || !SameBits(sofar, for_)) Find(sofar);
+        return !(static_cast<float>(bound * (1 - 1e-6)) >= least_);
+    }
+
+private:
+    bool Far(float f, float sofar) const {
+        const float c = ClearanceFromDistance(f, radius_);
+        return c > sofar && c > clearance_;
+    }
+    void Find(float sofar) {
+        known_ = true;
+        for_ = sofar;
+        // A bound below 0 has a clearance of 0, which is above neither
+        // unless both are below 0: then every bound is far, and comparing
+        // with the least of those at or above 0 only measures more.
+        std::uint32_t lo = 0,
+                      hi = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::infinity());
+        if (!Far(std::bit_cast<float>(hi), sofar)) {
+            least_ = std::numeric_limits<float>::quiet_NaN(); // none: every bound matters
+            return;
+        }
+        while (lo < hi) {
+            const std::uint32_t mid = lo + (hi - lo) / 2;
+            if (Far(std::bit_cast<float>(mid), sofar))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        least_ = std::bit_cast<float>(lo);
+    }
+    float radius_, clearance_;
+    bool known_ = false;
+    float for_ = 0;
+    float least_ = 0;
+};
+
 // What one pair of cranes reads: its least clearance and the line that
 // shows it, whether it collides, and which solids of each crane collide.
 struct PairReading {
@@ -417,24 +522,12 @@ struct PairReading {
     Line line;
     bool collided = false;
     std::vector<char> hitI, hitJ;
+    // The pair of solids the best was read from (none while nothing is
+    // found); handed in, the pair that gave the best last time, measured
+    // early as a likely near one.
+    std::size_t bestM = kNoSolid, bestQ = kNoSolid;
+    static constexpr std::size_t kNoSolid = static_cast<std::size_t>(-1);
 };
-
-// A crane's bounds; no numbers when a solid's box is none, so that every
-// solid of the other crane is measured against that solid.
-void CraneBounds(const CraneShapes& v, Vec3& lo, Vec3& hi) {
-    lo = {1e300, 1e300, 1e300};
-    hi = {-1e300, -1e300, -1e300};
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        if (!v.finite(k)) {
-            const double nan = std::numeric_limits<double>::quiet_NaN();
-            lo = hi = {nan, nan, nan};
-            return;
-        }
-        const Vec3 &l = v.lower(k), &h = v.upper(k);
-        lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
-        hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
-    }
-}
 
 // Measures the pair (si, sj) afresh into `reading`, whose hit marks are
 // sized to the two cranes' solids; `treeJ` holds sj's solids.
@@ -449,10 +542,9 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
     const float radius = 0.5f;
     // Whether solids whose bounds lie `bound` feet apart could still lower
     // or tie `sofar`, or collide.
+    FarBound far(radius, in.CollisionClearance);
     const auto couldMatter = [&](double bound, float sofar) {
-        const float boundClearance =
-            ClearanceFromDistance(static_cast<float>(bound * (1 - 1e-6)), radius);
-        return !(boundClearance > sofar && boundClearance > in.CollisionClearance);
+        return far.CouldMatter(bound, sofar);
     };
     // Every pair whose bounds lie near enough to lower or tie the
     // best clearance, or to collide, is measured; ties go to the
@@ -463,8 +555,10 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
     // far ends the run; for each, the second crane's tree gives the
     // solids near enough.
     Vec3 loI, hiI, loJ, hiJ;
-    CraneBounds(si, loI, hiI);
-    CraneBounds(sj, loJ, hiJ);
+    loI = si.lower();
+    hiI = si.upper();
+    loJ = sj.lower();
+    hiJ = sj.upper();
     struct Near {
         double gap; // feet
         std::size_t index;
@@ -489,6 +583,7 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
         std::iter_swap(nearI.begin(), std::min_element(nearI.begin(), nearI.end(), nearer));
     if (!nearJ.empty())
         std::iter_swap(nearJ.begin(), std::min_element(nearJ.begin(), nearJ.end(), nearer));
+    const std::size_t hintM = reading.bestM, hintQ = reading.bestQ;
     std::size_t bestM = 0, bestQ = 0;
     const auto measure = [&](std::size_t m, std::size_t q) {
         const ClosestPair p = MeasureShapes(si[m], sj[q]);
@@ -509,6 +604,11 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
     // The pair nearest the other crane first, for a small best early.
     const bool seeded = !nearI.empty() && !nearJ.empty();
     if (seeded) measure(nearI.front().index, nearJ.front().index);
+    // A swinging crane moves little between redraws: the pair nearest last
+    // time is likely near still, and measuring it early narrows the run
+    // below. Measured again there, a pair reads the same, so the order
+    // changes nothing but the work.
+    if (hintM < si.size() && hintQ < sj.size()) measure(hintM, hintQ);
     // The run below takes the first crane's solids in order of their
     // gap and ends at the first too far for the best so far. The best
     // only falls, so a solid too far now is too far then, and so are
@@ -559,9 +659,17 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
             if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
             // Then planes between them, for parts lying askew.
             reach2();
-            if (!couldMatter(SeparationGap(sa, sb, reachUnits) * scale, best)) return;
+            if (!couldMatter(SeparationGap(sa, si.aim(a.index), sb, sj.aim(q), reachUnits) * scale,
+                             best))
+                return;
             measure(a.index, q);
         });
+    }
+    if (best < kNothingFound) {
+        reading.bestM = bestM;
+        reading.bestQ = bestQ;
+    } else {
+        reading.bestM = reading.bestQ = PairReading::kNoSolid;
     }
 }
 
@@ -593,39 +701,51 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
         return static_cast<std::size_t>(k) >= c.Complete.size() ||
                c.Complete[static_cast<std::size_t>(k)];
     };
-    // Each crane's solids: its parts and load as kept, its segments made
-    // solids once for all its pairs, when first needed.
-    std::vector<CraneShapes> solids;
-    solids.reserve(static_cast<std::size_t>(n) + 1);
-    for (int k = 0; k <= n; ++k) {
-        const auto uk = static_cast<std::size_t>(k);
-        solids.emplace_back(
-            k > 0 && uk < s.CranePartSolids.size() ? &s.CranePartSolids[uk] : nullptr,
-            k > 0 && uk < s.CranePartSegments.size() ? &s.CranePartSegments[uk] : nullptr);
-    }
-    // Each crane's solids in a tree of their boxes, for its pairs with the
-    // cranes before it.
-    std::vector<std::unique_ptr<SolidBoxTree>> trees(static_cast<std::size_t>(n) + 1);
-    for (int k = 2; k <= n; ++k)
-        trees[static_cast<std::size_t>(k)] =
-            std::make_unique<SolidBoxTree>(solids[static_cast<std::size_t>(k)]);
-    std::vector<Line> nearestLine(static_cast<std::size_t>(n) + 1);
-    const double scale = in.view.DrawingScale;
     // Which cranes' solids and segments are, bit for bit, those the memo
     // keeps; the pairs measured afresh, kept once every pair is measured.
     CranePairMemo& memo = s.CranePairs;
     const std::vector<char> same = SameAsKept(s, memo, n);
+    // Each crane's solids: its parts and load as kept, its segments made
+    // solids once for all its pairs, when first needed; and, for its pairs
+    // with the cranes before it, a tree of their boxes. A crane whose solids
+    // are those of the last check keeps what was made of them then.
+    if (!memo.Work.work) memo.Work.work = std::make_shared<KeptShapes>();
+    KeptShapes& made = *static_cast<KeptShapes*>(memo.Work.work.get());
+    const auto slots = static_cast<std::size_t>(n) + 1;
+    if (made.shapes.size() < slots) {
+        made.shapes.resize(slots);
+        made.trees.resize(slots);
+        made.version.resize(slots, 0);
+    }
+    std::vector<CraneShapes*> solids(slots, nullptr);
+    for (int k = 1; k <= n; ++k) {
+        const auto uk = static_cast<std::size_t>(k);
+        const auto* parts = uk < s.CranePartSolids.size() ? &s.CranePartSolids[uk] : nullptr;
+        const auto* segments = uk < s.CranePartSegments.size() ? &s.CranePartSegments[uk] : nullptr;
+        if (same[uk] && made.shapes[uk] && made.version[uk] == memo.Version[uk]) {
+            made.shapes[uk]->Repoint(parts, segments);
+        } else {
+            made.shapes[uk] = std::make_unique<CraneShapes>(parts, segments);
+            made.trees[uk].reset();
+        }
+        if (k >= 2 && !made.trees[uk])
+            made.trees[uk] = std::make_unique<SolidBoxTree>(*made.shapes[uk]);
+        solids[uk] = made.shapes[uk].get();
+    }
+    std::vector<Line> nearestLine(static_cast<std::size_t>(n) + 1);
+    const double scale = in.view.DrawingScale;
     std::vector<CranePairMemo::Pair> fresh;
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             float best = kNothingFound;
             Line line;
-            CraneShapes& si = solids[static_cast<std::size_t>(i)];
-            CraneShapes& sj = solids[static_cast<std::size_t>(j)];
+            CraneShapes& si = *solids[static_cast<std::size_t>(i)];
+            CraneShapes& sj = *solids[static_cast<std::size_t>(j)];
             std::vector<char> hitI(si.size(), 0), hitJ(sj.size(), 0);
             // A pair neither of whose cranes changed since it was last
             // measured reads as it did then.
             bool pairCollided = false;
+            std::size_t bestM = PairReading::kNoSolid, bestQ = PairReading::kNoSolid;
             const CranePairMemo::Pair* kept =
                 KeptPair(memo, i, j, same, scale, in.CollisionClearance, si.size(), sj.size());
             if (kept) {
@@ -638,7 +758,14 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 PairReading reading;
                 reading.hitI.assign(si.size(), 0);
                 reading.hitJ.assign(sj.size(), 0);
-                MeasurePair(si, sj, *trees[static_cast<std::size_t>(j)], in, reading);
+                for (const CranePairMemo::Pair& p : memo.Pairs)
+                    if (p.i == i && p.j == j) {
+                        reading.bestM = p.bestM;
+                        reading.bestQ = p.bestQ;
+                    }
+                MeasurePair(si, sj, *made.trees[static_cast<std::size_t>(j)], in, reading);
+                bestM = reading.bestM;
+                bestQ = reading.bestQ;
                 best = reading.best;
                 line = reading.line;
                 pairCollided = reading.collided;
@@ -646,9 +773,12 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 hitJ = std::move(reading.hitJ);
             }
             if (pairCollided) r.collided = true;
-            if (!kept)
+            if (!kept) {
                 fresh.push_back({i, j, 0, 0, scale, in.CollisionClearance, best, line.a, line.b,
                                  pairCollided, hitI, hitJ});
+                fresh.back().bestM = bestM;
+                fresh.back().bestQ = bestQ;
+            }
             for (std::size_t m = 0; m < si.size(); ++m)
                 if (hitI[m]) DrawCollidingSolid(s, in, si[m]);
             for (std::size_t q = 0; q < sj.size(); ++q)
@@ -672,6 +802,10 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
         }
     }
     Keep(s, memo, n, same, std::move(fresh));
+    // What was made of each crane's solids now stands for the solids the
+    // memo keeps.
+    for (int k = 1; k <= n; ++k)
+        made.version[static_cast<std::size_t>(k)] = memo.Version[static_cast<std::size_t>(k)];
     if (!c.LinesToAllCranes)
         for (int k = 1; k <= n; ++k) {
             const CraneLineFlags f = flags(k);

@@ -33,6 +33,12 @@ bool Finite(const Point4& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
+// One thread's list of Ts, the nth such, kept for its room.
+template <class T, int n> std::vector<T>& ThreadList() {
+    thread_local std::vector<T> list;
+    return list;
+}
+
 struct Measurer {
     CollisionState& s;
     const MeasureInputs& in;
@@ -48,7 +54,7 @@ struct Measurer {
             result.reason = st.error().description;
         }
     }
-    void Solid(const ConvexShape& solid, const std::vector<PartSegment>& outline) {
+    void Solid(const ConvexShape& solid, std::span<const PartSegment> outline) {
         if (!solid.measurable()) return;
         // Kept for the crane-to-crane test as the part tests' solids are,
         // and measured where it is kept (measuring adds no crane solid).
@@ -61,9 +67,13 @@ struct Measurer {
         if (!solid.measurable()) return;
         KeepCraneSolid(s, solid);
     }
-    void Polygon(const std::vector<Point4>& corners) {
-        std::vector<Vec3> pts;
-        std::vector<PartSegment> outline;
+    // Working lists of a face measured on its own and of an arc's pieces,
+    // kept for their room (a check runs on one thread and does not nest).
+    std::vector<Vec3>& pts = ThreadList<Vec3, 0>();
+    std::vector<PartSegment>& outline = ThreadList<PartSegment, 0>();
+    void Polygon(std::span<const Point4> corners) {
+        pts.clear();
+        outline.clear();
         for (std::size_t i = 0; i < corners.size(); ++i) {
             pts.push_back(V(corners[i]));
             outline.push_back({corners[i], corners[(i + 1) % corners.size()]});
@@ -115,7 +125,8 @@ void ArcBand(Measurer& m, const CadEntity& e, const ViewState& v) {
     };
     for (int k = 0; k < pieces; ++k) {
         const double t0 = e.startAngle + k * step, t1 = t0 + step;
-        std::vector<Vec3> pts;
+        std::vector<Vec3>& pts = m.pts;
+        pts.clear();
         bool finite = true;
         for (double dz : {-halfDepth, halfDepth})
             for (const Point4& p : {at(t0, r, dz), at(t1, r, dz), at(t0 + step / 2, out, dz)}) {
@@ -123,7 +134,7 @@ void ArcBand(Measurer& m, const CadEntity& e, const ViewState& v) {
                 pts.push_back(V(p));
             }
         if (!finite) continue;
-        const std::vector<PartSegment> outline{{at(t0, r, 0), at(t1, r, 0)}};
+        const PartSegment outline[1] = {{at(t0, r, 0), at(t1, r, 0)}};
         m.Solid(m.s.Hulls.Hull(pts), outline);
     }
 }
@@ -142,16 +153,18 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
     if (what == DrawnPartsOf::HoistLines) hoist.emplace(s.TestingHoistLines);
     for (const CadBlock& block : drawing.blocks()) {
         // The corners of the block's faces, and whether they close a solid.
-        std::vector<std::vector<Point4>> faces;
-        std::vector<Vec3> corners;
+        std::vector<std::array<Point4, 4>>& faces = ThreadList<std::array<Point4, 4>, 0>();
+        std::vector<Vec3>& corners = ThreadList<Vec3, 1>();
+        faces.clear();
+        corners.clear();
         for (const CadEntity& e : block.entities) {
             const auto& c = e.coords;
             switch (e.kind) {
             case CadEntityKind::Face: {
-                std::vector<Point4> f;
+                std::array<Point4, 4> f;
                 for (int i = 0; i < 4; ++i) {
                     const auto k = static_cast<std::size_t>(3 * i);
-                    f.push_back(SitePoint(c[k], c[k + 1], c[k + 2], v));
+                    f[static_cast<std::size_t>(i)] = SitePoint(c[k], c[k + 1], c[k + 2], v);
                 }
                 if (!std::all_of(f.begin(), f.end(), Finite)) break;
                 for (const Point4& p : f) {
@@ -168,11 +181,12 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                 const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
                 if (!Finite(a) || !Finite(b) || !std::isfinite(e.radius)) break;
                 const ConvexShape solid = ConvexShape::Cylinder(V(a), V(b), std::fabs(e.radius));
+                const PartSegment axis[1] = {{a, b}};
                 if (AboutSheaves(c, boomHeadSheaves, v.DrawingScale)) {
                     const TestingFlagScope boom(s.TestingBoomPart);
-                    m.Solid(solid, {{a, b}});
+                    m.Solid(solid, axis);
                 } else {
-                    m.Solid(solid, {{a, b}});
+                    m.Solid(solid, axis);
                 }
                 break;
             }
@@ -204,7 +218,8 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
         // A block of faces closing no more than a box's worth of corners is
         // the solid they bound; the hull holds every face of it.
         if (faces.size() >= 4 && corners.size() <= kMostBlockCorners) {
-            std::vector<PartSegment> outline;
+            std::vector<PartSegment>& outline = ThreadList<PartSegment, 1>();
+            outline.clear();
             for (const auto& f : faces)
                 for (std::size_t i = 0; i < f.size(); ++i)
                     outline.push_back({f[i], f[(i + 1) % f.size()]});

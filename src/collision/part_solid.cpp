@@ -162,7 +162,10 @@ bool BuildLoadSolid(const LoadPlacement& l, const ViewState& v, ConvexShape& sol
         solid = ConvexShape::Cylinder(V(lo), V(hi), l.size / s);
         return true;
     }
-    std::vector<Vec3> pts;
+    // Kept for its room: the load is built again for every boom and jib
+    // part (a check runs on one thread).
+    thread_local std::vector<Vec3> pts;
+    pts.clear();
     for (Point4 q : LoadBoxCorners(l, s)) {
         ViewToSite(q, v);
         pts.push_back(V(q));

@@ -60,6 +60,29 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         std::sort(seenBefore_.begin(), seenBefore_.end());
         foundInCheck_ = s.CheckSerial;
     }
+    // The cranes of one check measure the site as it stands: compared once
+    // a check, the site is not compared again for the next crane.
+    const bool sameMargin =
+        std::bit_cast<std::uint32_t>(frame.ObjectMargin) == std::bit_cast<std::uint32_t>(margin_);
+    if (s.CheckSerial != 0 && s.CheckSerial == preparedIn_ && &objects == preparedFor_ &&
+        objects.NextSiteObject == preparedCount_ && framed_ && sameMargin) {
+        const bool sameView = std::bit_cast<std::uint64_t>(frame.DrawingScale) ==
+                                  std::bit_cast<std::uint64_t>(view_.DrawingScale) &&
+                              std::bit_cast<std::uint32_t>(frame.ViewOriginX) ==
+                                  std::bit_cast<std::uint32_t>(view_.ViewOriginX) &&
+                              std::bit_cast<std::uint32_t>(frame.ViewOriginY) ==
+                                  std::bit_cast<std::uint32_t>(view_.ViewOriginY) &&
+                              std::bit_cast<std::uint32_t>(frame.ViewOriginZ) ==
+                                  std::bit_cast<std::uint32_t>(view_.ViewOriginZ);
+        if (!sameView) {
+            placed_.clear();
+            view_ = frame;
+        }
+        return;
+    }
+    preparedIn_ = s.CheckSerial;
+    preparedFor_ = &objects;
+    preparedCount_ = objects.NextSiteObject;
     // The solids are in the site frame: the view's scale and origin do not
     // shape them, the object margin does.
     const bool frameChanged = !framed_ || std::bit_cast<std::uint32_t>(frame.ObjectMargin) !=

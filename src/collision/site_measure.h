@@ -92,7 +92,10 @@ public:
         ConvexShape shape;
         Point4 pivot;
     };
-    // Builds again what changed since the last call. An object whose corners
+    // Builds again what changed since the last call; called again in the
+    // same check (the state's CheckSerial, when not 0) for the same objects,
+    // it compares nothing again: the cranes of one check measure the site
+    // as it stands, unchanged between their passes. An object whose corners
     // are not numbers or out of range is left out and named once in s.Notices
     // as not checked. `frame` is the view the measurements to come are in:
     // only its object margin shapes the solids.
@@ -211,6 +214,10 @@ private:
     float margin_ = 0;
     bool framed_ = false;
     SolidFrame view_{};
+    // The check and the objects last compared in.
+    std::uint64_t preparedIn_ = 0;
+    const SiteObjectsState* preparedFor_ = nullptr;
+    std::int32_t preparedCount_ = 0;
     mutable std::unordered_map<std::int32_t, Entry> placed_;
     // Keys with their hashes worked out once.
     struct KeptKey {

@@ -2,6 +2,7 @@
 // clearance lines and labels, the sound, the panel's figures rounded down,
 // the clearance entry, the panel's layout and switches, and the cranes
 // measured against each other as solids.
+#include "boom_solids_fixture.h"
 #include "collision/clearance_texts.h"
 #include "collision/collision_check.h"
 #include "collision/crane_parts.h"
@@ -485,36 +486,9 @@ TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
     CollisionState& s = check.State;
     const float radius = 0.5f; // as the crane-to-crane test takes it
     std::mt19937 rng(97);
-    std::uniform_real_distribution<double> u(0, 1);
     auto crane = [&](double x0, double z0, double heading, std::vector<ConvexShape>& solids,
                      std::vector<PartSegment>& segments) {
-        const double cx = std::cos(heading), cz = std::sin(heading);
-        auto at = [&](double along, double up, double across) {
-            return Vec3{x0 + along * cx - across * cz, up, z0 + along * cz + across * cx};
-        };
-        for (int k = 0; k < 200; ++k) {
-            const double a = 120 * u(rng), b = a + 1 + 8 * u(rng);
-            const Vec3 p = at(a, 20 + 0.6 * a + 3 * u(rng), 6 * u(rng) - 3);
-            const Vec3 q = at(b, 20 + 0.6 * b + 3 * u(rng), 6 * u(rng) - 3);
-            segments.push_back({Point4{static_cast<float>(p.x), static_cast<float>(p.y),
-                                       static_cast<float>(p.z), 0},
-                                Point4{static_cast<float>(q.x), static_cast<float>(q.y),
-                                       static_cast<float>(q.z), 0}});
-        }
-        for (int k = 0; k < 20; ++k) {
-            const double a = 120 * u(rng);
-            const Vec3 c = at(a, 20 + 0.6 * a, 0);
-            solids.push_back(
-                ConvexShape::Cylinder(c - Vec3{0, 0, 1.5}, c + Vec3{0, 0, 1.5}, 0.5 + 2 * u(rng)));
-        }
-        for (int k = 0; k < 30; ++k) {
-            const double a = 120 * u(rng), w = 1 + 4 * u(rng);
-            std::vector<Vec3> corners;
-            for (int c = 0; c < 8; ++c)
-                corners.push_back(at(a + (c & 1 ? w : 0), 20 + 0.6 * a + (c & 2 ? w : 0),
-                                     (c & 4 ? w : 0) - w / 2));
-            solids.push_back(ConvexShape::Hull(corners));
-        }
+        test::AddSeededBoomSolids(rng, x0, z0, heading, solids, segments);
     };
     // The nearest clearance of a pair of cranes, whether any of their solids
     // collide, and the lines the colliding ones are drawn with.
