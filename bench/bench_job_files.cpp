@@ -9,6 +9,7 @@
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/scene_state.h"
 #include "site/site_objects.h"
 
@@ -77,7 +78,8 @@ void BM_SaveJobSite1000(benchmark::State& state) {
     fillSite();
     const fs::path path = benchFolder() / "site.job";
     for (auto _ : state) {
-        Status s = WriteJobFile(path, kJobSiteFile, false, liftProject().Rigging);
+        Status s = WriteJobFile(path, kJobSiteFile, false, JobPartsOf(liftProject()),
+                                ProgramJobFileSettings());
         if (!s) state.SkipWithError(s.error().description.c_str());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
@@ -90,7 +92,8 @@ void BM_SaveProject1000ThreeCranesJobSpec(benchmark::State& state) {
     fillCranes();
     const fs::path path = benchFolder() / "site.prj";
     for (auto _ : state) {
-        Status s = WriteJobFile(path, kProjectFile, true, liftProject().Rigging);
+        Status s = WriteJobFile(path, kProjectFile, true, JobPartsOf(liftProject()),
+                                ProgramJobFileSettings());
         if (!s) state.SkipWithError(s.error().description.c_str());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
@@ -102,17 +105,20 @@ void open(benchmark::State& state, std::int16_t kind) {
     fillSite();
     if (kind == kProjectFile) fillCranes();
     const fs::path path = benchFolder() / (kind == kProjectFile ? "site.prj" : "site.job");
-    if (Status s = WriteJobFile(path, kind, kind == kProjectFile, liftProject().Rigging); !s) {
+    if (Status s = WriteJobFile(path, kind, kind == kProjectFile, JobPartsOf(liftProject()),
+                                ProgramJobFileSettings());
+        !s) {
         state.SkipWithError(s.error().description.c_str());
         return;
     }
     for (auto _ : state) {
-        auto doc = ReadJobFileForLoad(path, kind, liftProject().Rigging);
+        auto doc = ReadJobFileForLoad(path, kind, jobSpec(), liftProject().Rigging);
         if (!doc) {
             state.SkipWithError(doc.error().description.c_str());
             break;
         }
-        CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
+        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                          ProgramJobFileSettings());
     }
     state.counters["objects"] = siteObjects().ObjectCount();
     fs::remove_all(path.parent_path());

@@ -11,6 +11,7 @@
 #include "parts/part_scene_services.h"
 #include "project/lift_project.h"
 #include "project/project_clearances.h"
+#include "project/project_load.h"
 #include "project/project_scene.h"
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
@@ -68,7 +69,8 @@ void InstallCoreSceneServices() {
     // The generated job site's copy for the user ("Jobspec.job"); the lift
     // view reads it back only when this session wrote it.
     SetJobSiteWriter([](const std::filesystem::path& path, std::int16_t kind, bool withJobSpecs) {
-        Status s = WriteJobFile(path, kind, withJobSpecs, liftProject().Rigging);
+        Status s = WriteJobFile(path, kind, withJobSpecs, JobPartsOf(liftProject()),
+                                ProgramJobFileSettings());
         if (s && path.filename() == kHandOffJobFileName) jobFiles().HandOffWritten = true;
         return s;
     });

@@ -8,6 +8,7 @@
 #include "platform/dialog_port.h"
 #include "platform/settings_store.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"
 
@@ -80,7 +81,7 @@ ExitOutcome ExitProgram(bool allowCancel) {
         }
         if (answer != mb::Yes) break; // No: the changes are dropped by choice
         files.JobFileKind = files.ProjectModified ? 2 : 1;
-        if (DoSave(false, liftProject().Rigging)) break;
+        if (DoSave(false, JobPartsOf(liftProject()), ProgramJobFileSettings())) break;
         // Not saved (cancelled or failed): ask again rather than lose the work.
     }
     save_defaults();

@@ -9,8 +9,9 @@
 
 namespace veltrano {
 
-bool CadClearJobsite(SiteObjectsState& site, const RiggingState& rigging) {
-    JobFilesState& files = jobFiles();
+bool CadClearJobsite(JobParts parts, const JobFileSettings& settings) {
+    SiteObjectsState& site = parts.Site;
+    JobFilesState& files = settings.Files;
     LiftViewState& lv = liftView();
     if (files.JobSiteModified) {
         const int answer =
@@ -22,7 +23,7 @@ bool CadClearJobsite(SiteObjectsState& site, const RiggingState& rigging) {
         if (answer == mb::No) {
             // A save that was cancelled or failed keeps the site as it is.
             files.JobFileKind = 1;
-            if (!DoSave(false, rigging)) return false;
+            if (!DoSave(false, parts, settings)) return false;
             files.JobSiteModified = false;
         }
     }

@@ -3,15 +3,15 @@
 
 namespace veltrano {
 
-struct RiggingState;
-struct SiteObjectsState;
+struct JobFileSettings;
+struct JobParts;
 
 // When the site has unsaved changes the user is asked "Clear without
 // saving?" (unless the lift view's confirmation is off): Yes clears, No saves
-// the open job's site first (with the job's `rigging`) and clears only when
-// it was written, Cancel keeps it. Every object of `site` but the rigged-load
+// the open project `parts` first and clears only when it was written, Cancel
+// keeps it. Every object of the project's site but the rigged-load
 // parts is deleted, which keep their order; the site is then "clear.job" and
 // unchanged. False when the site was kept: the command that asked ends there.
-bool CadClearJobsite(SiteObjectsState& site, const RiggingState& rigging);
+bool CadClearJobsite(JobParts parts, const JobFileSettings& settings);
 
 } // namespace veltrano

@@ -21,13 +21,14 @@ enum class ClearAnswer { Clear, Kept };
 
 // "Clear without saving?" for a modified job: Yes clears; No saves (the
 // flags of what was saved cleared) and clears nothing; Cancel keeps all.
-ClearAnswer AskClearWithoutSaving(std::int16_t kind, JobFilesState& files,
-                                  const RiggingState& rigging) {
+ClearAnswer AskClearWithoutSaving(std::int16_t kind, JobParts parts,
+                                  const JobFileSettings& settings) {
+    JobFilesState& files = settings.Files;
     const int answer = MsgBox(UIText(331), kSaveQuestion);
     if (answer == mb::Yes) return ClearAnswer::Clear;
     if (answer == mb::No) {
         files.JobFileKind = kind;
-        if (DoSave(false, rigging)) {
+        if (DoSave(false, parts, settings)) {
             files.JobSiteModified = false;
             if (kind == 2) files.ProjectModified = false;
         }
@@ -37,11 +38,11 @@ ClearAnswer AskClearWithoutSaving(std::int16_t kind, JobFilesState& files,
 
 } // namespace
 
-FileCommandResult EditorClearJobSite(const RiggingState& rigging) {
+FileCommandResult EditorClearJobSite(JobParts parts, const JobFileSettings& settings) {
     FileCommandResult r;
-    JobFilesState& files = jobFiles();
+    JobFilesState& files = settings.Files;
     files.JobFileKind = 1;
-    if (files.JobSiteModified && AskClearWithoutSaving(1, files, rigging) == ClearAnswer::Kept)
+    if (files.JobSiteModified && AskClearWithoutSaving(1, parts, settings) == ClearAnswer::Kept)
         return r;
     NewEmptyJobsite();
     files.JobSiteModified = false;
@@ -51,13 +52,13 @@ FileCommandResult EditorClearJobSite(const RiggingState& rigging) {
 
 namespace {
 
-// The selected crane's choice and data cleared, and the job's own printer
-// scale and title block with them.
-void ResetProject(CraneChoice& choice, CraneData& c, SceneState& cranes) {
+// The selected crane's choice and data cleared (the data folder's current
+// crane with them), and the job's own printer scale and title block.
+void ResetProject(CraneChoice& choice, CraneData& c, SceneState& cranes, CraneDataState& folder) {
     choice.CraneTypeCode = 0;
     choice.CurrentChartFile.clear();
     choice.CurrentCraneFile.clear();
-    FindCurrentCraneIndex();
+    FindCraneListIndex(folder, choice.CurrentCraneFile);
     c.ChartDisplayName.clear();
     c.WorkingArea.clear();
     // A cleared project is a new job: it prints at the user's preferred scale
@@ -67,10 +68,10 @@ void ResetProject(CraneChoice& choice, CraneData& c, SceneState& cranes) {
 }
 
 // Reads the job site (kind 1) or project (kind 2) file the user picks.
-bool LoadForEditor(std::int16_t kind, JobFilesState& files, RiggingState& rigging) {
-    files.JobFileKind = kind;
+bool LoadForEditor(std::int16_t kind, JobParts parts, const JobFileSettings& settings) {
+    settings.Files.JobFileKind = kind;
     std::string name;
-    return DoLoad(name, rigging);
+    return DoLoad(name, parts, settings);
 }
 
 // A file read into the editor: nothing of the site before it stays selected,
@@ -84,13 +85,14 @@ void ForgetSelectionAndUndo(EditorModel& model) {
 
 } // namespace
 
-FileCommandResult EditorClearProject(const RiggingState& rigging) {
+FileCommandResult EditorClearProject(JobParts parts, const JobFileSettings& settings) {
     FileCommandResult r;
-    JobFilesState& files = jobFiles();
+    JobFilesState& files = settings.Files;
     if ((files.JobSiteModified || files.ProjectModified) &&
-        AskClearWithoutSaving(2, files, rigging) == ClearAnswer::Kept)
+        AskClearWithoutSaving(2, parts, settings) == ClearAnswer::Kept)
         return r;
-    ResetProject(craneChoice(), selectedCraneData(), scene());
+    Crane& selected = SelectedRecordOf(parts.Cranes);
+    ResetProject(selected, selected.Data, parts.Cranes, settings.Folder);
     NewEmptyJobsite();
     files.JobSiteModified = files.ProjectModified = false;
     r.changed = true;
@@ -99,10 +101,11 @@ FileCommandResult EditorClearProject(const RiggingState& rigging) {
     return r;
 }
 
-FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging) {
+FileCommandResult EditorLoadJobSite(EditorModel& model, JobParts parts,
+                                    const JobFileSettings& settings) {
     FileCommandResult r;
-    JobFilesState& files = jobFiles();
-    const bool loaded = LoadForEditor(1, files, rigging);
+    JobFilesState& files = settings.Files;
+    const bool loaded = LoadForEditor(1, parts, settings);
     if (loaded) {
         ForgetSelectionAndUndo(model);
         files.JobSiteModified = false;
@@ -112,52 +115,46 @@ FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging) {
     return r;
 }
 
-FileCommandResult EditorLoadProject(EditorModel& model, RiggingState& rigging) {
+FileCommandResult EditorLoadProject(EditorModel& model, JobParts parts,
+                                    const JobFileSettings& settings) {
     FileCommandResult r;
-    JobFilesState& files = jobFiles();
-    const bool loaded = LoadForEditor(2, files, rigging);
+    JobFilesState& files = settings.Files;
+    const bool loaded = LoadForEditor(2, parts, settings);
     model.RememberCeilingObject();
     if (loaded) {
         ForgetSelectionAndUndo(model);
     }
     // The crane selected once the file is in: the project's current crane.
-    const CraneChoice& choice = craneChoice();
-    auto& site = programValues().site;
+    const CraneChoice& choice = SelectedRecordOf(parts.Cranes);
+    auto& site = settings.Values.site;
     site.LastLiftCraneFile = choice.CurrentCraneFile;
     site.LastLiftChartFile = choice.CurrentChartFile;
     r.setLiftDisplay = !choice.CurrentCraneFile.empty() && !IsNonBinChart(choice);
     r.liftDisplay = r.setLiftDisplay;
-    scene().EditorShowsCrane = true;
+    parts.Cranes.EditorShowsCrane = true;
     if (loaded) files.JobSiteModified = files.ProjectModified = false;
     r.projectRead = loaded;
     r.changed = true;
     return r;
 }
 
-namespace {
-
-bool saveFromEditor(JobFilesState& files, bool project, bool includeJobSpecs,
-                    const RiggingState& rigging) {
+bool SaveFromEditor(bool project, bool includeJobSpecs, JobParts parts,
+                    const JobFileSettings& settings) {
+    JobFilesState& files = settings.Files;
     files.JobFileKind = project ? 2 : 1;
-    if (DoSaveFile(includeJobSpecs, rigging) != SaveOutcome::Saved) return false;
+    if (DoSaveFile(includeJobSpecs, parts, settings) != SaveOutcome::Saved) return false;
     files.JobSiteModified = false;
     if (project) files.ProjectModified = false;
     return true;
 }
 
-} // namespace
-
-bool SaveFromEditor(bool project, bool includeJobSpecs, const RiggingState& rigging) {
-    return saveFromEditor(jobFiles(), project, includeJobSpecs, rigging);
-}
-
-FileCommandResult LeaveForMainMenu(const RiggingState& rigging) {
+FileCommandResult LeaveForMainMenu(JobParts parts, const JobFileSettings& settings) {
     FileCommandResult r;
-    JobFilesState& files = jobFiles();
+    JobFilesState& files = settings.Files;
     if (files.JobSiteModified || files.ProjectModified) {
         const int answer = MsgBox(UIText(515), kSaveQuestion);
         if (answer == mb::Cancel) return r;
-        if (answer == mb::Yes && !saveFromEditor(files, files.ProjectModified, false, rigging))
+        if (answer == mb::Yes && !SaveFromEditor(files.ProjectModified, false, parts, settings))
             return r;
     }
     r.stay = false;

@@ -2,11 +2,10 @@
 // The job-site editor's File menu without the window: clearing, loading and
 // saving the job site or the project, asking to save what changed, and the
 // flags of what was saved.
+#include "files/job_files.h"
 #include "site/editor/editor_model.h"
 
 namespace veltrano {
-
-struct RiggingState;
 
 // What a file command did, for the window to redraw and enable.
 struct FileCommandResult {
@@ -17,17 +16,21 @@ struct FileCommandResult {
     bool projectRead = false;    // a project was read from its file
 };
 
-// Each takes the rigging of the job it saves or loads into.
-FileCommandResult EditorClearJobSite(const RiggingState& rigging);
-FileCommandResult EditorClearProject(const RiggingState& rigging);
-FileCommandResult EditorLoadJobSite(EditorModel& model, RiggingState& rigging);
-FileCommandResult EditorLoadProject(EditorModel& model, RiggingState& rigging);
+// Each works on the open project's `parts` it saves, clears or loads into,
+// with the program's `settings` the file commands read and set.
+FileCommandResult EditorClearJobSite(JobParts parts, const JobFileSettings& settings);
+FileCommandResult EditorClearProject(JobParts parts, const JobFileSettings& settings);
+FileCommandResult EditorLoadJobSite(EditorModel& model, JobParts parts,
+                                    const JobFileSettings& settings);
+FileCommandResult EditorLoadProject(EditorModel& model, JobParts parts,
+                                    const JobFileSettings& settings);
 // Save Job Site (project false) and Save Project (with or without the job
 // specification); the flags of what was saved are cleared.
-bool SaveFromEditor(bool project, bool includeJobSpecs, const RiggingState& rigging);
+bool SaveFromEditor(bool project, bool includeJobSpecs, JobParts parts,
+                    const JobFileSettings& settings);
 // Goto > Main Menu and the close box without the lift view: asks to save
 // when anything changed; Yes saves the project when it changed, else the
 // job site. stay is false when the editor may be left.
-FileCommandResult LeaveForMainMenu(const RiggingState& rigging);
+FileCommandResult LeaveForMainMenu(JobParts parts, const JobFileSettings& settings);
 
 } // namespace veltrano

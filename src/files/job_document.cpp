@@ -1,6 +1,7 @@
 #include "files/job_document.h"
 
 #include "cranedata/crane_choice.h"
+#include "files/job_files.h"
 #include "files/job_spec_file.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
@@ -21,32 +22,33 @@ float PackBaseDistance(float pedestalHeight, float mattingDistance, bool matting
     return mattingVisible ? base : -base;
 }
 
-JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs,
-                               const RiggingState& rigging) {
+JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs, JobParts project,
+                               const JobFileSettings& settings) {
     JobDocument d;
     d.Kind = kind == kProjectFile ? kProjectFile : kJobSiteFile;
-    const SiteObjectsState& list = siteObjects();
+    const SiteObjectsState& list = project.Site;
+    const ViewState& v = settings.View;
+    const RiggingState& rigging = project.Rigging;
     const auto last = std::min<std::size_t>(
         static_cast<std::size_t>(std::max(list.NextSiteObject, 1)), list.SiteObjects.size());
     for (std::size_t i = 1; i < last; ++i)
         d.Objects.push_back(list.SiteObjects[i]);
-    d.JobsiteRotation = view().JobsiteRotation;
+    d.JobsiteRotation = v.JobsiteRotation;
     d.ShowTextLabels = list.ShowTextLabels;
 
     if (d.Kind == kProjectFile) {
-        d.ChartFile = craneChoice().CurrentChartFile;
+        d.ChartFile = SelectedRecordOf(project.Cranes).CurrentChartFile;
         ProjectItems p;
-        const SceneState& s = scene();
+        const SceneState& s = project.Cranes;
         p.current = CraneRecordWithCurrentValues(s.CurrentCrane);
-        const ViewState& v = view();
         p.DrawingScale = v.DrawingScale;
         p.ViewOriginX = v.ViewOriginX;
         p.ViewOriginY = v.ViewOriginY;
         p.ViewOriginZ = v.ViewOriginZ;
-        p.PrinterScale = PrinterScaleOf(s, prefs());
+        p.PrinterScale = PrinterScaleOf(s, settings.Prefs);
         p.BaseDistance = PackBaseDistance(p.current.PedestalHeight, p.current.MattingDistance,
-                                          programValues().view.MattingVisible);
-        const CranePoseValues& steps = programValues().pose;
+                                          settings.Values.view.MattingVisible);
+        const CranePoseValues& steps = settings.Values.pose;
         p.Steps = {steps.XStep,
                    steps.ZStep,
                    steps.SwingStep,
@@ -55,8 +57,8 @@ JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs,
                    steps.HookHeightStep,
                    steps.BoomLengthStep};
         // The title block the job shows: its own, else the user's default.
-        p.NumTitleblockItems = TitleBlockRowCountOf(s, prefs());
-        const auto& items = TitleBlockItemsOf(s, prefs());
+        p.NumTitleblockItems = TitleBlockRowCountOf(s, settings.Prefs);
+        const auto& items = TitleBlockItemsOf(s, settings.Prefs);
         for (int i = 1; i <= kTitleBlockItemCount; ++i)
             p.TitleBlock[static_cast<std::size_t>(i - 1)] = items[static_cast<std::size_t>(i)];
         p.UseRiggingWeights = rigging.UseRiggingWeights;
@@ -71,8 +73,9 @@ JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs,
         d.Project = std::move(p);
     }
     if (includeJobSpecs)
-        d.JobSpecLines = JobSpecSectionLines(jobSpec(), SelectedRecordOf(scene()).LoadWeight,
-                                             rigging, app().ProgramVersion);
+        d.JobSpecLines =
+            JobSpecSectionLines(project.Job, SelectedRecordOf(project.Cranes).LoadWeight, rigging,
+                                settings.ProgramVersion);
     return d;
 }
 

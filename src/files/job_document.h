@@ -25,6 +25,9 @@
 
 namespace veltrano {
 
+struct JobFileSettings;
+struct JobParts;
+
 inline constexpr std::int16_t kJobSiteFile = 1;
 inline constexpr std::int16_t kProjectFile = 2;
 // The version this program writes.
@@ -92,12 +95,12 @@ struct JobDocument {
 // The base distance item from the crane's base values.
 float PackBaseDistance(float pedestalHeight, float mattingDistance, bool mattingVisible);
 
-// The document of the program's current job site (kind 1) or project (2),
-// with the job specification when asked. The current crane's record is
-// written from the live values; the rigging is the job's `rigging`. Nothing
-// in the program changes.
-JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs,
-                               const RiggingState& rigging);
+// The document of the open job site (kind 1) or project (2), `project`
+// with the view and the program's values it keeps from `settings`, with the
+// job specification (and the project's rigging) when asked. The current
+// crane's record is written from the live values. Nothing changes.
+JobDocument CaptureJobDocument(std::int16_t kind, bool includeJobSpecs, JobParts project,
+                               const JobFileSettings& settings);
 
 // What writing a document found worth telling.
 struct JobWriteResult {

@@ -12,8 +12,44 @@
 namespace veltrano {
 
 struct Crane;
+struct CraneDataState;
 struct JobSpecification;
+struct PreferencesState;
+struct ProgramValues;
 struct RiggingState;
+struct SceneServices;
+struct SceneState;
+struct SiteObjectsState;
+struct ViewState;
+
+// The parts of a project a job file is written from or committed into.
+struct JobParts {
+    SiteObjectsState& Site;
+    SceneState& Cranes;
+    JobSpecification& Job;
+    RiggingState& Rigging;
+};
+
+// What a file command reads and sets besides the project: the files' own
+// state (the kind, the names, the changed flags), the view a project keeps
+// (its scale, origin and rotation, and the site's drawing style), the
+// program's values a project keeps (the matting switch, the value-adjust
+// steps, the plan orders), the user's preferences (the project folder, the
+// preferred printer scale and the default title block), the crane data
+// folder the cranes' files are read from, the scene's services (the section
+// labels shown once a crane is read) and the program's version, written with
+// a job specification.
+struct JobFileSettings {
+    JobFilesState& Files;
+    ViewState& View;
+    ProgramValues& Values;
+    const PreferencesState& Prefs;
+    CraneDataState& Folder;
+    const SceneServices& Services;
+    float ProgramVersion = 0.0f;
+};
+// The program's own values: the one place the file commands read them.
+JobFileSettings ProgramJobFileSettings();
 
 // Reads a job-specification file (ReadJobSpecFile) into `job` and its
 // `rigging`, its net load weight into crane `lifting` (the one the job is
@@ -38,21 +74,22 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 // extension gets ".job" or ".prj". Saved: the file is whole on the disk and
 // LastJobFileName names it. Cancelled: nothing happened. Failed: one message
 // named the file and the error; the old file and every flag are as they were.
-// A project and a job specification written take the job's `rigging`.
-SaveOutcome DoSaveFile(bool include_job_specs, const RiggingState& rigging);
+// Each save below writes the open `project` (with its rigging) and the view
+// and values of `settings` it keeps (CaptureJobDocument).
+SaveOutcome DoSaveFile(bool include_job_specs, JobParts project, const JobFileSettings& settings);
 // True only when the file was written.
-bool DoSave(bool include_job_specs, const RiggingState& rigging);
+bool DoSave(bool include_job_specs, JobParts project, const JobFileSettings& settings);
 
-// Writes the current job site or project (JobFileKind), with the job's
-// `rigging`, to `path`, replacing the file whole or not at all; a failure is
-// shown in one message naming the file and the error. True when written.
-// Changes no program state.
-bool savit(const std::string& path, bool include_job_specs, const RiggingState& rigging);
+// Writes the current job site or project (JobFileKind) to `path`, replacing
+// the file whole or not at all; a failure is shown in one message naming the
+// file and the error. True when written. Changes no program state.
+bool savit(const std::string& path, bool include_job_specs, JobParts project,
+           const JobFileSettings& settings);
 
 // The quiet form: writes the job site (kind 1) or project (2) to `path` and
 // shows nothing; the error's description is the message a caller would show.
 Status WriteJobFile(const std::filesystem::path& path, std::int16_t kind, bool include_job_specs,
-                    const RiggingState& rigging);
+                    JobParts project, const JobFileSettings& settings);
 
 // "My Projects" in the user data folder: the hand-off file, the editor's
 // backup and the default job specification live there.
@@ -63,8 +100,8 @@ std::filesystem::path HandOffJobFilePath();
 std::filesystem::path BackupJobFilePath();
 // The job site without the job specification, quietly, into those two files
 // (My Projects made when missing).
-Status SaveHandOffJobFile(const RiggingState& rigging);
-Status SaveBackupJobFile(const RiggingState& rigging);
+Status SaveHandOffJobFile(JobParts project, const JobFileSettings& settings);
+Status SaveBackupJobFile(JobParts project, const JobFileSettings& settings);
 
 // The Save dialog's proposal: the last file's name with the kind's extension
 // in place of its own (added when it has none); empty for no last file.

@@ -183,16 +183,18 @@ std::function<void(float)> g_mattingReceiver;
 
 // The project's items the program keeps outside the project: the view, the
 // matting and the value-adjust steps.
-void commitProgramItems(const ProjectItems& p) {
-    ViewState& v = view();
+void commitProgramItems(const ProjectItems& p, const JobFileSettings& settings) {
+    ViewState& v = settings.View;
     v.DrawingScale = p.DrawingScale;
     v.ViewOriginX = p.ViewOriginX;
     v.ViewOriginY = p.ViewOriginY;
     v.ViewOriginZ = p.ViewOriginZ;
     if (g_mattingReceiver) g_mattingReceiver(p.current.CranePositionY);
-    programValues().view.MattingVisible = !(p.BaseDistance < 0.0f);
+    // The base distance is negative while the base is not drawn, 0 as well
+    // (written "-0"): its sign says it.
+    settings.Values.view.MattingVisible = !std::signbit(p.BaseDistance);
 
-    CranePoseValues& steps = programValues().pose;
+    CranePoseValues& steps = settings.Values.pose;
     float* targets[kAdjustStepCount] = {&steps.XStep,
                                         &steps.ZStep,
                                         &steps.SwingStep,
@@ -213,37 +215,42 @@ void commitProgramItems(const ProjectItems& p) {
 // list: its one crane's configuration and chart read (it keeps the values
 // the file holds over what the configuration file gives, but not a type
 // code the data folder does not confirm).
-void readCurrentCraneData(const JobDocument& doc, SceneState& cranes) {
+void readCurrentCraneData(const JobDocument& doc, SceneState& cranes,
+                          const JobFileSettings& settings) {
     const ProjectItems& p = *doc.Project;
     if (p.HasCraneList) {
-        for (int i = 1; i <= cranes.CraneCount && IsValidCraneIndex(i); ++i) {
+        for (int i = 1;
+             i <= cranes.CraneCount && static_cast<std::size_t>(i) < cranes.CranesOnSite.size();
+             ++i) {
             if (i == p.CurrentCrane) {
                 SelectCrane(i);
                 continue;
             }
             Crane& r = cranes.CranesOnSite[static_cast<std::size_t>(i)];
-            TellDataReport(ReadCraneFilesInto(r, CraneFileSourcesOf(craneData(), r), {}));
+            TellDataReport(ReadCraneFilesInto(r, CraneFileSourcesOf(settings.Folder, r), {}));
         }
     } else {
         Crane& selected = SelectedRecordOf(cranes);
         const Crane committed = selected;
-        (void)LoadCraneFile();
+        (void)Told(LoadCraneFileReported(FilePartsOf(selected)));
         CraneData read = std::move(selected.Data);
         selected = committed;
         selected.Data = std::move(read);
         if (!selected.Data.CraneFileFound) selected.CraneTypeCode = 0;
     }
-    const Crane& now = SelectedRecordOf(cranes);
-    LoadChartFile(now.CurrentChartFile, ChartOrientation::ToWorkingArea);
-    SetWorkingBoomLength(now.BoomLength);
-    if (auto& show = sceneServices().ShowSectionLabels) show();
+    // The crane selected now, its chart turned to its working area, with
+    // the data folder's lists of the crane the folder has current.
+    Crane& now = SelectedRecordOf(cranes);
+    const CraneFileSources sources{&settings.Folder, settings.Folder.CurrentCraneListIndex};
+    TellDataReport(LoadChartFileReported(FilePartsOf(now), sources, now.CurrentChartFile,
+                                         ChartOrientation::ToWorkingArea));
+    TellDataReport(SetWorkingBoomLengthReported(FilePartsOf(now), now.BoomLength));
+    if (auto& show = settings.Services.ShowSectionLabels) show();
 }
 // The old crane of a project whose configuration file is missing, for the
 // window that asks for a new one. Its description comes from the chart's
 // header, read here; no outside program runs.
-void noteOldCrane() {
-    JobFilesState& files = jobFiles();
-    const CraneChoice& choice = craneChoice();
+void noteOldCrane(const Crane& choice, JobFilesState& files) {
     files.OldCraneDescription = UIText(1136);
     if (auto path = DataFilePath(choice.CurrentChartFile)) {
         if (auto bytes = ReadFileBytes(*path, kCraneDataFileKind)) {
@@ -257,16 +264,15 @@ void noteOldCrane() {
     files.OldJibLength = choice.FixedJibLength;
     files.OldLuffingJibLength = choice.LuffingJibLength;
     files.OldJibOffset = choice.FixedJibOffset;
-    files.OldTowerHeight = SelectedCraneRecord().TowerHeight;
-    files.OldMastLength = SelectedCraneRecord().MastLength;
+    files.OldTowerHeight = choice.TowerHeight;
+    files.OldMastLength = choice.MastLength;
     craneRoad().ConvertingOldProject = true;
 }
 
 // Side pictures whose files are missing: asked for once per file name, after
 // the load. A file the user picks replaces that name on every side that held
 // it; a declined name stays, so a later save keeps it.
-void askForMissingPictures() {
-    SiteObjectsState& list = siteObjects();
+void askForMissingPictures(SiteObjectsState& list) {
     std::vector<std::string> asked;
     for (std::int32_t i = 1; i < list.NextSiteObject; ++i) {
         SiteObject& o = list.at(i);
@@ -375,20 +381,19 @@ void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job, bool from
     }
 }
 
-void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState& jobRigging) {
-    JobFilesState& files = jobFiles();
+void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, JobParts parts,
+                       const JobFileSettings& settings) {
     craneRoad().ConvertingOldProject = false;
-    files.JobFileVersion = doc.Version;
-    const JobParts parts{siteObjects(), scene(), jobSpec(), jobRigging};
+    settings.Files.JobFileVersion = doc.Version;
     CommitJobItems(doc, parts);
-    auto& site = programValues().site;
+    auto& site = settings.Values.site;
     site.PlanObjectOrder.assign(2, 0);
     site.PlanHitOrder.assign(2, 0);
-    view().JobsiteRotation = doc.JobsiteRotation;
+    settings.View.JobsiteRotation = doc.JobsiteRotation;
     const bool project = doc.Kind == kProjectFile && doc.Project;
     if (project) {
-        commitProgramItems(*doc.Project);
-        readCurrentCraneData(doc, parts.Cranes);
+        commitProgramItems(*doc.Project, settings);
+        readCurrentCraneData(doc, parts.Cranes, settings);
     }
     SettleLoadedCrane(doc, rigging, parts);
     if (project) {
@@ -396,71 +401,78 @@ void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState
                                    doc.Project->HasCraneList);
         if (!doc.Project->HasCraneList) StoreCraneState(1);
     }
-    if (parts.Site.NextSiteObject > 50) view().SiteDrawStyle = 2;
-    if (project && !SelectedRecordOf(parts.Cranes).Data.CraneFileFound) noteOldCrane();
+    if (parts.Site.NextSiteObject > 50) settings.View.SiteDrawStyle = 2;
+    const Crane& selected = SelectedRecordOf(parts.Cranes);
+    if (project && !selected.Data.CraneFileFound) noteOldCrane(selected, settings.Files);
 }
 
 Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,
+                                       const JobSpecification& baseJob,
                                        const RiggingState& baseRigging) {
     auto bytes = ReadFileBytes(path, kind == kProjectFile ? kProjectFileKind : kJobSiteFileKind);
     if (!bytes)
         return AppError{bytes.error().number, FillText(ProgramText(ProgramTextId::FileNotReadable),
                                                        {path.string(), bytes.error().description})};
-    return ParseJobFile(*bytes, kind, path.string(), baseRigging);
+    return ParseJobFile(*bytes, kind, path.string(), baseJob, baseRigging);
 }
 
-bool loadit(const std::string& path, SiteRigging rigging, RiggingState& jobRigging) {
-    const std::int16_t kind = jobFiles().JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
-    auto doc = ReadJobFileForLoad(path, kind, jobRigging);
+bool loadit(const std::string& path, SiteRigging rigging, JobParts project,
+            const JobFileSettings& settings) {
+    const std::int16_t kind =
+        settings.Files.JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
+    auto doc = ReadJobFileForLoad(path, kind, project.Job, project.Rigging);
     if (!doc) {
         MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
     }
-    CommitJobDocument(*doc, rigging, jobRigging);
+    CommitJobDocument(*doc, rigging, project, settings);
     return true;
 }
 
-bool DoLoad(std::string& fileName, RiggingState& jobRigging) {
-    return DoLoad(fileName, false, jobRigging);
+bool DoLoad(std::string& fileName, JobParts project, const JobFileSettings& settings) {
+    return DoLoad(fileName, false, project, settings);
 }
 
-bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging) {
-    JobFilesState& files = jobFiles();
+bool DoLoad(std::string& fileName, bool startNewJob, JobParts parts,
+            const JobFileSettings& settings) {
+    JobFilesState& files = settings.Files;
     const bool project = files.JobFileKind == kProjectFile;
     const std::int16_t kind = project ? kProjectFile : kJobSiteFile;
     std::string name = fileName;
     if (name.empty()) {
         FileDialogRequest request;
         request.filter = project ? "Project (*.prj)|*.prj" : "Job Sites (*.job)|*.job";
-        files.WorkFolder = prefs().ProjectDir;
+        files.WorkFolder = settings.Prefs.ProjectDir;
         request.initialFolder = files.WorkFolder;
         request.initialName = ProposedSaveName(files.LastJobFileName, kind);
         auto chosen = dialogs().OpenFileName(request);
         if (!chosen || TrimBlanks(*chosen).empty()) return false;
         name = *chosen;
     }
-    auto doc = ReadJobFileForLoad(name, kind, jobRigging);
+    auto doc = ReadJobFileForLoad(name, kind, parts.Job, parts.Rigging);
     if (!doc) {
         MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
     }
-    CraneDataState& d = craneData();
+    CraneDataState& d = settings.Folder;
     if (startNewJob) NewJob();
     // A job site holds no crane: the crane in memory stays on it, and so do its
     // chart's name and working area. A project brings its own crane and chart.
     if (project) {
-        selectedCraneData().ChartDisplayName.clear();
-        selectedCraneData().WorkingArea.clear();
+        CraneData& before = SelectedRecordOf(parts.Cranes).Data;
+        before.ChartDisplayName.clear();
+        before.WorkingArea.clear();
     }
-    CommitJobDocument(*doc, SiteRigging::FromSite, jobRigging);
+    CommitJobDocument(*doc, SiteRigging::FromSite, parts, settings);
     // The reading may have selected another crane, or cut the list below
     // the crane selected before: the chart's name is the one selected now.
-    CraneData& own = selectedCraneData();
+    Crane& selected = SelectedRecordOf(parts.Cranes);
+    CraneData& own = selected.Data;
     fileName = name;
     files.LastJobFileName = name;
     files.OldProjectFileTitle = fs::path(name).filename().string();
     d.ChartFileList.assign(1, std::string());
-    askForMissingPictures();
+    askForMissingPictures(parts.Site);
     if (!project) return true;
 
     if (doc->Version < 3.2f) {
@@ -468,22 +480,22 @@ bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging) {
         // configuration window, when its type still exists.
         MsgBox(UIText(938), mb::OKOnly | mb::Information, UIText(937));
         const std::int16_t oldType = doc->Project ? doc->Project->current.CraneTypeCode : 0;
-        if (!craneChoice().CurrentCraneFile.empty() && !IsKnownCraneType(oldType) &&
+        if (!selected.CurrentCraneFile.empty() && !IsKnownCraneType(oldType) &&
             !craneRoad().ConvertingOldProject)
-            MsgBox(UIText(206) + craneChoice().CurrentCraneFile + UIText(207) +
-                       std::to_string(oldType) + UIText(208),
+            MsgBox(UIText(206) + selected.CurrentCraneFile + UIText(207) + std::to_string(oldType) +
+                       UIText(208),
                    mb::OKOnly | mb::Exclamation);
         return true;
     }
-    const auto chart = DataFilePath(craneChoice().CurrentChartFile);
-    const bool nonBin =
-        ToLowerAscii(craneChoice().CurrentChartFile).find(".bin") == std::string::npos;
+    std::string& chartFile = selected.CurrentChartFile;
+    const auto chart = DataFilePath(chartFile);
+    const bool nonBin = ToLowerAscii(chartFile).find(".bin") == std::string::npos;
     if (!chart || !fs::exists(*chart)) {
-        if (nonBin) own.ChartDisplayName = craneChoice().CurrentChartFile;
-        craneChoice().CurrentChartFile.clear();
+        if (nonBin) own.ChartDisplayName = chartFile;
+        chartFile.clear();
     } else {
-        own.ChartDisplayName = nonBin ? craneChoice().CurrentChartFile
-                                      : ReadChartTitle(craneChoice().CurrentChartFile);
+        own.ChartDisplayName =
+            nonBin ? chartFile : Told(ReadChartTitleReported(FilePartsOf(selected), chartFile));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // changes; one that does not read is refused with a message naming the file,
 // the line and what was expected, and the job in memory stays as it was.
 #include "files/job_document.h"
+#include "files/job_files.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/checked_read.h"
@@ -27,11 +28,13 @@ inline constexpr FileKind kProjectFileKind{"a project", 64 * kMegabyte};
 // the user cancelled or the file could not be loaded, which the user is told.
 // With startNewJob the program starts a new job just before the file's
 // contents are taken, so a cancelled or refused load keeps the old one.
-// `jobRigging` is the rigging of the job the file is read into: a project's
-// job specification takes what it does not hold from it, and the rigging
-// read goes into it.
-bool DoLoad(std::string& fileName, RiggingState& jobRigging);
-bool DoLoad(std::string& fileName, bool startNewJob, RiggingState& jobRigging);
+// `project` is the open project the file is read into (its rigging is what
+// a project's job specification takes what it does not hold from, and the
+// rigging read goes into it); `settings` the program's values the load
+// reads and sets.
+bool DoLoad(std::string& fileName, JobParts project, const JobFileSettings& settings);
+bool DoLoad(std::string& fileName, bool startNewJob, JobParts project,
+            const JobFileSettings& settings);
 
 // Whether a job site read switches the rigged load on and off by the rigged
 // load's parts on the site (a project's always does): the site the search
@@ -42,22 +45,17 @@ enum class SiteRigging { FromSite, AsSet };
 // view, which keeps it; the shell installs it, and without it none is kept.
 void SetMattingThicknessReceiver(std::function<void(float)> receiver);
 
-// Loads `path` as JobFileKind says, without a dialog, into the job whose
-// rigging is `jobRigging`; a failure is shown.
-bool loadit(const std::string& path, SiteRigging rigging, RiggingState& jobRigging);
+// Loads `path` as JobFileKind says, without a dialog, into the open
+// `project`; a failure is shown.
+bool loadit(const std::string& path, SiteRigging rigging, JobParts project,
+            const JobFileSettings& settings);
 
 // The file read and checked whole, nothing changed; a project's job
-// specification takes what it does not hold from `baseRigging`.
+// specification takes what it does not hold from `baseJob` and
+// `baseRigging`.
 Result<JobDocument> ReadJobFileForLoad(const std::filesystem::path& path, std::int16_t kind,
+                                       const JobSpecification& baseJob,
                                        const RiggingState& baseRigging);
-// The parts of a project a job file is committed into.
-struct JobParts {
-    SiteObjectsState& Site;
-    SceneState& Cranes;
-    JobSpecification& Job;
-    RiggingState& Rigging;
-};
-
 // The document's own items into `parts`, and nothing outside them: the
 // site's objects and, for a project, the cranes' records, the current crane,
 // the job specification, the rigging and the job's printer scale. Each
@@ -80,11 +78,12 @@ void SettleLoadedCrane(const JobDocument& doc, SiteRigging rigging, JobParts par
 // current-crane items holds the base item in its matting distance.
 void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job, bool fromList);
 
-// Takes a document that read whole into the open project and the program:
-// CommitJobItems with the open project's parts and `jobRigging`; then the
-// view items, the value-adjust steps and the title block, the current
-// crane selected with its configuration and chart read, SettleLoadedCrane,
-// TakeBaseDistanceAsPedestal, and the work after a load.
-void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, RiggingState& jobRigging);
+// Takes a document that read whole into the open project's `parts` and the
+// program's `settings`: CommitJobItems; then the view items and the
+// value-adjust steps, the current crane selected with its configuration and
+// chart read (every other crane's files read into its own record),
+// SettleLoadedCrane, TakeBaseDistanceAsPedestal, and the work after a load.
+void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, JobParts parts,
+                       const JobFileSettings& settings);
 
 } // namespace veltrano

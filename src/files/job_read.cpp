@@ -839,7 +839,8 @@ float JobFileVersionOf(const std::string& firstItem) {
 }
 
 Result<JobDocument> ParseJobFile(std::string_view bytes, std::int16_t kind,
-                                 const std::string& fileName, const RiggingState& baseRigging) {
+                                 const std::string& fileName, const JobSpecification& baseJob,
+                                 const RiggingState& baseRigging) {
     const std::string text = DecodeText(bytes);
     ItemReader in(SplitLines(text), fileName);
     in.countBytes(text.size());
@@ -939,7 +940,7 @@ Result<JobDocument> ParseJobFile(std::string_view bytes, std::int16_t kind,
     if (!project && !tail) return refuse(project.error());
     if (tail) {
         std::size_t pos = in.nextLineIndex();
-        auto section = ParseJobSpecSection(in.lines(), pos, jobSpec(), baseRigging);
+        auto section = ParseJobSpecSection(in.lines(), pos, baseJob, baseRigging);
         if (!section)
             return refuse(AppError{section.error().number,
                                    "in the job specification, " + section.error().description});

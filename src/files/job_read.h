@@ -4,6 +4,7 @@
 // changes: a file that does not read whole is refused with its name, the
 // line and what was expected there, and the caller keeps the job it had.
 #include "files/job_document.h"
+#include "jobspec/job_spec.h"
 #include "util/app_error.h"
 
 #include <cstdint>
@@ -14,10 +15,11 @@ namespace veltrano {
 
 // What the file holds; kind 1 reads a job site (anything after the view items
 // is left unread), kind 2 a project. `fileName` names the file in errors. A
-// project's job specification takes what it does not hold from the job's
-// `baseRigging`, which is left as it is.
+// project's job specification takes what it does not hold from `baseJob`
+// and the job's `baseRigging`, which are left as they are.
 Result<JobDocument> ParseJobFile(std::string_view bytes, std::int16_t kind,
-                                 const std::string& fileName, const RiggingState& baseRigging);
+                                 const std::string& fileName, const JobSpecification& baseJob,
+                                 const RiggingState& baseRigging);
 
 // The version item of a file: a number with "." (or ","); a first item
 // without one is the line count of the oldest files, version 3.1.

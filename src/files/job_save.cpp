@@ -43,8 +43,8 @@ std::string notesOf(const JobWriteResult& r) {
 }
 
 Result<JobWriteResult> writeFile(const fs::path& path, std::int16_t kind, bool includeJobSpecs,
-                                 const RiggingState& rigging) {
-    auto written = WriteJobDocument(CaptureJobDocument(kind, includeJobSpecs, rigging));
+                                 JobParts project, const JobFileSettings& settings) {
+    auto written = WriteJobDocument(CaptureJobDocument(kind, includeJobSpecs, project, settings));
     if (!written)
         return AppError{written.error().number, failureMessage(path, written.error().description)};
     if (Status s = WriteFileAtomic(path, written->bytes); !s)
@@ -52,17 +52,17 @@ Result<JobWriteResult> writeFile(const fs::path& path, std::int16_t kind, bool i
     return written;
 }
 
-Status saveQuietly(const fs::path& path, const RiggingState& rigging) {
+Status saveQuietly(const fs::path& path, JobParts project, const JobFileSettings& settings) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    return WriteJobFile(path, kJobSiteFile, false, rigging);
+    return WriteJobFile(path, kJobSiteFile, false, project, settings);
 }
 
 // Writes `path` as a file of `kind`; a failure, or what the write found worth
 // telling, is shown.
-bool saveAndTell(const fs::path& path, std::int16_t kind, bool include_job_specs,
-                 const RiggingState& rigging) {
-    auto r = writeFile(path, kind, include_job_specs, rigging);
+bool saveAndTell(const fs::path& path, std::int16_t kind, bool include_job_specs, JobParts project,
+                 const JobFileSettings& settings) {
+    auto r = writeFile(path, kind, include_job_specs, project, settings);
     if (!r) {
         MsgBox(r.error().description, mb::OKOnly | mb::Exclamation);
         return false;
@@ -75,14 +75,15 @@ bool saveAndTell(const fs::path& path, std::int16_t kind, bool include_job_specs
 } // namespace
 
 Status WriteJobFile(const fs::path& path, std::int16_t kind, bool include_job_specs,
-                    const RiggingState& rigging) {
-    auto r = writeFile(path, kind, include_job_specs, rigging);
+                    JobParts project, const JobFileSettings& settings) {
+    auto r = writeFile(path, kind, include_job_specs, project, settings);
     if (!r) return r.error();
     return {};
 }
 
-bool savit(const std::string& path, bool include_job_specs, const RiggingState& rigging) {
-    return saveAndTell(path, jobFiles().JobFileKind, include_job_specs, rigging);
+bool savit(const std::string& path, bool include_job_specs, JobParts project,
+           const JobFileSettings& settings) {
+    return saveAndTell(path, settings.Files.JobFileKind, include_job_specs, project, settings);
 }
 
 std::string ProposedSaveName(const std::string& lastJobFileName, std::int16_t kind) {
@@ -99,26 +100,26 @@ std::string WithJobFileExtension(const std::string& chosen, std::int16_t kind) {
     return p.string();
 }
 
-SaveOutcome DoSaveFile(bool include_job_specs, const RiggingState& rigging) {
-    JobFilesState& files = jobFiles();
+SaveOutcome DoSaveFile(bool include_job_specs, JobParts project, const JobFileSettings& settings) {
+    JobFilesState& files = settings.Files;
     const std::int16_t kind = files.JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
     FileDialogRequest request;
     request.filter = kind == kProjectFile ? "Project (*.prj)|*.prj" : "Job Sites (*.job)|*.job";
-    files.WorkFolder = prefs().ProjectDir;
+    files.WorkFolder = settings.Prefs.ProjectDir;
     request.initialFolder = files.WorkFolder;
     request.initialName = ProposedSaveName(files.LastJobFileName, kind);
     auto chosen = dialogs().SaveFileName(request);
     if (!chosen || TrimBlanks(*chosen).empty()) return SaveOutcome::Cancelled;
     fs::path path = WithJobFileExtension(*chosen, kind);
     if (path.is_relative() && !files.WorkFolder.empty()) path = fs::path(files.WorkFolder) / path;
-    if (!saveAndTell(path.string(), files.JobFileKind, include_job_specs, rigging))
+    if (!saveAndTell(path.string(), files.JobFileKind, include_job_specs, project, settings))
         return SaveOutcome::Failed;
     files.LastJobFileName = path.string();
     return SaveOutcome::Saved;
 }
 
-bool DoSave(bool include_job_specs, const RiggingState& rigging) {
-    return DoSaveFile(include_job_specs, rigging) == SaveOutcome::Saved;
+bool DoSave(bool include_job_specs, JobParts project, const JobFileSettings& settings) {
+    return DoSaveFile(include_job_specs, project, settings) == SaveOutcome::Saved;
 }
 
 fs::path MyProjectsFolder() {
@@ -130,13 +131,13 @@ fs::path HandOffJobFilePath() {
 fs::path BackupJobFilePath() {
     return MyProjectsFolder() / kBackupJobFileName;
 }
-Status SaveHandOffJobFile(const RiggingState& rigging) {
-    Status s = saveQuietly(HandOffJobFilePath(), rigging);
-    if (s) jobFiles().HandOffWritten = true;
+Status SaveHandOffJobFile(JobParts project, const JobFileSettings& settings) {
+    Status s = saveQuietly(HandOffJobFilePath(), project, settings);
+    if (s) settings.Files.HandOffWritten = true;
     return s;
 }
-Status SaveBackupJobFile(const RiggingState& rigging) {
-    return saveQuietly(BackupJobFilePath(), rigging);
+Status SaveBackupJobFile(JobParts project, const JobFileSettings& settings) {
+    return saveQuietly(BackupJobFilePath(), project, settings);
 }
 
 } // namespace veltrano

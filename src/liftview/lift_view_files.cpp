@@ -17,41 +17,40 @@ namespace {
 constexpr int kSaveQuestion = mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2;
 }
 
-void EmptyJobSite() {
-    ClearSiteObjects();
-    JobSiteValues& site = programValues().site;
+void EmptyJobSite(SiteObjectsState& list, JobSiteValues& site) {
+    ClearSiteObjects(list);
     site.PlanObjectOrder.assign(2, 0);
     site.PlanHitOrder.assign(2, 0);
 }
 
-ClearOutcome ClearJobsite(const RiggingState& rigging) {
-    JobFilesState& files = jobFiles();
+ClearOutcome ClearJobsite(JobParts parts, const JobFileSettings& settings) {
+    JobFilesState& files = settings.Files;
     LiftViewState& lv = liftView();
     if (files.JobSiteModified) {
         const int answer = lv.ConfirmJobSiteClear ? MsgBox(UIText(331), kSaveQuestion) : mb::Yes;
         if (answer == mb::Cancel) return ClearOutcome::Cancelled;
         if (answer == mb::No) {
             files.JobFileKind = 1;
-            if (DoSave(false, rigging)) files.JobSiteModified = false;
+            if (DoSave(false, parts, settings)) files.JobSiteModified = false;
             lv.ConfirmJobSiteClear = 1;
             return ClearOutcome::Saved;
         }
     }
-    EmptyJobSite();
+    EmptyJobSite(parts.Site, settings.Values.site);
     liftViewOptions().JobSiteFileName = "clear.job";
     files.JobSiteModified = false;
     lv.ConfirmJobSiteClear = 1;
     return ClearOutcome::Cleared;
 }
 
-ClearOutcome ClearProject(const RiggingState& rigging) {
-    JobFilesState& files = jobFiles();
+ClearOutcome ClearProject(JobParts parts, const JobFileSettings& settings) {
+    JobFilesState& files = settings.Files;
     if (files.JobSiteModified || files.ProjectModified) {
         const int answer = MsgBox(UIText(331), kSaveQuestion);
         if (answer == mb::Cancel) return ClearOutcome::Cancelled;
         if (answer == mb::No) {
             files.JobFileKind = 2;
-            if (DoSave(false, rigging)) {
+            if (DoSave(false, parts, settings)) {
                 files.JobSiteModified = false;
                 files.ProjectModified = false;
             }
@@ -59,26 +58,27 @@ ClearOutcome ClearProject(const RiggingState& rigging) {
         }
     }
     liftView().ConfirmJobSiteClear = 0;
-    CraneData& d = selectedCraneData();
-    CraneChoice& choice = craneChoice();
+    Crane& selected = SelectedRecordOf(parts.Cranes);
+    CraneData& d = selected.Data;
+    CraneChoice& choice = selected;
     choice.CraneTypeCode = 0;
-    ClearJobsite(rigging);
+    ClearJobsite(parts, settings);
     files.JobSiteModified = false;
     files.ProjectModified = false;
     d.ChartDisplayName.clear();
     d.WorkingArea.clear();
     choice.CurrentChartFile.clear();
-    programValues().CurrentCraneDescription.clear();
+    settings.Values.CurrentCraneDescription.clear();
     // A cleared project is a new job: it prints at the user's preferred scale
     // with the user's default title block.
-    SceneState& cranes = scene();
+    SceneState& cranes = parts.Cranes;
     cranes.PrinterScale = 0;
     cranes.TitleBlock.reset();
     return ClearOutcome::Cleared;
 }
 
-bool AskSaveBeforeLeaving(const RiggingState& rigging) {
-    JobFilesState& files = jobFiles();
+bool AskSaveBeforeLeaving(JobParts parts, const JobFileSettings& settings) {
+    JobFilesState& files = settings.Files;
     if (!files.JobSiteModified && !files.ProjectModified) return true;
     const int answer = MsgBox(UIText(367), kSaveQuestion);
     if (answer == mb::Cancel) return false;
@@ -86,15 +86,16 @@ bool AskSaveBeforeLeaving(const RiggingState& rigging) {
         files.JobFileKind = 2;
         // A save that failed has told the user why; going on could replace
         // the unsaved site.
-        if (DoSaveFile(false, rigging) == SaveOutcome::Failed) return false;
+        if (DoSaveFile(false, parts, settings) == SaveOutcome::Failed) return false;
     }
     return true;
 }
 
-bool SaveFromLiftView(bool project, bool includeJobSpecs, const RiggingState& rigging) {
-    JobFilesState& files = jobFiles();
+bool SaveFromLiftView(bool project, bool includeJobSpecs, JobParts parts,
+                      const JobFileSettings& settings) {
+    JobFilesState& files = settings.Files;
     files.JobFileKind = project ? 2 : 1;
-    if (!DoSave(includeJobSpecs, rigging)) return false;
+    if (!DoSave(includeJobSpecs, parts, settings)) return false;
     files.JobSiteModified = false;
     if (project) files.ProjectModified = false;
     return true;

@@ -49,7 +49,7 @@ void ReadCraneFiles(const ProjectItems& items, LiftProject& project, const Crane
 DataReport CommitJobDocument(const JobDocument& doc, LiftProject& project,
                              const CraneDataState& folder) {
     DataReport report;
-    const JobParts parts{project.Site, project.Cranes, project.Job, project.Rigging};
+    const JobParts parts = JobPartsOf(project);
     CommitJobItems(doc, parts);
     SceneState& s = project.Cranes;
     const bool projectFile = doc.Kind == kProjectFile && doc.Project;
@@ -69,6 +69,10 @@ DataReport CommitJobDocument(const JobDocument& doc, LiftProject& project,
         if (Crane* current = project.CurrentCrane())
             TakeBaseDistanceAsPedestal(*current, project.Job, doc.Project->HasCraneList);
     return report;
+}
+
+JobParts JobPartsOf(LiftProject& project) {
+    return {project.Site, project.Cranes, project.Job, project.Rigging};
 }
 
 DataReport CommitJobDocument(const JobDocument& doc, LiftProject& project) {

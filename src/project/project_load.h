@@ -3,6 +3,7 @@
 // one the program has open.
 #include "cranedata/data_messages.h"
 #include "files/job_document.h"
+#include "files/job_files.h"
 
 namespace veltrano {
 
@@ -24,5 +25,8 @@ DataReport CommitJobDocument(const JobDocument& doc, LiftProject& project,
                              const CraneDataState& folder);
 // The same with the program's data folder (craneData()).
 DataReport CommitJobDocument(const JobDocument& doc, LiftProject& project);
+
+// The parts of `project` a job file is written from or read into.
+JobParts JobPartsOf(LiftProject& project);
 
 } // namespace veltrano

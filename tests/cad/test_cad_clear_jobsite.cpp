@@ -6,6 +6,7 @@
 #include "liftview/lift_view_options.h"
 #include "liftview/lift_view_state.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
 #include "text/ui_text.h"
@@ -44,7 +45,7 @@ struct CadClearJobsiteTest : ::testing::Test {
 
 TEST_F(CadClearJobsiteTest, YesKeepsTheRiggedLoadPartsInTheirOrder) {
     env.dialogs().answerButton(mb::Yes);
-    EXPECT_TRUE(CadClearJobsite(siteObjects(), liftProject().Rigging));
+    EXPECT_TRUE(CadClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()));
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].prompt, "Clear without saving?");
     EXPECT_EQ(env.dialogs().shown[0].style, mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
@@ -55,10 +56,10 @@ TEST_F(CadClearJobsiteTest, YesKeepsTheRiggedLoadPartsInTheirOrder) {
 
 TEST_F(CadClearJobsiteTest, CancelOrACancelledSaveKeepsEverything) {
     env.dialogs().answerButton(mb::Cancel);
-    EXPECT_FALSE(CadClearJobsite(siteObjects(), liftProject().Rigging));
+    EXPECT_FALSE(CadClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()));
     env.dialogs().answerButton(mb::No);
     env.dialogs().answerText(std::nullopt); // the Save dialog cancelled
-    EXPECT_FALSE(CadClearJobsite(siteObjects(), liftProject().Rigging));
+    EXPECT_FALSE(CadClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_EQ(Left().size(), 7u);
     EXPECT_EQ(liftViewOptions().JobSiteFileName, "site.job");
     EXPECT_TRUE(jobFiles().JobSiteModified);
@@ -68,7 +69,7 @@ TEST_F(CadClearJobsiteTest, NoSavesFirstThenClears) {
     const auto path = env.userDir() / "before_cad.job";
     env.dialogs().answerButton(mb::No);
     env.dialogs().answerText(path.string());
-    EXPECT_TRUE(CadClearJobsite(siteObjects(), liftProject().Rigging));
+    EXPECT_TRUE(CadClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(Left(), (std::vector<float>{2, 5}));
     EXPECT_EQ(jobFiles().JobFileKind, 1);
@@ -76,10 +77,10 @@ TEST_F(CadClearJobsiteTest, NoSavesFirstThenClears) {
 
 TEST_F(CadClearJobsiteTest, WithoutChangesOrConfirmationNothingIsAsked) {
     liftView().ConfirmJobSiteClear = 0;
-    EXPECT_TRUE(CadClearJobsite(siteObjects(), liftProject().Rigging));
+    EXPECT_TRUE(CadClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()));
     jobFiles().JobSiteModified = false;
     liftView().ConfirmJobSiteClear = 1;
-    EXPECT_TRUE(CadClearJobsite(siteObjects(), liftProject().Rigging));
+    EXPECT_TRUE(CadClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_TRUE(env.dialogs().shown.empty());
     EXPECT_EQ(Left(), (std::vector<float>{2, 5}));
 }

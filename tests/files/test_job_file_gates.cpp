@@ -142,7 +142,7 @@ TEST(JobFileGates, EachVersionAddsItsFields) {
         SCOPED_TRACE(std::string("version ") + text);
         const float v = std::stof(text);
         const Built b = JobSiteOfVersion(text);
-        auto r = ParseJobFile(b.bytes, kJobSiteFile, "gates.job", liftProject().Rigging);
+        auto r = ParseJobFile(b.bytes, kJobSiteFile, "gates.job", jobSpec(), liftProject().Rigging);
         ASSERT_TRUE(r.ok()) << r.error().description;
         const JobDocument& d = *r;
         ASSERT_EQ(d.Objects.size(), b.objects);

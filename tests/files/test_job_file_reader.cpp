@@ -13,6 +13,7 @@
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "settings/app_state.h"
@@ -45,13 +46,13 @@ std::string repeat(const std::string& line, int n) {
 }
 
 JobDocument parse(const std::string& bytes, std::int16_t kind = kJobSiteFile) {
-    auto r = ParseJobFile(bytes, kind, "fixture", liftProject().Rigging);
+    auto r = ParseJobFile(bytes, kind, "fixture", jobSpec(), liftProject().Rigging);
     EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().description);
     return r.ok() ? *r : JobDocument{};
 }
 
 std::string refusal(const std::string& bytes, std::int16_t kind = kJobSiteFile) {
-    auto r = ParseJobFile(bytes, kind, "damaged.prj", liftProject().Rigging);
+    auto r = ParseJobFile(bytes, kind, "damaged.prj", jobSpec(), liftProject().Rigging);
     EXPECT_FALSE(r.ok());
     return r.ok() ? std::string() : r.error().description;
 }
@@ -611,7 +612,9 @@ void fillProgram(int objects) {
 }
 
 std::string programBytes() {
-    return WriteJobDocument(CaptureJobDocument(kProjectFile, true, liftProject().Rigging))->bytes;
+    return WriteJobDocument(CaptureJobDocument(kProjectFile, true, JobPartsOf(liftProject()),
+                                               ProgramJobFileSettings()))
+        ->bytes;
 }
 
 } // namespace
@@ -652,9 +655,10 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
             const fs::path path = env.writeUserFile("round.prj", bytes);
             ResetSceneState();
             ClearSiteObjects();
-            auto doc = ReadJobFileForLoad(path, kProjectFile, liftProject().Rigging);
+            auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
             ASSERT_TRUE(doc.ok()) << doc.error().description;
-            CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
+            CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                              ProgramJobFileSettings());
         };
         load(programBytes());
         EXPECT_EQ(siteObjects().ObjectCount(), 25);
@@ -687,9 +691,10 @@ TEST(JobFileReader, AProjectsPrinterScaleIsTheJobsNotTheUsers) {
         const fs::path path = env.writeUserFile("scale.prj", bytes);
         ResetSceneState();
         ClearSiteObjects();
-        auto doc = ReadJobFileForLoad(path, kProjectFile, liftProject().Rigging);
+        auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
+        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                          ProgramJobFileSettings());
     };
     const std::string bytes = programBytes();
     JobDocument back = parse(bytes, kProjectFile);
@@ -716,6 +721,34 @@ TEST(JobFileReader, AProjectsPrinterScaleIsTheJobsNotTheUsers) {
     EXPECT_EQ(saved.Project->PrinterScale, 12.0f);
 }
 
+// Whether the crane's base is drawn travels with the project as the sign of
+// its base distance, a distance of 0 included: a base hidden is hidden again
+// once the project is opened, and a base shown is shown.
+TEST(JobFileReader, AProjectKeepsWhetherItsBaseIsDrawn) {
+    struct Case {
+        float matting;
+        bool drawn;
+    };
+    for (const Case c :
+         {Case{0.0f, false}, Case{0.0f, true}, Case{2.5f, false}, Case{2.5f, true}}) {
+        SCOPED_TRACE("matting " + std::to_string(c.matting) + (c.drawn ? ", drawn" : ", hidden"));
+        test::TestEnv env;
+        fillProgram(1);
+        scene().SelectedCrane = scene().CurrentCrane;
+        jobSpec().PedestalHeight = 0;
+        SelectedCraneRecord().MattingDistance = c.matting;
+        programValues().view.MattingVisible = c.drawn;
+        const fs::path path = env.writeUserFile("base.prj", programBytes());
+        programValues().view.MattingVisible = !c.drawn;
+        auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
+        ASSERT_TRUE(doc.ok()) << doc.error().description;
+        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                          ProgramJobFileSettings());
+        EXPECT_EQ(programValues().view.MattingVisible, c.drawn);
+        EXPECT_EQ(SelectedCraneRecord().MattingDistance, c.matting);
+    }
+}
+
 // A project is saved from, read on and committed into the rigging handed in,
 // a second project's here: its weights and, with the job specification, its
 // rigged load travel through the file, and the open project's rigging is
@@ -739,15 +772,21 @@ TEST(JobFileReader, AProjectFileCarriesTheRiggingHandedIn) {
                                           {"SlingsPerBottomSpreaderBar", "2"}};
         saved.Rigging.RiggedLoadDimensions = {"10", "20"};
         const std::string bytes =
-            WriteJobDocument(CaptureJobDocument(kProjectFile, withJobSpecs, saved.Rigging))->bytes;
+            WriteJobDocument(
+                CaptureJobDocument(kProjectFile, withJobSpecs,
+                                   JobParts{siteObjects(), scene(), jobSpec(), saved.Rigging},
+                                   ProgramJobFileSettings()))
+                ->bytes;
 
         LiftProject read;
         read.Rigging.RiggedLoadDimensions = {"7"};
         read.Rigging.RiggedLoadOn = true;
         const fs::path path = env.writeUserFile("second.prj", bytes);
-        auto doc = ReadJobFileForLoad(path, kProjectFile, read.Rigging);
+        auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), read.Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite, read.Rigging);
+        CommitJobDocument(*doc, SiteRigging::FromSite,
+                          JobParts{siteObjects(), scene(), jobSpec(), read.Rigging},
+                          ProgramJobFileSettings());
 
         EXPECT_TRUE(read.Rigging.UseRiggingWeights);
         EXPECT_EQ(read.Rigging.RiggingWeights, saved.Rigging.RiggingWeights);
@@ -790,7 +829,7 @@ TEST(JobFileReader, CutProjectChangesNothing) {
         env.dialogs().shown.clear();
         const std::string before = programBytes();
         std::string name = path.string();
-        if (!DoLoad(name, liftProject().Rigging)) {
+        if (!DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings())) {
             ++refused;
             ASSERT_EQ(env.dialogs().shown.size(), 1u) << cut;
             EXPECT_NE(env.dialogs().shown[0].prompt.find(path.string()), std::string::npos);
@@ -822,7 +861,7 @@ TEST(JobFileReader, AProjectOfFewerCranesNamesTheChartOfItsCurrentCrane) {
     s.CurrentCrane = s.SelectedCrane = 3;
     jobFiles().JobFileKind = 2;
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_EQ(scene().CraneCount, 1);
     EXPECT_EQ(scene().SelectedCrane, 1);
     EXPECT_EQ(selectedCraneData().ChartDisplayName, "crane1a.txt");
@@ -837,10 +876,10 @@ TEST(JobFileReader, CancelledOrRefusedLoadKeepsTheJob) {
     jobFiles().JobFileKind = 1;
     std::string none;
     env.dialogs().answerText(std::nullopt);
-    EXPECT_FALSE(DoLoad(none, true, liftProject().Rigging));
+    EXPECT_FALSE(DoLoad(none, true, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     const fs::path bad = env.writeUserFile("bad.job", file({"4.4", "x"}));
     std::string name = bad.string();
-    EXPECT_FALSE(DoLoad(name, true, liftProject().Rigging));
+    EXPECT_FALSE(DoLoad(name, true, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_EQ(siteObjects().ObjectCount(), 1);
     EXPECT_TRUE(jobFiles().JobSiteModified);
 }
@@ -860,7 +899,7 @@ TEST(JobFileReader, MissingPictureAskedOnceAfterTheLoad) {
     jobFiles().JobFileKind = 1;
     env.dialogs().answerButton(mb::Cancel);
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].kind, "msgbox");
     EXPECT_EQ(siteObjects().at(3).ImageFileLeft, b.ImageFileFront);
@@ -881,7 +920,7 @@ TEST(JobFileReader, Project31IsImported) {
     SetPhraseVariable(938, "Importing this project from an older version.");
     jobFiles().JobFileKind = 2;
     std::string name = path.string();
-    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     bool told = false;
     for (const auto& shown : env.dialogs().shown)
         told = told || shown.prompt == UIText(938);

@@ -10,6 +10,7 @@
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -390,7 +391,8 @@ TEST(JobFileWriter, TailCarriesTheJobSpecificationSection) {
     liftProject().Rigging.HitchType = 2;
     liftProject().Rigging.HitchParamNames = {"Sling"};
     liftProject().Rigging.HitchDims = {"12'-6\""};
-    JobDocument doc = CaptureJobDocument(kJobSiteFile, true, liftProject().Rigging);
+    JobDocument doc =
+        CaptureJobDocument(kJobSiteFile, true, JobPartsOf(liftProject()), ProgramJobFileSettings());
     auto lines = DecodeText(write(doc));
     auto all = SplitLines(lines);
     auto marker = std::find(all.begin(), all.end(), "\"job_spec\"");
@@ -521,7 +523,8 @@ TEST(ProjectFileWriter, CurrentCraneIsWrittenFromTheLiveValues) {
     s.CranesOnSite[2].LiftArcs = {arc};
     craneChoice().CurrentCraneFile = "live.cfg";
     pose().SwingAngle = 75;
-    JobDocument doc = CaptureJobDocument(kProjectFile, false, liftProject().Rigging);
+    JobDocument doc = CaptureJobDocument(kProjectFile, false, JobPartsOf(liftProject()),
+                                         ProgramJobFileSettings());
     ASSERT_TRUE(doc.Project);
     ASSERT_EQ(doc.Project->Cranes.size(), 2u);
     EXPECT_EQ(doc.Project->Cranes[0].CurrentCraneFile, "first.cfg");

@@ -4,6 +4,7 @@
 #include "files/job_files.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
@@ -69,7 +70,8 @@ TEST(JobSaveNames, ProposalAndTypedNames) {
 TEST_F(JobSave, SavedSetsTheLastNameAndAddsTheExtension) {
     jobFiles().JobFileKind = 1;
     env.dialogs().answerText((env.userDir() / "yard").string());
-    EXPECT_EQ(DoSaveFile(false, liftProject().Rigging), SaveOutcome::Saved);
+    EXPECT_EQ(DoSaveFile(false, JobPartsOf(liftProject()), ProgramJobFileSettings()),
+              SaveOutcome::Saved);
     const fs::path saved = env.userDir() / "yard.job";
     EXPECT_EQ(jobFiles().LastJobFileName, saved.string());
     EXPECT_EQ(jobFiles().WorkFolder, env.userDir().string());
@@ -82,8 +84,10 @@ TEST_F(JobSave, SavedSetsTheLastNameAndAddsTheExtension) {
 TEST_F(JobSave, CancelledChangesNothing) {
     jobFiles().LastJobFileName = "/before.job";
     env.dialogs().answerText(std::nullopt);
-    EXPECT_EQ(DoSaveFile(false, liftProject().Rigging), SaveOutcome::Cancelled);
-    EXPECT_FALSE(DoSave(false, liftProject().Rigging)); // the script is dry: cancelled again
+    EXPECT_EQ(DoSaveFile(false, JobPartsOf(liftProject()), ProgramJobFileSettings()),
+              SaveOutcome::Cancelled);
+    EXPECT_FALSE(DoSave(false, JobPartsOf(liftProject()),
+                        ProgramJobFileSettings())); // the script is dry: cancelled again
     EXPECT_EQ(jobFiles().LastJobFileName, "/before.job");
 }
 
@@ -103,7 +107,8 @@ TEST_F(JobSave, FaultAtEveryStageKeepsTheOldFile) {
         jobFiles().JobSiteModified = true;
         jobFiles().LastJobFileName = "/earlier.job";
         env.dialogs().answerText(target.string());
-        EXPECT_EQ(DoSaveFile(false, liftProject().Rigging), SaveOutcome::Failed);
+        EXPECT_EQ(DoSaveFile(false, JobPartsOf(liftProject()), ProgramJobFileSettings()),
+                  SaveOutcome::Failed);
         EXPECT_EQ(bytesOf(target), old);
         EXPECT_EQ(entriesIn(env.userDir()), 1u);
         EXPECT_TRUE(jobFiles().JobSiteModified);
@@ -114,7 +119,8 @@ TEST_F(JobSave, FaultAtEveryStageKeepsTheOldFile) {
     }
     SetAtomicWriteHook(nullptr);
     env.dialogs().answerText(target.string());
-    EXPECT_EQ(DoSaveFile(false, liftProject().Rigging), SaveOutcome::Saved);
+    EXPECT_EQ(DoSaveFile(false, JobPartsOf(liftProject()), ProgramJobFileSettings()),
+              SaveOutcome::Saved);
     EXPECT_NE(bytesOf(target), old);
 }
 
@@ -122,7 +128,9 @@ TEST_F(JobSave, ReplacingKeepsThePermissions) {
     const fs::path target = env.userDir() / "shared.job";
     env.writeFile(target, "x");
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-    ASSERT_TRUE(WriteJobFile(target, kJobSiteFile, false, liftProject().Rigging).ok());
+    ASSERT_TRUE(WriteJobFile(target, kJobSiteFile, false, JobPartsOf(liftProject()),
+                             ProgramJobFileSettings())
+                    .ok());
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -131,7 +139,8 @@ TEST_F(JobSave, ReplacingKeepsThePermissions) {
 TEST_F(JobSave, FolderAsNameAndReadOnlyFolderAreRefusedWithThePath) {
     const fs::path folder = env.userDir() / "site.job";
     fs::create_directories(folder);
-    auto asFolder = WriteJobFile(folder, kJobSiteFile, false, liftProject().Rigging);
+    auto asFolder = WriteJobFile(folder, kJobSiteFile, false, JobPartsOf(liftProject()),
+                                 ProgramJobFileSettings());
     ASSERT_FALSE(asFolder.ok());
     EXPECT_NE(asFolder.error().description.find(folder.string()), std::string::npos);
 
@@ -140,7 +149,8 @@ TEST_F(JobSave, FolderAsNameAndReadOnlyFolderAreRefusedWithThePath) {
         fs::create_directories(locked);
         env.writeFile(locked / "a.job", "old");
         ::chmod(locked.c_str(), 0555);
-        auto denied = WriteJobFile(locked / "a.job", kJobSiteFile, false, liftProject().Rigging);
+        auto denied = WriteJobFile(locked / "a.job", kJobSiteFile, false, JobPartsOf(liftProject()),
+                                   ProgramJobFileSettings());
         ::chmod(locked.c_str(), 0755);
         ASSERT_FALSE(denied.ok());
         EXPECT_NE(denied.error().description.find((locked / "a.job").string()), std::string::npos);
@@ -152,7 +162,8 @@ TEST_F(JobSave, RefusedValueKeepsTheOldFile) {
     const fs::path target = env.userDir() / "kept.job";
     env.writeFile(target, "old");
     siteObjects().at(1).X1 = std::numeric_limits<float>::quiet_NaN();
-    auto s = WriteJobFile(target, kJobSiteFile, false, liftProject().Rigging);
+    auto s = WriteJobFile(target, kJobSiteFile, false, JobPartsOf(liftProject()),
+                          ProgramJobFileSettings());
     ASSERT_FALSE(s.ok());
     EXPECT_NE(s.error().description.find("box 1: X1 is not a finite number"), std::string::npos);
     EXPECT_EQ(bytesOf(target), "old");
@@ -184,7 +195,8 @@ TEST_F(JobSave, KilledHalfwayLeavesTheOldFile) {
         ::close(fds[0]);
         g_pipe = fds[1];
         SetAtomicWriteHook(pauseHalfway);
-        (void)WriteJobFile(target, kJobSiteFile, false, liftProject().Rigging);
+        (void)WriteJobFile(target, kJobSiteFile, false, JobPartsOf(liftProject()),
+                           ProgramJobFileSettings());
         ::_exit(0);
     }
     ::close(fds[1]);
@@ -198,13 +210,15 @@ TEST_F(JobSave, KilledHalfwayLeavesTheOldFile) {
     EXPECT_EQ(bytesOf(target), old);
 
     // Killed after the rename: the whole new file.
-    ASSERT_TRUE(
-        WriteJobFile(env.userDir() / "whole.job", kJobSiteFile, false, liftProject().Rigging).ok());
+    ASSERT_TRUE(WriteJobFile(env.userDir() / "whole.job", kJobSiteFile, false,
+                             JobPartsOf(liftProject()), ProgramJobFileSettings())
+                    .ok());
     const std::string whole = bytesOf(env.userDir() / "whole.job");
     const pid_t second = ::fork();
     ASSERT_GE(second, 0);
     if (second == 0) {
-        (void)WriteJobFile(target, kJobSiteFile, false, liftProject().Rigging);
+        (void)WriteJobFile(target, kJobSiteFile, false, JobPartsOf(liftProject()),
+                           ProgramJobFileSettings());
         ::pause();
         ::_exit(0);
     }
@@ -217,8 +231,8 @@ TEST_F(JobSave, KilledHalfwayLeavesTheOldFile) {
 
 TEST_F(JobSave, QuietSavesGoToMyProjectsInTheUserFolder) {
     jobFiles().JobFileKind = 2;
-    ASSERT_TRUE(SaveHandOffJobFile(liftProject().Rigging).ok());
-    ASSERT_TRUE(SaveBackupJobFile(liftProject().Rigging).ok());
+    ASSERT_TRUE(SaveHandOffJobFile(JobPartsOf(liftProject()), ProgramJobFileSettings()).ok());
+    ASSERT_TRUE(SaveBackupJobFile(JobPartsOf(liftProject()), ProgramJobFileSettings()).ok());
     EXPECT_EQ(HandOffJobFilePath(), env.userDir() / "My Projects" / "Jobspec.job");
     EXPECT_EQ(BackupJobFilePath(), env.userDir() / "My Projects" / "last_jobsite_backup.job");
     auto lines = env.readLines(HandOffJobFilePath());

@@ -97,8 +97,8 @@ TEST(ProjectGates, EachVersionAddsItsItemsAndOlderOnesTakeTheDefaults) {
           "3.81", "3.82", "3.83", "3.85", "3.9", "4.0", "4.4"}) {
         SCOPED_TRACE(std::string("version ") + text);
         const float v = std::stof(text);
-        auto r =
-            ParseJobFile(ProjectOfVersion(text), kProjectFile, "gates.prj", liftProject().Rigging);
+        auto r = ParseJobFile(ProjectOfVersion(text), kProjectFile, "gates.prj", jobSpec(),
+                              liftProject().Rigging);
         ASSERT_TRUE(r.ok()) << r.error().description;
         ASSERT_TRUE(r->Project);
         const ProjectItems& p = *r->Project;
@@ -179,7 +179,7 @@ TEST(ProjectGates, AProjectCutShortIsRefusedFromVersion36) {
         // Drop the last line.
         f.resize(f.size() - 2);
         f.resize(f.rfind("\r\n") + 2);
-        auto r = ParseJobFile(f, kProjectFile, "cut.prj", liftProject().Rigging);
+        auto r = ParseJobFile(f, kProjectFile, "cut.prj", jobSpec(), liftProject().Rigging);
         ASSERT_FALSE(r.ok());
         EXPECT_NE(r.error().description.find("cut.prj"), std::string::npos)
             << r.error().description;
@@ -203,11 +203,13 @@ TEST(ProjectGates, EachCraneKeepsItsOwnLoadWeightFrom39) {
         std::string bytes = ProjectOfVersion(c.version);
         if (const auto at = bytes.find("\r\n7000\r\n"); at != std::string::npos)
             bytes.replace(at, 8, "\r\n6000\r\n");
-        auto doc = ParseJobFile(bytes, kProjectFile, "weights.prj", liftProject().Rigging);
+        auto doc =
+            ParseJobFile(bytes, kProjectFile, "weights.prj", jobSpec(), liftProject().Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
         LiftProject second;
         (void)CommitJobDocument(*doc, second);
-        CommitJobDocument(*doc, SiteRigging::FromSite, liftProject().Rigging);
+        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                          ProgramJobFileSettings());
         for (LiftProject* p : {&second, &liftProject()}) {
             SCOPED_TRACE(p == &second ? "second project" : "open project");
             ASSERT_EQ(p->CraneCount(), 2u);

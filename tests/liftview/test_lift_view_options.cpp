@@ -13,6 +13,7 @@
 #include "print/print_multiplier.h"
 #include "print/print_setup.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "settings/app_state.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
@@ -330,7 +331,8 @@ TEST_F(LiftViewOptions, WindowSizeItemsGreyTheCurrentWidth) {
 
 TEST_F(LiftViewOptions, ClearJobSiteAsksOnlyForAChangedSite) {
     AddSiteObject(SiteObject{});
-    EXPECT_EQ(ClearJobsite(liftProject().Rigging), ClearOutcome::Cleared);
+    EXPECT_EQ(ClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()),
+              ClearOutcome::Cleared);
     EXPECT_TRUE(d.shown.empty());
     EXPECT_EQ(siteObjects().NextSiteObject, 1);
     EXPECT_EQ(liftViewOptions().JobSiteFileName, "clear.job");
@@ -340,11 +342,13 @@ TEST_F(LiftViewOptions, ClearJobSiteAsksOnlyForAChangedSite) {
     jobFiles().JobSiteModified = true;
     d.answerButton(mb::No);
     d.answerText(std::nullopt); // the Save dialog cancelled
-    EXPECT_EQ(ClearJobsite(liftProject().Rigging), ClearOutcome::Saved);
+    EXPECT_EQ(ClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()),
+              ClearOutcome::Saved);
     EXPECT_EQ(siteObjects().NextSiteObject, 2);
     EXPECT_TRUE(jobFiles().JobSiteModified);
     d.answerButton(mb::Cancel);
-    EXPECT_EQ(ClearJobsite(liftProject().Rigging), ClearOutcome::Cancelled);
+    EXPECT_EQ(ClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()),
+              ClearOutcome::Cancelled);
     ASSERT_EQ(d.shown.size(), 3u);
     EXPECT_EQ(d.shown[1].kind, "save");
     EXPECT_EQ(d.shown[2].style, mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
@@ -362,7 +366,8 @@ TEST_F(LiftViewOptions, ClearProjectYesClearsWithoutASecondQuestion) {
     jobFiles().ProjectModified = true;
     liftProject().Cranes.PrinterScale = 25; // the loaded job's own
     d.answerButton(mb::Yes);
-    EXPECT_EQ(ClearProject(liftProject().Rigging), ClearOutcome::Cleared);
+    EXPECT_EQ(ClearProject(JobPartsOf(liftProject()), ProgramJobFileSettings()),
+              ClearOutcome::Cleared);
     EXPECT_EQ(d.shown.size(), 1u);
     EXPECT_EQ(liftProject().Cranes.PrinterScale, 0.0f); // the preferred scale again
     EXPECT_EQ(choice.CraneTypeCode, 0);
@@ -377,12 +382,13 @@ TEST_F(LiftViewOptions, ClearProjectYesClearsWithoutASecondQuestion) {
 TEST_F(LiftViewOptions, SaveClearsOnlyTheFlagsOfWhatWasSaved) {
     jobFiles().JobSiteModified = jobFiles().ProjectModified = true;
     d.answerText((env.userDir() / "site.job").string());
-    EXPECT_TRUE(SaveFromLiftView(false, false, liftProject().Rigging));
+    EXPECT_TRUE(
+        SaveFromLiftView(false, false, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_FALSE(jobFiles().JobSiteModified);
     EXPECT_TRUE(jobFiles().ProjectModified);
     jobFiles().JobSiteModified = true;
     d.answerText((env.userDir() / "project").string());
-    EXPECT_TRUE(SaveFromLiftView(true, true, liftProject().Rigging));
+    EXPECT_TRUE(SaveFromLiftView(true, true, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_FALSE(jobFiles().JobSiteModified || jobFiles().ProjectModified);
     EXPECT_TRUE(std::filesystem::exists(env.userDir() / "project.prj"));
 }
@@ -394,19 +400,20 @@ TEST_F(LiftViewOptions, FailedSaveKeepsTheFlagsAndStopsTheRoad) {
     const auto folder = env.userDir() / "a folder.prj";
     std::filesystem::create_directories(folder);
     d.answerText(folder.string());
-    EXPECT_FALSE(SaveFromLiftView(true, false, liftProject().Rigging));
+    EXPECT_FALSE(
+        SaveFromLiftView(true, false, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_TRUE(jobFiles().JobSiteModified && jobFiles().ProjectModified);
     ASSERT_EQ(d.shown.size(), 2u);
     EXPECT_NE(d.shown[1].prompt.find(folder.string()), std::string::npos);
 
     d.answerButton(mb::Yes);
     d.answerText(folder.string());
-    EXPECT_FALSE(AskSaveBeforeLeaving(liftProject().Rigging));
+    EXPECT_FALSE(AskSaveBeforeLeaving(JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_TRUE(jobFiles().ProjectModified);
     // Cancelling the Save dialog goes on, as the question promised.
     d.answerButton(mb::Yes);
     d.answerText(std::nullopt);
-    EXPECT_TRUE(AskSaveBeforeLeaving(liftProject().Rigging));
+    EXPECT_TRUE(AskSaveBeforeLeaving(JobPartsOf(liftProject()), ProgramJobFileSettings()));
 }
 
 TEST_F(LiftViewOptions, PrintMultiplierTakesNumbersOnly) {

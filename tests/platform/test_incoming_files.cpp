@@ -102,11 +102,13 @@ std::vector<Reader> readers() {
         {"job site", kJobSiteFileKind,
          [](test::TestEnv& env) { return env.userDir() / "site.job"; },
          [](const fs::path& p) {
-             return refusalOf(ReadJobFileForLoad(p, kJobSiteFile, liftProject().Rigging));
+             return refusalOf(
+                 ReadJobFileForLoad(p, kJobSiteFile, jobSpec(), liftProject().Rigging));
          }},
         {"project", kProjectFileKind, [](test::TestEnv& env) { return env.userDir() / "lift.prj"; },
          [](const fs::path& p) {
-             return refusalOf(ReadJobFileForLoad(p, kProjectFile, liftProject().Rigging));
+             return refusalOf(
+                 ReadJobFileForLoad(p, kProjectFile, jobSpec(), liftProject().Rigging));
          }},
         {"job specification", kJobSpecFileKind,
          [](test::TestEnv& env) { return env.userDir() / "job.spc"; },

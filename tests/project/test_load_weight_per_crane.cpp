@@ -21,6 +21,7 @@
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "project/project_report.h"
 #include "project/selected_crane_rating.h"
 #include "project/two_sample_cranes.h"
@@ -146,14 +147,16 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
 
     // A project saved with 4500 and 7000, opened after both were changed.
     Select(1);
-    const JobDocument saved = CaptureJobDocument(kProjectFile, true, Rigging());
+    const JobDocument saved =
+        CaptureJobDocument(kProjectFile, true, JobPartsOf(liftProject()), ProgramJobFileSettings());
     auto bytes = WriteJobDocument(saved);
     ASSERT_TRUE(bytes.ok()) << bytes.error().description;
     Type(1, 100);
     Type(2, 200);
-    auto doc = ParseJobFile(bytes->bytes, kProjectFile, "two.prj", Rigging());
+    auto doc = ParseJobFile(bytes->bytes, kProjectFile, "two.prj", jobSpec(), Rigging());
     ASSERT_TRUE(doc.ok()) << doc.error().description;
-    CommitJobDocument(*doc, SiteRigging::FromSite, Rigging());
+    CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                      ProgramJobFileSettings());
     EXPECT_EQ(scene().CurrentCrane, 1);
     ExpectWeights(4500, 7000, "opening the project");
 
@@ -243,15 +246,17 @@ TEST_F(LoadWeightPerCrane, ASavedProjectAndJobFileGiveEachCraneItsOwnWeightBack)
         Type(2, saved[2]);
         Select(current);
         const auto prj = env.root() / "two.prj";
-        ASSERT_TRUE(WriteJobFile(prj, kProjectFile, true, Rigging()));
+        ASSERT_TRUE(WriteJobFile(prj, kProjectFile, true, JobPartsOf(liftProject()),
+                                 ProgramJobFileSettings()));
         Type(1, 100);
         Type(2, 200);
         Select(3 - current);
-        auto doc = ReadJobFileForLoad(prj, kProjectFile, Rigging());
+        auto doc = ReadJobFileForLoad(prj, kProjectFile, jobSpec(), Rigging());
         ASSERT_TRUE(doc.ok()) << doc.error().description;
         ASSERT_TRUE(doc->ReadJobSpec);
         EXPECT_EQ(doc->ReadJobSpec->LoadWeight, saved[current]);
-        CommitJobDocument(*doc, SiteRigging::FromSite, Rigging());
+        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                          ProgramJobFileSettings());
         EXPECT_EQ(scene().CurrentCrane, current);
         ExpectWeights(saved[1], saved[2], "the project opened again");
 

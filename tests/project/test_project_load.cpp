@@ -76,11 +76,12 @@ protected:
         StoreCraneState(crane);
     }
     std::string Saved() {
-        return WriteJobDocument(CaptureJobDocument(kProjectFile, true, liftProject().Rigging))
+        return WriteJobDocument(CaptureJobDocument(kProjectFile, true, JobPartsOf(liftProject()),
+                                                   ProgramJobFileSettings()))
             ->bytes;
     }
     JobDocument Parsed(const std::string& bytes, const RiggingState& base) {
-        auto doc = ParseJobFile(bytes, kProjectFile, "second.prj", base);
+        auto doc = ParseJobFile(bytes, kProjectFile, "second.prj", jobSpec(), base);
         EXPECT_TRUE(doc.ok()) << (doc.ok() ? "" : doc.error().description);
         return doc.ok() ? *doc : JobDocument{};
     }
@@ -185,7 +186,7 @@ TEST_F(ProjectLoad, EachCranesHookLoadComesBackAsSaved) {
         const fs::path path = env.writeUserFile("loads.prj", bytes);
         jobFiles().JobFileKind = kProjectFile;
         std::string name = path.string();
-        ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+        ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
 
         HookLoadState current = c.current;
         current.ShowBaseLoad = c.currentShown;
@@ -203,7 +204,7 @@ TEST_F(ProjectLoad, EachCranesHookLoadComesBackAsSaved) {
         const std::string once = Saved();
         const fs::path again = env.writeUserFile("again.prj", once);
         name = again.string();
-        ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+        ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
         EXPECT_EQ(Saved(), once);
     }
 }
@@ -223,7 +224,8 @@ TEST_F(ProjectLoad, AFileWithoutAListOfCranesMakesOneCrane) {
 
     LiftProject second;
     CommitJobDocument(doc, second);
-    CommitJobDocument(doc, SiteRigging::FromSite, liftProject().Rigging);
+    CommitJobDocument(doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                      ProgramJobFileSettings());
     for (LiftProject* p : {&second, &liftProject()}) {
         SCOPED_TRACE(p == &second ? "second project" : "open project");
         ASSERT_EQ(p->CraneCount(), 1u);
@@ -246,7 +248,7 @@ TEST_F(ProjectLoad, AFreshProjectDrawsAndRatesAsTheSameFileOpened) {
     const std::string bytes = Saved();
     jobFiles().JobFileKind = kProjectFile;
     std::string name = env.writeUserFile("drawn.prj", bytes).string();
-    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
 
     struct View {
         const char* name;
@@ -338,7 +340,7 @@ TEST_F(ProjectLoad, EveryCraneIsReadOnOpenAndKeepsWhatItsFilesGave) {
 
     jobFiles().JobFileKind = kProjectFile;
     std::string name = env.writeUserFile("two.prj", bytes).string();
-    ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     ASSERT_EQ(scene().CurrentCrane, 1);
     const auto rated = [](LiftProject& p) {
         CraneDataState data = craneData();
@@ -471,7 +473,7 @@ TEST_F(PedestalProjectLoad, APedestalHeightComesBackAsSavedWithoutAsking) {
         const fs::path path = env.writeUserFile("pedestal.prj", bytes);
         jobFiles().JobFileKind = kProjectFile;
         std::string name = path.string();
-        ASSERT_TRUE(DoLoad(name, liftProject().Rigging));
+        ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
         for (LiftProject* p : {&second, &liftProject()}) {
             SCOPED_TRACE(p == &second ? "second project" : "open project");
             EXPECT_EQ(p->Job.PedestalHeight, 12);

@@ -7,6 +7,7 @@
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/reg_api.h"
@@ -188,8 +189,9 @@ TEST_F(EditorMenusTest, ClearsByFlagsAndAnswers) {
         env.dialogs().shown.clear();
         if (c.answer) env.dialogs().answerButton(c.answer);
         if (c.answer == mb::No) env.dialogs().answerText(c.saveTo);
-        const FileCommandResult r = c.project ? EditorClearProject(liftProject().Rigging)
-                                              : EditorClearJobSite(liftProject().Rigging);
+        const FileCommandResult r =
+            c.project ? EditorClearProject(JobPartsOf(liftProject()), ProgramJobFileSettings())
+                      : EditorClearJobSite(JobPartsOf(liftProject()), ProgramJobFileSettings());
         EXPECT_EQ(r.changed, c.cleared) << c.name;
         EXPECT_EQ(siteObjects().ObjectCount(), c.cleared ? 0 : 1) << c.name;
         EXPECT_EQ(jobFiles().JobSiteModified, c.modifiedAfter) << c.name;
@@ -218,7 +220,7 @@ TEST_F(EditorMenusTest, LoadsAndSavesByTheFileDialog) {
     ClearSiteObjects();
     AddSiteObject(Obj(1, 0, 0, 0, 1, 1, 1));
     AddSiteObject(Obj(1, 5, 0, 0, 6, 1, 1));
-    ASSERT_TRUE(WriteJobFile(other, 1, false, liftProject().Rigging));
+    ASSERT_TRUE(WriteJobFile(other, 1, false, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     const std::string broken = env.writeUserFile("broken.job", "not a job file\r\n").string();
     const std::string missingFolder = (env.userDir() / "missing" / "x" / "s.job").string();
 
@@ -240,7 +242,8 @@ TEST_F(EditorMenusTest, LoadsAndSavesByTheFileDialog) {
         editor().UndoEnabled = true;
         jobFiles().JobSiteModified = true;
         env.dialogs().answerText(c.chosen);
-        const FileCommandResult r = EditorLoadJobSite(model, liftProject().Rigging);
+        const FileCommandResult r =
+            EditorLoadJobSite(model, JobPartsOf(liftProject()), ProgramJobFileSettings());
         EXPECT_TRUE(r.changed) << c.name; // redrawn in every case
         EXPECT_EQ(siteObjects().ObjectCount(), c.loaded ? 2 : 1) << c.name;
         EXPECT_EQ(jobFiles().JobSiteModified, !c.loaded) << c.name;
@@ -267,7 +270,10 @@ TEST_F(EditorMenusTest, LoadsAndSavesByTheFileDialog) {
         jobFiles().JobSiteModified = jobFiles().ProjectModified = true;
         env.dialogs().answerText(c.chosen);
         env.dialogs().answerButton(mb::OK); // the failure message, when there is one
-        EXPECT_EQ(SaveFromEditor(c.project, c.withSpecs, liftProject().Rigging), c.saved) << c.name;
+        EXPECT_EQ(SaveFromEditor(c.project, c.withSpecs, JobPartsOf(liftProject()),
+                                 ProgramJobFileSettings()),
+                  c.saved)
+            << c.name;
         EXPECT_EQ(jobFiles().JobSiteModified, !c.saved) << c.name;
         // Saving the job site alone leaves the project's flag.
         EXPECT_EQ(jobFiles().ProjectModified, !(c.saved && c.project)) << c.name;
@@ -300,7 +306,8 @@ TEST_F(EditorMenusTest, MainMenuSavesTheProjectWhenItChanged) {
         env.dialogs().answerButton(c.answer);
         if (c.answer == mb::Yes) env.dialogs().answerText(c.saveTo);
         if (c.name == std::string("yes failed")) env.dialogs().answerButton(mb::OK);
-        const FileCommandResult r = LeaveForMainMenu(liftProject().Rigging);
+        const FileCommandResult r =
+            LeaveForMainMenu(JobPartsOf(liftProject()), ProgramJobFileSettings());
         EXPECT_EQ(r.stay, c.stay) << c.name;
         EXPECT_EQ(jobFiles().ProjectModified, c.flagsAfter) << c.name;
         if (c.answer == mb::Yes) {
@@ -308,7 +315,8 @@ TEST_F(EditorMenusTest, MainMenuSavesTheProjectWhenItChanged) {
         }
     }
     jobFiles().JobSiteModified = jobFiles().ProjectModified = false;
-    EXPECT_FALSE(LeaveForMainMenu(liftProject().Rigging).stay); // nothing changed: no question
+    EXPECT_FALSE(LeaveForMainMenu(JobPartsOf(liftProject()), ProgramJobFileSettings())
+                     .stay); // nothing changed: no question
 }
 
 TEST_F(EditorMenusTest, PresetScales) {

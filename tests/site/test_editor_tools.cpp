@@ -5,6 +5,7 @@
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/canvas_texts.h"
 #include "scene/recording_target.h"
 #include "settings/app_state.h"
@@ -649,14 +650,14 @@ TEST_F(EditorToolsTest, ANewSiteOrALoadEndsTheUndoButKeepsTheCopy) {
     model.mtPasteObject();
     ASSERT_TRUE(editor().UndoEnabled);
     const std::filesystem::path file = env.userDir() / "two.job";
-    ASSERT_TRUE(WriteJobFile(file, 1, false, liftProject().Rigging));
+    ASSERT_TRUE(WriteJobFile(file, 1, false, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     NewEmptyJobsite();
     EXPECT_FALSE(editor().UndoEnabled);
     EXPECT_TRUE(editor().HaveCopiedObject);
     model.mtPasteObject();
     ASSERT_TRUE(editor().UndoEnabled);
     env.dialogs().answerText(file.string());
-    (void)EditorLoadJobSite(model, liftProject().Rigging);
+    (void)EditorLoadJobSite(model, JobPartsOf(liftProject()), ProgramJobFileSettings());
     ASSERT_EQ(siteObjects().ObjectCount(), 2);
     EXPECT_FALSE(editor().UndoEnabled);
 }

@@ -149,12 +149,13 @@ TEST(SiteObjectKinds, AnInventedKindWithTheFormsOfABoxIsDrawnMeasuredWrittenAndR
     // The reader reads the box section as the kind the table keeps there:
     // a box while boxes are built in, the invented kind once it takes the
     // section over.
-    auto asBox = ParseJobFile(written->bytes, kJobSiteFile, "crate.job", RiggingState{});
+    auto asBox = ParseJobFile(written->bytes, kJobSiteFile, "crate.job", jobSpec(), RiggingState{});
     ASSERT_TRUE(asBox.ok());
     ASSERT_EQ(asBox->Objects.size(), 1u);
     EXPECT_EQ(asBox->Objects[0].TypeCode, sitetype::Box);
     UnregisterSiteObjectKind(sitetype::Box);
-    auto asCrate = ParseJobFile(written->bytes, kJobSiteFile, "crate.job", RiggingState{});
+    auto asCrate =
+        ParseJobFile(written->bytes, kJobSiteFile, "crate.job", jobSpec(), RiggingState{});
     ASSERT_TRUE(asCrate.ok());
     ASSERT_EQ(asCrate->Objects.size(), 1u);
     const SiteObject& read = asCrate->Objects[0];

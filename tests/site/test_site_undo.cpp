@@ -5,6 +5,7 @@
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/editor/editor_model.h"
@@ -158,7 +159,7 @@ TEST(SiteUndo, ALoadedJobSiteStartsWithNoSteps) {
     model.UseUndoSteps(project.SiteUndo);
     AddSiteObject(project.Site, BoxAt(0));
     const std::filesystem::path file = env.userDir() / "one.job";
-    ASSERT_TRUE(WriteJobFile(file, 1, false, project.Rigging));
+    ASSERT_TRUE(WriteJobFile(file, 1, false, JobPartsOf(project), ProgramJobFileSettings()));
     model.ClearSelection();
     model.ToggleSelection(1, false);
     editor().SelectedObject = 1;
@@ -170,7 +171,7 @@ TEST(SiteUndo, ALoadedJobSiteStartsWithNoSteps) {
     ASSERT_TRUE(model.CanRedo());
     jobFiles().JobSiteModified = false;
     env.dialogs().answerText(file.string());
-    (void)EditorLoadJobSite(model, project.Rigging);
+    (void)EditorLoadJobSite(model, JobPartsOf(project), ProgramJobFileSettings());
     ASSERT_EQ(project.Site.ObjectCount(), 1);
     EXPECT_FALSE(project.SiteUndo.CanUndo());
     EXPECT_FALSE(project.SiteUndo.CanRedo());

@@ -1,4 +1,5 @@
 // Before any Qt header: the text table has a member named like a Qt keyword.
+#include "project/project_load.h"
 #include "text/ui_text.h"
 
 #include "app/ui/frmMainMenu.h"
@@ -640,7 +641,7 @@ bool frmMainMenu::MMmnuLoadJobsite_Click() {
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
     // A new job starts only when the file has been read whole: a cancel or a
     // refused file keeps the job that was open.
-    if (!DoLoad(name, true, liftProject().Rigging)) return false;
+    if (!DoLoad(name, true, JobPartsOf(liftProject()), ProgramJobFileSettings())) return false;
     SetMousePointer(pointer::Hourglass);
     auto& c = craneData();
     if (craneChoice().CurrentCraneFile.empty() || c.DataDir.empty() ||
@@ -661,7 +662,7 @@ bool frmMainMenu::MMmnuLoadProject_Click() {
     files.JobFileKind = 2;
     QApplication::processEvents();
     std::string name = FromCommandLine ? app().CommandLineFile : std::string();
-    if (!DoLoad(name, true, liftProject().Rigging)) return false;
+    if (!DoLoad(name, true, JobPartsOf(liftProject()), ProgramJobFileSettings())) return false;
     // The chart viewer and the lift view go on from a project just read.
     app().CallerForm = "frmJobLoadSave";
     if (files.JobFileKind != 2) return false;
@@ -710,7 +711,7 @@ void frmMainMenu::MMmnuEditJobsite_Click() {
         jobFiles().JobFileKind = 1;
         QApplication::processEvents();
         std::string none;
-        if (!DoLoad(none, liftProject().Rigging)) return;
+        if (!DoLoad(none, JobPartsOf(liftProject()), ProgramJobFileSettings())) return;
     }
     if (frmDrawJobsite::Show(liftProject(), sceneOrder()))
         ShowOtherMainWindow(frmDrawJobsite::Window());

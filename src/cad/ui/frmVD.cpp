@@ -22,6 +22,7 @@
 #include "platform/dialog_port.h"
 #include "print/ui/app_printer.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "project/project_scene.h"
 #include "project/ui/project_signals.h"
 #include "scene/cranes_on_site.h"
@@ -776,7 +777,7 @@ void frmVD::cmdCreateObjects_Click() {
         // command.
         if (answer == mb::Yes) {
             liftView().ConfirmJobSiteClear = 1;
-            if (!CadClearJobsite(project_->Site, project_->Rigging)) return;
+            if (!CadClearJobsite(JobPartsOf(*project_), ProgramJobFileSettings())) return;
         }
     }
     SiteObjectsState& site = project_->Site;

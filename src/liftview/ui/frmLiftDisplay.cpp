@@ -37,6 +37,7 @@
 #include "project/added_crane_place.h"
 #include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
@@ -494,7 +495,7 @@ void frmLiftDisplay::StartUp() {
         jobFiles().JobFileKind = 1;
         (void)loadit(HandOffJobFilePath().string(),
                      app().CallerForm == "frmResults" ? SiteRigging::AsSet : SiteRigging::FromSite,
-                     liftProject().Rigging);
+                     JobPartsOf(liftProject()), ProgramJobFileSettings());
     }
     // A crane being added to the site keeps the place the crane library
     // found for it clear of the others.

@@ -29,6 +29,7 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/drawing_state.h"
 #include "scene/load_on_hook.h"
 #include "scene/scene_hooks.h"
@@ -56,12 +57,12 @@
 namespace veltrano {
 
 void frmLiftDisplay::onSaveProject() {
-    SaveFromLiftView(true, false, liftProject().Rigging);
+    SaveFromLiftView(true, false, JobPartsOf(liftProject()), ProgramJobFileSettings());
     RedrawLiftView();
 }
 
 void frmLiftDisplay::onSaveProjectWithJobSpecs() {
-    SaveFromLiftView(true, true, liftProject().Rigging);
+    SaveFromLiftView(true, true, JobPartsOf(liftProject()), ProgramJobFileSettings());
     RedrawLiftView();
 }
 
@@ -71,7 +72,7 @@ void frmLiftDisplay::onImportCadFile() {
 }
 
 void frmLiftDisplay::onSaveJobsite() {
-    SaveFromLiftView(false, false, liftProject().Rigging);
+    SaveFromLiftView(false, false, JobPartsOf(liftProject()), ProgramJobFileSettings());
     RedrawLiftView();
 }
 
@@ -117,12 +118,16 @@ void frmLiftDisplay::ClearJobsite() {
     // The command always asks before unsaved work goes: a flag left at 0 by
     // loading an old project holds only for the clear that comes with it.
     liftView().ConfirmJobSiteClear = 1;
-    if (veltrano::ClearJobsite(liftProject().Rigging) != ClearOutcome::Cleared) return;
+    if (veltrano::ClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()) !=
+        ClearOutcome::Cleared)
+        return;
     RedrawLiftView();
 }
 
 void frmLiftDisplay::ClearProject() {
-    if (veltrano::ClearProject(liftProject().Rigging) != ClearOutcome::Cleared) return;
+    if (veltrano::ClearProject(JobPartsOf(liftProject()), ProgramJobFileSettings()) !=
+        ClearOutcome::Cleared)
+        return;
     CraneDescription.clear();
     SetPlainCaption(CraneDesc, std::string());
     // No redraw: the lift view goes on to the main menu at once, and a scene
@@ -134,7 +139,7 @@ void frmLiftDisplay::LoadJobsite() {
     JobFilesState& files = jobFiles();
     files.JobFileKind = 1;
     std::string name;
-    if (DoLoad(name, liftProject().Rigging)) {
+    if (DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings())) {
         files.JobSiteModified = false;
         searchState().SearchResultsAvailable = false;
     }
@@ -147,7 +152,7 @@ void frmLiftDisplay::LoadProject() {
     JobFilesState& files = jobFiles();
     files.JobFileKind = 2;
     std::string name;
-    if (DoLoad(name, liftProject().Rigging)) {
+    if (DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings())) {
         // The chart viewer and the lift view go on from a project just read;
         // the tool steps its current crane within that crane's configuration.
         SetBoomLengthLimits(liftProject().SelectedCrane(), craneData());

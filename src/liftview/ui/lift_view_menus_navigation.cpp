@@ -30,6 +30,7 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
@@ -141,8 +142,8 @@ void frmLiftDisplay::GotoCraneConfig() {
 }
 
 void frmLiftDisplay::GotoJobSpec() {
-    if (!AskSaveBeforeLeaving(liftProject().Rigging)) return;
-    EmptyJobSite();
+    if (!AskSaveBeforeLeaving(JobPartsOf(liftProject()), ProgramJobFileSettings())) return;
+    EmptyJobSite(liftProject().Site, programValues().site);
     if (liftView().DisplayIdle != 1) return;
     BusyPointer busy;
     setEnabled(false);
@@ -155,7 +156,7 @@ void frmLiftDisplay::GotoResults() {
         LDmnuGotoResults->setEnabled(false);
         return;
     }
-    if (!AskSaveBeforeLeaving(liftProject().Rigging)) return;
+    if (!AskSaveBeforeLeaving(JobPartsOf(liftProject()), ProgramJobFileSettings())) return;
     pose().CarrierAngle = 180;
     view().JobsiteRotation = 0;
     if (frmResults::Show()) UnloadLater();

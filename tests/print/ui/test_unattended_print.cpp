@@ -10,6 +10,7 @@
 #include "jobspec/job_spec.h"
 #include "print/unattended_print.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "settings/preferences_state.h"
 #include "support/load_weight.h"
 #include "support/test_env.h"
@@ -90,10 +91,14 @@ private slots:
             prefs().TitleBlockItems[n] = {n <= 13 || n == 21 ? "1" : "0", "", std::to_string(n)};
         prefs().TitleBlockItems[21].text = "Lift supervisor: J. Doe";
         const auto prj = env->root() / "site.prj";
-        QVERIFY(WriteJobFile(prj, kProjectFile, false, liftProject().Rigging).ok());
+        QVERIFY(WriteJobFile(prj, kProjectFile, false, JobPartsOf(liftProject()),
+                             ProgramJobFileSettings())
+                    .ok());
         project = QString::fromStdString(prj.string());
         const auto job = env->root() / "site.job";
-        QVERIFY(WriteJobFile(job, kJobSiteFile, false, liftProject().Rigging).ok());
+        QVERIFY(WriteJobFile(job, kJobSiteFile, false, JobPartsOf(liftProject()),
+                             ProgramJobFileSettings())
+                    .ok());
         jobSite = QString::fromStdString(job.string());
     }
     void cleanupTestCase() { env.reset(); }

@@ -13,6 +13,7 @@
 #include "platform/qt/qt_printer_port.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/cranes_on_site.h"
 #include "scene/print_page.h"
 #include "settings/preference_keys.h"
@@ -74,7 +75,9 @@ private slots:
         own.Items[21] = {"1", "North yard lift", own.Items[21].order};
         scene().TitleBlock = own;
         const std::string bytes =
-            WriteJobDocument(CaptureJobDocument(kProjectFile, true, liftProject().Rigging))->bytes;
+            WriteJobDocument(CaptureJobDocument(kProjectFile, true, JobPartsOf(liftProject()),
+                                                ProgramJobFileSettings()))
+                ->bytes;
         const std::string path = env.writeUserFile("yard.prj", bytes).string();
 
         // The program as the user's settings leave it, with a new job.
@@ -87,7 +90,7 @@ private slots:
 
         jobFiles().JobFileKind = kProjectFile;
         std::string name = path;
-        QVERIFY(DoLoad(name, true, liftProject().Rigging));
+        QVERIFY(DoLoad(name, true, JobPartsOf(liftProject()), ProgramJobFileSettings()));
         QCOMPARE(liftProject().CraneCount(), std::size_t{2});
         QVERIFY(prefs().TitleBlockItems == prefsBefore.TitleBlockItems);
         QCOMPARE(prefs().NumTitleblockItems, prefsBefore.NumTitleblockItems);

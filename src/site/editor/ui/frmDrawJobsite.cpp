@@ -1,4 +1,5 @@
 #include "site/editor/ui/frmDrawJobsite.h"
+#include "project/project_load.h"
 
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
@@ -923,7 +924,7 @@ void frmDrawJobsite::DJmnuLiftDisplay_Click() {
 }
 
 bool frmDrawJobsite::DJmnuGotomain_Click() {
-    if (LeaveForMainMenu(liftProject().Rigging).stay) return false;
+    if (LeaveForMainMenu(JobPartsOf(liftProject()), ProgramJobFileSettings()).stay) return false;
     QWidget* mm = &MainMenu();
     CenterOverCurrentForm(mm);
     Leave(mm);

@@ -14,6 +14,7 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "scene/scene_hooks.h"
@@ -82,28 +83,36 @@ void frmDrawJobsite::BuildFileMenu() {
     // The File commands load and save the open project, so they hand its
     // rigging.
     AddMenuItem(DJmnuLoadProject, file, "DJmnuLoadProject", [this] {
-        const FileCommandResult r = EditorLoadProject(model, liftProject().Rigging);
+        const FileCommandResult r =
+            EditorLoadProject(model, JobPartsOf(liftProject()), ProgramJobFileSettings());
         // The chart viewer and the lift view go on from a project just read.
         if (r.projectRead) app().CallerForm = "frmJobLoadSave";
         ApplyFileResult(r);
     });
-    AddMenuItem(DJmnuSaveProject, file, "DJmnuSaveProject",
-                [] { (void)SaveFromEditor(true, false, liftProject().Rigging); });
-    AddMenuItem(DJmnuSaveProjectWithJobSpecs, file, "DJmnuSaveProjectWithJobSpecs",
-                [] { (void)SaveFromEditor(true, true, liftProject().Rigging); });
+    AddMenuItem(DJmnuSaveProject, file, "DJmnuSaveProject", [] {
+        (void)SaveFromEditor(true, false, JobPartsOf(liftProject()), ProgramJobFileSettings());
+    });
+    AddMenuItem(DJmnuSaveProjectWithJobSpecs, file, "DJmnuSaveProjectWithJobSpecs", [] {
+        (void)SaveFromEditor(true, true, JobPartsOf(liftProject()), ProgramJobFileSettings());
+    });
     AddMenuItem(DJmnuClearProject, file, "DJmnuClearProject", [this] {
-        const FileCommandResult r = EditorClearProject(liftProject().Rigging);
+        const FileCommandResult r =
+            EditorClearProject(JobPartsOf(liftProject()), ProgramJobFileSettings());
         // A new job site starts with no undo steps.
         if (r.changed) model.EndUndoSteps();
         ApplyFileResult(r);
     });
     file->addSeparator();
-    AddMenuItem(DJmnuLoadJobsite, file, "DJmnuLoadJobsite",
-                [this] { ApplyFileResult(EditorLoadJobSite(model, liftProject().Rigging)); });
-    AddMenuItem(DJmnuSaveJobsite, file, "DJmnuSaveJobsite",
-                [] { (void)SaveFromEditor(false, false, liftProject().Rigging); });
+    AddMenuItem(DJmnuLoadJobsite, file, "DJmnuLoadJobsite", [this] {
+        ApplyFileResult(
+            EditorLoadJobSite(model, JobPartsOf(liftProject()), ProgramJobFileSettings()));
+    });
+    AddMenuItem(DJmnuSaveJobsite, file, "DJmnuSaveJobsite", [] {
+        (void)SaveFromEditor(false, false, JobPartsOf(liftProject()), ProgramJobFileSettings());
+    });
     AddMenuItem(DJmnuClearJobsite, file, "DJmnuClearJobsite", [this] {
-        const FileCommandResult r = EditorClearJobSite(liftProject().Rigging);
+        const FileCommandResult r =
+            EditorClearJobSite(JobPartsOf(liftProject()), ProgramJobFileSettings());
         // A new job site starts with no undo steps.
         if (r.changed) model.EndUndoSteps();
         ApplyFileResult(r);
