@@ -4,8 +4,7 @@
 
 namespace veltrano {
 
-ClearanceFrame CurrentClearanceFrame() {
-    const ViewState& v = view();
+ClearanceFrame ClearanceFrameOf(const ViewState& v) {
     return ClearanceFrame{v.ViewMode,    v.DrawingScale, v.ViewOriginX,
                           v.ViewOriginY, v.ViewOriginZ,  v.JobsiteRotation};
 }

@@ -6,6 +6,8 @@
 
 namespace veltrano {
 
+struct ViewState;
+
 struct ClearanceFrame {
     std::int16_t ViewMode = 0;
     double DrawingScale = 0;
@@ -14,7 +16,8 @@ struct ClearanceFrame {
     bool operator==(const ClearanceFrame&) const = default;
 };
 
-// The frame of the drawing as it is now (view(), its scale and origin).
-ClearanceFrame CurrentClearanceFrame();
+// The frame of the drawing that view shows: its mode, scale, origin and
+// the site's turn.
+ClearanceFrame ClearanceFrameOf(const ViewState& view);
 
 } // namespace veltrano

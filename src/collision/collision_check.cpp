@@ -49,7 +49,7 @@ void DrawLine(CollisionState& s, DrawingTarget* t, const ViewState& v, Point4 a,
     SiteToView(b, v);
     // Touching reads 0; -1 stays the mark of a line without a label.
     const float recorded = d < 0 ? 0.0f : d;
-    AddClearanceLine(s, a, b, colour, recorded, style.showText);
+    AddClearanceLine(s, v, a, b, colour, recorded, style.showText);
     if (!t) return;
     const bool elevation = v.ViewMode == kElevationView;
     const double y1 = elevation ? a.y : a.z, y2 = elevation ? b.y : b.z;

@@ -107,15 +107,15 @@ void ResetCraneResults(CollisionState& s) {
     s.DistJibToLoad = kNothingFound;
 }
 
-void AddClearanceLine(CollisionState& s, const Point4& start, const Point4& end, Rgb colour,
-                      float distance, bool showText) {
+void AddClearanceLine(CollisionState& s, const ViewState& view, const Point4& start,
+                      const Point4& end, Rgb colour, float distance, bool showText) {
     auto& l = s.ClearanceLines;
     l.Starts.push_back(start);
     l.Ends.push_back(end);
     l.Colours.push_back(colour);
     l.Distances.push_back(showText ? distance : -1.0f);
-    // The lines belong to the drawing as it is while they are measured.
-    l.Frame = CurrentClearanceFrame();
+    // The lines belong to the drawing they are measured in.
+    l.Frame = ClearanceFrameOf(view);
 }
 
 float ClearanceFromDistance(float d, float r) {

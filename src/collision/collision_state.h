@@ -244,10 +244,10 @@ void BeginCraneLists(CollisionState& s, int craneCount);
 // (TestedCraneIndex), in the room of a spare when there is one.
 const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid);
 
-// Appends one line to the clearance lines; the distance becomes -1 when
-// showText is false.
-void AddClearanceLine(CollisionState& s, const Point4& start, const Point4& end, Rgb colour,
-                      float distance, bool showText);
+// Appends one line, in the coordinates of the drawing view shows, to the
+// clearance lines; the distance becomes -1 when showText is false.
+void AddClearanceLine(CollisionState& s, const ViewState& view, const Point4& start,
+                      const Point4& end, Rgb colour, float distance, bool showText);
 
 // The clearance of a measured distance d: sqrt(d^2 - r^2), 0 below r. A
 // distance that is not a number gives 0, so it counts as colliding.

@@ -46,7 +46,7 @@ void DrawCraneLine(CollisionState& s, const MeasureInputs& in, const CraneToCran
     Point4 a = l.a, b = l.b;
     SiteToView(a, in.view);
     SiteToView(b, in.view);
-    AddClearanceLine(s, a, b, c.LineColour, best, label);
+    AddClearanceLine(s, in.view, a, b, c.LineColour, best, label);
     if (!t) return;
     const float saved = t->DrawWidth;
     t->DrawWidth = 2;

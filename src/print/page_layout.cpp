@@ -96,12 +96,6 @@ void SetWindow(DrawingTarget& t, const PrintedPage& st, float pageWidth) {
     }
 }
 
-// The drawing the page's view shows, as clearance lines record it.
-ClearanceFrame FrameOf(const ViewState& v) {
-    return ClearanceFrame{v.ViewMode,    v.DrawingScale, v.ViewOriginX,
-                          v.ViewOriginY, v.ViewOriginZ,  v.JobsiteRotation};
-}
-
 bool InsideWindow(const PrintedPage& st, double x1, double y1, double x2, double y2) {
     const double left = std::min(st.PrintWindowX1, st.PrintWindowX2);
     const double right = std::max(st.PrintWindowX1, st.PrintWindowX2);
@@ -146,7 +140,8 @@ void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
     const ClearanceLineList* lines = page.ClearanceLines;
     // Lines of another drawing (another view, scale or origin) would mark
     // clearances that are not where they are drawn: none then.
-    if (settings.CollisionCheckOn && lines && lines->Count() > 0 && lines->Frame == FrameOf(v)) {
+    if (settings.CollisionCheckOn && lines && lines->Count() > 0 &&
+        lines->Frame == ClearanceFrameOf(v)) {
         const ClearanceLineList& cl = *lines;
         const bool metric = settings.Preferences->MetricUnits != 0;
         const bool plan = v.ViewMode != kElevationView;

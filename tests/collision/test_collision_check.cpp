@@ -8,6 +8,7 @@
 #include "collision/crane_parts.h"
 #include "collision/crane_to_crane.h"
 #include "collision/load_check.h"
+#include "geometry/view_state.h"
 #include "models/crane126_fixture.h"
 #include "platform/sound_port.h"
 #include "project/project_clearances.h"
@@ -150,7 +151,7 @@ TEST_F(CollisionCheckTest, StepsRunInOrderPerCraneAndTheCurrentCraneIsSelectedAg
 
 TEST_F(CollisionCheckTest, OffDoesNothingAndKeepsTheLastLines) {
     SetCranes(1);
-    AddClearanceLine(check.State, {1, 1, 0, 0}, {2, 2, 0, 0}, 0, 3, true);
+    AddClearanceLine(check.State, view(), {1, 1, 0, 0}, {2, 2, 0, 0}, 0, 3, true);
     programValues().collision.CollisionCheckOn = false;
     Fake f;
     f.parts = {0, 0.1f};

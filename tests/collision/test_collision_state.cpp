@@ -1,6 +1,7 @@
 // The collision state's small routines.
 #include "collision/collision_state.h"
 #include "geometry/angles.h"
+#include "geometry/view_state.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,9 @@ TEST(CollisionState, ArcSin) {
 TEST(CollisionState, ClearanceLinesWithAndWithoutText) {
     CollisionState s;
     EXPECT_EQ(s.ClearanceLines.Count(), 0u);
-    AddClearanceLine(s, {1, 2, 3, 0}, {4, 5, 6, 0}, 77, 3.5f, true);
-    AddClearanceLine(s, {1, 2, 3, 0}, {4, 5, 6, 0}, 78, 3.5f, false);
-    AddClearanceLine(s, {0, 0, 0, 0}, {1, 0, 0, 0}, 79, 0.0f, true);
+    AddClearanceLine(s, view(), {1, 2, 3, 0}, {4, 5, 6, 0}, 77, 3.5f, true);
+    AddClearanceLine(s, view(), {1, 2, 3, 0}, {4, 5, 6, 0}, 78, 3.5f, false);
+    AddClearanceLine(s, view(), {0, 0, 0, 0}, {1, 0, 0, 0}, 79, 0.0f, true);
     ASSERT_EQ(s.ClearanceLines.Count(), 3u);
     EXPECT_EQ(s.ClearanceLines.Starts.size(), s.ClearanceLines.Distances.size());
     EXPECT_EQ(s.ClearanceLines.Colours.size(), s.ClearanceLines.Ends.size());

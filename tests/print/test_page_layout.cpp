@@ -133,8 +133,8 @@ TEST(PrintPageOverlays, ClearanceLinesOnlyOverTheDrawingTheyWereMeasuredIn) {
     veltrano::test::TestEnv env;
     programValues().collision.CollisionCheckOn = true;
     CollisionState check;
-    AddClearanceLine(check, Point4{1000, 2000, 0, 0}, Point4{3000, 2000, 0, 0}, RgbColor(255, 0, 0),
-                     10, true);
+    AddClearanceLine(check, view(), Point4{1000, 2000, 0, 0}, Point4{3000, 2000, 0, 0},
+                     RgbColor(255, 0, 0), 10, true);
     RecordingTarget page(TargetKind::Printer, CanvasOwner::PrintPreview, 1050, 800);
     page.Scale(0, 6540, 8583.75, 0);
     PageDrawing d;
