@@ -285,9 +285,15 @@ float ComputeCraneExtent(const ExtentCrane& crane, ExtentUse use, std::string& c
         report.Append(LoadCraneFileReported(crane.Crane).Report);
     }
     const CraneExtents x = ComputeExtentValues(crane);
+    return ExtentValueFor(use, x, CraneTraitsOf(choice.CraneTypeCode).Tower, mode, room, site,
+                          GetWorkingArea(crane.Crane.Data), configFile, useMode, baseExtent);
+}
+
+float ExtentValueFor(ExtentUse use, const CraneExtents& x, bool tower, std::int16_t& mode,
+                     float room, const CraneSiteValues& site, int workingAreaCode,
+                     const std::string& configFile, bool useMode, float& baseExtent) {
     const auto& R = x.R;
     const auto& E = x.E;
-    const bool tower = CraneTraitsOf(choice.CraneTypeCode).Tower;
     switch (use) {
     case ExtentUse::DrawingOrder:
         switch (mode) {
@@ -303,7 +309,7 @@ float ComputeCraneExtent(const ExtentCrane& crane, ExtentUse use, std::string& c
     case ExtentUse::TailSwing:
         return tower ? R[2] : Max3(R[1], R[3], R[2]);
     case ExtentUse::WorkingDirection:
-        mode = ChooseMode(x, room, site, GetWorkingArea(crane.Crane.Data), configFile);
+        mode = ChooseMode(x, room, site, workingAreaCode, configFile);
         baseExtent = E[mode];
         return R[mode];
     case ExtentUse::Plain:

@@ -37,6 +37,8 @@ TowerExtentPose TowerExtentPoseOf(const CranePose& pose, const CraneChoice& cran
 // What working out a crane's extents reads and writes: the crane's record,
 // the data folder whose current entry follows the configuration it makes
 // current, and the site's rotation.
+struct CraneSiteValues;
+
 struct ExtentCrane {
     CraneFileParts Crane;
     CraneDataState& Folder;
@@ -101,6 +103,14 @@ enum class ExtentUse {
     // returns the tail reach in it: the job specification and the results.
     WorkingDirection,
 };
+
+// The value `use` asks of the working values x of a crane (a tower crane's
+// when `tower`), as ComputeCraneExtent returns it; `mode` as it has left it.
+// WorkingDirection chooses the direction for `room` behind the crane and the
+// site's values, writes it to `mode` and its base extent to `baseExtent`.
+float ExtentValueFor(ExtentUse use, const CraneExtents& x, bool tower, std::int16_t& mode,
+                     float room, const CraneSiteValues& site, int workingAreaCode,
+                     const std::string& configFile, bool useMode, float& baseExtent);
 
 // Makes configFile the crane's current one unless the search evaluated it
 // last, then returns the value `use` asks for. What reading the

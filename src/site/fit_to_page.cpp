@@ -44,10 +44,6 @@ void GrowMax(float& m, float v) {
     if (v > m) m = v;
 }
 
-float Max3(float a, float b, float c) {
-    return std::max(a, std::max(b, c));
-}
-
 CraneExtents ExtentsOf(const Crane& r, const ViewState& v) {
     return RecordedExtentValues(r, static_cast<float>(v.JobsiteRotation));
 }
@@ -58,28 +54,11 @@ CraneExtents ExtentsOf(const Crane& r, const ViewState& v) {
 float Reach(ExtentUse use, std::int16_t mode, const Crane& r, const CraneExtents& x,
             const CraneSiteValues& site) {
     const bool tower = CraneTraitsOf(r.CraneTypeCode).Tower;
-    const auto& R = x.R;
-    const auto& E = x.E;
     if (use != ExtentUse::DrawingOrder && (use != ExtentUse::SiteDrawing || !tower)) mode = 0;
-    float reach = 0;
-    switch (use) {
-    case ExtentUse::DrawingOrder:
-        reach = mode == 1 ? E[1] : mode == 2 ? E[3] : mode == 3 ? E[2] : Max3(E[2], E[3], E[1]);
-        break;
-    case ExtentUse::Plain:
-    case ExtentUse::SiteDrawing:
-        reach = tower && mode >= 1 && mode <= 3 ? E[mode] : Max3(E[2], E[3], E[1]);
-        break;
-    case ExtentUse::TailSwing:
-        reach = tower ? R[2] : Max3(R[1], R[3], R[2]);
-        break;
-    case ExtentUse::WorkingDirection:
-        reach = R[ChooseExtentMode(x, 999, site.SetupDistance, GetWorkingArea(r.Data),
-                                   r.CurrentCraneFile, site.RearObstructionDistance,
-                                   site.OptimizeRearClearance)];
-        break;
-    }
-    return reach + kMarginFeet;
+    float baseExtent = 0;
+    return ExtentValueFor(use, x, tower, mode, 999, site, GetWorkingArea(r.Data),
+                          r.CurrentCraneFile, true, baseExtent) +
+           kMarginFeet;
 }
 
 bool ObjectCounts(const SiteObject& o, bool elevation, const HookLoadState& load,
