@@ -204,6 +204,27 @@ void PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>& ids, Vec3 
     auto cross = [](const P2& o, const P2& a, const P2& b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
+    if (count == 3) {
+        // The two chains below as they run for three points: the lower one
+        // keeps the middle point only where the three turn clearly counter-
+        // clockwise, and the upper one takes it once more only where the
+        // three, taken back from the last, turn clearly counter-clockwise.
+        const bool dropMiddle =
+            AtMostTolTimesHypot(cross(p[0], p[1], p[2]), tol, p[2].x - p[0].x, p[2].y - p[0].y);
+        const bool closes =
+            AtMostTolTimesHypot(cross(p[2], p[1], p[0]), tol, p[0].x - p[2].x, p[0].y - p[2].y);
+        out.reserve(4);
+        out.push_back(p[0].id);
+        if (dropMiddle) {
+            out.push_back(p[2].id);
+            if (!closes) out.push_back(p[1].id);
+        } else {
+            out.push_back(p[1].id);
+            out.push_back(p[2].id);
+            if (!closes) out.push_back(p[1].id);
+        }
+        return;
+    }
     std::size_t k = 0;
     for (std::size_t i = 0; i < count; ++i) {
         while (k >= 2) {
@@ -710,7 +731,10 @@ void ConvexShape::HullInto(const std::vector<Vec3>& input, SolidPlan* plan, Conv
     for (const Vec3& p : input) {
         bool dup = false;
         for (const Vec3& q : pts)
-            if (Length(p - q) <= tol) dup = true;
+            if (Length(p - q) <= tol) {
+                dup = true;
+                break;
+            }
         if (!dup) pts.push_back(p);
     }
     // The two points farthest apart (nearly), then the one farthest from
@@ -806,6 +830,21 @@ void ConvexShape::HullInto(const std::vector<Vec3>& input, SolidPlan* plan, Conv
     return;
 }
 
+namespace {
+
+// Whether the plane n . p = off is one of the first nf faces: its normal
+// within 1e-9 of theirs and its offset within 100 tolerances.
+bool SameAsAFace(const std::vector<ConvexShape::Face>& faces, std::size_t nf, Vec3 n, double off,
+                 double faceTol) {
+    for (std::size_t g = 0; g < nf; ++g) {
+        const ConvexShape::Face& f = faces[g];
+        if (Dot(f.normal, n) > 1 - 1e-9 && std::fabs(f.offset - off) <= 100 * faceTol) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // Every plane through three points with all points on one side (within
 // faceTol) is a face; false when the faces do not close into a solid.
 bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan* plan) {
@@ -867,13 +906,7 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
                     continue;
                 }
                 const double off = Dot(nn, pts[i]);
-                bool dup = false;
-                for (std::size_t g = 0; g < nf; ++g) {
-                    const Face& f = faces[g];
-                    if (Dot(f.normal, nn) > 1 - 1e-9 && std::fabs(f.offset - off) <= 100 * faceTol)
-                        dup = true;
-                }
-                if (dup) continue;
+                if (SameAsAFace(faces, nf, nn, off, faceTol)) continue;
                 w.onPlane.clear();
                 for (std::size_t q = 0; q < m; ++q)
                     if (std::fabs(Dot(nn, pts[q]) - off) <= 10 * faceTol)
