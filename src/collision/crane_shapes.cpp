@@ -14,11 +14,6 @@ Vec3 V(const Point4& p) {
     return {p.x, p.y, p.z};
 }
 
-double Clamp01(double t) {
-    if (!(t > 0)) return 0; // also NaN
-    return t < 1 ? t : 1;
-}
-
 // IsFinite, where the compiler sees it.
 inline bool Finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -43,45 +38,6 @@ double SlackOf(Vec3 a, Vec3 b, double reach) {
 
 SolidCapsule Unknown() {
     return {{kNan, kNan, kNan}, {kNan, kNan, kNan}, kNan, 0};
-}
-
-// The square of the least distance between the segments p0-p1 and q0-q1:
-// the interior answer in closed form where the two are not all but
-// parallel, and always each end against the other segment.
-double SegmentGapSquared(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1) {
-    const Vec3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
-    const double a = Dot(d1, d1), e = Dot(d2, d2);
-    double best = std::numeric_limits<double>::infinity();
-    auto consider = [&](Vec3 x, Vec3 y) {
-        const Vec3 d = x - y;
-        const double dd = Dot(d, d);
-        if (dd < best) best = dd;
-    };
-    auto nearestOn = [](Vec3 p, Vec3 s0, Vec3 sd, double l2) {
-        if (!(l2 > 0)) return s0;
-        return s0 + Clamp01(Dot(p - s0, sd) / l2) * sd;
-    };
-    if (a > 0 && e > 0) {
-        const double b = Dot(d1, d2), c = Dot(d1, r), f = Dot(d2, r);
-        const double denom = a * e - b * b;
-        if (denom > 1e-12 * a * e) {
-            double s = Clamp01((b * f - c * e) / denom);
-            double t = (b * s + f) / e;
-            if (t < 0) {
-                t = 0;
-                s = Clamp01(-c / a);
-            } else if (t > 1) {
-                t = 1;
-                s = Clamp01((b - c) / a);
-            }
-            consider(p0 + s * d1, q0 + t * d2);
-        }
-    }
-    consider(p0, nearestOn(p0, q0, d2, e));
-    consider(p1, nearestOn(p1, q0, d2, e));
-    consider(nearestOn(q0, p0, d1, a), q0);
-    consider(nearestOn(q1, p0, d1, a), q1);
-    return best;
 }
 
 // The axis of a cylinder, or a segment's (or point's) own ends, and how far
@@ -214,8 +170,8 @@ SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen) {
 }
 
 double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y) {
-    const double gap =
-        std::sqrt(SegmentGapSquared(x.a, x.b, y.a, y.b)) - x.reach - y.reach - x.slack - y.slack;
+    const double gap = ClosestPointsOfSegments(x.a, x.b, y.a, y.b).distance - x.reach - y.reach -
+                       x.slack - y.slack;
     if (std::isnan(gap)) return kNan;
     return gap > 0 ? gap : 0;
 }
