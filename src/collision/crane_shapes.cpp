@@ -250,11 +250,11 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
         lower_ = {std::min(lower_.x, l.x), std::min(lower_.y, l.y), std::min(lower_.z, l.z)};
         upper_ = {std::max(upper_.x, h.x), std::max(upper_.y, h.y), std::max(upper_.z, h.z)};
     }
-    // Long solids stand in the tree as pieces of a fortieth or so of the
+    // Long solids stand in the tree as pieces of a tenth or so of the
     // crane's size, so that a long boom or hoist line is not near every
     // solid of another crane that its box is.
     const double size = Length(upper_ - lower_);
-    const double piece = std::isfinite(size) ? size / 40 : 0;
+    const double piece = std::isfinite(size) ? size / 10 : 0;
     first_.resize(np + ns + 1);
     elo_.clear();
     ehi_.clear();
