@@ -294,8 +294,7 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
         p.SetupDistance = job.SetupDistance;
         const float d = job.SetupDistance + job.LiftDepth;
         p.Radius = std::sqrt(d * d + job.LiftOffset * job.LiftOffset);
-        if (const PoseResult r = solveFor(p.Radius, b); r != PoseResult::Posed)
-            return notPosed(r);
+        if (const PoseResult r = solveFor(p.Radius, b); r != PoseResult::Posed) return notPosed(r);
         // The boom is raised for the nearer radius; a crane that would need
         // more than its greatest boom angle cannot make the lift.
         const float maxAngle = c.Keys[17];
@@ -331,8 +330,8 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
             found = &cache.Slews[cache.LastSlew];
             if (!held(*found)) {
                 const double angle = DirectionAngleOfSlope(slope, backward);
-                *found = {slopeBits, angle, std::cos(angle), std::sin(angle), cache.Round,
-                          backward};
+                *found = {slopeBits,       angle,       std::cos(angle),
+                          std::sin(angle), cache.Round, backward};
             }
         }
         s = found->Angle;
