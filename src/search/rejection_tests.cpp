@@ -344,6 +344,8 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
         return PoseResult::Posed;
     }
     constexpr bool across = A == Across::Kept;
+    // The turns first, one call after the other: a call keeps no value of
+    // the arithmetic around it in a register.
     // A boom angle solved for the radius is the row's own; one the chart
     // gives is shared by the rows of that angle.
     double cb, sb;
@@ -355,27 +357,33 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
         cb = turn.Cos;
         sb = turn.Sin;
     }
+    const double jo = DegToRad(p.JibOffset);
+    const double g = b - jo;
+    // The jib's turn; a plain boom has none to work out. A jib in line with
+    // the boom (no offset: b - +0 is b) turns as the boom does.
+    double cg = 0, sg = 0;
+    if (p.Kind != 0) {
+        const bool inLine = std::bit_cast<std::uint64_t>(jo) == 0;
+        cg = inLine ? cb : std::cos(g);
+        sg = inLine ? sb : std::sin(g);
+    }
+    // And the fixed jib's on the jib.
+    double ch = 0, sh = 0;
+    if (p.Kind == 5) {
+        const double h = g - DegToRad(c.F);
+        ch = std::cos(h);
+        sh = std::sin(h);
+    }
     p.Slew = s;
     p.BoomAngle = b;
-    p.JibOffsetRad = DegToRad(p.JibOffset);
+    p.JibOffsetRad = jo;
     p.P0 = {static_cast<float>(-p.SetupDistance + c.HeelDistance * cs), c.HeelHeight,
             across ? static_cast<float>(c.HeelDistance * ss) : 0.0f};
     p.P1 = AlongIn<A>(p.P0, Lb, cb * cs, sb, across ? cb * ss : 0.0);
     const double ux = sb * cs, uy = -cb, uz = across ? sb * ss : 0.0;
 
     const float headOffset = c.Keys[2], footOffset = c.Keys[3];
-    const double g = b - p.JibOffsetRad;
-    // The jib's direction; a plain boom has none to work out.
-    double gx = 0, gy = 0, gz = 0;
-    if (p.Kind != 0) {
-        // A jib in line with the boom (no offset: b - +0 is b) turns as the
-        // boom does.
-        const bool inLine = std::bit_cast<std::uint64_t>(p.JibOffsetRad) == 0;
-        const double cg = inLine ? cb : std::cos(g), sg = inLine ? sb : std::sin(g);
-        gx = cg * cs;
-        gy = sg;
-        if constexpr (across) gz = cg * ss;
-    }
+    const double gx = cg * cs, gy = sg, gz = across ? cg * ss : 0.0;
     if (p.Kind == 0) {
         p.P2 = AlongIn<A>(p.P1, headOffset, ux, uy, uz);
         p.P3 = p.P4 = Vec3f{};
@@ -396,9 +404,7 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
         p.FixedJib = true;
         p.P2 = AlongIn<A>(p.P1, footOffset, ux, uy, uz);
         p.P3 = AlongIn<A>(p.P2, Lj + std::min(c.J, 0.0f), gx, gy, gz);
-        const double h = g - DegToRad(c.F);
-        const double ch = std::cos(h);
-        p.P4 = AlongIn<A>(p.P3, std::fabs(c.J), ch * cs, std::sin(h), across ? ch * ss : 0.0);
+        p.P4 = AlongIn<A>(p.P3, std::fabs(c.J), ch * cs, sh, across ? ch * ss : 0.0);
         p.Highest = std::max({p.P1.y, p.P2.y, p.P3.y, p.P4.y});
         p.Segments = 3;
         p.HookHeight = p.P4.y;
