@@ -28,19 +28,26 @@ namespace {
 
 namespace {
 
+// The row's jib offset lets it rate the lift.
+bool OffsetPasses(const ChartLiftMatch& m, const ChartRow& r) {
+    // A chart made for a range of offsets rates an offset inside that
+    // range only.
+    if (m.offsetRange) return LessOrEqualShown(m.P, m.offset) && LessOrEqualShown(m.offset, m.Q);
+    if (m.offsetWaived) return true;
+    return SameShown(r.JibOffset, m.offset);
+}
+
+// The row's boom angle lets it rate the lift.
+bool AnglePasses(const ChartLiftMatch& m, const ChartRow& r) {
+    return m.angleFree || SameShown(r.BoomAngle, m.boomAngle);
+}
+
 // The rows looked at: those listed (`listed` non-null, `count` of them), or
 // every row of the chart.
 ChartRowsRating RateRows(std::span<const ChartRow> chart, const ChartLiftMatch& m,
                          const int* listed, std::size_t count) {
     ChartRowsRating e;
-    auto offsetPasses = [&](const ChartRow& r) {
-        // A chart made for a range of offsets rates an offset inside that
-        // range only.
-        if (m.offsetRange)
-            return LessOrEqualShown(m.P, m.offset) && LessOrEqualShown(m.offset, m.Q);
-        if (m.offsetWaived) return true;
-        return SameShown(r.JibOffset, m.offset);
-    };
+    auto offsetPasses = [&](const ChartRow& r) { return OffsetPasses(m, r); };
     auto positionPasses = [&](const ChartRow& r) {
         if (m.byAngle)
             return LessOrEqualShown(r.BoomAngle, m.boomAngle) &&
@@ -51,8 +58,8 @@ ChartRowsRating RateRows(std::span<const ChartRow> chart, const ChartLiftMatch& 
     // angle tests of the loop below.
     auto usable = [&](const ChartRow& r) {
         return m.target != 0 && SameShown(r.BoomLength, m.target) &&
-               SameShown(r.JibLength, m.jib) && offsetPasses(r) &&
-               (m.angleFree || SameShown(r.BoomAngle, m.boomAngle)) && positionPasses(r);
+               SameShown(r.JibLength, m.jib) && offsetPasses(r) && AnglePasses(m, r) &&
+               positionPasses(r);
     };
     // The rows to look at: the caller's list of the target boom's rows, or
     // every row of the chart.
@@ -72,7 +79,7 @@ ChartRowsRating RateRows(std::span<const ChartRow> chart, const ChartLiftMatch& 
         e.jibFound = true;
         if (!offsetPasses(r)) continue;
         e.offsetFound = true;
-        const bool angleOk = m.angleFree || SameShown(r.BoomAngle, m.boomAngle);
+        const bool angleOk = AnglePasses(m, r);
         if (angleOk) {
             e.angleMissing = false;
             if (r.Radius < e.minRadius) e.minRadius = r.Radius;
@@ -170,13 +177,22 @@ float RatedBoomLengthOf(std::span<const ChartRow> chart, std::span<const int> ro
 
 float GoverningOf(std::span<const ChartRow> chart, const int* listed, std::size_t count,
                   const ChartLiftMatch& rules, float target, float jib, float offset,
-                  float boomAngle, float radius) {
+                  float boomAngle, float radius, ListedRowsAlike alike = {}) {
     ChartLiftMatch m = rules;
     m.target = target;
     m.jib = jib;
     m.offset = offset;
     m.boomAngle = boomAngle;
     m.loadRadius = radius;
+    // Rows alike in their offset or angle all fail its test when the first
+    // does: no row rates the lift at its angle (angleMissing), whatever the
+    // rest of them hold.
+    if (listed && count > 0) {
+        const ChartRow& first = chart[static_cast<std::size_t>(listed[0])];
+        if ((alike.JibOffset && !OffsetPasses(m, first)) ||
+            (alike.BoomAngle && !AnglePasses(m, first)))
+            return 0;
+    }
     const ChartRowsRating e = RateRows(chart, m, listed, count);
     if (e.tooMany || !e.columnChosen || !e.positionFound || e.angleMissing) return 0;
     // Closer in than the chart's least radius of these rows: not rated.
@@ -201,10 +217,10 @@ float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
 
 float GoverningChartCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
-                             float offset, float boomAngle, float radius) {
+                             float offset, float boomAngle, float radius, ListedRowsAlike alike) {
     return GoverningOf(chartRows, rows.data(), rows.size(), rules,
                        RatedBoomLengthOf(chartRows, rows, boom, nextHigher), jib, offset, boomAngle,
-                       radius);
+                       radius, alike);
 }
 
 float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,

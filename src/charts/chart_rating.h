@@ -82,10 +82,18 @@ float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules
 float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
                              float offset, float boomAngle, float radius);
+// What a caller knows of the rows it lists: every one of them holds the very
+// jib offset, or the very boom angle, of the others (to the bit).
+struct ListedRowsAlike {
+    bool JibOffset = false;
+    bool BoomAngle = false;
+};
 // The same with the chart's rows given as they are (the crane search's,
-// unpacked for the chart it evaluates).
+// unpacked for the chart it evaluates); a lift whose jib offset or boom angle
+// matches none of rows alike in it is not rated, found from the first of them.
 float GoverningChartCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
-                             float offset, float boomAngle, float radius);
+                             float offset, float boomAngle, float radius,
+                             ListedRowsAlike alike = {});
 
 } // namespace veltrano

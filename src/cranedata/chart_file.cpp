@@ -65,6 +65,19 @@ Result<std::size_t> ParseChartRowsInto(std::string_view bytes, const std::string
     return count;
 }
 
+Result<std::size_t> ParseChartRowsInto(std::string_view bytes, const std::string& fileName,
+                                       ChartFile& head, std::vector<ChartRow>& rows) {
+    ByteReader in(bytes, fileName);
+    std::int16_t n = 0;
+    if (!ReadChartHead(in, head, n)) return in.error();
+    const auto count = static_cast<std::size_t>(n);
+    static_assert(sizeof(ChartRow) == 7 * sizeof(float) && std::is_trivially_copyable_v<ChartRow>);
+    if (rows.size() < count) rows.resize(count);
+    if (n > 0 && !in.readFloats(&rows.front().BoomLength, count * 7, "chart row"))
+        return in.error();
+    return count;
+}
+
 Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName) {
     ByteReader in(bytes, fileName);
     ChartFile c;

@@ -100,11 +100,11 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
         std::size_t held = 0;
         std::uint16_t* own = picks.get() + cc * count;
         // Rows from..to into the table; false once it would hold more than
-        // `limit`. A row of the value of the row before takes its place
+        // `most`. A row of the value of the row before takes its place
         // without a look-up (rows often come in runs of one length).
         std::uint32_t lastBits = ~first;
         std::uint16_t lastPick = 0;
-        auto tabulate = [&](std::size_t from, std::size_t to) {
+        auto tabulate = [&](std::size_t from, std::size_t to, std::size_t most) {
             for (std::size_t r = from; r < to; ++r) {
                 const std::uint32_t bits = at(r);
                 if (bits == lastBits) {
@@ -115,7 +115,7 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
                 for (;;) {
                     const std::uint64_t e = slots[s];
                     if ((e & (std::uint64_t{0xff} << 56)) != tag) {
-                        if (held == limit) return false;
+                        if (held == most) return false;
                         slots[s] = tag | static_cast<std::uint64_t>(held) << 32 | bits;
                         distinct[distinctCount++] = bits;
                         lastPick = static_cast<std::uint16_t>(held++);
@@ -134,13 +134,12 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
         };
         // A column whose first rows are nearly all distinct (most often the
         // capacities) is stored whole without counting the rest: a table
-        // would save little room if any.
+        // would save little room if any. Such a column is given up as soon
+        // as its first rows show more distinct values than that.
         const std::size_t firstRows = std::min(count, kFirstRows);
-        bool whole = !tabulate(0, firstRows);
-        if (!whole && firstRows == kFirstRows && count >= 2 * kFirstRows &&
-            held > kFirstRows * 5 / 8)
-            whole = true;
-        if (!whole) whole = !tabulate(firstRows, count);
+        const bool judgedEarly = count >= 2 * kFirstRows; // then firstRows is kFirstRows
+        bool whole = !tabulate(0, firstRows, judgedEarly ? kFirstRows * 5 / 8 : limit);
+        if (!whole) whole = !tabulate(firstRows, count, limit);
         if (whole) {
             distinctCount = tableAt[cc];
             col.form = Form::Whole;
@@ -255,7 +254,7 @@ namespace {
 // The rows this thread read last, as the file holds them.
 struct LastReading {
     std::uint64_t Reading = 0;
-    const float* Values = nullptr;
+    const ChartRow* Rows = nullptr;
     std::size_t Count = 0;
 };
 thread_local LastReading t_lastReading;
@@ -263,17 +262,32 @@ std::atomic<std::uint64_t> g_readings{0};
 
 } // namespace
 
-void PackedChartRows::UnpackJustReadInto(std::vector<ChartRow>& out) const {
+std::span<const ChartRow> PackedChartRows::RowsJustReadOr(std::vector<ChartRow>& room) const {
     const LastReading& last = t_lastReading;
-    if (reading_ == 0 || last.Reading != reading_ || last.Count != count_) {
-        UnpackInto(out);
-        return;
+    if (reading_ != 0 && last.Reading == reading_ && last.Count == count_)
+        return {last.Rows, count_};
+    UnpackInto(room);
+    return room;
+}
+
+bool PackedChartRows::PlacesOf(int column, ColumnPlaces& out) const {
+    const Column& c = columns_[static_cast<std::size_t>(column)];
+    out = {};
+    switch (c.form) {
+    case Form::Same:
+        out.One = c.same;
+        return true;
+    case Form::Byte:
+    case Form::Word:
+        out.Picks = bytes_.data() + c.picks;
+        out.Width = c.form == Form::Byte ? 1 : 2;
+        out.Distinct = (c.picks - c.table) / 4;
+        out.Table = bytes_.data() + c.table;
+        return true;
+    case Form::Whole:
+        break;
     }
-    out.resize(count_);
-    static_assert(sizeof(ChartRow) == kColumns * sizeof(float) &&
-                  std::is_trivially_copyable_v<ChartRow>);
-    if (count_ > 0)
-        std::memcpy(static_cast<void*>(out.data()), last.Values, count_ * sizeof(ChartRow));
+    return false;
 }
 
 std::vector<ChartRow> PackedChartRows::Unpacked() const {
@@ -320,21 +334,21 @@ ChartFile UnpackChart(const PackedChart& p) {
 Result<PackedChart> ParsePackedChart(std::string_view bytes, const std::string& fileName) {
     // The rows go from the file's bytes to the packer through room each
     // thread reuses (the packer keeps none of it).
-    thread_local std::vector<float> values;
+    thread_local std::vector<ChartRow> rows;
     // What the buffer held goes now, whether or not this reading succeeds.
     t_lastReading = {};
     ChartFile c;
-    auto count = ParseChartRowsInto(bytes, fileName, c, values);
+    auto count = ParseChartRowsInto(bytes, fileName, c, rows);
     if (!count) return count.error();
     PackedChart p;
     TakeChartHeading(std::move(c), p);
-    p.Rows = PackedChartRows(values.data(), *count);
-    if (values.size() > std::size_t{1} << 20) {
-        std::vector<float>().swap(values);
+    p.Rows = PackedChartRows(rows.empty() ? nullptr : &rows.front().BoomLength, *count);
+    if (rows.size() > std::size_t{1} << 17) {
+        std::vector<ChartRow>().swap(rows);
         t_lastReading = {};
     } else {
         p.Rows.reading_ = g_readings.fetch_add(1, std::memory_order_relaxed) + 1;
-        t_lastReading = {p.Rows.reading_, values.data(), *count};
+        t_lastReading = {p.Rows.reading_, rows.data(), *count};
     }
     p.Description.shrink_to_fit();
     p.WorkingArea.shrink_to_fit();
