@@ -82,18 +82,20 @@ float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules
 float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
                              float offset, float boomAngle, float radius);
-// What a caller knows of the rows it lists: every one of them holds the very
-// jib offset, or the very boom angle, of the others (to the bit).
-struct ListedRowsAlike {
-    bool JibOffset = false;
-    bool BoomAngle = false;
+// What a caller knows of the rows it lists: the few jib offsets, and the few
+// boom angles, they hold between them (told apart by their bits).
+struct ListedRowValues {
+    static constexpr int kMost = 4;
+    int JibOffsets = -1, BoomAngles = -1; // how many; -1: not told (more than kMost)
+    std::array<float, kMost> JibOffset{}, BoomAngle{};
 };
 // The same with the chart's rows given as they are (the crane search's,
 // unpacked for the chart it evaluates); a lift whose jib offset or boom angle
-// matches none of rows alike in it is not rated, found from the first of them.
+// matches none of the values the rows are told to hold is not rated, found
+// from those values alone.
 float GoverningChartCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
                              float offset, float boomAngle, float radius,
-                             ListedRowsAlike alike = {});
+                             const ListedRowValues& values = {});
 
 } // namespace veltrano

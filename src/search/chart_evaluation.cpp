@@ -240,8 +240,8 @@ public:
                EvaluationScratch& scratch)
         : rows_(rows), packed_(packed), s_(scratch) {}
     // The numbers of the rows near the boom and jib lengths of the chart's
-    // row `row`, in file order, and what those rows share.
-    std::span<const int> NearRow(std::size_t row, ListedRowsAlike& alike) {
+    // row `row`, in file order, and the offsets and angles those rows hold.
+    std::span<const int> NearRow(std::size_t row, const ListedRowValues*& values) {
         if (!grouped_) Group();
         Pair& pair = s_.Pairs[s_.PairOf[row]];
         if (!pair.Found) {
@@ -262,9 +262,9 @@ public:
                 std::sort(merged.begin(), merged.end());
                 pair.Near = merged;
             }
-            pair.Alike = AlikeOf(pair.Near);
+            pair.Values = ValuesOf(pair.Near);
         }
-        alike = pair.Alike;
+        values = &pair.Values;
         return pair.Near;
     }
 
@@ -305,20 +305,27 @@ private:
 
     static bool Near(float a, float b) { return std::fabs(a - b) < 0.1f; }
 
-    // Whether the rows all hold one jib offset, and one boom angle, to the bit.
-    ListedRowsAlike AlikeOf(std::span<const int> near) const {
-        ListedRowsAlike a;
-        if (near.empty()) return a;
-        const ChartRow& first = rows_[static_cast<std::size_t>(near[0])];
-        const auto offset = std::bit_cast<std::uint32_t>(first.JibOffset);
-        const auto angle = std::bit_cast<std::uint32_t>(first.BoomAngle);
-        a.JibOffset = a.BoomAngle = true;
+    // The few jib offsets and boom angles the rows hold (by their bits).
+    ListedRowValues ValuesOf(std::span<const int> near) const {
+        ListedRowValues v;
+        v.JibOffsets = v.BoomAngles = 0;
+        auto add = [](std::array<float, ListedRowValues::kMost>& held, int& n, float x) {
+            if (n < 0) return;
+            const auto bits = std::bit_cast<std::uint32_t>(x);
+            for (int k = 0; k < n; ++k)
+                if (std::bit_cast<std::uint32_t>(held[static_cast<std::size_t>(k)]) == bits) return;
+            if (n == ListedRowValues::kMost) {
+                n = -1; // too many to tell
+                return;
+            }
+            held[static_cast<std::size_t>(n++)] = x;
+        };
         for (const int k : near) {
             const ChartRow& r = rows_[static_cast<std::size_t>(k)];
-            a.JibOffset = a.JibOffset && std::bit_cast<std::uint32_t>(r.JibOffset) == offset;
-            a.BoomAngle = a.BoomAngle && std::bit_cast<std::uint32_t>(r.BoomAngle) == angle;
+            add(v.JibOffset, v.JibOffsets, r.JibOffset);
+            add(v.BoomAngle, v.BoomAngles, r.BoomAngle);
         }
-        return a;
+        return v;
     }
 
     // No two of the column's values lie within a tenth of each other (a
@@ -517,10 +524,10 @@ float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartL
 
 float ListedCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows, bool tower,
                      const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose,
-                     ListedRowsAlike alike) {
+                     const ListedRowValues& values) {
     const float rated = GoverningChartCapacity(
         chartRows, rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
-        static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius, alike);
+        static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius, values);
     return std::min(row.Capacity, rated);
 }
 
@@ -734,10 +741,10 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                                std::bit_cast<std::uint32_t>(stored.Radius);
         if (ownRadius && kept)
             if (const float* c = kept->Find(at, pose.JibOffset, angle)) return *c;
-        ListedRowsAlike alike;
-        const std::span<const int> near = rating.NearRow(at, alike);
+        const ListedRowValues* values = nullptr;
+        const std::span<const int> near = rating.NearRow(at, values);
         const float capacity =
-            ListedCapacity(rows, near, out.TowerCrane, rules, stored, pose, alike);
+            ListedCapacity(rows, near, out.TowerCrane, rules, stored, pose, *values);
         if (ownRadius) rated.push_back(RatingOf(at, pose.JibOffset, angle, capacity));
         return capacity;
     };

@@ -124,7 +124,7 @@ struct alignas(64) EvaluationScratch { // on lines of its own beside another wor
         std::size_t Begin = 0, End = 0; // its own rows: of Order
         bool Found = false;
         std::span<const int> Near; // once found
-        ListedRowsAlike Alike;     // of the rows near
+        ListedRowValues Values;    // of the rows near
     };
     std::vector<PairSlot> Slots;
     std::vector<std::int32_t> PairOfPlaces; // of a boom and a jib place
@@ -165,7 +165,7 @@ float ListedCapacity(const ChartFile& rows, const PlannedChart& planned,
 // tower crane's chart or another's.
 float ListedCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows, bool tower,
                      const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose,
-                     ListedRowsAlike alike = {});
+                     const ListedRowValues& values = {});
 
 // The values every row of a planned chart (read, with its configuration)
 // is posed with for the job.
