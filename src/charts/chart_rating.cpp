@@ -193,13 +193,7 @@ float GoverningOf(std::span<const ChartRow> chart, const int* listed, std::size_
     m.offset = offset;
     m.boomAngle = boomAngle;
     m.loadRadius = radius;
-    // When none of the offsets, or none of the angles, the rows hold passes
-    // its test, no row rates the lift at its angle (angleMissing), whatever
-    // the rest of them hold.
-    if (values.JibOffsets >= 0 && !AnyPasses(m, values.JibOffset, values.JibOffsets, OffsetPasses))
-        return 0;
-    if (values.BoomAngles >= 0 && !AnyPasses(m, values.BoomAngle, values.BoomAngles, AnglePasses))
-        return 0;
+    if (!RowValuesMayRate(m, offset, boomAngle, values)) return 0;
     const ChartRowsRating e = RateRows(chart, m, listed, count);
     if (e.tooMany || !e.columnChosen || !e.positionFound || e.angleMissing) return 0;
     // Closer in than the chart's least radius of these rows: not rated.
@@ -208,6 +202,19 @@ float GoverningOf(std::span<const ChartRow> chart, const int* listed, std::size_
 }
 
 } // namespace
+
+bool RowValuesMayRate(const ChartLiftMatch& rules, float offset, float boomAngle,
+                      const ListedRowValues& values) {
+    ChartLiftMatch m = rules;
+    m.offset = offset;
+    m.boomAngle = boomAngle;
+    // When none of the offsets, or none of the angles, the rows hold passes
+    // its test, no row rates the lift at its angle (angleMissing), whatever
+    // the rest of them hold.
+    if (values.JibOffsets >= 0 && !AnyPasses(m, values.JibOffset, values.JibOffsets, OffsetPasses))
+        return false;
+    return values.BoomAngles < 0 || AnyPasses(m, values.BoomAngle, values.BoomAngles, AnglePasses);
+}
 
 float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,
                              float boom, float jib, float offset, float boomAngle, float radius) {

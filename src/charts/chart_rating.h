@@ -89,6 +89,12 @@ struct ListedRowValues {
     int JibOffsets = -1, BoomAngles = -1; // how many; -1: not told (more than kMost)
     std::array<float, kMost> JibOffset{}, BoomAngle{};
 };
+// False when rows holding only the jib offsets and boom angles told in
+// `values` cannot rate a lift of that jib offset and boom angle under
+// `rules`: none of the offsets, or none of the angles, passes its test, and
+// the rating is 0 whatever else the rows hold.
+bool RowValuesMayRate(const ChartLiftMatch& rules, float offset, float boomAngle,
+                      const ListedRowValues& values);
 // The same with the chart's rows given as they are (the crane search's,
 // unpacked for the chart it evaluates); a lift whose jib offset or boom angle
 // matches none of the values the rows are told to hold is not rated, found

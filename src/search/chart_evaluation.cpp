@@ -262,10 +262,30 @@ public:
                 std::sort(merged.begin(), merged.end());
                 pair.Near = merged;
             }
-            pair.Values = ValuesOf(pair.Near);
+            // The chart's own few values, when it holds few, stand for
+            // those of any of its rows.
+            const ListedRowValues& few = ChartValues();
+            if (few.JibOffsets < 0 || few.BoomAngles < 0) pair.Values = ValuesOf(pair.Near);
         }
-        values = &pair.Values;
+        const ListedRowValues& few = ChartValues();
+        values = few.JibOffsets >= 0 && few.BoomAngles >= 0 ? &few : &pair.Values;
         return pair.Near;
+    }
+
+    // The jib offsets and boom angles of the chart's rows when it holds few
+    // (from the packed columns, without grouping the rows).
+    const ListedRowValues& ChartValues() {
+        if (!valuesRead_) {
+            valuesRead_ = true;
+            PackedChartRows::ColumnPlaces offset, angle;
+            if (packed_ && packed_->size() == rows_.size()) {
+                if (packed_->PlacesOf(4, offset))
+                    FewValues(offset, chartValues_.JibOffset, chartValues_.JibOffsets);
+                if (packed_->PlacesOf(2, angle))
+                    FewValues(angle, chartValues_.BoomAngle, chartValues_.BoomAngles);
+            }
+        }
+        return chartValues_;
     }
 
 private:
@@ -326,6 +346,15 @@ private:
             add(v.BoomAngle, v.BoomAngles, r.BoomAngle);
         }
         return v;
+    }
+
+    // The column's values when they are few.
+    static void FewValues(const PackedChartRows::ColumnPlaces& c,
+                          std::array<float, ListedRowValues::kMost>& values, int& n) {
+        if (c.Distinct > values.size()) return;
+        for (std::size_t k = 0; k < c.Distinct; ++k)
+            values[k] = c.Value(k);
+        n = static_cast<int>(c.Distinct);
     }
 
     // No two of the column's values lie within a tenth of each other (a
@@ -497,6 +526,8 @@ private:
     EvaluationScratch& s_;
     bool grouped_ = false, sorted_ = false;
     bool apart_ = false; // no two boom lengths, nor two jib lengths, near
+    bool valuesRead_ = false;
+    ListedRowValues chartValues_; // the chart's few offsets and angles (-1: many)
 };
 
 } // namespace
@@ -741,8 +772,12 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                                std::bit_cast<std::uint32_t>(stored.Radius);
         if (ownRadius && kept)
             if (const float* c = kept->Find(at, pose.JibOffset, angle)) return *c;
-        const ListedRowValues* values = nullptr;
-        const std::span<const int> near = rating.NearRow(at, values);
+        // A lift that no offset or angle of the chart's rows can rate is
+        // rated from no rows (0), and the rows are not grouped for it.
+        const ListedRowValues* values = &rating.ChartValues();
+        std::span<const int> near;
+        if (RowValuesMayRate(rules, pose.JibOffset, angle, *values))
+            near = rating.NearRow(at, values);
         const float capacity =
             ListedCapacity(rows, near, out.TowerCrane, rules, stored, pose, *values);
         if (ownRadius) rated.push_back(RatingOf(at, pose.JibOffset, angle, capacity));
