@@ -71,12 +71,21 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
     }
     std::uint64_t* const slots = kept.data();
     const unsigned firstTag = (packing - 1) * kColumns + 1;
-    // Each column's table, one after another, and each row's places; left
-    // uninitialised, as every entry read is written first.
-    const std::unique_ptr<std::uint32_t[]> distinct(new std::uint32_t[count * kColumns]);
+    // Each column's table, one after another, and each row's places, in
+    // room each thread keeps from chart to chart; left uninitialised, as
+    // every entry read is written first.
+    thread_local std::unique_ptr<std::uint32_t[]> distinctRoom;
+    thread_local std::unique_ptr<std::uint16_t[]> picksRoom;
+    thread_local std::size_t roomRows = 0;
+    if (roomRows < count) {
+        distinctRoom.reset(new std::uint32_t[count * kColumns]);
+        picksRoom.reset(new std::uint16_t[count * kColumns]);
+        roomRows = count;
+    }
+    std::uint32_t* const distinct = distinctRoom.get();
     std::size_t distinctCount = 0;
     std::array<std::size_t, kColumns + 1> tableAt{};
-    const std::unique_ptr<std::uint16_t[]> picks(new std::uint16_t[count * kColumns]);
+    std::uint16_t* const picks = picksRoom.get();
     std::size_t total = 0;
     for (int c = 0; c < kColumns; ++c) {
         const auto cc = static_cast<std::size_t>(c);
@@ -98,7 +107,7 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
         const std::size_t limit = std::max(byteLimit, wordLimit);
         const std::uint64_t tag = static_cast<std::uint64_t>(firstTag + c) << 56;
         std::size_t held = 0;
-        std::uint16_t* own = picks.get() + cc * count;
+        std::uint16_t* own = picks + cc * count;
         // Rows from..to into the table; false once it would hold more than
         // `most`. A row of the value of the row before takes its place
         // without a look-up (rows often come in runs of one length).
@@ -166,10 +175,10 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
             continue;
         }
         const std::size_t n = tableAt[cc + 1] - tableAt[cc];
-        std::memcpy(out + at, distinct.get() + tableAt[cc], 4 * n);
+        std::memcpy(out + at, distinct + tableAt[cc], 4 * n);
         at += 4 * n;
         col.picks = static_cast<std::uint32_t>(at);
-        const std::uint16_t* own = picks.get() + cc * count;
+        const std::uint16_t* own = picks + cc * count;
         if (col.form == Form::Byte) {
             for (std::size_t r = 0; r < count; ++r)
                 out[at++] = static_cast<std::uint8_t>(own[r]);
@@ -180,8 +189,13 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
             }
         }
     }
-    // A rare large chart's slots are not held on to.
+    // A rare large chart's slots and room are not held on to.
     if (kept.size() > (std::size_t{1} << 14)) std::vector<std::uint64_t>().swap(kept);
+    if (roomRows > (std::size_t{1} << 12)) {
+        distinctRoom.reset();
+        picksRoom.reset();
+        roomRows = 0;
+    }
 }
 
 float PackedChartRows::At(const Column& c, std::size_t i) const {
