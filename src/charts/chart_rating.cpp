@@ -28,19 +28,35 @@ namespace {
 
 namespace {
 
+// A row of that jib offset can rate the lift.
+bool OffsetPasses(const ChartLiftMatch& m, float jibOffset) {
+    // A chart made for a range of offsets rates an offset inside that
+    // range only.
+    if (m.offsetRange) return LessOrEqualShown(m.P, m.offset) && LessOrEqualShown(m.offset, m.Q);
+    if (m.offsetWaived) return true;
+    return SameShown(jibOffset, m.offset);
+}
+
+// A row of that boom angle can rate the lift.
+bool AnglePasses(const ChartLiftMatch& m, float boomAngle) {
+    return m.angleFree || SameShown(boomAngle, m.boomAngle);
+}
+
+// One of the values (`n` of them) passes the test.
+template <class Test>
+bool AnyPasses(const ChartLiftMatch& m, const std::array<float, ListedRowValues::kMost>& values,
+               int n, Test test) {
+    for (int k = 0; k < n; ++k)
+        if (test(m, values[static_cast<std::size_t>(k)])) return true;
+    return false;
+}
+
 // The rows looked at: those listed (`listed` non-null, `count` of them), or
 // every row of the chart.
 ChartRowsRating RateRows(std::span<const ChartRow> chart, const ChartLiftMatch& m,
                          const int* listed, std::size_t count) {
     ChartRowsRating e;
-    auto offsetPasses = [&](const ChartRow& r) {
-        // A chart made for a range of offsets rates an offset inside that
-        // range only.
-        if (m.offsetRange)
-            return LessOrEqualShown(m.P, m.offset) && LessOrEqualShown(m.offset, m.Q);
-        if (m.offsetWaived) return true;
-        return SameShown(r.JibOffset, m.offset);
-    };
+    auto offsetPasses = [&](const ChartRow& r) { return OffsetPasses(m, r.JibOffset); };
     auto positionPasses = [&](const ChartRow& r) {
         if (m.byAngle)
             return LessOrEqualShown(r.BoomAngle, m.boomAngle) &&
@@ -51,8 +67,8 @@ ChartRowsRating RateRows(std::span<const ChartRow> chart, const ChartLiftMatch& 
     // angle tests of the loop below.
     auto usable = [&](const ChartRow& r) {
         return m.target != 0 && SameShown(r.BoomLength, m.target) &&
-               SameShown(r.JibLength, m.jib) && offsetPasses(r) &&
-               (m.angleFree || SameShown(r.BoomAngle, m.boomAngle)) && positionPasses(r);
+               SameShown(r.JibLength, m.jib) && offsetPasses(r) && AnglePasses(m, r.BoomAngle) &&
+               positionPasses(r);
     };
     // The rows to look at: the caller's list of the target boom's rows, or
     // every row of the chart.
@@ -72,7 +88,7 @@ ChartRowsRating RateRows(std::span<const ChartRow> chart, const ChartLiftMatch& 
         e.jibFound = true;
         if (!offsetPasses(r)) continue;
         e.offsetFound = true;
-        const bool angleOk = m.angleFree || SameShown(r.BoomAngle, m.boomAngle);
+        const bool angleOk = AnglePasses(m, r.BoomAngle);
         if (angleOk) {
             e.angleMissing = false;
             if (r.Radius < e.minRadius) e.minRadius = r.Radius;
@@ -170,13 +186,14 @@ float RatedBoomLengthOf(std::span<const ChartRow> chart, std::span<const int> ro
 
 float GoverningOf(std::span<const ChartRow> chart, const int* listed, std::size_t count,
                   const ChartLiftMatch& rules, float target, float jib, float offset,
-                  float boomAngle, float radius) {
+                  float boomAngle, float radius, const ListedRowValues& values) {
     ChartLiftMatch m = rules;
     m.target = target;
     m.jib = jib;
     m.offset = offset;
     m.boomAngle = boomAngle;
     m.loadRadius = radius;
+    if (!RowValuesMayRate(m, offset, boomAngle, values)) return 0;
     const ChartRowsRating e = RateRows(chart, m, listed, count);
     if (e.tooMany || !e.columnChosen || !e.positionFound || e.angleMissing) return 0;
     // Closer in than the chart's least radius of these rows: not rated.
@@ -186,10 +203,23 @@ float GoverningOf(std::span<const ChartRow> chart, const int* listed, std::size_
 
 } // namespace
 
+bool RowValuesMayRate(const ChartLiftMatch& rules, float offset, float boomAngle,
+                      const ListedRowValues& values) {
+    ChartLiftMatch m = rules;
+    m.offset = offset;
+    m.boomAngle = boomAngle;
+    // When none of the offsets, or none of the angles, the rows hold passes
+    // its test, no row rates the lift at its angle (angleMissing), whatever
+    // the rest of them hold.
+    if (values.JibOffsets >= 0 && !AnyPasses(m, values.JibOffset, values.JibOffsets, OffsetPasses))
+        return false;
+    return values.BoomAngles < 0 || AnyPasses(m, values.BoomAngle, values.BoomAngles, AnglePasses);
+}
+
 float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,
                              float boom, float jib, float offset, float boomAngle, float radius) {
     return GoverningOf(chart.Rows, nullptr, 0, rules, RatedBoomLength(chart, boom, nextHigher), jib,
-                       offset, boomAngle, radius);
+                       offset, boomAngle, radius, {});
 }
 
 float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
@@ -201,10 +231,11 @@ float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
 
 float GoverningChartCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
-                             float offset, float boomAngle, float radius) {
+                             float offset, float boomAngle, float radius,
+                             const ListedRowValues& values) {
     return GoverningOf(chartRows, rows.data(), rows.size(), rules,
                        RatedBoomLengthOf(chartRows, rows, boom, nextHigher), jib, offset, boomAngle,
-                       radius);
+                       radius, values);
 }
 
 float GoverningChartCapacity(const ChartFile& chart, std::int16_t type,

@@ -82,10 +82,26 @@ float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules
 float GoverningChartCapacity(const ChartFile& chart, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
                              float offset, float boomAngle, float radius);
+// What a caller knows of the rows it lists: the few jib offsets, and the few
+// boom angles, they hold between them (told apart by their bits).
+struct ListedRowValues {
+    static constexpr int kMost = 4;
+    int JibOffsets = -1, BoomAngles = -1; // how many; -1: not told (more than kMost)
+    std::array<float, kMost> JibOffset{}, BoomAngle{};
+};
+// False when rows holding only the jib offsets and boom angles told in
+// `values` cannot rate a lift of that jib offset and boom angle under
+// `rules`: none of the offsets, or none of the angles, passes its test, and
+// the rating is 0 whatever else the rows hold.
+bool RowValuesMayRate(const ChartLiftMatch& rules, float offset, float boomAngle,
+                      const ListedRowValues& values);
 // The same with the chart's rows given as they are (the crane search's,
-// unpacked for the chart it evaluates).
+// unpacked for the chart it evaluates); a lift whose jib offset or boom angle
+// matches none of the values the rows are told to hold is not rated, found
+// from those values alone.
 float GoverningChartCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
                              const ChartLiftMatch& rules, bool nextHigher, float boom, float jib,
-                             float offset, float boomAngle, float radius);
+                             float offset, float boomAngle, float radius,
+                             const ListedRowValues& values = {});
 
 } // namespace veltrano

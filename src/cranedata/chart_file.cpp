@@ -52,17 +52,36 @@ bool ReadChartHead(ByteReader& in, ChartFile& c, std::int16_t& n) {
     return true;
 }
 
-} // namespace
-
-Result<std::size_t> ParseChartRowsInto(std::string_view bytes, const std::string& fileName,
-                                       ChartFile& head, std::vector<float>& values) {
+// The rows as 7 x count floats into the room `room(count)` gives.
+template <class Room>
+Result<std::size_t> ReadChartRows(std::string_view bytes, const std::string& fileName,
+                                  ChartFile& head, Room room) {
     ByteReader in(bytes, fileName);
     std::int16_t n = 0;
     if (!ReadChartHead(in, head, n)) return in.error();
     const auto count = static_cast<std::size_t>(n);
-    if (values.size() < count * 7) values.resize(count * 7);
-    if (n > 0 && !in.readFloats(values.data(), count * 7, "chart row")) return in.error();
+    float* const out = room(count);
+    if (n > 0 && !in.readFloats(out, count * 7, "chart row")) return in.error();
     return count;
+}
+
+} // namespace
+
+Result<std::size_t> ParseChartRowsInto(std::string_view bytes, const std::string& fileName,
+                                       ChartFile& head, std::vector<float>& values) {
+    return ReadChartRows(bytes, fileName, head, [&](std::size_t count) {
+        if (values.size() < count * 7) values.resize(count * 7);
+        return values.data();
+    });
+}
+
+Result<std::size_t> ParseChartRowsInto(std::string_view bytes, const std::string& fileName,
+                                       ChartFile& head, std::vector<ChartRow>& rows) {
+    static_assert(sizeof(ChartRow) == 7 * sizeof(float) && std::is_trivially_copyable_v<ChartRow>);
+    return ReadChartRows(bytes, fileName, head, [&](std::size_t count) {
+        if (rows.size() < count) rows.resize(count);
+        return rows.empty() ? nullptr : &rows.front().BoomLength;
+    });
 }
 
 Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName) {

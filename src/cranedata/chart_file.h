@@ -53,6 +53,9 @@ Result<ChartFile> ParseChart(std::string_view bytes, const std::string& fileName
 // row count.
 Result<std::size_t> ParseChartRowsInto(std::string_view bytes, const std::string& fileName,
                                        ChartFile& head, std::vector<float>& values);
+// The same with the rows read into the front of `rows`.
+Result<std::size_t> ParseChartRowsInto(std::string_view bytes, const std::string& fileName,
+                                       ChartFile& head, std::vector<ChartRow>& rows);
 Result<ChartHeader> ParseChartHeader(std::string_view bytes, const std::string& fileName);
 // The binary form; CodeLength is taken from the code text (0 when empty, and
 // then TransitionValue is written).

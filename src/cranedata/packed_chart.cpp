@@ -71,12 +71,21 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
     }
     std::uint64_t* const slots = kept.data();
     const unsigned firstTag = (packing - 1) * kColumns + 1;
-    // Each column's table, one after another, and each row's places; left
-    // uninitialised, as every entry read is written first.
-    const std::unique_ptr<std::uint32_t[]> distinct(new std::uint32_t[count * kColumns]);
+    // Each column's table, one after another, and each row's places, in
+    // room each thread keeps from chart to chart; left uninitialised, as
+    // every entry read is written first.
+    thread_local std::unique_ptr<std::uint32_t[]> distinctRoom;
+    thread_local std::unique_ptr<std::uint16_t[]> picksRoom;
+    thread_local std::size_t roomRows = 0;
+    if (roomRows < count) {
+        distinctRoom.reset(new std::uint32_t[count * kColumns]);
+        picksRoom.reset(new std::uint16_t[count * kColumns]);
+        roomRows = count;
+    }
+    std::uint32_t* const distinct = distinctRoom.get();
     std::size_t distinctCount = 0;
     std::array<std::size_t, kColumns + 1> tableAt{};
-    const std::unique_ptr<std::uint16_t[]> picks(new std::uint16_t[count * kColumns]);
+    std::uint16_t* const picks = picksRoom.get();
     std::size_t total = 0;
     for (int c = 0; c < kColumns; ++c) {
         const auto cc = static_cast<std::size_t>(c);
@@ -98,13 +107,13 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
         const std::size_t limit = std::max(byteLimit, wordLimit);
         const std::uint64_t tag = static_cast<std::uint64_t>(firstTag + c) << 56;
         std::size_t held = 0;
-        std::uint16_t* own = picks.get() + cc * count;
+        std::uint16_t* own = picks + cc * count;
         // Rows from..to into the table; false once it would hold more than
-        // `limit`. A row of the value of the row before takes its place
+        // `most`. A row of the value of the row before takes its place
         // without a look-up (rows often come in runs of one length).
         std::uint32_t lastBits = ~first;
         std::uint16_t lastPick = 0;
-        auto tabulate = [&](std::size_t from, std::size_t to) {
+        auto tabulate = [&](std::size_t from, std::size_t to, std::size_t most) {
             for (std::size_t r = from; r < to; ++r) {
                 const std::uint32_t bits = at(r);
                 if (bits == lastBits) {
@@ -115,7 +124,7 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
                 for (;;) {
                     const std::uint64_t e = slots[s];
                     if ((e & (std::uint64_t{0xff} << 56)) != tag) {
-                        if (held == limit) return false;
+                        if (held == most) return false;
                         slots[s] = tag | static_cast<std::uint64_t>(held) << 32 | bits;
                         distinct[distinctCount++] = bits;
                         lastPick = static_cast<std::uint16_t>(held++);
@@ -134,13 +143,12 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
         };
         // A column whose first rows are nearly all distinct (most often the
         // capacities) is stored whole without counting the rest: a table
-        // would save little room if any.
+        // would save little room if any. Such a column is given up as soon
+        // as its first rows show more distinct values than that.
         const std::size_t firstRows = std::min(count, kFirstRows);
-        bool whole = !tabulate(0, firstRows);
-        if (!whole && firstRows == kFirstRows && count >= 2 * kFirstRows &&
-            held > kFirstRows * 5 / 8)
-            whole = true;
-        if (!whole) whole = !tabulate(firstRows, count);
+        const bool judgedEarly = count >= 2 * kFirstRows; // then firstRows is kFirstRows
+        bool whole = !tabulate(0, firstRows, judgedEarly ? kFirstRows * 5 / 8 : limit);
+        if (!whole) whole = !tabulate(firstRows, count, limit);
         if (whole) {
             distinctCount = tableAt[cc];
             col.form = Form::Whole;
@@ -167,10 +175,10 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
             continue;
         }
         const std::size_t n = tableAt[cc + 1] - tableAt[cc];
-        std::memcpy(out + at, distinct.get() + tableAt[cc], 4 * n);
+        std::memcpy(out + at, distinct + tableAt[cc], 4 * n);
         at += 4 * n;
         col.picks = static_cast<std::uint32_t>(at);
-        const std::uint16_t* own = picks.get() + cc * count;
+        const std::uint16_t* own = picks + cc * count;
         if (col.form == Form::Byte) {
             for (std::size_t r = 0; r < count; ++r)
                 out[at++] = static_cast<std::uint8_t>(own[r]);
@@ -181,8 +189,13 @@ void PackedChartRows::Pack(const float* values, std::size_t count) {
             }
         }
     }
-    // A rare large chart's slots are not held on to.
+    // A rare large chart's slots and room are not held on to.
     if (kept.size() > (std::size_t{1} << 14)) std::vector<std::uint64_t>().swap(kept);
+    if (roomRows > (std::size_t{1} << 12)) {
+        distinctRoom.reset();
+        picksRoom.reset();
+        roomRows = 0;
+    }
 }
 
 float PackedChartRows::At(const Column& c, std::size_t i) const {
@@ -255,7 +268,7 @@ namespace {
 // The rows this thread read last, as the file holds them.
 struct LastReading {
     std::uint64_t Reading = 0;
-    const float* Values = nullptr;
+    const ChartRow* Rows = nullptr;
     std::size_t Count = 0;
 };
 thread_local LastReading t_lastReading;
@@ -263,17 +276,32 @@ std::atomic<std::uint64_t> g_readings{0};
 
 } // namespace
 
-void PackedChartRows::UnpackJustReadInto(std::vector<ChartRow>& out) const {
+std::span<const ChartRow> PackedChartRows::RowsJustReadOr(std::vector<ChartRow>& room) const {
     const LastReading& last = t_lastReading;
-    if (reading_ == 0 || last.Reading != reading_ || last.Count != count_) {
-        UnpackInto(out);
-        return;
+    if (reading_ != 0 && last.Reading == reading_ && last.Count == count_)
+        return {last.Rows, count_};
+    UnpackInto(room);
+    return room;
+}
+
+bool PackedChartRows::PlacesOf(int column, ColumnPlaces& out) const {
+    const Column& c = columns_[static_cast<std::size_t>(column)];
+    out = {};
+    switch (c.form) {
+    case Form::Same:
+        out.One = c.same;
+        return true;
+    case Form::Byte:
+    case Form::Word:
+        out.Picks = bytes_.data() + c.picks;
+        out.Width = c.form == Form::Byte ? 1 : 2;
+        out.Distinct = (c.picks - c.table) / 4;
+        out.Table = bytes_.data() + c.table;
+        return true;
+    case Form::Whole:
+        break;
     }
-    out.resize(count_);
-    static_assert(sizeof(ChartRow) == kColumns * sizeof(float) &&
-                  std::is_trivially_copyable_v<ChartRow>);
-    if (count_ > 0)
-        std::memcpy(static_cast<void*>(out.data()), last.Values, count_ * sizeof(ChartRow));
+    return false;
 }
 
 std::vector<ChartRow> PackedChartRows::Unpacked() const {
@@ -320,21 +348,21 @@ ChartFile UnpackChart(const PackedChart& p) {
 Result<PackedChart> ParsePackedChart(std::string_view bytes, const std::string& fileName) {
     // The rows go from the file's bytes to the packer through room each
     // thread reuses (the packer keeps none of it).
-    thread_local std::vector<float> values;
+    thread_local std::vector<ChartRow> rows;
     // What the buffer held goes now, whether or not this reading succeeds.
     t_lastReading = {};
     ChartFile c;
-    auto count = ParseChartRowsInto(bytes, fileName, c, values);
+    auto count = ParseChartRowsInto(bytes, fileName, c, rows);
     if (!count) return count.error();
     PackedChart p;
     TakeChartHeading(std::move(c), p);
-    p.Rows = PackedChartRows(values.data(), *count);
-    if (values.size() > std::size_t{1} << 20) {
-        std::vector<float>().swap(values);
+    p.Rows = PackedChartRows(rows.empty() ? nullptr : &rows.front().BoomLength, *count);
+    if (rows.size() > std::size_t{1} << 17) {
+        std::vector<ChartRow>().swap(rows);
         t_lastReading = {};
     } else {
         p.Rows.reading_ = g_readings.fetch_add(1, std::memory_order_relaxed) + 1;
-        t_lastReading = {p.Rows.reading_, values.data(), *count};
+        t_lastReading = {p.Rows.reading_, rows.data(), *count};
     }
     p.Description.shrink_to_fit();
     p.WorkingArea.shrink_to_fit();

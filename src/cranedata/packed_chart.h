@@ -9,11 +9,14 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,13 +55,40 @@ public:
     ChartRow operator[](std::size_t i) const;
     // Every row in order, written over `out`.
     void UnpackInto(std::vector<ChartRow>& out) const;
-    // The same, taken as they stand from the rows this thread read last
-    // (ParsePackedChart), when these rows were packed from them: a chart
-    // read and then evaluated by one thread is not unpacked again.
-    void UnpackJustReadInto(std::vector<ChartRow>& out) const;
+    // Every row in order: the rows this thread read last (ParsePackedChart)
+    // as they stand, when these rows were packed from them, so that a chart
+    // read and then evaluated by one thread is neither unpacked nor copied;
+    // otherwise unpacked into `room`. Valid until this thread reads another
+    // chart or `room` changes.
+    std::span<const ChartRow> RowsJustReadOr(std::vector<ChartRow>& room) const;
     std::vector<ChartRow> Unpacked() const;
     // The bytes the columns hold, beside the object itself.
     std::size_t StoredBytes() const { return bytes_.capacity(); }
+
+    // Where each row of a column lies in the column's table of distinct
+    // values (told apart by their bits, in the order first met): row i's
+    // place is Of(i), below Distinct. A column of one value has one place.
+    struct ColumnPlaces {
+        const std::uint8_t* Picks = nullptr; // null: the column holds one value
+        int Width = 0;                       // bytes a place (1 or 2)
+        std::size_t Distinct = 1;
+        const std::uint8_t* Table = nullptr; // the distinct values (null: one value)
+        std::uint32_t One = 0;               // the bits of the one value
+        std::size_t Of(std::size_t i) const {
+            if (Width == 0) return 0;
+            if (Width == 1) return Picks[i];
+            return Picks[2 * i] | std::size_t{Picks[2 * i + 1]} << 8;
+        }
+        // The value of place `k` (below Distinct).
+        float Value(std::size_t k) const {
+            std::uint32_t bits = One;
+            if (Table) std::memcpy(&bits, Table + 4 * k, 4);
+            return std::bit_cast<float>(bits);
+        }
+    };
+    // The places of column `column` (0 .. kColumns-1, in the order of
+    // ChartRow's fields); false for a column kept value by value.
+    bool PlacesOf(int column, ColumnPlaces& out) const;
 
     class Iterator {
     public:

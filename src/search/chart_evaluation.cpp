@@ -15,6 +15,7 @@
 #include "util/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -234,11 +235,13 @@ struct Candidate {
 // worker's scratch buffers, taken over for the chart.
 class RatingRows {
 public:
-    RatingRows(std::span<const ChartRow> rows, EvaluationScratch& scratch)
-        : rows_(rows), s_(scratch) {}
+    // `packed`, when given, holds the same rows packed.
+    RatingRows(std::span<const ChartRow> rows, const PackedChartRows* packed,
+               EvaluationScratch& scratch)
+        : rows_(rows), packed_(packed), s_(scratch) {}
     // The numbers of the rows near the boom and jib lengths of the chart's
-    // row `row`, in file order.
-    std::span<const int> NearRow(std::size_t row) {
+    // row `row`, in file order, and the offsets and angles those rows hold.
+    std::span<const int> NearRow(std::size_t row, const ListedRowValues*& values) {
         if (!grouped_) Group();
         Pair& pair = s_.Pairs[s_.PairOf[row]];
         if (!pair.Found) {
@@ -259,8 +262,30 @@ public:
                 std::sort(merged.begin(), merged.end());
                 pair.Near = merged;
             }
+            // The chart's own few values, when it holds few, stand for
+            // those of any of its rows.
+            const ListedRowValues& few = ChartValues();
+            if (few.JibOffsets < 0 || few.BoomAngles < 0) pair.Values = ValuesOf(pair.Near);
         }
+        const ListedRowValues& few = ChartValues();
+        values = few.JibOffsets >= 0 && few.BoomAngles >= 0 ? &few : &pair.Values;
         return pair.Near;
+    }
+
+    // The jib offsets and boom angles of the chart's rows when it holds few
+    // (from the packed columns, without grouping the rows).
+    const ListedRowValues& ChartValues() {
+        if (!valuesRead_) {
+            valuesRead_ = true;
+            PackedChartRows::ColumnPlaces offset, angle;
+            if (packed_ && packed_->size() == rows_.size()) {
+                if (packed_->PlacesOf(4, offset))
+                    FewValues(offset, chartValues_.JibOffset, chartValues_.JibOffsets);
+                if (packed_->PlacesOf(2, angle))
+                    FewValues(angle, chartValues_.BoomAngle, chartValues_.BoomAngles);
+            }
+        }
+        return chartValues_;
     }
 
 private:
@@ -275,13 +300,19 @@ private:
     void PickNear(std::size_t own) {
         s_.Picked.clear();
         const Pair& p = s_.Pairs[own];
+        // Lengths no two of which lie within a tenth: each pair is near
+        // itself alone (a length that is not finite not even that).
+        if (apart_) {
+            if (Near(p.Boom, p.Boom) && Near(p.Jib, p.Jib)) s_.Picked.push_back(own);
+            return;
+        }
         if (std::isnan(p.Boom)) return;
         if (!sorted_) SortByBoom();
         const std::vector<Pair>& pairs = s_.Pairs;
         const std::vector<std::size_t>& byBoom = s_.ByBoom;
-        auto nearBoom = [&](std::size_t g) { return std::fabs(pairs[g].Boom - p.Boom) < 0.1f; };
+        auto nearBoom = [&](std::size_t g) { return Near(pairs[g].Boom, p.Boom); };
         auto take = [&](std::size_t g) {
-            if (std::fabs(pairs[g].Jib - p.Jib) < 0.1f) s_.Picked.push_back(g);
+            if (Near(pairs[g].Jib, p.Jib)) s_.Picked.push_back(g);
         };
         const std::size_t at = s_.SortedAt[own];
         for (std::size_t k = at; k-- > 0 && nearBoom(byBoom[k]);)
@@ -290,6 +321,52 @@ private:
             take(byBoom[k]);
         // In the order of the pairs, as their rows were first met.
         std::sort(s_.Picked.begin(), s_.Picked.end());
+    }
+
+    static bool Near(float a, float b) { return std::fabs(a - b) < 0.1f; }
+
+    // The few jib offsets and boom angles the rows hold (by their bits).
+    ListedRowValues ValuesOf(std::span<const int> near) const {
+        ListedRowValues v;
+        v.JibOffsets = v.BoomAngles = 0;
+        auto add = [](std::array<float, ListedRowValues::kMost>& held, int& n, float x) {
+            if (n < 0) return;
+            const auto bits = std::bit_cast<std::uint32_t>(x);
+            for (int k = 0; k < n; ++k)
+                if (std::bit_cast<std::uint32_t>(held[static_cast<std::size_t>(k)]) == bits) return;
+            if (n == ListedRowValues::kMost) {
+                n = -1; // too many to tell
+                return;
+            }
+            held[static_cast<std::size_t>(n++)] = x;
+        };
+        for (const int k : near) {
+            const ChartRow& r = rows_[static_cast<std::size_t>(k)];
+            add(v.JibOffset, v.JibOffsets, r.JibOffset);
+            add(v.BoomAngle, v.BoomAngles, r.BoomAngle);
+        }
+        return v;
+    }
+
+    // The column's values when they are few.
+    static void FewValues(const PackedChartRows::ColumnPlaces& c,
+                          std::array<float, ListedRowValues::kMost>& values, int& n) {
+        if (c.Distinct > values.size()) return;
+        for (std::size_t k = 0; k < c.Distinct; ++k)
+            values[k] = c.Value(k);
+        n = static_cast<int>(c.Distinct);
+    }
+
+    // No two of the column's values lie within a tenth of each other (a
+    // column of many values is not looked at: false).
+    static bool Apart(const PackedChartRows::ColumnPlaces& c) {
+        if (c.Distinct > 32) return false;
+        for (std::size_t a = 0; a < c.Distinct; ++a) {
+            const float va = c.Value(a);
+            for (std::size_t b = a + 1; b < c.Distinct; ++b)
+                if (Near(va, c.Value(b))) return false;
+        }
+        return true;
     }
 
     void SortByBoom() {
@@ -315,6 +392,100 @@ private:
     void Group() {
         grouped_ = true;
         s_.MergedUsed = 0;
+        const std::size_t n = rows_.size();
+        if (!GroupByPlaces()) HashPairs();
+        std::vector<Pair>& pairs = s_.Pairs;
+        std::vector<std::uint32_t>& pairOf = s_.PairOf;
+        std::size_t begin = 0;
+        for (Pair& p : pairs) {
+            const std::size_t count = p.End;
+            p.Begin = p.End = begin;
+            begin += count;
+        }
+        s_.Order.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            s_.Order[pairs[pairOf[i]].End++] = static_cast<int>(i);
+    }
+
+    // The pairs from the packed boom and jib columns' places, which tell
+    // their values apart by their bits as the pairs do: a pair is a place in
+    // each, found in a table of every two places. False when a column is
+    // stored value by value or that table would be large beside the rows.
+    bool GroupByPlaces() {
+        const std::size_t n = rows_.size();
+        PackedChartRows::ColumnPlaces boom, jib;
+        if (!packed_ || packed_->size() != n || !packed_->PlacesOf(0, boom) ||
+            !packed_->PlacesOf(3, jib))
+            return false;
+        const std::size_t keys = boom.Distinct * jib.Distinct;
+        if (keys > 4 * n + 64) return false;
+        apart_ = Apart(boom) && Apart(jib);
+        s_.PairOfPlaces.assign(keys, -1);
+        s_.Pairs.clear();
+        s_.PairOf.resize(n);
+        // The loop for the places' widths (most often one byte, or one value).
+        switch (boom.Width * 3 + jib.Width) {
+        case 0:
+            PairsByPlaces<0, 0>(boom, jib);
+            break;
+        case 1:
+            PairsByPlaces<0, 1>(boom, jib);
+            break;
+        case 2:
+            PairsByPlaces<0, 2>(boom, jib);
+            break;
+        case 3:
+            PairsByPlaces<1, 0>(boom, jib);
+            break;
+        case 4:
+            PairsByPlaces<1, 1>(boom, jib);
+            break;
+        case 5:
+            PairsByPlaces<1, 2>(boom, jib);
+            break;
+        case 6:
+            PairsByPlaces<2, 0>(boom, jib);
+            break;
+        case 7:
+            PairsByPlaces<2, 1>(boom, jib);
+            break;
+        default:
+            PairsByPlaces<2, 2>(boom, jib);
+            break;
+        }
+        return true;
+    }
+
+    template <int Width> static std::size_t PlaceOf(const std::uint8_t* picks, std::size_t i) {
+        if constexpr (Width == 0)
+            return 0;
+        else if constexpr (Width == 1)
+            return picks[i];
+        else
+            return picks[2 * i] | std::size_t{picks[2 * i + 1]} << 8;
+    }
+
+    template <int BoomWidth, int JibWidth>
+    void PairsByPlaces(const PackedChartRows::ColumnPlaces& boom,
+                       const PackedChartRows::ColumnPlaces& jib) {
+        std::int32_t* const pairOfKey = s_.PairOfPlaces.data();
+        std::vector<Pair>& pairs = s_.Pairs;
+        std::uint32_t* const pairOf = s_.PairOf.data();
+        const std::size_t n = rows_.size(), jibs = jib.Distinct;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::int32_t& p = pairOfKey[PlaceOf<BoomWidth>(boom.Picks, i) * jibs +
+                                        PlaceOf<JibWidth>(jib.Picks, i)];
+            if (p < 0) {
+                p = static_cast<std::int32_t>(pairs.size());
+                pairs.push_back({rows_[i].BoomLength, rows_[i].JibLength, 0, 0, false, {}, {}});
+            }
+            pairOf[i] = static_cast<std::uint32_t>(p);
+            ++pairs[static_cast<std::size_t>(p)].End;
+        }
+    }
+
+    // The pairs by their bits, through a table of their own.
+    void HashPairs() {
         const std::size_t n = rows_.size();
         std::size_t size = 16;
         int bits = 4;
@@ -343,25 +514,20 @@ private:
                 at = (at + 1) & (size - 1);
             if (slots[at].Pair < 0) {
                 slots[at] = {key, static_cast<std::int32_t>(pairs.size())};
-                pairs.push_back({r.BoomLength, r.JibLength, 0, 0, false, {}});
+                pairs.push_back({r.BoomLength, r.JibLength, 0, 0, false, {}, {}});
             }
             pairOf[i] = static_cast<std::uint32_t>(slots[at].Pair);
             ++pairs[pairOf[i]].End;
         }
-        std::size_t begin = 0;
-        for (Pair& p : pairs) {
-            const std::size_t count = p.End;
-            p.Begin = p.End = begin;
-            begin += count;
-        }
-        s_.Order.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            s_.Order[pairs[pairOf[i]].End++] = static_cast<int>(i);
     }
 
     std::span<const ChartRow> rows_;
+    const PackedChartRows* packed_;
     EvaluationScratch& s_;
     bool grouped_ = false, sorted_ = false;
+    bool apart_ = false; // no two boom lengths, nor two jib lengths, near
+    bool valuesRead_ = false;
+    ListedRowValues chartValues_; // the chart's few offsets and angles (-1: many)
 };
 
 } // namespace
@@ -387,13 +553,12 @@ float ListedCapacity(const ChartFile& rows, const PlannedChart& pc, const ChartL
     return std::min(row.Capacity, rated);
 }
 
-float ListedCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
-                     const PlannedChart& pc, const ChartLiftMatch& rules, const ChartRow& row,
-                     const RowPose& pose) {
-    const bool tower = pc.Config && CraneTraitsOf(pc.Config->TypeCode).Tower;
+float ListedCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows, bool tower,
+                     const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose,
+                     const ListedRowValues& values) {
     const float rated = GoverningChartCapacity(
         chartRows, rows, rules, tower, row.BoomLength, row.JibLength, pose.JibOffset,
-        static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius);
+        static_cast<float>(RadToDeg(pose.BoomAngle)), pose.Radius, values);
     return std::min(row.Capacity, rated);
 }
 
@@ -591,9 +756,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
 
     std::vector<Candidate> cands(1);
     std::vector<JibSlot> jibSlots;
-    std::vector<ChartRow>& rows = scratch.Rows;
-    chart.Rows.UnpackJustReadInto(rows);
-    RatingRows rating(rows, scratch);
+    const std::span<const ChartRow> rows = chart.Rows.RowsJustReadOr(scratch.Rows);
+    RatingRows rating(rows, &chart.Rows, scratch);
     const ChartLiftMatch rules = ListingRules(pc);
     RowPose pose; // every row's pose starts afresh in PoseChartRow
     // The ratings of rows an earlier search rated for the very lift; those
@@ -608,7 +772,14 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                                std::bit_cast<std::uint32_t>(stored.Radius);
         if (ownRadius && kept)
             if (const float* c = kept->Find(at, pose.JibOffset, angle)) return *c;
-        const float capacity = ListedCapacity(rows, rating.NearRow(at), pc, rules, stored, pose);
+        // A lift that no offset or angle of the chart's rows can rate is
+        // rated from no rows (0), and the rows are not grouped for it.
+        const ListedRowValues* values = &rating.ChartValues();
+        std::span<const int> near;
+        if (RowValuesMayRate(rules, pose.JibOffset, angle, *values))
+            near = rating.NearRow(at, values);
+        const float capacity =
+            ListedCapacity(rows, near, out.TowerCrane, rules, stored, pose, *values);
         if (ownRadius) rated.push_back(RatingOf(at, pose.JibOffset, angle, capacity));
         return capacity;
     };
@@ -626,27 +797,36 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
         hasRear && job.LiftOffset != 0
             ? std::cos(static_cast<double>(DirectionAngle(room + job.LiftDepth, job.LiftOffset)))
             : 1.0;
+    // What the rows are sorted out by before they are posed, read once a
+    // chart (the poses between rows could not change it, but the compiler
+    // cannot know that).
+    const bool skipJibRows = set.IgnoreChartFlags[0], skipBoomRows = set.IgnoreChartFlags[1];
+    const bool byJibLength = set.ResultGrouping == 2;
+    const float percentage = set.SearchChartPercentage, gross = job.GrossLoadWeight;
+    const bool rearInLine = job.LiftOffset == 0;
+    const float rearReach = room + job.LiftDepth + cp.HeelDistance;
+    const double rearReachAcross = cp.HeelDistance * rearCos + job.LiftDepth + room;
     for (const float stepped : SteppedJibOffsets(code, set)) {
         int rowNumber = 0;
         for (const ChartRow& stored : rows) {
             ++rowNumber;
             ChartRow r = stored;
-            if (set.IgnoreChartFlags[0] && r.JibLength > 0) continue;
-            if (set.IgnoreChartFlags[1] && r.JibLength == 0) continue;
+            if (skipJibRows && r.JibLength > 0) continue;
+            if (skipBoomRows && r.JibLength == 0) continue;
             if (stepped > 0) r.JibOffset = stepped;
 
             const std::size_t slot =
-                set.ResultGrouping == 2 ? CandidateOfJibLength(cands, jibSlots, r.JibLength) : 0;
+                byJibLength ? CandidateOfJibLength(cands, jibSlots, r.JibLength) : 0;
 
             if (hasRear) {
-                if (job.LiftOffset == 0) {
-                    if (room + job.LiftDepth + cp.HeelDistance < r.Radius) continue;
-                } else if (cp.HeelDistance * rearCos + job.LiftDepth + room < rearCos * r.Radius) {
+                if (rearInLine) {
+                    if (rearReach < r.Radius) continue;
+                } else if (rearReachAcross < rearCos * r.Radius) {
                     continue;
                 }
             }
             if (neededRadius > r.Radius) continue;
-            if (!CoversLoad(r.Capacity, set.SearchChartPercentage, job.GrossLoadWeight)) continue;
+            if (!CoversLoad(r.Capacity, percentage, gross)) continue;
 
             float shortfall = 0;
             const PoseResult posed =
@@ -685,7 +865,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             // could not be kept even with its own is not rated.
             if (!beats(r.Capacity)) continue;
             const float capacity = listed(rowNumber, stored);
-            if (!CoversLoad(capacity, set.SearchChartPercentage, job.GrossLoadWeight)) {
+            if (!CoversLoad(capacity, percentage, gross)) {
                 ++out.UnratedRows;
                 continue;
             }

@@ -124,8 +124,10 @@ struct alignas(64) EvaluationScratch { // on lines of its own beside another wor
         std::size_t Begin = 0, End = 0; // its own rows: of Order
         bool Found = false;
         std::span<const int> Near; // once found
+        ListedRowValues Values;    // of the rows near
     };
     std::vector<PairSlot> Slots;
+    std::vector<std::int32_t> PairOfPlaces; // of a boom and a jib place
     std::vector<RowPair> Pairs;
     std::vector<std::uint32_t> PairOf; // of each row
     std::vector<int> Order;            // row numbers, pair after pair
@@ -135,7 +137,7 @@ struct alignas(64) EvaluationScratch { // on lines of its own beside another wor
     std::vector<std::size_t> Picked;
     std::vector<std::size_t> ByBoom;   // pairs with a boom length, shortest first
     std::vector<std::size_t> SortedAt; // each pair's place in ByBoom
-    // The rows of the chart being evaluated, unpacked.
+    // The rows of the chart being evaluated, when unpacked.
     std::vector<ChartRow> Rows;
     // What the poses of a chart's rows share; forgotten for each chart.
     PoseCache Poses;
@@ -159,10 +161,11 @@ ChartLiftMatch ListingRules(const PlannedChart& planned);
 float ListedCapacity(const ChartFile& rows, const PlannedChart& planned,
                      const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose);
 // The same with the chart's rows a lift of that boom and jib can match given
-// by their numbers (into `chartRows`, the chart's rows), in file order.
-float ListedCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows,
-                     const PlannedChart& planned, const ChartLiftMatch& rules, const ChartRow& row,
-                     const RowPose& pose);
+// by their numbers (into `chartRows`, the chart's rows), in file order, for a
+// tower crane's chart or another's.
+float ListedCapacity(std::span<const ChartRow> chartRows, std::span<const int> rows, bool tower,
+                     const ChartLiftMatch& rules, const ChartRow& row, const RowPose& pose,
+                     const ListedRowValues& values = {});
 
 // The values every row of a planned chart (read, with its configuration)
 // is posed with for the job.

@@ -51,7 +51,9 @@ std::shared_ptr<const KeptRatings> WithAddedRatings(const KeptRatings* kept, std
     next->Ratings.insert(next->Ratings.end(), added.begin(),
                          added.begin() + static_cast<std::ptrdiff_t>(taken));
     // Those kept before stay ahead of the new ones of their row.
-    std::stable_sort(next->Ratings.begin(), next->Ratings.end(), RowBefore);
+    // (Added in row order most often: already in place.)
+    if (!std::is_sorted(next->Ratings.begin(), next->Ratings.end(), RowBefore))
+        std::stable_sort(next->Ratings.begin(), next->Ratings.end(), RowBefore);
     return next;
 }
 

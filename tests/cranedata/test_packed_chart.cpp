@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace veltrano;
@@ -78,6 +81,20 @@ TEST(PackedChartTest, EveryRowReadsBackBitForBit) {
             ++i;
         }
         EXPECT_EQ(i, c.rows.size());
+        // A column's places number its distinct values in the order first
+        // met; one stored value by value has none.
+        for (int col = 0; col < PackedChartRows::kColumns; ++col) {
+            PackedChartRows::ColumnPlaces places;
+            if (!packed.PlacesOf(col, places)) continue;
+            std::unordered_map<std::uint32_t, std::size_t> firstMet;
+            for (std::size_t r = 0; r < c.rows.size(); ++r) {
+                const std::uint32_t bits = BitsOf(c.rows[r])[static_cast<std::size_t>(col)];
+                const std::size_t k = firstMet.try_emplace(bits, firstMet.size()).first->second;
+                ASSERT_EQ(places.Of(r), k) << "column " << col << ", row " << r;
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(places.Value(k)), bits);
+            }
+            EXPECT_EQ(places.Distinct, std::max<std::size_t>(firstMet.size(), 1));
+        }
     }
 }
 
@@ -165,8 +182,8 @@ TEST(PackedChartTest, RowsReadJustNowOrBeforeAnotherReadingComeBackAsTheFileHold
     const ChartFile first = fileOf(150, 30, 0), second = fileOf(90, 12, 7.5f);
     const std::string firstBytes = WriteChart(first), secondBytes = WriteChart(second);
     auto expectRows = [](const PackedChart& packed, const ChartFile& file) {
-        std::vector<ChartRow> rows(3); // written over whatever it held
-        packed.Rows.UnpackJustReadInto(rows);
+        std::vector<ChartRow> room(3); // written over whatever it held
+        const std::span<const ChartRow> rows = packed.Rows.RowsJustReadOr(room);
         ASSERT_EQ(rows.size(), file.Rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
             ASSERT_EQ(BitsOf(rows[i]), BitsOf(file.Rows[i])) << "row " << i;
