@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace veltrano {
@@ -206,6 +207,47 @@ TEST_F(ProjectLoad, EachCranesHookLoadComesBackAsSaved) {
         name = again.string();
         ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
         EXPECT_EQ(Saved(), once);
+    }
+}
+
+// A base load the user hid (as a tower crane's configuration hides it) stays
+// hidden when the project is opened again: saved, opened and saved again, the
+// file holds the same items line by line (a shown load would have written its
+// place on the hook into its table as it was drawn).
+TEST_F(ProjectLoad, AHiddenBaseLoadComesBackHiddenAndTheFileAsSaved) {
+    const struct {
+        const char* name;
+        HookLoadState load;
+    } cases[] = {{"on the hook", CylinderLoad(0, true)}, {"set down", BoxLoad(20, false)}};
+    // Opened and drawn, as the lift view draws what it opens.
+    const auto open = [this](const std::string& bytes) {
+        jobFiles().JobFileKind = kProjectFile;
+        std::string name = env.writeUserFile("hidden.prj", bytes).string();
+        if (!DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings())) return false;
+        RecordingTarget drawn(TargetKind::Canvas, CanvasOwner::Other);
+        DrawLiftScene(liftProject(), &drawn);
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Opened once, the project holds the program's defaults the fixture
+        // leaves out (the title block's order), as a user's project does.
+        ASSERT_TRUE(open(Saved()));
+        HookLoadState hidden = c.load;
+        hidden.ShowBaseLoad = false;
+        Hang(2, hidden, 7000);
+        const std::string first = Saved();
+        ASSERT_TRUE(open(first));
+        EXPECT_FALSE(liftProject().SelectedCrane().Load.ShowBaseLoad);
+
+        std::istringstream a(first), b(Saved());
+        int line = 0;
+        for (std::string was, is; std::getline(a, was);) {
+            ++line;
+            ASSERT_TRUE(std::getline(b, is)) << "the second save ends at line " << line;
+            EXPECT_EQ(is, was) << "line " << line;
+        }
+        EXPECT_TRUE(b.peek() == EOF) << "the second save is longer";
     }
 }
 
