@@ -280,6 +280,58 @@ TEST_F(ProjectLoad, AFileWithoutAListOfCranesMakesOneCrane) {
     }
 }
 
+// A project opened while a crane's chart cannot be read: the strip rates
+// nothing on that chart until the crane's own data have read it, and the
+// crane's next drawing reads it once its file is mended (an unchanged file is
+// not read, and reported, again on every drawing).
+TEST_F(ProjectLoad, AChartMendedAfterAFailedReadIsReadBeforeItIsRated) {
+    Hang(2, CylinderLoad(3, true), 1000);
+    const auto rated = [] {
+        CraneDataState folder = craneData();
+        LiftSettings settings = ProgramLiftSettings();
+        settings.Folder = &folder;
+        return CheckCapacity(ContextOf(liftProject(), CraneIndex{2}, settings));
+    };
+    const CapacityStripView before = rated();
+    ASSERT_TRUE(before.Rated);
+    const std::string chartName = cranes[1].Charts.front().FileName;
+    const fs::path chart = fs::path(craneData().DataDir) / chartName;
+    const std::string whole = WriteChart(cranes[1].Charts.front().Chart);
+    const auto write = [&](const std::string& bytes) {
+        std::ofstream(chart, std::ios::binary | std::ios::trunc) << bytes;
+    };
+
+    const std::string saved = Saved();
+    write(whole.substr(0, whole.size() / 2));
+    jobFiles().JobFileKind = kProjectFile;
+    std::string name = env.writeUserFile("unread.prj", saved).string();
+    env.dialogs().shown.clear();
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
+    const std::size_t told = env.dialogs().shown.size();
+    EXPECT_GE(told, 1u);
+    const CraneData& data = liftProject().CraneAt(2)->Data;
+    EXPECT_EQ(data.UnreadChart, chartName);
+    EXPECT_TRUE(rated().FailedRead);
+    for (int k = 0; k < 2; ++k)
+        DrawLiftScene(liftProject(), nullptr);
+    EXPECT_EQ(env.dialogs().shown.size(), told);
+
+    // Mended on disk: not rated on data that never read it ...
+    write(whole);
+    const CapacityStripView unread = rated();
+    EXPECT_FALSE(unread.Rated);
+    EXPECT_EQ(unread.CellColours[9], StripColour::White);
+    // ... until the crane's drawing has read it into them.
+    DrawLiftScene(liftProject(), nullptr);
+    EXPECT_EQ(data.LoadedChartName, chartName);
+    EXPECT_TRUE(data.UnreadChart.empty());
+    EXPECT_GT(data.ChartBoomLengths.size(), 1u);
+    const CapacityStripView after = rated();
+    EXPECT_TRUE(after.Rated);
+    EXPECT_EQ(after.Cells, before.Cells);
+    EXPECT_EQ(env.dialogs().shown.size(), told);
+}
+
 // A project file committed into a fresh project reads each crane's files into
 // that crane's own record: drawn and rated from its lift contexts, it gives
 // what the same file opened as the open project gives, and nothing of the
