@@ -351,6 +351,16 @@ std::shared_ptr<const ChartFile> ChartToRate(CapacityStripView& v, const std::st
             FailRead(v, name, read.error().description);
             return nullptr;
         }
+        // The crane's own data could not read this chart (its code, boom
+        // lengths and limits are not in them): rows read now are not rated
+        // against them. The crane's next drawing reads the chart again.
+        if (cd.UnreadChart == name) {
+            FailRead(v, name,
+                     "The chart could not be read for the crane; it is read again when the lift is "
+                     "drawn.");
+            v.FailedRead = false; // the crane's reading told the user already
+            return nullptr;
+        }
         return *read;
     }
     if (cd.LoadedChart && cd.LoadedChartName == name) return cd.LoadedChart;

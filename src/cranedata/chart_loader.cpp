@@ -60,6 +60,22 @@ void ForgetLoadedChart(CraneData& data) {
     data.LoadedChart.reset();
 }
 
+namespace {
+// Notes the chart as one these data could not read, with its file as it
+// stands now.
+void NoteUnreadChart(CraneData& data, const std::string& name) {
+    data.UnreadChart = name;
+    const auto path = DataFilePath(name);
+    data.UnreadChartStamp = path ? CachedFileStampAt(*path) : std::array<long long, 4>{};
+}
+} // namespace
+
+bool ChartUnreadSinceChanged(const CraneData& data, const std::string& name) {
+    if (data.UnreadChart.empty() || data.UnreadChart != name) return false;
+    const auto path = DataFilePath(name);
+    return (path ? CachedFileStampAt(*path) : std::array<long long, 4>{}) != data.UnreadChartStamp;
+}
+
 DataReport LoadChartFileReported(const std::string& name, ChartOrientation orientation) {
     return LoadChartFileReported(SelectedCraneFileParts(), ProgramCraneFileSources(), name,
                                  orientation);
@@ -71,6 +87,7 @@ DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSou
     CraneData& own = crane.Data;
     CraneChoice& choice = crane.Choice;
     CranePose& p = crane.Pose;
+    if (name != own.UnreadChart) own.UnreadChart.clear();
     if (name.empty()) {
         static const std::vector<CraneListEntry> kNoList;
         const auto& list = sources.Folder ? sources.Folder->CraneList : kNoList;
@@ -92,6 +109,7 @@ DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSou
     own.PreviousChartName = previous;
     own.LoadedChartName = name;
     own.LoadedChart.reset();
+    own.UnreadChart.clear();
     if (!DataFilePresent(name)) return report;
 
     auto parsed = CachedChart(name);
@@ -99,6 +117,7 @@ DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSou
         // A chart that cannot be read is not the loaded one: the next call
         // tries again, and nothing evaluates rows that were never read.
         own.LoadedChartName.clear();
+        NoteUnreadChart(own, name);
         report.Add(UnreadableConfigFileMessage(name), parsed.error().description);
         return report;
     }
@@ -113,6 +132,7 @@ DataReport LoadChartFileReported(const CraneFileParts& crane, const CraneFileSou
     if (chart.CodeLength > 0) {
         if (Status st = ParseConfigurationCode(crane, chart.ConfigCode); !st) {
             own.LoadedChartName.clear();
+            NoteUnreadChart(own, name);
             report.Add(UnreadableConfigFileMessage(name), st.error().description);
             return report;
         }

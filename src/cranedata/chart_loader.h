@@ -34,6 +34,9 @@ void LoadChartFile(const std::string& chartFile, bool keepOrientation);
 // Forgets the chart last loaded, so that the next LoadChartFile reads it.
 void ForgetLoadedChart();
 void ForgetLoadedChart(CraneData& data);
+// True when `name` is the chart `data` could not read and its file has
+// changed since (mended, replaced or removed): it is to be read again.
+bool ChartUnreadSinceChanged(const CraneData& data, const std::string& name);
 
 // Description, " - " and working area, translated; sets WorkingArea and
 // parses the chart's code into ConfigurationParameters. A damaged header or

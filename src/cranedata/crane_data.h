@@ -71,6 +71,12 @@ struct CraneData {
     // The chart read last under LoadedChartName, as the parse cache gave it:
     // the crane is still rated on it once its file is gone from the folder.
     std::shared_ptr<const ChartFile> LoadedChart;
+    // A chart that could not be read into these data, and its file's stamp
+    // then (CachedFileStampAt): it is read again once the file has changed,
+    // and no capacity is rated on it until it has been. Empty once the
+    // chart named is read, or when there is none to read.
+    std::string UnreadChart;
+    std::array<long long, 4> UnreadChartStamp{};
     std::string PreviousChartName;
     bool ChartWarningPending = false;
     float ChartHeelHeight = 0;

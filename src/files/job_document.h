@@ -73,6 +73,8 @@ struct ProjectItems {
     bool HasPass = true;
     bool HasRigging = true;
     bool HasCraneList = true;
+    // Each crane's record holds its own load with its show switch.
+    bool CranesCarryLoads = true;
 };
 
 struct JobDocument {

@@ -348,8 +348,11 @@ void SettleLoadedCrane(const JobDocument& doc, SiteRigging rigging, JobParts par
     Crane& current = SelectedRecordOf(parts.Cranes);
     HookLoadState& load = current.Load;
     if (project) {
-        // A load without a table to draw from is not shown.
-        load.ShowBaseLoad = true;
+        // A file whose cranes keep their own show switch gives it back as
+        // the user left it (a base load hidden stays hidden, as a tower
+        // crane's is); an older file's load is shown. Either way a load
+        // without a table to draw from is not shown.
+        if (!doc.Project->CranesCarryLoads) load.ShowBaseLoad = true;
         if (load.LoadAttached == 0) {
             const LoadTable* t = load.LoadShapeKind == 1   ? &load.LoadBoxTable
                                  : load.LoadShapeKind == 2 ? &load.LoadCylinderTable

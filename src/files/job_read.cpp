@@ -755,6 +755,7 @@ Status readCraneList(ItemReader& in, float version, ProjectItems& p) {
 
 Status readProject(ItemReader& in, float version, JobDocument& doc) {
     ProjectItems p;
+    p.CranesCarryLoads = version >= kCraneLoads;
     Crane& c = p.current;
     // What a file of an older version lacks.
     c.HookBlock = 0;

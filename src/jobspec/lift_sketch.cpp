@@ -605,8 +605,6 @@ void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecificati
     // The requirement first: the plan's load faces the tip it needs.
     const RequiredTip r = ComputeRequiredTip(j, rigging, c);
     s.tip = r;
-    values.crane.TipHeight = r.JobTipHeight;
-    values.crane.MinBoomLength = r.MinBoomLength;
     const PreferencesState& u = values.units;
     s.Label4 = {outputText(r.JobRadius, u), outputText(r.MinBoomLength, u),
                 outputText(r.JobTipHeight, u)};

@@ -58,14 +58,15 @@ struct PreferencesState;
 struct SketchProgramValues {
     const LoadValues& ground;
     const PreferencesState& units;
-    Crane& crane;
+    const Crane& crane;
 };
 
 // Draws the sketch of the job as the crane of `values` lifts it (its gross
 // load weight labelled) on the target (none: only the outputs), with
-// the view of j.SketchView, and writes the outputs into `s` (the tip it
-// worked out among them) and into the crane of `values`: its tip height and
-// the boom length the job needs.
+// the view of j.SketchView, and writes the outputs into `s`: the tip the job
+// needs among them (its height and the boom length that reaches it). The
+// crane keeps its own tip height and boom lengths: the lift it stands for
+// may be shown beside the job.
 // The rigged load is the job's `rigging`.
 void draw_lift(DrawingTarget* target, bool DontClearScreen, const JobSpecification& j,
                const RiggingState& rigging, const JobSpecWindowState& w,

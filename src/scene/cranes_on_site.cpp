@@ -154,6 +154,10 @@ std::string CraneFilesKey(const CraneChoice& r) {
 }
 
 bool HoldsItsFilesData(const Crane& r) {
+    // A chart that could not be read is read again once its file has
+    // changed (mended or replaced), and not before: an unchanged file would
+    // only fail, and say so, again.
+    if (ChartUnreadSinceChanged(r.Data, r.CurrentChartFile)) return false;
     if (r.Data.FilesReadFor == CraneFilesKey(r)) return true;
     // Read by the current crane's own loaders (the crane library, the chart
     // picker): its configuration file read into these data, and no chart

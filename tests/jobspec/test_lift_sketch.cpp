@@ -100,6 +100,8 @@ TEST_F(JobSpecTest, SketchLabelTexts) {
 
 TEST_F(LiftSketch, TheWorkedExample) {
     workedExample(jobSpec(), w);
+    pose().TipHeight = 88.0f;
+    craneChoice().MinBoomLength = 36.0f;
     draw(1);
     const RequiredTip& r = s.tip;
     EXPECT_EQ(r.JobTipX, 80.0f);
@@ -111,9 +113,10 @@ TEST_F(LiftSketch, TheWorkedExample) {
     EXPECT_EQ(s.Label4[2], "315.88");
     EXPECT_EQ(s.Label5, "Elevation");
     EXPECT_EQ(r.ActualSetupDistance, 20.0f);
-    // The program-wide values.
-    EXPECT_NEAR(pose().TipHeight, 315.88f, 0.01);
-    EXPECT_NEAR(craneChoice().MinBoomLength, 316.88f, 0.01);
+    // The crane keeps its own tip height and smallest boom length: the
+    // lift it stands for may be shown beside the job.
+    EXPECT_EQ(pose().TipHeight, 88.0f);
+    EXPECT_EQ(craneChoice().MinBoomLength, 36.0f);
     // The load corner alone would need 17.71.
     EXPECT_NEAR(*findtip(7, 5, 8, 0, 80, 0, 75, 10, 1), 17.71f, 0.01);
     // Metric outputs are the same lift in metres.

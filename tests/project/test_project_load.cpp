@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace veltrano {
@@ -209,6 +210,47 @@ TEST_F(ProjectLoad, EachCranesHookLoadComesBackAsSaved) {
     }
 }
 
+// A base load the user hid (as a tower crane's configuration hides it) stays
+// hidden when the project is opened again: saved, opened and saved again, the
+// file holds the same items line by line (a shown load would have written its
+// place on the hook into its table as it was drawn).
+TEST_F(ProjectLoad, AHiddenBaseLoadComesBackHiddenAndTheFileAsSaved) {
+    const struct {
+        const char* name;
+        HookLoadState load;
+    } cases[] = {{"on the hook", CylinderLoad(0, true)}, {"set down", BoxLoad(20, false)}};
+    // Opened and drawn, as the lift view draws what it opens.
+    const auto open = [this](const std::string& bytes) {
+        jobFiles().JobFileKind = kProjectFile;
+        std::string name = env.writeUserFile("hidden.prj", bytes).string();
+        if (!DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings())) return false;
+        RecordingTarget drawn(TargetKind::Canvas, CanvasOwner::Other);
+        DrawLiftScene(liftProject(), &drawn);
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Opened once, the project holds the program's defaults the fixture
+        // leaves out (the title block's order), as a user's project does.
+        ASSERT_TRUE(open(Saved()));
+        HookLoadState hidden = c.load;
+        hidden.ShowBaseLoad = false;
+        Hang(2, hidden, 7000);
+        const std::string first = Saved();
+        ASSERT_TRUE(open(first));
+        EXPECT_FALSE(liftProject().SelectedCrane().Load.ShowBaseLoad);
+
+        std::istringstream a(first), b(Saved());
+        int line = 0;
+        for (std::string was, is; std::getline(a, was);) {
+            ++line;
+            ASSERT_TRUE(std::getline(b, is)) << "the second save ends at line " << line;
+            EXPECT_EQ(is, was) << "line " << line;
+        }
+        EXPECT_TRUE(b.peek() == EOF) << "the second save is longer";
+    }
+}
+
 // A file of an older version keeps no list of cranes: its current-crane
 // items make crane 1, hook load and all, and the job keeps the load weight
 // its specification holds.
@@ -236,6 +278,58 @@ TEST_F(ProjectLoad, AFileWithoutAListOfCranesMakesOneCrane) {
         EXPECT_EQ(p->CraneAt(1)->LoadWeight, 4500);
         EXPECT_EQ(p->SelectedCrane().LoadWeight, 4500);
     }
+}
+
+// A project opened while a crane's chart cannot be read: the strip rates
+// nothing on that chart until the crane's own data have read it, and the
+// crane's next drawing reads it once its file is mended (an unchanged file is
+// not read, and reported, again on every drawing).
+TEST_F(ProjectLoad, AChartMendedAfterAFailedReadIsReadBeforeItIsRated) {
+    Hang(2, CylinderLoad(3, true), 1000);
+    const auto rated = [] {
+        CraneDataState folder = craneData();
+        LiftSettings settings = ProgramLiftSettings();
+        settings.Folder = &folder;
+        return CheckCapacity(ContextOf(liftProject(), CraneIndex{2}, settings));
+    };
+    const CapacityStripView before = rated();
+    ASSERT_TRUE(before.Rated);
+    const std::string chartName = cranes[1].Charts.front().FileName;
+    const fs::path chart = fs::path(craneData().DataDir) / chartName;
+    const std::string whole = WriteChart(cranes[1].Charts.front().Chart);
+    const auto write = [&](const std::string& bytes) {
+        std::ofstream(chart, std::ios::binary | std::ios::trunc) << bytes;
+    };
+
+    const std::string saved = Saved();
+    write(whole.substr(0, whole.size() / 2));
+    jobFiles().JobFileKind = kProjectFile;
+    std::string name = env.writeUserFile("unread.prj", saved).string();
+    env.dialogs().shown.clear();
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
+    const std::size_t told = env.dialogs().shown.size();
+    EXPECT_GE(told, 1u);
+    const CraneData& data = liftProject().CraneAt(2)->Data;
+    EXPECT_EQ(data.UnreadChart, chartName);
+    EXPECT_TRUE(rated().FailedRead);
+    for (int k = 0; k < 2; ++k)
+        DrawLiftScene(liftProject(), nullptr);
+    EXPECT_EQ(env.dialogs().shown.size(), told);
+
+    // Mended on disk: not rated on data that never read it ...
+    write(whole);
+    const CapacityStripView unread = rated();
+    EXPECT_FALSE(unread.Rated);
+    EXPECT_EQ(unread.CellColours[9], StripColour::White);
+    // ... until the crane's drawing has read it into them.
+    DrawLiftScene(liftProject(), nullptr);
+    EXPECT_EQ(data.LoadedChartName, chartName);
+    EXPECT_TRUE(data.UnreadChart.empty());
+    EXPECT_GT(data.ChartBoomLengths.size(), 1u);
+    const CapacityStripView after = rated();
+    EXPECT_TRUE(after.Rated);
+    EXPECT_EQ(after.Cells, before.Cells);
+    EXPECT_EQ(env.dialogs().shown.size(), told);
 }
 
 // A project file committed into a fresh project reads each crane's files into

@@ -140,7 +140,7 @@ void JobSketchCanvas::paintEvent(QPaintEvent*) {
     boxes.liftDepth = FromQ(form->txtObstruct[jobinput::LiftDepth]->text());
     boxes.liftOffset = FromQ(form->txtObstruct[jobinput::LiftOffset]->text());
     draw_lift(&target, false, form->Job(), form->Project().Rigging, jobSpecWindow(), boxes, Drawn,
-              {programValues().load, prefs(), SelectedCraneRecord()});
+              {programValues().load, prefs(), form->Project().SelectedCrane()});
     for (int j = 0; j < 3; ++j)
         form->Label4[j]->setText(ToQ(Drawn.Label4[j]));
     form->Label5->setText(ToQ(Drawn.Label5));

@@ -18,7 +18,9 @@
 #include "cranedata/crane_data_state.h"
 #include "geometry/crane_pose.h"
 #include "jobspec/job_crane_values.h"
+#include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
+#include "jobspec/ui/frmJobSpec.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
@@ -47,6 +49,7 @@
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -218,6 +221,23 @@ private slots:
             {"boom angle typed", [&] { Type(kQuantityBoomAngle, "50"); }},
             {"swing typed", [&] { Type(kQuantitySwing, "90"); }},
             {"boom length typed", [&] { Type(kQuantityBoomLength, "76.5"); }},
+            // The job window beside the lift: its sketch works out the tip
+            // the job needs, which is not the crane's.
+            {"load weight typed in the job window",
+             [&] {
+                 const float smallestBoom = crane.MinBoomLength;
+                 frmJobSpec& job = frmJobSpec::Instance(liftProject());
+                 job.show();
+                 QVERIFY(QTest::qWaitForWindowExposed(&job));
+                 QLineEdit* box = job.txtObstruct[jobinput::LoadWeight];
+                 box->setFocus(Qt::MouseFocusReason);
+                 QApplication::processEvents();
+                 box->selectAll();
+                 QTest::keyClicks(box, "15000");
+                 QTest::mouseClick(job.cmdSelectOk, Qt::LeftButton);
+                 QCOMPARE(liftProject().SelectedCrane().LoadWeight, 15000.0f);
+                 QCOMPARE(crane.MinBoomLength, smallestBoom);
+             }},
             {"load weight in Edit > Load",
              [&] {
                  env->dialogs().answerText("9000");
