@@ -25,9 +25,12 @@ CapacityStripView RateSelectedCraneForReader(LiftProject& project, RiggingState&
                          SelectedCraneCapacityInputs(project, rigging, settings));
 }
 
+const CapacityStripView& KeepSelectedCraneRating(LiftProject& project, RiggingState& rigging) {
+    return KeepCapacityStrip(RateSelectedCraneForReader(project, rigging, ProgramLiftSettings()));
+}
+
 const CapacityStripView& check_capacity(LiftProject& project, RiggingState& rigging) {
-    const CapacityStripView& v =
-        KeepCapacityStrip(RateSelectedCraneForReader(project, rigging, ProgramLiftSettings()));
+    const CapacityStripView& v = KeepSelectedCraneRating(project, rigging);
     TellStripReport(v);
     return v;
 }

@@ -23,10 +23,15 @@ CapacityCheckInputs SelectedCraneCapacityInputs(LiftProject& project, RiggingSta
 CapacityStripView RateSelectedCraneForReader(LiftProject& project, RiggingState& rigging,
                                              const LiftSettings& settings);
 
-// CheckCapacity of the selected crane and the job with `rigging` (the
-// project's own when none is named), in the program's settings, kept in
-// capacityStrip(); the pose's messages and a chart that cannot be read are
-// told to the user (TellStripReport).
+// CheckCapacity of the selected crane and the job with `rigging`, in the
+// program's settings, kept in capacityStrip(); nothing is told. The strip
+// paints what this gives before its messages are told, so that no message
+// finds the strip still showing the rating of another lift.
+const CapacityStripView& KeepSelectedCraneRating(LiftProject& project, RiggingState& rigging);
+
+// KeepSelectedCraneRating with `rigging` (the project's own when none is
+// named); the pose's messages and a chart that cannot be read are then told
+// to the user (TellStripReport).
 const CapacityStripView& check_capacity(LiftProject& project, RiggingState& rigging);
 const CapacityStripView& check_capacity(LiftProject& project);
 

@@ -2,6 +2,7 @@
 
 #include "app/help_files.h"
 #include "app/ui/twips.h"
+#include "charts/capacity_check.h"
 #include "charts/capacity_strip.h"
 #include "charts/ui/chart_windows.h"
 #include "cranedata/capacity_state.h"
@@ -463,9 +464,15 @@ void frmCapacity::closeEvent(QCloseEvent* e) {
 // ---- painting -------------------------------------------------------------
 
 void frmCapacity::RunCheck() {
-    const CapacityStripView& v = check_capacity(liftProject());
+    LiftProject& project = liftProject();
+    // Painted before anything is told: a message about this lift never
+    // stands over the strip of the lift before it.
+    const CapacityStripView& v = KeepSelectedCraneRating(project, project.Rigging);
     if (g_strip) g_strip->Paint(v);
-    if (!v.Held) PlayCapacitySound(v.Sound, warningSounds());
+    const bool held = v.Held;
+    const auto sound = v.Sound;
+    TellStripReport(v);
+    if (!held) PlayCapacitySound(sound, warningSounds());
 }
 
 namespace {

@@ -43,6 +43,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 using namespace veltrano;
 
@@ -218,6 +220,37 @@ private slots:
                 prompt.compare(prompt.size() - detail.size(), detail.size(), detail) == 0);
         QVERIFY(w.lblError->text().contains("TC100.bin is not valid"));
         QVERIFY(!Green(w.Label2[9]));
+    }
+
+    void aMessageAboutTheChartNeverStandsOverAGreenStrip() {
+        StubLift s;
+        frmCapacity& w = s.Open();
+        s.Redraw();
+        QVERIFY(Green(w.Label2[9]));
+        // A port that looks at the strip while the message is up.
+        struct WatchingPort : ScriptedDialogPort {
+            std::function<void()> atMessage;
+            int MsgBox(const std::string& prompt, int style, const std::string& title) override {
+                if (atMessage) atMessage();
+                return ScriptedDialogPort::MsgBox(prompt, style, title);
+            }
+        };
+        auto port = std::make_unique<WatchingPort>();
+        WatchingPort& watching = *port;
+        int messages = 0, greenCells = 0;
+        watching.atMessage = [&] {
+            ++messages;
+            for (QLabel* cell : w.Label2)
+                if (Green(cell)) ++greenCells;
+        };
+        setDialogPort(std::move(port));
+        QVERIFY(WriteFileAtomic(std::filesystem::path(craneData().DataDir) / "TC100.bin",
+                                std::string("\x05\0ab", 4))
+                    .ok());
+        s.Redraw();
+        QCOMPARE(messages, 1);
+        QCOMPARE(greenCells, 0);
+        QVERIFY(watching.shown.back().prompt.find("TC100.bin is not valid") != std::string::npos);
     }
 
     void percentageCellAndMenu() {
