@@ -203,7 +203,7 @@ struct Check {
             p.TypeCode = 126;
             // As the program does: the part tests, then the crane's drawn
             // solids, lacing and all, and its hook as the 3-D view draws it.
-            ClearanceDrawing drawing;
+            ClearanceDrawing drawing(check.State);
             DrawCraneForClearanceCheck(crane(i).ctx, drawing);
             return CheckCranePartsAsDrawn(check.State, in, Load(crane(i)), objects, cache,
                                           crane(i).model, p, drawing);
