@@ -72,12 +72,16 @@ Status DrawLatticeBoom(const CraneTypeContext& c, DrawingTarget& t, const BoomTi
 
     const bool cad = IsCadTarget(&t);
     SetPartWidth(t, width);
-    // The head end, its taper, the foot pin line (only in 3-D) and the body.
-    std::array<MemberLine, 25> lines = {{
+    const MemberLine head[] = {
         {p.T1, p.T2}, {p.T2, p.T4}, {p.T4, p.T3}, {p.T3, p.T1}, // head end
         {p.T1, C[1]}, {p.T2, C[2]}, {p.T3, C[3]}, {p.T4, C[4]}, // head taper
-    }};
-    std::size_t n = 8;
+    };
+    // The head, the foot pin line (only in 3-D) and the body, in a list
+    // that takes no heap block.
+    std::array<MemberLine, 25> lines;
+    std::size_t n = 0;
+    for (const MemberLine& line : head)
+        lines[n++] = line;
     if (cad) lines[n++] = {p.F1, p.F2};
     for (const MemberLine& line : MemberBodyLines(p))
         lines[n++] = line;
