@@ -133,6 +133,24 @@ void PlaneBasis(Vec3 n, Vec3& u, Vec3& v) {
     v = Cross(n, u);
 }
 
+// Whether c <= tol * std::hypot(dx, dy), as that expression answers, found
+// mostly without hypot: sqrt(dx * dx + dy * dy) is within a few units in the
+// last place of the exact length and so is hypot, so where c lies clear of
+// tol times the first by far more than those (1e-13 of it) the answer is
+// known; near the line, and where squares could leave the normal range,
+// hypot itself decides.
+bool AtMostTolTimesHypot(double c, double tol, double dx, double dy) {
+    const double s2 = dx * dx + dy * dy;
+    if (s2 >= 1e-280 && s2 <= 1e280) {
+        const double t = tol * std::sqrt(s2);
+        if (t >= 1e-290) {
+            if (c > t * (1 + 1e-13)) return false;
+            if (c < t * (1 - 1e-13)) return true;
+        }
+    }
+    return c <= tol * std::hypot(dx, dy);
+}
+
 // Indices of the 2-D convex hull of the points projected on the plane with
 // normal n, counter-clockwise about n, points on the hull's sides dropped.
 void PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>& ids, Vec3 n, double tol,
@@ -160,11 +178,24 @@ void PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>& ids, Vec3 
         const Vec3& q = pts[static_cast<std::size_t>(ids[i])];
         p[i] = {Dot(q, u), Dot(q, v), ids[i]};
     }
-    std::sort(p, p + count, [](const P2& a, const P2& b) {
+    // The ids tell every two points apart, so the order is total and any
+    // sort gives the same one; a face's handful are sorted in place.
+    auto before = [](const P2& a, const P2& b) {
         if (a.x != b.x) return a.x < b.x;
         if (a.y != b.y) return a.y < b.y;
         return a.id < b.id;
-    });
+    };
+    if (count <= 8) {
+        for (std::size_t i = 1; i < count; ++i) {
+            const P2 x = p[i];
+            std::size_t j = i;
+            for (; j > 0 && before(x, p[j - 1]); --j)
+                p[j] = p[j - 1];
+            p[j] = x;
+        }
+    } else {
+        std::sort(p, p + count, before);
+    }
     if (count < 3) {
         for (std::size_t i = 0; i < count; ++i)
             out.push_back(p[i].id);
@@ -173,11 +204,32 @@ void PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>& ids, Vec3 
     auto cross = [](const P2& o, const P2& a, const P2& b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
+    if (count == 3) {
+        // The two chains below as they run for three points: the lower one
+        // keeps the middle point only where the three turn clearly counter-
+        // clockwise, and the upper one takes it once more only where the
+        // three, taken back from the last, turn clearly counter-clockwise.
+        const bool dropMiddle =
+            AtMostTolTimesHypot(cross(p[0], p[1], p[2]), tol, p[2].x - p[0].x, p[2].y - p[0].y);
+        const bool closes =
+            AtMostTolTimesHypot(cross(p[2], p[1], p[0]), tol, p[0].x - p[2].x, p[0].y - p[2].y);
+        out.reserve(4);
+        out.push_back(p[0].id);
+        if (dropMiddle) {
+            out.push_back(p[2].id);
+            if (!closes) out.push_back(p[1].id);
+        } else {
+            out.push_back(p[1].id);
+            out.push_back(p[2].id);
+            if (!closes) out.push_back(p[1].id);
+        }
+        return;
+    }
     std::size_t k = 0;
     for (std::size_t i = 0; i < count; ++i) {
         while (k >= 2) {
-            const double len = std::hypot(p[i].x - h[k - 2].x, p[i].y - h[k - 2].y);
-            if (cross(h[k - 2], h[k - 1], p[i]) <= tol * len)
+            if (AtMostTolTimesHypot(cross(h[k - 2], h[k - 1], p[i]), tol, p[i].x - h[k - 2].x,
+                                    p[i].y - h[k - 2].y))
                 --k;
             else
                 break;
@@ -186,8 +238,8 @@ void PlanarHull(const std::vector<Vec3>& pts, const std::vector<int>& ids, Vec3 
     }
     for (std::size_t i = count - 1, t = k + 1; i-- > 0;) {
         while (k >= t) {
-            const double len = std::hypot(p[i].x - h[k - 2].x, p[i].y - h[k - 2].y);
-            if (cross(h[k - 2], h[k - 1], p[i]) <= tol * len)
+            if (AtMostTolTimesHypot(cross(h[k - 2], h[k - 1], p[i]), tol, p[i].x - h[k - 2].x,
+                                    p[i].y - h[k - 2].y))
                 --k;
             else
                 break;
@@ -586,11 +638,13 @@ ClosestPair Gjk(const ConvexShape& A, const ConvexShape& B) {
 std::size_t FarthestFrom(const Vec3* pts, std::size_t n, Vec3 o) {
     std::size_t best = 0;
     double far = -1;
-    for (std::size_t i = 0; i < n; ++i)
-        if (Length(pts[i] - o) > far) {
-            far = Length(pts[i] - o);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = Length(pts[i] - o);
+        if (d > far) {
+            far = d;
             best = i;
         }
+    }
     return best;
 }
 
@@ -677,7 +731,10 @@ void ConvexShape::HullInto(const std::vector<Vec3>& input, SolidPlan* plan, Conv
     for (const Vec3& p : input) {
         bool dup = false;
         for (const Vec3& q : pts)
-            if (Length(p - q) <= tol) dup = true;
+            if (Length(p - q) <= tol) {
+                dup = true;
+                break;
+            }
         if (!dup) pts.push_back(p);
     }
     // The two points farthest apart (nearly), then the one farthest from
@@ -773,6 +830,21 @@ void ConvexShape::HullInto(const std::vector<Vec3>& input, SolidPlan* plan, Conv
     return;
 }
 
+namespace {
+
+// Whether the plane n . p = off is one of the first nf faces: its normal
+// within 1e-9 of theirs and its offset within 100 tolerances.
+bool SameAsAFace(const std::vector<ConvexShape::Face>& faces, std::size_t nf, Vec3 n, double off,
+                 double faceTol) {
+    for (std::size_t g = 0; g < nf; ++g) {
+        const ConvexShape::Face& f = faces[g];
+        if (Dot(f.normal, n) > 1 - 1e-9 && std::fabs(f.offset - off) <= 100 * faceTol) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // Every plane through three points with all points on one side (within
 // faceTol) is a face; false when the faces do not close into a solid.
 bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan* plan) {
@@ -793,14 +865,19 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
     std::size_t nf = 0;
     faces.reserve(2 * m); // a hull of m points has at most 2m - 4 faces
     w.used.assign(m, 0);
+    // The length from each point to every later one, taken once.
+    std::vector<double>& lengths = w.lengths;
+    lengths.resize(m * m);
+    for (std::size_t i = 0; i < m; ++i)
+        for (std::size_t j = i + 1; j < m; ++j)
+            lengths[i * m + j] = Length(pts[j] - pts[i]);
     std::size_t triple = 0;
     for (std::size_t i = 0; i < m; ++i)
         for (std::size_t j = i + 1; j < m; ++j)
             for (std::size_t k = j + 1; k < m; ++k, ++triple) {
                 Vec3 nn = Cross(pts[j] - pts[i], pts[k] - pts[i]);
                 const double nl = Length(nn);
-                if (nl <= faceTol * std::max(Length(pts[j] - pts[i]), Length(pts[k] - pts[i])))
-                    continue;
+                if (nl <= faceTol * std::max(lengths[i * m + j], lengths[i * m + k])) continue;
                 nn = (1.0 / nl) * nn;
                 if (witnessed) {
                     // A point beyond each side: the plane cuts the solid, as
@@ -829,13 +906,7 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
                     continue;
                 }
                 const double off = Dot(nn, pts[i]);
-                bool dup = false;
-                for (std::size_t g = 0; g < nf; ++g) {
-                    const Face& f = faces[g];
-                    if (Dot(f.normal, nn) > 1 - 1e-9 && std::fabs(f.offset - off) <= 100 * faceTol)
-                        dup = true;
-                }
-                if (dup) continue;
+                if (SameAsAFace(faces, nf, nn, off, faceTol)) continue;
                 w.onPlane.clear();
                 for (std::size_t q = 0; q < m; ++q)
                     if (std::fabs(Dot(nn, pts[q]) - off) <= 10 * faceTol)
@@ -851,25 +922,34 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
                 ++nf;
             }
     // Closed: every edge of a face loop is run once each way, and
-    // V - E + F = 2.
-    auto& directed = w.directed;
-    directed.clear();
-    for (std::size_t g = 0; g < nf; ++g) {
-        const Face& f = faces[g];
-        for (std::size_t i = 0; i < f.loop.size(); ++i)
-            directed.push_back({f.loop[i], f.loop[(i + 1) % f.loop.size()]});
-    }
-    std::sort(directed.begin(), directed.end());
+    // V - E + F = 2. The runs are marked in a table of point pairs.
     if (nf < 4) return false;
-    for (std::size_t i = 0; i < directed.size(); ++i) {
-        if (i > 0 && directed[i] == directed[i - 1]) return false;
-        const std::array<int, 2> back{directed[i][1], directed[i][0]};
-        if (!std::binary_search(directed.begin(), directed.end(), back)) return false;
+    std::vector<char>& runs = w.runs;
+    runs.assign(m * m, 0);
+    std::size_t runCount = 0;
+    for (std::size_t g = 0; g < nf; ++g) {
+        const std::vector<int>& loop = faces[g].loop;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const auto a = static_cast<std::size_t>(loop[i]);
+            const auto b = static_cast<std::size_t>(loop[(i + 1) % loop.size()]);
+            char& run = runs[a * m + b];
+            if (run) return false;
+            run = 1;
+            ++runCount;
+        }
+    }
+    for (std::size_t g = 0; g < nf; ++g) {
+        const std::vector<int>& loop = faces[g].loop;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const auto a = static_cast<std::size_t>(loop[i]);
+            const auto b = static_cast<std::size_t>(loop[(i + 1) % loop.size()]);
+            if (!runs[b * m + a]) return false;
+        }
     }
     std::size_t vertexCount = 0;
     for (char c : w.used)
         vertexCount += c ? 1 : 0;
-    const std::size_t edgeCount = directed.size() / 2;
+    const std::size_t edgeCount = runCount / 2;
     if (vertexCount + nf != edgeCount + 2) return false;
     // Keep only the points on the hull, renumbered in their input order.
     w.newId.assign(m, -1);
@@ -879,7 +959,10 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
             w.newId[i] = static_cast<int>(vertices_.size());
             vertices_.push_back(pts[i]);
         }
+    // Each edge once, lower index first, in the order the loops first run
+    // it; the table marks the edges taken.
     edges_.reserve(edgeCount);
+    runs.assign(vertexCount * vertexCount, 0);
     faces.resize(nf);
     for (Face& f : faces) {
         for (int& id : f.loop)
@@ -887,10 +970,10 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
         for (std::size_t i = 0; i < f.loop.size(); ++i) {
             int a = f.loop[i], b = f.loop[(i + 1) % f.loop.size()];
             if (a > b) std::swap(a, b);
-            bool dup = false;
-            for (const auto& e : edges_)
-                if (e[0] == a && e[1] == b) dup = true;
-            if (!dup) edges_.push_back({a, b});
+            char& taken =
+                runs[static_cast<std::size_t>(a) * vertexCount + static_cast<std::size_t>(b)];
+            if (!taken) edges_.push_back({a, b});
+            taken = 1;
         }
     }
     return true;

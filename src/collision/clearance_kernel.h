@@ -80,7 +80,8 @@ public:
         std::vector<std::array<std::uint8_t, 2>> cutWitnesses;
         std::vector<char> used;
         std::vector<int> onPlane, loop, newId;
-        std::vector<std::array<int, 2>> directed;
+        std::vector<char> runs;
+        std::vector<double> lengths;
         std::vector<Vec3> points, flat;
     };
 

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,24 +18,26 @@ using namespace veltrano;
 
 namespace {
 
+// The corners of a box of half-sizes a, b, c about the origin.
+std::vector<Vec3> Box(double a, double b, double c) {
+    std::vector<Vec3> v;
+    for (double z : {-c, c})
+        for (double y : {-b, b})
+            for (double x : {-a, a})
+                v.push_back({x, y, z});
+    return v;
+}
+
 struct PartCase {
     std::string name;
     std::vector<Vec3> corners; // in the part's own frame
 };
 
 std::vector<PartCase> Parts() {
-    auto box = [](double a, double b, double c) {
-        std::vector<Vec3> v;
-        for (double z : {-c, c})
-            for (double y : {-b, b})
-                for (double x : {-a, a})
-                    v.push_back({x, y, z});
-        return v;
-    };
-    std::vector<Vec3> wedge = box(30, 4, 2);
+    std::vector<Vec3> wedge = Box(30, 4, 2);
     wedge[1] = wedge[0]; // one end drawn to an edge, as a boom tip is
     wedge[5] = wedge[4];
-    std::vector<Vec3> tapered = box(80, 3, 3);
+    std::vector<Vec3> tapered = Box(80, 3, 3);
     for (Vec3& p : tapered)
         if (p.x > 0) p = {p.x, 0.4 * p.y, 0.4 * p.z};
     std::vector<Vec3> prism;
@@ -51,8 +56,8 @@ std::vector<PartCase> Parts() {
     std::vector<Vec3> segment(8, Vec3{0, 0, 0});
     for (int i = 4; i < 8; ++i)
         segment[static_cast<std::size_t>(i)] = {150, 20, 5};
-    return {{"box", box(20, 2, 2)},     {"wedge", wedge},     {"tapered chord", tapered},
-            {"six-sided prism", prism}, {"segment", segment}, {"slab", box(40, 10, 1e-9)},
+    return {{"box", Box(20, 2, 2)},     {"wedge", wedge},     {"tapered chord", tapered},
+            {"six-sided prism", prism}, {"segment", segment}, {"slab", Box(40, 10, 1e-9)},
             {"twelve-sided drum", drum}};
 }
 
@@ -109,4 +114,146 @@ TEST(HullPlan, MemoOfASwingingCraneGivesTheHullsOfTheCorners) {
         }
     }
     EXPECT_LE(memo.size(), 2 * parts.size());
+}
+
+// The hulls of crane parts moved through many rigid motions, to the last
+// bit. Every clearance is measured against these solids, so the digests
+// below pin the bits of each part's hulls as the build makes them: a change
+// to the hull build that moves a single bit of one vertex, normal, offset,
+// bound or tolerance changes a digest. Each hull is also built through a
+// plan and through the memo, which must give the same shape.
+namespace {
+
+struct MovedPart {
+    const char* name;
+    std::vector<Vec3> corners; // in the part's own frame, drawing units
+    bool asFloats;             // posed page points are Singles
+    std::uint64_t digest;      // of every posed hull's bits
+};
+
+std::vector<MovedPart> MovedParts() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A boom section: long, square, its corners rounded to floats.
+    std::vector<Vec3> wedge = Box(300, 40, 20);
+    wedge[1] = wedge[0];
+    wedge[5] = wedge[4];
+    std::vector<Vec3> tapered = Box(800, 30, 30);
+    for (Vec3& p : tapered)
+        if (p.x > 0) p = {p.x, 0.4 * p.y, 0.4 * p.z};
+    std::vector<Vec3> segment(8, Vec3{0, 0, 0});
+    for (std::size_t i = 4; i < 8; ++i)
+        segment[i] = {1500, 200, 50};
+    // An upright panel as PanelPart gives it: each corner twice.
+    const std::vector<Vec3> panel = {{0, 0, 0},   {0, 0, 0},   {400, 0, 90},   {400, 0, 90},
+                                     {0, 250, 0}, {0, 250, 0}, {400, 250, 90}, {400, 250, 90}};
+    // Around the merge tolerances, relative to the extent (about 2000): a
+    // slab about as thin as the flat limit (1e-7 of the extent either side
+    // of its middle plane), and corners about as close as the merge limit
+    // (1e-10 of the extent), either side of it.
+    const double kFlat = 1e-7 * std::sqrt(2000.0 * 2000 + 120 * 120);
+    auto slab = [](double t) { return Box(1000, 60, t); };
+    auto nearTwins = [](double d) {
+        std::vector<Vec3> v = Box(1000, 60, 60);
+        v[1] = {v[0].x + d, v[0].y, v[0].z};
+        v[6] = {v[7].x, v[7].y - d, v[7].z + d};
+        return v;
+    };
+    std::vector<Vec3> broken = Box(200, 20, 20);
+    broken[3].y = nan;
+    return {
+        {"box", Box(1000, 50, 50), true, 7565141921251366680ull},
+        {"cube", Box(60, 60, 60), true, 8682519526420292971ull},
+        {"slab", Box(500, 200, 2), true, 10154000008311845960ull},
+        {"zero-thickness panel", Box(500, 200, 0), true, 9540287475526348178ull},
+        {"upright panel", panel, true, 15461691771671283284ull},
+        {"wedge", wedge, true, 18155474281263943648ull},
+        {"tapered chord", tapered, true, 10436576554249974796ull},
+        {"segment", segment, true, 7569582971999549688ull},
+        {"slab at half the flat limit", slab(0.5 * kFlat), false, 653113406949651049ull},
+        {"slab at the flat limit", slab(kFlat), false, 16068476317982246795ull},
+        {"slab at twice the flat limit", slab(2 * kFlat), false, 12052261826090994608ull},
+        {"corners at half the merge limit", nearTwins(0.5e-10 * 2000), false,
+         9339827470707165644ull},
+        {"corners at the merge limit", nearTwins(1e-10 * 2000), false, 12406056718461692045ull},
+        {"corners at twice the merge limit", nearTwins(2e-10 * 2000), false,
+         2806356921630030435ull},
+        {"box of doubles", Box(1000, 50, 50), false, 1929106871491896112ull},
+        {"corner not a number", broken, true, 17431907221971093605ull},
+    };
+}
+
+// A seeded rigid motion: a turn about a random axis, then a shift into the
+// site's range, the points rounded to floats where the case asks.
+struct Motion {
+    double r[3][3];
+    Vec3 shift;
+};
+
+double Unit(std::mt19937_64& g) {
+    return static_cast<double>(g() >> 11) * 0x1.0p-53;
+}
+
+Motion RandomMotion(std::mt19937_64& g) {
+    const double pi = 3.14159265358979323846;
+    const double a = 2 * pi * Unit(g), b = std::acos(2 * Unit(g) - 1), t = 2 * pi * Unit(g);
+    const Vec3 k{std::sin(b) * std::cos(a), std::sin(b) * std::sin(a), std::cos(b)};
+    const double c = std::cos(t), s = std::sin(t), v = 1 - c;
+    Motion m;
+    m.r[0][0] = c + k.x * k.x * v;
+    m.r[0][1] = k.x * k.y * v - k.z * s;
+    m.r[0][2] = k.x * k.z * v + k.y * s;
+    m.r[1][0] = k.y * k.x * v + k.z * s;
+    m.r[1][1] = c + k.y * k.y * v;
+    m.r[1][2] = k.y * k.z * v - k.x * s;
+    m.r[2][0] = k.z * k.x * v - k.y * s;
+    m.r[2][1] = k.z * k.y * v + k.x * s;
+    m.r[2][2] = c + k.z * k.z * v;
+    m.shift = {8000 * Unit(g), 600 * Unit(g), 6500 * Unit(g)};
+    return m;
+}
+
+std::vector<Vec3> Moved(const std::vector<Vec3>& own, const Motion& m, bool asFloats) {
+    std::vector<Vec3> out;
+    for (const Vec3& p : own) {
+        Vec3 q{m.r[0][0] * p.x + m.r[0][1] * p.y + m.r[0][2] * p.z + m.shift.x,
+               m.r[1][0] * p.x + m.r[1][1] * p.y + m.r[1][2] * p.z + m.shift.y,
+               m.r[2][0] * p.x + m.r[2][1] * p.y + m.r[2][2] * p.z + m.shift.z};
+        if (asFloats)
+            q = {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z)};
+        out.push_back(q);
+    }
+    return out;
+}
+
+std::uint64_t Fnv(std::uint64_t h, const std::string& bytes) {
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+constexpr int kMotions = 400;
+
+} // namespace
+
+TEST(HullBits, PartsMovedRigidlyKeepTheirHullBits) {
+    for (const MovedPart& part : MovedParts()) {
+        std::mt19937_64 g(20261229);
+        ConvexShape::SolidPlan plan;
+        HullMemo memo;
+        std::uint64_t digest = 0xcbf29ce484222325ull;
+        std::string bits;
+        for (int i = 0; i < kMotions; ++i) {
+            const std::vector<Vec3> pts = Moved(part.corners, RandomMotion(g), part.asFloats);
+            const ConvexShape fresh = ConvexShape::Hull(pts);
+            memo.NewCheck();
+            ASSERT_TRUE(ConvexShape::Hull(pts, &plan).SameAs(fresh)) << part.name << " " << i;
+            ASSERT_TRUE(memo.Hull(pts).SameAs(fresh)) << part.name << " " << i;
+            bits.clear();
+            fresh.AppendBits(bits);
+            digest = Fnv(digest, bits);
+        }
+        EXPECT_EQ(digest, part.digest) << part.name;
+    }
 }
