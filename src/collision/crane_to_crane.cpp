@@ -1,6 +1,7 @@
 #include "collision/crane_to_crane.h"
 
 #include "collision/clearance_texts.h"
+#include "collision/crane_shapes.h"
 #include "scene/canvas_texts.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace veltrano {
@@ -58,327 +58,6 @@ void DrawCraneLine(CollisionState& s, const MeasureInputs& in, const CraneToCran
                         static_cast<float>((y1 + y2) / 2), 0);
     t->DrawWidth = saved;
 }
-
-// The axis of a cylinder, or a segment's (or point's) own ends, and how far
-// the shape reaches beyond it: every point of a cylinder lies within its
-// larger half-axis of its axis. False for any other shape.
-bool AxisOf(const ConvexShape& c, Vec3& a, Vec3& b, double& reach) {
-    if (c.kind() == ConvexShape::Kind::Cylinder) {
-        a = c.axisStart();
-        b = c.axisEnd();
-        reach = c.radius() + c.allowance();
-        return true;
-    }
-    if (c.dimension() > 1) return false;
-    const auto& v = c.vertices();
-    a = v[0];
-    b = v[v.size() > 1 ? 1 : 0];
-    reach = c.allowance();
-    return true;
-}
-
-// A lower bound of the distance between a cylinder and a segment or another
-// cylinder, from their axes, cheap beside the search a cylinder is measured
-// by; 0 where it tells nothing (either shape is no cylinder or segment, or
-// not measurable).
-double AxisGap(const ConvexShape& x, const ConvexShape& y) {
-    if (x.kind() != ConvexShape::Kind::Cylinder && y.kind() != ConvexShape::Kind::Cylinder)
-        return 0;
-    if (!x.measurable() || !y.measurable()) return 0;
-    Vec3 xa, xb, ya, yb;
-    double rx = 0, ry = 0;
-    if (!AxisOf(x, xa, xb, rx) || !AxisOf(y, ya, yb, ry)) return 0;
-    const double gap = ClosestPointsOfSegments(xa, xb, ya, yb).distance - rx - ry;
-    return gap > 0 ? gap : 0;
-}
-
-// How far apart the two shapes lie across planes square to the unit d: the
-// least of d . p over b less the most of d . p over a, each shape taken with
-// its allowance. Every point of one is at least that far from every point of
-// the other, so it is a lower bound of their distance whichever d is taken.
-double GapAlong(const ConvexShape& a, const ConvexShape& b, Vec3 d) {
-    return Dot(d, b.Support(Vec3{} - d)) - Dot(d, a.Support(d)) - a.allowance() - b.allowance();
-}
-
-Vec3 Middle(const ConvexShape& c) {
-    return 0.5 * (c.lower() + c.upper());
-}
-
-// What the directions of separation are aimed from: the shape's box middle
-// and its axis (a cylinder's, or a segment's or point's own), if it has one;
-// worked out once a solid for all its pairs.
-struct ShapeAim {
-    Vec3 middle;
-    bool axis = false;
-    Vec3 a, b;
-};
-
-ShapeAim AimOf(const ConvexShape& c) {
-    ShapeAim g;
-    g.middle = Middle(c);
-    double reach = 0;
-    g.axis = AxisOf(c, g.a, g.b, reach);
-    return g;
-}
-
-// A direction of separation worth trying from the shape to point p: from the
-// nearest point of its axis to p; for a shape without one from its box's
-// middle. Zero when p lies there.
-Vec3 OutwardTo(const ShapeAim& c, Vec3 p) {
-    Vec3 from = c.middle;
-    if (c.axis) {
-        const Vec3 a = c.a, b = c.b;
-        const Vec3 ab = b - a;
-        const double len2 = Dot(ab, ab);
-        const double t = len2 > 0 ? std::clamp(Dot(p - a, ab) / len2, 0.0, 1.0) : 0.0;
-        from = a + t * ab;
-    }
-    const Vec3 d = p - from;
-    const double len = Length(d);
-    return len > 0 ? (1.0 / len) * d : Vec3{};
-}
-
-// A lower bound of the distance between two measurable shapes, much closer
-// than their boxes' gap for long or slanting parts and cheap beside
-// measuring them: the widest gap across the planes square to a few
-// directions (each shape's axis or middle towards the other's middle, then
-// the face normals of small solids), the first that exceeds `enough` given
-// at once. 0 where it tells nothing.
-double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
-                     const ShapeAim& aimY, double enough) {
-    if (!x.measurable() || !y.measurable()) return 0;
-    constexpr std::size_t kMostFaces = 8;
-    double gap = 0;
-    auto along = [&](Vec3 d) {
-        if (d.x == 0 && d.y == 0 && d.z == 0) return false;
-        const double g = GapAlong(x, y, d);
-        if (g > gap) gap = g;
-        return gap > enough;
-    };
-    if (along(OutwardTo(aimX, aimY.middle))) return gap;
-    if (along(Vec3{} - OutwardTo(aimY, aimX.middle))) return gap;
-    auto faces = [&](const ConvexShape& c, double sign) {
-        if (c.kind() != ConvexShape::Kind::Polytope || c.faces().size() > kMostFaces) return false;
-        for (const ConvexShape::Face& f : c.faces()) {
-            if (along(sign * f.normal)) return true;
-            // A flat polygon is met from either side.
-            if (c.dimension() == 2 && along(-sign * f.normal)) return true;
-        }
-        return false;
-    };
-    if (!faces(x, 1.0)) faces(y, -1.0);
-    return gap;
-}
-
-// The square of the gap between two boxes, per axis, without the root.
-[[gnu::always_inline]] inline double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb,
-                                                   const Vec3& ub) {
-    const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
-    const double dy = std::max({0.0, lb.y - ua.y, la.y - ub.y});
-    const double dz = std::max({0.0, lb.z - ua.z, la.z - ub.z});
-    return dx * dx + dy * dy + dz * dz;
-}
-
-// One crane's solids for the crane-to-crane test: its parts and load as
-// kept, then its recorded segments. A segment is made a solid only when a
-// pair first needs it; until then its box, widened by more than the hair
-// the solid made of it may lie beyond its ends, stands in for the solid's.
-class CraneShapes {
-public:
-    CraneShapes(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments)
-        : parts_(parts), segments_(segments) {
-        const std::size_t np = parts ? parts->size() : 0;
-        const std::size_t ns = segments && !segments->empty() ? segments->size() - 1 : 0;
-        lo_.reserve(np + ns);
-        hi_.reserve(np + ns);
-        for (std::size_t k = 0; k < np; ++k) {
-            lo_.push_back((*parts)[k].lower());
-            hi_.push_back((*parts)[k].upper());
-        }
-        made_.resize(ns);
-        for (std::size_t m = 1; m <= ns; ++m) {
-            const Vec3 a = V((*segments)[m].a), b = V((*segments)[m].b);
-            Vec3 lo, hi;
-            SegmentBox(a, b, lo, hi);
-            lo_.push_back(lo);
-            hi_.push_back(hi);
-        }
-        aims_.resize(np + ns);
-        for (std::size_t k = 0; k < np; ++k)
-            aims_[k] = AimOf((*parts)[k]);
-        // The crane's bounds; no numbers when a solid's box is none, so
-        // that every solid of another crane is measured against that solid.
-        lower_ = {1e300, 1e300, 1e300};
-        upper_ = {-1e300, -1e300, -1e300};
-        for (std::size_t k = 0; k < size(); ++k) {
-            if (!finite(k)) {
-                const double nan = std::numeric_limits<double>::quiet_NaN();
-                lower_ = upper_ = {nan, nan, nan};
-                break;
-            }
-            const Vec3 &l = lo_[k], &h = hi_[k];
-            lower_ = {std::min(lower_.x, l.x), std::min(lower_.y, l.y), std::min(lower_.z, l.z)};
-            upper_ = {std::max(upper_.x, h.x), std::max(upper_.y, h.y), std::max(upper_.z, h.z)};
-        }
-    }
-    const Vec3& lower() const { return lower_; }
-    const Vec3& upper() const { return upper_; }
-    // Where solid k's directions of separation are aimed from, once the
-    // solid is made (taken through operator[]).
-    const ShapeAim& aim(std::size_t k) const { return aims_[k]; }
-    // The same solids, now kept in `parts` and `segments`.
-    void Repoint(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments) {
-        parts_ = parts;
-        segments_ = segments;
-    }
-    std::size_t size() const { return lo_.size(); }
-    const Vec3& lower(std::size_t k) const { return lo_[k]; }
-    const Vec3& upper(std::size_t k) const { return hi_[k]; }
-    bool finite(std::size_t k) const { return IsFinite(lo_[k]) && IsFinite(hi_[k]); }
-    [[gnu::always_inline]] const ConvexShape& operator[](std::size_t k) {
-        const std::size_t np = parts_ ? parts_->size() : 0;
-        if (k < np) return (*parts_)[k];
-        const std::optional<ConvexShape>& m = made_[k - np];
-        return m ? *m : Make(k - np);
-    }
-
-private:
-    [[gnu::noinline]] const ConvexShape& Make(std::size_t m) {
-        const PartSegment& e = (*segments_)[m + 1];
-        made_[m] = ConvexShape::Segment(V(e.a), V(e.b));
-        aims_[(parts_ ? parts_->size() : 0) + m] = AimOf(*made_[m]);
-        return *made_[m];
-    }
-    // A box holding the solid ConvexShape::Segment makes of a-b, its
-    // allowance included; not numbers where that solid cannot be measured.
-    static void SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
-        constexpr double kFarthest = 1e100;
-        auto inRange = [](Vec3 p) {
-            return IsFinite(p) && std::fabs(p.x) <= kFarthest && std::fabs(p.y) <= kFarthest &&
-                   std::fabs(p.z) <= kFarthest;
-        };
-        if (!inRange(a) || !inRange(b)) {
-            const double nan = std::numeric_limits<double>::quiet_NaN();
-            lo = hi = {nan, nan, nan};
-            return;
-        }
-        lo = {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-        hi = {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-        // The made solid keeps its ends to within its hull tolerances (a
-        // ten-millionth of its length and a hair of its distance from the
-        // origin); twice that, and more, is added on every side.
-        const double ext = Length(hi - lo), mag = std::max(Length(lo), Length(hi));
-        const double e = 2 * (1e-7 * ext + 1e-12 * (mag + ext)) + 1e-300;
-        lo = lo - Vec3{e, e, e};
-        hi = hi + Vec3{e, e, e};
-    }
-    const std::vector<ConvexShape>* parts_;
-    const std::vector<PartSegment>* segments_;
-    std::vector<Vec3> lo_, hi_;
-    std::vector<std::optional<ConvexShape>> made_;
-    std::vector<ShapeAim> aims_;
-    Vec3 lower_, upper_;
-};
-
-// One crane's solids in a tree of their boxes, for finding those within a
-// reach of another solid without going through them all. Solids whose boxes
-// are not numbers stay out of the tree and are always given.
-class SolidBoxTree {
-public:
-    explicit SolidBoxTree(const CraneShapes& solids) {
-        lo_.reserve(solids.size());
-        hi_.reserve(solids.size());
-        for (std::size_t k = 0; k < solids.size(); ++k) {
-            lo_.push_back(solids.lower(k));
-            hi_.push_back(solids.upper(k));
-            (solids.finite(k) ? order_ : loose_).push_back(k);
-        }
-        if (!order_.empty()) Build(0, order_.size());
-    }
-
-    // Calls visit(k) for every solid k whose box may lie within the reach of
-    // the box lo-hi: every one whose box gap, squared, is not above reach2()
-    // at the time, and some beyond. reach2() may fall between calls.
-    template <class Reach, class Visit>
-    void Near(const Vec3& lo, const Vec3& hi, Reach reach2, Visit visit) const {
-        for (std::size_t k : loose_)
-            visit(k);
-        if (nodes_.empty()) return;
-        std::size_t stack[64];
-        std::size_t depth = 0;
-        stack[depth++] = 0;
-        while (depth > 0) {
-            const Node& n = nodes_[stack[--depth]];
-            if (BoxGapSquared(lo, hi, n.lo, n.hi) > reach2()) continue;
-            if (n.count > 0) {
-                for (std::size_t k = n.first; k < n.first + n.count; ++k) {
-                    const std::size_t solid = order_[k];
-                    if (BoxGapSquared(lo, hi, lo_[solid], hi_[solid]) > reach2()) continue;
-                    visit(solid);
-                }
-                continue;
-            }
-            stack[depth++] = n.right;
-            stack[depth++] = n.left;
-        }
-    }
-
-private:
-    struct Node {
-        Vec3 lo, hi;
-        std::size_t first = 0, count = 0; // a leaf's solids in order_
-        std::size_t left = 0, right = 0;
-    };
-    static constexpr std::size_t kLeaf = 4;
-
-    std::size_t Build(std::size_t first, std::size_t end, int level = 0) {
-        const std::size_t at = nodes_.size();
-        nodes_.push_back({});
-        Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-        for (std::size_t k = first; k < end; ++k) {
-            const Vec3 &l = lo_[order_[k]], &h = hi_[order_[k]];
-            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
-            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
-        }
-        nodes_[at].lo = lo;
-        nodes_[at].hi = hi;
-        // Leaves at a few solids, or where the stack of Near would run out.
-        if (end - first <= kLeaf || level >= 30) {
-            nodes_[at].first = first;
-            nodes_[at].count = end - first;
-            return at;
-        }
-        // Halved along the box's longest side, by the solids' box centres.
-        const Vec3 size = hi - lo;
-        const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
-        auto centre = [&](std::size_t k) {
-            const Vec3 m = lo_[k] + hi_[k];
-            return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
-        };
-        const std::size_t mid = first + (end - first) / 2;
-        std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
-                         order_.begin() + static_cast<std::ptrdiff_t>(mid),
-                         order_.begin() + static_cast<std::ptrdiff_t>(end),
-                         [&](std::size_t a, std::size_t b) { return centre(a) < centre(b); });
-        const std::size_t left = Build(first, mid, level + 1);
-        const std::size_t right = Build(mid, end, level + 1);
-        nodes_[at].left = left;
-        nodes_[at].right = right;
-        return at;
-    }
-
-    std::vector<Vec3> lo_, hi_; // each solid's box
-    std::vector<std::size_t> order_, loose_;
-    std::vector<Node> nodes_;
-};
-
-// Each crane's solids as the test last made them (1-based), with the memo
-// version of the solids they were made from.
-struct KeptShapes {
-    std::vector<std::unique_ptr<CraneShapes>> shapes;
-    std::vector<std::unique_ptr<SolidBoxTree>> trees;
-    std::vector<std::uint64_t> version;
-};
 
 const std::vector<ConvexShape>& PartSolidsOf(const CollisionState& s, int k) {
     static const std::vector<ConvexShape> none;
@@ -529,10 +208,31 @@ struct PairReading {
     static constexpr std::size_t kNoSolid = static_cast<std::size_t>(-1);
 };
 
+// The room the pairs of one check work in, kept for the next: which pairs
+// of solids the pair of cranes under way has taken, a bit a pair.
+struct PairRoom {
+    std::vector<std::uint64_t> taken;
+};
+
+// The solid of `c` whose box lies nearest the box lo-hi (the first of
+// those), or none.
+std::size_t NearestSolid(const CraneShapes& c, const Vec3& lo, const Vec3& hi) {
+    std::size_t nearest = PairReading::kNoSolid;
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const double g = BoxGapSquared(c.lower(k), c.upper(k), lo, hi);
+        if (g < least) {
+            least = g;
+            nearest = k;
+        }
+    }
+    return nearest;
+}
+
 // Measures the pair (si, sj) afresh into `reading`, whose hit marks are
-// sized to the two cranes' solids; `treeJ` holds sj's solids.
-void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
-                 const MeasureInputs& in, PairReading& reading) {
+// sized to the two cranes' solids.
+void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, PairReading& reading,
+                 PairRoom& room) {
     float& best = reading.best;
     Line& line = reading.line;
     bool& pairCollided = reading.collided;
@@ -546,96 +246,24 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
     const auto couldMatter = [&](double bound, float sofar) {
         return far.CouldMatter(bound, sofar);
     };
-    // Every pair whose bounds lie near enough to lower or tie the
-    // best clearance, or to collide, is measured; ties go to the
-    // first pair in (m, q) order, as measuring every pair in that
-    // order would give them. A solid's gap to the other crane's
-    // bounds is at most its gap to any solid of it, so with the first
-    // crane's solids taken in order of that gap, the first solid too
-    // far ends the run; for each, the second crane's tree gives the
-    // solids near enough.
-    Vec3 loI, hiI, loJ, hiJ;
-    loI = si.lower();
-    hiI = si.upper();
-    loJ = sj.lower();
-    hiJ = sj.upper();
-    struct Near {
-        double gap; // feet
-        std::size_t index;
-    };
-    std::vector<Near> nearI, nearJ;
-    nearI.reserve(si.size());
-    nearJ.reserve(sj.size());
-    for (std::size_t m = 0; m < si.size(); ++m)
-        nearI.push_back({BoundsGap(si.lower(m), si.upper(m), loJ, hiJ) * scale, m});
-    for (std::size_t q = 0; q < sj.size(); ++q)
-        nearJ.push_back({BoundsGap(sj.lower(q), sj.upper(q), loI, hiI) * scale, q});
-    // A solid whose gap is no number (it cannot be measured) comes
-    // first, so it is measured against every solid of the other
-    // crane, as every pair measured would have it.
-    const auto nearer = [](const Near& a, const Near& b) {
-        const bool aNan = std::isnan(a.gap), bNan = std::isnan(b.gap);
-        if (aNan != bNan) return aNan;
-        if (!aNan && a.gap != b.gap) return a.gap < b.gap;
-        return a.index < b.index;
-    };
-    if (!nearI.empty())
-        std::iter_swap(nearI.begin(), std::min_element(nearI.begin(), nearI.end(), nearer));
-    if (!nearJ.empty())
-        std::iter_swap(nearJ.begin(), std::min_element(nearJ.begin(), nearJ.end(), nearer));
+    // Every pair whose bounds lie near enough to lower or tie the best
+    // clearance, or to collide, is measured; ties go to the first pair in
+    // (m, q) order, as measuring every pair in that order would give them.
+    // The best only falls, so a pair too far for it when taken is too far
+    // at the end: the order pairs are taken in changes nothing but the work.
     const std::size_t hintM = reading.bestM, hintQ = reading.bestQ;
     std::size_t bestM = 0, bestQ = 0;
-    const auto measure = [&](std::size_t m, std::size_t q) {
-        const ClosestPair p = MeasureShapes(si[m], sj[q]);
-        const float d = static_cast<float>(p.distance * scale);
-        const float cl = ClearanceFromDistance(d, radius);
-        if (cl < best ||
-            (cl == best && best < kNothingFound && (m < bestM || (m == bestM && q < bestQ)))) {
-            best = cl;
-            bestM = m;
-            bestQ = q;
-            line = {P(p.onFirst), P(p.onSecond)};
-        }
-        if (cl <= in.CollisionClearance) {
-            pairCollided = true;
-            hitI[m] = hitJ[q] = 1;
-        }
-    };
-    // The pair nearest the other crane first, for a small best early.
-    const bool seeded = !nearI.empty() && !nearJ.empty();
-    if (seeded) measure(nearI.front().index, nearJ.front().index);
-    // A swinging crane moves little between redraws: the pair nearest last
-    // time is likely near still, and measuring it early narrows the run
-    // below. Measured again there, a pair reads the same, so the order
-    // changes nothing but the work.
-    if (hintM < si.size() && hintQ < sj.size()) measure(hintM, hintQ);
-    // The run below takes the first crane's solids in order of their
-    // gap and ends at the first too far for the best so far. The best
-    // only falls, so a solid too far now is too far then, and so are
-    // all after it: those are dropped before the order is made, which
-    // leaves the run the same.
-    if (!nearI.empty()) {
-        const auto kept = std::partition(nearI.begin() + 1, nearI.end(),
-                                         [&](const Near& a) { return couldMatter(a.gap, best); });
-        std::sort(nearI.begin() + 1, kept, nearer);
-        nearI.erase(kept, nearI.end());
-    }
     // The squared box gap, in drawing units, beyond which no pair can
-    // lower or tie the best or collide: a little wider than the
-    // distance whose clearance is the larger of the two, so that
-    // couldMatter decides every pair near that edge.
-    // Worked out again only when the best has changed.
-    bool reachKnown = false;
-    float reachFor = 0;
+    // lower or tie the best or collide: a little wider than the distance
+    // whose clearance is the larger of the two, so that couldMatter decides
+    // every pair near that edge. Worked out again when the best changes.
     double reachSquared = 0, reachUnits = 0;
-    const auto reach2 = [&] {
-        if (reachKnown && best == reachFor) return reachSquared;
+    const auto fitReach = [&] {
         const double most =
             std::max(static_cast<double>(best), static_cast<double>(in.CollisionClearance));
         if (std::isnan(most) || !(scale > 0)) {
-            reachKnown = false;
             reachUnits = reachSquared = std::numeric_limits<double>::infinity();
-            return reachSquared;
+            return;
         }
         const double feet = std::sqrt(std::max(most, 0.0) * std::max(most, 0.0) +
                                       static_cast<double>(radius) * radius) *
@@ -643,28 +271,71 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
                             1e-6;
         reachUnits = feet / scale;
         reachSquared = reachUnits * reachUnits;
-        reachKnown = true;
-        reachFor = best;
-        return reachSquared;
     };
-    for (const Near& a : nearI) {
-        if (!couldMatter(a.gap, best)) break;
-        const Vec3 &la = si.lower(a.index), &ua = si.upper(a.index);
-        treeJ.Near(la, ua, reach2, [&](std::size_t q) {
-            if (seeded && a.index == nearI.front().index && q == nearJ.front().index) return;
-            const double bound = BoundsGap(la, ua, sj.lower(q), sj.upper(q)) * scale;
-            if (!couldMatter(bound, best)) return;
-            const ConvexShape &sa = si[a.index], &sb = sj[q];
-            // A cylinder's axis tells far more than its box.
-            if (!couldMatter(AxisGap(sa, sb) * scale, best)) return;
-            // Then planes between them, for parts lying askew.
-            reach2();
-            if (!couldMatter(SeparationGap(sa, si.aim(a.index), sb, sj.aim(q), reachUnits) * scale,
-                             best))
-                return;
-            measure(a.index, q);
-        });
+    fitReach();
+    const auto measure = [&](std::size_t m, std::size_t q) {
+        const ClosestPair p = MeasureShapes(si[m], sj[q]);
+        const float d = static_cast<float>(p.distance * scale);
+        const float cl = ClearanceFromDistance(d, radius);
+        if (cl < best ||
+            (cl == best && best < kNothingFound && (m < bestM || (m == bestM && q < bestQ)))) {
+            const bool fell = cl != best;
+            best = cl;
+            bestM = m;
+            bestQ = q;
+            line = {P(p.onFirst), P(p.onSecond)};
+            if (fell) fitReach();
+        }
+        if (cl <= in.CollisionClearance) {
+            pairCollided = true;
+            hitI[m] = hitJ[q] = 1;
+        }
+    };
+    // Each pair of solids is taken once, by whichever pair of their
+    // elements meets first.
+    const std::size_t nj = sj.size();
+    room.taken.assign((si.size() * nj + 63) / 64, 0);
+    const auto take = [&](std::size_t m, std::size_t q) {
+        const std::size_t bit = m * nj + q;
+        std::uint64_t& word = room.taken[bit / 64];
+        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+        if (word & mask) return false;
+        word |= mask;
+        return true;
+    };
+    // A swinging crane moves little between redraws: the pair nearest last
+    // time is likely near still, and measuring it first narrows the run
+    // below; without one, the solid of each crane nearest the other's
+    // bounds.
+    if (hintM < si.size() && hintQ < nj) {
+        take(hintM, hintQ);
+        measure(hintM, hintQ);
+    } else {
+        const std::size_t m = NearestSolid(si, sj.lower(), sj.upper());
+        const std::size_t q = NearestSolid(sj, si.lower(), si.upper());
+        if (m < si.size() && q < nj) {
+            take(m, q);
+            measure(m, q);
+        }
     }
+    SolidBoxTree::NearPairs(
+        si.tree(), sj.tree(), [&] { return reachSquared; },
+        [&](std::size_t e, std::size_t f) {
+            const std::size_t m = si.owner(e), q = sj.owner(f);
+            if (!take(m, q)) return;
+            // The capsules first: for a segment or cylinder all but its
+            // distance, far closer than the boxes for long or slanting parts.
+            if (!couldMatter(CapsuleGap(si.capsule(m), sj.capsule(q)) * scale, best)) return;
+            // Then planes between them, for solids with corners off their
+            // axis.
+            if (si.bulky(m) || sj.bulky(q)) {
+                const ConvexShape &sa = si[m], &sb = sj[q];
+                if (!couldMatter(SeparationGap(sa, si.aim(m), sb, sj.aim(q), reachUnits) * scale,
+                                 best))
+                    return;
+            }
+            measure(m, q);
+        });
     if (best < kNothingFound) {
         reading.bestM = bestM;
         reading.bestQ = bestQ;
@@ -672,6 +343,14 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const SolidBoxTree& treeJ,
         reading.bestM = reading.bestQ = PairReading::kNoSolid;
     }
 }
+
+// Each crane's solids as the test last made them (1-based), with the memo
+// version of the solids they were made from, and the room its pairs work in.
+struct KeptShapes {
+    std::vector<std::unique_ptr<CraneShapes>> shapes;
+    std::vector<std::uint64_t> version;
+    PairRoom room;
+};
 
 } // namespace
 
@@ -714,7 +393,6 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
     const auto slots = static_cast<std::size_t>(n) + 1;
     if (made.shapes.size() < slots) {
         made.shapes.resize(slots);
-        made.trees.resize(slots);
         made.version.resize(slots, 0);
     }
     std::vector<CraneShapes*> solids(slots, nullptr);
@@ -725,11 +403,10 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
         if (same[uk] && made.shapes[uk] && made.version[uk] == memo.Version[uk]) {
             made.shapes[uk]->Repoint(parts, segments);
         } else {
-            made.shapes[uk] = std::make_unique<CraneShapes>(parts, segments);
-            made.trees[uk].reset();
+            // Taken afresh in the room the last ones left.
+            if (!made.shapes[uk]) made.shapes[uk] = std::make_unique<CraneShapes>();
+            made.shapes[uk]->Reset(parts, segments);
         }
-        if (k >= 2 && !made.trees[uk])
-            made.trees[uk] = std::make_unique<SolidBoxTree>(*made.shapes[uk]);
         solids[uk] = made.shapes[uk].get();
     }
     std::vector<Line> nearestLine(static_cast<std::size_t>(n) + 1);
@@ -763,7 +440,7 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                         reading.bestM = p.bestM;
                         reading.bestQ = p.bestQ;
                     }
-                MeasurePair(si, sj, *made.trees[static_cast<std::size_t>(j)], in, reading);
+                MeasurePair(si, sj, in, reading, made.room);
                 bestM = reading.bestM;
                 bestQ = reading.bestQ;
                 best = reading.best;

@@ -20,10 +20,6 @@ float ReduceHuge(float a) {
 
 } // namespace
 
-double DegToRad(double degrees) {
-    return degrees * kPi / 180.0;
-}
-
 const KeptTurn& TurnTo(KeptTurn& kept, double a) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
     if (bits != kept.AngleBits) {
@@ -32,10 +28,6 @@ const KeptTurn& TurnTo(KeptTurn& kept, double a) {
         kept.AngleBits = bits;
     }
     return kept;
-}
-
-double RadToDeg(double radians) {
-    return 180.0 * radians / kPi;
 }
 
 double ArcCos(double x) {

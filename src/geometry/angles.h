@@ -9,8 +9,13 @@ namespace veltrano {
 // The one value of pi used everywhere the program turns degrees into radians.
 inline constexpr double kPi = 3.141592654;
 
-double DegToRad(double degrees);
-double RadToDeg(double radians);
+// Inline: the crane search turns an angle or two of every chart row.
+inline double DegToRad(double degrees) {
+    return degrees * kPi / 180.0;
+}
+inline double RadToDeg(double radians) {
+    return 180.0 * radians / kPi;
+}
 
 // The cosine and sine of an angle in radians, kept with the bits of the angle
 // they belong to, for a part whose angle seldom changes from one pose to the

@@ -651,7 +651,7 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
             float shortfall = 0;
             const PoseResult posed =
                 tower ? PoseSearchRow(cp, dims, job, r, stored.JibLength, pose, shortfall, poses)
-                      : PoseChartRow(cp, job, r, pose, shortfall, poses);
+                      : PoseChartRowInElevation(cp, job, r, pose, shortfall, poses);
             if (pose.SetupDecided) out.State.CurrentSetupDistance = pose.SetupDistance;
             if (posed == PoseResult::NoPlanRoom) {
                 out.Discards.Count(23, shortfall);

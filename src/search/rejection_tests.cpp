@@ -203,30 +203,44 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
 
 namespace {
 
-// p = RowPose{}, member by member: the compiler clears the whole struct with
-// a string store, which costs more than the pose's own arithmetic here.
-void ClearPose(RowPose& p) {
-    static_assert(sizeof(RowPose) == 128, "ClearPose must set every member of RowPose");
+// What a row not posed (or placed without its points) leaves as a cleared
+// pose has it: the points, angles, heights, segments and fixed jib. The
+// lengths, radius, jib offset, kind and setup distance are set by the pose
+// from its start.
+[[gnu::noinline]] void ClearPosedParts(RowPose& p) {
+    static_assert(sizeof(RowPose) == 128, "every member of RowPose must be set by the pose");
     p.P0 = p.P1 = p.P2 = p.P3 = p.P4 = Vec3f{};
     p.Segments = 1;
-    p.Kind = 0;
     p.FixedJib = false;
     p.Slew = p.BoomAngle = p.JibOffsetRad = 0;
-    p.WorkingBoomLength = p.WorkingJibLength = p.Radius = p.JibOffset = p.SetupDistance = 0;
-    p.SetupDecided = false;
     p.Highest = p.HookHeight = 0;
 }
 
-// PoseChartRow, and with `Points` false PlaceChartRow.
-template <bool Points>
+// Where a pose leaves the points' across values.
+enum class Across { Kept, Left };
+
+// The point `length` from p along (dx, dy, dz), each value rounded to a
+// float; with Across::Left its across value is left 0 (dz is not read).
+template <Across A>
+[[gnu::always_inline]] inline Vec3f AlongIn(const Vec3f& p, double length, double dx, double dy,
+                                            double dz) {
+    if constexpr (A == Across::Kept) return Along(p, length, dx, dy, dz);
+    return {static_cast<float>(p.x + length * dx), static_cast<float>(p.y + length * dy), 0.0f};
+}
+
+// PoseChartRow, and with `Points` false PlaceChartRow; with Across::Left
+// the points' across values are left 0 (the search's tests measure in the
+// elevation plane only).
+template <bool Points, Across A = Across::Kept>
 PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
                    RowPose& p, float& shortfall, PoseCache& cache) {
-    ClearPose(p);
     p.WorkingBoomLength = row.BoomLength + c.Transfer + c.A;
     p.WorkingJibLength = row.JibLength - c.Transfer;
     p.JibOffset = row.JibOffset;
     p.Radius = row.Radius;
     p.Kind = KindOf(c, row);
+    p.SetupDistance = 0;
+    p.SetupDecided = false;
     const float Lb = p.WorkingBoomLength, Lj = p.WorkingJibLength;
     // The boom angle is solved for the radius on a plain boom, when the row
     // gives no angle, and when the hook hangs off the main boom (kinds 0 to
@@ -262,62 +276,76 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
         b = DegToRad(row.BoomAngle);
         return SolveJibOffset(c, p.Kind, Lb, Lj, b, radius, p.JibOffset, cache);
     };
+    auto notPosed = [&](PoseResult r) {
+        ClearPosedParts(p);
+        return r;
+    };
 
     double b = 0;
-    if (const PoseResult r = solveFor(p.Radius, b); r != PoseResult::Posed) return r;
+    if (const PoseResult r = solveFor(p.Radius, b); r != PoseResult::Posed) return notPosed(r);
 
     const float v = p.Radius * p.Radius - job.LiftOffset * job.LiftOffset;
     if (v <= 0) {
         shortfall = std::fabs(p.Radius * p.Radius - job.LiftOffset * job.LiftOffset);
-        return PoseResult::NoPlanRoom;
+        return notPosed(PoseResult::NoPlanRoom);
     }
     p.SetupDecided = true;
     if (job.ExactSetupDistance) {
         p.SetupDistance = job.SetupDistance;
         const float d = job.SetupDistance + job.LiftDepth;
         p.Radius = std::sqrt(d * d + job.LiftOffset * job.LiftOffset);
-        if (const PoseResult r = solveFor(p.Radius, b); r != PoseResult::Posed) return r;
+        if (const PoseResult r = solveFor(p.Radius, b); r != PoseResult::Posed) return notPosed(r);
         // The boom is raised for the nearer radius; a crane that would need
         // more than its greatest boom angle cannot make the lift.
         const float maxAngle = c.Keys[17];
         if (byRadius && maxAngle > 0 && b > maxAngle * kPi / 180.0)
-            return PoseResult::BeyondMaxBoomAngle;
+            return notPosed(PoseResult::BeyondMaxBoomAngle);
     } else {
         p.SetupDistance = std::sqrt(v) - job.LiftDepth;
     }
 
-    // Rows of one direction to the load share the slew: straight ahead,
-    // every row of the chart.
     const float toLoad = p.SetupDistance + job.LiftDepth;
-    // Without a lift offset the load lies straight ahead, at the slope of
-    // the offset itself (a signed zero), as DirectionSlope gives it.
-    const double slope = job.LiftOffset == 0 && toLoad > 0.0f
-                             ? static_cast<double>(job.LiftOffset)
-                             : DirectionSlope(toLoad, job.LiftOffset);
-    const bool backward = toLoad < 0.0f;
-    const auto slopeBits = std::bit_cast<std::uint64_t>(slope);
-    auto held = [&](const PoseCache::Slew& e) {
-        return e.Round == cache.Round && e.Slope == slopeBits && e.Backward == backward;
-    };
-    PoseCache::Slew* found = &cache.Slews[cache.LastSlew];
-    if (!held(*found)) {
-        cache.LastSlew = static_cast<std::uint32_t>(
-            SlotOf(static_cast<std::uint32_t>(slopeBits ^ (slopeBits >> 32)) ^
-                       static_cast<std::uint32_t>(backward),
-                   cache.Slews.size()));
-        found = &cache.Slews[cache.LastSlew];
+    double s, cs, ss;
+    if (job.LiftOffset == 0 && toLoad > 0.0f) {
+        // Straight ahead: the slope is the offset itself, a signed zero, and
+        // so is its direction (the arc tangent of a zero is that zero); its
+        // cosine is 1 and its sine the zero again, as the calls give them.
+        s = static_cast<double>(job.LiftOffset);
+        cs = 1.0;
+        ss = s;
+    } else {
+        // Rows of one direction to the load share the slew.
+        const double slope = DirectionSlope(toLoad, job.LiftOffset);
+        const bool backward = toLoad < 0.0f;
+        const auto slopeBits = std::bit_cast<std::uint64_t>(slope);
+        auto held = [&](const PoseCache::Slew& e) {
+            return e.Round == cache.Round && e.Slope == slopeBits && e.Backward == backward;
+        };
+        PoseCache::Slew* found = &cache.Slews[cache.LastSlew];
         if (!held(*found)) {
-            const double angle = DirectionAngleOfSlope(slope, backward);
-            *found = {slopeBits, angle, std::cos(angle), std::sin(angle), cache.Round, backward};
+            cache.LastSlew = static_cast<std::uint32_t>(
+                SlotOf(static_cast<std::uint32_t>(slopeBits ^ (slopeBits >> 32)) ^
+                           static_cast<std::uint32_t>(backward),
+                       cache.Slews.size()));
+            found = &cache.Slews[cache.LastSlew];
+            if (!held(*found)) {
+                const double angle = DirectionAngleOfSlope(slope, backward);
+                *found = {slopeBits,       angle,       std::cos(angle),
+                          std::sin(angle), cache.Round, backward};
+            }
         }
+        s = found->Angle;
+        cs = found->Cos;
+        ss = found->Sin;
     }
-    const PoseCache::Slew& slew = *found;
-    const double s = slew.Angle;
     if constexpr (!Points) {
+        ClearPosedParts(p);
         p.Slew = s;
         return PoseResult::Posed;
     }
-    const double cs = slew.Cos, ss = slew.Sin;
+    constexpr bool across = A == Across::Kept;
+    // The turns first, one call after the other: a call keeps no value of
+    // the arithmetic around it in a register.
     // A boom angle solved for the radius is the row's own; one the chart
     // gives is shared by the rows of that angle.
     double cb, sb;
@@ -329,45 +357,54 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
         cb = turn.Cos;
         sb = turn.Sin;
     }
+    const double jo = DegToRad(p.JibOffset);
+    const double g = b - jo;
+    // The jib's turn; a plain boom has none to work out. A jib in line with
+    // the boom (no offset: b - +0 is b) turns as the boom does.
+    double cg = 0, sg = 0;
+    if (p.Kind != 0) {
+        const bool inLine = std::bit_cast<std::uint64_t>(jo) == 0;
+        cg = inLine ? cb : std::cos(g);
+        sg = inLine ? sb : std::sin(g);
+    }
+    // And the fixed jib's on the jib.
+    double ch = 0, sh = 0;
+    if (p.Kind == 5) {
+        const double h = g - DegToRad(c.F);
+        ch = std::cos(h);
+        sh = std::sin(h);
+    }
     p.Slew = s;
     p.BoomAngle = b;
-    p.JibOffsetRad = DegToRad(p.JibOffset);
+    p.JibOffsetRad = jo;
     p.P0 = {static_cast<float>(-p.SetupDistance + c.HeelDistance * cs), c.HeelHeight,
-            static_cast<float>(c.HeelDistance * ss)};
-    p.P1 = Along(p.P0, Lb, cb * cs, sb, cb * ss);
-    const double ux = sb * cs, uy = -cb, uz = sb * ss;
+            across ? static_cast<float>(c.HeelDistance * ss) : 0.0f};
+    p.P1 = AlongIn<A>(p.P0, Lb, cb * cs, sb, across ? cb * ss : 0.0);
+    const double ux = sb * cs, uy = -cb, uz = across ? sb * ss : 0.0;
 
     const float headOffset = c.Keys[2], footOffset = c.Keys[3];
-    const double g = b - p.JibOffsetRad;
-    // The jib's direction; a plain boom has none to work out.
-    double gx = 0, gy = 0, gz = 0;
-    if (p.Kind != 0) {
-        // A jib in line with the boom (no offset: b - +0 is b) turns as the
-        // boom does.
-        const bool inLine = std::bit_cast<std::uint64_t>(p.JibOffsetRad) == 0;
-        const double cg = inLine ? cb : std::cos(g), sg = inLine ? sb : std::sin(g);
-        gx = cg * cs;
-        gy = sg;
-        gz = cg * ss;
-    }
+    const double gx = cg * cs, gy = sg, gz = across ? cg * ss : 0.0;
     if (p.Kind == 0) {
-        p.P2 = Along(p.P1, headOffset, ux, uy, uz);
+        p.P2 = AlongIn<A>(p.P1, headOffset, ux, uy, uz);
+        p.P3 = p.P4 = Vec3f{};
         p.Highest = std::max(p.P1.y, p.P2.y);
         p.Segments = 1;
+        p.FixedJib = false;
         p.HookHeight = p.P2.y;
     } else if (p.Kind <= 4) {
-        p.P2 = Along(p.P1, footOffset, ux, uy, uz);
-        p.P3 = Along(p.P2, Lj, gx, gy, gz);
+        p.P2 = AlongIn<A>(p.P1, footOffset, ux, uy, uz);
+        p.P3 = AlongIn<A>(p.P2, Lj, gx, gy, gz);
+        p.P4 = Vec3f{};
         p.Highest = std::max({p.P1.y, p.P2.y, p.P3.y});
         p.Segments = 2;
+        p.FixedJib = false;
         p.HookHeight = p.P3.y;
         if (p.Kind <= 2 && c.X > 0) p.HookHeight = static_cast<float>(p.P1.y - headOffset * cb);
     } else {
         p.FixedJib = true;
-        p.P2 = Along(p.P1, footOffset, ux, uy, uz);
-        p.P3 = Along(p.P2, Lj + std::min(c.J, 0.0f), gx, gy, gz);
-        const double h = g - DegToRad(c.F);
-        p.P4 = Along(p.P3, std::fabs(c.J), std::cos(h) * cs, std::sin(h), std::cos(h) * ss);
+        p.P2 = AlongIn<A>(p.P1, footOffset, ux, uy, uz);
+        p.P3 = AlongIn<A>(p.P2, Lj + std::min(c.J, 0.0f), gx, gy, gz);
+        p.P4 = AlongIn<A>(p.P3, std::fabs(c.J), ch * cs, sh, across ? ch * ss : 0.0);
         p.Highest = std::max({p.P1.y, p.P2.y, p.P3.y, p.P4.y});
         p.Segments = 3;
         p.HookHeight = p.P4.y;
@@ -382,6 +419,12 @@ PoseResult PoseChartRow(const ChartPoseValues& c, const JobSpecification& job, c
     return PoseRow<true>(c, job, row, p, shortfall, cache);
 }
 
+PoseResult PoseChartRowInElevation(const ChartPoseValues& c, const JobSpecification& job,
+                                   const ChartRow& row, RowPose& p, float& shortfall,
+                                   PoseCache& cache) {
+    return PoseRow<true, Across::Left>(c, job, row, p, shortfall, cache);
+}
+
 PoseResult PlaceChartRow(const ChartPoseValues& c, const JobSpecification& job, const ChartRow& row,
                          RowPose& p, float& shortfall, PoseCache& cache) {
     return PoseRow<false>(c, job, row, p, shortfall, cache);
@@ -392,68 +435,88 @@ namespace {
 // A boom or jib line with the terms of its clearance measure worked out once,
 // so that each corner costs a few products. The measures and their rounding
 // are those of SegmentClearance below, step for step.
-// MeasureLine sets every member it reads later, so the lines of a row are
-// left uninitialised until measured (clearing them cost more than measuring).
+// MeasureLine sets every member its way reads later, so the lines of a row
+// are left uninitialised until measured (clearing them cost more than
+// measuring).
 struct MeasuredLine {
-    bool falling;
-    double x1, y1, x2, y2, dx, dy, len2, len;
-    // Measured as a line (not falling): DistanceToLine's terms.
-    float lineY1;
-    double lineDy;
-    bool downward; // its far end below its near one
-    float lineD2;
-    double lineRoot;
+    enum Way : std::uint8_t {
+        kLine,    // rising or level: DistanceToLine's measure
+        kFalling, // the true distance to the segment
+        kPoint,   // its ends coincide (measured as a line): 1000 for any corner
+    };
+    Way way;
+    // The near end and the run from it. As a line, y1 and dy are those of
+    // the line measured (a line falling by a rounding step is measured as
+    // level at its lower end's height).
+    double x1, y1, dx, dy;
+    double root;              // kLine: the length the measure divides by
+    double x2, y2, len2, len; // kFalling: the far end, the length squared and the length
 };
 
 [[gnu::always_inline]] inline void MeasureLine(const Vec3f& e1, const Vec3f& e2, MeasuredLine& m) {
     m.x1 = e1.x;
-    m.y1 = e1.y;
-    m.x2 = e2.x;
-    m.y2 = e2.y;
     m.dx = static_cast<double>(e2.x) - e1.x;
-    m.dy = static_cast<double>(e2.y) - e1.y;
-    m.len2 = m.dx * m.dx + m.dy * m.dy;
-    // A line that falls by no more than the rounding of its ends (a level
-    // jib a float step low) is measured as the line it nearly is: the
-    // segment's measure would pass corners beyond its end that the same
-    // line a step higher fails. Only a falling line is measured by its
-    // length.
-    m.falling = false;
-    if (m.dy < 0) {
-        m.len = std::sqrt(m.len2);
-        m.falling = -m.dy > kLevelFall * std::max(1.0, m.len);
+    const double dy = static_cast<double>(e2.y) - e1.y;
+    // The height the line is measured from: its near end's, or the lower
+    // end's for a line that falls too little to count.
+    float lineY1 = e1.y;
+    if (dy < 0) {
+        // A line that falls by no more than the rounding of its ends (a
+        // level jib a float step low) is measured as the line it nearly
+        // is: the segment's measure would pass corners beyond its end that
+        // the same line a step higher fails. Only a falling line is
+        // measured by its length.
+        const double len2 = m.dx * m.dx + dy * dy;
+        const double len = std::sqrt(len2);
+        if (-dy > kLevelFall * std::max(1.0, len)) {
+            m.way = MeasuredLine::kFalling;
+            m.y1 = e1.y;
+            m.dy = dy;
+            m.x2 = e2.x;
+            m.y2 = e2.y;
+            m.len2 = len2;
+            m.len = len;
+            return;
+        }
+        lineY1 = e2.y;
     }
-    if (!m.falling) {
-        // A line falling that little is measured as level, at its lower
-        // end's height.
-        m.lineY1 = m.dy < 0 ? e2.y : e1.y;
-        m.downward = e2.y < m.lineY1;
-        m.lineDy = static_cast<double>(e2.y) - m.lineY1;
-        m.lineD2 = static_cast<float>(m.dx * m.dx + m.lineDy * m.lineDy);
-        m.lineRoot = std::sqrt(static_cast<double>(m.lineD2));
+    // Measured as a line: DistanceToLine's terms. (Its far end is never
+    // below the height measured from, so the measure of a falling line,
+    // 9999, is never taken here.)
+    m.y1 = lineY1;
+    m.dy = static_cast<double>(e2.y) - lineY1;
+    const float d2 = static_cast<float>(m.dx * m.dx + m.dy * m.dy);
+    if (!(d2 > 0.0f)) {
+        m.way = MeasuredLine::kPoint;
+        return;
     }
+    m.way = MeasuredLine::kLine;
+    m.root = std::sqrt(static_cast<double>(d2));
 }
 
-// Clearance of the corner (cx, cy) from a line measured as a line: as
-// DistanceToLine gives it (positive below the line).
-float LineClearance(const MeasuredLine& m, float cx, float cy) {
-    if (m.downward) return 9999.0f;
-    if (!(m.lineD2 > 0.0f)) return 1000.0f;
-    return static_cast<float>((m.dx * (static_cast<double>(m.lineY1) - cy) -
-                               (m.x1 - static_cast<double>(cx)) * m.lineDy) /
-                              m.lineRoot);
+// Clearance of the corner (cx, cy), each the double of a float, from a line
+// measured as a line: as DistanceToLine gives it (positive below the line).
+[[gnu::always_inline]] inline float LineClearance(const MeasuredLine& m, double cx, double cy) {
+    return static_cast<float>((m.dx * (m.y1 - cy) - (m.x1 - cx) * m.dy) / m.root);
 }
 
 // Clearance of the corner from a falling line: the true distance to the
 // segment, negative above it.
-float FallingClearance(const MeasuredLine& m, float cx, float cy) {
+float FallingClearance(const MeasuredLine& m, double cx, double cy) {
     if (!(m.len2 > 0)) return 1000.0f;
-    const double px = static_cast<double>(cx) - m.x1, py = static_cast<double>(cy) - m.y1;
+    const double px = cx - m.x1, py = cy - m.y1;
     const double t = (px * m.dx + py * m.dy) / m.len2;
     if (t >= 0 && t <= 1) return static_cast<float>((m.dy * px - m.dx * py) / m.len);
-    const double qx = t < 0 ? px : static_cast<double>(cx) - m.x2;
-    const double qy = t < 0 ? py : static_cast<double>(cy) - m.y2;
+    const double qx = t < 0 ? px : cx - m.x2;
+    const double qy = t < 0 ? py : cy - m.y2;
     return static_cast<float>(std::sqrt(qx * qx + qy * qy));
+}
+
+[[gnu::always_inline]] inline float Clearance(const MeasuredLine& m, double cx, double cy) {
+    if (m.way == MeasuredLine::kLine) [[likely]]
+        return LineClearance(m, cx, cy);
+    if (m.way == MeasuredLine::kFalling) return FallingClearance(m, cx, cy);
+    return 1000.0f;
 }
 
 } // namespace
@@ -461,8 +524,8 @@ float FallingClearance(const MeasuredLine& m, float cx, float cy) {
 float SegmentClearance(const Vec3f& e1, const Vec3f& e2, float cx, float cy, bool& falling) {
     MeasuredLine m;
     MeasureLine(e1, e2, m);
-    falling = m.falling;
-    return falling ? FallingClearance(m, cx, cy) : LineClearance(m, cx, cy);
+    falling = m.way == MeasuredLine::kFalling;
+    return Clearance(m, cx, cy);
 }
 
 namespace {
@@ -474,12 +537,12 @@ struct Line {
 
 // The boom and jib lines the load and obstruction corners are tested against;
 // `falling` tells whether any of them falls (a far corner meets no other).
-int LinesOf(const RowPose& p, Line (&lines)[4], bool& falling) {
+[[gnu::always_inline]] inline int LinesOf(const RowPose& p, Line (&lines)[4], bool& falling) {
     int n = 0;
     falling = false;
     auto add = [&](const Vec3f& e1, const Vec3f& e2, int oddReason) {
         MeasureLine(e1, e2, lines[n].measured);
-        falling = falling || lines[n].measured.falling;
+        falling = falling || lines[n].measured.way == MeasuredLine::kFalling;
         lines[n++].oddReason = oddReason;
     };
     add(p.P0, p.P1, 5);
@@ -498,10 +561,11 @@ int LinesOf(const RowPose& p, Line (&lines)[4], bool& falling) {
 [[gnu::always_inline]] inline bool CornerFails(const Line (&lines)[4], int n, float cx, float cy,
                                                float rc, int reasonShift, bool farCorner,
                                                Rejection& out) {
+    const double x = cx, y = cy;
     for (int k = 0; k < n; ++k) {
         const MeasuredLine& m = lines[k].measured;
-        if (farCorner && !m.falling) continue;
-        const float d = m.falling ? FallingClearance(m, cx, cy) : LineClearance(m, cx, cy);
+        if (farCorner && m.way != MeasuredLine::kFalling) continue;
+        const float d = Clearance(m, x, y);
         if (d < rc) {
             if (d <= 0)
                 out = {lines[k].oddReason + reasonShift, std::fabs(d) + rc};

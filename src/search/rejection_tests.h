@@ -166,6 +166,11 @@ struct PoseCache {
 };
 PoseResult PoseChartRow(const ChartPoseValues& chart, const JobSpecification& job,
                         const ChartRow& row, RowPose& pose, float& shortfall, PoseCache& cache);
+// PoseChartRow with the points' across values (z) left 0, for the search's
+// own tests and sketch, which work in the elevation plane (x, y) only.
+PoseResult PoseChartRowInElevation(const ChartPoseValues& chart, const JobSpecification& job,
+                                   const ChartRow& row, RowPose& pose, float& shortfall,
+                                   PoseCache& cache);
 // Where PoseChartRow places a row, for a pose that then replaces the boom's
 // (a tower's): the same result, shortfall, radius, jib offset, setup
 // distance and slew; the points, boom angle, jib offset in radians, heights,

@@ -5,7 +5,8 @@
 // own offset and with the chart's stepped offsets, for a table of jobs; with
 // a new cache for each chart, and with one cache kept from chart to chart and
 // job to job and told to forget before each chart (as a search's worker
-// keeps it), its rounds running over their end on the way.
+// keeps it), its rounds running over their end on the way. The search's
+// pose in the elevation plane is the same but for the points' across values.
 #include "crane_library.h"
 #include "cranedata/crane_extent.h"
 #include "cranedata/data_folder_index.h"
@@ -112,6 +113,17 @@ TEST(SearchPoseCache, PosesTheRowsOfEveryChartAsEachRowAlone) {
                             ASSERT_EQ(got, want);
                             EXPECT_EQ(B(shortfallShared), B(shortfallAlone));
                             ExpectSamePose(alone, shared);
+                            // The search's own pose of it, in the elevation
+                            // plane: the same but for the across values.
+                            RowPose inPlane, flat = alone;
+                            for (Vec3f* v : {&flat.P0, &flat.P1, &flat.P2, &flat.P3, &flat.P4})
+                                v->z = 0;
+                            float shortfallInPlane = 0;
+                            ASSERT_EQ(PoseChartRowInElevation(cp, sj.Job, row, inPlane,
+                                                              shortfallInPlane, cache),
+                                      want);
+                            EXPECT_EQ(B(shortfallInPlane), B(shortfallAlone));
+                            ExpectSamePose(flat, inPlane);
                             ++outcomes[static_cast<int>(want)];
                             ++posed;
                             // The search's pose: a tower's row posed again

@@ -1,0 +1,403 @@
+#include "collision/crane_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace veltrano {
+
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+Vec3 V(const Point4& p) {
+    return {p.x, p.y, p.z};
+}
+
+// IsFinite, where the compiler sees it.
+inline bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A length no shorter than v's, without the root.
+inline double Taxicab(Vec3 v) {
+    return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z);
+}
+
+double Largest(Vec3 v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+// The slack of a capsule about the segment a-b: the closest points of two
+// segments are found to within a few millionths of their lengths where the
+// two lie all but parallel, and to a hair of their distance from the origin
+// otherwise; twice that, and more.
+double SlackOf(Vec3 a, Vec3 b, double reach) {
+    return 2e-6 * Taxicab(b - a) + 1e-12 * (std::max(Largest(a), Largest(b)) + reach);
+}
+
+SolidCapsule Unknown() {
+    return {{kNan, kNan, kNan}, {kNan, kNan, kNan}, kNan, 0};
+}
+
+// The axis of a cylinder, or a segment's (or point's) own ends, and how far
+// the shape reaches beyond it. False for any other shape.
+bool AxisOf(const ConvexShape& c, Vec3& a, Vec3& b) {
+    if (c.kind() == ConvexShape::Kind::Cylinder) {
+        a = c.axisStart();
+        b = c.axisEnd();
+        return true;
+    }
+    if (c.dimension() > 1) return false;
+    const auto& v = c.vertices();
+    a = v[0];
+    b = v[v.size() > 1 ? 1 : 0];
+    return true;
+}
+
+// How far apart the two shapes lie across planes square to the unit d: the
+// least of d . p over b less the most of d . p over a, each shape taken with
+// its allowance. Every point of one is at least that far from every point of
+// the other, so it is a lower bound of their distance whichever d is taken.
+double GapAlong(const ConvexShape& a, const ConvexShape& b, Vec3 d) {
+    return Dot(d, b.Support(Vec3{} - d)) - Dot(d, a.Support(d)) - a.allowance() - b.allowance();
+}
+
+// A direction of separation worth trying from the shape to point p: from the
+// nearest point of its axis to p; for a shape without one from its box's
+// middle. Zero when p lies there.
+Vec3 OutwardTo(const ShapeAim& c, Vec3 p) {
+    Vec3 from = c.middle;
+    if (c.axis) {
+        const Vec3 a = c.a, b = c.b;
+        const Vec3 ab = b - a;
+        const double len2 = Dot(ab, ab);
+        const double t = len2 > 0 ? std::clamp(Dot(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+        from = a + t * ab;
+    }
+    const Vec3 d = p - from;
+    const double len = Length(d);
+    return len > 0 ? (1.0 / len) * d : Vec3{};
+}
+
+// A box holding the solid ConvexShape::Segment makes of a-b, its allowance
+// included, and how far it was widened beyond the ends; not numbers where
+// that solid cannot be measured.
+double SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
+    constexpr double kFarthest = 1e100;
+    auto inRange = [](Vec3 p) { return Finite(p) && Largest(p) <= kFarthest; };
+    if (!inRange(a) || !inRange(b)) {
+        lo = hi = {kNan, kNan, kNan};
+        return kNan;
+    }
+    lo = {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+    hi = {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+    // The made solid keeps its ends to within its hull tolerances (a
+    // ten-millionth of its length and a hair of its distance from the
+    // origin); twice that, and more, is added on every side.
+    // (Lengths taken no shorter than they are.)
+    const double ext = Taxicab(hi - lo), mag = std::max(Taxicab(lo), Taxicab(hi));
+    const double e = 2 * (1e-7 * ext + 1e-12 * (mag + ext)) + 1e-300;
+    lo = lo - Vec3{e, e, e};
+    hi = hi + Vec3{e, e, e};
+    return e;
+}
+
+} // namespace
+
+SolidCapsule CapsuleOfShape(const ConvexShape& c) {
+    if (!c.measurable()) return Unknown();
+    if (c.kind() == ConvexShape::Kind::Cylinder) {
+        // Every point of the section lies within its larger half-axis of
+        // the axis.
+        const double reach = c.radius() + c.allowance();
+        return {c.axisStart(), c.axisEnd(), reach, SlackOf(c.axisStart(), c.axisEnd(), reach)};
+    }
+    const std::vector<Vec3>& v = c.vertices();
+    if (v.empty()) return Unknown();
+    // The axis between two corners far apart (the farthest from the first,
+    // then the farthest from that), cut to the corners' span along it; the
+    // reach the farthest corner from it. The distance to a segment is
+    // convex, so no point of the hull lies farther than its corners.
+    auto farthestFrom = [&](Vec3 o) {
+        std::size_t best = 0;
+        double far = -1;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const Vec3 d = v[i] - o;
+            const double dd = Dot(d, d);
+            if (dd > far) {
+                far = dd;
+                best = i;
+            }
+        }
+        return v[best];
+    };
+    const Vec3 A = v.size() > 1 ? farthestFrom(v[0]) : v[0];
+    const Vec3 B = v.size() > 1 ? farthestFrom(A) : v[0];
+    const double len = Length(B - A);
+    double reach2 = 0;
+    Vec3 a = A, b = A;
+    if (len > 0) {
+        const Vec3 u = (1.0 / len) * (B - A);
+        double tmin = 0, tmax = 0;
+        for (const Vec3& p : v) {
+            const Vec3 r = p - A;
+            const double t = Dot(r, u);
+            tmin = std::min(tmin, t);
+            tmax = std::max(tmax, t);
+            const Vec3 off = r - t * u;
+            reach2 = std::max(reach2, Dot(off, off));
+        }
+        a = A + tmin * u;
+        b = A + tmax * u;
+    } else {
+        for (const Vec3& p : v) {
+            const Vec3 off = p - A;
+            reach2 = std::max(reach2, Dot(off, off));
+        }
+    }
+    double reach = std::sqrt(reach2);
+    // The corners' own rounding against the axis, then the allowance.
+    reach += 1e-12 * (len + std::max(Largest(a), Largest(b))) + 1e-9 * reach;
+    reach += c.allowance();
+    if (!Finite(a) || !Finite(b) || !std::isfinite(reach)) return Unknown();
+    return {a, b, reach, SlackOf(a, b, reach)};
+}
+
+SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen) {
+    if (!std::isfinite(widen) || !Finite(a) || !Finite(b)) return Unknown();
+    return {a, b, widen, SlackOf(a, b, widen)};
+}
+
+double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y) {
+    const double gap = ClosestPointsOfSegments(x.a, x.b, y.a, y.b).distance - x.reach - y.reach -
+                       x.slack - y.slack;
+    if (std::isnan(gap)) return kNan;
+    return gap > 0 ? gap : 0;
+}
+
+ShapeAim AimOf(const ConvexShape& c) {
+    ShapeAim g;
+    g.middle = 0.5 * (c.lower() + c.upper());
+    g.axis = AxisOf(c, g.a, g.b);
+    return g;
+}
+
+double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
+                     const ShapeAim& aimY, double enough) {
+    if (!x.measurable() || !y.measurable()) return 0;
+    constexpr std::size_t kMostFaces = 8;
+    double gap = 0;
+    auto along = [&](Vec3 d) {
+        if (d.x == 0 && d.y == 0 && d.z == 0) return false;
+        const double g = GapAlong(x, y, d);
+        if (g > gap) gap = g;
+        return gap > enough;
+    };
+    if (along(OutwardTo(aimX, aimY.middle))) return gap;
+    if (along(Vec3{} - OutwardTo(aimY, aimX.middle))) return gap;
+    auto faces = [&](const ConvexShape& c, double sign) {
+        if (c.kind() != ConvexShape::Kind::Polytope || c.faces().size() > kMostFaces) return false;
+        for (const ConvexShape::Face& f : c.faces()) {
+            if (along(sign * f.normal)) return true;
+            // A flat polygon is met from either side.
+            if (c.dimension() == 2 && along(-sign * f.normal)) return true;
+        }
+        return false;
+    };
+    if (!faces(x, 1.0)) faces(y, -1.0);
+    return gap;
+}
+
+// ---- the crane's solids ---------------------------------------------------------
+
+void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
+                        const std::vector<PartSegment>* segments) {
+    parts_ = parts;
+    segments_ = segments;
+    const std::size_t np = parts ? parts->size() : 0;
+    const std::size_t ns = segments && !segments->empty() ? segments->size() - 1 : 0;
+    lo_.resize(np + ns);
+    hi_.resize(np + ns);
+    capsules_.resize(np + ns);
+    bulky_.assign(np + ns, 0);
+    aims_.resize(np + ns);
+    for (std::size_t k = 0; k < np; ++k) {
+        const ConvexShape& c = (*parts)[k];
+        lo_[k] = c.lower();
+        hi_[k] = c.upper();
+        capsules_[k] = CapsuleOfShape(c);
+        bulky_[k] = c.kind() == ConvexShape::Kind::Polytope && c.dimension() >= 2;
+        aims_[k] = AimOf(c);
+    }
+    made_.assign(ns, 0);
+    if (segmentSolids_.size() < ns) segmentSolids_.resize(ns);
+    for (std::size_t m = 1; m <= ns; ++m) {
+        const Vec3 a = V((*segments)[m].a), b = V((*segments)[m].b);
+        const double widen = SegmentBox(a, b, lo_[np + m - 1], hi_[np + m - 1]);
+        capsules_[np + m - 1] = CapsuleOfSegment(a, b, widen);
+    }
+    // The crane's bounds; no numbers when a solid's box is none, so that
+    // every solid of another crane is measured against that solid.
+    lower_ = {1e300, 1e300, 1e300};
+    upper_ = {-1e300, -1e300, -1e300};
+    for (std::size_t k = 0; k < size(); ++k) {
+        if (!finite(k)) {
+            lower_ = upper_ = {kNan, kNan, kNan};
+            break;
+        }
+        const Vec3 &l = lo_[k], &h = hi_[k];
+        lower_ = {std::min(lower_.x, l.x), std::min(lower_.y, l.y), std::min(lower_.z, l.z)};
+        upper_ = {std::max(upper_.x, h.x), std::max(upper_.y, h.y), std::max(upper_.z, h.z)};
+    }
+    // Long solids stand in the tree as pieces of a tenth or so of the
+    // crane's size, so that a long boom or hoist line is not near every
+    // solid of another crane that its box is.
+    const double size = Length(upper_ - lower_);
+    const double piece = std::isfinite(size) ? size / 10 : 0;
+    first_.resize(np + ns + 1);
+    elo_.clear();
+    ehi_.clear();
+    owner_.clear();
+    for (std::size_t k = 0; k < np + ns; ++k)
+        AddElements(k, piece);
+    first_[np + ns] = owner_.size();
+    tree_.Fit(elo_, ehi_);
+}
+
+void CraneShapes::AddElements(std::size_t k, double pieceLength) {
+    first_[k] = owner_.size();
+    const SolidCapsule& c = capsules_[k];
+    constexpr int kMostPieces = 32;
+    int pieces = 1;
+    if (pieceLength > 0 && finite(k) && std::isfinite(c.reach)) {
+        // A solid whose box is short is one piece (its capsule's axis is no
+        // longer than the box's diagonal).
+        const double each = std::max(4 * c.reach, pieceLength);
+        const Vec3 box = hi_[k] - lo_[k];
+        if (Dot(box, box) > 2.25 * each * each) {
+            const double len = Length(c.b - c.a);
+            if (len > 1.5 * each)
+                pieces = static_cast<int>(std::min<double>(kMostPieces, len / each));
+        }
+    }
+    if (pieces <= 1) {
+        elo_.push_back(lo_[k]);
+        ehi_.push_back(hi_[k]);
+        owner_.push_back(static_cast<std::uint32_t>(k));
+        return;
+    }
+    // Each piece of the axis widened by the reach (and its slack), cut to
+    // the solid's own box: together they hold the solid.
+    const double grow = c.reach + c.slack + 1e-9 * (Taxicab(c.b - c.a) + c.reach);
+    const Vec3 g{grow, grow, grow};
+    const Vec3 d = c.b - c.a;
+    Vec3 from = c.a;
+    for (int p = 1; p <= pieces; ++p) {
+        const Vec3 to = p == pieces ? c.b : c.a + (static_cast<double>(p) / pieces) * d;
+        const Vec3 l =
+            Vec3{std::min(from.x, to.x), std::min(from.y, to.y), std::min(from.z, to.z)} - g;
+        const Vec3 h =
+            Vec3{std::max(from.x, to.x), std::max(from.y, to.y), std::max(from.z, to.z)} + g;
+        const Vec3 &sl = lo_[k], &sh = hi_[k];
+        elo_.push_back({std::max(l.x, sl.x), std::max(l.y, sl.y), std::max(l.z, sl.z)});
+        ehi_.push_back({std::min(h.x, sh.x), std::min(h.y, sh.y), std::min(h.z, sh.z)});
+        owner_.push_back(static_cast<std::uint32_t>(k));
+        from = to;
+    }
+}
+
+const ConvexShape& CraneShapes::Make(std::size_t m) {
+    const PartSegment& e = (*segments_)[m + 1];
+    segmentSolids_[m] = ConvexShape::Segment(V(e.a), V(e.b));
+    made_[m] = 1;
+    aims_[(parts_ ? parts_->size() : 0) + m] = AimOf(segmentSolids_[m]);
+    return segmentSolids_[m];
+}
+
+// ---- the tree -------------------------------------------------------------------
+
+void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi) {
+    lo_ = &lo;
+    hi_ = &hi;
+    const std::size_t n = lo.size();
+    bool keep = n == builtFor_;
+    std::size_t loose = 0;
+    for (std::size_t e = 0; keep && e < n; ++e)
+        if (!(Finite(lo[e]) && Finite(hi[e]))) {
+            // Kept only where the same elements stay out of the tree.
+            keep = loose < loose_.size() && loose_[loose] == e;
+            ++loose;
+        }
+    if (keep && loose == loose_.size()) {
+        Refit();
+        return;
+    }
+    builtFor_ = n;
+    order_.clear();
+    loose_.clear();
+    nodes_.clear();
+    for (std::size_t e = 0; e < n; ++e)
+        (Finite(lo[e]) && Finite(hi[e]) ? order_ : loose_).push_back(e);
+    if (!order_.empty()) Build(0, order_.size());
+}
+
+void SolidBoxTree::Refit() {
+    // Children come after their parent, so from the last node back every
+    // node's children are done before it.
+    for (std::size_t i = nodes_.size(); i-- > 0;) {
+        Node& n = nodes_[i];
+        Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+        auto take = [&](const Vec3& l, const Vec3& h) {
+            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
+            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
+        };
+        if (n.count > 0) {
+            for (std::size_t k = n.first; k < n.first + n.count; ++k)
+                take((*lo_)[order_[k]], (*hi_)[order_[k]]);
+        } else {
+            take(nodes_[n.left].lo, nodes_[n.left].hi);
+            take(nodes_[n.right].lo, nodes_[n.right].hi);
+        }
+        n.lo = lo;
+        n.hi = hi;
+    }
+}
+
+std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, int level) {
+    const std::size_t at = nodes_.size();
+    nodes_.push_back({});
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    for (std::size_t k = first; k < end; ++k) {
+        const Vec3 &l = (*lo_)[order_[k]], &h = (*hi_)[order_[k]];
+        lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
+        hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
+    }
+    nodes_[at].lo = lo;
+    nodes_[at].hi = hi;
+    // Leaves at a few elements, or where the stack of Near would run out.
+    if (end - first <= kLeaf || level >= 30) {
+        nodes_[at].first = first;
+        nodes_[at].count = end - first;
+        return at;
+    }
+    // Halved along the box's longest side, by the elements' box centres.
+    const Vec3 size = hi - lo;
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+    auto centre = [&](std::size_t k) {
+        const Vec3 m = (*lo_)[k] + (*hi_)[k];
+        return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
+    };
+    const std::size_t mid = first + (end - first) / 2;
+    std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
+                     order_.begin() + static_cast<std::ptrdiff_t>(mid),
+                     order_.begin() + static_cast<std::ptrdiff_t>(end),
+                     [&](std::size_t a, std::size_t b) { return centre(a) < centre(b); });
+    const std::size_t left = Build(first, mid, level + 1);
+    const std::size_t right = Build(mid, end, level + 1);
+    nodes_[at].left = left;
+    nodes_[at].right = right;
+    return at;
+}
+
+} // namespace veltrano

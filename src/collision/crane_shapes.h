@@ -1,0 +1,253 @@
+#pragma once
+// One crane's solids as the crane-to-crane test takes them: its parts and
+// load as kept, then its recorded segments, with what bounds their distance
+// to another crane's solids cheaply: each solid's box, a capsule about it
+// (a segment and a reach) and, for long ones, the boxes of the capsule's
+// pieces; and a tree of those boxes for finding the solids near another.
+//
+// Every bound here is a lower bound of what MeasureShapes gives for the two
+// solids: a pair is passed over on a bound only where measuring it could
+// not have changed the answer.
+#include "collision/clearance_kernel.h"
+#include "collision/collision_state.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace veltrano {
+
+// Every point of a solid, its allowance included, lies within `reach` of the
+// segment a-b; `slack` covers what rounding may make of a distance between
+// two such segments. reach is no number where the solid cannot be measured.
+struct SolidCapsule {
+    Vec3 a, b;
+    double reach = 0;
+    double slack = 0;
+};
+
+SolidCapsule CapsuleOfShape(const ConvexShape& c);
+// The capsule of the solid ConvexShape::Segment makes of a-b, whose box is
+// lo-hi widened by `widen` on every side.
+SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen);
+// A lower bound of the distance between the solids of the two capsules;
+// no number where either is unknown, 0 at least.
+double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y);
+
+// What the directions of separation are aimed from: the shape's box middle
+// and its axis (a cylinder's, or a segment's or point's own), if it has one.
+struct ShapeAim {
+    Vec3 middle;
+    bool axis = false;
+    Vec3 a, b;
+};
+ShapeAim AimOf(const ConvexShape& c);
+
+// A lower bound of the distance between two measurable shapes from the
+// planes square to a few directions, the first that exceeds `enough` given
+// at once; 0 where it tells nothing.
+double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
+                     const ShapeAim& aimY, double enough);
+
+// The square of the gap between two boxes, per axis, without the root.
+[[gnu::always_inline]] inline double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb,
+                                                   const Vec3& ub) {
+    const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
+    const double dy = std::max({0.0, lb.y - ua.y, la.y - ub.y});
+    const double dz = std::max({0.0, lb.z - ua.z, la.z - ub.z});
+    return dx * dx + dy * dy + dz * dz;
+}
+
+// A tree of element boxes, for finding those near another box, or the
+// pairs of two trees' elements near each other, without going through them
+// all. Elements whose boxes are not numbers stay out of the tree and are
+// always given.
+class SolidBoxTree {
+public:
+    // Built afresh for the boxes lo-hi (kept by the caller, who keeps them
+    // alive while the tree is used); or, where the boxes are as many, and the
+    // same of them no numbers, as the tree was built for, the tree kept and
+    // its boxes taken anew (a crane moves as one piece, so its groups stay
+    // close together).
+    void Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi);
+
+    // Calls visit(e) for every element e whose box may lie within the reach
+    // of the box lo-hi: every one whose box gap, squared, is not above
+    // reach2() at the time, and some beyond. reach2() may fall between calls.
+    template <class Reach, class Visit>
+    void Near(const Vec3& lo, const Vec3& hi, Reach reach2, Visit visit) const {
+        for (std::size_t e : loose_)
+            visit(e);
+        if (nodes_.empty()) return;
+        std::size_t stack[64];
+        std::size_t depth = 0;
+        stack[depth++] = 0;
+        while (depth > 0) {
+            const Node& n = nodes_[stack[--depth]];
+            if (BoxGapSquared(lo, hi, n.lo, n.hi) > reach2()) continue;
+            if (n.count > 0) {
+                for (std::size_t k = n.first; k < n.first + n.count; ++k) {
+                    const std::size_t e = order_[k];
+                    if (BoxGapSquared(lo, hi, (*lo_)[e], (*hi_)[e]) > reach2()) continue;
+                    visit(e);
+                }
+                continue;
+            }
+            stack[depth++] = n.right;
+            stack[depth++] = n.left;
+        }
+    }
+
+    // Calls visit(e, f) for every element e of x and f of y whose boxes may
+    // lie within the reach of each other, as Near does, going down both
+    // trees at once, the nearer pair of halves first.
+    template <class Reach, class Visit>
+    static void NearPairs(const SolidBoxTree& x, const SolidBoxTree& y, Reach reach2, Visit visit) {
+        // An element out of a tree may lie anywhere: it meets every element
+        // of the other crane.
+        auto everyOf = [](const SolidBoxTree& t, auto&& take) {
+            for (std::size_t e : t.order_)
+                take(e);
+            for (std::size_t e : t.loose_)
+                take(e);
+        };
+        for (std::size_t e : x.loose_)
+            everyOf(y, [&](std::size_t f) { visit(e, f); });
+        for (std::size_t f : y.loose_)
+            for (std::size_t e : x.order_)
+                visit(e, f);
+        if (x.nodes_.empty() || y.nodes_.empty()) return;
+        struct Step {
+            std::size_t a, b;
+        };
+        Step stack[160];
+        std::size_t depth = 0;
+        stack[depth++] = {0, 0};
+        while (depth > 0) {
+            const Step s = stack[--depth];
+            const Node &na = x.nodes_[s.a], &nb = y.nodes_[s.b];
+            if (BoxGapSquared(na.lo, na.hi, nb.lo, nb.hi) > reach2()) continue;
+            if (na.count > 0 && nb.count > 0) {
+                for (std::size_t i = na.first; i < na.first + na.count; ++i) {
+                    const std::size_t e = x.order_[i];
+                    const Vec3 &el = (*x.lo_)[e], &eh = (*x.hi_)[e];
+                    if (BoxGapSquared(el, eh, nb.lo, nb.hi) > reach2()) continue;
+                    for (std::size_t k = nb.first; k < nb.first + nb.count; ++k) {
+                        const std::size_t f = y.order_[k];
+                        if (BoxGapSquared(el, eh, (*y.lo_)[f], (*y.hi_)[f]) > reach2()) continue;
+                        visit(e, f);
+                    }
+                }
+                continue;
+            }
+            // The side to halve: the one not yet a leaf, or the larger box.
+            const bool halveA = nb.count > 0 || (na.count == 0 && Extent(na) >= Extent(nb));
+            Step near, far;
+            if (halveA) {
+                near = {na.left, s.b};
+                far = {na.right, s.b};
+            } else {
+                near = {s.a, nb.left};
+                far = {s.a, nb.right};
+            }
+            const auto gapOf = [&](const Step& t) {
+                const Node &p = x.nodes_[t.a], &q = y.nodes_[t.b];
+                return BoxGapSquared(p.lo, p.hi, q.lo, q.hi);
+            };
+            if (gapOf(far) < gapOf(near)) std::swap(near, far);
+            stack[depth++] = far;
+            stack[depth++] = near;
+        }
+    }
+
+private:
+    struct Node {
+        Vec3 lo, hi;
+        std::size_t first = 0, count = 0; // a leaf's elements in order_
+        std::size_t left = 0, right = 0;
+    };
+    static constexpr std::size_t kLeaf = 4;
+    static double Extent(const Node& n) {
+        const Vec3 d = n.hi - n.lo;
+        return d.x + d.y + d.z;
+    }
+    std::size_t Build(std::size_t first, std::size_t end, int level = 0);
+    void Refit();
+
+    const std::vector<Vec3>*lo_ = nullptr, *hi_ = nullptr; // each element's box
+    std::vector<std::size_t> order_, loose_;
+    std::vector<Node> nodes_;
+    std::size_t builtFor_ = static_cast<std::size_t>(-1);
+};
+
+// One crane's solids: its parts and load as kept, then its recorded
+// segments. A segment is made a solid only when a pair first needs it; until
+// then its box, widened by more than the hair the solid made of it may lie
+// beyond its ends, and its capsule stand in for the solid's.
+class CraneShapes {
+public:
+    // Takes the crane's solids afresh, in the room the last ones left.
+    void Reset(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments);
+    // The same solids, now kept in `parts` and `segments`.
+    void Repoint(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments) {
+        parts_ = parts;
+        segments_ = segments;
+    }
+
+    std::size_t size() const { return lo_.size(); }
+    // The crane's bounds; no numbers when a solid's box is none.
+    const Vec3& lower() const { return lower_; }
+    const Vec3& upper() const { return upper_; }
+    const Vec3& lower(std::size_t k) const { return lo_[k]; }
+    const Vec3& upper(std::size_t k) const { return hi_[k]; }
+    bool finite(std::size_t k) const {
+        const Vec3 &l = lo_[k], &h = hi_[k];
+        return std::isfinite(l.x) && std::isfinite(l.y) && std::isfinite(l.z) &&
+               std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.z);
+    }
+    const SolidCapsule& capsule(std::size_t k) const { return capsules_[k]; }
+    // Whether the capsule may lie well wide of the solid: a polytope with
+    // faces, whose corners stand off its axis.
+    bool bulky(std::size_t k) const { return bulky_[k] != 0; }
+
+    // The boxes standing in for solid k: its own, or for a long solid the
+    // pieces of its capsule, each cut to its own box. Element e's boxes and
+    // its solid.
+    std::size_t elements() const { return owner_.size(); }
+    std::size_t firstElement(std::size_t k) const { return first_[k]; }
+    std::size_t endElement(std::size_t k) const { return first_[k + 1]; }
+    const Vec3& elementLower(std::size_t e) const { return elo_[e]; }
+    const Vec3& elementUpper(std::size_t e) const { return ehi_[e]; }
+    std::uint32_t owner(std::size_t e) const { return owner_[e]; }
+    // The tree of the elements' boxes.
+    const SolidBoxTree& tree() const { return tree_; }
+
+    // Where solid k's directions of separation are aimed from, once the
+    // solid is made (taken through operator[]).
+    const ShapeAim& aim(std::size_t k) const { return aims_[k]; }
+    [[gnu::always_inline]] const ConvexShape& operator[](std::size_t k) {
+        const std::size_t np = parts_ ? parts_->size() : 0;
+        if (k < np) return (*parts_)[k];
+        return made_[k - np] ? segmentSolids_[k - np] : Make(k - np);
+    }
+
+private:
+    const ConvexShape& Make(std::size_t m);
+    void AddElements(std::size_t k, double pieceLength);
+    const std::vector<ConvexShape>* parts_ = nullptr;
+    const std::vector<PartSegment>* segments_ = nullptr;
+    std::vector<Vec3> lo_, hi_;
+    std::vector<SolidCapsule> capsules_;
+    std::vector<char> bulky_;
+    std::vector<ConvexShape> segmentSolids_;
+    std::vector<char> made_;
+    std::vector<ShapeAim> aims_;
+    std::vector<std::size_t> first_;
+    std::vector<Vec3> elo_, ehi_;
+    std::vector<std::uint32_t> owner_;
+    SolidBoxTree tree_;
+    Vec3 lower_, upper_;
+};
+
+} // namespace veltrano
