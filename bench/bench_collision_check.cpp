@@ -38,6 +38,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <random>
 
@@ -172,7 +173,10 @@ struct Check {
     }
     CollisionCheckSteps Steps() {
         CollisionCheckSteps st;
-        st.SelectCrane = [this](int i) {
+        // The crane whose pass is under way.
+        auto passing = std::make_shared<int>(0);
+        st.SelectCrane = [this, passing](int i) {
+            *passing = i;
             if (i < 1 || i > static_cast<int>(cranes.size())) return;
             Crane& c = *cranes[static_cast<std::size_t>(i - 1)];
             const float turn = onlyCurrentMoves && i != 1 ? 0.0f : sweep;
@@ -185,6 +189,10 @@ struct Check {
         };
         st.Inputs = [this](int) { return Inputs(); };
         auto crane = [this](int i) -> Crane& { return *cranes[static_cast<std::size_t>(i - 1)]; };
+        st.SlewCentre = [this, passing, crane] {
+            if (*passing < 1 || *passing > static_cast<int>(cranes.size())) return;
+            ComputeSlewCentre(check.State, crane(*passing).pose, Inputs().view);
+        };
         st.CraneParts = [this, crane](int i) {
             const MeasureInputs in = Inputs();
             cache.Prepare(objects,
@@ -194,11 +202,11 @@ struct Check {
             CranePartInputs p;
             p.TypeCode = 126;
             // As the program does: the part tests, then the crane's drawn
-            // solids, lacing and all.
-            RecordingTarget drawing(TargetKind::Cad);
+            // solids, lacing and all, and its hook as the 3-D view draws it.
+            ClearanceDrawing drawing(check.State);
             DrawCraneForClearanceCheck(crane(i).ctx, drawing);
             return CheckCranePartsAsDrawn(check.State, in, Load(crane(i)), objects, cache,
-                                          crane(i).model, p, drawing.cadDocument());
+                                          crane(i).model, p, drawing);
         };
         if (hoistLines)
             st.HoistLines = [this, crane](int i) {
@@ -206,7 +214,11 @@ struct Check {
                                                 HookAndLinesPoints(crane(i).ctx));
             };
         st.Load = [this, crane](int i) {
-            return CheckLoadCollisions(check.State, Inputs(), Load(crane(i)), objects, cache);
+            const MeasureInputs in = Inputs();
+            const PartLoadInputs load = Load(crane(i));
+            const CheckResult r = CheckLoadCollisions(check.State, in, load, objects, cache);
+            KeepLoadWithCrane(check.State, in, load, i);
+            return r;
         };
         return st;
     }
@@ -233,7 +245,7 @@ void CollisionCheckOfOneRedraw(benchmark::State& state) {
     const CollisionCheckSteps steps = c.Steps();
     for (auto _ : state) {
         c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
-        c.target.primitives.clear();
+        c.target.Cls();
         CheckCollisions(&c.target, steps, c.check);
         benchmark::DoNotOptimize(c.check.Results.Collided);
     }
@@ -261,14 +273,14 @@ void BM_ClearanceAfterPan(benchmark::State& state) {
     Check c;
     SetUp(c, static_cast<int>(state.range(0)), 1);
     const CollisionCheckSteps steps = c.Steps();
-    c.target.primitives.clear();
+    c.target.Cls();
     CheckCollisions(&c.target, steps, c.check);
     int n = 0;
     for (auto _ : state) {
         ++n;
         c.panX = static_cast<float>(7 * (n % 5));
         c.panY = static_cast<float>(3 * (n % 3));
-        c.target.primitives.clear();
+        c.target.Cls();
         CheckCollisions(&c.target, steps, c.check);
         benchmark::DoNotOptimize(c.check.Results.Collided);
     }
@@ -282,7 +294,7 @@ void BM_ClearanceViewHeld(benchmark::State& state) {
     const CollisionCheckSteps steps = c.Steps();
     CheckCollisions(&c.target, steps, c.check);
     for (auto _ : state) {
-        c.target.primitives.clear();
+        c.target.Cls();
         CheckCollisions(&c.target, steps, c.check);
         benchmark::DoNotOptimize(c.check.Results.Collided);
     }
@@ -328,7 +340,7 @@ void BM_ClearanceObjectMoved(benchmark::State& state) {
         const float step = n % 2 != 0 ? 1.0f : -1.0f;
         o.X1 += step;
         o.X2 += step;
-        c.target.primitives.clear();
+        c.target.Cls();
         CheckCollisions(&c.target, steps, c.check);
         benchmark::DoNotOptimize(c.check.Results.Collided);
     }
@@ -350,7 +362,7 @@ void RedrawCranes(benchmark::State& state, bool onlyCurrentMoves) {
     long allocations = 0;
     for (auto _ : state) {
         c.sweep = std::fmod(c.sweep + 1.0f, 360.0f);
-        c.target.primitives.clear();
+        c.target.Cls();
         const long before = g_allocations.load(std::memory_order_relaxed);
         CheckCollisions(&c.target, steps, c.check);
         allocations += g_allocations.load(std::memory_order_relaxed) - before;

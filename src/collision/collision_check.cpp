@@ -142,7 +142,7 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
                                    const CollisionValues& c, bool metric, CollisionState& s,
                                    const CraneMeasuredStep& craneMeasured) {
     const int n = std::max<int>(1, cranes.Count);
-    s.ClearanceLines = ClearanceLineList{};
+    s.ClearanceLines.Clear();
     s.Hulls.NewCheck();
     ++s.CheckSerial;
     BeginCraneLists(s, n);

@@ -90,7 +90,11 @@ void BeginCraneLists(CollisionState& s, int craneCount) {
 }
 
 const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid) {
-    const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+    return KeepCraneSolid(s, s.TestedCraneIndex, solid);
+}
+
+const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid) {
+    const auto k = static_cast<std::size_t>(std::max(0, crane));
     if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
     auto& solids = s.CranePartSolids[k];
     if (s.SpareSolids.empty()) return solids.emplace_back(solid);

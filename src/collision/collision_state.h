@@ -14,6 +14,7 @@
 #include "collision/clearance_lines.h"
 #include "geometry/matrix4.h"
 #include "geometry/view_state.h"
+#include "scene/cad_recording.h"
 #include "scene/drawing_target.h"
 
 #include <array>
@@ -47,6 +48,14 @@ struct ClearanceLineList {
     // The drawing the last line was added in; empty (no view) until then.
     ClearanceFrame Frame;
     std::size_t Count() const { return Starts.size() - 1; }
+    // As a new list, in the room the lists have.
+    void Clear() {
+        Starts.assign(1, Point4{});
+        Ends.assign(1, Point4{});
+        Colours.assign(1, 0);
+        Distances.assign(1, 0.0f);
+        Frame = ClearanceFrame{};
+    }
 };
 
 // The hulls of corner lists built in the last check and in this one: a part
@@ -204,11 +213,28 @@ struct CollisionState {
     // The solids of the check before, kept for their room: a solid kept
     // again takes one over, so a redraw of the same parts allocates none.
     std::vector<ConvexShape> SpareSolids;
-    // A part's solid moved into the site frame, and the corners and long
-    // edges of the part under test, kept for their room.
-    ConvexShape PartInSiteFrame;
+    // The solids of the parts measured in this check, each moved into the
+    // site frame in the room of the one measured at its place in the last
+    // check (a redraw measures its parts in the same order); the next place
+    // and the check it is counted in.
+    std::vector<ConvexShape> PartsInSiteFrame;
+    std::size_t NextPartInSiteFrame = 0;
+    std::uint64_t PartsInSiteFrameCheck = 0;
+    // The corners and long edges of the part under test, the load's solid
+    // and corners, the faces and corners of a drawn block, the hook's boxes
+    // and the objects a part collides with: working lists kept for their
+    // room.
     std::vector<Vec3> PartCorners;
     std::vector<PartSegment> PartOutline;
+    ConvexShape LoadSolid;
+    std::vector<Vec3> LoadCorners;
+    std::vector<std::array<Point4, 4>> BlockFaces;
+    std::vector<Vec3> BlockCorners;
+    std::vector<std::array<Point4, 8>> HookBoxes;
+    std::vector<std::int32_t> CollidingObjects;
+    // The crane's body and its hook as the last check drew them for the 3-D
+    // view (ClearanceDrawing), kept for their room.
+    CadRecording DrawnCrane, DrawnHook;
     // Upper and lower end of the first hoist-line segment, then of the second.
     std::array<std::vector<Point4>, 4> HoistLinePoints{
         std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}}, std::vector<Point4>{Point4{}},
@@ -243,6 +269,8 @@ void BeginCraneLists(CollisionState& s, int craneCount);
 // Appends a copy of `solid` to the solids of the crane under test
 // (TestedCraneIndex), in the room of a spare when there is one.
 const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid);
+// The same for crane `crane`.
+const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid);
 
 // Appends one line, in the coordinates of the drawing view shows, to the
 // clearance lines; the distance becomes -1 when showText is false.

@@ -33,12 +33,6 @@ bool Finite(const Point4& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// One thread's list of Ts, the nth such, kept for its room.
-template <class T, int n> std::vector<T>& ThreadList() {
-    thread_local std::vector<T> list;
-    return list;
-}
-
 struct Measurer {
     CollisionState& s;
     const MeasureInputs& in;
@@ -68,9 +62,9 @@ struct Measurer {
         KeepCraneSolid(s, solid);
     }
     // Working lists of a face measured on its own and of an arc's pieces,
-    // kept for their room (a check runs on one thread and does not nest).
-    std::vector<Vec3>& pts = ThreadList<Vec3, 0>();
-    std::vector<PartSegment>& outline = ThreadList<PartSegment, 0>();
+    // kept in the state for their room.
+    std::vector<Vec3>& pts = s.PartCorners;
+    std::vector<PartSegment>& outline = s.PartOutline;
     void Polygon(std::span<const Point4> corners) {
         pts.clear();
         outline.clear();
@@ -153,8 +147,8 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
     if (what == DrawnPartsOf::HoistLines) hoist.emplace(s.TestingHoistLines);
     for (const CadBlock& block : drawing.blocks()) {
         // The corners of the block's faces, and whether they close a solid.
-        std::vector<std::array<Point4, 4>>& faces = ThreadList<std::array<Point4, 4>, 0>();
-        std::vector<Vec3>& corners = ThreadList<Vec3, 1>();
+        std::vector<std::array<Point4, 4>>& faces = s.BlockFaces;
+        std::vector<Vec3>& corners = s.BlockCorners;
         faces.clear();
         corners.clear();
         for (const CadEntity& e : block.entities) {
@@ -218,7 +212,7 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
         // A block of faces closing no more than a box's worth of corners is
         // the solid they bound; the hull holds every face of it.
         if (faces.size() >= 4 && corners.size() <= kMostBlockCorners) {
-            std::vector<PartSegment>& outline = ThreadList<PartSegment, 1>();
+            std::vector<PartSegment>& outline = s.PartOutline;
             outline.clear();
             for (const auto& f : faces)
                 for (std::size_t i = 0; i < f.size(); ++i)

@@ -48,6 +48,10 @@ void DrawCraneForClearanceCheck(CraneTypeContext& context, RecordingTarget& draw
 struct ClearanceDrawing {
     RecordingTarget crane{TargetKind::Cad};
     RecordingTarget hook{TargetKind::Cad};
+    ClearanceDrawing() = default;
+    // Drawn into the documents `s` keeps from one check to the next
+    // (emptied first), so a crane drawn again takes no heap blocks.
+    explicit ClearanceDrawing(CollisionState& s) : crane(s.DrawnCrane), hook(s.DrawnHook) {}
 };
 void DrawCraneForClearanceCheck(CraneTypeContext& context, ClearanceDrawing& drawing);
 

@@ -39,22 +39,31 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
         return r;
     };
     if (!hook) return fail(hook.error().description);
-    HookPoints h = *hook;
-    std::vector<Point4*> all;
-    for (std::size_t i = 0; i < 2; ++i) {
-        all.push_back(&h.LineTop[i]);
-        all.push_back(&h.LineBottom[i]);
-    }
+    // The points brought into the site frame: the falls and the ball here,
+    // the boxes in the room the state keeps for them.
+    struct {
+        bool block;
+        std::array<Point4, 2> LineTop, LineBottom;
+        std::vector<std::array<Point4, 8>>& Boxes;
+        Point4 BallCentre;
+        double BallRadius;
+    } h{hook->block, hook->LineTop,    hook->LineBottom,
+        s.HookBoxes, hook->BallCentre, hook->BallRadius};
+    h.Boxes.assign(hook->Boxes.begin(), hook->Boxes.end());
+    auto toSite = [&](Point4& p) {
+        if (!Finite(p)) return false;
+        ViewToSite(p, in.view);
+        p.w = 0;
+        return true;
+    };
+    bool finite = true;
+    for (std::size_t i = 0; i < 2; ++i)
+        finite = finite && toSite(h.LineTop[i]) && toSite(h.LineBottom[i]);
     for (auto& b : h.Boxes)
         for (Point4& p : b)
-            all.push_back(&p);
-    if (h.BallRadius > 0) all.push_back(&h.BallCentre);
-    for (Point4* p : all) {
-        if (!Finite(*p))
-            return fail("The hoist lines or the hook have points that are not numbers.");
-        ViewToSite(*p, in.view);
-        p->w = 0;
-    }
+            finite = finite && toSite(p);
+    if (h.BallRadius > 0) finite = finite && toSite(h.BallCentre);
+    if (!finite) return fail("The hoist lines or the hook have points that are not numbers.");
     const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
     for (auto& list : s.HoistLinePoints)
         if (list.size() <= k) list.resize(k + 1);
@@ -76,15 +85,16 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
     // The block and the hook, drawn by their edges when they collide.
     for (const auto& b : h.Boxes) {
         if (!st.ok()) break;
-        std::vector<Vec3> pts;
+        std::vector<Vec3>& pts = s.PartCorners;
+        pts.clear();
         for (const Point4& p : b)
             pts.push_back(V(p));
         const ConvexShape& solid = s.Hulls.Hull(pts);
-        std::vector<PartSegment> edges;
+        std::array<PartSegment, 12> edges;
         for (std::size_t e = 0; e < 4; ++e) {
-            edges.push_back({b[e], b[(e + 1) % 4]});
-            edges.push_back({b[e + 4], b[(e + 1) % 4 + 4]});
-            edges.push_back({b[e], b[e + 4]});
+            edges[3 * e] = {b[e], b[(e + 1) % 4]};
+            edges[3 * e + 1] = {b[e + 4], b[(e + 1) % 4 + 4]};
+            edges[3 * e + 2] = {b[e], b[e + 4]};
         }
         s.SegmentCollided = false;
         st = MeasureSolidToObjects(s, in, objects, cache, solid, edges);
@@ -108,7 +118,7 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
             }
         }
         // Crane to crane: the ball itself.
-        Keep(s, in, ConvexShape::Ball(V(h.BallCentre), h.BallRadius));
+        if (in.CraneCount > 1) Keep(s, in, ConvexShape::Ball(V(h.BallCentre), h.BallRadius));
     }
     if (!st.ok()) return fail(st.error().description);
     r.answer = collided ? CheckAnswer::Collided : CheckAnswer::Clear;

@@ -16,8 +16,8 @@ CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
         r.reason = "The load is not shown.";
         return r;
     }
-    ConvexShape solid;
-    if (!BuildLoadSolid(load.load, in.view, solid, &s.Hulls)) {
+    const ConvexShape* built = BuildLoadSolid(s, load.load, in.view);
+    if (!built) {
         r.answer = CheckAnswer::NotChecked;
         r.reason = "The load has a size that is not above 0, so it is not measured.";
         return r;
@@ -27,7 +27,7 @@ CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
         const TestingFlagScope testingLoad(s.TestingLoad);
         const TestingFlagScope quiet(s.SuppressCollidingPartDraw);
         s.SegmentCollided = false;
-        const Status st = MeasureSolidToObjects(s, in, objects, cache, solid, {});
+        const Status st = MeasureSolidToObjects(s, in, objects, cache, *built, {});
         if (!st.ok()) {
             r.answer = CheckAnswer::Failed;
             r.reason = st.error().description;
@@ -42,13 +42,9 @@ CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
 
 void KeepLoadWithCrane(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,
                        int crane) {
-    ConvexShape solid;
-    if (in.CraneCount <= 1 || !load.shown || load.rigged ||
-        !BuildLoadSolid(load.load, in.view, solid, &s.Hulls))
-        return;
-    const auto k = static_cast<std::size_t>(crane);
-    if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-    s.CranePartSolids[k].push_back(std::move(solid));
+    if (in.CraneCount <= 1 || !load.shown || load.rigged) return;
+    if (const ConvexShape* solid = BuildLoadSolid(s, load.load, in.view))
+        KeepCraneSolid(s, crane, *solid);
 }
 
 } // namespace veltrano

@@ -147,8 +147,11 @@ void DrawLoadOutline(const MeasureInputs& in, const LoadPlacement& l, Rgb c, std
     t->DrawWidth = saved;
 }
 
-bool BuildLoadSolid(const LoadPlacement& l, const ViewState& v, ConvexShape& solid,
-                    HullMemo* memo) {
+namespace {
+
+// BuildLoadSolid, the box's corners gathered in `pts`.
+bool BuildLoadSolidWith(const LoadPlacement& l, const ViewState& v, ConvexShape& solid,
+                        HullMemo* memo, std::vector<Vec3>& pts) {
     const double s = v.DrawingScale;
     if (!(s > 0) || !Positive(l.size) || !Positive(l.height) ||
         (!l.cylinder && !Positive(l.depth)) || !std::isfinite(l.px) || !std::isfinite(l.py) ||
@@ -162,16 +165,32 @@ bool BuildLoadSolid(const LoadPlacement& l, const ViewState& v, ConvexShape& sol
         solid = ConvexShape::Cylinder(V(lo), V(hi), l.size / s);
         return true;
     }
-    // Kept for its room: the load is built again for every boom and jib
-    // part (a check runs on one thread).
-    thread_local std::vector<Vec3> pts;
     pts.clear();
     for (Point4 q : LoadBoxCorners(l, s)) {
         ViewToSite(q, v);
         pts.push_back(V(q));
     }
-    solid = memo ? memo->Hull(pts) : ConvexShape::Hull(pts);
+    // Copied into the room `solid` has (a conditional of the two would
+    // copy the memo's hull into a new shape first).
+    if (memo)
+        solid = memo->Hull(pts);
+    else
+        solid = ConvexShape::Hull(pts);
     return true;
+}
+
+} // namespace
+
+bool BuildLoadSolid(const LoadPlacement& l, const ViewState& v, ConvexShape& solid,
+                    HullMemo* memo) {
+    std::vector<Vec3> pts;
+    return BuildLoadSolidWith(l, v, solid, memo, pts);
+}
+
+const ConvexShape* BuildLoadSolid(CollisionState& s, const LoadPlacement& l, const ViewState& v) {
+    // The load is built again for every boom and jib part: in the room the
+    // state keeps for it, through its hull memo.
+    return BuildLoadSolidWith(l, v, s.LoadSolid, &s.Hulls, s.LoadCorners) ? &s.LoadSolid : nullptr;
 }
 
 float ApplyLoadSideRule(float distance, const Point4& onPart, const Point4& onLoad,
@@ -186,10 +205,10 @@ float ApplyLoadSideRule(float distance, const Point4& onPart, const Point4& onLo
 
 bool CheckSegmentAgainstLoad(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,
                              const ConvexShape& part, std::span<const PartSegment> outline) {
-    ConvexShape solid;
-    if (!BuildLoadSolid(load.load, in.view, solid, &s.Hulls)) return false;
+    const ConvexShape* solid = BuildLoadSolid(s, load.load, in.view);
+    if (!solid) return false;
     s.MeasuringAgainstLoad = true;
-    const ClosestPair c = MeasureShapes(part, solid);
+    const ClosestPair c = MeasureShapes(part, *solid);
     s.MeasuringAgainstLoad = false;
     const Point4 a = P(c.onFirst), b = P(c.onSecond);
     float d = static_cast<float>(c.distance * in.view.DrawingScale);

@@ -69,6 +69,11 @@ PartLoadInputs PartLoadInputsOf(const Crane& measured, const ViewState& view);
 // `memo` when one is given.
 bool BuildLoadSolid(const LoadPlacement& load, const ViewState& view, ConvexShape& solid,
                     HullMemo* memo = nullptr);
+// The same in the room `s` keeps for it (s.LoadSolid, valid until the next
+// load is built in `s`), through the state's hull memo; null when nothing
+// is built.
+const ConvexShape* BuildLoadSolid(CollisionState& s, const LoadPlacement& load,
+                                  const ViewState& view);
 
 // Outlines the load in `colour`, `width` pixels wide (at least 1), on the
 // lift view's picture: a box by its edges, a cylinder as a rectangle in

@@ -710,10 +710,8 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
     using Measured = SiteSolidCache::Measured;
     SiteSolidCache::Found* found = cache.FindMeasured();
     if (!found) {
-        // Working lists kept for their room (a measurement runs on one
-        // thread and does not nest).
-        thread_local std::vector<Measured> measured;
-        thread_local std::vector<std::int32_t> ids;
+        std::vector<Measured>& measured = cache.working().measured;
+        std::vector<std::int32_t>& ids = cache.working().ids;
         measured.clear();
         // The farthest bound gap an object was looked at from.
         double looked = in.UsePrefilter ? 0.0 : std::numeric_limits<double>::infinity();
@@ -727,11 +725,8 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
                 const double within = reach * (1 + 1e-6) + 1e-6;
                 looked = std::max(looked, within);
                 cache.Candidates(lo, hi, within, ids);
-                struct Near {
-                    double bound; // feet
-                    std::int32_t index;
-                };
-                thread_local std::vector<Near> near;
+                using Near = SiteSolidCache::NearObject;
+                std::vector<Near>& near = cache.working().near;
                 near.clear();
                 for (std::int32_t i : ids) {
                     if (i >= last) continue;
@@ -814,6 +809,20 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
     return *found;
 }
 
+// The room the next part measured in this check is moved into the site
+// frame in: the room of the part measured at its place in the last check.
+ConvexShape& PartInSiteFrame(CollisionState& s) {
+    // More parts than this in one check means no check is being counted.
+    constexpr std::size_t kMostPlaces = 4096;
+    if (s.PartsInSiteFrameCheck != s.CheckSerial || s.NextPartInSiteFrame >= kMostPlaces) {
+        s.PartsInSiteFrameCheck = s.CheckSerial;
+        s.NextPartInSiteFrame = 0;
+    }
+    const std::size_t place = s.NextPartInSiteFrame++;
+    if (s.PartsInSiteFrame.size() <= place) s.PartsInSiteFrame.resize(place + 1);
+    return s.PartsInSiteFrame[place];
+}
+
 } // namespace
 
 Status MeasureSegmentToObjects(CollisionState& s, const MeasureInputs& in,
@@ -854,9 +863,10 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
     if (!IsFinite(solid.lower()) || !IsFinite(solid.upper()))
         return Refuse(s, "A crane part has points that are not numbers; its clearance "
                          "cannot be measured.");
-    std::vector<std::int32_t> colliding;
+    std::vector<std::int32_t>& colliding = s.CollidingObjects;
+    colliding.clear();
     const SiteFrame frame(in.view);
-    ConvexShape& part = s.PartInSiteFrame;
+    ConvexShape& part = PartInSiteFrame(s);
     solid.MapInto(frame.scale, Vec3{} - frame.scale * frame.origin, part);
     std::string& key = MeasureKey(cache, 'S', s, in, objects);
     part.AppendBits(key);

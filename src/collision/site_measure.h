@@ -158,6 +158,20 @@ public:
     Found& KeepMeasured(std::vector<Measured>&& measured, Vec3 lo = {}, Vec3 hi = {},
                         double looked = std::numeric_limits<double>::infinity());
 
+    // The working lists of one measurement against these solids, kept for
+    // their room (a measurement does not nest): what it measured, the
+    // candidates' indices and the candidates with their bound gaps.
+    struct NearObject {
+        double bound; // feet
+        std::int32_t index;
+    };
+    struct WorkingLists {
+        std::vector<Measured> measured;
+        std::vector<std::int32_t> ids;
+        std::vector<NearObject> near;
+    };
+    WorkingLists& working() { return working_; }
+
 private:
     struct Key {
         std::int16_t type = 0, flip = 0, role = 0;
@@ -247,6 +261,7 @@ private:
     std::uint64_t foundInCheck_ = 0;
     std::string measureKey_;
     std::size_t measureHash_ = 0;
+    WorkingLists working_;
 };
 
 // Measures the segment a-b (drawing units, site frame) against every site

@@ -72,14 +72,20 @@ Status DrawLatticeBoom(const CraneTypeContext& c, DrawingTarget& t, const BoomTi
 
     const bool cad = IsCadTarget(&t);
     SetPartWidth(t, width);
-    std::vector<MemberLine> lines = {
+    const MemberLine head[] = {
         {p.T1, p.T2}, {p.T2, p.T4}, {p.T4, p.T3}, {p.T3, p.T1}, // head end
         {p.T1, C[1]}, {p.T2, C[2]}, {p.T3, C[3]}, {p.T4, C[4]}, // head taper
     };
-    if (cad) lines.push_back({p.F1, p.F2}); // the foot pin line, only in 3-D
-    const auto body = MemberBodyLines(p);
-    lines.insert(lines.end(), body.begin(), body.end());
-    s = DrawMemberLines(t, c.ViewMode, colour, lines);
+    // The head, the foot pin line (only in 3-D) and the body, in a list
+    // that takes no heap block.
+    std::array<MemberLine, 25> lines;
+    std::size_t n = 0;
+    for (const MemberLine& line : head)
+        lines[n++] = line;
+    if (cad) lines[n++] = {p.F1, p.F2};
+    for (const MemberLine& line : MemberBodyLines(p))
+        lines[n++] = line;
+    s = DrawMemberLines(t, c.ViewMode, colour, std::span<const MemberLine>(lines.data(), n));
     if (!s) return s;
     if (!cad) t.DrawWidth = 1.0f;
     return Status{};

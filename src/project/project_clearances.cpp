@@ -137,10 +137,10 @@ CollisionCheckSteps ContextCollisionCheckSteps(std::span<const LiftContext> cran
         const LiftContext& c = ContextAt(cranes, crane);
         const Crane& record = *c.Record;
         // The crane as its 3-D drawing holds it, so that every part drawn is
-        // measured too.
+        // measured too; drawn in the room the state keeps for it.
         CraneLiftValues lift;
         CraneTypeContext t = CraneTypeContextOf(c, lift);
-        ClearanceDrawing drawing;
+        ClearanceDrawing drawing(s);
         DrawCraneForClearanceCheck(t, drawing);
         return CheckCranePartsAsDrawn(
             s, in, PartLoadInputsOf(record, in.view), *c.Site, cache, record.Model.state,

@@ -4,17 +4,29 @@
 
 namespace veltrano {
 
+CadBlock CadRecording::NewBlock(const CadEntity& e, bool inserted, bool craneObject) {
+    CadBlock b;
+    if (!spare_.empty()) {
+        b.entities = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    b.entities.push_back(e);
+    b.inserted = inserted;
+    b.craneObject = craneObject;
+    return b;
+}
+
 void CadRecording::Add(CadEntity e, bool beginBlock, bool endBlock) {
     // An entity outside any open block, or one that asks for a new block,
     // starts one; an unfinished block is closed first so nothing is lost.
     if (beginBlock || !open_) {
         if (open_) blocks_.back().inserted = true;
-        blocks_.push_back(CadBlock{});
-        blocks_.back().craneObject = drawing().CraneDrawingFlag;
+        blocks_.push_back(NewBlock(e, false, drawing().CraneDrawingFlag));
         open_ = true;
         if (!beginBlock) endBlock = true; // a lone entity is its own block
+    } else {
+        blocks_.back().entities.push_back(e);
     }
-    blocks_.back().entities.push_back(e);
     if (endBlock) {
         blocks_.back().inserted = true;
         open_ = false;
@@ -30,7 +42,7 @@ void CadRecording::AddLine(double x1, double y1, double z1, double x2, double y2
     e.weight = weight;
     if (!beginBlock && !endBlock && open_) {
         // A line is always a block of its own, even inside another block.
-        blocks_.insert(blocks_.end() - 1, CadBlock{{e}, true, drawing().CraneDrawingFlag});
+        blocks_.insert(blocks_.end() - 1, NewBlock(e, true, drawing().CraneDrawingFlag));
         return;
     }
     Add(e, beginBlock, endBlock);
@@ -76,10 +88,16 @@ void CadRecording::AddSphere(double x, double y, double z, double radius, std::i
     e.radius = radius;
     e.firstCount = firstCount;
     e.secondCount = secondCount;
-    blocks_.push_back(CadBlock{{e}, true, true});
+    blocks_.push_back(NewBlock(e, true, true));
 }
 
 void CadRecording::ClearScreen() {
+    // Taken from the back: the first block drawn again takes the room of
+    // the first one drawn before.
+    for (auto b = blocks_.rbegin(); b != blocks_.rend(); ++b) {
+        b->entities.clear();
+        spare_.push_back(std::move(b->entities));
+    }
     blocks_.clear();
     open_ = false;
 }

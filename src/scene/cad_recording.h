@@ -45,16 +45,35 @@ public:
     // that tests find it among the others.
     void AddSphere(double x, double y, double z, double radius, std::int16_t firstCount,
                    std::int16_t secondCount) override;
+    // Forgets what was drawn; the room of its blocks is kept, so a drawing
+    // made again as large takes no heap blocks.
     void ClearScreen() override;
 
     const std::vector<CadBlock>& blocks() const { return blocks_; }
     std::size_t entityCount() const;
 
+    CadRecording() = default;
+    // A copy holds the same blocks; the room kept is not copied.
+    CadRecording(const CadRecording& o) : blocks_(o.blocks_), open_(o.open_) {}
+    CadRecording& operator=(const CadRecording& o) {
+        if (this != &o) {
+            blocks_ = o.blocks_;
+            open_ = o.open_;
+        }
+        return *this;
+    }
+    CadRecording(CadRecording&&) = default;
+    CadRecording& operator=(CadRecording&&) = default;
+
 private:
     void Add(CadEntity e, bool beginBlock, bool endBlock);
+    // A new block holding `e`, in the room of a block let go when there is one.
+    CadBlock NewBlock(const CadEntity& e, bool inserted, bool craneObject);
 
     std::vector<CadBlock> blocks_;
     bool open_ = false;
+    // The entity lists of the blocks let go, kept for their room.
+    std::vector<std::vector<CadEntity>> spare_;
 };
 
 } // namespace veltrano

@@ -11,7 +11,32 @@ RecordingTarget::RecordingTarget(TargetKind kind, CanvasOwner owner, int pixelWi
     SetPixelScaleMode();
 }
 
+RecordingTarget::RecordingTarget(CadRecording& document) : RecordingTarget(TargetKind::Cad) {
+    cad_ = &document;
+    cad_->ClearScreen();
+}
+
+RecordedPrimitive& RecordingTarget::Add(PrimitiveKind kind) {
+    RecordedPrimitive& p = primitives.emplace_back();
+    if (!spare_.empty()) {
+        RecordedPrimitive& room = spare_.back();
+        p.xs = std::move(room.xs);
+        p.ys = std::move(room.ys);
+        p.text = std::move(room.text);
+        spare_.pop_back();
+        p.xs.clear();
+        p.ys.clear();
+        p.text.clear();
+    }
+    p.kind = kind;
+    return p;
+}
+
 void RecordingTarget::Cls() {
+    // Taken from the back: the first primitive drawn again takes the room
+    // of the first one drawn before.
+    for (auto p = primitives.rbegin(); p != primitives.rend(); ++p)
+        spare_.push_back(std::move(*p));
     primitives.clear();
     ++clearCount;
     CurrentX = ScaleLeft;
@@ -19,32 +44,27 @@ void RecordingTarget::Cls() {
 }
 
 void RecordingTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
-    RecordedPrimitive p;
-    p.kind = PrimitiveKind::Line;
+    RecordedPrimitive& p = Add(PrimitiveKind::Line);
     p.xs = {x1, x2};
     p.ys = {y1, y2};
     p.colour = colour;
     p.width = DrawWidth;
     p.drawStyle = drawStyle;
-    primitives.push_back(std::move(p));
 }
 
 void RecordingTarget::Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
-    RecordedPrimitive p;
-    p.kind = PrimitiveKind::Box;
+    RecordedPrimitive& p = Add(PrimitiveKind::Box);
     p.xs = {x1, x2};
     p.ys = {y1, y2};
     p.colour = colour;
     p.width = DrawWidth;
     p.drawStyle = drawStyle;
     p.filled = filled;
-    primitives.push_back(std::move(p));
 }
 
 void RecordingTarget::Circle(double x, double y, double radius, Rgb colour, double start,
                              double end, double aspect) {
-    RecordedPrimitive p;
-    p.kind = PrimitiveKind::Circle;
+    RecordedPrimitive& p = Add(PrimitiveKind::Circle);
     p.xs = {x};
     p.ys = {y};
     p.colour = colour;
@@ -55,7 +75,6 @@ void RecordingTarget::Circle(double x, double y, double radius, Rgb colour, doub
     p.end = end;
     p.aspect = aspect;
     p.filled = fillStyle == FillStyle::Solid;
-    primitives.push_back(std::move(p));
 }
 
 PixelExtent RecordingTarget::MeasureTextPixels(const std::string& text) const {
@@ -63,44 +82,38 @@ PixelExtent RecordingTarget::MeasureTextPixels(const std::string& text) const {
 }
 
 void RecordingTarget::DrawText(double x, double y, const std::string& text, double angle) {
-    RecordedPrimitive p;
-    p.kind = PrimitiveKind::Text;
+    RecordedPrimitive& p = Add(PrimitiveKind::Text);
     p.xs = {x};
     p.ys = {y};
     p.colour = ForeColor;
     p.text = text;
     p.font = Font;
     p.angle = angle;
-    primitives.push_back(std::move(p));
 }
 
 void RecordingTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill,
                                         bool withPen) {
-    RecordedPrimitive p;
-    p.kind = PrimitiveKind::FillPolygon;
+    RecordedPrimitive& p = Add(PrimitiveKind::FillPolygon);
     for (const PixelPoint& q : points) {
         p.xs.push_back(q.x);
         p.ys.push_back(q.y);
     }
     p.colour = fill;
     p.filled = withPen;
-    primitives.push_back(std::move(p));
 }
 
 void RecordingTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                                           bool dashed) {
-    RecordedPrimitive p;
-    p.kind = PrimitiveKind::StyledSegment;
+    RecordedPrimitive& p = Add(PrimitiveKind::StyledSegment);
     p.xs = {static_cast<double>(from.x), static_cast<double>(to.x)};
     p.ys = {static_cast<double>(from.y), static_cast<double>(to.y)};
     p.colour = colour;
     p.width = static_cast<float>(width);
     p.dashed = dashed;
-    primitives.push_back(std::move(p));
 }
 
 CadSink* RecordingTarget::Cad() {
-    return kind() == TargetKind::Cad ? &cad_ : nullptr;
+    return kind() == TargetKind::Cad ? cad_ : nullptr;
 }
 
 std::vector<RecordedPrimitive> RecordingTarget::Only(PrimitiveKind kind) const {
@@ -113,14 +126,12 @@ std::vector<RecordedPrimitive> RecordingTarget::Only(PrimitiveKind kind) const {
 void RecordingTarget::PaintPicture(const Picture& picture, double x, double y, double width,
                                    double height, bool keepScale) {
     if (kind() == TargetKind::Cad) return;
-    RecordedPrimitive p;
-    p.kind = PrimitiveKind::Picture;
+    RecordedPrimitive& p = Add(PrimitiveKind::Picture);
     p.xs = {x, x + width};
     p.ys = {y, y + height};
     p.pictureWidth = picture.width;
     p.pictureHeight = picture.height;
     p.keepScale = keepScale;
-    primitives.push_back(std::move(p));
 }
 
 } // namespace veltrano

@@ -39,6 +39,10 @@ public:
     explicit RecordingTarget(TargetKind kind = TargetKind::Canvas,
                              CanvasOwner owner = CanvasOwner::LiftDisplay, int pixelWidth = 800,
                              int pixelHeight = 654, double twipsPerPixel = 15.0);
+    // A CAD target that records into `document`, emptied first, in place of
+    // a document of its own: a document kept from one drawing to the next
+    // lends each its room. The document must outlive the target.
+    explicit RecordingTarget(CadRecording& document);
 
     int PixelWidth() const override { return pixelWidth_; }
     int PixelHeight() const override { return pixelHeight_; }
@@ -50,7 +54,8 @@ public:
     // it, sets it on its own target and changes no preference.
     bool drawAllLacing = false;
 
-    // Forgets what was drawn and counts the clear.
+    // Forgets what was drawn and counts the clear. The primitives' room is
+    // kept: a drawing made again as large takes no heap blocks.
     void Cls() override;
     void Line(double x1, double y1, double x2, double y2, Rgb colour) override;
     void Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
@@ -70,8 +75,8 @@ public:
 
     std::vector<RecordedPrimitive> primitives;
     int clearCount = 0;
-    const CadRecording& cadDocument() const { return cad_; }
-    CadRecording& cadDocument() { return cad_; }
+    const CadRecording& cadDocument() const { return *cad_; }
+    CadRecording& cadDocument() { return *cad_; }
     // The primitives of one kind, in drawing order.
     std::vector<RecordedPrimitive> Only(PrimitiveKind kind) const;
 
@@ -79,9 +84,16 @@ protected:
     void DrawText(double x, double y, const std::string& text, double angle) override;
 
 private:
+    // A new primitive of `kind` at the end of the list, in the room of one
+    // let go by Cls when there is one.
+    RecordedPrimitive& Add(PrimitiveKind kind);
+
     int pixelWidth_, pixelHeight_;
     double twips_;
-    CadRecording cad_;
+    CadRecording ownCad_;
+    CadRecording* cad_ = &ownCad_;
+    // The primitives let go by Cls, kept for the room of their lists.
+    std::vector<RecordedPrimitive> spare_;
 };
 
 } // namespace veltrano
