@@ -4,6 +4,9 @@
 // 0.6 ft a foot, sheave-like cylinders and boxes along it.
 #include "collision/clearance_kernel.h"
 #include "collision/collision_state.h"
+#include "collision/crane_to_crane.h"
+#include "collision/site_measure.h"
+#include "scene/recording_target.h"
 
 #include <cmath>
 #include <random>
@@ -44,6 +47,26 @@ inline void AddSeededBoomSolids(std::mt19937& rng, double x0, double z0, double 
                 at(a + (c & 1 ? w : 0), 20 + 0.6 * a + (c & 2 ? w : 0), (c & 4 ? w : 0) - w / 2));
         solids.push_back(ConvexShape::Hull(corners));
     }
+}
+
+// The inputs of a crane-to-crane test of three cranes drawn in elevation at
+// `scale` into `target`: a 2 ft clearance, lines to every crane.
+struct ThreeCraneCheck {
+    MeasureInputs in;
+    CraneToCraneInputs c;
+};
+
+inline ThreeCraneCheck ThreeCraneCheckOn(RecordingTarget& target, double scale) {
+    ThreeCraneCheck t;
+    t.in.view.DrawingScale = scale;
+    t.in.view.ViewMode = kElevationView;
+    t.in.target = &target;
+    t.in.CraneCount = 3;
+    t.in.CollisionClearance = 2;
+    t.c.CraneCount = 3;
+    t.c.Flags.assign(4, {});
+    t.c.LinesToAllCranes = true;
+    return t;
 }
 
 } // namespace veltrano::test

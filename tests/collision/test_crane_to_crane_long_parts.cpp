@@ -3,6 +3,7 @@
 // against each other read, bit for bit, what measuring every pair of their
 // solids in order reads: each pair's nearest clearance and line, the
 // collision flag and the parts drawn as colliding.
+#include "boom_solids_fixture.h"
 #include "collision/collision_state.h"
 #include "collision/crane_to_crane.h"
 #include "scene/recording_target.h"
@@ -86,17 +87,9 @@ TEST(CraneToCraneLongParts, ReadAsEveryPairMeasured) {
                        s.CranePartSolids[static_cast<std::size_t>(k)],
                        s.CranePartSegments[static_cast<std::size_t>(k)]);
         RecordingTarget target;
-        MeasureInputs in;
-        in.view.DrawingScale = 1 / kUnitsPerFoot;
-        in.view.ViewMode = kElevationView;
-        in.target = &target;
-        in.CraneCount = 3;
-        in.CollisionClearance = 2;
-        CraneToCraneInputs c;
-        c.CraneCount = 3;
-        c.Flags.assign(4, {});
-        c.LinesToAllCranes = true;
-        const CraneToCraneResult r = CheckCraneToCrane(s, in, c);
+        const test::ThreeCraneCheck check = test::ThreeCraneCheckOn(target, 1 / kUnitsPerFoot);
+        const MeasureInputs& in = check.in;
+        const CraneToCraneResult r = CheckCraneToCrane(s, check.in, check.c);
 
         // Every pair, in order: the first least clearance with its line.
         bool collided = false;
