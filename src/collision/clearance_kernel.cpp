@@ -654,10 +654,6 @@ double Length(Vec3 a) {
     return std::sqrt(Dot(a, a));
 }
 
-bool IsFinite(Vec3 a) {
-    return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z);
-}
-
 ClosestPair ClosestPointsOfSegments(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1) {
     // One fixed order of the two segments, so that swapping them gives the
     // same answer with the points traded.

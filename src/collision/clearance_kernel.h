@@ -36,7 +36,9 @@ inline Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 double Length(Vec3 a);
-bool IsFinite(Vec3 a);
+inline bool IsFinite(Vec3 a) {
+    return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z);
+}
 
 // The result of one measurement: the distance and the closest point on each
 // shape (first on the first shape given, second on the second). When the

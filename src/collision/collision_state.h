@@ -29,6 +29,11 @@ namespace veltrano {
 
 inline constexpr float kNothingFound = 9999.0f;
 
+// A page point as the kernel's vector (its w left behind).
+inline Vec3 ToVec(const Point4& p) {
+    return {p.x, p.y, p.z};
+}
+
 struct CranePose;
 struct PartRecordLog;
 

@@ -10,15 +10,6 @@ namespace {
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-Vec3 V(const Point4& p) {
-    return {p.x, p.y, p.z};
-}
-
-// IsFinite, where the compiler sees it.
-inline bool Finite(Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // A length no shorter than v's, without the root.
 inline double Taxicab(Vec3 v) {
     return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z);
@@ -85,7 +76,7 @@ Vec3 OutwardTo(const ShapeAim& c, Vec3 p) {
 // that solid cannot be measured.
 double SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
     constexpr double kFarthest = 1e100;
-    auto inRange = [](Vec3 p) { return Finite(p) && Largest(p) <= kFarthest; };
+    auto inRange = [](Vec3 p) { return IsFinite(p) && Largest(p) <= kFarthest; };
     if (!inRange(a) || !inRange(b)) {
         lo = hi = {kNan, kNan, kNan};
         return kNan;
@@ -160,12 +151,12 @@ SolidCapsule CapsuleOfShape(const ConvexShape& c) {
     // The corners' own rounding against the axis, then the allowance.
     reach += 1e-12 * (len + std::max(Largest(a), Largest(b))) + 1e-9 * reach;
     reach += c.allowance();
-    if (!Finite(a) || !Finite(b) || !std::isfinite(reach)) return Unknown();
+    if (!IsFinite(a) || !IsFinite(b) || !std::isfinite(reach)) return Unknown();
     return {a, b, reach, SlackOf(a, b, reach)};
 }
 
 SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen) {
-    if (!std::isfinite(widen) || !Finite(a) || !Finite(b)) return Unknown();
+    if (!std::isfinite(widen) || !IsFinite(a) || !IsFinite(b)) return Unknown();
     return {a, b, widen, SlackOf(a, b, widen)};
 }
 
@@ -233,7 +224,7 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     made_.assign(ns, 0);
     if (segmentSolids_.size() < ns) segmentSolids_.resize(ns);
     for (std::size_t m = 1; m <= ns; ++m) {
-        const Vec3 a = V((*segments)[m].a), b = V((*segments)[m].b);
+        const Vec3 a = ToVec((*segments)[m].a), b = ToVec((*segments)[m].b);
         const double widen = SegmentBox(a, b, lo_[np + m - 1], hi_[np + m - 1]);
         capsules_[np + m - 1] = CapsuleOfSegment(a, b, widen);
     }
@@ -309,7 +300,7 @@ void CraneShapes::AddElements(std::size_t k, double pieceLength) {
 
 const ConvexShape& CraneShapes::Make(std::size_t m) {
     const PartSegment& e = (*segments_)[m + 1];
-    segmentSolids_[m] = ConvexShape::Segment(V(e.a), V(e.b));
+    segmentSolids_[m] = ConvexShape::Segment(ToVec(e.a), ToVec(e.b));
     made_[m] = 1;
     aims_[(parts_ ? parts_->size() : 0) + m] = AimOf(segmentSolids_[m]);
     return segmentSolids_[m];
@@ -324,7 +315,7 @@ void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi)
     bool keep = n == builtFor_;
     std::size_t loose = 0;
     for (std::size_t e = 0; keep && e < n; ++e)
-        if (!(Finite(lo[e]) && Finite(hi[e]))) {
+        if (!(IsFinite(lo[e]) && IsFinite(hi[e]))) {
             // Kept only where the same elements stay out of the tree.
             keep = loose < loose_.size() && loose_[loose] == e;
             ++loose;
@@ -338,7 +329,7 @@ void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi)
     loose_.clear();
     nodes_.clear();
     for (std::size_t e = 0; e < n; ++e)
-        (Finite(lo[e]) && Finite(hi[e]) ? order_ : loose_).push_back(e);
+        (IsFinite(lo[e]) && IsFinite(hi[e]) ? order_ : loose_).push_back(e);
     if (!order_.empty()) Build(0, order_.size());
 }
 

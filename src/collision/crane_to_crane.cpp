@@ -16,10 +16,6 @@ namespace veltrano {
 
 namespace {
 
-Vec3 V(const Point4& p) {
-    return {p.x, p.y, p.z};
-}
-
 Point4 P(Vec3 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z), 0};
 }
@@ -360,8 +356,8 @@ std::vector<ConvexShape> CraneSolids(const CollisionState& s, int crane) {
     if (k < s.CranePartSolids.size()) out = s.CranePartSolids[k];
     if (k < s.CranePartSegments.size())
         for (std::size_t m = 1; m < s.CranePartSegments[k].size(); ++m)
-            out.push_back(ConvexShape::Segment(V(s.CranePartSegments[k][m].a),
-                                               V(s.CranePartSegments[k][m].b)));
+            out.push_back(ConvexShape::Segment(ToVec(s.CranePartSegments[k][m].a),
+                                               ToVec(s.CranePartSegments[k][m].b)));
     return out;
 }
 

@@ -25,10 +25,6 @@ Point4 SitePoint(double x, double y, double z, const ViewState& v) {
     return p;
 }
 
-Vec3 V(const Point4& p) {
-    return {p.x, p.y, p.z};
-}
-
 bool Finite(const Point4& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
@@ -69,7 +65,7 @@ struct Measurer {
         pts.clear();
         outline.clear();
         for (std::size_t i = 0; i < corners.size(); ++i) {
-            pts.push_back(V(corners[i]));
+            pts.push_back(ToVec(corners[i]));
             outline.push_back({corners[i], corners[(i + 1) % corners.size()]});
         }
         Solid(s.Hulls.Hull(pts), outline);
@@ -125,7 +121,7 @@ void ArcBand(Measurer& m, const CadEntity& e, const ViewState& v) {
         for (double dz : {-halfDepth, halfDepth})
             for (const Point4& p : {at(t0, r, dz), at(t1, r, dz), at(t0 + step / 2, out, dz)}) {
                 finite = finite && Finite(p);
-                pts.push_back(V(p));
+                pts.push_back(ToVec(p));
             }
         if (!finite) continue;
         const PartSegment outline[1] = {{at(t0, r, 0), at(t1, r, 0)}};
@@ -162,7 +158,7 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                 }
                 if (!std::all_of(f.begin(), f.end(), Finite)) break;
                 for (const Point4& p : f) {
-                    const Vec3 q = V(p);
+                    const Vec3 q = ToVec(p);
                     if (std::none_of(corners.begin(), corners.end(), [&](const Vec3& r) {
                             return r.x == q.x && r.y == q.y && r.z == q.z;
                         }))
@@ -174,7 +170,8 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
             case CadEntityKind::Cylinder: {
                 const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
                 if (!Finite(a) || !Finite(b) || !std::isfinite(e.radius)) break;
-                const ConvexShape solid = ConvexShape::Cylinder(V(a), V(b), std::fabs(e.radius));
+                const ConvexShape solid =
+                    ConvexShape::Cylinder(ToVec(a), ToVec(b), std::fabs(e.radius));
                 const PartSegment axis[1] = {{a, b}};
                 if (AboutSheaves(c, boomHeadSheaves, v.DrawingScale)) {
                     const TestingFlagScope boom(s.TestingBoomPart);
@@ -191,7 +188,7 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                 m.Keep(MeasureBallToObjects(s, in, objects, cache, centre, std::fabs(e.radius)));
                 // Crane to crane: the ball itself.
                 if (in.CraneCount > 1)
-                    m.KeepOnly(ConvexShape::Ball(V(centre), std::fabs(e.radius)));
+                    m.KeepOnly(ConvexShape::Ball(ToVec(centre), std::fabs(e.radius)));
                 break;
             }
             case CadEntityKind::Arc:

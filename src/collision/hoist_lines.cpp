@@ -17,10 +17,6 @@ bool Finite(const Point4& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-Vec3 V(const Point4& p) {
-    return {p.x, p.y, p.z};
-}
-
 void Keep(CollisionState& s, const MeasureInputs& in, const ConvexShape& solid) {
     if (in.CraneCount <= 1) return;
     KeepCraneSolid(s, solid);
@@ -88,7 +84,7 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
         std::vector<Vec3>& pts = s.PartCorners;
         pts.clear();
         for (const Point4& p : b)
-            pts.push_back(V(p));
+            pts.push_back(ToVec(p));
         const ConvexShape& solid = s.Hulls.Hull(pts);
         std::array<PartSegment, 12> edges;
         for (std::size_t e = 0; e < 4; ++e) {
@@ -118,7 +114,7 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
             }
         }
         // Crane to crane: the ball itself.
-        if (in.CraneCount > 1) Keep(s, in, ConvexShape::Ball(V(h.BallCentre), h.BallRadius));
+        if (in.CraneCount > 1) Keep(s, in, ConvexShape::Ball(ToVec(h.BallCentre), h.BallRadius));
     }
     if (!st.ok()) return fail(st.error().description);
     r.answer = collided ? CheckAnswer::Collided : CheckAnswer::Clear;

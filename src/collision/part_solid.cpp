@@ -100,10 +100,6 @@ std::array<Point4, 8> LoadBoxCorners(const LoadPlacement& l, double s) {
     return c;
 }
 
-Vec3 V(const Point4& p) {
-    return {p.x, p.y, p.z};
-}
-
 Point4 P(Vec3 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z), 0};
 }
@@ -162,13 +158,13 @@ bool BuildLoadSolidWith(const LoadPlacement& l, const ViewState& v, ConvexShape&
         Point4 lo{l.px, l.py - b, l.pz, 0}, hi{l.px, l.py + b, l.pz, 0};
         ViewToSite(lo, v);
         ViewToSite(hi, v);
-        solid = ConvexShape::Cylinder(V(lo), V(hi), l.size / s);
+        solid = ConvexShape::Cylinder(ToVec(lo), ToVec(hi), l.size / s);
         return true;
     }
     pts.clear();
     for (Point4 q : LoadBoxCorners(l, s)) {
         ViewToSite(q, v);
-        pts.push_back(V(q));
+        pts.push_back(ToVec(q));
     }
     // Copied into the room `solid` has (a conditional of the two would
     // copy the memo's hull into a new shape first).
@@ -278,7 +274,7 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
     std::vector<Vec3>& pts = s.PartCorners;
     pts.clear();
     for (const Point4& p : q)
-        pts.push_back(V(p));
+        pts.push_back(ToVec(p));
     const ConvexShape& built = s.Hulls.Hull(pts);
     // The long edges, as the part is drawn when it collides.
     std::vector<PartSegment>& outline = s.PartOutline;

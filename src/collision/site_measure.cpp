@@ -532,10 +532,6 @@ Point4 ToPoint(Vec3 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z), 0.0f};
 }
 
-Vec3 ToVec(const Point4& p) {
-    return {p.x, p.y, p.z};
-}
-
 bool FinitePoint(const Point4& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
