@@ -827,9 +827,9 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
         Record(s, in, o, d, frame.ToDrawing(m.pair.onFirst), frame.ToDrawing(m.pair.onSecond),
                ToPoint(frame.ToDrawing(ToVec(pivot))));
         if (ClearanceFromDistance(s.ObjectMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
-            DrawCollidingObject(in.target, o, in.view, in.CollidingObjectColor,
-                                std::max<std::int32_t>(1, in.CollidingObjectWidth),
-                                in.CollisionObjectMargin);
+            cache.collidingDrawings().Draw(in.target, m.index, o, in.view, in.CollidingObjectColor,
+                                           std::max<std::int32_t>(1, in.CollidingObjectWidth),
+                                           in.CollisionObjectMargin);
             if (colliding) colliding->push_back(m.index);
         }
     }

@@ -12,6 +12,7 @@
 // they could lower and the collision distance, so the results are those of
 // measuring every object.
 #include "collision/clearance_kernel.h"
+#include "collision/colliding_drawings.h"
 #include "collision/collision_state.h"
 #include "collision/site_solids.h"
 #include "geometry/view_state.h"
@@ -172,6 +173,10 @@ public:
     };
     WorkingLists& working() { return working_; }
 
+    // The colliding objects' drawings, kept from one drawing of an object to
+    // the next (see CollidingObjectDrawings).
+    CollidingObjectDrawings& collidingDrawings() { return drawings_; }
+
 private:
     // What an object's solid is made from, kept to tell at the next Prepare
     // whether it changed. The third and fourth corners, read by surfaces
@@ -273,6 +278,7 @@ private:
     std::string measureKey_;
     std::size_t measureHash_ = 0;
     WorkingLists working_;
+    CollidingObjectDrawings drawings_;
 };
 
 // Measures the segment a-b (drawing units, site frame) against every site
