@@ -1,6 +1,5 @@
 #include "collision/site_measure.h"
 
-#include "collision/colliding_display.h"
 #include "collision/key_bytes.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
