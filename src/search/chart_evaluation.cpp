@@ -773,13 +773,13 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
         if (ownRadius && kept)
             if (const float* c = kept->Find(at, pose.JibOffset, angle)) return *c;
         // A lift that no offset or angle of the chart's rows can rate is
-        // rated from no rows (0), and the rows are not grouped for it.
+        // rated 0 (as from no rows), and the rows are not grouped for it.
         const ListedRowValues* values = &rating.ChartValues();
-        std::span<const int> near;
-        if (RowValuesMayRate(rules, pose.JibOffset, angle, *values))
-            near = rating.NearRow(at, values);
-        const float capacity =
-            ListedCapacity(rows, near, out.TowerCrane, rules, stored, pose, *values);
+        float capacity = std::min(stored.Capacity, 0.0f);
+        if (RowValuesMayRate(rules, pose.JibOffset, angle, *values)) {
+            const std::span<const int> near = rating.NearRow(at, values);
+            capacity = ListedCapacity(rows, near, out.TowerCrane, rules, stored, pose, *values);
+        }
         if (ownRadius) rated.push_back(RatingOf(at, pose.JibOffset, angle, capacity));
         return capacity;
     };
