@@ -253,9 +253,13 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
     const PoseCache::Reach* reach = nullptr;
     if (byRadius) {
         const std::uint32_t lb = Bits(Lb), lj = Bits(Lj), jo = Bits(p.JibOffset);
-        auto& e = cache.Reaches[SlotOf(lb * 0x9e3779b1u ^ lj * 0x85ebca77u ^ jo * 0xc2b2ae3du ^
-                                           static_cast<std::uint32_t>(p.Kind),
-                                       cache.Reaches.size())];
+        // The slot from the top bits of the products, which every bit of
+        // the lengths and the offset reaches (their low bits are most often
+        // all zero).
+        static_assert(std::tuple_size_v<decltype(PoseCache::Reaches)> == 512);
+        const std::uint32_t mixed = (lb * 0x9e3779b1u ^ lj * 0x85ebca77u ^ jo * 0xc2b2ae3du) +
+                                    static_cast<std::uint32_t>(p.Kind) * 0x27d4eb2fu;
+        auto& e = cache.Reaches[mixed >> 23];
         if (!(e.Round == cache.Round && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj &&
               e.Offset == jo)) {
             const LevelHook h = LevelHookOf(c, p.Kind, Lb, Lj, p.JibOffset, cache);
