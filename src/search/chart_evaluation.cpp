@@ -693,6 +693,7 @@ RowTestContext RowTestsFor(const EvaluationContext& ctx, const SearchConfigurati
     tc.ConfigFile = &chart.ConfigFile;
     tc.StandardMode = StandardExtentMode(chart.ConfigFile);
     tc.OptimizeRearClearance = ctx.Job->Settings.OptimizeRearClearance;
+    tc.Obstructions = CountedObstructions(job);
     tc.Sketch = ctx.Sketch;
     return tc;
 }

@@ -715,10 +715,7 @@ namespace {
 
     float x0 = 0;
     const float loadNear = job.LiftDepth - r * cosS;
-    // The obstructions the job counts and gives both dimensions of.
-    const int obstructions = std::min({static_cast<int>(job.NumObstructions),
-                                       static_cast<int>(job.ObstructionX.size()) - 1,
-                                       static_cast<int>(job.ObstructionY.size()) - 1});
+    const int obstructions = ctx.Obstructions >= 0 ? ctx.Obstructions : CountedObstructions(job);
     const float loadFar = job.LiftDepth + r;
     for (int i = 1; i <= obstructions; ++i) {
         const float oy = job.ObstructionY[i];
@@ -760,6 +757,12 @@ namespace {
 }
 
 } // namespace
+
+int CountedObstructions(const JobSpecification& job) {
+    return std::min({static_cast<int>(job.NumObstructions),
+                     static_cast<int>(job.ObstructionX.size()) - 1,
+                     static_cast<int>(job.ObstructionY.size()) - 1});
+}
 
 void RunRejectionTests(const RowTestContext& ctx, const RowPose& p, Rejection& out) {
     // Filled in place: a result returned by value is packed and unpacked on
