@@ -403,8 +403,12 @@ private:
             begin += count;
         }
         s_.Order.resize(n);
+        // Through plain pointers, which the stores cannot move.
+        Pair* const pairAt = pairs.data();
+        const std::uint32_t* const pairOfRow = pairOf.data();
+        int* const order = s_.Order.data();
         for (std::size_t i = 0; i < n; ++i)
-            s_.Order[pairs[pairOf[i]].End++] = static_cast<int>(i);
+            order[pairAt[pairOfRow[i]].End++] = static_cast<int>(i);
     }
 
     // The pairs from the packed boom and jib columns' places, which tell
@@ -472,15 +476,22 @@ private:
         std::vector<Pair>& pairs = s_.Pairs;
         std::uint32_t* const pairOf = s_.PairOf.data();
         const std::size_t n = rows_.size(), jibs = jib.Distinct;
+        // The places and the pairs through plain pointers, read into
+        // registers once (a new pair moves the pairs).
+        const std::uint8_t* const boomPicks = boom.Picks;
+        const std::uint8_t* const jibPicks = jib.Picks;
+        Pair* pairAt = pairs.data();
         for (std::size_t i = 0; i < n; ++i) {
-            std::int32_t& p = pairOfKey[PlaceOf<BoomWidth>(boom.Picks, i) * jibs +
-                                        PlaceOf<JibWidth>(jib.Picks, i)];
-            if (p < 0) {
-                p = static_cast<std::int32_t>(pairs.size());
+            std::int32_t& held =
+                pairOfKey[PlaceOf<BoomWidth>(boomPicks, i) * jibs + PlaceOf<JibWidth>(jibPicks, i)];
+            if (held < 0) {
+                held = static_cast<std::int32_t>(pairs.size());
                 pairs.push_back({rows_[i].BoomLength, rows_[i].JibLength, 0, 0, false, {}, {}});
+                pairAt = pairs.data();
             }
-            pairOf[i] = static_cast<std::uint32_t>(p);
-            ++pairs[static_cast<std::size_t>(p)].End;
+            const auto p = static_cast<std::uint32_t>(held);
+            pairOf[i] = p;
+            ++pairAt[p].End;
         }
     }
 
