@@ -78,12 +78,18 @@ std::size_t SlotOf(std::uint32_t key, std::size_t size) {
     return key & (size - 1);
 }
 
+// A slot of a cache of `size` (a power of two) for a double's bits: the top
+// bits of their product with a large odd number, which every bit reaches.
+std::size_t SlotOfDouble(std::uint64_t bits, std::size_t size) {
+    const int shift = 64 - std::countr_zero(size);
+    return static_cast<std::size_t>((bits * 0x9e3779b97f4a7c15ull) >> shift);
+}
+
 // The cosine and sine of the jib's turn below the boom for a jib offset
 // (degrees): the rows of one offset share them.
 const PoseCache::OffsetTurn& OffsetTurnOf(double jibOffsetDeg, PoseCache& cache) {
     const auto bits = std::bit_cast<std::uint64_t>(jibOffsetDeg);
-    auto& held = cache.OffsetTurns[SlotOf(static_cast<std::uint32_t>(bits ^ (bits >> 32)),
-                                          cache.OffsetTurns.size())];
+    auto& held = cache.OffsetTurns[SlotOfDouble(bits, cache.OffsetTurns.size())];
     if (!(held.Round == cache.Round && held.Offset == bits)) {
         const double jo = DegToRad(jibOffsetDeg);
         held = {cache.Round, bits, std::cos(-jo), std::sin(-jo)};
@@ -153,8 +159,7 @@ PoseResult SolveBoomAngle(const LevelHook& h, float radius, float heel, double& 
 // boom angle: rows of one angle share them.
 const PoseCache::BoomTurn& BoomTurnOf(double b, PoseCache& cache) {
     const auto bits = std::bit_cast<std::uint64_t>(b);
-    auto& held = cache.BoomTurns[SlotOf(static_cast<std::uint32_t>(bits ^ (bits >> 32)),
-                                        cache.BoomTurns.size())];
+    auto& held = cache.BoomTurns[SlotOfDouble(bits, cache.BoomTurns.size())];
     if (!(held.Round == cache.Round && held.Angle == bits))
         held = {cache.Round, bits, std::cos(b), std::sin(b)};
     return held;
