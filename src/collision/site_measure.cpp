@@ -713,8 +713,6 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
         double looked = in.UsePrefilter ? 0.0 : std::numeric_limits<double>::infinity();
         if (in.UsePrefilter) {
             const double reachFeet = std::max<double>(collide, ReachOf(s, in));
-            using Near = SiteSolidCache::NearObject;
-            std::vector<Near>& near = cache.working().near;
             // One pass over the objects whose bounds lie within `reach` feet,
             // nearest bound first; answers the most any later object could
             // still lower.
@@ -723,6 +721,8 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
                 const double within = reach * (1 + 1e-6) + 1e-6;
                 looked = std::max(looked, within);
                 cache.Candidates(lo, hi, within, ids);
+                using Near = SiteSolidCache::NearObject;
+                std::vector<Near>& near = cache.working().near;
                 near.clear();
                 for (std::int32_t i : ids) {
                     if (i >= last) continue;
@@ -766,81 +766,15 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
             // leave is well inside a reach, no object beyond it could lower or
             // tie anything, so the answer is the one the whole reach gives;
             // otherwise the next reach, and at last the whole one, is taken.
-            //
-            // With no rigged-load part to measure and the pruning on, each
-            // pass measures what the one before did and then goes on: its
-            // objects come in the same order after those of the smaller
-            // reach, from the same results. Once one object is skipped, every
-            // later one is (no nearer bound, `could` only falls), so a pass
-            // then measures nothing more, nor does any pass whose `could`
-            // lies within the reach already taken; and no pass needs objects
-            // beyond its `could`. Objects are taken nearest bound first off
-            // a heap, as far as they are measured.
-            bool rigged = false;
-            for (std::int32_t i : cache.RiggedLoadParts())
-                if (i < last && !Skipped(s, in, objects.at(i))) rigged = true;
-            const bool onward = !rigged && !s.TrackRiggedPartDistance;
-            auto beyond = [](double could) { return could * (1 + 1e-6) + 1e-6; };
-            float crane = s.DistCraneToObject, loadD = s.DistLoadToObject;
-            const bool toCrane =
-                !s.TestingLoad && !LeftOutUnderBoomJibOnly(s, in) && s.DistCraneToObject > 0;
-            auto could = [&] {
-                return std::max<double>(collide, s.TestingLoad ? loadD : (toCrane ? crane : 0.0f));
-            };
-            // Every object whose bound lies within `taken` has been walked
-            // (bounds are never below 0); `closed` once no later one is measured.
-            double taken = -1;
-            bool closed = false;
-            auto onwardPass = [&](double reach) {
-                const double within = reach * (1 + 1e-6) + 1e-6;
-                looked = std::max(looked, within);
-                if (!closed) {
-                    const double limit = std::min(within, beyond(could()));
-                    cache.Candidates(lo, hi, limit, ids);
-                    near.clear();
-                    for (std::int32_t i : ids) {
-                        if (i >= last) continue;
-                        const auto& e = cache.siteEntry(i);
-                        if (!e.hasSolid || Skipped(s, in, objects.at(i))) continue;
-                        const double bound = BoundsGap(lo, hi, e.shape.lower(), e.shape.upper());
-                        if (bound > taken) near.push_back({bound, i});
-                    }
-                    const auto later = [](const Near& a, const Near& b) {
-                        return a.bound != b.bound ? a.bound > b.bound : a.index > b.index;
-                    };
-                    std::make_heap(near.begin(), near.end(), later);
-                    for (auto end = near.end(); end != near.begin(); --end) {
-                        std::pop_heap(near.begin(), end, later);
-                        const Near& n = *(end - 1);
-                        if (n.bound > beyond(could())) {
-                            closed = true;
-                            break;
-                        }
-                        const ClosestPair c = measure(cache.siteEntry(n.index).shape);
-                        const float d = static_cast<float>(c.distance);
-                        if (s.TestingLoad)
-                            loadD = std::min(loadD, d);
-                        else
-                            crane = std::min(crane, d);
-                        measured.push_back({n.index, c});
-                    }
-                    taken = limit;
-                    if (beyond(could()) <= taken) closed = true;
-                }
-                return std::max<double>(collide, s.TestingLoad ? loadD : crane);
-            };
             constexpr double kFirstReachFeet = 25.0;
             double r = std::max(collide * 2 + 1, kFirstReachFeet);
             bool done = false;
             if (!s.TrackRiggedPartDistance)
                 for (; !done && r < reachFeet; r *= 4) {
-                    const double left = onward ? onwardPass(r) : pass(r);
+                    const double left = pass(r);
                     done = left * (1 + 1e-6) + 1e-6 <= r * 0.5;
                 }
-            if (!done && onward)
-                onwardPass(reachFeet);
-            else if (!done)
-                pass(reachFeet);
+            if (!done) pass(reachFeet);
             std::sort(measured.begin(), measured.end(),
                       [](const Measured& a, const Measured& b) { return a.index < b.index; });
         } else {

@@ -115,8 +115,6 @@ public:
     void Candidates(Vec3 lo, Vec3 hi, double reach, std::vector<std::int32_t>& out) const;
     // Every object index with a solid, ascending.
     void All(std::vector<std::int32_t>& out) const;
-    // The rigged-load parts Candidates lists whatever the reach.
-    const std::vector<std::int32_t>& RiggedLoadParts() const { return always_; }
 
     // What measuring one part against these solids found, kept for the same
     // part measured again: the objects measured, ascending, with the
