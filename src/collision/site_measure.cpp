@@ -486,16 +486,21 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
             spilled.pop_back();
             return n;
         };
-        push(0);
+        // A node is waiting once its box is known to lie within reach: the
+        // children are weighed before they are pushed, not after.
+        const auto near = [&](std::int32_t n) {
+            const Node& nd = nodes_[static_cast<std::size_t>(n)];
+            return !(BoundsGap(lo, hi, nd.lo, nd.hi) > reach);
+        };
+        if (near(0)) push(0);
         while (waiting > 0) {
             const Node& nd = nodes_[static_cast<std::size_t>(pop())];
-            if (BoundsGap(lo, hi, nd.lo, nd.hi) > reach) continue;
             if (nd.left < 0) {
                 for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k)
                     take(order_[static_cast<std::size_t>(k)]);
             } else {
-                push(nd.right);
-                push(nd.left);
+                if (near(nd.right)) push(nd.right);
+                if (near(nd.left)) push(nd.left);
             }
         }
     }
