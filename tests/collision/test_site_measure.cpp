@@ -645,11 +645,20 @@ TEST(CollisionSiteMeasure, UpdatedTreeListsWhatATreeFromNothingLists) {
     std::uniform_real_distribution<double> u(0, 1);
     Site kept;
     RandomSite(kept, 3000, g);
+    // A ground block as wide as the site, which the tree keeps apart.
+    SiteObject ground = BoxObject(-1000, -2, -1000, 1000, 0, 1000);
+    ground.IgnoreCollisionsWithCrane = -1;
+    const std::int32_t groundAt = kept.Add(ground);
     kept.in.CollisionClearance = 3;
     kept.in.RiggedLoadOn = true;
     auto any = [&] { return 1 + static_cast<std::int32_t>(g() % kept.objects.ObjectCount()); };
     const std::vector<std::function<void()>> edits = {
         [&] { kept.objects.at(any()).X1 += 1; },
+        [&] { kept.objects.at(groundAt).X2 -= 300; },
+        [&] {
+            SiteObject& o = kept.objects.at(any());
+            o.Z2 = o.Z1 + 1800;
+        },
         [&] {
             SiteObject& o = kept.objects.at(any());
             o.X1 += 1500;
