@@ -28,18 +28,28 @@ namespace {
 
 namespace {
 
-// A row of that jib offset can rate the lift.
-bool OffsetPasses(const ChartLiftMatch& m, float jibOffset) {
+// A row of that jib offset can rate a lift of offset `offset`.
+bool OffsetPassesFor(const ChartLiftMatch& m, float offset, float jibOffset) {
     // A chart made for a range of offsets rates an offset inside that
     // range only.
-    if (m.offsetRange) return LessOrEqualShown(m.P, m.offset) && LessOrEqualShown(m.offset, m.Q);
+    if (m.offsetRange) return LessOrEqualShown(m.P, offset) && LessOrEqualShown(offset, m.Q);
     if (m.offsetWaived) return true;
-    return SameShown(jibOffset, m.offset);
+    return SameShown(jibOffset, offset);
+}
+
+// A row of that boom angle can rate a lift of boom angle `angle`.
+bool AnglePassesFor(const ChartLiftMatch& m, float angle, float boomAngle) {
+    return m.angleFree || SameShown(boomAngle, angle);
+}
+
+// A row of that jib offset can rate the lift.
+bool OffsetPasses(const ChartLiftMatch& m, float jibOffset) {
+    return OffsetPassesFor(m, m.offset, jibOffset);
 }
 
 // A row of that boom angle can rate the lift.
 bool AnglePasses(const ChartLiftMatch& m, float boomAngle) {
-    return m.angleFree || SameShown(boomAngle, m.boomAngle);
+    return AnglePassesFor(m, m.boomAngle, boomAngle);
 }
 
 // One of the values (`n` of them) passes the test.
@@ -205,15 +215,22 @@ float GoverningOf(std::span<const ChartRow> chart, const int* listed, std::size_
 
 bool RowValuesMayRate(const ChartLiftMatch& rules, float offset, float boomAngle,
                       const ListedRowValues& values) {
-    ChartLiftMatch m = rules;
-    m.offset = offset;
-    m.boomAngle = boomAngle;
     // When none of the offsets, or none of the angles, the rows hold passes
     // its test, no row rates the lift at its angle (angleMissing), whatever
-    // the rest of them hold.
-    if (values.JibOffsets >= 0 && !AnyPasses(m, values.JibOffset, values.JibOffsets, OffsetPasses))
+    // the rest of them hold. (The rules are read as they stand, the lift's
+    // offset and angle beside them: a copy of the rules costs more than the
+    // tests.)
+    auto offsetPasses = [offset](const ChartLiftMatch& m, float jibOffset) {
+        return OffsetPassesFor(m, offset, jibOffset);
+    };
+    auto anglePasses = [boomAngle](const ChartLiftMatch& m, float angle) {
+        return AnglePassesFor(m, boomAngle, angle);
+    };
+    if (values.JibOffsets >= 0 &&
+        !AnyPasses(rules, values.JibOffset, values.JibOffsets, offsetPasses))
         return false;
-    return values.BoomAngles < 0 || AnyPasses(m, values.BoomAngle, values.BoomAngles, AnglePasses);
+    return values.BoomAngles < 0 ||
+           AnyPasses(rules, values.BoomAngle, values.BoomAngles, anglePasses);
 }
 
 float GoverningChartCapacity(const ChartFile& chart, const ChartLiftMatch& rules, bool nextHigher,

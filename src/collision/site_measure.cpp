@@ -253,11 +253,38 @@ void SiteSolidCache::BuildTree(std::int32_t n) {
         if (e.hasSolid && keys_[static_cast<std::size_t>(i)].role != kRiggedLoadPart)
             ids.push_back(i);
     }
-    order_ = std::move(ids);
     nodes_.clear();
     loose_.clear();
     std::fill(leafOf_.begin(), leafOf_.end(), kOutside);
     treeBuilt_ = true;
+    // An object about as wide as the site (the ground block) is looked at by
+    // every query on its own: in a leaf it would widen every node above it
+    // to the whole site, and every query would walk down to it.
+    Vec3 siteLo{1e300, 1e300, 1e300}, siteHi{-1e300, -1e300, -1e300};
+    for (std::int32_t i : ids) {
+        const Bounds& b = bounds_[static_cast<std::size_t>(i)];
+        siteLo = {std::min(siteLo.x, b.lo.x), std::min(siteLo.y, b.lo.y),
+                  std::min(siteLo.z, b.lo.z)};
+        siteHi = {std::max(siteHi.x, b.hi.x), std::max(siteHi.y, b.hi.y),
+                  std::max(siteHi.z, b.hi.z)};
+    }
+    const auto width = [](Vec3 lo, Vec3 hi) {
+        return (hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z);
+    };
+    const double wide = 0.25 * width(siteLo, siteHi);
+    constexpr std::size_t kMostWide = 16;
+    for (std::int32_t i : ids) {
+        const Bounds& b = bounds_[static_cast<std::size_t>(i)];
+        if (ids.size() > 8 && width(b.lo, b.hi) > wide) loose_.push_back(i);
+    }
+    if (loose_.size() > kMostWide) loose_.clear();
+    order_.clear();
+    for (std::int32_t i : ids)
+        if (std::find(loose_.begin(), loose_.end(), i) == loose_.end()) order_.push_back(i);
+    for (std::size_t k = 0; k < loose_.size(); ++k) {
+        leafOf_[static_cast<std::size_t>(loose_[k])] = kLoose;
+        slotOf_[static_cast<std::size_t>(loose_[k])] = static_cast<std::int32_t>(k);
+    }
     if (order_.empty()) {
         order_.clear();
         return;
@@ -489,16 +516,21 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
             spilled.pop_back();
             return n;
         };
-        push(0);
+        // A node is waiting once its box is known to lie within reach: the
+        // children are weighed before they are pushed, not after.
+        const auto near = [&](std::int32_t n) {
+            const Node& nd = nodes_[static_cast<std::size_t>(n)];
+            return !(BoundsGap(lo, hi, nd.lo, nd.hi) > reach);
+        };
+        if (near(0)) push(0);
         while (waiting > 0) {
             const Node& nd = nodes_[static_cast<std::size_t>(pop())];
-            if (BoundsGap(lo, hi, nd.lo, nd.hi) > reach) continue;
             if (nd.left < 0) {
                 for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k)
                     take(order_[static_cast<std::size_t>(k)]);
             } else {
-                push(nd.right);
-                push(nd.left);
+                if (near(nd.right)) push(nd.right);
+                if (near(nd.left)) push(nd.left);
             }
         }
     }

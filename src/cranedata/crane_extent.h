@@ -79,10 +79,51 @@ std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, in
 // (1) for a configuration file whose name holds "rt" (any case), else over
 // the rear (2).
 std::int16_t StandardExtentMode(const std::string& configFile);
-// The same with the configuration's standard direction worked out already.
-std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, int code,
-                              std::int16_t standardMode, float rearObstructionDistance,
-                              bool optimize);
+// The same with the configuration's standard direction worked out already
+// (inline: the crane search asks it for every row it tests).
+inline std::int16_t ChooseExtentMode(const CraneExtents& x, float room, float setup, int code,
+                                     std::int16_t standard, float rearObstructionDistance,
+                                     bool optimize) {
+    const auto& R = x.R;
+    const auto& E = x.E;
+    auto fits = [&](int m) { return R[m] < room && E[m] < setup; };
+    switch (code) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 3;
+    case 4:
+        if (fits(2)) return R[2] <= R[3] ? 2 : (E[3] < setup ? 3 : 2);
+        return (fits(3) || R[3] < R[2]) ? 3 : 2;
+    case 5:
+        if (fits(2)) return R[2] <= R[1] ? 2 : (E[1] < setup ? 1 : 2);
+        return (fits(1) || R[1] < R[2]) ? 1 : 2;
+    default:
+        break;
+    }
+    if (rearObstructionDistance != 0) {
+        if (fits(2)) {
+            if (!optimize) return 2;
+            if (R[2] <= R[3] || E[3] >= setup) return (R[2] <= R[1] || E[1] >= setup) ? 2 : 1;
+            return (R[3] <= R[1] || E[1] >= setup) ? 3 : 1;
+        }
+        if (fits(3)) return (R[3] <= R[1] || E[1] >= setup) ? 3 : 1;
+        if (fits(1)) return 1;
+        // None fits: the smallest tail reach, ties to the rear, then the side.
+        std::int16_t best = 2;
+        if (R[3] < R[best]) best = 3;
+        if (R[1] < R[best]) best = 1;
+        return best;
+    }
+    std::int16_t chosen = standard;
+    if (standard == 1 && E[2] <= setup) chosen = 2;
+    if (standard == 2 && E[1] <= setup) chosen = 1;
+    if (E[3] <= setup) chosen = 3;
+    if ((optimize && R[3] <= R[standard]) || E[standard] > setup) return chosen;
+    return standard;
+}
 
 // What a caller wants of ComputeCraneExtent.
 enum class ExtentUse {

@@ -403,8 +403,12 @@ private:
             begin += count;
         }
         s_.Order.resize(n);
+        // Through plain pointers, which the stores cannot move.
+        Pair* const pairAt = pairs.data();
+        const std::uint32_t* const pairOfRow = pairOf.data();
+        int* const order = s_.Order.data();
         for (std::size_t i = 0; i < n; ++i)
-            s_.Order[pairs[pairOf[i]].End++] = static_cast<int>(i);
+            order[pairAt[pairOfRow[i]].End++] = static_cast<int>(i);
     }
 
     // The pairs from the packed boom and jib columns' places, which tell
@@ -472,15 +476,22 @@ private:
         std::vector<Pair>& pairs = s_.Pairs;
         std::uint32_t* const pairOf = s_.PairOf.data();
         const std::size_t n = rows_.size(), jibs = jib.Distinct;
+        // The places and the pairs through plain pointers, read into
+        // registers once (a new pair moves the pairs).
+        const std::uint8_t* const boomPicks = boom.Picks;
+        const std::uint8_t* const jibPicks = jib.Picks;
+        Pair* pairAt = pairs.data();
         for (std::size_t i = 0; i < n; ++i) {
-            std::int32_t& p = pairOfKey[PlaceOf<BoomWidth>(boom.Picks, i) * jibs +
-                                        PlaceOf<JibWidth>(jib.Picks, i)];
-            if (p < 0) {
-                p = static_cast<std::int32_t>(pairs.size());
+            std::int32_t& held =
+                pairOfKey[PlaceOf<BoomWidth>(boomPicks, i) * jibs + PlaceOf<JibWidth>(jibPicks, i)];
+            if (held < 0) {
+                held = static_cast<std::int32_t>(pairs.size());
                 pairs.push_back({rows_[i].BoomLength, rows_[i].JibLength, 0, 0, false, {}, {}});
+                pairAt = pairs.data();
             }
-            pairOf[i] = static_cast<std::uint32_t>(p);
-            ++pairs[static_cast<std::size_t>(p)].End;
+            const auto p = static_cast<std::uint32_t>(held);
+            pairOf[i] = p;
+            ++pairAt[p].End;
         }
     }
 
@@ -693,6 +704,7 @@ RowTestContext RowTestsFor(const EvaluationContext& ctx, const SearchConfigurati
     tc.ConfigFile = &chart.ConfigFile;
     tc.StandardMode = StandardExtentMode(chart.ConfigFile);
     tc.OptimizeRearClearance = ctx.Job->Settings.OptimizeRearClearance;
+    tc.Obstructions = CountedObstructions(job);
     tc.Sketch = ctx.Sketch;
     return tc;
 }
@@ -773,13 +785,13 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
         if (ownRadius && kept)
             if (const float* c = kept->Find(at, pose.JibOffset, angle)) return *c;
         // A lift that no offset or angle of the chart's rows can rate is
-        // rated from no rows (0), and the rows are not grouped for it.
+        // rated 0 (as from no rows), and the rows are not grouped for it.
         const ListedRowValues* values = &rating.ChartValues();
-        std::span<const int> near;
-        if (RowValuesMayRate(rules, pose.JibOffset, angle, *values))
-            near = rating.NearRow(at, values);
-        const float capacity =
-            ListedCapacity(rows, near, out.TowerCrane, rules, stored, pose, *values);
+        float capacity = std::min(stored.Capacity, 0.0f);
+        if (RowValuesMayRate(rules, pose.JibOffset, angle, *values)) {
+            const std::span<const int> near = rating.NearRow(at, values);
+            capacity = ListedCapacity(rows, near, out.TowerCrane, rules, stored, pose, *values);
+        }
         if (ownRadius) rated.push_back(RatingOf(at, pose.JibOffset, angle, capacity));
         return capacity;
     };

@@ -78,12 +78,18 @@ std::size_t SlotOf(std::uint32_t key, std::size_t size) {
     return key & (size - 1);
 }
 
+// A slot of a cache of `size` (a power of two) for a double's bits: the top
+// bits of their product with a large odd number, which every bit reaches.
+std::size_t SlotOfDouble(std::uint64_t bits, std::size_t size) {
+    const int shift = 64 - std::countr_zero(size);
+    return static_cast<std::size_t>((bits * 0x9e3779b97f4a7c15ull) >> shift);
+}
+
 // The cosine and sine of the jib's turn below the boom for a jib offset
 // (degrees): the rows of one offset share them.
 const PoseCache::OffsetTurn& OffsetTurnOf(double jibOffsetDeg, PoseCache& cache) {
     const auto bits = std::bit_cast<std::uint64_t>(jibOffsetDeg);
-    auto& held = cache.OffsetTurns[SlotOf(static_cast<std::uint32_t>(bits ^ (bits >> 32)),
-                                          cache.OffsetTurns.size())];
+    auto& held = cache.OffsetTurns[SlotOfDouble(bits, cache.OffsetTurns.size())];
     if (!(held.Round == cache.Round && held.Offset == bits)) {
         const double jo = DegToRad(jibOffsetDeg);
         held = {cache.Round, bits, std::cos(-jo), std::sin(-jo)};
@@ -153,8 +159,7 @@ PoseResult SolveBoomAngle(const LevelHook& h, float radius, float heel, double& 
 // boom angle: rows of one angle share them.
 const PoseCache::BoomTurn& BoomTurnOf(double b, PoseCache& cache) {
     const auto bits = std::bit_cast<std::uint64_t>(b);
-    auto& held = cache.BoomTurns[SlotOf(static_cast<std::uint32_t>(bits ^ (bits >> 32)),
-                                        cache.BoomTurns.size())];
+    auto& held = cache.BoomTurns[SlotOfDouble(bits, cache.BoomTurns.size())];
     if (!(held.Round == cache.Round && held.Angle == bits))
         held = {cache.Round, bits, std::cos(b), std::sin(b)};
     return held;
@@ -253,9 +258,13 @@ PoseResult PoseRow(const ChartPoseValues& c, const JobSpecification& job, const 
     const PoseCache::Reach* reach = nullptr;
     if (byRadius) {
         const std::uint32_t lb = Bits(Lb), lj = Bits(Lj), jo = Bits(p.JibOffset);
-        auto& e = cache.Reaches[SlotOf(lb * 0x9e3779b1u ^ lj * 0x85ebca77u ^ jo * 0xc2b2ae3du ^
-                                           static_cast<std::uint32_t>(p.Kind),
-                                       cache.Reaches.size())];
+        // The slot from the top bits of the products, which every bit of
+        // the lengths and the offset reaches (their low bits are most often
+        // all zero).
+        static_assert(std::tuple_size_v<decltype(PoseCache::Reaches)> == 512);
+        const std::uint32_t mixed = (lb * 0x9e3779b1u ^ lj * 0x85ebca77u ^ jo * 0xc2b2ae3du) +
+                                    static_cast<std::uint32_t>(p.Kind) * 0x27d4eb2fu;
+        auto& e = cache.Reaches[mixed >> 23];
         if (!(e.Round == cache.Round && e.Kind == p.Kind && e.Lb == lb && e.Lj == lj &&
               e.Offset == jo)) {
             const LevelHook h = LevelHookOf(c, p.Kind, Lb, Lj, p.JibOffset, cache);
@@ -711,10 +720,7 @@ namespace {
 
     float x0 = 0;
     const float loadNear = job.LiftDepth - r * cosS;
-    // The obstructions the job counts and gives both dimensions of.
-    const int obstructions = std::min({static_cast<int>(job.NumObstructions),
-                                       static_cast<int>(job.ObstructionX.size()) - 1,
-                                       static_cast<int>(job.ObstructionY.size()) - 1});
+    const int obstructions = ctx.Obstructions >= 0 ? ctx.Obstructions : CountedObstructions(job);
     const float loadFar = job.LiftDepth + r;
     for (int i = 1; i <= obstructions; ++i) {
         const float oy = job.ObstructionY[i];
@@ -756,6 +762,12 @@ namespace {
 }
 
 } // namespace
+
+int CountedObstructions(const JobSpecification& job) {
+    return std::min({static_cast<int>(job.NumObstructions),
+                     static_cast<int>(job.ObstructionX.size()) - 1,
+                     static_cast<int>(job.ObstructionY.size()) - 1});
+}
 
 void RunRejectionTests(const RowTestContext& ctx, const RowPose& p, Rejection& out) {
     // Filled in place: a result returned by value is packed and unpacked on

@@ -205,10 +205,17 @@ struct RowTestContext {
     // when worked out beforehand; 0 takes it from ConfigFile.
     std::int16_t StandardMode = 0;
     bool OptimizeRearClearance = false;
+    // The obstructions the job counts and gives both dimensions of
+    // (CountedObstructions), when worked out beforehand; -1 counts them.
+    int Obstructions = -1;
     // The graphical search's picture; drawn between the rear-structure test
     // and the others (and a failing head strut in red).
     DrawingTarget* Sketch = nullptr;
 };
+
+// The obstructions of the job the tests read: those it counts and gives both
+// dimensions of.
+int CountedObstructions(const JobSpecification& job);
 
 // The tests in their order: rear structure (21), hook above the load (3),
 // ceiling (2, 1), load clearance (5-12), obstructions (4, 13-20), crane body

@@ -459,6 +459,104 @@ TEST(CollisionSiteMeasure, PrefilterGivesTheSameResults) {
     }
 }
 
+// The ground block, a ring of buildings and boxes scattered far out, as a
+// crane site is laid out; with a rigged-load part or without one (the
+// nearest-first walk goes on from pass to pass only without).
+void RingSite(Site& s, std::mt19937& g, bool rigged) {
+    SiteObject ground = BoxObject(-1000, -2, -1000, 1000, 0, 1000);
+    ground.Role = kGroundObject;
+    ground.IgnoreCollisionsWithCrane = -1;
+    s.Add(ground);
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 30.0 * 3.14159265 / 180.0, r = 110 + 10 * (k % 3);
+        const auto x = static_cast<float>(r * std::cos(a)), z = static_cast<float>(r * std::sin(a));
+        s.Add(BoxObject(x - 10, 0, z - 10, x + 10, static_cast<float>(40 + 5 * (k % 4)), z + 10));
+    }
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int i = 0; i < 400; ++i) {
+        const auto x = static_cast<float>(-1000 + 2000 * u(g)),
+                   z = static_cast<float>(-1000 + 2000 * u(g));
+        s.Add(BoxObject(x, 0, z, x + static_cast<float>(5 + 30 * u(g)),
+                        static_cast<float>(10 + 60 * u(g)), z + static_cast<float>(5 + 30 * u(g))));
+    }
+    if (rigged) {
+        SiteObject part = BoxObject(20, 30, 20, 28, 36, 28);
+        part.Role = kRiggedLoadPart;
+        part.OwnerCrane = 1;
+        s.Add(part);
+    }
+}
+
+// Parts near the buildings, in open ground and far from every object (so
+// that passes of growing reach find nothing at first), crane parts and load,
+// each measured with the pre-filter and without: the same distances, points
+// and colliding objects, bit for bit.
+TEST(CollisionSiteMeasure, PrefilterPassesOnARingSite) {
+    struct Case {
+        bool rigged, boomJibOnly;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.rigged << c.boomJibOnly);
+        std::mt19937 g(7);
+        Site on, off;
+        RingSite(on, g, c.rigged);
+        off.objects = on.objects;
+        off.in.UsePrefilter = false;
+        for (Site* s : {&on, &off}) {
+            s->in.CollisionClearance = 2;
+            s->in.RiggedLoadOn = s->in.ShowBaseLoad = c.rigged;
+            s->in.LoadAttached = 1;
+            s->in.BoomJibOnly = c.boomJibOnly;
+            s->state.TestedCraneIndex = 1;
+        }
+        std::uniform_real_distribution<double> u(0, 1);
+        for (int k = 0; k < 60; ++k) {
+            if (k % 12 == 0) {
+                ResetCraneResults(on.state);
+                ResetCraneResults(off.state);
+            }
+            on.state.TestingLoad = off.state.TestingLoad = (k % 6 == 5);
+            on.state.TestingBoomPart = off.state.TestingBoomPart = (k % 3 == 0);
+            // Near the ring, out in the open, or well beyond the site.
+            const double spread[] = {150, 900, 3000};
+            const double w = spread[k % 3];
+            const double x = w * (2 * u(g) - 1), z = w * (2 * u(g) - 1), y = 80 * u(g);
+            const double dx = 60 * u(g) - 30, dy = 20 * u(g), dz = 60 * u(g) - 30;
+            ASSERT_TRUE(on.Measure(x, y, z, x + dx, y + dy, z + dz).ok());
+            ASSERT_TRUE(off.Measure(x, y, z, x + dx, y + dy, z + dz).ok());
+            if (k % 2 == 0) {
+                auto V = [&](double px, double py, double pz) {
+                    const Point4 q = on.P(px, py, pz);
+                    return Vec3{q.x, q.y, q.z};
+                };
+                const ConvexShape part = ConvexShape::Hull(
+                    {V(x, y, z), V(x + dx, y, z), V(x, y + 8, z), V(x, y, z + dz)});
+                const PartSegment edges[] = {{on.P(x, y, z), on.P(x + dx, y, z)}};
+                ASSERT_TRUE(
+                    MeasureSolidToObjects(on.state, on.in, on.objects, on.cache, part, edges).ok());
+                ASSERT_TRUE(
+                    MeasureSolidToObjects(off.state, off.in, off.objects, off.cache, part, edges)
+                        .ok());
+                ASSERT_EQ(on.state.CollidingObjects, off.state.CollidingObjects) << k;
+            }
+            const CollisionState &a = on.state, &b = off.state;
+            ASSERT_EQ(a.DistCraneToObject, b.DistCraneToObject) << k;
+            ASSERT_EQ(a.DistLoadToObject, b.DistLoadToObject) << k;
+            ASSERT_EQ(a.DistBoomToLoad, b.DistBoomToLoad) << k;
+            ASSERT_EQ(a.SegmentCollided, b.SegmentCollided) << k;
+            ASSERT_EQ(a.CraneObjectPointA, b.CraneObjectPointA) << k;
+            ASSERT_EQ(a.CraneObjectPointB, b.CraneObjectPointB) << k;
+            ASSERT_EQ(a.CraneObjectPivot, b.CraneObjectPivot) << k;
+            ASSERT_EQ(a.LoadObjectPointA, b.LoadObjectPointA) << k;
+            ASSERT_EQ(a.LoadObjectPointB, b.LoadObjectPointB) << k;
+            ASSERT_EQ(a.BoomLoadPointA, b.BoomLoadPointA) << k;
+            ASSERT_EQ(a.BoomLoadPointB, b.BoomLoadPointB) << k;
+        }
+        // The parts far out found something, and the load the ground.
+        EXPECT_LT(on.state.DistCraneToObject, kNothingFound);
+    }
+}
+
 // A colliding part solid draws the outline edges that come within the
 // collision distance of the object (all of them when none does): a box part
 // stepped past the corner of a box object, so that edges lie at, just inside
@@ -547,11 +645,20 @@ TEST(CollisionSiteMeasure, UpdatedTreeListsWhatATreeFromNothingLists) {
     std::uniform_real_distribution<double> u(0, 1);
     Site kept;
     RandomSite(kept, 3000, g);
+    // A ground block as wide as the site, which the tree keeps apart.
+    SiteObject ground = BoxObject(-1000, -2, -1000, 1000, 0, 1000);
+    ground.IgnoreCollisionsWithCrane = -1;
+    const std::int32_t groundAt = kept.Add(ground);
     kept.in.CollisionClearance = 3;
     kept.in.RiggedLoadOn = true;
     auto any = [&] { return 1 + static_cast<std::int32_t>(g() % kept.objects.ObjectCount()); };
     const std::vector<std::function<void()>> edits = {
         [&] { kept.objects.at(any()).X1 += 1; },
+        [&] { kept.objects.at(groundAt).X2 -= 300; },
+        [&] {
+            SiteObject& o = kept.objects.at(any());
+            o.Z2 = o.Z1 + 1800;
+        },
         [&] {
             SiteObject& o = kept.objects.at(any());
             o.X1 += 1500;

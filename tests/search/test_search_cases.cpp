@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace veltrano {
 namespace {
@@ -126,6 +127,41 @@ TEST(RejectionTests, ARowPerReason) {
         if (c.reason % 2 == 1 && c.lift == 0) {
             EXPECT_NEAR(r.Shortfall, 3.0f, 1e-4f);
         } // clearance
+    }
+}
+
+// The obstructions tested are those the job counts and gives both dimensions
+// of, whether counted by the tests or beforehand for a chart's rows.
+TEST(RejectionTests, ObstructionsCountedBeforehandTestAlike) {
+    struct Case {
+        const char* name;
+        std::int16_t counted;
+        std::vector<float> x, y;
+        int obstructions, reason;
+    };
+    // The boom line runs through the second obstruction's near corner (5, 10).
+    const Case cases[] = {
+        {"counted and given", 2, {0, 5, 5}, {0, 0, 10}, 2, 13},
+        {"more counted than given", 3, {0, 5, 5}, {0, 0, 10}, 2, 13},
+        {"fewer widths than heights", 2, {0, 5}, {0, 0, 10}, 1, 0},
+        {"none counted", 0, {0, 5, 5}, {0, 0, 10}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBench b;
+        b.job.LiftDepth = 60;
+        b.job.NumObstructions = c.counted;
+        b.job.ObstructionX = c.x;
+        b.job.ObstructionY = c.y;
+        EXPECT_EQ(CountedObstructions(b.job), c.obstructions);
+        const RowPose p = PoseThrough(1, 5, 10, 0, 1, false);
+        const Rejection asked = RunRejectionTests(b.Context(), p);
+        RowTestContext counted = b.Context();
+        counted.Obstructions = CountedObstructions(b.job);
+        const Rejection told = RunRejectionTests(counted, p);
+        EXPECT_EQ(asked.Reason, c.reason);
+        EXPECT_EQ(told.Reason, asked.Reason);
+        EXPECT_EQ(told.Shortfall, asked.Shortfall);
     }
 }
 
