@@ -1,10 +1,11 @@
 #include "collision/site_measure.h"
 
-#include "collision/colliding_display.h"
 #include "collision/key_bytes.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
+#include "site/site_object_kinds.h"
+#include "util/prefetch.h"
 
 #include <algorithm>
 #include <array>
@@ -35,17 +36,43 @@ MeasureInputs MeasureInputsOf(const Crane& measured, const ViewState& view,
 
 // ---- the cache --------------------------------------------------------------
 
-bool SiteSolidCache::Holds(const Key& k, const SiteObject& o) {
-    const auto same = [](float a, float b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    };
-    return k.type == o.TypeCode && k.flip == o.WedgeFlip && k.role == o.Role &&
-           k.ignoreCrane == o.IgnoreCollisionsWithCrane &&
-           k.ignoreLoad == o.IgnoreCollisionsWithLoad && k.owner == o.OwnerCrane &&
-           same(k.v[0], o.X1) && same(k.v[1], o.Y1) && same(k.v[2], o.Z1) && same(k.v[3], o.X2) &&
-           same(k.v[4], o.Y2) && same(k.v[5], o.Z2) && same(k.v[6], o.Angle) &&
-           same(k.v[7], o.Tilt) && same(k.x3[0], o.X3) && same(k.x3[1], o.Y3) &&
-           same(k.x3[2], o.Z3) && same(k.x3[3], o.X4) && same(k.x3[4], o.Y4) && same(k.x3[5], o.Z4);
+bool SiteSolidCache::Holds(std::int32_t i, const SiteObject& o) const {
+    const Key& k = keys_[static_cast<std::size_t>(i)];
+    const auto bits = [](float a) { return std::bit_cast<std::uint32_t>(a); };
+    // The corners and angles, told apart by their bits all at once.
+    const std::uint32_t moved = (bits(k.v[0]) ^ bits(o.X1)) | (bits(k.v[1]) ^ bits(o.Y1)) |
+                                (bits(k.v[2]) ^ bits(o.Z1)) | (bits(k.v[3]) ^ bits(o.X2)) |
+                                (bits(k.v[4]) ^ bits(o.Y2)) | (bits(k.v[5]) ^ bits(o.Z2)) |
+                                (bits(k.v[6]) ^ bits(o.Angle)) | (bits(k.v[7]) ^ bits(o.Tilt));
+    if (moved != 0 || k.type != o.TypeCode || k.flip != o.WedgeFlip || k.role != o.Role ||
+        k.ignoreCrane != o.IgnoreCollisionsWithCrane || k.ignoreLoad != o.IgnoreCollisionsWithLoad)
+        return false;
+    // The fields read for a few kinds only are left unread for the rest: the
+    // whole site is compared each check, and reading less of each object
+    // keeps that quick.
+    if (o.Role == kRiggedLoadPart && k.owner != o.OwnerCrane) return false;
+    if (KindOf(o.TypeCode).FourCorners) {
+        const FarCorners& f = farCorners_[static_cast<std::size_t>(i)];
+        const std::uint32_t far = (bits(f.v[0]) ^ bits(o.X3)) | (bits(f.v[1]) ^ bits(o.Y3)) |
+                                  (bits(f.v[2]) ^ bits(o.Z3)) | (bits(f.v[3]) ^ bits(o.X4)) |
+                                  (bits(f.v[4]) ^ bits(o.Y4)) | (bits(f.v[5]) ^ bits(o.Z4));
+        if (far != 0) return false;
+    }
+    return true;
+}
+
+void SiteSolidCache::KeepKey(std::int32_t i, const SiteObject& o) {
+    Key& k = keys_[static_cast<std::size_t>(i)];
+    k.type = o.TypeCode;
+    k.flip = o.WedgeFlip;
+    k.role = o.Role;
+    k.ignoreCrane = o.IgnoreCollisionsWithCrane;
+    k.ignoreLoad = o.IgnoreCollisionsWithLoad;
+    k.owner = o.OwnerCrane;
+    const float v[8] = {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.Angle, o.Tilt};
+    std::copy(std::begin(v), std::end(v), k.v);
+    const float w[6] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
+    std::copy(std::begin(w), std::end(w), farCorners_[static_cast<std::size_t>(i)].v);
 }
 
 void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& frame,
@@ -103,6 +130,7 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         ready_.clear();
         bounds_.clear();
         keys_.clear();
+        farCorners_.clear();
         built_.clear();
     }
     if (!rebuild)
@@ -114,6 +142,7 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     ready_.resize(static_cast<std::size_t>(n), 1);
     bounds_.resize(static_cast<std::size_t>(n));
     keys_.resize(static_cast<std::size_t>(n));
+    farCorners_.resize(static_cast<std::size_t>(n));
     built_.resize(static_cast<std::size_t>(n), 0);
     leafOf_.resize(static_cast<std::size_t>(n), kOutside);
     slotOf_.resize(static_cast<std::size_t>(n), 0);
@@ -122,28 +151,27 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     for (std::int32_t i = 1; i < n && static_cast<std::size_t>(i) < objects.SiteObjects.size();
          ++i) {
         const SiteObject& o = objects.at(i);
+        // The objects are far larger than what is compared of each, and
+        // too many to stay in the cache between checks: the fields compared
+        // are asked for some objects ahead.
+        constexpr std::size_t kAhead = 16;
+        if (static_cast<std::size_t>(i) + kAhead < objects.SiteObjects.size()) {
+            const SiteObject& ahead = objects.at(i + static_cast<std::int32_t>(kAhead));
+            PrefetchForRead(&ahead.TypeCode);
+            PrefetchForRead(&ahead.Z2);
+            PrefetchForRead(&ahead.IgnoreCollisionsWithCrane);
+            PrefetchForRead(&ahead.Tilt);
+        }
         Entry& e = entries_[static_cast<std::size_t>(i)];
         // NaN never equals itself, so an object with bad corners is checked
         // again each time; it is named only once.
-        if (!frameChanged && built_[static_cast<std::size_t>(i)] &&
-            Holds(keys_[static_cast<std::size_t>(i)], o)) {
+        if (!frameChanged && built_[static_cast<std::size_t>(i)] && Holds(i, o)) {
             if (o.Role == kRiggedLoadPart && e.hasSolid) always_.push_back(i);
             continue;
         }
-        Key k;
-        k.type = o.TypeCode;
-        k.flip = o.WedgeFlip;
-        k.role = o.Role;
-        k.ignoreCrane = o.IgnoreCollisionsWithCrane;
-        k.ignoreLoad = o.IgnoreCollisionsWithLoad;
-        k.owner = o.OwnerCrane;
-        const float v[14] = {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.Angle, o.Tilt, 0, 0, 0, 0, 0, 0};
-        std::copy(std::begin(v), std::end(v), k.v);
-        const float w[6] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
-        std::copy(std::begin(w), std::end(w), k.x3);
-        Key& kept = keys_[static_cast<std::size_t>(i)];
+        const Key& kept = keys_[static_cast<std::size_t>(i)];
         if (built_[static_cast<std::size_t>(i)] &&
-            (kept.role == kRiggedLoadPart || k.role == kRiggedLoadPart))
+            (kept.role == kRiggedLoadPart || o.Role == kRiggedLoadPart))
             dropAll = true;
         Bounds& box = bounds_[static_cast<std::size_t>(i)];
         if (!dropAll && built_[static_cast<std::size_t>(i)] && e.hasSolid) {
@@ -152,7 +180,7 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
             else
                 dropAll = true;
         }
-        kept = k;
+        KeepKey(i, o);
         built_[static_cast<std::size_t>(i)] = 1;
         e = Entry{};
         SiteSolidBounds bounds;
@@ -371,7 +399,9 @@ void SiteSolidCache::Refit(std::int32_t id) {
     }
 }
 
-SiteObject SiteSolidCache::ObjectOf(const Key& k) {
+SiteObject SiteSolidCache::ObjectOf(std::int32_t index) const {
+    const Key& k = keys_[static_cast<std::size_t>(index)];
+    const FarCorners& f = farCorners_[static_cast<std::size_t>(index)];
     SiteObject o;
     o.TypeCode = k.type;
     o.WedgeFlip = k.flip;
@@ -384,12 +414,12 @@ SiteObject SiteSolidCache::ObjectOf(const Key& k) {
     o.Z2 = k.v[5];
     o.Angle = k.v[6];
     o.Tilt = k.v[7];
-    o.X3 = k.x3[0];
-    o.Y3 = k.x3[1];
-    o.Z3 = k.x3[2];
-    o.X4 = k.x3[3];
-    o.Y4 = k.x3[4];
-    o.Z4 = k.x3[5];
+    o.X3 = f.v[0];
+    o.Y3 = f.v[1];
+    o.Z3 = f.v[2];
+    o.X4 = f.v[3];
+    o.Y4 = f.v[4];
+    o.Z4 = f.v[5];
     return o;
 }
 
@@ -397,7 +427,7 @@ void SiteSolidCache::MakeReady(std::int32_t index) const {
     const auto at = static_cast<std::size_t>(index);
     Entry& e = entries_[at];
     const SolidFrame site{1.0, 0, 0, 0, margin_};
-    e.hasSolid = BuildSiteSolid(ObjectOf(keys_[at]), site, e.shape, e.pivot) == SolidBuild::Built;
+    e.hasSolid = BuildSiteSolid(ObjectOf(index), site, e.shape, e.pivot) == SolidBuild::Built;
     ready_[at] = 1;
 }
 
@@ -407,7 +437,7 @@ const SiteSolidCache::Entry& SiteSolidCache::entry(std::int32_t index) const {
     auto [it, added] = placed_.try_emplace(index);
     if (added) {
         // Built as the view places it, from the fields the solid was made of.
-        const SiteObject o = ObjectOf(keys_[static_cast<std::size_t>(index)]);
+        const SiteObject o = ObjectOf(index);
         Entry& e = it->second;
         e.hasSolid = BuildSiteSolid(o, view_, e.shape, e.pivot) == SolidBuild::Built;
     }
@@ -828,9 +858,9 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
         Record(s, in, o, d, frame.ToDrawing(m.pair.onFirst), frame.ToDrawing(m.pair.onSecond),
                ToPoint(frame.ToDrawing(ToVec(pivot))));
         if (ClearanceFromDistance(s.ObjectMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
-            DrawCollidingObject(in.target, o, in.view, in.CollidingObjectColor,
-                                std::max<std::int32_t>(1, in.CollidingObjectWidth),
-                                in.CollisionObjectMargin);
+            cache.collidingDrawings().Draw(in.target, m.index, o, in.view, in.CollidingObjectColor,
+                                           std::max<std::int32_t>(1, in.CollidingObjectWidth),
+                                           in.CollisionObjectMargin);
             if (colliding) colliding->push_back(m.index);
         }
     }

@@ -12,6 +12,7 @@
 // they could lower and the collision distance, so the results are those of
 // measuring every object.
 #include "collision/clearance_kernel.h"
+#include "collision/colliding_drawings.h"
 #include "collision/collision_state.h"
 #include "collision/site_solids.h"
 #include "geometry/view_state.h"
@@ -172,16 +173,30 @@ public:
     };
     WorkingLists& working() { return working_; }
 
+    // The colliding objects' drawings, kept from one drawing of an object to
+    // the next (see CollidingObjectDrawings).
+    CollidingObjectDrawings& collidingDrawings() { return drawings_; }
+
 private:
+    // What an object's solid is made from, kept to tell at the next Prepare
+    // whether it changed. The third and fourth corners, read by surfaces
+    // only, are kept apart in farCorners_ so that the keys compared every
+    // check stay small.
     struct Key {
         std::int16_t type = 0, flip = 0, role = 0;
-        // Not part of the solid, but they decide which parts meet it.
+        // Not part of the solid, but they decide which parts meet it (the
+        // owner only for a rigged-load part).
         std::int16_t ignoreCrane = 0, ignoreLoad = 0, owner = 0;
-        float v[14] = {};
-        float x3[6] = {};
+        float v[8] = {}; // X1, Y1, Z1, X2, Y2, Z2, Angle, Tilt
     };
-    // Whether k holds o's fields as they are, bit for bit.
-    static bool Holds(const Key& k, const SiteObject& o);
+    struct FarCorners {
+        float v[6] = {}; // X3, Y3, Z3, X4, Y4, Z4
+    };
+    // Whether object i's key holds o's fields as they are, bit for bit: all
+    // of them that its solid, and which parts meet it, are made from.
+    bool Holds(std::int32_t i, const SiteObject& o) const;
+    // Keeps o's fields as object i's key.
+    void KeepKey(std::int32_t i, const SiteObject& o);
     struct Node {
         Vec3 lo, hi;
         std::int32_t left = -1, right = -1; // children, or -1 for a leaf
@@ -204,8 +219,8 @@ private:
     void DropMeasuredNear(Vec3 lo, Vec3 hi);
     // Builds object index's solid in the site frame from its key.
     void MakeReady(std::int32_t index) const;
-    // The object as its key holds it.
-    static SiteObject ObjectOf(const Key& k);
+    // Object index as its key holds it.
+    SiteObject ObjectOf(std::int32_t index) const;
     // The solids, built when first needed; until then each object's bounds
     // are a box its solid lies in (exact once built).
     mutable std::vector<Entry> entries_;
@@ -215,6 +230,7 @@ private:
     };
     std::vector<Bounds> bounds_;
     std::vector<Key> keys_;
+    std::vector<FarCorners> farCorners_;
     std::vector<char> built_;          // keys_ entry holds the object's last state
     std::vector<std::int32_t> order_;  // indices in the tree's leaves (-1: spare)
     std::vector<std::int32_t> always_; // rigged-load parts
@@ -262,6 +278,7 @@ private:
     std::string measureKey_;
     std::size_t measureHash_ = 0;
     WorkingLists working_;
+    CollidingObjectDrawings drawings_;
 };
 
 // Measures the segment a-b (drawing units, site frame) against every site

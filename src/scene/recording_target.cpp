@@ -2,6 +2,9 @@
 
 #include "scene/picture.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace veltrano {
 
 RecordingTarget::RecordingTarget(TargetKind kind, CanvasOwner owner, int pixelWidth,
@@ -18,12 +21,11 @@ RecordingTarget::RecordingTarget(CadRecording& document) : RecordingTarget(Targe
 
 RecordedPrimitive& RecordingTarget::Add(PrimitiveKind kind) {
     RecordedPrimitive& p = primitives.emplace_back();
-    if (!spare_.empty()) {
-        RecordedPrimitive& room = spare_.back();
+    if (nextSpare_ < spare_.size()) {
+        RecordedPrimitive& room = spare_[nextSpare_++];
         p.xs = std::move(room.xs);
         p.ys = std::move(room.ys);
         p.text = std::move(room.text);
-        spare_.pop_back();
         p.xs.clear();
         p.ys.clear();
         p.text.clear();
@@ -33,10 +35,16 @@ RecordedPrimitive& RecordingTarget::Add(PrimitiveKind kind) {
 }
 
 void RecordingTarget::Cls() {
-    // Taken from the back: the first primitive drawn again takes the room
-    // of the first one drawn before.
-    for (auto p = primitives.rbegin(); p != primitives.rend(); ++p)
-        spare_.push_back(std::move(*p));
+    // The primitives let go become the rooms taken in order: the first
+    // primitive drawn again takes the room of the first one drawn before.
+    // Rooms not taken since the last clear follow them. The two lists trade
+    // places, so that nothing is moved but those rooms.
+    primitives.insert(
+        primitives.end(),
+        std::make_move_iterator(spare_.begin() + static_cast<std::ptrdiff_t>(nextSpare_)),
+        std::make_move_iterator(spare_.end()));
+    primitives.swap(spare_);
+    nextSpare_ = 0;
     primitives.clear();
     ++clearCount;
     CurrentX = ScaleLeft;

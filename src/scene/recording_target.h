@@ -92,8 +92,10 @@ private:
     double twips_;
     CadRecording ownCad_;
     CadRecording* cad_ = &ownCad_;
-    // The primitives let go by Cls, kept for the room of their lists.
+    // The primitives let go by Cls, kept for the room of their lists, in the
+    // order they are taken again; those before nextSpare_ are taken.
     std::vector<RecordedPrimitive> spare_;
+    std::size_t nextSpare_ = 0;
 };
 
 } // namespace veltrano

@@ -803,3 +803,77 @@ TEST(CollisionSiteMeasure, DamagedObjectsNeitherStopNorWidenTheCheck) {
 
 } // namespace
 } // namespace veltrano
+
+namespace veltrano {
+namespace {
+
+// The fields only some kinds read (a surface's third and fourth corners, a
+// rigged-load part's crane) are still compared for those kinds: a change of
+// one after the measurements were kept is measured as it now is.
+TEST(CollisionSiteMeasure, FieldsReadBySomeKindsOnlyAreSeenToChange) {
+    SiteObject surface;
+    surface.TypeCode = sitetype::Surface;
+    surface.Y1 = surface.Y2 = surface.Y3 = surface.Y4 = 10;
+    surface.X2 = surface.X3 = 10;
+    surface.Z3 = surface.Z4 = 10;
+    SiteObject rigged = BoxObject(0, 0, 0, 10, 10, 10);
+    rigged.Role = kRiggedLoadPart;
+    rigged.OwnerCrane = 1;
+    SiteObject others = rigged;
+    others.OwnerCrane = 2;
+    struct Case {
+        const char* name;
+        SiteObject object;
+        std::function<void(SiteObject&)> change;
+    };
+    const Case cases[] = {
+        {"a surface's far corners raised", surface,
+         [](SiteObject& o) {
+             o.Y3 = 11.5f;
+             o.Y4 = 11;
+         }},
+        {"a surface's third and fourth corners pulled in", surface,
+         [](SiteObject& o) {
+             o.X3 = o.Z3 = 2;
+             o.Z4 = 2;
+         }},
+        {"a rigged-load part given to another crane", rigged,
+         [](SiteObject& o) { o.OwnerCrane = 2; }},
+        {"another crane's given to this one", others, [](SiteObject& o) { o.OwnerCrane = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Site kept;
+        kept.in.RiggedLoadOn = true;
+        kept.state.TestedCraneIndex = 1;
+        kept.Add(c.object);
+        auto measure = [](Site& s) {
+            ++s.state.CheckSerial;
+            ResetCraneResults(s.state);
+            return s.Measure(5, 12, 5, 5, 20, 5);
+        };
+        // Measured in three checks running, so that the measurement is kept.
+        for (int check = 0; check < 3; ++check)
+            ASSERT_TRUE(measure(kept).ok());
+        ASSERT_GT(kept.cache.MeasuredKept(), 0u);
+        c.change(kept.objects.at(1));
+        Site fresh;
+        fresh.objects = kept.objects;
+        fresh.in = kept.in;
+        fresh.in.target = &fresh.target;
+        fresh.state.TestedCraneIndex = 1;
+        ASSERT_TRUE(measure(kept).ok());
+        ASSERT_TRUE(measure(fresh).ok());
+        EXPECT_EQ(kept.state.SegmentMinimum, fresh.state.SegmentMinimum);
+        EXPECT_EQ(kept.state.DistCraneToObject, fresh.state.DistCraneToObject);
+        EXPECT_EQ(kept.state.DistBoomToLoad, fresh.state.DistBoomToLoad);
+        EXPECT_EQ(kept.state.CraneObjectPointB, fresh.state.CraneObjectPointB);
+        // The point stays from an earlier check when nothing lowered it.
+        if (fresh.state.DistBoomToLoad < kNothingFound) {
+            EXPECT_EQ(kept.state.BoomLoadPointB, fresh.state.BoomLoadPointB);
+        }
+    }
+}
+
+} // namespace
+} // namespace veltrano
