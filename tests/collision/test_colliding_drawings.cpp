@@ -3,6 +3,7 @@
 #include "collision/colliding_display.h"
 #include "collision/colliding_drawings.h"
 #include "scene/recording_target.h"
+#include "scene/same_recording.h"
 #include "site/site_objects.h"
 
 #include <gtest/gtest.h>
@@ -32,23 +33,6 @@ SiteObject Object(std::int16_t type) {
     o.Angle = 20;
     o.OutlineWidth = 400;
     return o;
-}
-
-void ExpectSamePrimitives(const RecordingTarget& kept, const RecordingTarget& fresh) {
-    ASSERT_EQ(kept.primitives.size(), fresh.primitives.size());
-    for (std::size_t k = 0; k < fresh.primitives.size(); ++k) {
-        SCOPED_TRACE(k);
-        const RecordedPrimitive &a = kept.primitives[k], &b = fresh.primitives[k];
-        EXPECT_EQ(a.kind, b.kind);
-        EXPECT_EQ(a.xs, b.xs);
-        EXPECT_EQ(a.ys, b.ys);
-        EXPECT_EQ(a.colour, b.colour);
-        EXPECT_EQ(a.width, b.width);
-        EXPECT_EQ(a.radius, b.radius);
-        EXPECT_EQ(a.start, b.start);
-        EXPECT_EQ(a.end, b.end);
-        EXPECT_EQ(a.aspect, b.aspect);
-    }
 }
 
 TEST(CollidingDrawings, EveryChangeOfWhatTheDrawingReadsIsSeen) {
@@ -97,7 +81,7 @@ TEST(CollidingDrawings, EveryChangeOfWhatTheDrawingReadsIsSeen) {
             for (int pass = 0; pass < 2; ++pass) {
                 kept.Cls();
                 drawings.Draw(&kept, 7, d.object, d.view, d.colour, d.width, d.margin);
-                ExpectSamePrimitives(kept, fresh);
+                ExpectSameRecording(kept, fresh);
                 EXPECT_EQ(kept.DrawWidth, 2.5f);
             }
         }
@@ -116,7 +100,7 @@ TEST(CollidingDrawings, ObjectsDrawnInTurnKeepTheirOwn) {
             RecordingTarget kept, fresh;
             drawings.Draw(&kept, i + 1, objects[i], view, 0, 1, 0);
             DrawCollidingObject(&fresh, objects[i], view, 0, 1, 0);
-            ExpectSamePrimitives(kept, fresh);
+            ExpectSameRecording(kept, fresh);
         }
     EXPECT_EQ(drawings.size(), 3u);
     drawings.Draw(nullptr, 4, objects[0], view, 0, 1, 0);

@@ -1,6 +1,7 @@
 // A recording target cleared and drawn on again records what a new target
 // records: the rooms it keeps from drawings let go carry nothing over.
 #include "scene/recording_target.h"
+#include "scene/same_recording.h"
 
 #include <gtest/gtest.h>
 
@@ -9,24 +10,6 @@
 
 namespace veltrano {
 namespace {
-
-void ExpectSameRecording(const RecordingTarget& reused, const RecordingTarget& fresh) {
-    ASSERT_EQ(reused.primitives.size(), fresh.primitives.size());
-    for (std::size_t k = 0; k < fresh.primitives.size(); ++k) {
-        SCOPED_TRACE(k);
-        const RecordedPrimitive &a = reused.primitives[k], &b = fresh.primitives[k];
-        EXPECT_EQ(a.kind, b.kind);
-        EXPECT_EQ(a.xs, b.xs);
-        EXPECT_EQ(a.ys, b.ys);
-        EXPECT_EQ(a.text, b.text);
-        EXPECT_EQ(a.font, b.font);
-        EXPECT_EQ(a.colour, b.colour);
-        EXPECT_EQ(a.width, b.width);
-        EXPECT_EQ(a.filled, b.filled);
-        EXPECT_EQ(a.radius, b.radius);
-        EXPECT_EQ(a.angle, b.angle);
-    }
-}
 
 TEST(RecordingTarget, DrawnOnAgainAfterAClearItRecordsWhatANewTargetRecords) {
     using Drawing = std::function<void(RecordingTarget&)>;
