@@ -76,21 +76,23 @@ void CollidingObjectDrawings::Draw(DrawingTarget* target, std::int32_t index,
     const Inputs inputs = InputsOf(object, view, colour, width, margin);
     auto it = kept_.find(index);
     if (it == kept_.end() || !(it->second.inputs == inputs)) {
-        // A site edited much keeps no more than this many objects' drawings.
-        constexpr std::size_t kMostKept = 4096;
-        if (it == kept_.end() && kept_.size() >= kMostKept) kept_.clear();
-        Kept& k = kept_[index];
+        if (it == kept_.end()) {
+            // A site edited much keeps no more than this many objects' drawings.
+            constexpr std::size_t kMostKept = 4096;
+            if (kept_.size() >= kMostKept) kept_.clear();
+            it = kept_.try_emplace(index).first;
+        }
+        Kept& k = it->second;
         k.inputs = inputs;
         k.drawn.clear();
         Capture capture(k.drawn);
         capture.DrawWidth = target->DrawWidth;
         DrawCollidingObject(&capture, object, view, colour, width, margin);
         if (capture.other) {
-            kept_.erase(index);
+            kept_.erase(it);
             DrawCollidingObject(target, object, view, colour, width, margin);
             return;
         }
-        it = kept_.find(index);
     }
     const float saved = target->DrawWidth;
     for (const Primitive& p : it->second.drawn) {

@@ -273,10 +273,11 @@ void SiteSolidCache::BuildTree(std::int32_t n) {
     };
     const double wide = 0.25 * width(siteLo, siteHi);
     constexpr std::size_t kMostWide = 16;
-    for (std::int32_t i : ids) {
-        const Bounds& b = bounds_[static_cast<std::size_t>(i)];
-        if (ids.size() > 8 && width(b.lo, b.hi) > wide) loose_.push_back(i);
-    }
+    if (ids.size() > 8)
+        for (std::int32_t i : ids) {
+            const Bounds& b = bounds_[static_cast<std::size_t>(i)];
+            if (width(b.lo, b.hi) > wide) loose_.push_back(i);
+        }
     if (loose_.size() > kMostWide) loose_.clear();
     order_.clear();
     for (std::int32_t i : ids)
