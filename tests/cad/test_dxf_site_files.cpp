@@ -171,9 +171,17 @@ TEST(DxfSiteFiles, EachDrawingGivesTheObjectsOfItsRow) {
          std::nullopt,
          {"Slope 30\u00B0, \u00F812 pipe \u00B10.5", "North gate 100%", "Swing 270\u00B0 max"},
          {}},
-        // A control character written small (a blank in a one-line label),
-        // a tab, the caret itself.
-        {"caret_text.dxf", "inches", 2, std::nullopt, {"abc def", "Tab\tend^ caret"}, {}},
+        // A caret and a small letter, the letter 64 places lower ("^a" the
+        // exclamation mark), a tab, the caret itself.
+        {"caret_text.dxf", "inches", 2, std::nullopt, {"abc!def", "Tab\tend^ caret"}, {}},
+        // "^z" the colon, "^@" the character 0 (a blank in a label), "^ " the
+        // caret, in texts and in MTEXT.
+        {"caret_rule.dxf",
+         "inches",
+         3,
+         std::nullopt,
+         {"Gate!North:", "Null byte", "Exit! Caret^sign"},
+         {}},
         // Stacked texts as written.
         {"stacked_mtext.dxf", "inches", 1, std::nullopt, {"Grade B^1 and 3/4 and 1#2"}, {}},
         // Font, paragraph, alignment, obliquing, tracking, width, colour,
@@ -191,6 +199,32 @@ TEST(DxfSiteFiles, EachDrawingGivesTheObjectsOfItsRow) {
          1,
          std::nullopt,
          {"First column text Second column Third"},
+         {}},
+        // Further columns at the end of the entities, after a line and a
+        // text of their own, and one ahead of its main text: each joined to
+        // its main text where that stands.
+        {"mtext_columns_at_end.dxf",
+         "inches",
+         3 + 1,
+         std::nullopt,
+         {"First column text Second column Third", "Note", "Crane pad ahead of its main"},
+         {}},
+        // Each column after the polyline of its frame: three frames of four
+        // lines, one label.
+        {"mtext_columns_after_frames.dxf",
+         "inches",
+         12 + 1,
+         std::nullopt,
+         {"Lift zone keep clear at all times"},
+         {}},
+        // Codes without their ";": a colour, height, width, obliquing,
+        // tracking or alignment code ends with its number; a font code ends
+        // with its group at the latest.
+        {"mtext_group_codes.dxf",
+         "inches",
+         3,
+         std::nullopt,
+         {"Lorem invidunt ut; labore", "Big lift narrow slant spread mid true", "North  open; now"},
          {}},
     };
     for (const Case& c : cases)
