@@ -196,6 +196,9 @@ CASE_FILES = {
     "mtext_group_codes.dxf": (None, ["Lorem invidunt ut; labore",
                                      "Big lift narrow slant spread mid true",
                                      "North  open; now"]),
+    "kerb_arcs.dxf": ((-120, -300, 1260, 300), []),
+    "block_arcs.dxf": ((-720, -600, 600, 120), []),
+    "ocs_arcs.dxf": ((-180, 0, 300, 60, -24, 60), []),
 }
 # Where ezdxf reads a text otherwise, and why: it takes a caret before any
 # character, a digit too, for the character 64 places lower, modulo 126
