@@ -48,8 +48,8 @@ TableCells ChartRowCells(const ChartRow& r, const ChartTableValues& v,
     c[1] = Length(r.Radius, units);
     c[2] = r.BoomAngle == 0 ? "*" : FormatNumber(r.BoomAngle, "##0.0#");
     if (r.JibLength == 0) {
-        c[3] = "*";
-        c[4] = "*";
+        c[3] = '*';
+        c[4] = '*';
     } else {
         c[3] = Length(r.JibLength, units);
         if (v.J > 0) c[3] += "  +  " + Length(v.J, units);
@@ -62,7 +62,7 @@ TableCells ChartRowCells(const ChartRow& r, const ChartTableValues& v,
     else if (v.V == 1)
         c[6] = Weight(r.DataColumn, units);
     else if (v.V != 2 && r.DataColumn == 1)
-        c[6] = "1";
+        c[6] = '1';
     else
         c[6] = FormatNumber(r.DataColumn, "#0.0#");
     return c;

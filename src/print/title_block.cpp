@@ -5,6 +5,7 @@
 #include "settings/web_links.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <array>
@@ -420,8 +421,8 @@ void InfoboxPass::DrawItemList() {
         std::string note =
             "(continued: " + std::to_string(left) + (left == 1 ? " more item" : " more items");
         if (i < count)
-            note += ", cranes " + std::to_string(i + 1) +
-                    (i + 1 == count ? "" : "-" + std::to_string(count));
+            note += Concat({", cranes ", std::to_string(i + 1), i + 1 == count ? "" : "-",
+                            i + 1 == count ? "" : std::to_string(count)});
         return note + " not shown)";
     };
     auto linesOf = [&](const std::string& text) {

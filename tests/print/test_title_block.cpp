@@ -69,7 +69,7 @@ CraneBlock BlockOf(const std::string& description, float capacity = 12345) {
                            "Load Weight: 8,000.0 (lb)",
                            "Capacity: 12,345.0 (lb)"};
     for (int i = 1; i <= 30; ++i) {
-        b.Items[i].shown = i <= 13 ? "1" : "0";
+        b.Items[i].shown = i <= 13 ? '1' : '0';
         b.Items[i].order = std::to_string(i);
         b.Items[i].text = i <= 13 ? texts[i] : "";
     }
@@ -129,7 +129,7 @@ TEST(TitleBlock, FourCranesListTheTableItems) {
     for (int i = 0; i < 4; ++i) {
         CraneBlock b = BlockOf("Crane " + std::to_string(i + 1));
         for (int k = 1; k <= 30; ++k)
-            b.Items[k].shown = (k == 1 || k == 4 || k == 7 || k == 13) ? "1" : "0";
+            b.Items[k].shown = (k == 1 || k == 4 || k == 7 || k == 13) ? '1' : '0';
         source.blocks.push_back(b);
     }
     source.current = 2;
@@ -224,7 +224,7 @@ FakeSource LongLists(int cranes, int words) {
     for (int c = 0; c < cranes; ++c) {
         CraneBlock b = BlockOf("Crane " + std::to_string(c + 1));
         for (int i = 1; i <= 30; ++i) {
-            b.Items[i].shown = "1";
+            b.Items[i].shown = '1';
             if (b.Items[i].text.empty()) {
                 std::string text = "Line " + std::to_string(i);
                 for (int w = 0; w < words; ++w)

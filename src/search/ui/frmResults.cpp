@@ -323,7 +323,7 @@ void frmResults::Form_Load() {
     v.ViewOriginY = 400;
     v.ViewOriginZ = 3270;
     v.ViewMode = kElevationView;
-    capacityState().DataColumnLetter = "a";
+    capacityState().DataColumnLetter = 'a';
     SelectedResultRow = -1;
     SelectedChartFile.clear();
     SelectedConfigFile.clear();

@@ -149,7 +149,7 @@ void PrintPreviewTest::pageVariants() {
              // Four blocks of a few items each fit the page.
              for (int i = 1; i <= 30; ++i)
                  prefs().TitleBlockItems[i].shown =
-                     (i == 1 || i == 4 || i == 7 || i == 13) ? "1" : "0";
+                     (i == 1 || i == 4 || i == 7 || i == 13) ? '1' : '0';
          },
          {"Boom Length: 180.0 (ft)"}},
     };
@@ -202,7 +202,7 @@ void PrintPreviewTest::firstStartPagePrintsTheLift() {
 
     // With the jib offset ticked its heading reads as typed: no ligature
     // glyph (U+FB00 to U+FB06) anywhere on the page.
-    prefs().TitleBlockItems[9].shown = "1";
+    prefs().TitleBlockItems[9].shown = '1';
     const QString withOffset = PrintToPdf(pdf);
     QVERIFY2(withOffset.contains("Offset"), qPrintable(withOffset));
     QVERIFY2(!withOffset.contains(QRegularExpression("[\\x{FB00}-\\x{FB06}]")),

@@ -276,7 +276,7 @@ private slots:
         for (int i = 1; i <= 30; ++i) {
             auto& item = prefs().TitleBlockItems[i];
             item.order = std::to_string(i);
-            item.shown = (i <= 13 || i == 19) ? "1" : "0";
+            item.shown = (i <= 13 || i == 19) ? '1' : '0';
         }
         test::SetSelectedCraneLoadWeight(8000);
         // The ground as a fresh program reads it from its defaults.
