@@ -180,7 +180,7 @@ TEST(CadConvert, PolyfacesTextsDimensionsAndCraneEntities) {
     CadDocEntity crane = Line({0, 0, 0}, {1, 1, 1});
     crane.name = "CRANE_OBJECT";
     doc.AddEntity(crane);
-    CadDocEntity arc;
+    CadDocEntity arc; // its start and end angle alike: no sweep, nothing drawn
     arc.type = CadEntityType::Arc;
     arc.radius = 1;
     doc.AddEntity(arc);
