@@ -78,6 +78,30 @@ TableCells OutriggerRowCells(const OutriggerRow& r, const PreferencesState& unit
     return c;
 }
 
+TableValues ChartRowValues(const ChartRow& r, const ChartTableValues& v) {
+    TableValues out;
+    out[0] = r.BoomLength;
+    out[1] = r.Radius;
+    if (r.BoomAngle != 0) out[2] = r.BoomAngle;
+    if (r.JibLength != 0) {
+        out[3] = r.JibLength;
+        out[4] = v.Q > 0 ? v.P : r.JibOffset;
+    }
+    out[5] = r.Capacity;
+    if (r.DataColumn != 0) out[6] = r.DataColumn;
+    return out;
+}
+
+TableValues OutriggerRowValues(const OutriggerRow& r) {
+    TableValues out;
+    out[0] = r.Radius;
+    out[1] = r.HookLoad;
+    out[2] = r.Swing;
+    for (int k = 0; k < 4; ++k)
+        out[static_cast<std::size_t>(3 + k)] = r.Pads[static_cast<std::size_t>(k)];
+    return out;
+}
+
 int TopRowForHighlight(int row, int n) {
     if (n - row <= 8) return n <= 13 ? 0 : n - 13;
     if (row <= 8) return 0;

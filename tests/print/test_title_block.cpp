@@ -120,6 +120,43 @@ TEST(TitleBlock, OneCraneTableListAndProductBox) {
     EXPECT_EQ(source.restored, 1);
 }
 
+// The table's load line carries its unit wherever the capacity line does,
+// in both unit systems and every language.
+TEST(TitleBlock, TheLoadLineCarriesItsUnit) {
+    veltrano::test::TestEnv env;
+    // The shipped translations beside the program, as a user has them.
+    ASSERT_TRUE(veltrano::test::UseShippedLanguageFiles(env));
+    struct Case {
+        void (*labels)();
+        bool metric;
+        const char *load, *capacity;
+    };
+    const Case cases[] = {
+        {SetLabelsToEnglish, false, "Load Weight (lb):", "Capacity (lb):"},
+        {SetLabelsToEnglish, true, "Load Weight (t):", "Capacity (t):"},
+        {SetLabelsToGerman, false, "Lastgewicht (lb):", "Tragfähigkeit (lb):"},
+        {SetLabelsToGerman, true, "Lastgewicht (t):", "Tragfähigkeit (t):"},
+        {SetLabelsToFrench, true, "Poids de la charge (t):", "Capacité (t):"},
+        {SetLabelsToSpanish, false, "Peso de la carga (lb):", "Capacidad (lb):"},
+        {SetLabelsToItalian, false, "Peso del carico (lb):", "Portata (lb):"},
+        {SetLabelsToBrazilianPortuguese, true, "Peso da carga (t):", "Capacidade (t):"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load);
+        c.labels();
+        Page page;
+        FakeSource source;
+        source.blocks = {BlockOf("Demo")};
+        TitleBlockLayout l = Layout();
+        l.Metric = c.metric;
+        (void)PrintNewInfobox(page, l, source);
+        EXPECT_TRUE(page.HasText(c.load));
+        EXPECT_TRUE(page.HasText(c.capacity));
+        EXPECT_TRUE(page.HasText("8,000")); // the value beside it, as the item gives it
+    }
+    SetLabelsToEnglish();
+}
+
 TEST(TitleBlock, FourCranesListTheTableItems) {
     veltrano::test::TestEnv env;
     SetLabelsToEnglish();
