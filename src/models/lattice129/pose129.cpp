@@ -13,12 +13,18 @@
 #include "models/lattice129/dims129.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
 
 namespace veltrano {
 
 Status PoseModel129(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel129); !built) return built;
+    const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
+    if (Status built = SetUpUnlessKept(c, &BuildModel129, {.JibAnglesInPose = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
+    // A set-up kept leaves the jibs where the last pose turned them.
+    if (m.KeptSetUp.SetUpRuns == setUpRuns)
+        TurnLuffingCrawlerJibs(*c.DimensionVector, m.ScaledDimensions, *c.Lift, c.DrawingScale, m);
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const std::vector<float>& dv = *c.DimensionVector;

@@ -19,8 +19,12 @@
 namespace veltrano {
 
 Status PoseModel141(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel141); !built) return built;
+    const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
+    if (Status built = SetUpUnlessKept(c, &BuildModel141, {.JibAnglesInPose = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
+    // A set-up kept leaves the jibs where the last pose turned them.
+    if (m.KeptSetUp.SetUpRuns == setUpRuns) TurnJibs141(c);
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;

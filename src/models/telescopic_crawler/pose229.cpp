@@ -12,8 +12,12 @@
 namespace veltrano {
 
 Status PoseModel229(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel229); !built) return built;
+    const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
+    if (Status built = SetUpUnlessKept(c, &BuildModel229, {.JibAnglesInPose = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
+    // A set-up kept leaves the jib where the last pose luffed it.
+    if (m.KeptSetUp.SetUpRuns == setUpRuns) TurnLuffingJib229(c);
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;
