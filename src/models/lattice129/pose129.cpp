@@ -9,6 +9,7 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "geometry/wide_lanes.h"
 #include "models/kept_setup.h"
 #include "models/lattice129/dims129.h"
 #include "models/lattice_chains.h"
@@ -17,7 +18,7 @@
 
 namespace veltrano {
 
-Status PoseModel129(CraneTypeContext& c) {
+VELTRANO_WIDE_LANES Status PoseModel129(CraneTypeContext& c) {
     const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
     if (Status built = SetUpUnlessKept(c, &BuildModel129, {.JibAnglesInPose = true}); !built)
         return built;

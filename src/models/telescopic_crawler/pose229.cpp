@@ -5,13 +5,14 @@
 #include "models/telescopic_crawler/model229.h"
 
 #include "geometry/crane_frames.h"
+#include "geometry/wide_lanes.h"
 #include "models/kept_setup.h"
 #include "models/telescopic_crawler/crawler_pose.h"
 #include "models/telescopic_pose.h"
 
 namespace veltrano {
 
-Status PoseModel229(CraneTypeContext& c) {
+VELTRANO_WIDE_LANES Status PoseModel229(CraneTypeContext& c) {
     const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
     if (Status built = SetUpUnlessKept(c, &BuildModel229, {.JibAnglesInPose = true}); !built)
         return built;
