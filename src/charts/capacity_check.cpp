@@ -45,7 +45,8 @@ namespace {
 // The strip window's: the selected crane's last rating.
 CapacityStripView g_strip;
 
-constexpr const char* kNumber = "##0.0#";
+// Grouped by thousands as the other windows write numbers ("31,100.0").
+constexpr const char* kNumber = "#,##0.0#";
 
 // The strip shows the same numbers redraw after redraw: the texts of the
 // last few are kept, with the separators they were written with.
@@ -613,10 +614,10 @@ bool RateInto(Crane& crane, const LiftedJob& job, const CapacityCheckInputs& in,
     if (!chartFile) return false;
     const ChartFile& chart = *chartFile;
 
-    // The chart's header.
-    // The translated header first, then the chart's description.
-    v.Title = ChartHeaderToShow(chart.WorkingArea, "check_capacity") + " - " +
-              ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile));
+    // The title: the chart's description, then its translated header, as
+    // the lift view's bar names the chart.
+    v.Title = ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile)) +
+              " - " + ChartHeaderToShow(chart.WorkingArea, "check_capacity");
     crane.CurrentCraneFile = chart.ConfigFile;
     FindCraneListIndex(folder, chart.ConfigFile);
     ChartCodeValues code;

@@ -7,6 +7,7 @@
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
 #include "settings/print_font.h"
+#include "text/program_texts.h"
 
 #include <exception>
 #include <fstream>
@@ -31,10 +32,10 @@ CheckResult RunStep(const std::function<CheckResult(int)>& step, int crane, Chec
         r = step(crane);
     } catch (const std::exception& e) {
         r.answer = CheckAnswer::Failed;
-        r.reason = std::string("The check stopped: ") + e.what();
+        r.reason = FillText(ProgramText(ProgramTextId::ClearanceCheckStopped), {e.what()});
     } catch (...) {
         r.answer = CheckAnswer::Failed;
-        r.reason = "The check stopped.";
+        r.reason = ProgramText(ProgramTextId::ClearanceCheckStoppedPlain);
     }
     return r;
 }
@@ -60,16 +61,28 @@ void DrawLine(CollisionState& s, DrawingTarget* t, const ViewState& v, Point4 a,
 }
 
 std::string CraneName(int crane, int count) {
-    return count > 1 ? "Crane " + CraneColumnName(crane) + ": " : std::string();
+    return count > 1
+               ? FillText(ProgramText(ProgramTextId::ClearanceCraneName), {CraneColumnName(crane)})
+               : std::string();
 }
 
+// What a note says of a part that was not measured: the texts for "not
+// checked" and for "failed".
+struct NotedPart {
+    ProgramTextId notChecked, failed;
+};
+constexpr NotedPart kCraneParts{ProgramTextId::ClearancePartsNotChecked,
+                                ProgramTextId::ClearancePartsFailed};
+constexpr NotedPart kLoad{ProgramTextId::ClearanceLoadNotChecked,
+                          ProgramTextId::ClearanceLoadFailed};
+constexpr NotedPart kHoistLines{ProgramTextId::ClearanceHoistLinesNotChecked,
+                                ProgramTextId::ClearanceHoistLinesFailed};
+
 void NoteAnswer(std::vector<std::string>& notes, int crane, int count, const CheckResult& r,
-                const char* what) {
+                const NotedPart& what) {
     if (r.answer != CheckAnswer::NotChecked && r.answer != CheckAnswer::Failed) return;
-    std::string line = CraneName(crane, count) + what;
-    line += r.answer == CheckAnswer::Failed ? " failed: " : " not checked: ";
-    line += r.reason;
-    notes.push_back(line);
+    const ProgramTextId id = r.answer == CheckAnswer::Failed ? what.failed : what.notChecked;
+    notes.push_back(CraneName(crane, count) + FillText(ProgramText(id), {r.reason}));
 }
 
 } // namespace
@@ -187,9 +200,9 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
         r.LoadShown = in.ShowBaseLoad;
         if (craneMeasured) craneMeasured(i, s, in);
 
-        NoteAnswer(res.Notes, i, n, r.Parts, "Crane parts");
-        if (r.LoadShown) NoteAnswer(res.Notes, i, n, r.Load, "Load");
-        NoteAnswer(res.Notes, i, n, r.HoistLines, "Hoist lines");
+        NoteAnswer(res.Notes, i, n, r.Parts, kCraneParts);
+        if (r.LoadShown) NoteAnswer(res.Notes, i, n, r.Load, kLoad);
+        NoteAnswer(res.Notes, i, n, r.HoistLines, kHoistLines);
     }
     try {
         if (st.SelectCrane) st.SelectCrane(cranes.Current);
@@ -228,7 +241,7 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
             collided = true;
             for (int k = 1; k <= n; ++k)
                 res.Cranes[static_cast<std::size_t>(k)].CraneToCraneKnown = false;
-            res.Notes.push_back("The cranes could not be measured against each other.");
+            res.Notes.push_back(ProgramText(ProgramTextId::CranesNotMeasuredAgainstEachOther));
         }
     }
     res.Collided = collided;

@@ -1,6 +1,7 @@
 #include "collision/load_check.h"
 
 #include "collision/rigged_load_check.h"
+#include "text/program_texts.h"
 
 #include <utility>
 
@@ -13,13 +14,13 @@ CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
     if (load.rigged && load.shown) return CheckRiggedLoadCollisions(s, in, load, objects, cache);
     if (!load.shown) {
         r.answer = CheckAnswer::NotChecked;
-        r.reason = "The load is not shown.";
+        r.reason = ProgramText(ProgramTextId::ClearanceLoadNotShown);
         return r;
     }
     const ConvexShape* built = BuildLoadSolid(s, load.load, in.view);
     if (!built) {
         r.answer = CheckAnswer::NotChecked;
-        r.reason = "The load has a size that is not above 0, so it is not measured.";
+        r.reason = ProgramText(ProgramTextId::ClearanceLoadSizeNotAboveZero);
         return r;
     }
     bool collided = false;

@@ -343,6 +343,44 @@ enum class ProgramTextId {
     ParamNotANumber,
     ParamTransitionTooLong,
     ParamOthersStored,
+    // The first start without a crane data folder: what the program needs,
+    // why the folder it has will not do (%1 the folder), and the sample data
+    // it offers (%1 its folder).
+    CraneDataFolderNeeded,
+    NoCraneDataFolderChosen,
+    CraneDataFolderWithoutUserInf,
+    ChooseCraneDataFolderNext,
+    UseSampleCraneData,
+    // About: %1 the version, written with points in every language.
+    AboutVersion,
+    // The clearance check's notes and cell texts: %1 the reason, or the
+    // crane's letter; the reasons a part, the load or the cranes could not
+    // be measured.
+    ClearanceCheckStopped,
+    ClearanceCheckStoppedPlain,
+    ClearanceCraneName,
+    ClearancePartsNotChecked,
+    ClearancePartsFailed,
+    ClearanceLoadNotChecked,
+    ClearanceLoadFailed,
+    ClearanceHoistLinesNotChecked,
+    ClearanceHoistLinesFailed,
+    CranesNotMeasuredAgainstEachOther,
+    ClearanceNotTested,
+    ClearanceTestFailed,
+    ClearanceCheckFailedPlain,
+    ClearanceNotCheckedPlain,
+    NotEveryCraneMeasured,
+    ClearanceLoadNotShown,
+    ClearanceLoadSizeNotAboveZero,
+    ClearanceRiggedPartNotNumbers, // %1 the part's number
+    ClearanceDrawingScaleNotAboveZero,
+    ClearancePartPointsNotNumbers,
+    ClearancePartCornersNotNumbers,
+    ClearanceCraneNotPosed,
+    ClearanceDimensionEntryBeyond,  // %1 the entry, %2 the count
+    ClearanceDimensionEntryMissing, // %1 the entry
+    ClearanceNotLatticeTruckLuffing,
     Count
 };
 

@@ -34,6 +34,6 @@ TEST(DialogPort, ScriptAnswersThenDefaultsAndRecords) {
     EXPECT_EQ(MsgBox("Again?", mb::YesNo), mb::Yes); // script ran dry: default button
     EXPECT_EQ(InputBox("Name?"), std::nullopt);      // and an input box is cancelled
     ASSERT_EQ(env.dialogs().shown.size(), 4u);
-    EXPECT_EQ(env.dialogs().shown[0].title, "Veltrano4"); // application title when none given
+    EXPECT_EQ(env.dialogs().shown[0].title, "Kestrand Veltrano"); // the program when none given
     EXPECT_EQ(env.dialogs().unscripted, 2);
 }

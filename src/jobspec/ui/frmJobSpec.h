@@ -213,7 +213,7 @@ private:
     void OfferLiftWizard();
     void SetOptionalColour(int index);
     void SetLoadRadiusCaption(bool noObstruction);
-    void ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot);
+    void ValueDialog(float& value, int titleSlot, int promptSlot);
     void SelectCraneClassFromJob();
 
     // A step of the user's that may change the job (an entry, a dialog's

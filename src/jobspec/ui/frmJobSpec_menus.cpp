@@ -337,10 +337,11 @@ void frmJobSpec::JSmnuScaleCustom_Click() {
 
 // ---- value dialogs ---------------------------------------------------------------
 
-void frmJobSpec::ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot) {
+void frmJobSpec::ValueDialog(float& value, int titleSlot, int promptSlot) {
     const bool metric = prefs().MetricUnits != 0;
     const double f = metric ? 0.3048 : 1.0;
-    const std::string title = stripTitle ? StripAmpersand(UIText(titleSlot)) : UIText(titleSlot);
+    // The menu item's caption, without its accelerator mark.
+    const std::string title = StripAmpersand(UIText(titleSlot));
     auto answer = InputBox(UIText(promptSlot) + " " + JobSpecUnit() + ":", title,
                            EntryNumberText(static_cast<double>(value) * f));
     if (answer) {
@@ -373,7 +374,7 @@ void frmJobSpec::ValueDialog(float& value, int titleSlot, bool stripTitle, int p
 void frmJobSpec::JSmnuBoomClearance_Click() {
     JobStep step(*this);
     auto& j = Job();
-    ValueDialog(j.BoomClearance, 1223, false, 1092);
+    ValueDialog(j.BoomClearance, 1223, 1092);
     AppRegistry().SetKeyValue(kJobSpecDefaultsKey, "Clearance", FormatShortest(j.BoomClearance), 1);
     {
         QSignalBlocker block(txtObstruct[12]);
@@ -385,31 +386,31 @@ void frmJobSpec::JSmnuBoomClearance_Click() {
 
 void frmJobSpec::JSmnuRearClearance_Click() {
     JobStep step(*this);
-    ValueDialog(Job().RearClearance, 1222, false, 1091);
+    ValueDialog(Job().RearClearance, 1222, 1091);
     step.Redraw();
 }
 
 void frmJobSpec::JSmnuCeilingClearance_Click() {
     JobStep step(*this);
-    ValueDialog(Job().CeilingClearance, 1221, false, 1090);
+    ValueDialog(Job().CeilingClearance, 1221, 1090);
     step.Redraw();
 }
 
 void frmJobSpec::JSmnuPedestalHeight_Click() {
     JobStep step(*this);
-    ValueDialog(Job().PedestalHeight, 1669, true, 1671);
+    ValueDialog(Job().PedestalHeight, 1669, 1671);
     step.Redraw();
 }
 
 void frmJobSpec::JSmnuMattingDistance_Click() {
     JobStep step(*this);
-    ValueDialog(Job().MattingDistance, 1224, true, 1093);
+    ValueDialog(Job().MattingDistance, 1224, 1093);
     step.Redraw();
 }
 
 void frmJobSpec::JSmnuBuildingWidths_Click() {
     JobStep step(*this);
-    ValueDialog(Job().BuildingWidths, 1225, false, 1094);
+    ValueDialog(Job().BuildingWidths, 1225, 1094);
     step.Redraw();
 }
 
@@ -517,7 +518,7 @@ void frmJobSpec::SelectCraneClassFromJob() {
 }
 
 void frmJobSpec::JSmnuLoadJobSpecs_Click() {
-    auto chosen = dialogs().OpenFileName(JobSpecFileRequest(UIText(154)));
+    auto chosen = dialogs().OpenFileName(JobSpecFileRequest(StripAmpersand(UIText(154))));
     if (!chosen || chosen->empty()) return;
     JobStep step(*this);
     auto& w = jobSpecWindow();
@@ -539,7 +540,7 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
 
 void frmJobSpec::JSmnuSaveJobSpecs_Click() {
     cmdSelectOk_Click();
-    auto chosen = dialogs().SaveFileName(JobSpecFileRequest(UIText(153)));
+    auto chosen = dialogs().SaveFileName(JobSpecFileRequest(StripAmpersand(UIText(153))));
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
     if (std::filesystem::path(path).extension().empty()) path += ".spc";

@@ -147,7 +147,7 @@ private slots:
         for (int k = 5; k <= 9; ++k)
             QVERIFY2(Green(w.Label2[k]), qPrintable(QString::number(k)));
         QCOMPARE(w.Label2[8]->text(), QString("15.0"));
-        QCOMPARE(w.Label2[9]->text(), QString("40000.0"));
+        QCOMPARE(w.Label2[9]->text(), QString("40,000.0"));
         QVERIFY(w.lblError->isHidden());
         const int low = w.height();
         // The strip's right edge on the lift view's right edge.
