@@ -535,23 +535,25 @@ void ShowPercentage(CapacityStripView& v, float chosen, const LiftedJob& job, Ri
                     bool attachedJibOn, std::int16_t mode, bool messageStands) {
     const std::string pct = PercentageText(chosen, job.GrossLoadWeight, rig, attachedJibOn);
     if (messageStands) {
-        v.Percentage = mode <= 0 ? std::string() : pct + "%";
+        v.Percentage = mode <= 0 ? std::string() : WithPercent(pct);
     } else if (mode <= 0) {
         v.Tall = false;
         v.Message.clear();
         v.MessageKind = StripMessage::None;
         v.Percentage.clear();
     } else {
-        v.Percentage = pct + "%";
+        v.Percentage = WithPercent(pct);
         if (mode == 1) {
-            std::string line = SlotText(1525, "% Chart Capacity: ") + pct;
+            // The texts after the percentage begin with its sign.
+            std::string line = SlotText(1525, "% Chart Capacity: ") + pct + PercentGap();
+            const std::string limit =
+                WithPercent(FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0")) + ")";
             if (rig.UseRiggingWeights && rig.RiggingWeights[rigging::AttachedJibDeduction] > 0)
                 line += SlotText(1526,
                                  "%  (Includes Attached Jib Deduction - Limit currently set at ") +
-                        FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0") + "%)";
+                        limit;
             else if (rig.UseRiggingWeights)
-                line += SlotText(1527, "%  (Limit currently set at ") +
-                        FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0") + "%)";
+                line += SlotText(1527, "%  (Limit currently set at ") + limit;
             else
                 line += "%";
             ShowInfo(v, line);

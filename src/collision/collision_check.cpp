@@ -21,11 +21,11 @@ constexpr std::size_t kMostObjectNotes = 20;
 
 // Runs one step; a step that throws counts as failed with its message.
 CheckResult RunStep(const std::function<CheckResult(int)>& step, int crane, CheckAnswer missing,
-                    const char* missingReason) {
+                    ProgramTextId missingReason) {
     CheckResult r;
     if (!step) {
         r.answer = missing;
-        r.reason = missingReason;
+        r.reason = ProgramText(missingReason);
         return r;
     }
     try {
@@ -179,11 +179,12 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
         ResetCraneResults(s);
         if (st.SlewCentre) st.SlewCentre();
         CraneClearanceResult& r = res.Cranes[static_cast<std::size_t>(i)];
-        r.Parts = RunStep(st.CraneParts, i, CheckAnswer::NotChecked,
-                          "This crane type has no part tests.");
+        r.Parts =
+            RunStep(st.CraneParts, i, CheckAnswer::NotChecked, ProgramTextId::ClearanceNoPartTests);
         r.HoistLines = RunStep(st.HoistLines, i, CheckAnswer::NotChecked,
-                               "The hoist lines and hook are not measured.");
-        r.Load = RunStep(st.Load, i, CheckAnswer::NotChecked, "The load is not measured.");
+                               ProgramTextId::ClearanceHoistLinesNotMeasured);
+        r.Load =
+            RunStep(st.Load, i, CheckAnswer::NotChecked, ProgramTextId::ClearanceLoadNotMeasured);
         collided =
             collided || RaisesFlag(r.Parts) || RaisesFlag(r.HoistLines) || RaisesFlag(r.Load);
 

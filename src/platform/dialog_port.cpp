@@ -1,6 +1,7 @@
 #include "platform/dialog_port.h"
 
 #include "util/number_text.h"
+#include "util/text_edit.h"
 
 namespace veltrano {
 
@@ -30,16 +31,7 @@ const std::string& DefaultDialogTitle() {
 }
 
 std::string ShownDialogTitle(const std::string& title) {
-    std::string shown;
-    for (std::size_t i = 0; i < title.size(); ++i) {
-        if (title[i] != '&') {
-            shown += title[i];
-        } else if (i + 1 < title.size() && title[i + 1] == '&') {
-            shown += '&';
-            ++i;
-        }
-    }
-    shown = TrimBlanks(shown);
+    const std::string shown = TrimBlanks(MenuCaptionAsTitle(TrimBlanks(title)));
     return shown.empty() ? DefaultDialogTitle() : shown;
 }
 

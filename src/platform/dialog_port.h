@@ -88,8 +88,8 @@ void SetDefaultDialogTitle(const std::string& title);
 const std::string& DefaultDialogTitle();
 
 // A title as a dialog shows it: a menu caption's accelerator marks go ("&&"
-// stays one "&"), so do the blanks at either end; an empty title gives the
-// application title.
+// stays one "&"), so do a closing "..." and the blanks at either end; an
+// empty title gives the application title.
 std::string ShownDialogTitle(const std::string& title);
 
 // Message box through the program-wide port; an empty title gives the

@@ -381,6 +381,30 @@ enum class ProgramTextId {
     ClearanceDimensionEntryBeyond,  // %1 the entry, %2 the count
     ClearanceDimensionEntryMissing, // %1 the entry
     ClearanceNotLatticeTruckLuffing,
+    // The optimal-crane finder: %1 the crane whose summary cannot be read.
+    CapacitySummaryUnreadable,
+    // The crane library's Rename Folder question.
+    RenameFolderPrompt,
+    RenameFolderTitle,
+    // A file the program makes for itself that cannot be written: %1 its
+    // name, %2 its folder.
+    OwnFileNotSaved,
+    // Clearance steps a crane type has not got, and hoist lines that cannot
+    // be measured.
+    ClearanceNoPartTests,
+    ClearanceHoistLinesNotMeasured,
+    ClearanceLoadNotMeasured,
+    ClearanceHoistPointsNotNumbers,
+    // The optimal-crane finder's refusals of a radius range.
+    FinderRadiusNotANumber,
+    FinderRadiusNegative,
+    FinderRadiusMinAboveMax,
+    // A crane added to the site: %1 its letter, %2 where it stands; %3 its
+    // clearances ("crane to object 2.0 ft, ..."), %4 how far it was looked
+    // for a clear place.
+    AddedCraneNotMeasured,
+    AddedCraneNotClear,
+    AddedCraneFigures, // %1 crane to object, %2 load to object, %3 crane to crane
     Count
 };
 

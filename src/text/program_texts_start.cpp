@@ -210,6 +210,138 @@ constexpr Row kRows[] = {
       "non è stata verificata.",
       "O modelo do guindaste não é o de um guindaste treliçado sobre caminhão com jib basculante "
       "(entradas de dimensão 1 a 178 sobre um chassi), por isso sua folga não foi verificada."}},
+    {ProgramTextId::CapacitySummaryUnreadable,
+     {"%1 (its capacity summary cannot be read)",
+      "%1 (son résumé des capacités ne peut pas être lu)",
+      "%1 (seine Tragfähigkeitsübersicht kann nicht gelesen werden)",
+      "%1 (no se puede leer su resumen de capacidades)",
+      "%1 (il suo riepilogo delle portate non può essere letto)",
+      "%1 (o resumo de capacidades não pode ser lido)"}},
+    {ProgramTextId::RenameFolderPrompt,
+     {"New Folder Name:", "Nouveau nom du dossier :", "Neuer Ordnername:",
+      "Nuevo nombre de la carpeta:", "Nuovo nome della cartella:", "Novo nome da pasta:"}},
+    {ProgramTextId::RenameFolderTitle,
+     {"Rename Folder", "Renommer le dossier", "Ordner umbenennen", "Cambiar nombre de la carpeta",
+      "Rinomina cartella", "Renomear pasta"}},
+    {ProgramTextId::OwnFileNotSaved,
+     {"Kestrand Veltrano could not save its own file %1 in the folder %2.\r\n\r\nThe crane data "
+      "is not at fault: the program goes on without the file and makes it again the next time. "
+      "Make sure the folder %2 can be written (that it exists, its permissions, the free space "
+      "on its disk), then try again.",
+      "Kestrand Veltrano n'a pas pu enregistrer son propre fichier %1 dans le dossier "
+      "%2.\r\n\r\nLes données de grues ne sont pas en cause : le programme continue sans ce "
+      "fichier et le refait la prochaine fois. Vérifiez que le dossier %2 est accessible en "
+      "écriture (qu'il existe, ses droits, l'espace libre de son disque), puis réessayez.",
+      "Kestrand Veltrano konnte seine eigene Datei %1 im Ordner %2 nicht speichern.\r\n\r\nDie "
+      "Krandaten sind nicht schuld: Das Programm arbeitet ohne die Datei weiter und legt sie "
+      "beim nächsten Mal neu an. Prüfen Sie, ob in den Ordner %2 geschrieben werden kann (ob er "
+      "besteht, seine Rechte, den freien Platz auf seinem Datenträger), und versuchen Sie es "
+      "erneut.",
+      "Kestrand Veltrano no pudo guardar su propio archivo %1 en la carpeta %2.\r\n\r\nLos datos "
+      "de grúas no tienen la culpa: el programa sigue sin el archivo y lo vuelve a crear la "
+      "próxima vez. Compruebe que se puede escribir en la carpeta %2 (que existe, sus permisos, "
+      "el espacio libre de su disco) y vuelva a intentarlo.",
+      "Kestrand Veltrano non ha potuto salvare il proprio file %1 nella cartella "
+      "%2.\r\n\r\nI dati delle gru non sono la causa: il programma continua senza il file e lo "
+      "ricrea la prossima volta. Verificare che nella cartella %2 si possa scrivere (che esista, "
+      "i suoi permessi, lo spazio libero sul disco), quindi riprovare.",
+      "O Kestrand Veltrano não conseguiu gravar o seu próprio arquivo %1 na pasta "
+      "%2.\r\n\r\nOs dados de guindastes não são a causa: o programa continua sem o arquivo e o "
+      "refaz na próxima vez. Verifique se é possível gravar na pasta %2 (se ela existe, suas "
+      "permissões, o espaço livre no disco) e tente novamente."}},
+    {ProgramTextId::ClearanceNoPartTests,
+     {"This crane type has no part tests.", "Ce type de grue n'a pas de vérification des pièces.",
+      "Für diesen Krantyp gibt es keine Prüfung der Teile.",
+      "Este tipo de grúa no tiene comprobación de piezas.",
+      "Questo tipo di gru non ha verifiche delle parti.",
+      "Este tipo de guindaste não tem verificação das peças."}},
+    {ProgramTextId::ClearanceHoistLinesNotMeasured,
+     {"The hoist lines and hook are not measured.",
+      "Les câbles de levage et le crochet ne sont pas mesurés.",
+      "Hubseile und Haken werden nicht gemessen.",
+      "Los cables de elevación y el gancho no se miden.",
+      "Le funi di sollevamento e il gancio non vengono misurati.",
+      "Os cabos de içamento e o gancho não são medidos."}},
+    {ProgramTextId::ClearanceLoadNotMeasured,
+     {"The load is not measured.", "La charge n'est pas mesurée.", "Die Last wird nicht gemessen.",
+      "La carga no se mide.", "Il carico non viene misurato.", "A carga não é medida."}},
+    {ProgramTextId::ClearanceHoistPointsNotNumbers,
+     {"The hoist lines or the hook have points that are not numbers.",
+      "Les câbles de levage ou le crochet ont des points qui ne sont pas des nombres.",
+      "Hubseile oder Haken haben Punkte, die keine Zahlen sind.",
+      "Los cables de elevación o el gancho tienen puntos que no son números.",
+      "Le funi di sollevamento o il gancio hanno punti che non sono numeri.",
+      "Os cabos de içamento ou o gancho têm pontos que não são números."}},
+    {ProgramTextId::FinderRadiusNotANumber,
+     {"The load radius range needs a number for both its minimum and its maximum.",
+      "La plage de portées doit avoir un nombre pour son minimum et pour son maximum.",
+      "Der Ausladungsbereich braucht eine Zahl für sein Minimum und für sein Maximum.",
+      "El rango del radio de carga necesita un número para su mínimo y para su máximo.",
+      "L'intervallo del raggio di lavoro ha bisogno di un numero sia per il minimo sia per il "
+      "massimo.",
+      "A faixa do raio de operação precisa de um número para o mínimo e para o máximo."}},
+    {ProgramTextId::FinderRadiusNegative,
+     {"A load radius cannot be negative. Please enter a range of radii of 0 or more.",
+      "Une portée ne peut pas être négative. Saisissez une plage de portées de 0 ou plus.",
+      "Eine Ausladung kann nicht negativ sein. Geben Sie einen Bereich von Ausladungen ab 0 ein.",
+      "Un radio de carga no puede ser negativo. Introduzca un rango de radios de 0 o más.",
+      "Un raggio di lavoro non può essere negativo. Inserire un intervallo di raggi di lavoro da "
+      "0 in su.",
+      "Um raio de operação não pode ser negativo. Informe uma faixa de raios de operação de 0 ou "
+      "mais."}},
+    {ProgramTextId::FinderRadiusMinAboveMax,
+     {"The minimum load radius is greater than the maximum load radius. Please enter the "
+      "smaller radius as the minimum.",
+      "La portée minimale est supérieure à la portée maximale. Saisissez la plus petite portée "
+      "comme minimum.",
+      "Die kleinste Ausladung ist größer als die größte Ausladung. Geben Sie die kleinere "
+      "Ausladung als Minimum ein.",
+      "El radio de carga mínimo es mayor que el radio de carga máximo. Introduzca el radio menor "
+      "como mínimo.",
+      "Il raggio di lavoro minimo è maggiore del raggio di lavoro massimo. Inserire il raggio "
+      "minore come minimo.",
+      "O raio de operação mínimo é maior que o raio de operação máximo. Informe o raio menor "
+      "como mínimo."}},
+    {ProgramTextId::AddedCraneNotMeasured,
+     {"Crane %1 stands at %2: its clearances to the other cranes and the site could not be "
+      "measured. Check that it stands clear of them before planning the lift.",
+      "La grue %1 se trouve en %2 : ses dégagements par rapport aux autres grues et au chantier "
+      "n'ont pas pu être mesurés. Vérifiez qu'elle en est dégagée avant de planifier le levage.",
+      "Kran %1 steht bei %2: Sein Abstand zu den anderen Kranen und zur Baustelle konnte nicht "
+      "gemessen werden. Prüfen Sie, ob er frei von ihnen steht, bevor Sie den Hub planen.",
+      "La grúa %1 está en %2: no se pudieron medir sus holguras respecto a las otras grúas y a "
+      "la obra. Compruebe que está libre de ellas antes de planificar el izado.",
+      "La gru %1 si trova in %2: non è stato possibile misurare le sue distanze di sicurezza "
+      "dalle altre gru e dal cantiere. Verificare che ne sia libera prima di pianificare il "
+      "sollevamento.",
+      "O guindaste %1 está em %2: não foi possível medir suas folgas em relação aos outros "
+      "guindastes e ao canteiro. Verifique se ele está livre deles antes de planejar o "
+      "içamento."}},
+    {ProgramTextId::AddedCraneNotClear,
+     {"Crane %1 stands at %2 and is not clear of the other cranes, their loads and the site "
+      "(%3), and no clear place was found within %4. Move it before planning the lift.",
+      "La grue %1 se trouve en %2 et n'est pas dégagée des autres grues, de leurs charges et du "
+      "chantier (%3), et aucune place dégagée n'a été trouvée à moins de %4. Déplacez-la avant de "
+      "planifier le levage.",
+      "Kran %1 steht bei %2 und hat keinen Abstand zu den anderen Kranen, ihren Lasten und der "
+      "Baustelle (%3), und im Umkreis von %4 wurde kein freier Platz gefunden. Versetzen Sie "
+      "ihn, bevor Sie den Hub planen.",
+      "La grúa %1 está en %2 y no tiene holgura respecto a las otras grúas, sus cargas y la obra "
+      "(%3), y no se encontró un lugar libre a menos de %4. Muévala antes de planificar el "
+      "izado.",
+      "La gru %1 si trova in %2 e non ha distanza di sicurezza dalle altre gru, dai loro carichi "
+      "e dal cantiere (%3), e non è stato trovato un posto libero entro %4. Spostarla prima di "
+      "pianificare il sollevamento.",
+      "O guindaste %1 está em %2 e não tem folga em relação aos outros guindastes, suas cargas e "
+      "o canteiro (%3), e nenhum lugar livre foi encontrado a menos de %4. Mova-o antes de "
+      "planejar o içamento."}},
+    {ProgramTextId::AddedCraneFigures,
+     {"crane to object %1, load to object %2, crane to crane %3",
+      "grue-objet %1, charge-objet %2, grue-grue %3",
+      "Kran zu Objekt %1, Last zu Objekt %2, Kran zu Kran %3",
+      "grúa a objeto %1, carga a objeto %2, grúa a grúa %3",
+      "gru-oggetto %1, carico-oggetto %2, gru-gru %3",
+      "guindaste a objeto %1, carga a objeto %2, guindaste a guindaste %3"}},
 };
 
 static_assert(std::size(kRows) == kStartAndClearanceRowCount);

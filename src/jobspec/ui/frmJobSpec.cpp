@@ -693,8 +693,9 @@ void frmJobSpec::SetJobSpecMenuCaptions() {
     JSmnuOneSigDigit->setText(ui(1228));
     JSmnuTwoSigDigits->setText(ui(1229));
     JSmnuResultsRestrictToPercentage->setText(
-        ToQ(UIText(1531) + FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0") +
-            "%)"));
+        ToQ(UIText(1531) +
+            WithPercent(FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0")) +
+            ")"));
     JS_mnuBeginCraneSelection->setText(ui(413));
     JS_mnuOptimalCranes->setText(ui(1547));
     JSmnuCraneType->setTitle(ui(1701));

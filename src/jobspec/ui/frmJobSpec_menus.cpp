@@ -257,9 +257,10 @@ void frmJobSpec::BuildMenus() {
                                                   r.NumSpreaderBars > 0);
         JSmnuRotate90->setChecked(r.LoadRotated90);
         JSmnu_KeepLowerSlingsStraight->setChecked(r.KeepLowerSlingsStraight);
-        JSmnuResultsRestrictToPercentage->setText(
-            ToQ(UIText(1531) +
-                FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0") + "%)"));
+        JSmnuResultsRestrictToPercentage->setText(ToQ(
+            UIText(1531) +
+            WithPercent(FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0")) +
+            ")"));
     });
 
     JSmnuHelp = bar->addMenu("Menu_Help");
@@ -341,7 +342,7 @@ void frmJobSpec::ValueDialog(float& value, int titleSlot, int promptSlot) {
     const bool metric = prefs().MetricUnits != 0;
     const double f = metric ? 0.3048 : 1.0;
     // The menu item's caption, without its accelerator mark.
-    const std::string title = StripAmpersand(UIText(titleSlot));
+    const std::string title = MenuCaptionAsTitle(UIText(titleSlot));
     auto answer = InputBox(UIText(promptSlot) + " " + JobSpecUnit() + ":", title,
                            EntryNumberText(static_cast<double>(value) * f));
     if (answer) {
@@ -439,7 +440,7 @@ void frmJobSpec::JSmnuResultsRestrictToPercentage_Click() {
     s.SearchChartPercentage = static_cast<float>(
         ParseNumber(FormatNumber(*n / 100.0, "0.00", NumberLocale{".", ","})).value_or(*n / 100.0));
     JSmnuResultsRestrictToPercentage->setText(
-        ToQ(UIText(1531) + FormatNumber(s.SearchChartPercentage * 100.0, "0") + "%)"));
+        ToQ(UIText(1531) + WithPercent(FormatNumber(s.SearchChartPercentage * 100.0, "0")) + ")"));
 }
 
 void frmJobSpec::JSmnuRangesIncrement_Click() {
@@ -518,7 +519,7 @@ void frmJobSpec::SelectCraneClassFromJob() {
 }
 
 void frmJobSpec::JSmnuLoadJobSpecs_Click() {
-    auto chosen = dialogs().OpenFileName(JobSpecFileRequest(StripAmpersand(UIText(154))));
+    auto chosen = dialogs().OpenFileName(JobSpecFileRequest(MenuCaptionAsTitle(UIText(154))));
     if (!chosen || chosen->empty()) return;
     JobStep step(*this);
     auto& w = jobSpecWindow();
@@ -540,7 +541,7 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
 
 void frmJobSpec::JSmnuSaveJobSpecs_Click() {
     cmdSelectOk_Click();
-    auto chosen = dialogs().SaveFileName(JobSpecFileRequest(StripAmpersand(UIText(153))));
+    auto chosen = dialogs().SaveFileName(JobSpecFileRequest(MenuCaptionAsTitle(UIText(153))));
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
     if (std::filesystem::path(path).extension().empty()) path += ".spc";
