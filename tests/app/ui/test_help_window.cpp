@@ -365,13 +365,13 @@ private slots:
         QTest::keyClick(&MainMenu(), Qt::Key_F1);
         frmHelpViewer* help = Viewer();
         QVERIFY(help);
-        help->txtSearch->setText("mast sections");
+        help->txtSearch->setText("outrigger loads");
         QTest::keyClick(help->txtSearch, Qt::Key_Return);
         QVERIFY(help->lstPages->count() > 1);
         const QString first = help->lstPages->item(0)->data(Qt::UserRole).toString();
         QCOMPARE(help->CurrentPageName(), first);
         QCOMPARE(help->lstPages->currentRow(), 0);
-        QCOMPARE(help->txtPage->textCursor().selectedText().toLower(), QString("mast"));
+        QCOMPARE(help->txtPage->textCursor().selectedText().toLower(), QString("outrigger"));
         // One page found opens as well.
         QCOMPARE(help->Search("QtProject.conf"), 1);
         QCOMPARE(help->CurrentPageName(), QString("uninstalling.html"));
