@@ -19,6 +19,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
@@ -70,7 +71,8 @@ bool MakeSampleCraneCurrent() {
     drawing().LineWidthFactor = 0.12f;
     // The capacity strip open over the view, rating a light load.
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
-    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+    if (!SetSelectedLoadWeight(liftProject().SelectedCrane(), liftProject().Rigging, 5000))
+        return false;
     capacityStripWindow().CapacityWindowOpen = 1;
     sceneServices().CheckCapacity = [] { check_capacity(liftProject()); };
     return true;

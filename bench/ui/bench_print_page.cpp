@@ -14,12 +14,14 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "platform/qt/qt_printer_port.h"
 #include "print/page_layout.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "settings/preferences_state.h"
@@ -55,7 +57,8 @@ bool MakeSampleCraneCurrent() {
     if (!bench::MakeSampleSiteCraneCurrent("veltrano_bench_print_page")) return false;
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     drawing().LineWidthFactor = 0.12f;
-    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+    if (!SetSelectedLoadWeight(liftProject().SelectedCrane(), liftProject().Rigging, 5000))
+        return false;
     prefs().PrinterScale = 40;
     prefs().ShowPrintArea = false;
     // The program prints with a print font always: the one settled at

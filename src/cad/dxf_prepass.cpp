@@ -273,6 +273,8 @@ Status ScanEntity(const std::string& type, Groups groups, int recordLine, bool i
     } else if (type == "VERTEX" && inPolyline) {
         pre.polylines.back().push_back(VertexOf(x, groups));
     }
+    for (const std::string& h : x.columns)
+        if (h != x.handle) pre.columnTexts.insert(h);
     if (type == "CIRCLE" || type == "ARC" || type == "INSERT" || type == "MTEXT")
         pre.byType[type].push_back(x);
     return Status{};
