@@ -147,8 +147,13 @@ private slots:
                 if (!w) return;
                 timer->stop();
                 timer->deleteLater();
+                // The keys of a window the desktop has made active.
                 w->activateWindow();
                 auto* agree = w->findChild<QPushButton*>("cmdProductInfo_0");
+                if (!QTest::qWaitForWindowActive(w)) {
+                    w->findChild<QPushButton*>("cmdProductInfo_1")->click();
+                    return;
+                }
                 auto focus = [w] { return w->focusWidget() ? w->focusWidget() : w; };
                 for (int i = 0; i < 8 && focus() != agree; ++i)
                     QTest::keyClick(focus(), Qt::Key_Tab);
