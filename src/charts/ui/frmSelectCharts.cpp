@@ -168,7 +168,7 @@ frmSelectCharts::~frmSelectCharts() {
 }
 
 void frmSelectCharts::Form_Load() {
-    capacityState().DataColumnLetter = "a";
+    capacityState().DataColumnLetter = 'a';
     ResultRowHeight = LoadResultRowHeight();
     SetChartPickerCaptions();
     const QSize design(
