@@ -10,35 +10,22 @@ namespace veltrano {
 CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
                                 const PartLoadInputs& load, const SiteObjectsState& objects,
                                 SiteSolidCache& cache) {
-    CheckResult r;
     if (load.rigged && load.shown) return CheckRiggedLoadCollisions(s, in, load, objects, cache);
-    if (!load.shown) {
-        r.answer = CheckAnswer::NotChecked;
-        r.reason = ProgramText(ProgramTextId::ClearanceLoadNotShown);
-        return r;
-    }
+    if (!load.shown) return {CheckAnswer::NotChecked, ProgramText(ProgramTextId::ClearanceLoadNotShown)};
     const ConvexShape* built = BuildLoadSolid(s, load.load, in.view);
-    if (!built) {
-        r.answer = CheckAnswer::NotChecked;
-        r.reason = ProgramText(ProgramTextId::ClearanceLoadSizeNotAboveZero);
-        return r;
-    }
+    if (!built)
+        return {CheckAnswer::NotChecked, ProgramText(ProgramTextId::ClearanceLoadSizeNotAboveZero)};
     bool collided = false;
     {
         const TestingFlagScope testingLoad(s.TestingLoad);
         const TestingFlagScope quiet(s.SuppressCollidingPartDraw);
         s.SegmentCollided = false;
         const Status st = MeasureSolidToObjects(s, in, objects, cache, *built, {});
-        if (!st.ok()) {
-            r.answer = CheckAnswer::Failed;
-            r.reason = st.error().description;
-            return r;
-        }
+        if (!st.ok()) return {CheckAnswer::Failed, st.error().description};
         collided = s.SegmentCollided;
     }
     if (collided) DrawLoadOutline(in, load.load, in.CollidingPartColor, s.CollidingPartWidth);
-    r.answer = collided ? CheckAnswer::Collided : CheckAnswer::Clear;
-    return r;
+    return {collided ? CheckAnswer::Collided : CheckAnswer::Clear, {}};
 }
 
 void KeepLoadWithCrane(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,
