@@ -11,7 +11,8 @@ CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
                                 const PartLoadInputs& load, const SiteObjectsState& objects,
                                 SiteSolidCache& cache) {
     if (load.rigged && load.shown) return CheckRiggedLoadCollisions(s, in, load, objects, cache);
-    if (!load.shown) return {CheckAnswer::NotChecked, ProgramText(ProgramTextId::ClearanceLoadNotShown)};
+    if (!load.shown)
+        return {CheckAnswer::NotChecked, ProgramText(ProgramTextId::ClearanceLoadNotShown)};
     const ConvexShape* built = BuildLoadSolid(s, load.load, in.view);
     if (!built)
         return {CheckAnswer::NotChecked, ProgramText(ProgramTextId::ClearanceLoadSizeNotAboveZero)};
