@@ -486,18 +486,16 @@ void frmJobSpec::ApplyLayout() {
         inputs->addWidget(Label1[i], row, 0);
         inputs->addWidget(txtObstruct[i], row, 1);
         inputs->addWidget(chkShowDim[i], row, 2);
-        if (i != 9) continue;
-        // The exact set-up distance box sits at the right end of its
-        // caption, over the room the caption keeps free for it however long
-        // it is in the language (its style sheet's padding: the sheet sets
-        // the caption's margins).
-        auto* setup = new QHBoxLayout;
-        setup->setContentsMargins(0, 0, 3, 0);
-        setup->addStretch(1);
-        setup->addWidget(chkUseActualSetupDist, 0, Qt::AlignVCenter);
-        inputs->addLayout(setup, row, 0);
-        StyleCaption(Label1[9], chkUseActualSetupDist->sizeHint().width() + 3);
     }
+    // The exact set-up distance box sits at the right end of its caption, in
+    // the room the caption keeps free for it however long it is in the
+    // language (its style sheet's padding: the sheet sets the caption's
+    // margins); PlaceSetupDistanceTick keeps it there as the caption resizes.
+    chkUseActualSetupDist->setParent(Label1[9]);
+    chkUseActualSetupDist->resize(chkUseActualSetupDist->sizeHint());
+    StyleCaption(Label1[9], chkUseActualSetupDist->width() + 3);
+    Label1[9]->installEventFilter(this);
+    PlaceSetupDistanceTick();
     if (!topBarClearance) {
         inputs->addWidget(Label1[13], row, 0);
         inputs->addWidget(txtObstruct[12], row++, 1);
@@ -568,6 +566,12 @@ void frmJobSpec::ApplyLayout() {
     RestoreWindowGeometry(*this);
     layout()->activate();
     c->layout()->activate();
+}
+
+void frmJobSpec::PlaceSetupDistanceTick() {
+    QWidget* tick = chkUseActualSetupDist;
+    const QLabel* caption = Label1[9];
+    tick->move(caption->width() - tick->width() - 3, (caption->height() - tick->height()) / 2);
 }
 
 void frmJobSpec::SetTicks() {

@@ -390,8 +390,9 @@ private slots:
         StubLift s;
         frmCapacity& w = s.Open();
         w.Label3_Click();
-        QCOMPARE(s.env.dialogs().shown.back().prompt, std::string("360 Deg - TC100 Test crawler"));
-        QCOMPARE(s.env.dialogs().shown.back().title, std::string("Load Chart: "));
+        QCOMPARE(s.env.dialogs().shown.back().prompt, std::string("TC100 Test crawler - 360 Deg"));
+        // The title without the blank its text ends in.
+        QCOMPARE(s.env.dialogs().shown.back().title, std::string("Load Chart:"));
     }
 
     // The real lift view on the sample crane: View > Current Capacity opens
