@@ -184,6 +184,15 @@ public:
                      double rotation = 0.0);
     const std::vector<CadDocEntity>& paperSpace() const { return paperSpace_; }
     void AddPaperEntity(CadDocEntity e);
+    // Where an entity stands: in a block (its index), the model space or the
+    // paper space, at that index there.
+    static constexpr int kModelSpace = -1, kPaperSpace = -2;
+    struct Place {
+        int space = kModelSpace;
+        std::size_t index = 0;
+    };
+    // The entity at that place to change, or none.
+    CadDocEntity* EntityAt(const Place& at);
     // Every change counts up, so a view knows when to build its picture anew.
     std::uint64_t revision() const { return revision_; }
 

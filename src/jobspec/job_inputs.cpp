@@ -256,7 +256,7 @@ struct Applier {
         auto& b = out.boxes;
         obstructionToolTips();
         if (w.NoObstructionMode) {
-            b.text[0] = "0";
+            b.text[0] = '0';
             b.text[1] = LengthBoxText(j.ObstructionY[1]);
             b.text[2] = LengthBoxText(j.ObstructionX[1]);
             b.text[3] = LengthBoxText(j.LiftDepth);
@@ -471,7 +471,7 @@ JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const Crane& lift
     const float y1 = j.ObstructionY.size() > 1 ? j.ObstructionY[1] : 0.0f;
     const float x1 = j.ObstructionX.size() > 1 ? j.ObstructionX[1] : 0.0f;
     if (w.NoObstructionMode || HoldsNoObstruction(j)) {
-        b.text[0] = "0";
+        b.text[0] = '0';
         b.text[1] = LengthBoxText(y1);
     } else {
         b.text[0] = CountBoxText(j.NumObstructions);

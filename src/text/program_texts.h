@@ -29,8 +29,8 @@ enum class ProgramTextId {
     MastSections,
     SectionsOfLength, // %1 the section length
     TowerJib,
-    // The chart list's heading over a tower crane's tower heights: English
-    // keeps the list's "Boom" for every crane.
+    // The grid's heading over a tower crane's tower heights, and the word
+    // before a tower's height among other cranes' boom lengths.
     TowerHeightColumn,
     // The optimal-crane finder's note under its results.
     CraneSearchChecksEveryChoice,

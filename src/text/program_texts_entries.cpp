@@ -55,7 +55,7 @@ constexpr Row kRows[] = {
      {"%1 sections:", "Éléments de %1 :", "Schüsse zu %1:", "Tramos de %1:", "Elementi da %1:",
       "Seções de %1:"}},
     {ProgramTextId::TowerJib, {"Jib", "Flèche", "Ausleger", "Pluma", "Braccio", "Lança"}},
-    {ProgramTextId::TowerHeightColumn, {"Boom", "Tour", "Turm", "Torre", "Torre", "Torre"}},
+    {ProgramTextId::TowerHeightColumn, {"Tower", "Tour", "Turm", "Torre", "Torre", "Torre"}},
     {ProgramTextId::CraneSearchChecksEveryChoice,
      {"The crane search checks every choice.", "La recherche de grue vérifie chaque choix.",
       "Die Kransuche prüft jede Auswahl.", "La búsqueda de grúas comprueba cada opción.",

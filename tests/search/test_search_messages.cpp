@@ -6,6 +6,7 @@
 #include "support/test_env.h"
 #include "text/language_file.h"
 #include "text/ui_text.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(SearchMessages, TheSearchsAccountIsInTheInterfaceLanguage) {
         SearchOutcome o;
         o.Status = SearchStatus::CompletedWithErrors;
         for (int k = 0; k < 13; ++k)
-            o.Errors.push_back({"C" + std::to_string(k) + ".bin", "unreadable"});
+            o.Errors.push_back({Concat({"C", std::to_string(k), ".bin"}), "unreadable"});
         o.SkippedBaseCharts = 2;
         const std::string said = SearchOutcomeMessage(o);
         EXPECT_EQ(said.rfind(c.unread, 0), 0u) << said;

@@ -162,7 +162,7 @@ frmSelectCharts::~frmSelectCharts() {
 }
 
 void frmSelectCharts::Form_Load() {
-    capacityState().DataColumnLetter = "a";
+    capacityState().DataColumnLetter = 'a';
     ResultRowHeight = LoadResultRowHeight();
     SetChartPickerCaptions();
     const QSize design(
