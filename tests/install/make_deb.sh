@@ -11,7 +11,8 @@ mkdir -p "$out"
     cat "$out/cpack.log"; exit 1; }
 # The staging tree is not needed once the package is made.
 rm -rf "$out/_CPack_Packages"
-debs=("$out"/*.deb)
-[[ ${#debs[@]} -eq 2 && -f "$out"/veltrano4_*.deb && -f "$out"/veltrano4-data_*_all.deb ]] || {
+shopt -s nullglob
+debs=("$out"/*.deb) program=("$out"/veltrano4_*.deb) data=("$out"/veltrano4-data_*_all.deb)
+[[ ${#debs[@]} -eq 2 && ${#program[@]} -eq 1 && ${#data[@]} -eq 1 ]] || {
     echo "CPack did not make the two packages veltrano4 and veltrano4-data:"; ls "$out"; exit 1; }
 ls "${debs[@]}"
