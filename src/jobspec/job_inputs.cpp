@@ -61,6 +61,9 @@ Entry readEntry(const std::string& raw, const std::string& field = {}) {
         e.refusal = NumberEntryRefusal(n, field);
         break;
     case NumberEntry::Kind::NotNumber:
+        // Named for the input it was typed into; digits and the decimal
+        // separator make a number.
+        if (!field.empty()) e.refusal = NotANumberRefusal(n.text, field);
         break;
     }
     e.kind = EntryKind::NotNumber;

@@ -115,8 +115,6 @@ enum class ProgramTextId {
     FileNotReadable,
     // Help: the guide's page exists only in English.
     GuideInEnglishOnly,
-    // %1 the address, %2 the reason.
-    GuideCannotBeOpened,
     // %1 the guide's folder, %2 the help file, %3 the topic.
     GuideNotFound,
     // %1 the help file, %2 the reason.
@@ -343,6 +341,12 @@ enum class ProgramTextId {
     ParamNotANumber,
     ParamTransitionTooLong,
     ParamOthersStored,
+    // An entry that is no number: %1 the field, %2 the entry, %3 the
+    // decimal separator.
+    EntryNotANumber,
+    // No web browser could be started for an address (a page of the guide):
+    // %1 the address.
+    NoBrowserForAddress,
     Count
 };
 
