@@ -20,11 +20,6 @@ QString Repr(const QVariant& v) {
     return "s:" + v.toString();
 }
 
-bool InEarlierForm(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && IsEarlierSettingsForm(f.readAll());
-}
-
 bool BelowVeltrano(const QString& lowerKey) {
     return !lowerKey.startsWith("hkey_current_user/") &&
            !lowerKey.startsWith("hkey_local_machine/");
@@ -67,10 +62,17 @@ QSettingsStore::QSettingsStore(const QString& iniPath)
 
 void QSettingsStore::Rewrite() {
     // A file of an earlier release was read as the same values: it is
-    // written once in the plain form, every value as it was read.
-    if (!InEarlierForm(settings_->fileName())) return;
-    for (const QString& key : settings_->allKeys())
-        settings_->setValue(key, settings_->value(key));
+    // written once in the plain form, every value of the file as it was read
+    // (and nothing of a system-wide file QSettings falls back on).
+    QFile file(settings_->fileName());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray text = file.readAll();
+    file.close();
+    if (!IsEarlierSettingsForm(text)) return;
+    QSettings::SettingsMap values;
+    ReadSettingsText(text, values);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings_->setValue(it.key(), it.value());
     dirty_ = true;
     writable_ = settings_->isWritable();
     Sync();
