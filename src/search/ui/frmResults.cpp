@@ -42,6 +42,7 @@
 #include "scene/lift_scene.h"
 #include "search/result_view.h"
 #include "search/results_layout.h"
+#include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/ui/frmSortingOptions.h"
 #include "settings/app_state.h"
@@ -619,8 +620,7 @@ void frmResults::sort_and_show_results() {
                (table.Errors.size() == 1 ? " chart" : " charts") +
                " could not be searched, so this list may be incomplete (Advanced names them).";
     if (table.SkippedBaseCharts > 0)
-        note += (note.empty() ? "" : " ") + std::to_string(table.SkippedBaseCharts) +
-                " pedestal or tower charts were left out: no base height was given.";
+        note += (note.empty() ? "" : " ") + SkippedBaseChartsNote(table.SkippedBaseCharts);
     lblIncomplete->setText(Q(note));
     lblIncomplete->setVisible(!note.empty());
     filling_ = false;

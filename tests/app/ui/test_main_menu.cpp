@@ -708,7 +708,7 @@ private slots:
         m.MMmnuReinstallDLLs->trigger();
         QCOMPARE(shown.size(), std::size_t(1));
         QCOMPARE(shown[0].title, std::string("Kestrand Veltrano"));
-        QVERIFY(shown[0].prompt.find("sudo apt install --reinstall veltrano4") !=
+        QVERIFY(shown[0].prompt.find("sudo apt install --reinstall veltrano4 veltrano4-data") !=
                 std::string::npos);
         QVERIFY(shown[0].prompt.find("~/.config/Veltrano/Veltrano4.ini") != std::string::npos);
         QCOMPARE(f.endedWith, -1);

@@ -266,7 +266,7 @@ private slots:
         QVERIFY(s.net.has_value());
         // No update server is built in: the check names the setting to make.
         QVERIFY(QString::fromStdString(f.env.dialogs().shown.at(0).prompt)
-                    .contains("\"Server\" under \"Software\\Veltrano\\Updates\""));
+                    .contains("\"Server\" in [Updates] of "));
         QVERIFY(s.cmdCheckUpdates->isEnabled());
         // The caption back, in lines at the button's width.
         QCOMPARE(s.cmdCheckUpdates->text().replace('\n', ' '),
