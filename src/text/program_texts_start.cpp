@@ -175,7 +175,7 @@ constexpr Row kRows[] = {
       "Uma peça do guindaste tem cantos que não são números."}},
     {ProgramTextId::ClearanceCraneNotPosed,
      {"The crane could not be posed, so its clearance was not checked.",
-      "La grue n'a pas pu être positionnée ; son dégagement n'a donc pas été vérifié.",
+      "La grue n'a pas pu être placée ; son dégagement n'a donc pas été vérifié.",
       "Der Kran konnte nicht gestellt werden; sein Abstand wurde daher nicht geprüft.",
       "No se pudo posicionar la grúa, por lo que no se comprobó su holgura.",
       "Non è stato possibile posizionare la gru, quindi la sua distanza di sicurezza non è stata "
