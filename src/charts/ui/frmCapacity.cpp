@@ -2,6 +2,7 @@
 
 #include "app/help_files.h"
 #include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
 #include "charts/capacity_check.h"
 #include "charts/capacity_strip.h"
 #include "charts/ui/chart_windows.h"
@@ -371,12 +372,13 @@ void frmCapacity::Load() {
     SetLabelToolTips(this);
 }
 
-// The strip's right edge on the lift view's right edge, its top on the lift
-// view's top; a pan pad under its lower edge moves out of the way.
+// The strip at the top right of the lift view's canvas, under its quick
+// buttons and clear of the lift view's other windows beside the canvas; a
+// pan pad under its lower edge moves out of the way.
 void frmCapacity::Place() {
     if (!liftView_) return;
     const QRect lv = liftView_->frameGeometry();
-    move(lv.right() + 1 - frameGeometry().width(), lv.y());
+    PlaceBesideLiftCanvas(this, liftView_);
     if (frmPanView* pad = frmPanView::Current(); pad && liftView().PanPadShown) {
         const QRect strip = frameGeometry();
         if (pad->x() + pad->width() > strip.x() && strip.y() + strip.height() + TwY(375) > pad->y())

@@ -254,6 +254,9 @@ private slots:
     }
 
     void outlinesAndHoistLinesAreOneToThreePixelsAtTheDefaultScale() {
+        // At the default scale: the lift view does not fit the crane to the
+        // page by itself.
+        prefs().AutoFitToPage = 2;
         WalkToTheLiftView();
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         QCOMPARE(view().DrawingScale, kDefaultDrawingScale);

@@ -316,7 +316,7 @@ private slots:
         const std::pair<QAction*, QKeySequence> keys[] = {
             {w->DJmnuCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
             {w->DJmnuPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
-            {w->DJmnuDelete, QKeySequence(Qt::CTRL | Qt::Key_X)},
+            {w->DJmnuDelete, QKeySequence(Qt::Key_Delete)},
             {w->DJmnuUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
             {w->DJmnuRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)}};
         for (const auto& [action, key] : keys) {
