@@ -105,6 +105,7 @@ public:
         std::string title;
         int style = 0;
         FileDialogRequest request; // file pickers: what the picker was given
+        std::string initial{};     // input boxes: the text they open with
     };
     struct Answer {
         int button = mb::OK;             // message boxes

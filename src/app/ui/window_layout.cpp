@@ -31,12 +31,12 @@ double tppY() {
     return app().TwipsPerPixelY > 0 ? app().TwipsPerPixelY : 15.0;
 }
 
-QScreen* screenOf(QWidget* window) {
+QScreen* screenOf(const QWidget* window) {
     QScreen* s = window ? window->screen() : nullptr;
     return s ? s : QGuiApplication::primaryScreen();
 }
 
-PixelRect workArea(QWidget* window) {
+PixelRect workArea(const QWidget* window) {
     QScreen* s = screenOf(window);
     if (!s) return {};
     QRect r = s->availableGeometry();
@@ -151,7 +151,7 @@ void PlaceClearOfButtons(QWidget* window, const QWidget* over, int minHeight) {
     }
     const PixelRect r =
         PlaceClearOfControls(ToPixelRect(top->frameGeometry()), frame.width(), frame.height(),
-                             buttons, workArea(window), minHeight + m.top() + m.bottom());
+                             buttons, workArea(top), minHeight + m.top() + m.bottom());
     const int innerHeight = r.bottom - r.top - m.top() - m.bottom();
     if (innerHeight < window->height()) window->resize(window->width(), innerHeight);
     window->move(r.left, r.top);
