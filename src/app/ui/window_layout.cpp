@@ -138,6 +138,45 @@ void PlaceBesideLiftCanvas(QWidget* window, const QWidget* liftView) {
     }
 }
 
+void MakeRoomUnder(const QWidget* window, const QWidget* liftView) {
+    if (!window || !liftView) return;
+    constexpr int gap = 2;
+    // The windows under it, from the top down, each pushed down as far as
+    // the ones above it now reach: they keep their order.
+    std::vector<QWidget*> under;
+    for (const char* name : {"frmCapacity", "frmCollision", "frmOutrigger"}) {
+        QWidget* other = liftView->findChild<QWidget*>(name);
+        if (other && other != window && other->isVisible() &&
+            other->frameGeometry().top() >= window->frameGeometry().top())
+            under.push_back(other);
+    }
+    std::sort(under.begin(), under.end(), [](const QWidget* a, const QWidget* b) {
+        return a->frameGeometry().top() < b->frameGeometry().top();
+    });
+    std::vector<QRect> above{window->frameGeometry()};
+    for (QWidget* w : under) {
+        QRect frame = w->frameGeometry();
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRect& r : above)
+                if (r.intersects(frame)) {
+                    frame.moveTop(r.bottom() + 1 + gap);
+                    moved = true;
+                }
+        }
+        if (frame.top() != w->frameGeometry().top())
+            w->move(w->pos() + QPoint(0, frame.top() - w->frameGeometry().top()));
+        above.push_back(frame);
+    }
+}
+
+void KeepBesideLiftCanvasAfterResize(QWidget* window, const QWidget* liftView, QSize oldSize) {
+    if (!window || !liftView || !window->isVisible()) return;
+    const int wider = window->width() - oldSize.width();
+    if (oldSize.isValid() && wider != 0) window->move(window->x() - wider, window->y());
+    MakeRoomUnder(window, liftView);
+}
+
 void PlaceClearOfButtons(QWidget* window, const QWidget* over, int minHeight) {
     if (!window || !over) return;
     const QWidget* top = over->window();

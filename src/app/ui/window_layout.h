@@ -27,6 +27,12 @@ void MoveClearOf(QWidget* window, const std::vector<const QWidget*>& keepClear);
 // the buttons or another of them. A window without a canvas has it at its
 // own top right corner.
 void PlaceBesideLiftCanvas(QWidget* window, const QWidget* liftView);
+// After `window` (one of those) grew, the others under it move down as far
+// as it and each other now reach, keeping their order.
+void MakeRoomUnder(const QWidget* window, const QWidget* liftView);
+// One of those resized: its right edge stays where it was and the others
+// under it make room.
+void KeepBesideLiftCanvasAfterResize(QWidget* window, const QWidget* liftView, QSize oldSize);
 // Places a window (its size as it stands; shown or not) over the window
 // `over` without covering that window's buttons, where there is room for
 // it; a window that finds no place of its height is made as tall as the

@@ -46,6 +46,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace veltrano {
 
@@ -444,7 +445,9 @@ void frmCapacity::SetRiggingCheckMenu() {
 
 void frmCapacity::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (isVisible()) Place();
+    // Taller or shorter with its message line, the strip keeps its place and
+    // its right edge; the lift view's windows under it make room.
+    KeepBesideLiftCanvasAfterResize(this, liftView_, e->oldSize());
 }
 
 void frmCapacity::closeEvent(QCloseEvent* e) {

@@ -36,6 +36,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -415,6 +416,11 @@ void frmOutrigger::Load() {
     show();
     Place();
     WorkOutPadLoads(*project_);
+}
+
+void frmOutrigger::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    KeepBesideLiftCanvasAfterResize(this, liftView_, e->oldSize());
 }
 
 // At the top right of the lift view's canvas, not over the lift view's quick

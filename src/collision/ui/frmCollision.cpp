@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -889,6 +890,11 @@ void frmCollision::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void frmCollision::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    KeepBesideLiftCanvasAfterResize(this, parentWidget(), e->oldSize());
 }
 
 void frmCollision::closeEvent(QCloseEvent* e) {

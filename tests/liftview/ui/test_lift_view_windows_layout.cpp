@@ -17,6 +17,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "settings/app_state.h"
+#include "support/load_weight.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
@@ -124,21 +125,36 @@ private slots:
         const QRect quick = OnScreen(lift.picCapacity);
         const QRect canvas = OnScreen(lift.Picture1);
         const QRect area = screen->availableGeometry();
-        for (std::size_t i = 0; i < windows.size(); ++i) {
-            const auto& [name, w] = windows[i];
-            QVERIFY2(w && w->isVisible(), qPrintable(name));
-            const QRect frame = w->frameGeometry();
-            const QString seen = name + " at " + Where(frame) + ", quick buttons at " +
-                                 Where(quick) + ", canvas at " + Where(canvas);
-            QVERIFY2(area.contains(frame), qPrintable(seen));
-            QVERIFY2(!frame.intersects(quick), qPrintable(seen));
-            // Under the title bar and the menu bar: on the canvas.
-            QVERIFY2(frame.top() >= canvas.top(), qPrintable(seen));
-            for (std::size_t k = i + 1; k < windows.size(); ++k)
-                QVERIFY2(!frame.intersects(windows[k].second->frameGeometry()),
-                         qPrintable(seen + ", over the " + windows[k].first + " at " +
-                                    Where(windows[k].second->frameGeometry())));
-        }
+        auto check = [&](const QString& when) {
+            for (std::size_t i = 0; i < windows.size(); ++i) {
+                const auto& [name, w] = windows[i];
+                QVERIFY2(w && w->isVisible(), qPrintable(name));
+                const QRect frame = w->frameGeometry();
+                const QString seen = when + ": " + name + " at " + Where(frame) +
+                                     ", quick buttons at " + Where(quick) + ", canvas at " +
+                                     Where(canvas);
+                QVERIFY2(area.contains(frame), qPrintable(seen));
+                QVERIFY2(!frame.intersects(quick), qPrintable(seen));
+                // Under the title bar and the menu bar: on the canvas.
+                QVERIFY2(frame.top() >= canvas.top(), qPrintable(seen));
+                for (std::size_t k = i + 1; k < windows.size(); ++k)
+                    QVERIFY2(!frame.intersects(windows[k].second->frameGeometry()),
+                             qPrintable(seen + ", over the " + windows[k].first + " at " +
+                                        Where(windows[k].second->frameGeometry())));
+            }
+        };
+        check("opened");
+        if (QTest::currentTestFailed()) return;
+        // A load too heavy: the strip grows by its message line where it
+        // stands, and the windows under it make room.
+        const QPoint stripAt = frmCapacity::Current()->frameGeometry().topLeft();
+        const int low = frmCapacity::Current()->height();
+        test::SetSelectedCraneLoadWeight(900000);
+        lift.RedrawLiftView();
+        Settle();
+        QVERIFY(frmCapacity::Current()->height() > low);
+        QCOMPARE(frmCapacity::Current()->frameGeometry().topLeft(), stripAt);
+        check("with the strip's message line");
     }
 
     void helpLeavesTheConfigurationsButtonsInSight_data() { AddScreenRows(); }
