@@ -16,6 +16,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/file_checks.h"
@@ -40,7 +41,7 @@ namespace {
 struct ChartFolder : bench::BenchChartFolder {
     ChartFolder() : BenchChartFolder("veltrano-bench-capacity-check") {
         craneChoice().CraneTypeCode = 126;
-        jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 20000;
+        (void)SetSelectedLoadWeight(liftProject().SelectedCrane(), liftProject().Rigging, 20000);
         capacityStripWindow().CapacityWindowOpen = 1;
     }
 };
@@ -98,6 +99,7 @@ void BM_CapacityCheckTwoCranesInTurn(benchmark::State& state) {
     for (Crane& c : cranes) {
         c.CraneTypeCode = 126;
         c.LoadRadius = 100;
+        c.LoadWeight = 20000;
     }
     cranes[0].CurrentChartFile = "Bench.bin";
     cranes[0].BoomLength = 250;
@@ -109,12 +111,15 @@ void BM_CapacityCheckTwoCranesInTurn(benchmark::State& state) {
     in.Folder = &craneData();
     in.Rigging = &liftProject().Rigging;
     in.Preferences = &prefs();
-    for (Crane& c : cranes)
-        if (!CheckCapacity(c, jobSpec(), in).Rated)
+    // Each crane lifts the job as its own record holds the load.
+    const LiftedJob jobs[2] = {JobLiftedBy(jobSpec(), cranes[0], *in.Rigging),
+                               JobLiftedBy(jobSpec(), cranes[1], *in.Rigging)};
+    for (int i = 0; i < 2; ++i)
+        if (!CheckCapacity(cranes[i], jobs[i], in).Rated)
             state.SkipWithError("a bench crane's lift is not rated");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CheckCapacity(cranes[0], jobSpec(), in).Rated);
-        benchmark::DoNotOptimize(CheckCapacity(cranes[1], jobSpec(), in).Rated);
+        benchmark::DoNotOptimize(CheckCapacity(cranes[0], jobs[0], in).Rated);
+        benchmark::DoNotOptimize(CheckCapacity(cranes[1], jobs[1], in).Rated);
     }
 }
 BENCHMARK(BM_CapacityCheckTwoCranesInTurn);

@@ -52,7 +52,7 @@ BENCHMARK(BM_HoverHitTest1000);
 void BM_Drag200Steps(benchmark::State& state) {
     FillSite(1000);
     int sceneRedraws = 0;
-    EditorModel model(siteObjects(), {view(), prefs(), printFonts(), jobFiles()});
+    EditorModel model(siteObjects(), {view(), prefs(), printFonts(), jobFiles(), sceneOrder()});
     model.redraw = [&](EditorRedraw k) {
         if (k == EditorRedraw::Quick || k == EditorRedraw::Full) ++sceneRedraws;
     };

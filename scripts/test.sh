@@ -4,7 +4,9 @@
 # --ci makes CI's build (-DVELTRANO_CI_BUILD=ON): no debug information,
 # which CI reads none of, and the test programs at -O1, their files compiled
 # in groups (cmake/UnityTests.cmake); a cold build takes about half the
-# processor time of the usual one. Each phase's time is printed.
+# processor time of the usual one. It compiles the benchmark programs too
+# (bench/, not run), so a change that breaks one fails there. Each phase's
+# time is printed.
 # VELTRANO_TEST_JOBS sets how many tests run at once (and how many shards
 # the core tests run in): three a core unless set. On two cores the tests
 # keep both busy (the window and script tests used 1.8 of them at six at
@@ -16,7 +18,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake_args=()
 if [[ "${1:-}" == --ci ]]; then
-    cmake_args+=(-DVELTRANO_CI_BUILD=ON)
+    cmake_args+=(-DVELTRANO_CI_BUILD=ON -DVELTRANO_BUILD_BENCH=ON)
     shift
 fi
 cmake_args+=("$@")

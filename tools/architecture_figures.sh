@@ -2,15 +2,29 @@
 # Counts of the couplings the lift context and the crane-type registry are to
 # remove: accessor reads in core sources, files outside the crane models that
 # test a crane-type code, files naming a site-object kind, and std::function
-# hooks in core headers. Run from the project root (or name it).
-cd "${1:-.}"
+# hooks in core headers. Run from the project root (or name it):
+#   tools/architecture_figures.sh [--check] [ROOT]
+# --check compares each figure with the most docs/architecture.md allows (the
+# table under "Figures the build holds", a row per figure: its key in
+# backquotes first, the limit last) and exits 1 when one is above its limit
+# or the page names a figure the script does not count (or leaves one out).
+check=0
+if [[ "${1:-}" == --check ]]; then
+    check=1
+    shift
+fi
+cd "${1:-.}" || exit 2
+declare -A figure
 core_cpp() { find src -name '*.cpp' -not -path '*/ui/*' -not -path 'src/platform/qt/*'; }
 core_h() { find src -name '*.h' -not -path '*/ui/*' -not -path 'src/platform/qt/*'; }
 ACC='\b(scene|siteObjects|jobSpec|pose|craneModel|attachedJib|craneChoice|capacityState|selectedCraneData|SelectedCraneRecord)\(\)'
-echo "accessor reads in core .cpp: $(core_cpp | xargs grep -oE "$ACC" | wc -l) in $(core_cpp | xargs grep -lE "$ACC" | wc -l) of $(core_cpp | wc -l) files"
+figure[accessor-reads]=$(core_cpp | xargs grep -oE "$ACC" | wc -l)
+echo "accessor reads in core .cpp: ${figure[accessor-reads]} in $(core_cpp | xargs grep -lE "$ACC" | wc -l) of $(core_cpp | wc -l) files"
 echo "  craneChoice(): $(core_cpp | xargs grep -oE '\bcraneChoice\(\)' | wc -l)  selectedCraneData(): $(core_cpp | xargs grep -oE '\bselectedCraneData\(\)' | wc -l)"
-echo "files naming sitetype::: $(grep -rlE 'sitetype::' src | wc -l)"
-echo "std::function in core headers: $(core_h | xargs grep -o 'std::function' | wc -l) in $(core_h | xargs grep -l 'std::function' | wc -l) headers"
+figure[sitetype-files]=$(grep -rlE 'sitetype::' src | wc -l)
+echo "files naming sitetype::: ${figure[sitetype-files]}"
+figure[function-in-core-headers]=$(core_h | xargs grep -o 'std::function' | wc -l)
+echo "std::function in core headers: ${figure[function-in-core-headers]} in $(core_h | xargs grep -l 'std::function' | wc -l) headers"
 # A crane-type code compared with anything (either side, ranges included),
 # a case label of one, or a table row of two or more.
 CMP='(==|!=|<=|>=|<|>)'
@@ -24,14 +38,16 @@ type_hits() {
     grep -rnE "$TYPEPAT" src --include=*.cpp --include=*.h | grep -v '^src/models/' | grep -v '^src/cad/dxf_' |
         grep -vE "^[^:]+:[0-9]+:.*(${NOT_TYPES})"
 }
-echo "files outside src/models/ testing a crane-type code: $(type_hits | cut -d: -f1 | sort -u | grep -c .)"
+figure[type-code-files]=$(type_hits | cut -d: -f1 | sort -u | grep -c .)
+echo "files outside src/models/ testing a crane-type code: ${figure[type-code-files]}"
 type_hits | sed 's/^/    /'
 # Calls of SelectCrane (the program's choice of the current crane) in core
 # outside its own file, and the program-wide reads left in the clearance and
 # page computations.
 SELECT='(^|[^.>A-Za-z_])SelectCrane\('
 select_hits() { core_cpp | grep -v '^src/scene/cranes_on_site.cpp$' | xargs grep -nE "$SELECT" | grep -vE 'void SelectCrane\('; }
-echo "SelectCrane calls in core outside cranes_on_site.cpp: $(select_hits | grep -c .)"
+figure[select-crane-calls]=$(select_hits | grep -c .)
+echo "SelectCrane calls in core outside cranes_on_site.cpp: ${figure[select-crane-calls]}"
 select_hits | sed 's/^/    /'
 WIDE='(^|[^.>A-Za-z_:])(scene|siteObjects|jobSpec|pose|craneModel|attachedJib|craneChoice|capacityState|selectedCraneData|SelectedCraneRecord|prefs|view|app|programValues|printFonts|printState|warningSounds|drawing|craneData|sceneServices|sceneOrder|sceneWindowFlags|liftProject|jobFiles)\(\)'
 COMPUTATIONS='src/collision/collision_check.cpp src/collision/collision_state.cpp src/collision/clearance_texts.cpp src/collision/crane_parts.cpp src/print/page_layout.cpp src/print/title_block.cpp src/print/report_fields.cpp src/print/print_multiplier.cpp src/site/fit_to_page.cpp'
@@ -41,12 +57,43 @@ ACCESSOR_DECL='^\s*(inline\s+)?(const\s+)?[A-Za-z_:<>]+\s*[&*]\s*[A-Za-z_]+\(\)\
 wide_hits() {
     { core_cpp; core_h; } | xargs grep -nE "$WIDE" | grep -vE "^[^:]+:[0-9]+:${ACCESSOR_DECL#^}"
 }
-echo "program-wide reads in core (.cpp and .h): $(wide_hits | grep -oE "$WIDE" | wc -l)"
+figure[program-wide-reads]=$(wide_hits | grep -oE "$WIDE" | wc -l)
+echo "program-wide reads in core (.cpp and .h): ${figure[program-wide-reads]}"
 wide_hits | while IFS= read -r line; do
     n=$(grep -oE "$WIDE" <<<"$line" | wc -l)
     area=${line#src/}
     for _ in $(seq "$n"); do echo "${area%%/*}"; done
 done | sort | uniq -c | sort -rn | head -12 | sed 's/^/    /'
+figure[computation-reads]=0
 for f in $COMPUTATIONS; do
-    echo "program-wide reads in $f: $(grep -oE "$WIDE" "$f" | wc -l)"
+    n=$(grep -oE "$WIDE" "$f" | wc -l)
+    figure[computation-reads]=$((figure[computation-reads] + n))
+    echo "program-wide reads in $f: $n"
 done
+
+((check)) || exit 0
+# The limits: rows such as "| `program-wide-reads` | what it counts | 280 |".
+page=docs/architecture.md
+declare -A limit
+while IFS='|' read -r key most; do
+    limit[$key]=$most
+done < <(sed -n '/^## Figures the build holds/,/^## /p' "$page" |
+    sed -nE 's/^\|\s*`([a-z-]+)`\s*\|.*\|\s*([0-9]+)\s*\|\s*$/\1|\2/p')
+status=0
+for key in "${!figure[@]}"; do
+    if [[ -z "${limit[$key]:-}" ]]; then
+        echo "FAILED: $page gives no limit for the figure $key"
+        status=1
+    elif ((figure[$key] > limit[$key])); then
+        echo "FAILED: $key is ${figure[$key]}, above the ${limit[$key]} that $page allows"
+        status=1
+    fi
+done
+for key in "${!limit[@]}"; do
+    if [[ -z "${figure[$key]:-}" ]]; then
+        echo "FAILED: $page gives a limit for $key, which this script does not count"
+        status=1
+    fi
+done
+((status)) || echo "every figure within the limits of $page"
+exit "$status"

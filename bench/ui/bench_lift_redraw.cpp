@@ -19,6 +19,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
@@ -37,6 +38,7 @@
 #include "seeded_site.h"
 
 #include "sample_data.h"
+#include "util/text_concat.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -70,7 +72,8 @@ bool MakeSampleCraneCurrent() {
     drawing().LineWidthFactor = 0.12f;
     // The capacity strip open over the view, rating a light load.
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
-    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+    if (!SetSelectedLoadWeight(liftProject().SelectedCrane(), liftProject().Rigging, 5000))
+        return false;
     capacityStripWindow().CapacityWindowOpen = 1;
     sceneServices().CheckCapacity = [] { check_capacity(liftProject()); };
     return true;
@@ -170,7 +173,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
         for (int v : {1, 2}) {
-            const std::string a = "/" + std::to_string(v);
+            const std::string a = Concat({"/", std::to_string(v)});
             const double redraw = t("BM_SiteRedraw" + a), floor = t("BM_PlainReplay" + a);
             if (floor <= 0) continue;
             std::printf("%s: site redraw / plain replay %.2f (target 1.50, %.2f of it); CPU "

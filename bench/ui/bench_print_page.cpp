@@ -14,12 +14,14 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "platform/qt/qt_printer_port.h"
 #include "print/page_layout.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "settings/preferences_state.h"
@@ -31,6 +33,7 @@
 #include "seeded_site.h"
 
 #include "sample_data.h"
+#include "util/text_concat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +58,8 @@ bool MakeSampleCraneCurrent() {
     if (!bench::MakeSampleSiteCraneCurrent("veltrano_bench_print_page")) return false;
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     drawing().LineWidthFactor = 0.12f;
-    jobSpec().LoadWeight = jobSpec().GrossLoadWeight = 5000;
+    if (!SetSelectedLoadWeight(liftProject().SelectedCrane(), liftProject().Rigging, 5000))
+        return false;
     prefs().PrinterScale = 40;
     prefs().ShowPrintArea = false;
     // The program prints with a print font always: the one settled at
@@ -131,7 +135,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
         for (int v : {1, 2}) {
-            const std::string a = "/" + std::to_string(v);
+            const std::string a = Concat({"/", std::to_string(v)});
             const double view = t("BM_LiftViewRedraw" + a), page = t("BM_PrintPage" + a);
             const double empty = t("BM_EmptyPage" + a);
             const double viewCpu = t.Cpu("BM_LiftViewRedraw" + a);

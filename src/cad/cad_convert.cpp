@@ -50,6 +50,40 @@ CadPoint Unit(const CadPoint& n) {
     return {n.x / len, n.y / len, n.z / len};
 }
 
+// The number of straight pieces that keep an arc of radius r and that sweep
+// (radians) within the tolerance (both lengths in one unit): the chord of
+// each piece no farther than the tolerance from the arc, no piece more than
+// an eighth of a turn.
+int ArcPieces(double r, double sweep, double tolerance) {
+    double step = kPi / 4.0;
+    if (tolerance < r) step = std::min(step, 2.0 * std::acos(1.0 - tolerance / r));
+    return std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / step)), 1, kCadArcMaxPieces);
+}
+
+// The largest stretch the transform gives a length in the plane of these
+// axes (1 without a transform): an arc's pieces keep within the tolerance
+// wherever an insert places, turns or stretches it.
+double LargestStretch(const std::array<double, 12>* m, const CadPoint& ax, const CadPoint& ay) {
+    if (!m) return 1.0;
+    const CadPoint u = TransformedDirection(*m, ax), v = TransformedDirection(*m, ay);
+    const double a = u.x * u.x + u.y * u.y + u.z * u.z, c = v.x * v.x + v.y * v.y + v.z * v.z;
+    const double b = u.x * v.x + u.y * v.y + u.z * v.z;
+    const double largest = (a + c) / 2.0 + std::sqrt((a - c) * (a - c) / 4.0 + b * b);
+    return largest > 0.0 && std::isfinite(largest) ? std::sqrt(largest) : 1.0;
+}
+
+// The sweep of an arc anticlockwise from its start angle to its end
+// (radians): a whole turn when the two differ by whole turns, none when
+// they are the same.
+double ArcSweep(double start, double end) {
+    constexpr double kTurn = 2.0 * 3.14159265358979323846;
+    constexpr double kSame = 1e-9;
+    if (!std::isfinite(start) || !std::isfinite(end) || std::fabs(end - start) < kSame) return 0.0;
+    double sweep = std::fmod(end - start, kTurn);
+    if (sweep < 0.0) sweep += kTurn;
+    return sweep < kSame || sweep > kTurn - kSame ? kTurn : sweep;
+}
+
 void SplitRgb(Rgb c, int& r, int& g, int& b) {
     r = RedOf(c), g = GreenOf(c), b = BlueOf(c);
 }
@@ -258,7 +292,10 @@ public:
             return !Full();
         }
         const std::size_t before = out_.objects.size();
-        Convert(Placed(raw, m));
+        if (raw.type == CadEntityType::Arc)
+            Arc(raw, m);
+        else
+            Convert(Placed(raw, m));
         if (out_.objects.size() == before)
             ++out_.skipped[raw.type == CadEntityType::Other ? raw.text : EntityTypeName(raw.type)];
         if (Full()) {
@@ -327,6 +364,31 @@ private:
             0.0f, {}, "", 0.0f);
     }
 
+    // The arcs' tolerance in drawing units.
+    double Tolerance() const { return kCadArcTolerance * 12.0 / in_.inchesPerUnit.value_or(1.0); }
+
+    // An arc as straight pieces within the tolerance, made in its own plane
+    // and then placed by the inserts above it (turned, mirrored or stretched
+    // as they are: a stretched arc comes in as the arc of an ellipse).
+    void Arc(const CadDocEntity& e, const std::array<double, 12>* m) {
+        const double sweep = ArcSweep(e.startAngle, e.endAngle);
+        if (!(e.radius > 0.0) || !std::isfinite(e.radius) || sweep == 0.0) return;
+        CadPoint ax, ay;
+        PlaneAxes(e.extrusion, ax, ay);
+        const int pieces = ArcPieces(e.radius, sweep, Tolerance() / LargestStretch(m, ax, ay));
+        const CadPoint& c = e.points[0];
+        CadPoint from;
+        for (int i = 0; i <= pieces; ++i) {
+            const double t = e.startAngle + sweep * i / pieces;
+            const double u = e.radius * std::cos(t), v = e.radius * std::sin(t);
+            CadPoint p{c.x + u * ax.x + v * ay.x, c.y + u * ax.y + v * ay.y,
+                       c.z + u * ax.z + v * ay.z};
+            if (m) p = Transformed(*m, p);
+            if (i > 0) Straight(from, p);
+            from = p;
+        }
+    }
+
     // The points of the arc from a to b with that bulge in the plane of the
     // normal, from a to b, its pieces no farther from the arc than
     // kCadArcTolerance feet.
@@ -349,11 +411,7 @@ private:
         const double r = std::hypot(x0 - mx, y0 - my);
         const double sweep = 4.0 * std::atan(bulge);
         const double start = std::atan2(y0 - my, x0 - mx);
-        const double tolerance = kCadArcTolerance * 12.0 / in_.inchesPerUnit.value_or(1.0);
-        double step = kPi / 4.0;
-        if (tolerance < r) step = std::min(step, 2.0 * std::acos(1.0 - tolerance / r));
-        const int pieces =
-            std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / step)), 1, kCadArcMaxPieces);
+        const int pieces = ArcPieces(r, sweep, Tolerance());
         std::vector<CadPoint> out{a};
         for (int i = 1; i < pieces; ++i) {
             const double t = start + sweep * i / pieces;
@@ -424,7 +482,12 @@ private:
                 for (int k = 0; k < 4; ++k) {
                     const long v = std::labs(static_cast<long>(f[static_cast<std::size_t>(k)]));
                     if (v == 0) {
-                        if (k < 3) ok = false;
+                        // A face needs its first three corners; a fourth left
+                        // out repeats the third.
+                        if (k < 3) {
+                            ok = false;
+                            break;
+                        }
                         c[static_cast<std::size_t>(k)] = c[static_cast<std::size_t>(k - 1)];
                         continue;
                     }
@@ -492,7 +555,7 @@ private:
             Add(c.typeCode, c.extents, grey, grey, grey, c.angle, none, "", c.tilt);
             break;
         }
-        case CadEntityType::Arc:
+        case CadEntityType::Arc: // made by Arc, with the inserts' transform
         case CadEntityType::Insert:
         case CadEntityType::Other:
             break;

@@ -17,8 +17,9 @@
 namespace veltrano {
 
 inline constexpr std::int32_t kCadSiteObjectLimit = 10000;
-// The arc of a polyline's bulge is made of straight lines that keep within
-// this many feet of it, and of no more than so many lines.
+// An arc (an ARC entity, or the bulge of a polyline's segment) is made of
+// straight lines that keep within this many feet of it, and of no more than
+// so many lines.
 inline constexpr double kCadArcTolerance = 0.05;
 inline constexpr int kCadArcMaxPieces = 256;
 
@@ -38,9 +39,9 @@ struct CadConversionInput {
 
 struct CadConversion {
     std::vector<SiteObject> objects;
-    // Entities that gave no object, by kind ("VDARC", "VDLINE" for a line off
-    // its box, ...; the file's own name for a kind kept only to be counted:
-    // "HATCH", "POINT", ...), and crane entities passed over.
+    // Entities that gave no object, by kind ("VDARC" for an arc without
+    // sweep, "VDLINE" for a line off its box, ...; the file's own name for a kind kept only to be
+    // counted: "HATCH", "POINT", ...), and crane entities passed over.
     std::map<std::string, int> skipped;
     int craneEntities = 0;
     // The entities of the ground slab of the program's own export, made into

@@ -445,6 +445,18 @@ void CadDocument::AddPaperEntity(CadDocEntity e) {
     paperSpace_.push_back(std::move(e));
 }
 
+CadDocEntity* CadDocument::EntityAt(const Place& at) {
+    std::vector<CadDocEntity>* list =
+        at.space == kModelSpace   ? &entities_
+        : at.space == kPaperSpace ? &paperSpace_
+        : at.space >= 0 && static_cast<std::size_t>(at.space) < blocks_.size()
+            ? &blocks_[static_cast<std::size_t>(at.space)].entities
+            : nullptr;
+    if (!list || at.index >= list->size()) return nullptr;
+    ++revision_;
+    return &(*list)[at.index];
+}
+
 void CadDocument::ClearSelection(std::size_t set) {
     if (set < SelectionSets.size()) SelectionSets[set].clear();
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ struct PrePass {
     std::map<std::string, std::deque<EntityExtras>>
         byType;                            // CIRCLE, ARC, VERTEX, POLYLINE, LWPOLYLINE, INSERT
     std::deque<std::string> polylineKinds; // "POLYLINE" or "LWPOLYLINE"
+    // The handles of the MTEXTs that continue another in its further
+    // columns, wherever they stand.
+    std::set<std::string> columnTexts;
 };
 
 std::string Upper(std::string s);

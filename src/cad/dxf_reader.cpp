@@ -23,7 +23,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <vector>
 
@@ -74,6 +73,10 @@ public:
         } else {
             space_ = Space::Block;
             block_ = doc_.AddBlock(blockName, {d.bpx, d.bpy, d.bpz});
+            // A block of a name already read replaces it, texts and all.
+            std::erase_if(columned_, [&](const Columned& c) { return c.at.space == block_; });
+            for (Column& column : columnOrder_)
+                if (column.space == block_) column.joined = true;
         }
     }
     void endBlock() override {
@@ -81,9 +84,7 @@ public:
         space_ = Space::Entities;
         block_ = -1;
     }
-    // The library ends a "section" after every entity: a text whose
-    // columns are still to come waits for them.
-    void endSection() override { Flush(false); }
+    void endSection() override { Flush(); }
 
     void addLine(const DL_LineData& d) override {
         CadDocEntity e = Start(CadEntityType::Line);
@@ -288,40 +289,44 @@ public:
     void addMTextChunk(const std::string& text) override { chunks_ += Whole(text); }
     void addMText(const DL_MTextData& d) override {
         const EntityExtras x = Take("MTEXT");
-        std::string text = PlainMText(Decoded(chunks_ + Whole(d.text)));
-        chunks_.clear();
-        // A further column of the text before it: one label with it.
-        if (columnsOf_ && !x.handle.empty() && expected_.erase(x.handle)) {
-            columnsOf_->text += text;
-            if (expected_.empty()) FlushColumns();
-            return;
-        }
         CadDocEntity e = Start(CadEntityType::Text);
         e.points[0] = {d.ipx, d.ipy, d.ipz};
         e.textHeight = d.height;
         e.rotation = d.angle * 180.0 / kPi;
-        e.text = std::move(text);
-        if (x.columns.empty()) {
-            Put(std::move(e));
+        e.text = PlainMText(Decoded(chunks_ + Whole(d.text)));
+        chunks_.clear();
+        // A further column of another text: kept for that text, wherever
+        // either stands in the file.
+        if (x.columns.empty() && !x.handle.empty() && pre_.columnTexts.count(x.handle)) {
+            columnTexts_.emplace(x.handle, columnOrder_.size());
+            columnOrder_.push_back({std::move(e), Target()});
             return;
         }
-        columnsOf_ = std::move(e);
-        columnsPaper_ = paper_;
-        expected_ = {x.columns.begin(), x.columns.end()};
-        expected_.erase(x.handle);
-        if (expected_.empty()) FlushColumns();
+        const CadDocument::Place at = Put(std::move(e));
+        std::vector<std::string> columns;
+        for (const std::string& h : x.columns)
+            if (h != x.handle) columns.push_back(h);
+        if (!columns.empty()) columned_.push_back({at, std::move(columns)});
     }
-    // The text of several columns once its columns have come (or another
-    // entity comes first).
-    void FlushColumns() {
-        if (!columnsOf_) return;
-        CadDocEntity e = std::move(*columnsOf_);
-        columnsOf_.reset();
-        expected_.clear();
-        const bool paper = paper_;
-        paper_ = columnsPaper_;
-        Put(std::move(e));
-        paper_ = paper;
+    // Each text of several columns with the words of its further columns,
+    // in the order it names them; a column whose text never came is a label
+    // of its own, where it stood.
+    void JoinColumns() {
+        for (const Columned& c : columned_) {
+            CadDocEntity* main = doc_.EntityAt(c.at);
+            for (const std::string& h : c.columns) {
+                const auto k = columnTexts_.find(h);
+                if (k == columnTexts_.end()) continue;
+                Column& column = columnOrder_[k->second];
+                if (main && !column.joined) main->text += column.entity.text;
+                column.joined = true;
+            }
+        }
+        for (Column& column : columnOrder_)
+            if (!column.joined) PutAt(column.space, std::move(column.entity));
+        columned_.clear();
+        columnOrder_.clear();
+        columnTexts_.clear();
     }
 
     void addDimLinear(const DL_DimensionData& d, const DL_DimLinearData& x) override {
@@ -376,7 +381,10 @@ public:
             }
     }
 
-    void Finish() { Flush(); }
+    void Finish() {
+        Flush();
+        JoinColumns();
+    }
 
 private:
     enum class Space { Entities, Model, Paper, Block };
@@ -493,18 +501,31 @@ private:
         Put(std::move(e));
     }
 
-    void Put(CadDocEntity e) {
-        if (space_ == Space::Block && block_ >= 0)
-            doc_.AddToBlock(block_, std::move(e));
-        else if (space_ == Space::Paper || (space_ == Space::Entities && paper_))
+    // Where the entity now read goes: its block, the paper or the model space.
+    int Target() const {
+        if (space_ == Space::Block && block_ >= 0) return block_;
+        if (space_ == Space::Paper || (space_ == Space::Entities && paper_))
+            return CadDocument::kPaperSpace;
+        return CadDocument::kModelSpace;
+    }
+    CadDocument::Place Put(CadDocEntity e) { return PutAt(Target(), std::move(e)); }
+    CadDocument::Place PutAt(int space, CadDocEntity e) {
+        CadDocument::Place at{space, 0};
+        if (space >= 0) {
+            doc_.AddToBlock(space, std::move(e));
+            at.index = doc_.blocks()[static_cast<std::size_t>(space)].entities.size() - 1;
+        } else if (space == CadDocument::kPaperSpace) {
             doc_.AddPaperEntity(std::move(e));
-        else
+            at.index = doc_.paperSpace().size() - 1;
+        } else {
             doc_.AddEntity(std::move(e));
+            at.index = doc_.entities().size() - 1;
+        }
+        return at;
     }
 
     // Ends the polyline or spline whose parts have come so far.
-    void Flush(bool columnsToo = true) {
-        if (columnsToo) FlushColumns();
+    void Flush() {
         FinishSpline();
         if (!poly_) return;
         CadDocEntity e = std::move(*poly_);
@@ -527,9 +548,11 @@ private:
 
     // Text of the drawing: UTF-8 when it is, else the drawing's code page
     // ($DWGCODEPAGE; Windows-1252 when it names none or one not read here);
-    // "\U+XXXX" stands for that character, and a caret and a letter for a
-    // control character ("^J" a line break, "^I" a tab, "^ " the caret
-    // itself). A label is one line: its line breaks become blanks.
+    // "\U+XXXX" stands for that character, and a caret and a character for
+    // the character 64 places lower ("^J" a line break, "^I" a tab, "^@" the
+    // character 0, "^a" an exclamation mark), "^ " for the caret itself. A
+    // label is one line: its line breaks and other control characters
+    // become blanks.
     std::string Decoded(const std::string& raw) const {
         const std::string& page = pre_.codePage;
         const std::string text = IsValidUtf8(raw) ? raw
@@ -551,33 +574,80 @@ private:
                     continue;
                 }
             }
-            if (text[i] == '^' && i + 1 < text.size()) {
-                const char c = text[i + 1];
-                if (c == ' ') {
-                    out += '^';
+            char c = text[i];
+            if (c == '^' && i + 1 < text.size()) {
+                const char next = text[i + 1];
+                // Below "@" no character is 64 places lower: the caret stays
+                // as written (as the caret of a stacked text does).
+                if (next == ' ' || (next >= '@' && next <= '~')) {
+                    c = next == ' ' ? '^' : static_cast<char>(next - 64);
                     ++i;
-                    continue;
-                }
-                // A letter written small stands for the same control character.
-                const char big = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-                if (big >= '@' && big <= '_') {
-                    const char control = static_cast<char>(big - '@');
-                    out += control == '\t' ? '\t' : control == 0 ? '^' : ' ';
-                    if (control == 0) out += '@';
-                    ++i;
-                    continue;
                 }
             }
-            out += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
+            out += c == '\t' || static_cast<unsigned char>(c) >= 32 ? c : ' ';
         }
         return out;
     }
+
+    // The end of the argument of an MTEXT code that runs to its ";": there,
+    // or at the "}" that closes the group the code stands in, or at the end
+    // of the text, whichever comes first.
+    static std::size_t ArgumentEnd(const std::string& t, std::size_t from) {
+        int depth = 0;
+        for (std::size_t j = from; j < t.size(); ++j) {
+            const char c = t[j];
+            if (c == '\\' && j + 1 < t.size()) {
+                ++j;
+            } else if (c == ';' && depth == 0) {
+                return j;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}') {
+                if (depth == 0) return j;
+                --depth;
+            }
+        }
+        return t.size();
+    }
+    // The end of a code with a number (a colour, a height, ...): after its
+    // digits, the "x" of a factor where it takes one, and its ";" when it
+    // has one.
+    static std::size_t NumberEnd(const std::string& t, std::size_t from, char code) {
+        std::size_t j = from;
+        auto digits = [&] {
+            while (j < t.size() && t[j] >= '0' && t[j] <= '9')
+                ++j;
+        };
+        const bool whole = std::strchr("Cc", code) != nullptr;
+        if (std::strchr("Aa", code)) {
+            if (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
+        } else {
+            if (!whole && j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+            digits();
+            if (!whole && j < t.size() && t[j] == '.') {
+                ++j;
+                digits();
+            }
+            if (!whole && j + 1 < t.size() && (t[j] == 'e' || t[j] == 'E') &&
+                ((t[j + 1] >= '0' && t[j + 1] <= '9') || t[j + 1] == '+' || t[j + 1] == '-')) {
+                ++j;
+                if (t[j] == '+' || t[j] == '-') ++j;
+                digits();
+            }
+            if (std::strchr("HhWwTt", code) && j < t.size() && t[j] == 'x') ++j;
+        }
+        if (j < t.size() && t[j] == ';') ++j;
+        return j;
+    }
     // MTEXT as its words: the paragraph and column breaks (\P, \N) as
     // blanks, as is the non-breaking space (\~); a stacked text as written
-    // (\S1/2; as "1/2", \SB^1; as "B^1", \S1#2; as "1#2"); the codes of fonts, heights, colours and
-    // the like (\f...; \H...; \p...; ...), of under- and overlining (\L \l
-    // \O \o \K \k) and the braces of groups dropped; \\ \{ \} as the
-    // character itself.
+    // (\S1/2; as "1/2", \SB^1; as "B^1", \S1#2; as "1#2"); the codes of
+    // fonts and paragraphs (\f...; \p...;), each ending at its ";" but never
+    // past its group's "}", the codes of colours, heights, widths,
+    // obliquing, tracking and alignment (\C1; \H2.5x; \W0.8; \Q15; \T2; \A1;)
+    // ending with their number, with or without their ";", the codes of
+    // under- and overlining (\L \l \O \o \K \k) and the braces of groups
+    // dropped; \\ \{ \} as the character itself.
     static std::string PlainMText(const std::string& t) {
         std::string out;
         for (std::size_t i = 0; i < t.size(); ++i) {
@@ -593,20 +663,16 @@ private:
                     ++i;
                     continue;
                 }
-                if (c == 'S') {
-                    const std::size_t end = t.find(';', i);
-                    if (end != std::string::npos) {
-                        out += t.substr(i + 2, end - i - 2);
-                        i = end;
-                        continue;
-                    }
+                if (std::strchr("fFpS", c)) {
+                    const std::size_t end = ArgumentEnd(t, i + 2);
+                    if (c == 'S') out += t.substr(i + 2, end - i - 2);
+                    // Past the ";"; a "}" stays, to close its group.
+                    i = end < t.size() && t[end] == ';' ? end : end - 1;
+                    continue;
                 }
-                if (std::strchr("fFHhWwQqTtCcAap", c)) {
-                    const std::size_t end = t.find(';', i);
-                    if (end != std::string::npos) {
-                        i = end;
-                        continue;
-                    }
+                if (std::strchr("HhWwQqTtCcAa", c)) {
+                    i = NumberEnd(t, i + 2, c) - 1;
+                    continue;
                 }
                 if (std::strchr("LlOoKkX", c)) {
                     ++i;
@@ -640,9 +706,20 @@ public:
 
 private:
     std::string chunks_;
-    std::optional<CadDocEntity> columnsOf_;
-    bool columnsPaper_ = false;
-    std::set<std::string> expected_;
+    // Texts of several columns, where they stand, and the handles of their
+    // further columns; those columns in the order they came, by handle.
+    struct Columned {
+        CadDocument::Place at;
+        std::vector<std::string> columns;
+    };
+    struct Column {
+        CadDocEntity entity;
+        int space = CadDocument::kModelSpace;
+        bool joined = false;
+    };
+    std::vector<Columned> columned_;
+    std::vector<Column> columnOrder_;
+    std::map<std::string, std::size_t> columnTexts_;
 };
 
 // The blocks as the library built them, checked before anything walks

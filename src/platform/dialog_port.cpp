@@ -79,9 +79,9 @@ std::optional<std::string> ScriptedDialogPort::nextText(const std::string& kind,
 
 std::optional<std::string> ScriptedDialogPort::InputBox(const std::string& prompt,
                                                         const std::string& title,
-                                                        const std::string& initial) {
+                                                        const std::string& defaultText) {
     auto answer = nextText("input", prompt, title);
-    shown.back().initial = initial;
+    shown.back().offered = defaultText;
     return answer;
 }
 std::optional<std::string> ScriptedDialogPort::MaskedInputBox(const std::string& prompt,

@@ -7,6 +7,8 @@
 #include "cad/cad_units.h"
 #include "cad/dxf_reader.h"
 #include "cad/dxf_writer.h"
+#include "collision/clearance_kernel.h"
+#include "collision/site_solids.h"
 #include "geometry/view_state.h"
 #include "scene/lift_scene.h"
 #include "site/site_objects.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -171,9 +174,17 @@ TEST(DxfSiteFiles, EachDrawingGivesTheObjectsOfItsRow) {
          std::nullopt,
          {"Slope 30\u00B0, \u00F812 pipe \u00B10.5", "North gate 100%", "Swing 270\u00B0 max"},
          {}},
-        // A control character written small (a blank in a one-line label),
-        // a tab, the caret itself.
-        {"caret_text.dxf", "inches", 2, std::nullopt, {"abc def", "Tab\tend^ caret"}, {}},
+        // A caret and a small letter, the letter 64 places lower ("^a" the
+        // exclamation mark), a tab, the caret itself.
+        {"caret_text.dxf", "inches", 2, std::nullopt, {"abc!def", "Tab\tend^ caret"}, {}},
+        // "^z" the colon, "^@" the character 0 (a blank in a label), "^ " the
+        // caret, in texts and in MTEXT.
+        {"caret_rule.dxf",
+         "inches",
+         3,
+         std::nullopt,
+         {"Gate!North:", "Null byte", "Exit! Caret^sign"},
+         {}},
         // Stacked texts as written.
         {"stacked_mtext.dxf", "inches", 1, std::nullopt, {"Grade B^1 and 3/4 and 1#2"}, {}},
         // Font, paragraph, alignment, obliquing, tracking, width, colour,
@@ -192,6 +203,42 @@ TEST(DxfSiteFiles, EachDrawingGivesTheObjectsOfItsRow) {
          std::nullopt,
          {"First column text Second column Third"},
          {}},
+        // Further columns at the end of the entities, after a line and a
+        // text of their own, and one ahead of its main text: each joined to
+        // its main text where that stands.
+        {"mtext_columns_at_end.dxf",
+         "inches",
+         3 + 1,
+         std::nullopt,
+         {"First column text Second column Third", "Note", "Crane pad ahead of its main"},
+         {}},
+        // Each column after the polyline of its frame: three frames of four
+        // lines, one label.
+        {"mtext_columns_after_frames.dxf",
+         "inches",
+         12 + 1,
+         std::nullopt,
+         {"Lift zone keep clear at all times"},
+         {}},
+        // Codes without their ";": a colour, height, width, obliquing,
+        // tracking or alignment code ends with its number; a font code ends
+        // with its group at the latest.
+        {"mtext_group_codes.dxf",
+         "inches",
+         3,
+         std::nullopt,
+         {"Lorem invidunt ut; labore", "Big lift narrow slant spread mid true", "North  open; now"},
+         {}},
+        // Kerbs: two straight, 30 ft apart and 60 ft long, a turning head
+        // 25 ft round beyond them reaching 105 ft, and a kerb return 10 ft
+        // round at each near end: 2 lines and 40 + 8 + 8 pieces of arc.
+        {"kerb_arcs.dxf", "inches", 2 + 40 + 8 + 8, Box{-10, 105, 0, 0, -25, 25}, {}, {}},
+        // A quarter arc 10 ft round in a block, inserted as drawn, turned a
+        // quarter, stretched twice along x (12 pieces) and mirrored.
+        {"block_arcs.dxf", "inches", 8 + 8 + 12 + 8, Box{-60, 50, 0, 0, -10, 50}, {}, {}},
+        // A quarter arc 5 ft round in a mirrored plane 24 in below (6
+        // pieces), and an upright half arc, an arch 5 ft high (12 pieces).
+        {"ocs_arcs.dxf", "inches", 6 + 12, Box{-15, 25, -2, 5, -5, 0}, {}, {}},
     };
     for (const Case& c : cases)
         Check(c);
@@ -217,6 +264,148 @@ TEST(DxfSiteFiles, ABulgeIsAnArcOfStraightPiecesWithinTheTolerance) {
         // The piece's middle no farther inside the arc than the tolerance.
         const double mx = (o.X1 + o.X2) / 2.0, mz = (o.Z1 + o.Z2) / 2.0;
         EXPECT_LE(5.0 - std::hypot(mx - 5.0, mz), 0.05);
+    }
+}
+
+// The two ends of a line object, feet: from its smaller x to its larger, its
+// height falling by 2 of the code over 6 and its depth by 1.
+std::pair<Vec3, Vec3> LineEnds(const SiteObject& o) {
+    const int k = o.TypeCode - 6;
+    const double yFrom = (k & 2) ? o.Y2 : o.Y1, yTo = (k & 2) ? o.Y1 : o.Y2;
+    const double zFrom = (k & 1) ? o.Z2 : o.Z1, zTo = (k & 1) ? o.Z1 : o.Z2;
+    return {Vec3{o.X1, yFrom, zFrom}, Vec3{o.X2, yTo, zTo}};
+}
+
+double ToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
+    const Vec3 ab = b - a;
+    const double len2 = Dot(ab, ab);
+    const double t = len2 > 0 ? std::clamp(Dot(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+    return Length(p - (a + t * ab));
+}
+
+// A drawn curve of a file in site feet (x, height, depth), from t 0 to 1.
+using Curve = std::function<Vec3(double)>;
+
+Curve Round(double cx, double cz, double r, double fromDeg, double toDeg, double height = 0) {
+    // Drawing (cx + r cos a, -cz + r sin a) in plan: site depth the negated drawing y.
+    return [=](double t) {
+        const double a = (fromDeg + (toDeg - fromDeg) * t) * 3.14159265358979323846 / 180.0;
+        return Vec3{cx + r * std::cos(a), height, cz - r * std::sin(a)};
+    };
+}
+
+TEST(DxfSiteFiles, ArcsComeInAsPiecesAlongTheirCurvesWithinTheTolerance) {
+    constexpr double kPi = 3.14159265358979323846;
+    struct ArcCase {
+        const char* file;
+        std::vector<Curve> curves; // every line and arc the file draws
+    };
+    const auto straight = [](Vec3 a, Vec3 b) {
+        return Curve([=](double t) { return a + t * (b - a); });
+    };
+    const auto deg = [&](double d) { return d * kPi / 180.0; };
+    const ArcCase cases[] = {
+        {"kerb_arcs.dxf",
+         {straight({0, 0, -15}, {60, 0, -15}), straight({0, 0, 15}, {60, 0, 15}),
+          Round(80, 0, 25, 216.869897645844, 503.130102354156), Round(0, -25, 10, 180, 270),
+          Round(0, 25, 10, 90, 180)}},
+        // The block's quarter arc (10 cos a, 10 sin a) as each insert places it.
+        {"block_arcs.dxf",
+         {Round(0, 0, 10, 0, 90),
+          [&](double t) {
+              const double a = deg(90 * t);
+              return Vec3{50 - 10 * std::sin(a), 0, -10 * std::cos(a)};
+          },
+          [&](double t) {
+              const double a = deg(90 * t);
+              return Vec3{20 * std::cos(a), 0, 50 - 10 * std::sin(a)};
+          },
+          [&](double t) {
+              const double a = deg(90 * t);
+              return Vec3{-50 - 10 * std::cos(a), 0, -10 * std::sin(a)};
+          }}},
+        // In the mirrored plane the arc turns clockwise seen from above; the
+        // upright one stands over the drawing's x axis.
+        {"ocs_arcs.dxf",
+         {[&](double t) {
+              const double a = deg(90 * t);
+              return Vec3{-10 - 5 * std::cos(a), -2, -5 * std::sin(a)};
+          },
+          [&](double t) {
+              const double a = deg(180 * t);
+              return Vec3{20 - 5 * std::cos(a), 5 * std::sin(a), 0};
+          }}},
+    };
+    constexpr int kSamples = 20000;
+    for (const ArcCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::optional<Imported> got = Import(c.file);
+        ASSERT_TRUE(got);
+        std::vector<Vec3> drawn;
+        for (const Curve& curve : c.curves)
+            for (int k = 0; k <= kSamples; ++k)
+                drawn.push_back(curve(static_cast<double>(k) / kSamples));
+        auto toDrawn = [&](const Vec3& p) {
+            double best = 1e30;
+            for (const Vec3& q : drawn)
+                best = std::min(best, Length(p - q));
+            return best;
+        };
+        std::vector<std::pair<Vec3, Vec3>> pieces;
+        for (const SiteObject& o : got->made.objects) {
+            ASSERT_GE(o.TypeCode, 6);
+            ASSERT_LE(o.TypeCode, 9);
+            // Measured as any other line of the site.
+            EXPECT_EQ(o.IgnoreCollisionsWithCrane, 0);
+            EXPECT_EQ(o.IgnoreCollisionsWithLoad, 0);
+            pieces.push_back(LineEnds(o));
+        }
+        // Each piece's ends on a curve and its middle within the tolerance.
+        for (const auto& [a, b] : pieces) {
+            EXPECT_LT(toDrawn(a), 0.005);
+            EXPECT_LT(toDrawn(b), 0.005);
+            EXPECT_LT(toDrawn(0.5 * (a + b)), kCadArcTolerance + 0.005);
+        }
+        // And every point of every curve within the tolerance of a piece.
+        double farthest = 0;
+        for (std::size_t k = 0; k < drawn.size(); k += 7) {
+            double best = 1e30;
+            for (const auto& [a, b] : pieces)
+                best = std::min(best, ToSegment(drawn[k], a, b));
+            farthest = std::max(farthest, best);
+        }
+        EXPECT_LE(farthest, kCadArcTolerance + 1e-6);
+    }
+}
+
+// The pieces of an arc count in clearances as every imported line does: a
+// point beyond the kerbs' turning head is 5 ft from its far side, one inside
+// it 5 ft from its side less at most the tolerance, and one 5 ft out from the
+// middle of a kerb return no more than the tolerance farther.
+TEST(DxfSiteFiles, TheClearanceToAnImportedArcIsMeasuredToItsPieces) {
+    const std::optional<Imported> got = Import("kerb_arcs.dxf");
+    ASSERT_TRUE(got);
+    SolidFrame frame; // feet about the site's origin, depth negated
+    std::vector<ConvexShape> solids;
+    for (const SiteObject& o : got->made.objects) {
+        ConvexShape s;
+        Point4 pivot;
+        ASSERT_EQ(BuildSiteSolid(o, frame, s, pivot), SolidBuild::Built);
+        solids.push_back(s);
+    }
+    struct Probe {
+        Vec3 at; // site feet
+        double low, high;
+    };
+    const Probe probes[] = {{{110, 0, 0}, 5 - 1e-4, 5 + 1e-4},
+                            {{80, 0, -20}, 5 - kCadArcTolerance, 5 + 1e-4},
+                            {{-10.6066, 0, -14.3934}, 5 - 1e-4, 5 + kCadArcTolerance}};
+    for (const Probe& p : probes) {
+        double nearest = 1e30;
+        for (const ConvexShape& s : solids)
+            nearest = std::min(nearest, MeasurePointToShape({p.at.x, p.at.y, -p.at.z}, s).distance);
+        EXPECT_GE(nearest, p.low) << p.at.x;
+        EXPECT_LE(nearest, p.high) << p.at.x;
     }
 }
 

@@ -175,29 +175,40 @@ def check_import(program, work):
         print("ok import %s: %d dimensions, %d objects" % (version, len(dims), len(objects)))
 
 
-# The table test's drawings: the extents of their outlines (inches, x and
-# y) and their texts as the import makes them labels. A label is one line:
-# ezdxf's line breaks and control characters are blanks there, and the
-# diameter sign is written as the o with stroke.
+# The table test's drawings: the extents of their outlines (inches: x1, y1,
+# x2, y2, and where given z1, z2) and their texts as the import makes them
+# labels. A label is one line: ezdxf's line breaks and control characters
+# are blanks there, and the diameter sign is written as the o with stroke.
 CASE_FILES = {
     "donut_lwpolyline.dxf": ((0, -60, 120, 60), []),
     "closed_bulge_polyline.dxf": ((-60, 0, 240, 120), []),
     "special_codes.dxf": (None, ["Slope 30\u00b0, \u00f812 pipe \u00b10.5", "North gate 100%",
                                  "Swing 270\u00b0 max"]),
-    "caret_text.dxf": (None, ["abc def", "Tab\tend^ caret"]),
+    "caret_text.dxf": (None, ["abc!def", "Tab\tend^ caret"]),
+    "caret_rule.dxf": (None, ["Gate!North:", "Null byte", "Exit! Caret^sign"]),
     "stacked_mtext.dxf": (None, ["Grade B^1 and 3/4 and 1#2"]),
     "mtext_codes.dxf": (None, ["Bold Indented Mid Oblique Track Wide Red True Under Over "
                                "Strike Big line"]),
     "mtext_columns.dxf": (None, ["First column text Second column Third"]),
+    "mtext_columns_at_end.dxf": (None, ["First column text Second column Third", "Note",
+                                        "Crane pad ahead of its main"]),
+    "mtext_columns_after_frames.dxf": (None, ["Lift zone keep clear at all times"]),
+    "mtext_group_codes.dxf": (None, ["Lorem invidunt ut; labore",
+                                     "Big lift narrow slant spread mid true",
+                                     "North  open; now"]),
+    "kerb_arcs.dxf": ((-120, -300, 1260, 300), []),
+    "block_arcs.dxf": ((-720, -600, 600, 120), []),
+    "ocs_arcs.dxf": ((-180, 0, 300, 60, -24, 60), []),
 }
 # Where ezdxf reads a text otherwise, and why: it takes a caret before any
-# character, a small letter or a digit too, for the character 64 places
-# lower ("^a" as "!", "^1" as "o"); the import reads a small letter as its
-# capital's control character and leaves a caret before anything else as
-# written.
+# character, a digit too, for the character 64 places lower, modulo 126
+# ("^1" as "o"), where the import takes it so only from "@" to "~" and leaves
+# a caret before anything else as written (the caret of a stacked text); and
+# it reads a font code without its ";" on to the next ";", past the end of
+# the group the code stands in, where the import ends it with its group.
 EZDXF_OTHERWISE = {
-    ("caret_text.dxf", 0): "abc!def",
     ("stacked_mtext.dxf", 0): "Grade Bo and 3/4 and 1#2",
+    ("mtext_group_codes.dxf", 2): "North  now",
 }
 
 
@@ -217,8 +228,9 @@ def check_case_files():
             if e.dxftype() == "TEXT":
                 read.append(e.plain_text())
             elif e.dxftype() == "MTEXT":
+                # Every code read whole, those without their ";" too.
                 read.append(e.all_columns_plain_text() if e.has_columns
-                            else e.plain_text(split=False))
+                            else e.plain_text(split=False, fast=False))
         want = [EZDXF_OTHERWISE.get((name, k), as_label(t)) for k, t in enumerate(texts)]
         got = [as_label(t) if (name, k) not in EZDXF_OTHERWISE else t
                for k, t in enumerate(read)]
@@ -226,7 +238,8 @@ def check_case_files():
             fail("%s: ezdxf reads the texts %r, the table expects %r" % (name, got, want))
         if box:
             ext = bbox.extents(msp, flatten=0.01)
-            have = (ext.extmin.x, ext.extmin.y, ext.extmax.x, ext.extmax.y)
+            have = (ext.extmin.x, ext.extmin.y, ext.extmax.x, ext.extmax.y,
+                    ext.extmin.z, ext.extmax.z)[:len(box)]
             if any(abs(a - b) > 0.12 for a, b in zip(have, box)):
                 fail("%s: ezdxf's extents are %r, the table expects %r" % (name, have, box))
         print("ok %s" % name)

@@ -240,6 +240,12 @@ std::int32_t GetColorDepth(QWidget* window) {
     return s ? s->depth() : 0;
 }
 
+void ReturnPressesFocusedButtons(QWidget* window) {
+    if (!window) return;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        b->setAutoDefault(true);
+}
+
 bool SelectAllText(QWidget* control) {
     if (auto* line = qobject_cast<QLineEdit*>(control)) {
         line->setSelection(0, static_cast<int>(line->text().size()));

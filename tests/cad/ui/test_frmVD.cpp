@@ -664,7 +664,7 @@ private slots:
         part.Role = kRiggedLoadPart;
         part.OwnerCrane = 1;
         AddSiteObject(part);
-        CadDocEntity arc;
+        CadDocEntity arc; // without sweep: it draws nothing
         arc.type = CadEntityType::Arc;
         arc.radius = 12;
         w.vd->ActiveDocument().AddEntity(arc);

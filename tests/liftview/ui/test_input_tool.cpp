@@ -260,7 +260,7 @@ private slots:
             o.env.dialogs().answerText(c.answer);
             QTest::mouseClick(t->lblInput, Qt::LeftButton);
             // The box opens with the value as the tool writes it.
-            QCOMPARE(QString::fromStdString(o.env.dialogs().shown.at(asked).initial), shown);
+            QCOMPARE(QString::fromStdString(o.env.dialogs().shown.at(asked).offered), shown);
             if (c.angle) {
                 QVERIFY2(pose().BoomAngle == *c.angle, trace.c_str());
                 QCOMPARE(o.env.dialogs().shown.size(), asked + 1);
@@ -288,7 +288,7 @@ private slots:
         o.env.dialogs().answerText(std::nullopt);
         QTest::mouseClick(t->lblInput, Qt::LeftButton);
         QCOMPARE(o.env.dialogs().shown.size(), asked + 1);
-        QCOMPARE(QString::fromStdString(o.env.dialogs().shown.back().initial), QString("-15,0"));
+        QCOMPARE(QString::fromStdString(o.env.dialogs().shown.back().offered), QString("-15,0"));
         ResetNumberLocale();
     }
 

@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers the convex-shape measurements and the hull build share.
+#include "collision/clearance_kernel.h"
+
+#include <cstddef>
+#include <limits>
+
+namespace veltrano::shape_helpers {
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Coordinates beyond this are taken for damage: nothing is measured.
+inline constexpr double kFarthest = 1e100;
+
+inline Vec3 Normalized(Vec3 a) {
+    const double l = Length(a);
+    return l > 0 ? (1.0 / l) * a : Vec3{};
+}
+
+// The first of the n points farthest from o.
+inline std::size_t FarthestFrom(const Vec3* pts, std::size_t n, Vec3 o) {
+    std::size_t best = 0;
+    double far = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = Length(pts[i] - o);
+        if (d > far) {
+            far = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+} // namespace veltrano::shape_helpers
