@@ -13,7 +13,6 @@
 #include "charts/ui/frmOutrigger.h"
 #include "collision/ui/frmCollision.h"
 #include "library/ui/frmCraneConfig.h"
-#include "library/ui/frmCraneSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "settings/app_state.h"
@@ -28,7 +27,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -44,14 +42,14 @@ void Settle() {
         QApplication::processEvents();
 }
 
-// The window's frame fills the screen's work area.
-void FullScreenOn(QWidget& w, QScreen* screen) {
-    w.setScreen(screen);
-    const QRect frame = w.frameGeometry(), inner = w.geometry();
-    w.setGeometry(screen->availableGeometry().adjusted(
-        inner.left() - frame.left(), inner.top() - frame.top(), inner.right() - frame.right(),
-        inner.bottom() - frame.bottom()));
-    Settle();
+// The row's screen, the program's full-screen size on it and the row's
+// language; nothing when the test runs on other screens.
+QScreen* ScreenOfRow() {
+    QFETCH(int, lng);
+    QFETCH(QSize, size);
+    QScreen* screen = test::UseScreen(size);
+    if (screen) test::UseLanguage(lng);
+    return screen;
 }
 
 QRect OnScreen(const QWidget* w) {
@@ -99,16 +97,13 @@ private slots:
 
     void theLiftViewsWindowsStandBesideTheCanvas_data() { AddScreenRows(); }
     void theLiftViewsWindowsStandBesideTheCanvas() {
-        QFETCH(int, lng);
-        QFETCH(QSize, size);
-        QScreen* screen = test::UseScreen(size);
+        QScreen* screen = ScreenOfRow();
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
-        test::UseLanguage(lng);
         // A carrier with outrigger-load tables, so that all three open.
         test::WalkCraneRoad({.crane = "TC90", .boom = "90", .jib = "0", .chart = "TC90_360.bin"});
         if (QTest::currentTestFailed()) return;
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        FullScreenOn(lift, screen);
+        test::FillWorkArea(&lift, screen);
         lift.LDmnuCurrentCapacityCurrent->trigger();
         env->dialogs().answerButton(mb::OK); // the panel may say the load is not checked
         lift.LDmnuCollision->trigger();
@@ -159,53 +154,43 @@ private slots:
 
     void helpLeavesTheConfigurationsButtonsInSight_data() { AddScreenRows(); }
     void helpLeavesTheConfigurationsButtonsInSight() {
-        QFETCH(int, lng);
-        QFETCH(QSize, size);
-        QScreen* screen = test::UseScreen(size);
+        QScreen* screen = ScreenOfRow();
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
-        test::UseLanguage(lng);
-        frmMainMenu& menu = MainMenu();
-        menu.show();
-        menu.Command3->click();
-        auto* library = qobject_cast<frmCraneSpec*>(forms().CurrentForm);
-        QVERIFY(library);
-        QTreeWidgetItem* crane = nullptr;
-        for (QTreeWidgetItemIterator it(library->Tree1); *it; ++it)
-            if ((*it)->text(0).startsWith("LC150 ")) crane = *it;
-        QVERIFY(crane);
-        library->Tree1->setCurrentItem(crane);
-        QTest::mouseClick(library->Tree1->viewport(), Qt::LeftButton, {},
-                          library->Tree1->visualItemRect(crane).center());
-        library->Command1->click();
-        frmCraneConfig* config = frmCraneConfig::Loaded();
-        QVERIFY(config);
-        FullScreenOn(*config, screen);
-        config->activateWindow();
-        frmHelpViewer* help = ShowHelpWindow(1926);
-        QVERIFY(help);
-        Settle();
-        const QRect frame = help->frameGeometry();
-        for (const QPushButton* b : {config->Command1, config->Command2}) {
-            QVERIFY(b->isVisible());
-            QVERIFY2(!frame.intersects(OnScreen(b)),
-                     qPrintable(QString("help at %1 over \"%2\" at %3")
-                                    .arg(Where(frame), b->text(), Where(OnScreen(b)))));
-        }
-        QVERIFY2(screen->availableGeometry().contains(frame), qPrintable(Where(frame)));
-        // Still a window to read the guide in.
-        QVERIFY2(help->height() >= 400, qPrintable(Where(frame)));
+        // On the crane road, Help asked from the crane configuration.
+        bool asked = false;
+        test::CraneRoadChoice road{.crane = "LC150 ", .boom = "180", .chart = "LC150_MAIN.bin"};
+        road.atEachWindow = [&] {
+            frmCraneConfig* config = frmCraneConfig::Loaded();
+            if (asked || !config || forms().CurrentForm != config) return;
+            asked = true;
+            test::FillWorkArea(config, screen);
+            config->activateWindow();
+            frmHelpViewer* help = ShowHelpWindow(1926);
+            QVERIFY(help);
+            Settle();
+            const QRect frame = help->frameGeometry();
+            for (const QPushButton* b : {config->Command1, config->Command2}) {
+                QVERIFY(b->isVisible());
+                QVERIFY2(!frame.intersects(OnScreen(b)),
+                         qPrintable(QString("help at %1 over \"%2\" at %3")
+                                        .arg(Where(frame), b->text(), Where(OnScreen(b)))));
+            }
+            QVERIFY2(screen->availableGeometry().contains(frame), qPrintable(Where(frame)));
+            // Still a window to read the guide in.
+            QVERIFY2(help->height() >= 400, qPrintable(Where(frame)));
+            help->close();
+        };
+        test::WalkCraneRoad(road);
+        QVERIFY(asked);
     }
 
     void aboutOpensCentredOnTheMainMenu_data() { AddScreenRows(); }
     void aboutOpensCentredOnTheMainMenu() {
-        QFETCH(int, lng);
-        QFETCH(QSize, size);
-        QScreen* screen = test::UseScreen(size);
+        QScreen* screen = ScreenOfRow();
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
-        test::UseLanguage(lng);
         frmMainMenu& menu = MainMenu();
         menu.show();
-        FullScreenOn(menu, screen);
+        test::FillWorkArea(&menu, screen);
         forms().CurrentForm = &menu;
         frmHelpAbout* about = ShowHelpAbout(&menu);
         Settle();
