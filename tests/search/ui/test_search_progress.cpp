@@ -3,6 +3,7 @@
 // thread that Cancel ends quickly and the graphical form pauses.
 #include "crane_library.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/parse_cache.h"
 #include "jobspec/job_spec.h"
 #include "search/search_fixtures.h"
 #include "search/search_results.h"
@@ -20,7 +21,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <bit>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace veltrano;
 namespace fs = std::filesystem;
@@ -42,23 +46,48 @@ SearchJob ProgressJob(const fs::path& dir) {
     return sj;
 }
 
+// The rows as they stand, every value by its bits.
+std::vector<std::string> RowsOf(const SearchOutcome& o) {
+    std::vector<std::string> rows;
+    for (const SearchResultRow& r : o.Rows) {
+        std::string line = r.Texts[0] + "|" + r.Texts[1] + "|" + r.Texts[2];
+        for (float v : r.Values)
+            line += " " + std::to_string(std::bit_cast<std::uint32_t>(v));
+        rows.push_back(line);
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestSearchProgress : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestEnv> env;
 
+    // A large library is written once for the tests that search it.
     fs::path Library(int configurations) {
-        const fs::path dir = env->root() / ("library" + std::to_string(configurations));
+        const bool large = configurations > 100;
+        const fs::path dir =
+            (large ? shared : env->root()) / ("library" + std::to_string(configurations));
         sample::LibraryShape shape;
         shape.Configurations = configurations;
-        if (configurations > 100) shape.MinRows = 40, shape.MaxRows = 80;
-        [&] { QVERIFY(sample::GenerateCraneLibrary(dir, shape, 5).ok()); }();
+        if (large) shape.MinRows = 40, shape.MaxRows = 80;
+        if (!fs::exists(dir / "README.txt"))
+            [&] { QVERIFY(sample::GenerateCraneLibrary(dir, shape, 5).ok()); }();
         craneData().DataDir = dir.string();
         return dir;
     }
+    fs::path shared;
 
 private slots:
+    void initTestCase() {
+        shared = fs::temp_directory_path() / ("veltrano-progress-libraries-" +
+                                              std::to_string(QCoreApplication::applicationPid()));
+    }
+    void cleanupTestCase() {
+        std::error_code ec;
+        fs::remove_all(shared, ec);
+    }
     void init() {
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
@@ -179,6 +208,59 @@ private slots:
         QVERIFY(searchState().SearchCancelled);
         QVERIFY(owner.isEnabled());
         QVERIFY(!CraneSearchRun::Current());
+    }
+
+    // The search with its picture finds the same rows in the same order as
+    // without it, posed afresh and again from what the first search kept;
+    // the picture meanwhile shows configurations beside the job.
+    void theGraphicalSearchFindsWhatTheSearchFinds() {
+        const fs::path dir = Library(1000);
+        QWidget owner;
+        owner.resize(800, 600);
+        owner.show();
+        auto search = [&](bool graphical, bool& pictured) {
+            bool finished = false;
+            SearchOutcome got;
+            CraneSearchRequest req;
+            req.Owner = &owner;
+            req.Job = ProgressJob(dir);
+            req.Graphical = graphical;
+            req.Finished = [&](const SearchOutcome& o) {
+                finished = true;
+                got = o;
+            };
+            [&] { QVERIFY(StartCraneSearch(std::move(req))); }();
+            QPointer<frmProgress> p = CraneSearchRun::Current()->Progress();
+            [&] { QCOMPARE(p->picDraw->isHidden(), !graphical); }();
+            pictured = false;
+            while (!finished) {
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                if (!p || pictured || p->picDraw->Frame().isNull()) continue;
+                QImage white = p->picDraw->Frame();
+                white.fill(Qt::white);
+                if (p->picDraw->Frame() == white) continue;
+                pictured = true;
+                test::SaveScreen(p->grab().toImage(), "search", "progress_graphical_running.png");
+            }
+            return got;
+        };
+        bool pictured = false;
+        ClearParseCaches();
+        const SearchOutcome plain = search(false, pictured);
+        QCOMPARE(int(plain.Status), int(SearchStatus::Completed));
+        QVERIFY(plain.Rows.size() > 100);
+        QVERIFY(!pictured);
+        ClearParseCaches();
+        const SearchOutcome drawn = search(true, pictured);
+        QVERIFY(pictured);
+        QCOMPARE(int(drawn.Status), int(plain.Status));
+        QCOMPARE(drawn.ChartsEvaluated, plain.ChartsEvaluated);
+        QCOMPARE(drawn.Discards.Counts, plain.Discards.Counts);
+        QCOMPARE(RowsOf(drawn), RowsOf(plain));
+        // Again, each chart's verdict as the first search kept it.
+        const SearchOutcome again = search(true, pictured);
+        QCOMPARE(RowsOf(again), RowsOf(plain));
+        QVERIFY(owner.isEnabled());
     }
 
     void theGraphicalFormPausesAfterEachResult() {
