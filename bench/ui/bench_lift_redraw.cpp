@@ -38,6 +38,7 @@
 #include "seeded_site.h"
 
 #include "sample_data.h"
+#include "util/text_concat.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -172,7 +173,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
         for (int v : {1, 2}) {
-            const std::string a = "/" + std::to_string(v);
+            const std::string a = Concat({"/", std::to_string(v)});
             const double redraw = t("BM_SiteRedraw" + a), floor = t("BM_PlainReplay" + a);
             if (floor <= 0) continue;
             std::printf("%s: site redraw / plain replay %.2f (target 1.50, %.2f of it); CPU "

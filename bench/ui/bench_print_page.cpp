@@ -33,6 +33,7 @@
 #include "seeded_site.h"
 
 #include "sample_data.h"
+#include "util/text_concat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
         for (int v : {1, 2}) {
-            const std::string a = "/" + std::to_string(v);
+            const std::string a = Concat({"/", std::to_string(v)});
             const double view = t("BM_LiftViewRedraw" + a), page = t("BM_PrintPage" + a);
             const double empty = t("BM_EmptyPage" + a);
             const double viewCpu = t.Cpu("BM_LiftViewRedraw" + a);

@@ -29,6 +29,7 @@
 #include "seeded_site.h"
 
 #include "sample_data.h"
+#include "util/text_concat.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
         for (int v : {1, 2}) {
-            const std::string a = "/" + std::to_string(v);
+            const std::string a = Concat({"/", std::to_string(v)});
             const double full = t("BM_FullRedraw" + a), quick = t("BM_QuickRedraw" + a);
             const double order = t("BM_OrderOnly" + a), replay = t("BM_Replay" + a);
             if (replay <= 0) continue;

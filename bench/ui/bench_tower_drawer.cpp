@@ -20,6 +20,7 @@
 #include "ratio_reporter.h"
 #include "replay_primitives.h"
 #include "sample_data.h"
+#include "util/text_concat.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
         for (int v : {1, 2}) {
-            const std::string a = "/" + std::to_string(v);
+            const std::string a = Concat({"/", std::to_string(v)});
             const double redraw = t("BM_Redraw" + a), replay = t("BM_Replay" + a);
             if (replay > 0)
                 std::printf("%s: redraw/replay %.2f\n", bench::ViewName(v), redraw / replay);

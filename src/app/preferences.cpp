@@ -413,11 +413,14 @@ void load_defaults() {
     readRegistryPreferences(reg, values);
     applyPreferencesFile(reg, values.prefs);
     if (values.prefs.MetricUnits == 1) MMmnuMetric_Click(values.prefs, values.dataFolder);
-    // A missing default job specification leaves the built-in one.
-    if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, values.job, values.lifting,
-                                values.rigging);
-        !s)
-        WriteLogLine("Default job specification not read: " + s.error().description);
+    // A missing default job specification (as at every first start) leaves
+    // the built-in one and is nothing to log; one that cannot be read is.
+    std::error_code missing;
+    if (std::filesystem::exists(DefaultJobSpecPath(), missing))
+        if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, values.job, values.lifting,
+                                    values.rigging);
+            !s)
+            WriteLogLine("Default job specification not read: " + s.error().description);
     SavePreferences(values);
 }
 

@@ -66,7 +66,7 @@ void clearRiggingAndAttachedJib(LiftProject& project, LoadValues& load) {
 
 void setTitleBlockStartValues(PreferencesState& p, const std::string& craneDescription) {
     for (int i = 1; i <= kTitleBlockItemCount; ++i) {
-        p.TitleBlockItems[i].shown = i <= 5 ? "1" : "0";
+        p.TitleBlockItems[i].shown = i <= 5 ? '1' : '0';
         p.TitleBlockItems[i].text.clear();
     }
     p.TitleBlockItems[1].text = p.OwnerName + ": " + TodayMmDdYyyy();
@@ -193,7 +193,7 @@ void global_initialize(const ProgramStartState& start) {
     search.IgnoreChartFlags.fill(false);
     view.MattingVisible = true;
     view.MattingIsLattice = false;
-    search.LockedDataColumn = "-";
+    search.LockedDataColumn = '-';
     search.DataColumnValue = -1;
 }
 

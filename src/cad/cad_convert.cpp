@@ -482,7 +482,12 @@ private:
                 for (int k = 0; k < 4; ++k) {
                     const long v = std::labs(static_cast<long>(f[static_cast<std::size_t>(k)]));
                     if (v == 0) {
-                        if (k < 3) ok = false;
+                        // A face needs its first three corners; a fourth left
+                        // out repeats the third.
+                        if (k < 3) {
+                            ok = false;
+                            break;
+                        }
                         c[static_cast<std::size_t>(k)] = c[static_cast<std::size_t>(k - 1)];
                         continue;
                     }

@@ -2,6 +2,7 @@
 
 #include "cad/dxf_reader.h"
 #include "site/site_cad_record.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -54,8 +55,7 @@ Status CheckValue(int code, std::string_view value, int line, const std::string&
         const std::optional<double> d = ParseReal(value);
         // Its size is checked where the import uses it: CAD programs write
         // 1e20 and 2e50 for values left unset in objects it never reads.
-        if (!d)
-            return ReadFault(name, line, "\"" + std::string(Trim(value)) + "\" is not a number");
+        if (!d) return ReadFault(name, line, Concat({"\"", Trim(value), "\" is not a number"}));
     } else if (IsIntCode(code)) {
         const std::string_view v = Trim(value);
         long long n = 0;
@@ -63,7 +63,7 @@ Status CheckValue(int code, std::string_view value, int line, const std::string&
         if (!v.empty() && v.front() == '+') ++b;
         const auto [q, e2] = std::from_chars(b, v.data() + v.size(), n);
         if (v.empty() || e2 != std::errc{} || q != v.data() + v.size())
-            return ReadFault(name, line, "\"" + std::string(v) + "\" is not a whole number");
+            return ReadFault(name, line, Concat({"\"", v, "\" is not a whole number"}));
         if (n < -2147483648LL || n > 2147483647LL)
             return ReadFault(name, line, "the number " + std::string(v) + " is out of range");
     }

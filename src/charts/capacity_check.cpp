@@ -28,6 +28,7 @@
 #include "text/chart_header.h"
 #include "text/program_texts.h"
 #include "util/number_format.h"
+#include "util/text_concat.h"
 
 #include <bit>
 #include <cmath>
@@ -90,7 +91,7 @@ void ShowError(CapacityStripView& v, const std::string& text, int cell) {
     v.CellColours[cell] = StripColour::Red;
     v.WhiteText[cell] = true;
     v.MessageCell = cell;
-    if (cell == 8) v.Cells[10] = "-";
+    if (cell == 8) v.Cells[10] = '-';
 }
 
 void ShowWarning(CapacityStripView& v, const std::string& text) {

@@ -53,7 +53,7 @@ ColumnEntry EnterColumnCode(CapacityState& cap, const std::optional<std::string>
         return ColumnEntry::Rejected;
     }
     cap.DataColumnValue = *value;
-    cap.LockedDataColumn = "z";
+    cap.LockedDataColumn = 'z';
     return ColumnEntry::Accepted;
 }
 
@@ -75,7 +75,7 @@ ColumnEntry AskForDataColumn(CapacityState& cap, const CraneData& data) {
 bool LockDataColumn(CapacityState& cap, const CraneData& data) {
     if (data.ConfigurationParameters.i > 0) {
         if (cap.DataColumnValue == -1) return true;
-        cap.LockedDataColumn = "z";
+        cap.LockedDataColumn = 'z';
         return false;
     }
     cap.LockedDataColumn = cap.DataColumnLetter;
@@ -84,7 +84,7 @@ bool LockDataColumn(CapacityState& cap, const CraneData& data) {
 
 void UnlockDataColumn(CapacityState& cap, const CraneData& data) {
     if (data.ConfigurationParameters.i > 0) cap.DataColumnValue = -1;
-    cap.LockedDataColumn = "-";
+    cap.LockedDataColumn = '-';
     cap.CapacityCheckHeld = 0;
 }
 

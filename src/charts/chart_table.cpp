@@ -48,8 +48,8 @@ TableCells ChartRowCells(const ChartRow& r, const ChartTableValues& v,
     c[1] = Length(r.Radius, units);
     c[2] = r.BoomAngle == 0 ? "*" : FormatNumber(r.BoomAngle, "##0.0#");
     if (r.JibLength == 0) {
-        c[3] = "*";
-        c[4] = "*";
+        c[3] = '*';
+        c[4] = '*';
     } else {
         c[3] = Length(r.JibLength, units);
         if (v.J > 0) c[3] += "  +  " + Length(v.J, units);
@@ -62,7 +62,7 @@ TableCells ChartRowCells(const ChartRow& r, const ChartTableValues& v,
     else if (v.V == 1)
         c[6] = Weight(r.DataColumn, units);
     else if (v.V != 2 && r.DataColumn == 1)
-        c[6] = "1";
+        c[6] = '1';
     else
         c[6] = FormatNumber(r.DataColumn, "#0.0#");
     return c;
@@ -76,6 +76,30 @@ TableCells OutriggerRowCells(const OutriggerRow& r, const PreferencesState& unit
     for (int k = 0; k < 4; ++k)
         c[3 + k] = Weight(r.Pads[k] * 1000.0, units);
     return c;
+}
+
+TableValues ChartRowValues(const ChartRow& r, const ChartTableValues& v) {
+    TableValues out;
+    out[0] = r.BoomLength;
+    out[1] = r.Radius;
+    if (r.BoomAngle != 0) out[2] = r.BoomAngle;
+    if (r.JibLength != 0) {
+        out[3] = r.JibLength;
+        out[4] = v.Q > 0 ? v.P : r.JibOffset;
+    }
+    out[5] = r.Capacity;
+    if (r.DataColumn != 0) out[6] = r.DataColumn;
+    return out;
+}
+
+TableValues OutriggerRowValues(const OutriggerRow& r) {
+    TableValues out;
+    out[0] = r.Radius;
+    out[1] = r.HookLoad;
+    out[2] = r.Swing;
+    for (int k = 0; k < 4; ++k)
+        out[static_cast<std::size_t>(3 + k)] = r.Pads[static_cast<std::size_t>(k)];
+    return out;
 }
 
 int TopRowForHighlight(int row, int n) {

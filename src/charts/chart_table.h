@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace veltrano {
@@ -34,6 +35,13 @@ TableCells ChartRowCells(const ChartRow& row, const ChartTableValues& values,
                          const PreferencesState& units);
 // The seven cells of an outrigger-load row in the units of the preferences.
 TableCells OutriggerRowCells(const OutriggerRow& row, const PreferencesState& units);
+
+// The number each of those cells sorts by (feet, pounds, degrees), whatever
+// the units and the language show; nothing for a cell without one ("*",
+// empty).
+using TableValues = std::array<std::optional<double>, 7>;
+TableValues ChartRowValues(const ChartRow& row, const ChartTableValues& values);
+TableValues OutriggerRowValues(const OutriggerRow& row);
 
 // The top visible row that brings a highlighted row (0-based) of a table of
 // n rows into view with some rows around it.

@@ -14,6 +14,7 @@
 #include "settings/preferences_state.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 #include <filesystem>
@@ -144,7 +145,7 @@ std::string WriteOutriggerTable(const OutriggerTable& table) {
         out += FormatShortest(r.Radius) + "," + FormatShortest(r.HookLoad) + "," +
                std::to_string(r.Swing);
         for (float p : r.Pads)
-            out += "," + FormatShortest(p);
+            out += Concat({",", FormatShortest(p)});
         out += "\r\n";
     }
     return out;

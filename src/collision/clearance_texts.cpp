@@ -141,7 +141,7 @@ bool NoFigure(const CheckResult& r, std::string& text, std::string& why) {
 
 ClearanceColumnTexts ColumnTexts(const CraneClearanceResult& r, bool checkingOn, bool metric) {
     ClearanceColumnTexts t;
-    t.CraneToObject = t.LoadToObject = t.BoomToLoad = t.CraneToCrane = "-";
+    t.CraneToObject = t.LoadToObject = t.BoomToLoad = t.CraneToCrane = '-';
     if (!checkingOn) return t;
     // The crane: its parts and its hoist lines, a failure of either first.
     CheckResult crane = r.Parts;

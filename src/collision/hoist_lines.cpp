@@ -1,6 +1,7 @@
 #include "collision/hoist_lines.h"
 
 #include "scene/current_crane_geometry.h"
+#include "scene/line_thickness.h"
 #include "settings/program_values.h"
 
 #include <algorithm>
@@ -75,7 +76,8 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
     // The falls (one line for a ball).
     for (std::size_t i = 0; i < (h.block ? 2u : 1u) && st.ok(); ++i) {
         s.SegmentCollided = false;
-        st = MeasureSegmentToObjects(s, in, objects, cache, h.LineTop[i], h.LineBottom[i]);
+        st = MeasureSegmentToObjects(s, in, objects, cache, h.LineTop[i], h.LineBottom[i],
+                                     kDrawnLineRadiusFeet);
         collided = collided || s.SegmentCollided;
     }
     // The block and the hook, drawn by their edges when they collide.

@@ -9,35 +9,23 @@ namespace veltrano {
 CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
                                 const PartLoadInputs& load, const SiteObjectsState& objects,
                                 SiteSolidCache& cache) {
-    CheckResult r;
     if (load.rigged && load.shown) return CheckRiggedLoadCollisions(s, in, load, objects, cache);
-    if (!load.shown) {
-        r.answer = CheckAnswer::NotChecked;
-        r.reason = "The load is not shown.";
-        return r;
-    }
+    if (!load.shown) return {CheckAnswer::NotChecked, "The load is not shown."};
     const ConvexShape* built = BuildLoadSolid(s, load.load, in.view);
-    if (!built) {
-        r.answer = CheckAnswer::NotChecked;
-        r.reason = "The load has a size that is not above 0, so it is not measured.";
-        return r;
-    }
+    if (!built)
+        return {CheckAnswer::NotChecked,
+                "The load has a size that is not above 0, so it is not measured."};
     bool collided = false;
     {
         const TestingFlagScope testingLoad(s.TestingLoad);
         const TestingFlagScope quiet(s.SuppressCollidingPartDraw);
         s.SegmentCollided = false;
         const Status st = MeasureSolidToObjects(s, in, objects, cache, *built, {});
-        if (!st.ok()) {
-            r.answer = CheckAnswer::Failed;
-            r.reason = st.error().description;
-            return r;
-        }
+        if (!st.ok()) return {CheckAnswer::Failed, st.error().description};
         collided = s.SegmentCollided;
     }
     if (collided) DrawLoadOutline(in, load.load, in.CollidingPartColor, s.CollidingPartWidth);
-    r.answer = collided ? CheckAnswer::Collided : CheckAnswer::Clear;
-    return r;
+    return {collided ? CheckAnswer::Collided : CheckAnswer::Clear, {}};
 }
 
 void KeepLoadWithCrane(CollisionState& s, const MeasureInputs& in, const PartLoadInputs& load,

@@ -223,10 +223,11 @@ CheckResult CheckRiggedLoadCollisions(CollisionState& s, const MeasureInputs& in
                 const auto& vs = e.shape.vertices();
                 const Point4 a = P(vs.front()), b = P(vs.back());
                 const PartSegment seg{a, b};
-                st = MeasureSolidToObjects(s, rin, objects, cache, e.shape, {&seg, 1});
+                st = MeasureSolidToObjects(s, rin, objects, cache, e.shape, {&seg, 1},
+                                           e.drawnRadius);
             } else {
                 const TestingFlagScope quiet(s.SuppressCollidingPartDraw);
-                st = MeasureSolidToObjects(s, rin, objects, cache, e.shape, {});
+                st = MeasureSolidToObjects(s, rin, objects, cache, e.shape, {}, e.drawnRadius);
             }
         }
         if (!st.ok()) {
@@ -234,7 +235,7 @@ CheckResult CheckRiggedLoadCollisions(CollisionState& s, const MeasureInputs& in
             r.reason = st.error().description;
             return r;
         }
-        if (in.CraneCount > 1) KeepCraneSolid(s, e.shape);
+        if (in.CraneCount > 1) KeepCraneSolid(s, e.shape, e.drawnRadius);
         if (parts) parts->push_back({i, s.RiggedPartDistance});
         if (!s.SegmentCollided) continue;
         collided = true;

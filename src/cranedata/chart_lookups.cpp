@@ -269,8 +269,8 @@ Reported<bool> ChooseDataColumnReported(const CraneFileParts& crane) {
     const CranePose& p = crane.Pose;
     int lockedColumn = LockedColumnNumber(cap.LockedDataColumn);
     if (lockedColumn == 0) {
-        cap.DataColumnLetter = "a";
-        if (cap.LockedDataColumn != "z") cap.LockedDataColumn = "-";
+        cap.DataColumnLetter = 'a';
+        if (cap.LockedDataColumn != "z") cap.LockedDataColumn = '-';
     }
     out.Report.Append(std::move(RefreshCraneGeometryReported().Report));
     const std::int16_t type = choice.CraneTypeCode;

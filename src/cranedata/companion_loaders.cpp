@@ -9,6 +9,7 @@
 #include "cranedata/parse_cache.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ std::string OptionName(const CraneChoice& choice, const CraneData& data,
                        const std::string& extension) {
     std::string name = TextBefore(choice.CurrentCraneFile, ".cfg");
     const float g = data.ConfigurationParameters.G;
-    if (g != 0) name += "_" + FormatShortest(g);
+    if (g != 0) name += Concat({"_", FormatShortest(g)});
     return name + extension;
 }
 } // namespace

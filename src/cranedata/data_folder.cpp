@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <map>
@@ -140,7 +141,7 @@ Status WriteMadeFile(MadeFileKind kind, std::string_view name, std::string_view 
         return AppError{errnum::PathNotFound,
                         craneData().DataDir.empty()
                             ? "No crane data folder is set."
-                            : "\"" + std::string(name) + "\" is not a plain file name."};
+                            : Concat({"\"", name, "\" is not a plain file name."})};
     std::error_code ec;
     std::filesystem::create_directories(target->parent_path(), ec);
     return WriteFileAtomic(*target, bytes);

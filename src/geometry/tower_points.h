@@ -105,6 +105,10 @@ struct TowerModel {
     // Trolley range along the jib from the jib foot, feet.
     float TrolleyDistanceMin = 0.0f;
     float TrolleyDistanceMax = 0.0f;
+    // The load radius with the trolley at each end of its range, feet: the
+    // radii the tower can reach at its present slewing and jib angles.
+    float TrolleyRadiusAtMin = 0.0f;
+    float TrolleyRadiusAtMax = 0.0f;
     // The trolley distance asked for lay outside the range and was held to it.
     bool TrolleyDistanceClamped = false;
     float TrolleyDistanceAsked = 0.0f;

@@ -61,6 +61,9 @@ Entry readEntry(const std::string& raw, const std::string& field = {}) {
         e.refusal = NumberEntryRefusal(n, field);
         break;
     case NumberEntry::Kind::NotNumber:
+        // Named for the input it was typed into; digits and the decimal
+        // separator make a number.
+        if (!field.empty()) e.refusal = NotANumberRefusal(n.text, field);
         break;
     }
     e.kind = EntryKind::NotNumber;
@@ -256,7 +259,7 @@ struct Applier {
         auto& b = out.boxes;
         obstructionToolTips();
         if (w.NoObstructionMode) {
-            b.text[0] = "0";
+            b.text[0] = '0';
             b.text[1] = LengthBoxText(j.ObstructionY[1]);
             b.text[2] = LengthBoxText(j.ObstructionX[1]);
             b.text[3] = LengthBoxText(j.LiftDepth);
@@ -471,7 +474,7 @@ JobSpecBoxes JobSpecBoxesFromRecord(const JobSpecification& j, const Crane& lift
     const float y1 = j.ObstructionY.size() > 1 ? j.ObstructionY[1] : 0.0f;
     const float x1 = j.ObstructionX.size() > 1 ? j.ObstructionX[1] : 0.0f;
     if (w.NoObstructionMode || HoldsNoObstruction(j)) {
-        b.text[0] = "0";
+        b.text[0] = '0';
         b.text[1] = LengthBoxText(y1);
     } else {
         b.text[0] = CountBoxText(j.NumObstructions);

@@ -84,8 +84,8 @@ Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const 
     const TypedNumber typed = ReadTypedNumber(text, what);
     if (!typed.refusal.empty()) return AppError{errnum::TypeMismatch, typed.refusal};
     auto n = typed.value;
-    if (!n || !std::isfinite(*n))
-        return AppError{errnum::TypeMismatch, EntryErrorMessage(errnum::TypeMismatch)};
+    if (!n) return AppError{errnum::TypeMismatch, NotANumberRefusal(TrimBlanks(text), what)};
+    if (!std::isfinite(*n)) return AppError{errnum::Overflow, EntryErrorMessage(errnum::Overflow)};
     if (std::fabs(*n) > static_cast<double>(std::numeric_limits<float>::max()))
         return AppError{errnum::Overflow, EntryErrorMessage(errnum::Overflow)};
     // What is stored is what the row shows.

@@ -71,6 +71,10 @@ Result<float> ReadExactEntry(const std::string& answer, const std::string& field
 float HoldExactEntry(const Crane& crane, int q, float v, bool carrierMode) {
     const QuantityBar bar = DescribeQuantity(crane, q, carrierMode);
     if (!bar.valid) return v;
+    // A trolley radius goes to the load-radius search as typed: the search
+    // holds the trolley to its range and beeps when it cannot reach the
+    // radius, as it does for Set Load Radius, so that both give one answer.
+    if (q == kQuantityTrolley) return v;
     const float k = bar.metric ? kMetresPerFoot : 1.0f;
     if (q == kQuantityHookHeight) {
         const float cap = HookHeightCap(crane) * k;

@@ -31,7 +31,8 @@ std::optional<ExactEntryQuestion> ExactEntryQuestionFor(const Crane& crane, int 
 // `field` (the question's title) and both readings.
 Result<float> ReadExactEntry(const std::string& answer, const std::string& field = {});
 
-// The value in display units held to the limits of the crane's quantity.
+// The value in display units held to the limits of the crane's quantity; a
+// trolley radius is left to the load-radius search, which holds the trolley.
 float HoldExactEntry(const Crane& crane, int quantity, float value, bool carrierMode);
 
 // The value in display units in feet or degrees.

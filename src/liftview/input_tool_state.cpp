@@ -14,8 +14,8 @@ void TakeTrolleyRangeFromModel(Crane& crane) {
     // Only a tower has a trolley range of its own.
     const CraneModelState& model = crane.Model.state;
     if (!CraneTraitsOf(crane.CraneTypeCode).Tower || !model.GeometryValid) return;
-    crane.AdjustLimits.TrolleyRadiusMin = model.Tower.TrolleyDistanceMin;
-    crane.AdjustLimits.TrolleyRadiusMax = model.Tower.TrolleyDistanceMax;
+    crane.AdjustLimits.TrolleyRadiusMin = model.Tower.TrolleyRadiusAtMin;
+    crane.AdjustLimits.TrolleyRadiusMax = model.Tower.TrolleyRadiusAtMax;
 }
 
 LiftViewServices& liftViewServices() {

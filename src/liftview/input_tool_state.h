@@ -14,9 +14,9 @@ namespace veltrano {
 
 struct Crane;
 
-// The trolley range of a tower crane as its own model's last set-up gave it,
-// into that crane's limits; nothing for another kind of crane or a model not
-// validly posed.
+// The load radii of a tower crane's trolley range as its own model's last
+// pose gave them, into that crane's limits; nothing for another kind of crane
+// or a model not validly posed.
 void TakeTrolleyRangeFromModel(Crane& crane);
 
 // What the tool's core asks of the lift view's windows; a service not

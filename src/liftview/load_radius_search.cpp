@@ -3,6 +3,7 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
+#include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/input_tool_state.h"
@@ -85,20 +86,57 @@ public:
     }
 
 private:
+    // What the crane can take of the value varied: the tower's trolley range
+    // along the jib, the luffing jib's angles, the boom's angles. A trial
+    // outside it would pose the crane where it cannot go (a luffing jib below
+    // its lowest angle, a trolley past the jib's tip), so every trial is held
+    // to it; a range the crane data leaves unset holds nothing.
+    struct HeldRange {
+        bool held = false;
+        float lo = 0, hi = 0;
+        float Hold(float v) const {
+            if (!held) return v;
+            return v < lo ? lo : v > hi ? hi : v;
+        }
+    };
+    static HeldRange RangeOf(float lo, float hi) {
+        const bool set = lo <= hi && !(lo == 0 && hi == 0);
+        return {set, lo, hi};
+    }
+    HeldRange Range() {
+        Crane& crane = Searched(cranes_);
+        switch (Varied()) {
+        case RadiusSearchValue::TrolleyPosition: {
+            TakeTrolleyRangeFromModel(crane);
+            const TowerModel& t = crane.Model.state.Tower;
+            return {t.TrolleyDistanceMin <= t.TrolleyDistanceMax, t.TrolleyDistanceMin,
+                    t.TrolleyDistanceMax};
+        }
+        case RadiusSearchValue::LuffingOffset:
+            return RangeOf(crane.LuffingOffsetMin, crane.LuffingOffsetMax);
+        case RadiusSearchValue::BoomAngle:
+        default:
+            return RangeOf(crane.BoomAngleMin, crane.BoomAngleMax);
+        }
+    }
+
     // True when luffing mode was left and the search starts again.
     bool RunPass(int pass) {
+        const HeldRange range = Range();
         float from = 0, to = 0, inc = 1;
         if (pass == 1) {
             if (tower_) {
-                TakeTrolleyRangeFromModel(Searched(cranes_));
-                from = Limits().TrolleyRadiusMin;
-                to = Limits().TrolleyRadiusMax;
-            } else if (luffing_) {
-                from = 1;
-                to = 89;
+                from = range.lo;
+                to = range.hi;
             } else {
-                from = 10;
+                // The first pass covers the crane's own range where it lies
+                // beyond the usual one (a telescopic boom lowered to 0 deg).
+                from = luffing_ ? 1 : 10;
                 to = 89;
+                if (range.held) {
+                    from = std::min(from, range.lo);
+                    to = std::max(to, range.hi);
+                }
             }
         } else if (!haveBest_) {
             return false; // nothing to narrow
@@ -111,16 +149,13 @@ private:
             to = best_ + 0.1f;
             inc = 0.001f;
         }
-        // The narrowing passes keep to the trolley's range: beyond it the
-        // tower would only hold the trolley at its end.
-        if (tower_ && pass > 1) {
-            from = std::max(from, Limits().TrolleyRadiusMin);
-            to = std::min(to, Limits().TrolleyRadiusMax);
-        }
-        // The values tried, made as the passes have always stepped them.
+        // The values tried, made as the passes have always stepped them and
+        // held to the range; a value the hold repeats is tried once.
         std::vector<float> values;
-        for (float v = from; v <= to; v += inc)
-            values.push_back(v);
+        for (float v = from; v <= to; v += inc) {
+            const float held = range.Hold(v);
+            if (values.empty() || held != values.back()) values.push_back(held);
+        }
         if (pass == 3 && !checkLuffing_) {
             if (const int direction = NarrowPassDirection(); direction != 0) {
                 BracketLastPass(values, direction);
@@ -146,8 +181,6 @@ private:
         }
         return false;
     }
-
-    const AdjustToolLimits& Limits() { return Searched(cranes_).AdjustLimits; }
 
     float Trial(float v) {
         VariedValue(Searched(cranes_), Varied()) = v;

@@ -7,6 +7,7 @@
 #include "geometry/angles.h"
 #include "parts/crawler_layout.h"
 #include "scene/primitives.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 #include <string>
@@ -310,10 +311,11 @@ std::vector<std::string> BuiltInCrawlerPaintOrder(float carrierAngle, float exte
         std::string n(1, p.kind);
         if (p.kind != 'D') n += std::to_string(p.index);
         if (p.kind == 'U')
-            n += "(" + std::to_string(p.corners[0]) + " " + std::to_string(p.corners[1]) + " " +
-                 std::to_string(p.corners[2]) + " " + std::to_string(p.corners[3]) + ")";
+            n += Concat({"(", std::to_string(p.corners[0]), " ", std::to_string(p.corners[1]), " ",
+                         std::to_string(p.corners[2]), " ", std::to_string(p.corners[3]), ")"});
         else if (p.kind == 'M' || p.kind == 'K' || p.kind == 'D')
-            n += "[" + std::to_string(p.corners[0]) + " " + std::to_string(p.corners[1]) + "]";
+            n +=
+                Concat({"[", std::to_string(p.corners[0]), " ", std::to_string(p.corners[1]), "]"});
         names.push_back(std::move(n));
     }
     return names;

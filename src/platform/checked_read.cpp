@@ -1,4 +1,5 @@
 #include "platform/checked_read.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +15,7 @@ namespace veltrano {
 namespace {
 
 std::string quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
+    return Concat({"\"", path.string(), "\""});
 }
 
 // What a file that is not a regular one is, for the refusal.

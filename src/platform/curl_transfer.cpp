@@ -2,6 +2,7 @@
 // through the multi interface so that a cancel wakes it at once.
 #include "platform/crypto.h"
 #include "platform/transfer_port.h"
+#include "util/text_concat.h"
 
 #include <atomic>
 #include <cerrno>
@@ -125,7 +126,8 @@ private:
     bool OpenTemp() {
         const auto target = req_.saveTo;
         std::string pattern =
-            (target.parent_path() / ("." + target.filename().string() + ".part-XXXXXX")).string();
+            (target.parent_path() / Concat({".", target.filename().string(), ".part-XXXXXX"}))
+                .string();
         std::string buf = pattern;
         fd_ = ::mkostemp(buf.data(), O_CLOEXEC);
         if (fd_ < 0) {
@@ -326,8 +328,8 @@ private:
             fd_ = -1;
             if (!synced || !closed ||
                 ::rename(tempPath_.c_str(), req_.saveTo.string().c_str()) != 0) {
-                result_.reason = "\"" + req_.saveTo.string() +
-                                 "\" could not be replaced: " + std::strerror(errno);
+                result_.reason = Concat({"\"", req_.saveTo.string(),
+                                         "\" could not be replaced: ", std::strerror(errno)});
                 Fail();
                 return;
             }

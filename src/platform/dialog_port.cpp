@@ -54,7 +54,7 @@ int DefaultAnswer(int style) {
 }
 
 int ScriptedDialogPort::MsgBox(const std::string& prompt, int style, const std::string& title) {
-    shown.push_back({"msgbox", prompt, title, style, {}});
+    shown.push_back({"msgbox", prompt, title, style, {}, {}});
     if (script.empty()) {
         ++unscripted;
         return DefaultAnswer(style);
@@ -67,7 +67,7 @@ int ScriptedDialogPort::MsgBox(const std::string& prompt, int style, const std::
 std::optional<std::string> ScriptedDialogPort::nextText(const std::string& kind,
                                                         const std::string& prompt,
                                                         const std::string& title) {
-    shown.push_back({kind, prompt, title, 0, {}});
+    shown.push_back({kind, prompt, title, 0, {}, {}});
     if (script.empty()) {
         ++unscripted;
         return std::nullopt;
@@ -79,8 +79,10 @@ std::optional<std::string> ScriptedDialogPort::nextText(const std::string& kind,
 
 std::optional<std::string> ScriptedDialogPort::InputBox(const std::string& prompt,
                                                         const std::string& title,
-                                                        const std::string&) {
-    return nextText("input", prompt, title);
+                                                        const std::string& defaultText) {
+    auto answer = nextText("input", prompt, title);
+    shown.back().offered = defaultText;
+    return answer;
 }
 std::optional<std::string> ScriptedDialogPort::MaskedInputBox(const std::string& prompt,
                                                               const std::string& title) {

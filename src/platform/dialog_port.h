@@ -105,6 +105,7 @@ public:
         std::string title;
         int style = 0;
         FileDialogRequest request; // file pickers: what the picker was given
+        std::string offered;       // input boxes: the text the box opened with
     };
     struct Answer {
         int button = mb::OK;             // message boxes

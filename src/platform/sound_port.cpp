@@ -17,4 +17,8 @@ void setSoundPort(std::unique_ptr<SoundPort> port) {
     installed() = std::move(port);
 }
 
+void SystemBeep() {
+    if (SoundPort* port = soundPort()) port->Beep();
+}
+
 } // namespace veltrano

@@ -111,8 +111,7 @@ ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& ite
     set(6,
         Label(15) + FormatNumber(v.LoadRadius * v.LengthFactor, "##0.0") + UIText(metric ? 5 : 4));
     // A tower's boom length is its height, and its jib is not a luffing
-    // jib: in English the rows read as for a luffing crane, in the other
-    // languages they name the tower and its jib.
+    // jib: the rows name the tower and its jib, as the capacity strip does.
     set(7, (v.Tower ? ProgramText(ProgramTextId::TowerHeightItem) : Label(6)) +
                LengthText(v.BoomLength, metric));
     if (v.LuffingType) {

@@ -5,6 +5,7 @@
 #include "settings/web_links.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <array>
@@ -81,6 +82,17 @@ bool Shown(const TitleBlockItemTable& items, int g) {
 }
 
 } // namespace
+
+std::string TableLoadWeightLabel(bool metric) {
+    // "Load Weight:" (French "Poids de la charge :") without its colon.
+    std::string label = Trim(UIText(1101));
+    if (!label.empty() && label.back() == ':') label.pop_back();
+    return Trim(label) + " " + UIText(metric ? 169 : 168) + ":";
+}
+
+std::string TableCapacityLabel(bool metric) {
+    return UIText(174) + " " + UIText(metric ? 169 : 168) + ":";
+}
 
 TitleBlockLayout PageTitleBlockLayout(const PreferencesState& p, double pageWidthUnits,
                                       double unitsPerInch) {
@@ -244,14 +256,14 @@ void InfoboxPass::DrawCapacityTable() {
         grid[6] = {"", "", "", "", ""};
         grid[7] = {"", "", "", "", ""};
         if (Shown(items, 12)) {
-            grid[6][3] = UIText(1101);
+            grid[6][3] = TableLoadWeightLabel(L.Metric);
             std::string v = CutPointZero(SplitItem(items[12].text).value);
             if (block->Marks.LoadWeightIncludesRigging) v = "*" + v;
             grid[7][3] = v;
             loadPrinted = true;
         }
         if (Shown(items, 13)) {
-            grid[6][4] = UIText(174) + " " + UIText(L.Metric ? 169 : 168) + ":";
+            grid[6][4] = TableCapacityLabel(L.Metric);
             if (cap.Rated) {
                 const double G = L.Metric ? kTonnesPerPound : 1.0;
                 std::string v = CutPointZero(FormatCapacity(cap.Capacity * G, "#,###,##0.0"));
@@ -420,8 +432,8 @@ void InfoboxPass::DrawItemList() {
         std::string note =
             "(continued: " + std::to_string(left) + (left == 1 ? " more item" : " more items");
         if (i < count)
-            note += ", cranes " + std::to_string(i + 1) +
-                    (i + 1 == count ? "" : "-" + std::to_string(count));
+            note += Concat({", cranes ", std::to_string(i + 1), i + 1 == count ? "" : "-",
+                            i + 1 == count ? "" : std::to_string(count)});
         return note + " not shown)";
     };
     auto linesOf = [&](const std::string& text) {

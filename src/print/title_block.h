@@ -94,6 +94,12 @@ struct TitleBlockPlaces {
     bool ListCut = false; // a list did not fit the page: its last items are left off, marked so
 };
 
+// The capacity table's labels of the load weight and the capacity, each
+// with its unit: "Load Weight (lb):" and "Capacity (lb):", "(t)" in metric
+// units.
+std::string TableLoadWeightLabel(bool metric);
+std::string TableCapacityLabel(bool metric);
+
 // Draws every crane's block on the target, whose coordinate window is the
 // page's (0, 6540)-(PageWidth, 0). The crane current on entry is current
 // again afterwards.

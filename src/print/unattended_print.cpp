@@ -24,7 +24,7 @@ UnattendedTarget ChooseUnattendedTarget(const std::string& printerPart,
         return t;
     }
     if (fallback.empty()) {
-        t.notes.push_back("No printer is installed and no PDF file was named.");
+        t.notes.emplace_back("No printer is installed and no PDF file was named.");
         return t;
     }
     t.kind = UnattendedTarget::Kind::Queue;

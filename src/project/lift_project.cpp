@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace veltrano {
 
 namespace {
@@ -58,7 +60,8 @@ LiftProject& liftProject() {
 }
 
 void ResetLiftProject() {
-    g_project = LiftProject{};
+    LiftProject fresh;
+    g_project = std::move(fresh);
 }
 
 } // namespace veltrano

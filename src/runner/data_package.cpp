@@ -1,6 +1,7 @@
 #include "runner/data_package.h"
 
 #include "platform/crypto.h"
+#include "util/text_concat.h"
 
 #include <cctype>
 #include <cerrno>
@@ -67,7 +68,7 @@ std::string HundredthsText(int hundredths) {
 }
 
 Result<int> DataPackageVersion(std::string_view entry) {
-    const std::string shown = "\"" + std::string(entry) + "\"";
+    const std::string shown = Concat({"\"", entry, "\""});
     if (entry.find_first_of("/\\") != std::string_view::npos)
         return Refused("The list entry " + shown +
                        " is a path; only the name of a file in the Downloads folder is taken.");
@@ -98,7 +99,7 @@ Result<UniqueFd> OpenDownloadsFolder(const std::filesystem::path& downloads) {
                                                   "\" cannot be opened: " + ErrnoText() + "."};
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return Refused("\"" + downloads.string() + "\" is not a folder.");
+        return Refused(Concat({"\"", downloads.string(), "\" is not a folder."}));
     if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         return Refused("The Downloads folder \"" + downloads.string() +
                        "\" is not private to this user; nothing in it is installed.");

@@ -1,6 +1,7 @@
 #include "runner/data_unpack.h"
 
 #include "runner/data_package.h"
+#include "util/text_concat.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -266,7 +267,7 @@ fs::path Beside(const fs::path& dataDir, const char* suffix) {
     fs::path d = dataDir;
     while (d.has_relative_path() && d.filename().empty())
         d = d.parent_path();
-    return d.parent_path() / ("." + d.filename().string() + suffix);
+    return d.parent_path() / Concat({".", d.filename().string(), suffix});
 }
 } // namespace
 

@@ -16,7 +16,9 @@ struct AdjustToolLimits {
     float HookHeightMin = -50, HookHeightMax = 1000;
     // The configuration's boom lengths, set by a telescopic boom's set-up.
     float InputBoomLengthMin = 0, InputBoomLengthMax = 0;
-    // Trolley range of a tower crane, set by the tower model's set-up.
+    // The load radii a tower crane's trolley reaches at the two ends of its
+    // range along the jib, as the tower model's last pose gave them. The
+    // trolley quantity shows and takes a load radius, so its limits are radii.
     float TrolleyRadiusMin = 0, TrolleyRadiusMax = 0;
     bool operator==(const AdjustToolLimits&) const = default;
 };

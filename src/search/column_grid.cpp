@@ -205,12 +205,53 @@ bool IsModelFormLine(const std::string& line) {
                              length);
 }
 
-std::vector<std::string> GridRowCells(const GridLineInput& in, int columns) {
-    std::vector<std::string> cells(static_cast<std::size_t>(columns));
+namespace {
+
+std::string Degrees(float value) {
+    const bool whole = std::fabs(value - std::round(value)) < 0.05f;
+    return FormatNumber(value, whole ? "##0" : "##0.0") + "\xC2\xB0";
+}
+
+// The angle a cell states as the crane data writes it ("5 deg", "15.5
+// Grad", "30°"): its number; nothing for any other text.
+std::optional<float> StatedAngle(const std::string& cell) {
+    static const std::regex angle(
+        R"(^\s*(\d+(\.\d+)?)\s*(deg|degrees|grad|grados|gradi|graus|\xC2\xB0)\s*$)",
+        std::regex::icase);
+    std::smatch m;
+    if (!std::regex_match(cell, m, angle)) return std::nullopt;
+    return std::strtof(m.str(1).c_str(), nullptr);
+}
+
+// The capacity cell's number as it shows it.
+std::optional<double> CapacityValue(float excess, int last, float gross) {
+    switch (last) {
+    case 0:
+        return excess;
+    case 1:
+        return static_cast<double>(gross) * excess;
+    case 2:
+        if (!(gross * excess != 0)) return std::nullopt;
+        return 100.0 * gross / (static_cast<double>(gross) * excess);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+GridRow GridRowOf(const GridLineInput& in, int columns) {
+    GridRow row;
+    row.Cells.assign(static_cast<std::size_t>(std::max(columns, 1)), std::string());
+    row.Values.assign(row.Cells.size(), std::nullopt);
+    std::vector<std::string>& cells = row.Cells;
     if (in.WholeLine) {
         cells[0] = in.FullLine;
-        if (in.Excess >= 0 && columns > 1) cells[1] = FormatNumber(in.Excess, "##0.0#");
-        return cells;
+        if (in.Excess >= 0 && columns > 1) {
+            cells[1] = FormatNumber(in.Excess, "##0.0#");
+            row.Values[1] = in.Excess;
+        }
+        return row;
     }
     std::optional<std::vector<std::string>> split;
     if (IsModelFormLine(in.FullLine))
@@ -223,11 +264,47 @@ std::vector<std::string> GridRowCells(const GridLineInput& in, int columns) {
     } else {
         cells = HeadedGridCells(in, columns);
     }
+    const int last = static_cast<int>(cells.size()) - 1;
+    const int c = in.TipHeight > 0 && cells.size() >= 9 ? 1 : 0;
+    auto value = [&](int k, double v) {
+        if (k < last && !cells[static_cast<std::size_t>(k)].empty())
+            row.Values[static_cast<std::size_t>(k)] = v;
+    };
+    if (c == 1) value(0, in.TipHeight);
+    if (in.Boom > 0) value(c + 1, in.Boom);
+    if (in.Jib > 0) value(c + 2, in.Jib);
+    // The offset in one form, the degree sign, whether the crane data wrote
+    // it ("5 deg") or the row's value gave it.
+    if (c + 3 < last) {
+        std::string& offset = cells[static_cast<std::size_t>(c + 3)];
+        if (const auto stated = StatedAngle(offset)) {
+            const float angle = in.Offset >= 0 ? in.Offset : *stated;
+            offset = Degrees(angle);
+            value(c + 3, angle);
+        } else if (!split && in.Jib > 0 && in.Offset >= 0) {
+            value(c + 3, in.Offset); // the row's own offset, or the span's lowest
+        }
+    }
+    if (in.TowerAmongOthers) {
+        const auto name = [&](int k, const std::string& word) {
+            if (k >= last) return;
+            std::string& cell = cells[static_cast<std::size_t>(k)];
+            if (!cell.empty()) cell = word + " " + cell;
+        };
+        name(c + 1, ProgramText(ProgramTextId::TowerHeightColumn));
+        name(c + 2, ProgramText(ProgramTextId::TowerJib));
+    }
     if (in.Excess >= 0)
         if (auto cap =
-                GridCapacityCell(in.Excess, in.LastColumnIndex, in.GrossLoadWeight, in.Metric))
+                GridCapacityCell(in.Excess, in.LastColumnIndex, in.GrossLoadWeight, in.Metric)) {
             cells.back() = *cap;
-    return cells;
+            row.Values.back() = CapacityValue(in.Excess, in.LastColumnIndex, in.GrossLoadWeight);
+        }
+    return row;
+}
+
+std::vector<std::string> GridRowCells(const GridLineInput& in, int columns) {
+    return GridRowOf(in, columns).Cells;
 }
 
 void TakeChartSpans(const ChartFile& chart, GridLineInput& in) {
@@ -307,11 +384,6 @@ std::pair<std::string, std::string> SupportAndSwing(const std::string& item) {
     const std::string rest = item.substr(0, static_cast<std::size_t>(m.position(0))) + " " +
                              item.substr(static_cast<std::size_t>(m.position(0) + m.length(0)));
     return {SingleBlanks(rest), m.str(0)};
-}
-
-std::string Degrees(float value) {
-    const bool whole = std::fabs(value - std::round(value)) < 0.05f;
-    return FormatNumber(value, whole ? "##0" : "##0.0") + "\xC2\xB0";
 }
 
 std::string Span(float from, float to, std::string (*format)(float)) {
@@ -448,7 +520,7 @@ std::vector<std::string> GridColumnTitles(int columns, int lastColumnIndex, bool
     if (columns >= 9) t.push_back(UIText(metric ? 410 : 409));
     t.push_back(UIText(454)); // "Crane"
     if (tower) {
-        // English keeps the list's headings, as the chart viewer does.
+        // The tower's own words, as the capacity strip heads them.
         t.push_back(ProgramText(ProgramTextId::TowerHeightColumn));
         t.push_back(ProgramText(ProgramTextId::TowerJib));
         t.push_back(UIText(179)); // "Offset"

@@ -48,8 +48,21 @@ struct GridLineInput {
     float GrossLoadWeight = 0;
     bool Metric = false;
     bool WholeLine = false; // the "v.310" marker
+    // A tower crane's row among other cranes' rows: its boom and jib cells
+    // hold the tower's height and jib, and say so ("Tower 100'", "Jib 131'").
+    bool TowerAmongOthers = false;
 };
 std::vector<std::string> GridRowCells(const GridLineInput& in, int columns);
+
+// A grid row: its cells and, for each cell that shows a number, the number
+// it sorts by, whatever the language writes it: the row's tip height,
+// boom, jib and offset, and the capacity cell's excess, capacity (pounds)
+// or load percentage as it shows it. Nothing for a cell of text.
+struct GridRow {
+    std::vector<std::string> Cells;
+    std::vector<std::optional<double>> Values;
+};
+GridRow GridRowOf(const GridLineInput& in, int columns);
 
 // The chart picker's row values of a chart: its rows' boom lengths, and
 // their jib lengths and offsets when it has a jib, as one value or a span.

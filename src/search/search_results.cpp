@@ -14,6 +14,7 @@
 #include "settings/program_values.h"
 #include "text/chart_header.h"
 #include "text/program_texts.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 
@@ -89,20 +90,20 @@ std::string SearchOutcomeMessage(const SearchOutcome& o) {
         const std::size_t shown = std::min<std::size_t>(o.Errors.size(), 12);
         for (std::size_t k = 0; k < shown; ++k) {
             const auto& e = o.Errors[k];
-            text += "\n" + (e.File.empty() ? std::string() : e.File + ": ") + e.Reason;
+            text += Concat({"\n", e.File, e.File.empty() ? "" : ": ", e.Reason});
         }
         if (o.Errors.size() > shown)
-            text += "\n" + FillText(ProgramText(ProgramTextId::SearchMoreUnread),
-                                    {std::to_string(o.Errors.size() - shown)});
-    }
-    if (o.SkippedBaseCharts > 0) {
-        if (!text.empty()) text += "\n\n";
-        text +=
-            FillText(ProgramText(o.SkippedBaseCharts == 1 ? ProgramTextId::SearchOneBaseChartSkipped
-                                                          : ProgramTextId::SearchBaseChartsSkipped),
-                     {std::to_string(o.SkippedBaseCharts)});
+            text += Concat({"\n", FillText(ProgramText(ProgramTextId::SearchMoreUnread),
+                                           {std::to_string(o.Errors.size() - shown)})});
     }
     return text;
+}
+
+std::string SkippedBaseChartsNote(int skipped) {
+    if (skipped <= 0) return {};
+    return FillText(ProgramText(skipped == 1 ? ProgramTextId::SearchOneBaseChartSkipped
+                                             : ProgramTextId::SearchBaseChartsSkipped),
+                    {std::to_string(skipped)});
 }
 
 } // namespace veltrano

@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ std::string StorableStringText(std::string_view text) {
 }
 
 std::string FormatStringItem(std::string_view text) {
-    return "\"" + StorableStringText(text) + "\"";
+    return Concat({"\"", StorableStringText(text), "\""});
 }
 
 void JobTextWriter::separate() {

@@ -17,7 +17,7 @@ struct Row {
     std::array<std::string_view, lang::Count> text;
 };
 
-inline constexpr std::size_t kEntryAndCalculatorRowCount = 61;
+inline constexpr std::size_t kEntryAndCalculatorRowCount = 62;
 std::span<const Row> EntryAndCalculatorRows();
 inline constexpr std::size_t kFileAndHelpRowCount = 60;
 std::span<const Row> FileAndHelpRows();

@@ -29,8 +29,8 @@ enum class ProgramTextId {
     MastSections,
     SectionsOfLength, // %1 the section length
     TowerJib,
-    // The chart list's heading over a tower crane's tower heights: English
-    // keeps the list's "Boom" for every crane.
+    // The grid's heading over a tower crane's tower heights, and the word
+    // before a tower's height among other cranes' boom lengths.
     TowerHeightColumn,
     // The optimal-crane finder's note under its results.
     CraneSearchChecksEveryChoice,
@@ -115,8 +115,6 @@ enum class ProgramTextId {
     FileNotReadable,
     // Help: the guide's page exists only in English.
     GuideInEnglishOnly,
-    // %1 the address, %2 the reason.
-    GuideCannotBeOpened,
     // %1 the guide's folder, %2 the help file, %3 the topic.
     GuideNotFound,
     // %1 the help file, %2 the reason.
@@ -343,6 +341,12 @@ enum class ProgramTextId {
     ParamNotANumber,
     ParamTransitionTooLong,
     ParamOthersStored,
+    // An entry that is no number: %1 the field, %2 the entry, %3 the
+    // decimal separator.
+    EntryNotANumber,
+    // No web browser could be started for an address (a page of the guide):
+    // %1 the address.
+    NoBrowserForAddress,
     Count
 };
 

@@ -31,7 +31,7 @@ std::string FormatTowerLength(float value, bool withUnit, bool raw, bool metric)
     float factor = 1.0f;
     if (metric) {
         unit = UIText(1013);
-        if (unit.empty()) unit = "m";
+        if (unit.empty()) unit = 'm';
         factor = 0.3048f;
     }
     if (raw) factor = 1.0f;

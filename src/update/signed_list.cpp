@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 #include "update/update_key_pem.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -138,7 +139,7 @@ Result<SignedEntry> DescribeUpdateFile(const std::filesystem::path& file) {
         auto us = rest.find('_');
         if (us == std::string::npos || us == 0) return;
         std::string whole = rest.substr(0, us), hundredths = rest.substr(us + 1, 2);
-        if (hundredths.size() != 2 || !IsVersionText(whole + "." + hundredths)) return;
+        if (hundredths.size() != 2 || !IsVersionText(Concat({whole, ".", hundredths}))) return;
         if (rest.size() > us + 3 && rest[us + 3] != '.') return;
         e.kind = kind;
         e.version = whole + "." + hundredths;

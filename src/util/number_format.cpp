@@ -107,7 +107,7 @@ std::string FormatDate(int year, int month, int day, const NumberLocale& locale)
 
 void TakeDatePattern(std::string_view pattern, NumberLocale& locale) {
     locale.dateOrder = "mdy";
-    locale.dateSeparator = "-";
+    locale.dateSeparator = '-';
     std::string order;
     std::string separator;
     bool quoted = false;

@@ -498,7 +498,7 @@ Step6Result CommitStep6(JobSpecWriter& job, int input, const std::string& text) 
     if (exactBefore != j.ExactSetupDistance) job.out.changed = true;
     r.Applied = true;
     r.Option = input;
-    r.OtherInput = "0";
+    r.OtherInput = '0';
     r.FocusNext = input == 0;
     return r;
 }

@@ -12,6 +12,7 @@
 #include "print/title_block_editor.h"
 #include "project/lift_project.h"
 #include "settings/app_state.h"
+#include "settings/log_file.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/program_values.h"
@@ -431,6 +432,26 @@ TEST_F(Preferences, TheDefaultJobSpecificationIsWrittenOnlyWhenItChanges) {
         save_defaults();
         EXPECT_EQ(bytes(), whole);
     }
+}
+
+// At a first start there is no default job specification yet: the start-up
+// log says nothing of it. One that is there and cannot be read is logged.
+TEST_F(Preferences, OnlyADefaultJobSpecificationThatCannotBeReadIsLogged) {
+    OpenLogFile("startup.txt", false);
+    const auto logged = [this] {
+        std::vector<std::string> out;
+        for (const std::string& l : env.readLines(env.userDir() / "startup.txt"))
+            if (l.find("Default job specification") != std::string::npos) out.push_back(l);
+        return out;
+    };
+    ASSERT_FALSE(fs::exists(DefaultJobSpecPath()));
+    start();
+    EXPECT_TRUE(logged().empty());
+
+    ASSERT_TRUE(WriteFileAtomic(DefaultJobSpecPath(), "not a job specification\r\n"));
+    load_defaults();
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_EQ(logged()[0].rfind("Default job specification not read: ", 0), 0u);
 }
 
 TEST_F(Preferences, QuickButtonSetting) {

@@ -154,7 +154,9 @@ TEST(CadConvert, PolyfacesTextsDimensionsAndCraneEntities) {
     CadDocEntity p;
     p.type = CadEntityType::Polyface;
     p.vertices = {{0, 0, 0}, {12, 0, 0}, {12, 12, 0}};
-    p.faces = {{1, 2, -3, 0, 7}, {1, 2, 9, 0, 1}}; // white; a vertex that is not there
+    // White; a vertex that is not there; no first vertex (passed over without
+    // reading before the face's corners).
+    p.faces = {{1, 2, -3, 0, 7}, {1, 2, 9, 0, 1}, {0, 1, 2, 3, 1}};
     doc.AddEntity(p);
     for (const char* text : {"%%c12", "%%D30", "%%u%%d5", "30%%d %%P2 %%%%%% %%usix%%u"}) {
         CadDocEntity t;

@@ -32,8 +32,8 @@ TEST_F(StripColumnTest, ColumnLetterOnlyLowerCaseAToM) {
                           {"n", ColumnEntry::Rejected, "a"}, {"", ColumnEntry::Cancelled, "a"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        capacityState().DataColumnLetter = "a";
-        capacityState().LockedDataColumn = "-";
+        capacityState().DataColumnLetter = 'a';
+        capacityState().LockedDataColumn = '-';
         const auto shown = env.dialogs().shown.size();
         EXPECT_EQ(EnterColumnLetter(capacityState(), std::string(c.answer)), c.result);
         EXPECT_EQ(capacityState().DataColumnLetter, c.letter);
@@ -57,7 +57,7 @@ TEST_F(StripColumnTest, ColumnCodeMustBeAWholeNumberThatFits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         capacityState().DataColumnValue = -1;
-        capacityState().LockedDataColumn = "-";
+        capacityState().LockedDataColumn = '-';
         EXPECT_EQ(EnterColumnCode(capacityState(), std::string(c.answer)), c.result);
         EXPECT_EQ(capacityState().DataColumnValue, c.value);
         EXPECT_EQ(capacityState().LockedDataColumn,
@@ -67,7 +67,7 @@ TEST_F(StripColumnTest, ColumnCodeMustBeAWholeNumberThatFits) {
 
 TEST_F(StripColumnTest, LockAndUnlock) {
     auto& cap = capacityState();
-    cap.DataColumnLetter = "c";
+    cap.DataColumnLetter = 'c';
     EXPECT_FALSE(LockDataColumn(cap, selectedCraneData()));
     EXPECT_EQ(cap.LockedDataColumn, "c");
     cap.CapacityCheckHeld = 1;

@@ -2,6 +2,7 @@
 #include "cranedata/crane_data_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_F(OutriggerFixture, NoDefaultIsStoredBeforeTheDataFolderIsKnown) {
 }
 
 TEST_F(OutriggerFixture, HandOverFileMovesIntoTheRegistryOnce) {
-    env.writeFile(data / "Outriggers_Directory.ini", "\"" + root.string() + "/\"\r\n");
+    env.writeFile(data / "Outriggers_Directory.ini", Concat({"\"", root.string(), "/\"\r\n"}));
     EXPECT_EQ(GetOutriggerDirectory(), root.string() + "/");
     EXPECT_EQ(Stored(), root.string() + "/");
     // The data folder is left as it was.

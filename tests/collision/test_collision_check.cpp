@@ -478,10 +478,11 @@ TEST_F(CollisionCheckTest, ThreeCranesGiveThreeLinesInEitherMode) {
 }
 
 // Three cranes of a few hundred seeded solids each (lacing-like segments,
-// sheave-like cylinders, boxes, one shape that cannot be measured), crowded
-// so their booms cross or pass within feet: each crane's nearest clearance
-// and the collision flag are those of measuring every pair of solids, and the
-// same parts are drawn as colliding.
+// drawn as tubes, sheave-like cylinders, boxes, one shape that cannot be
+// measured), crowded so their booms cross or pass within feet: each crane's
+// nearest clearance and the collision flag are those of measuring every
+// pair of solids, the tubes' radii taken off, and the same parts are drawn
+// as colliding.
 TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
     SetCranes(3);
     CollisionState& s = check.State;
@@ -495,13 +496,17 @@ TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
     // collide, and the lines the colliding ones are drawn with.
     auto everyPair = [&](int i, int j, bool& collided, int& lines, const MeasureInputs& in) {
         const std::vector<ConvexShape> a = CraneSolids(s, i), b = CraneSolids(s, j);
+        // The segments come after the solids, every one a tube.
+        auto tube = [&](int k, std::size_t m) {
+            return m < s.CranePartSolids[static_cast<std::size_t>(k)].size() ? 0.0 : 0.2;
+        };
         std::vector<char> hitA(a.size(), 0), hitB(b.size(), 0);
         float best = kNothingFound;
         for (std::size_t m = 0; m < a.size(); ++m)
             for (std::size_t q = 0; q < b.size(); ++q) {
                 const float d =
                     static_cast<float>(MeasureShapes(a[m], b[q]).distance * in.view.DrawingScale);
-                const float cl = ClearanceFromDistance(d, radius);
+                const float cl = ClearanceOfDrawnPair(d, radius, tube(i, m) + tube(j, q));
                 best = std::min(best, cl);
                 if (cl <= in.CollisionClearance) {
                     collided = true;
@@ -526,6 +531,11 @@ TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
         crane(spread, 10, 2.4, s.CranePartSolids[2], s.CranePartSegments[2]);
         crane(spread / 2, 90, -1.4, s.CranePartSolids[3], s.CranePartSegments[3]);
         if (scene == 1) s.CranePartSolids[2].push_back(ConvexShape::Hull({{std::nan(""), 0, 0}}));
+        s.CranePartSegmentRadii.assign(4, {});
+        for (std::size_t k = 1; k <= 3; ++k) {
+            s.CranePartSegmentRadii[k].assign(s.CranePartSegments[k].size(), 0.2);
+            s.CranePartSegmentRadii[k][0] = 0;
+        }
         MeasureInputs in = Inputs();
         in.CollisionClearance = 2;
         CraneToCraneInputs c;

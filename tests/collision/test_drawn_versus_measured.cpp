@@ -35,6 +35,7 @@
 #include "scene/recording_target.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ std::vector<DrawnSolid> DrawnSolids(const CadRecording& cad, const ViewState& v)
             d->hi = d->shape.upper() + grow;
             d->what += " colour " + std::to_string(e.colour) + " at";
             for (int i = 0; i < 6; ++i)
-                d->what += " " + std::to_string(c[static_cast<std::size_t>(i)]);
+                d->what += Concat({" ", std::to_string(c[static_cast<std::size_t>(i)])});
             out.push_back(std::move(*d));
         }
     return out;

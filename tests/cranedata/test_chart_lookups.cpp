@@ -17,6 +17,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "util/text_concat.h"
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -412,7 +413,7 @@ TEST_F(LookupTest, DataColumnLimitsAgree) {
         for (int k = 1; k <= c.columns; ++k)
             rows.push_back(R(100, 20, 1000.0f * k, k));
         rows.push_back(R(100, 30, 500, 1));
-        SetChart(Chart(rows), "C" + std::to_string(c.columns) + ".bin");
+        SetChart(Chart(rows), Concat({"C", std::to_string(c.columns), ".bin"}));
         Lift(100, 20);
         cap.LockedDataColumn = c.locked;
         cap.DataColumnValue = c.value;

@@ -85,10 +85,10 @@ TEST_F(TelescopeTest, GroupsByLetterAndWorkingArea) {
     auto& cap = capacityState();
     Components({Rec(70, {10, 0, 0, 0}, 5, "a"), Rec(70, {20, 0, 0, 0}, 5, "b"),
                 Rec(80, {30, 0, 0, 0}, 2, "Front"), Rec(80, {40, 0, 0, 0}, 2, "Rear")});
-    cap.DataColumnLetter = "b";
+    cap.DataColumnLetter = 'b';
     SetWorkingBoomLength(70);
     EXPECT_EQ(cd.SectionPercents[0], 20);
-    cap.DataColumnLetter = "c";
+    cap.DataColumnLetter = 'c';
     SetWorkingBoomLength(70);
     EXPECT_EQ(cd.SectionPercents[0], 20); // unchanged
 
@@ -124,7 +124,7 @@ TEST_F(TelescopeTest, LocationListComputesOneSection) {
     Components({Rec(64, {100, 60, 0, 0}, 0)});
     Write("T.loc", WriteBoomLocations({{70, 2, "-"}}));
     ChartLengths({60, 70, 80});
-    cap.DataColumnLetter = "a";
+    cap.DataColumnLetter = 'a';
     SetWorkingBoomLength(64);
     EXPECT_TRUE(cd.UseNextHigherBoomLength);
     EXPECT_EQ(cd.ComputedSection, 2);

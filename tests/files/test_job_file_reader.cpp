@@ -22,6 +22,7 @@
 #include "site/site_objects.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -248,7 +249,7 @@ TEST(JobFileReader, Project36OrdersAreReplaced) {
     f = emptyProjectSite("3.6", true) + file({"90"}) + craneAndLift(true);
     f += file({"13"});
     for (int i = 1; i <= 21; ++i)
-        f += file({"\"1\"", "\"t\"", "\"" + std::to_string(22 - i) + "\""});
+        f += file({"\"1\"", "\"t\"", Concat({"\"", std::to_string(22 - i), "\""})});
     f += loadItems();
     JobDocument d = parse(f, kProjectFile);
     ASSERT_TRUE(d.Project);

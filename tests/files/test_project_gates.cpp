@@ -10,6 +10,7 @@
 #include "project/project_load.h"
 #include "scene/cranes_on_site.h"
 #include "support/test_env.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +60,11 @@ std::string ProjectOfVersion(const std::string& text) {
     if (v >= 3.7f) {
         for (int i = 1; i <= 30; ++i)
             f += Lines({"\"1\"", "\"row " + std::to_string(i) + "\"",
-                        "\"" + std::to_string(31 - i) + "\""});
+                        Concat({"\"", std::to_string(31 - i), "\""})});
     } else {
         for (int i = 1; i <= 21; ++i) {
             f += Lines({"\"1\"", "\"row " + std::to_string(i) + "\""});
-            if (v >= 3.6f) f += Lines({"\"" + std::to_string(22 - i) + "\""});
+            if (v >= 3.6f) f += Lines({Concat({"\"", std::to_string(22 - i), "\""})});
         }
     }
     f += Lines({"1", "5000", "0"}) + Repeat("3", 9) + Repeat("4", 9) + Lines({"0.5", "1.5"});

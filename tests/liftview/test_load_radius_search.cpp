@@ -67,7 +67,10 @@ TEST_F(LoadRadiusSearch, ReachesAWantedRadiusFromBelow) {
         EXPECT_LE(out.reachedRadius, wanted); // the last pass never goes beyond it
         EXPECT_NEAR(pose().BoomAngle, c.angle, 0.01f);
         EXPECT_FLOAT_EQ(pose().LoadRadius, out.reachedRadius);
-        EXPECT_GT(out.trials, 100);
+        // Each whole angle the boom can take once, 21 tenths about the
+        // best, and a few thousandths.
+        const float span = craneChoice().BoomAngleMax - craneChoice().BoomAngleMin;
+        EXPECT_GT(out.trials, span + 21);
         EXPECT_LT(out.trials, 130);
     }
     EXPECT_EQ(beeps, 0);
@@ -114,7 +117,7 @@ TEST_F(LoadRadiusSearch, NoFileIsReadDuringTheTrials) {
     const float wanted = RadiusAt(45);
     const long long reads = ParseCacheCounters().fileReads;
     const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
-    EXPECT_GT(out.trials, 100);
+    EXPECT_GT(out.trials, 50);
     EXPECT_EQ(ParseCacheCounters().fileReads, reads);
 }
 

@@ -6,6 +6,7 @@
 #include "loads/rigged/rigging_export.h"
 #include "loads/rigged/spreader_setup.h"
 #include "support/test_env.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ const Sec kSpreaders{"[Spreaders]",
 Sec Bar(std::vector<std::string> values) {
     Sec s{"[Spreader Bar]", {}};
     for (std::size_t i = 0; i < values.size(); ++i)
-        s.items.emplace_back("v" + std::to_string(i + 1), values[i]);
+        s.items.emplace_back(Concat({"v", std::to_string(i + 1)}), values[i]);
     return s;
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 // The temporary files of `target` in its folder.
 int temporariesOf(const fs::path& target) {
-    const std::string prefix = "." + target.filename().string() + ".";
+    const std::string prefix = Concat({".", target.filename().string(), "."});
     int n = 0;
     for (const auto& e : fs::directory_iterator(target.parent_path())) {
         const std::string name = e.path().filename().string();
@@ -187,7 +187,7 @@ TEST(AtomicSaveKill, EachFilesTemporariesGoAtItsOwnSaveAfterOthersInTheFolder) {
     EXPECT_FALSE(fs::exists(first));
     EXPECT_TRUE(fs::exists(second));
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(WriteFileAtomic(folder / ("c" + std::to_string(i) + ".cfg"), "c"));
+        ASSERT_TRUE(WriteFileAtomic(folder / Concat({"c", std::to_string(i), ".cfg"}), "c"));
     EXPECT_TRUE(fs::exists(second));
     ASSERT_TRUE(WriteFileAtomic(folder / "b.xyz", "b"));
     EXPECT_FALSE(fs::exists(second));

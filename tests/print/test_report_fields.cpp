@@ -98,8 +98,8 @@ TEST_F(ReportFieldsTest, ExampleTexts) {
 }
 
 // A tower crane's boom length is its height and its jib is no luffing jib:
-// English keeps the luffing crane's rows, the other languages name the
-// tower and its jib.
+// in every language the rows name the tower and its jib, as the capacity
+// strip heads them.
 TEST_F(ReportFieldsTest, ATowersRowsNameTheTowerAndItsJib) {
     struct Case {
         std::int32_t language;
@@ -107,9 +107,9 @@ TEST_F(ReportFieldsTest, ATowersRowsNameTheTowerAndItsJib) {
         std::string want;
     };
     const Case cases[] = {
-        {lang::English, 7, "Boom Length: 100.0 (ft)"},
-        {lang::English, 8, "Luffing Jib Length :164.0 (ft)"},
-        {lang::English, 9, "Luffing Jib Offset :90.0 (°)"},
+        {lang::English, 7, "Tower Height: 100.0 (ft)"},
+        {lang::English, 8, "Jib Length :164.0 (ft)"},
+        {lang::English, 9, "Jib Offset :90.0 (°)"},
         {lang::German, 7, "Turmhöhe: 100.0 (ft)"},
         {lang::German, 8, "Auslegerlänge :164.0 (ft)"},
         {lang::German, 9, "Auslegerwinkel :90.0 (°)"},

@@ -69,7 +69,7 @@ CraneBlock BlockOf(const std::string& description, float capacity = 12345) {
                            "Load Weight: 8,000.0 (lb)",
                            "Capacity: 12,345.0 (lb)"};
     for (int i = 1; i <= 30; ++i) {
-        b.Items[i].shown = i <= 13 ? "1" : "0";
+        b.Items[i].shown = i <= 13 ? '1' : '0';
         b.Items[i].order = std::to_string(i);
         b.Items[i].text = i <= 13 ? texts[i] : "";
     }
@@ -120,6 +120,43 @@ TEST(TitleBlock, OneCraneTableListAndProductBox) {
     EXPECT_EQ(source.restored, 1);
 }
 
+// The table's load line carries its unit wherever the capacity line does,
+// in both unit systems and every language.
+TEST(TitleBlock, TheLoadLineCarriesItsUnit) {
+    veltrano::test::TestEnv env;
+    // The shipped translations beside the program, as a user has them.
+    ASSERT_TRUE(veltrano::test::UseShippedLanguageFiles(env));
+    struct Case {
+        void (*labels)();
+        bool metric;
+        const char *load, *capacity;
+    };
+    const Case cases[] = {
+        {SetLabelsToEnglish, false, "Load Weight (lb):", "Capacity (lb):"},
+        {SetLabelsToEnglish, true, "Load Weight (t):", "Capacity (t):"},
+        {SetLabelsToGerman, false, "Lastgewicht (lb):", "Tragfähigkeit (lb):"},
+        {SetLabelsToGerman, true, "Lastgewicht (t):", "Tragfähigkeit (t):"},
+        {SetLabelsToFrench, true, "Poids de la charge (t):", "Capacité (t):"},
+        {SetLabelsToSpanish, false, "Peso de la carga (lb):", "Capacidad (lb):"},
+        {SetLabelsToItalian, false, "Peso del carico (lb):", "Portata (lb):"},
+        {SetLabelsToBrazilianPortuguese, true, "Peso da carga (t):", "Capacidade (t):"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load);
+        c.labels();
+        Page page;
+        FakeSource source;
+        source.blocks = {BlockOf("Demo")};
+        TitleBlockLayout l = Layout();
+        l.Metric = c.metric;
+        (void)PrintNewInfobox(page, l, source);
+        EXPECT_TRUE(page.HasText(c.load));
+        EXPECT_TRUE(page.HasText(c.capacity));
+        EXPECT_TRUE(page.HasText("8,000")); // the value beside it, as the item gives it
+    }
+    SetLabelsToEnglish();
+}
+
 TEST(TitleBlock, FourCranesListTheTableItems) {
     veltrano::test::TestEnv env;
     SetLabelsToEnglish();
@@ -129,7 +166,7 @@ TEST(TitleBlock, FourCranesListTheTableItems) {
     for (int i = 0; i < 4; ++i) {
         CraneBlock b = BlockOf("Crane " + std::to_string(i + 1));
         for (int k = 1; k <= 30; ++k)
-            b.Items[k].shown = (k == 1 || k == 4 || k == 7 || k == 13) ? "1" : "0";
+            b.Items[k].shown = (k == 1 || k == 4 || k == 7 || k == 13) ? '1' : '0';
         source.blocks.push_back(b);
     }
     source.current = 2;
@@ -224,7 +261,7 @@ FakeSource LongLists(int cranes, int words) {
     for (int c = 0; c < cranes; ++c) {
         CraneBlock b = BlockOf("Crane " + std::to_string(c + 1));
         for (int i = 1; i <= 30; ++i) {
-            b.Items[i].shown = "1";
+            b.Items[i].shown = '1';
             if (b.Items[i].text.empty()) {
                 std::string text = "Line " + std::to_string(i);
                 for (int w = 0; w < words; ++w)

@@ -1,6 +1,7 @@
 // The update runner's command line: what ends it before a window is needed.
 #include "runner/newvane_switches.h"
 #include "util/program_version.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ TEST(NewvaneStart, EachStartEndsOrRunsAsTheUserExpects) {
 }
 
 TEST(NewvaneStart, TheVersionIsTheBuildsOwn) {
-    EXPECT_NE(NewvaneVersionText().find(" " + ProgramVersionText() + "\n"), std::string::npos);
+    EXPECT_NE(NewvaneVersionText().find(Concat({" ", ProgramVersionText(), "\n"})),
+              std::string::npos);
     EXPECT_NE(NewvaneVersionText().find("GPL-3.0-or-later"), std::string::npos);
 }
 

@@ -47,7 +47,7 @@ std::vector<std::string>& InstallCountingServices() {
     s.ShowCadView = note("ShowCadView");
     s.SetMousePointer = note("SetMousePointer");
     s.DrawHookAndLines = [](const CraneTypeContext&, DrawingTarget& t, std::int16_t, Rgb) {
-        calls.push_back("DrawHookAndLines");
+        calls.emplace_back("DrawHookAndLines");
         t.Line(0, 0, 2, 2, kHookMarker);
     };
     return calls;

@@ -7,6 +7,7 @@
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -131,13 +132,14 @@ TEST(ColumnGrid, EverySampleTypeFilesItsValuesUnderTheirHeadings) {
     const std::string deg = "\xC2\xB0";
     const Case cases[] = {
         // The model form keeps its own order; the boom and jib keep their
-        // names, and the sample's sixth item is its counterweight.
+        // names, the offset takes the degree sign as every row's does, and
+        // the sample's sixth item is its counterweight.
         {126,
          "LC150_JIB40_05.bin",
          150,
          40,
          5,
-         {"LC150 Fixed Jib 40 ft, 5 deg offset ", "150' Main Boom", "40' Fixed Jib", "5 deg",
+         {"LC150 Fixed Jib 40 ft, 5 deg offset ", "150' Main Boom", "40' Fixed Jib", "5" + deg,
           "Standard rigging", "360 Deg", "100% counterweight"}},
         {127,
          "LC250M_MAIN_M100.bin",
@@ -347,10 +349,10 @@ TEST(ColumnGrid, EveryColumnHasAHeading) {
     EXPECT_EQ(picker[1], "Boom");
     EXPECT_EQ(picker[4], "Rigging");
     EXPECT_EQ(picker.back(), "Notes");
-    // A tower crane's charts: English keeps the list's headings; the other
-    // languages name the tower and its jib in the tower's own words.
+    // A tower crane's charts: in every language the tower and its jib in the
+    // tower's own words.
     const Cells tower = GridColumnTitles(8, -1, false, true);
-    EXPECT_EQ(Cells(tower.begin(), tower.begin() + 4), (Cells{"Crane", "Boom", "Jib", "Offset"}));
+    EXPECT_EQ(Cells(tower.begin(), tower.begin() + 4), (Cells{"Crane", "Tower", "Jib", "Offset"}));
     texts().UILanguage = lang::German;
     EXPECT_EQ(GridColumnTitles(8, -1, false, true)[1], "Turm");
     EXPECT_EQ(GridColumnTitles(8, -1, false, true)[2], "Ausleger");
@@ -377,6 +379,117 @@ TEST(ColumnGrid, CapacityCells) {
     in.FullLine = "MODEL - 100', a, b, c, [note]";
     in.Excess = -1;
     EXPECT_EQ(GridRowCells(in, 8)[7], "[note]");
+}
+
+// Each cell that shows a number carries it (feet, pounds, degrees), so a
+// column sorts by it whatever the locale writes: on a German desktop the
+// capacity "1.250" is 1250 lb and the excess "2,5" is 2.5. The offset is
+// shown in one form, the crane data's "0 deg" as the rows' "0°".
+TEST(ColumnGrid, EachNumberCellCarriesItsValue) {
+    veltrano::test::TestEnv env;
+    SetLabelsToEnglish();
+    SetNumberLocale(NumberLocale{",", "."});
+    using Values = std::vector<std::optional<double>>;
+    const std::string deg = "\xC2\xB0";
+    struct Case {
+        const char* line;
+        float boom, jib, offset, tip;
+        int mode;
+        float excess;
+        Cells cells;
+        Values values;
+    };
+    const Case cases[] = {
+        // The model form: capacity 1.25 x 1,000 lb; the offset as the line states it.
+        {"MODEL - 100'+30', 0 deg, 50000, 20 ft, 360, 100% out:",
+         100,
+         30,
+         -1,
+         0,
+         1,
+         1.25f,
+         {"MODEL ", "100'", "30'", "0" + deg, "50000, 20 ft", "360", "100% out", "1.250"},
+         {{}, 100, 30, 0, {}, {}, {}, 1250}},
+        // The row's own offset over the line's; the load is 80 % of the chart's 1,250 lb.
+        {"MODEL - 100'+30', 0 deg, 50000, 20 ft, 360, 100% out:",
+         100,
+         30,
+         5,
+         0,
+         2,
+         1.25f,
+         {"MODEL ", "100'", "30'", "5" + deg, "50000, 20 ft", "360", "100% out", "80,0%"},
+         {{}, 100, 30, 5, {}, {}, {}, 80}},
+        // Headed by what the description says, with a tip height column.
+        {"LT110 Fixed Jib 30 ft, 5 deg offset - 360 Deg 100% out",
+         120,
+         30,
+         7.5f,
+         101.5f,
+         0,
+         2.5f,
+         {"101,5", "LT110", "120'", "30'", "7,5" + deg, "", "360 Deg", "100% out", "2,5"},
+         {101.5, {}, 120, 30, 7.5, {}, {}, {}, 2.5}},
+        // A main-boom row: no jib, no offset.
+        {"LT110 Main Boom - 360 Deg 100% out",
+         100,
+         0,
+         0,
+         0,
+         1,
+         12.5f,
+         {"LT110", "100'", "", "", "Main Boom", "360 Deg", "100% out", "12.500"},
+         {{}, 100, {}, {}, {}, {}, {}, 12500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        GridLineInput in;
+        in.FullLine = c.line;
+        in.Boom = c.boom;
+        in.Jib = c.jib;
+        in.Offset = c.offset;
+        in.TipHeight = c.tip;
+        in.LastColumnIndex = c.mode;
+        in.Excess = c.excess;
+        in.GrossLoadWeight = 1000;
+        const GridRow row = GridRowOf(in, static_cast<int>(c.cells.size()));
+        EXPECT_EQ(row.Cells, c.cells);
+        EXPECT_EQ(row.Values, c.values);
+    }
+    ResetNumberLocale();
+}
+
+// A tower crane's row among other cranes' rows says what its boom and jib
+// cells hold: the tower's height and its jib, in the interface language.
+TEST(ColumnGrid, ATowersRowAmongOthersNamesItsHeightAndJib) {
+    veltrano::test::TestEnv env;
+    GridLineInput in;
+    in.FullLine = "TC50 Jib 40 m - 360 Deg";
+    in.Boom = 100;
+    in.Jib = 131.2336f;
+    in.Offset = 0;
+    in.Excess = 1.5f;
+    in.LastColumnIndex = 0;
+    in.GrossLoadWeight = 2000;
+    in.TowerAmongOthers = true;
+    struct Case {
+        std::int32_t language;
+        const char *tower, *jib;
+    };
+    for (const Case& c : {Case{lang::English, "Tower 100'", "Jib 131'"},
+                          Case{lang::German, "Turm 100'", "Ausleger 131'"},
+                          Case{lang::French, "Tour 100'", "Flèche 131'"}}) {
+        texts().UILanguage = c.language;
+        const GridRow row = GridRowOf(in, 8);
+        EXPECT_EQ(row.Cells[1], c.tower);
+        EXPECT_EQ(row.Cells[2], c.jib);
+        EXPECT_EQ(row.Values[1], std::optional<double>(100));
+        EXPECT_NEAR(row.Values[2].value_or(0), 131.2336, 1e-4);
+    }
+    texts().UILanguage = lang::English;
+    // Alone, or without the flag, the cells hold the lengths alone.
+    in.TowerAmongOthers = false;
+    EXPECT_EQ(GridRowOf(in, 8).Cells[1], "100'");
 }
 
 TEST(ColumnGrid, TheMarkerShowsTheWholeLineAndTheExcess) {

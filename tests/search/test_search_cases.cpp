@@ -12,6 +12,7 @@
 #include "search/rejection_tests.h"
 #include "search/search_fixtures.h"
 #include "search/search_sketch.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -704,7 +705,7 @@ TEST(SortSearchResults, EachRowKeepsItsTextsAndValues) {
     for (int i = 0; i < 1000; ++i) {
         SearchResultRow r;
         r.Texts = {"chart " + std::to_string(i) + " - a description long enough to be held apart",
-                   "C" + std::to_string(i % 7) + ".bin", "crane.cfg"};
+                   Concat({"C", std::to_string(i % 7), ".bin"}), "crane.cfg"};
         r.Values[0] = static_cast<float>(i + 1);
         r.Values[5] = static_cast<float>((i * 37) % 11) / 4.0f;
         r.Values[8] = static_cast<float>(i) * 0.5f;

@@ -6,6 +6,7 @@
 #include "support/test_env.h"
 #include "text/language_file.h"
 #include "text/ui_text.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -56,14 +57,17 @@ TEST(SearchMessages, TheSearchsAccountIsInTheInterfaceLanguage) {
         SearchOutcome o;
         o.Status = SearchStatus::CompletedWithErrors;
         for (int k = 0; k < 13; ++k)
-            o.Errors.push_back({"C" + std::to_string(k) + ".bin", "unreadable"});
+            o.Errors.push_back({Concat({"C", std::to_string(k), ".bin"}), "unreadable"});
         o.SkippedBaseCharts = 2;
         const std::string said = SearchOutcomeMessage(o);
         EXPECT_EQ(said.rfind(c.unread, 0), 0u) << said;
         EXPECT_NE(said.find("\nC0.bin: unreadable"), std::string::npos) << said;
         EXPECT_EQ(said.find("C12.bin"), std::string::npos) << said;
         EXPECT_NE(said.find(std::string("\n") + c.more), std::string::npos) << said;
-        EXPECT_NE(said.find(c.skipped), std::string::npos) << said;
+        // The base charts left out are said once, over the results.
+        EXPECT_EQ(said.find(c.skipped), std::string::npos) << said;
+        EXPECT_EQ(SkippedBaseChartsNote(2).rfind(c.skipped, 0), 0u) << SkippedBaseChartsNote(2);
+        EXPECT_EQ(SkippedBaseChartsNote(0), "");
 
         const std::string hidden = HiddenResultsMessage(3, 1.5f, 2.0f);
         EXPECT_EQ(hidden.rfind(c.hidden, 0), 0u) << hidden;

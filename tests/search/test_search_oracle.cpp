@@ -8,6 +8,7 @@
 #include "search/crane_search.h"
 #include "search/search_fixtures.h"
 #include "search/search_oracle.h"
+#include "util/text_concat.h"
 #include "wizard/finder/capacity_summary.h"
 #include "wizard/finder/summary_build.h"
 
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 std::string Describe(const SearchResultRow& r) {
     std::string s = r.Texts[0] + " | " + r.Texts[1] + " | " + r.Texts[2];
     for (float v : r.Values)
-        s += " " + std::to_string(v);
+        s += Concat({" ", std::to_string(v)});
     return s;
 }
 

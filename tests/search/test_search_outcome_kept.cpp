@@ -12,6 +12,7 @@
 #include "sample_data.h"
 #include "search/crane_search.h"
 #include "search/search_fixtures.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ std::string Summary(const SearchOutcome& o) {
                     std::to_string(o.BeyondReachRows) + ", unrated " +
                     std::to_string(o.UnratedRows) + ", discards";
     for (const auto c : o.Discards.Counts)
-        s += " " + std::to_string(c);
+        s += Concat({" ", std::to_string(c)});
     Digest d;
     d.Int(static_cast<int>(o.Status));
     d.Int(o.ChartsEvaluated);

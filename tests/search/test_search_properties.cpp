@@ -28,6 +28,7 @@
 #include "search/search_fixtures.h"
 #include "support/load_weight.h"
 #include "support/test_env.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ CheckRating RateWithTheCheck(const fs::path& dir, const std::string& chartFile, 
 std::string Describe(const SearchResultRow& r) {
     std::string s = r.Texts[1];
     for (float v : r.Values)
-        s += " " + std::to_string(v);
+        s += Concat({" ", std::to_string(v)});
     return s;
 }
 

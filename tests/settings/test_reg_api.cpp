@@ -1,5 +1,6 @@
 #include "settings/reg_api.h"
 #include "support/test_env.h"
+#include "util/text_concat.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(CRegAPI, WritesStoreTheDescribedForms) {
     int i = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string name = "v" + std::to_string(i++);
+        std::string name = Concat({"v", std::to_string(i++)});
         reg.SetKeyValue(kKey, name, c.in, c.type);
         EXPECT_EQ(env.settings().Read(Hive::CurrentUser, kKey, name), c.want);
     }

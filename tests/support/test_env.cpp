@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
 #include "text/desktop_language.h"
+#include "text/ui_text.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -89,6 +90,20 @@ std::vector<std::string> TestEnv::readLines(const fs::path& path) const {
 fs::path SourceDir() {
     if (const char* s = std::getenv("VELTRANO_SOURCE_DIR")) return s;
     return fs::current_path();
+}
+
+bool UseShippedLanguageFiles(TestEnv& env) {
+    const fs::path shipped = SourceDir() / "resources" / "Language";
+    if (!fs::exists(shipped / "English.lng")) return false;
+    fs::create_directories(env.programDir() / "Language");
+    for (const auto& e : fs::directory_iterator(shipped))
+        fs::copy_file(e.path(), env.programDir() / "Language" / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    texts().LanguageFilePaths = {"\\Language\\English.lng", "\\Language\\Spanish.lng",
+                                 "\\Language\\French.lng",  "\\Language\\German.lng",
+                                 "\\Language\\Italian.lng", "\\Language\\BrazilianPortuguese.lng",
+                                 "\\Language\\Custom.lng"};
+    return true;
 }
 
 fs::path ScreensDir() {

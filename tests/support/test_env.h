@@ -47,6 +47,11 @@ Status FailEveryAtomicWrite(AtomicWriteStage stage, const fs::path& temporary);
 // The source tree (for checked-in data the tests read; nothing is written there).
 fs::path SourceDir();
 
+// The translations shipped in the source tree, beside the environment's
+// program as a user has them, with the program's file names: setting a
+// language then reads its shipped file. False when the tree has none.
+bool UseShippedLanguageFiles(TestEnv& env);
+
 // The one folder every test saves its pictures in: $VELTRANO_SCREENS_DIR (CTest
 // sets it to screens/ in the build folder), else screens/ in the build folder
 // the tests were built in. scripts/screens.sh copies the ones that changed

@@ -9,6 +9,7 @@
 #include "cranedata/config_code.h"
 #include "platform/text_file.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,7 +188,7 @@ std::string BoomRange(const std::vector<float>& booms) {
 
 std::string TwoDigits(float v) {
     const int n = static_cast<int>(std::nearbyint(v));
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    return Concat({n < 10 ? "0" : "", std::to_string(n)});
 }
 
 // One size class of the invented crawler family.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <QWidget>
@@ -114,6 +115,12 @@ std::int16_t GetDesignScreenWidth() {
 std::int32_t GetColorDepth(QWidget* window) {
     QScreen* s = screenOf(window);
     return s ? s->depth() : 0;
+}
+
+void ReturnPressesFocusedButtons(QWidget* window) {
+    if (!window) return;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        b->setAutoDefault(true);
 }
 
 bool SelectAllText(QWidget* control) {

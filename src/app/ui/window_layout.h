@@ -28,6 +28,9 @@ std::int32_t GetColorDepth(QWidget* window);
 // Puts the caret at the start and, for a text box or a combo box, selects the
 // whole text; false for a control that holds no text.
 bool SelectAllText(QWidget* control);
+// Return and Enter press the focused push button of a window, as Space does
+// (only a dialog's buttons do so by themselves).
+void ReturnPressesFocusedButtons(QWidget* window);
 // Starts playing a sound file and returns at once; failures are ignored.
 void PlaySoundFile(const std::string& path);
 

@@ -364,12 +364,15 @@ void frmLoadChart::LayOut() {
 
 // ---- filling ----------------------------------------------------------------
 
-void frmLoadChart::AddRow(const TableCells& cells) {
+void frmLoadChart::AddRow(const TableCells& cells, const TableValues& values) {
     const int r = Grid1Rows->rowCount();
     QStringList row;
-    for (int k = 0; k < 7; ++k)
+    QVariantList sortBy;
+    for (std::size_t k = 0; k < 7; ++k) {
         row << ToQ(cells[k]);
-    Grid1Rows->SetRow(r, row);
+        sortBy << (values[k] ? QVariant(*values[k]) : QVariant());
+    }
+    Grid1Rows->SetRow(r, row, sortBy);
     Grid1->setRowHeight(r, kRowHeight);
 }
 
@@ -390,7 +393,7 @@ void frmLoadChart::FillGridFromChartFile() {
         Label2, ChartHeaderToShow(chart.WorkingArea, "fill_grid") + " - " +
                     ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile)));
     for (const ChartRow& r : chart.Rows)
-        AddRow(ChartRowCells(r, values_, prefs()));
+        AddRow(ChartRowCells(r, values_, prefs()), ChartRowValues(r, values_));
     if (app().CallerForm == "frmSelectCharts") {
         Grid1->clearSelection();
         return;
@@ -415,7 +418,7 @@ void frmLoadChart::FillGridFromOutriggerFile() {
     }
     SetPlainCaption(Label2, (*table)->Title + " - " + (*table)->Subtitle);
     for (const OutriggerRow& r : (*table)->Rows)
-        AddRow(OutriggerRowCells(r, prefs()));
+        AddRow(OutriggerRowCells(r, prefs()), OutriggerRowValues(r));
     SelectChartRow(capacityState().CapacityChartRow);
 }
 

@@ -92,7 +92,7 @@ private:
     void LayOut();
     void FillGridFromChartFile();
     void FillGridFromOutriggerFile();
-    void AddRow(const TableCells& cells);
+    void AddRow(const TableCells& cells, const TableValues& values);
     void FinalWidths();
     void HeadingClicked(int column);
     void PrintSelection(int first, int last);

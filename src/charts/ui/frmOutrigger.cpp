@@ -24,6 +24,7 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -550,8 +551,8 @@ void frmOutrigger::Fill(const OutriggerLoadsView& v, const CranePose& lift, floa
     SetPlainCaption(lblValues[0], Radius(lift.LoadRadius));
     SetPlainCaption(lblValues[1], GrossWeight(grossLoadWeight));
     const auto folded = static_cast<long long>(RoundHalfEven(FoldAngle180(lift.SwingAngle)));
-    SetPlainCaption(lblValues[2],
-                    v.OtherSide ? "(" + std::to_string(folded) + ")" : std::to_string(folded));
+    SetPlainCaption(lblValues[2], v.OtherSide ? Concat({"(", std::to_string(folded), ")"})
+                                              : std::to_string(folded));
     for (int k = 0; k < 4; ++k)
         SetPlainCaption(lblValues[3 + k], TableWeight(v.Loads[k]));
     for (int k = 0; k < 4; ++k) {

@@ -31,6 +31,7 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 #include "wizard/ui/lift_wizard_steps.h"
 
 #include <QAction>
@@ -591,7 +592,7 @@ void frmJobSpec::SetRangesCaption() {
 void frmJobSpec::SetJobSpecCaptions() {
     const auto& j = Job();
     const bool metric = prefs().MetricUnits != 0;
-    const std::string unit = " " + JobSpecUnit();
+    const std::string unit = Concat({" ", JobSpecUnit()});
     auto ui = [](int slot) { return ToQ(UIText(slot)); };
 
     optCraneType[0]->setText(ui(155));
@@ -774,7 +775,7 @@ void frmJobSpec::SetLoadRadiusCaption(bool noObstruction) {
         SetPlainCaption(Label1[9], radius);
         txtObstruct[9]->setToolTip(ToQ(radius));
     } else {
-        const std::string unit = " " + JobSpecUnit();
+        const std::string unit = Concat({" ", JobSpecUnit()});
         SetPlainCaption(Label1[9], UIText(1083) + unit);
         txtObstruct[9]->setToolTip(ToQ(UIText(1087) + unit));
     }

@@ -607,7 +607,10 @@ void frmJobSpec::Command1_Click() {
         const BaseChartCounts bases = CountBaseChartKinds(job);
         QApplication::restoreOverrideCursor();
         if (bases.Pedestal + bases.Tower > 0) {
-            const float h = InputValueWithUnits(Job().PedestalHeight, bases.Pedestal == 0);
+            // An empty box: left empty (or 0), no base height is given and
+            // the results say which charts were left out for it.
+            const float h =
+                InputValueWithUnits(Job().PedestalHeight, bases.Pedestal == 0, ZeroShown::AsBlank);
             if (h > 0) Job().PedestalHeight = job.Job.PedestalHeight = h;
         }
     }

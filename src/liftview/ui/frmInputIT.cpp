@@ -23,6 +23,7 @@
 #include "liftview/ui/frmPanView.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "platform/sound_port.h"
 #include "project/document_changes.h"
 #include "project/lift_project.h"
 #include "project/ui/project_signals.h"
@@ -840,8 +841,14 @@ void frmInputIT::lblInput_Click() {
     const float feet = ExactEntryInFeet(crane, q, v);
     if (q == kQuantityTrolley) {
         (void)FindAngleForRadius(feet, true);
+        // The bar goes to the step nearest the radius reached without
+        // searching again for that step's radius: the radius the search
+        // reached stands, the one Set Load Radius gives for the same entry.
         const QuantityBar bar = Describe(q);
-        if (const std::optional<int> p = EncodeBar(bar, crane.LoadRadius)) HScroll1->setValue(*p);
+        if (const std::optional<int> p = EncodeBar(bar, crane.LoadRadius)) {
+            const QSignalBlocker quiet(HScroll1);
+            HScroll1->setValue(*p);
+        }
         SetLabel(QuantityLabel(Describe(q), crane.LoadRadius));
         RedrawAfterStep();
         return;
@@ -864,7 +871,7 @@ void frmInputIT::InstallServices() {
     s.RedrawLiftCanvas = [] {
         if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().DrawScene();
     };
-    s.Beep = [] { QApplication::beep(); };
+    s.Beep = [] { SystemBeep(); };
     s.CloseInputTool = [] { frmInputIT::Unload(); };
     s.ShowSectionLabels = [] {
         if (g_tool) g_tool->ShowSectionLabels();

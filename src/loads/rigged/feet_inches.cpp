@@ -1,6 +1,7 @@
 #include "loads/rigged/feet_inches.h"
 
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ std::string FormatFeetInches(double feet) {
         inches -= 12.0;
     }
     const bool negative = feet < 0.0 && (whole > 0.0 || inches > 0.0);
-    return (negative ? "-" : "") + FormatShortest(whole) + "' " + FormatShortest(inches) + "''";
+    return Concat({negative ? "-" : "", FormatShortest(whole), "' ", FormatShortest(inches), "''"});
 }
 
 std::string ExtractBetween(std::string_view text, std::string_view start, std::string_view end,

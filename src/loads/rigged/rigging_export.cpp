@@ -169,7 +169,7 @@ Result<RiggingImport> ParseRiggingExport(std::string_view text, const std::strin
             r.item(line);
     }
     if (anyContent && !r.knownSection && r.problems.empty())
-        r.problems.push_back("it holds none of the sections of a rigging project export");
+        r.problems.emplace_back("it holds none of the sections of a rigging project export");
     if (r.problems.empty())
         for (auto& p : CheckImportedSpreaders(r.out.ImportedSpreaders, r.out.ImportedSpreaderBar1,
                                               r.out.ImportedSpreaderBar2))

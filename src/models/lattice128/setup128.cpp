@@ -59,11 +59,11 @@ std::vector<std::string> Crane128Warnings(const CraneModelState& m) {
                       FormatShortest(k.RollerRadius * 2.0f) +
                       " ft; the rollers are not drawn. Check the crane file.");
     if (k.RingInnerRadius > k.RingOuterRadius)
-        out.push_back("The ring's inner diameter (dimension 125) exceeds its outer diameter "
-                      "(dimension 124); the ring is drawn as given. Check the crane file.");
+        out.emplace_back("The ring's inner diameter (dimension 125) exceeds its outer diameter "
+                         "(dimension 124); the ring is drawn as given. Check the crane file.");
     if (k.CarBodyInnerRadius > k.CarBodyOuterRadius)
-        out.push_back("The car body's inner diameter (dimension 122) exceeds its outer diameter "
-                      "(dimension 121); the car body is drawn as given. Check the crane file.");
+        out.emplace_back("The car body's inner diameter (dimension 122) exceeds its outer diameter "
+                         "(dimension 121); the car body is drawn as given. Check the crane file.");
     return out;
 }
 

@@ -120,19 +120,28 @@ VELTRANO_WIDE_LANES Status PoseModel300(CraneTypeContext& c) {
     // the hoist point the trolley's depth below its bottom chords.
     const WideFrame& carrier = tw.TrolleyOnOuterJib ? outer : jib;
     OnPage(carrier, a.TrolleyCorner, p.TrolleyCorner, o);
-    const float along =
-        tw.TrolleyOnOuterJib ? pose.TrolleyDistance - lift.FixedJibLength : pose.TrolleyDistance;
-    const Point4 hoist{static_cast<float>(along / DS), -d.TrolleyDepth(), 0.0f, 1.0f};
-    m.HoistPoint = carrier.ToPage(hoist, o);
-    tw.BoomHoistLinePoint = m.HoistPoint;
-    m.HoistLinePoint = m.HoistPoint;
-
+    // The hoist point with the trolley `trolley` feet along the jib from its
+    // foot, on the section that carries it there.
+    auto hoistAt = [&](float trolley) {
+        const bool onOuter = trolley > lift.FixedJibLength;
+        const float along = onOuter ? trolley - lift.FixedJibLength : trolley;
+        const Point4 hoist{static_cast<float>(along / DS), -d.TrolleyDepth(), 0.0f, 1.0f};
+        return (onOuter ? outer : jib).ToPage(hoist, o);
+    };
     // The load radius is measured from the slewing axis, the mast's axis:
     // the crane position lies the mast axis offset from it, and a radius taken from there
     // would read the chart at a shorter radius than the load hangs.
-    const double dx = static_cast<double>(m.HoistPoint.x) - tw.MastAxisPoint.x;
-    const double dz = static_cast<double>(m.HoistPoint.z) - tw.MastAxisPoint.z;
-    pose.LoadRadius = static_cast<float>(std::sqrt(dx * dx + dz * dz) * DS);
+    auto radiusOf = [&](const Point4& q) {
+        const double dx = static_cast<double>(q.x) - tw.MastAxisPoint.x;
+        const double dz = static_cast<double>(q.z) - tw.MastAxisPoint.z;
+        return static_cast<float>(std::sqrt(dx * dx + dz * dz) * DS);
+    };
+    m.HoistPoint = hoistAt(pose.TrolleyDistance);
+    tw.BoomHoistLinePoint = m.HoistPoint;
+    m.HoistLinePoint = m.HoistPoint;
+    pose.LoadRadius = radiusOf(m.HoistPoint);
+    tw.TrolleyRadiusAtMin = radiusOf(hoistAt(tw.TrolleyDistanceMin));
+    tw.TrolleyRadiusAtMax = radiusOf(hoistAt(tw.TrolleyDistanceMax));
 
     m.HookRadius = d.HookRadius();
     // The hoist line leaves the trolley straight down: no head sheave, and

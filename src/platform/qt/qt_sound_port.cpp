@@ -2,6 +2,7 @@
 
 #include "app/ui/window_layout.h"
 
+#include <QApplication>
 #include <QString>
 #include <QUrl>
 
@@ -25,6 +26,7 @@ public:
         if (effect_->source() != source) effect_->setSource(source);
         effect_->play();
     }
+    void Beep() override { QApplication::beep(); }
 
 private:
     std::unique_ptr<QSoundEffect> effect_;
@@ -33,6 +35,7 @@ private:
 class QtSoundPort : public SoundPort {
 public:
     void Play(const std::string& wavPath) override { PlaySoundFile(wavPath); }
+    void Beep() override { QApplication::beep(); }
 };
 #endif
 

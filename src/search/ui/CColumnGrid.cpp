@@ -158,13 +158,17 @@ void CColumnGrid::AddRow(int i, GridLineInput in) {
     in.GrossLoadWeight = GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging);
     in.Metric = prefs().MetricUnits != 0;
     in.WholeLine = HasV310Marker();
-    const auto cells = GridRowCells(in, columns_);
+    const GridRow cells = GridRowOf(in, columns_);
     QStringList row;
-    for (int c = 0; c < columns_; ++c)
-        row << QString::fromStdString(cells[static_cast<std::size_t>(c)]);
+    QVariantList values;
+    for (int c = 0; c < columns_; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        row << QString::fromStdString(cells.Cells[k]);
+        values << (cells.Values[k] ? QVariant(*cells.Values[k]) : QVariant());
+    }
     // Column 4 (and the results' column 7) centred.
     Model->SetCentredColumns(FromJobSpec ? std::vector<int>{4, 7} : std::vector<int>{4});
-    Model->SetRow(i, row);
+    Model->SetRow(i, row, values);
 }
 
 void CColumnGrid::SetColumnTitles(int LastCollumnIndex, bool tower) {

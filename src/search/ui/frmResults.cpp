@@ -42,6 +42,7 @@
 #include "scene/lift_scene.h"
 #include "search/result_view.h"
 #include "search/results_layout.h"
+#include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/ui/frmSortingOptions.h"
 #include "settings/app_state.h"
@@ -323,7 +324,7 @@ void frmResults::Form_Load() {
     v.ViewOriginY = 400;
     v.ViewOriginZ = 3270;
     v.ViewMode = kElevationView;
-    capacityState().DataColumnLetter = "a";
+    capacityState().DataColumnLetter = 'a';
     SelectedResultRow = -1;
     SelectedChartFile.clear();
     SelectedConfigFile.clear();
@@ -585,13 +586,23 @@ void frmResults::sort_and_show_results() {
         Grid1->setRowHeight(r, h);
     lblTipHeight->setVisible(ceiling > 0);
     const int code = CapacityColumnCode(prefs().CapacityColumnMode);
+    const bool onlyTowers = OnlyTowerRows();
     for (std::size_t i = 0; i < shown_.Rows.size(); ++i) {
         const auto& row = shown_.Rows[i];
-        ResultsColumnGrid.AddToGrid(static_cast<int>(i), row.Texts[0], row.Values[5], row.Values[1],
-                                    row.Values[3], ceiling > 0 ? row.Values[7] : 0, code,
-                                    row.Values[4], row.Values[2]);
+        GridLineInput in;
+        in.FullLine = row.Texts[0];
+        in.Excess = row.Values[5];
+        in.Boom = row.Values[1];
+        in.Jib = row.Values[3];
+        in.TipHeight = ceiling > 0 ? row.Values[7] : 0;
+        in.LastColumnIndex = code;
+        in.Offset = row.Values[4];
+        in.BoomAngle = row.Values[2];
+        // Among other cranes a tower's row names its height and its jib.
+        in.TowerAmongOthers = !onlyTowers && TowerCraneConfig(row.Texts[2]);
+        ResultsColumnGrid.AddRow(static_cast<int>(i), std::move(in));
     }
-    ResultsColumnGrid.SetColumnTitles(code, OnlyTowerRows());
+    ResultsColumnGrid.SetColumnTitles(code, onlyTowers);
     ResultsColumnGrid.FitUntouchedColumns();
     // A copy for the user, in the projects folder.
     (void)WriteResultsText(UserDataFolder() / "My Projects", shown_.Rows, ceiling,
@@ -606,8 +617,7 @@ void frmResults::sort_and_show_results() {
                (table.Errors.size() == 1 ? " chart" : " charts") +
                " could not be searched, so this list may be incomplete (Advanced names them).";
     if (table.SkippedBaseCharts > 0)
-        note += (note.empty() ? "" : " ") + std::to_string(table.SkippedBaseCharts) +
-                " pedestal or tower charts were left out: no base height was given.";
+        note += (note.empty() ? "" : " ") + SkippedBaseChartsNote(table.SkippedBaseCharts);
     lblIncomplete->setText(Q(note));
     lblIncomplete->setVisible(!note.empty());
     filling_ = false;

@@ -57,7 +57,7 @@ EntryResult EnterOutline(std::string& outlineText, const std::string& text, int 
     const std::optional<double> v = BoxNumber(text);
     if (!v) return Refused(slot);
     if (*v < 0)
-        outlineText = "0";
+        outlineText = '0';
     else if (*v > 500)
         outlineText = "500";
     else

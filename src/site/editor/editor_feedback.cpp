@@ -2,6 +2,7 @@
 
 #include "site/editor/editor_geometry.h"
 #include "util/number_format.h"
+#include "util/text_concat.h"
 
 #include <cmath>
 
@@ -49,7 +50,8 @@ void DrawDimensionText(DragFeedback& out, const SiteObject* object, int kind, do
     const double a = FeedbackArrowLength(windowPixels);
     if (kind == 1 || kind == 5) {
         FeedbackText t;
-        t.text = "(" + FormatFeedbackNumber(v1 * u) + "," + FormatFeedbackNumber(v2 * u) + ")";
+        t.text =
+            Concat({"(", FormatFeedbackNumber(v1 * u), ",", FormatFeedbackNumber(v2 * u), ")"});
         t.value = v1 * u;
         t.value2 = v2 * u;
         const auto [w, h] = size(t.text);

@@ -1,5 +1,7 @@
 #include "util/ui/GridTableModel.h"
 
+#include "util/number_format.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QCollator>
@@ -15,26 +17,46 @@ namespace veltrano {
 
 namespace {
 
-// The number a cell opens with: "1,250" is 1250, "36.5 m" 36.5, "-2" -2.
+bool IsBlankLike(QChar c) {
+    return c == ' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// The number a cell opens with, read as the user's locale writes numbers:
+// "1,250" is 1250 and "36.5 m" 36.5 in English, "1.250" 1250 and "240,25"
+// 240.25 in German; "120 - 200 ft" by its 120, "-2" -2.
 std::optional<double> LeadingNumber(const QString& cell) {
+    const NumberLocale& locale = numberLocale();
+    const QString decimal = QString::fromStdString(locale.decimal);
+    const QString group = QString::fromStdString(locale.group);
+    const bool blankGroup = group.size() == 1 && IsBlankLike(group[0]);
     const QString t = cell.trimmed();
     int i = 0;
     QString digits;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) digits += t[i++];
     bool any = false, point = false;
-    for (; i < t.size(); ++i) {
+    while (i < t.size()) {
         const QChar c = t[i];
         if (c.isDigit()) {
             digits += c;
             any = true;
-        } else if (c == '.' && !point) {
-            digits += c;
-            point = true;
-        } else if (c == ',' && any && !point && i + 1 < t.size() && t[i + 1].isDigit()) {
-            continue; // a thousands separator
-        } else {
-            break;
+            ++i;
+            continue;
         }
+        if (!point && !decimal.isEmpty() && t.mid(i, decimal.size()) == decimal) {
+            digits += '.';
+            point = true;
+            i += static_cast<int>(decimal.size());
+            continue;
+        }
+        // A group separator stands between digits, before the decimals.
+        const int g = blankGroup && IsBlankLike(c)                          ? 1
+                      : !group.isEmpty() && t.mid(i, group.size()) == group ? group.size()
+                                                                            : 0;
+        if (g > 0 && any && !point && i + g < t.size() && t[i + g].isDigit()) {
+            i += g;
+            continue;
+        }
+        break;
     }
     if (!any) return std::nullopt;
     bool ok = false;
@@ -48,7 +70,7 @@ std::optional<double> LeadingNumber(const QString& cell) {
 GridTableModel::GridTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int GridTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(cells_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int GridTableModel::columnCount(const QModelIndex& parent) const {
@@ -59,6 +81,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return Cell(SourceRow(index.row()), index.column());
+    if (role == SortRole) return SortValue(SourceRow(index.row()), index.column());
     if (role == Qt::TextAlignmentRole &&
         std::find(centred_.begin(), centred_.end(), index.column()) != centred_.end())
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
@@ -83,10 +106,11 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     const int row = SourceRow(index.row());
     if (row < 0 || index.column() >= columns_) return false;
-    QStringList& cells = cells_[static_cast<std::size_t>(row)];
-    while (cells.size() <= index.column())
-        cells << QString();
-    cells[index.column()] = value.toString();
+    Row& r = rows_[static_cast<std::size_t>(row)];
+    while (r.cells.size() <= index.column())
+        r.cells << QString();
+    r.cells[index.column()] = value.toString();
+    if (index.column() < r.values.size()) r.values[index.column()] = QVariant();
     emit dataChanged(index, index);
     return true;
 }
@@ -109,17 +133,25 @@ void GridTableModel::sort(int column, Qt::SortOrder order) {
     // Filling order first, so that equal rows keep it.
     std::sort(order_.begin(), order_.end());
     const bool descending = order == Qt::DescendingOrder;
+    // Each cell's key once, not once a comparison.
+    std::vector<QVariant> key(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        key[r] = SortValue(static_cast<int>(r), column);
     std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-        const QString x = Cell(a, column).trimmed(), y = Cell(b, column).trimmed();
-        if (x.isEmpty() || y.isEmpty()) return !x.isEmpty() && y.isEmpty();
-        const auto nx = LeadingNumber(x), ny = LeadingNumber(y);
+        const QVariant& x = key[static_cast<std::size_t>(a)];
+        const QVariant& y = key[static_cast<std::size_t>(b)];
+        const bool nx = x.typeId() == QMetaType::Double, ny = y.typeId() == QMetaType::Double;
+        const bool ex = !nx && x.toString().isEmpty(), ey = !ny && y.toString().isEmpty();
+        if (ex || ey) return !ex && ey;
         int cmp = 0;
-        if (nx && ny)
-            cmp = *nx < *ny ? -1 : (*nx > *ny ? 1 : 0);
-        else if (nx || ny)
+        if (nx && ny) {
+            const double vx = x.toDouble(), vy = y.toDouble();
+            cmp = vx < vy ? -1 : (vx > vy ? 1 : 0);
+        } else if (nx || ny) {
             cmp = nx ? -1 : 1; // numbers before words
-        else
-            cmp = collator.compare(x, y);
+        } else {
+            cmp = collator.compare(x.toString(), y.toString());
+        }
         return descending ? cmp > 0 : cmp < 0;
     });
     sortColumn_ = column;
@@ -149,8 +181,8 @@ void GridTableModel::ClearSort() {
 void GridTableModel::Reset(int columns, int rows) {
     beginResetModel();
     columns_ = std::max(0, columns);
-    cells_.assign(static_cast<std::size_t>(std::max(0, rows)), QStringList());
-    order_.resize(cells_.size());
+    rows_.assign(static_cast<std::size_t>(std::max(0, rows)), Row());
+    order_.resize(rows_.size());
     for (std::size_t i = 0; i < order_.size(); ++i)
         order_[i] = static_cast<int>(i);
     sortColumn_ = -1;
@@ -164,17 +196,17 @@ void GridTableModel::SetColumnCount(int columns) {
     endResetModel();
 }
 
-void GridTableModel::SetRow(int row, const QStringList& cells) {
+void GridTableModel::SetRow(int row, const QStringList& cells, const QVariantList& values) {
     if (row < 0) return;
     if (row >= rowCount()) {
         beginInsertRows({}, rowCount(), row);
-        while (static_cast<int>(cells_.size()) <= row) {
-            order_.push_back(static_cast<int>(cells_.size()));
-            cells_.emplace_back();
+        while (static_cast<int>(rows_.size()) <= row) {
+            order_.push_back(static_cast<int>(rows_.size()));
+            rows_.emplace_back();
         }
         endInsertRows();
     }
-    cells_[static_cast<std::size_t>(row)] = cells;
+    rows_[static_cast<std::size_t>(row)] = Row{cells, values};
     const int shown = ViewRow(row);
     emit dataChanged(index(shown, 0), index(shown, std::max(0, columns_ - 1)));
 }
@@ -189,9 +221,22 @@ void GridTableModel::SetCentredColumns(std::vector<int> columns) {
 }
 
 QString GridTableModel::Cell(int row, int column) const {
-    if (row < 0 || row >= static_cast<int>(cells_.size()) || column < 0) return {};
-    const QStringList& r = cells_[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0) return {};
+    const QStringList& r = rows_[static_cast<std::size_t>(row)].cells;
     return column < r.size() ? r[column] : QString();
+}
+
+QVariant GridTableModel::SortValue(int row, int column) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0) return QString();
+    const QVariantList& values = rows_[static_cast<std::size_t>(row)].values;
+    if (column < values.size() && values[column].isValid()) {
+        bool ok = false;
+        const double v = values[column].toDouble(&ok);
+        if (ok) return v;
+    }
+    const QString text = Cell(row, column).trimmed();
+    if (const auto n = LeadingNumber(text)) return *n;
+    return text;
 }
 
 QString GridTableModel::Heading(int column) const {

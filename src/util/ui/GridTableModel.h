@@ -1,10 +1,12 @@
 #pragma once
 // The rows of a grid (the search results, the chart picker, a chart) as a
-// table model: text cells under column headings, in the order the window
-// filled them until the user sorts by a column, and the selected rows as
-// tab-separated text for the clipboard.
+// table model: text cells under column headings, each with the value it
+// shows where it shows one, in the order the window filled them until the
+// user sorts by a column, and the selected rows as tab-separated text for
+// the clipboard.
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -18,6 +20,11 @@ namespace veltrano {
 class GridTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // What a column sorts by: the cell's value (a double) where its row gave
+    // one, else the number its text opens with as the user's locale writes
+    // numbers, else its text.
+    static constexpr int SortRole = Qt::UserRole + 1;
+
     explicit GridTableModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -26,19 +33,22 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // An edit in place of an editable column's cell takes its text.
+    // An edit in place of an editable column's cell takes its text (and
+    // drops the value it had).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    // Stable: rows that compare equal keep their order. A cell that opens
-    // with a number sorts by it (thousands commas allowed, "120 - 200 ft"
-    // by its 120); empty cells go last either way; other text by its words.
+    // By SortRole, stable: rows that compare equal keep their order.
+    // Numbers before words, empty cells last either way, words by the
+    // collator.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // Empties the grid to `rows` blank rows of the column count, in filling
     // order.
     void Reset(int columns, int rows);
     void SetColumnCount(int columns);
-    // Row `row` in filling order (rows past the end are added).
-    void SetRow(int row, const QStringList& cells);
+    // Row `row` in filling order (rows past the end are added), with the
+    // value each cell shows (an invalid QVariant where it shows none, or no
+    // list: the texts alone).
+    void SetRow(int row, const QStringList& cells, const QVariantList& values = {});
     void SetHeadings(const QStringList& headings);
     void SetCentredColumns(std::vector<int> columns);
     void SetEditableColumns(std::vector<int> columns);
@@ -46,6 +56,8 @@ public:
     // not); -1 all.
     void SetCopiedColumnCount(int columns) { copied_ = columns; }
     QString Cell(int row, int column) const;
+    // What the cell sorts by (SortRole).
+    QVariant SortValue(int row, int column) const;
     QString Heading(int column) const;
     // The filling-order row shown at row `row` of the view, and back;
     // -1 when out of range.
@@ -61,8 +73,12 @@ public:
 
 private:
     int columns_ = 0;
-    std::vector<QStringList> cells_; // filling order
-    std::vector<int> order_;         // view row -> filling-order row
+    struct Row {
+        QStringList cells;
+        QVariantList values;
+    };
+    std::vector<Row> rows_;  // filling order
+    std::vector<int> order_; // view row -> filling-order row
     QStringList headings_;
     std::vector<int> centred_;
     std::vector<int> editable_;

@@ -38,6 +38,7 @@
 #include "support/ui/print_pages.h"
 #include "text/ui_text.h"
 #include "util/program_version.h"
+#include "util/text_concat.h"
 #include "wizard/ui/lift_wizard_steps.h"
 #include "wizard/ui/wizard_windows.h"
 
@@ -635,7 +636,8 @@ private slots:
         fs::path job = f.env.writeFile(f.env.root() / "jobs with blanks" / "site one.job", "x");
         QtStartupHost host;
         ClickStartScreenButton(0);
-        QCOMPARE(StartProgram(host, "\"" + job.string() + "\""), StartOutcome::RunEventLoop);
+        QCOMPARE(StartProgram(host, veltrano::Concat({"\"", job.string(), "\""})),
+                 StartOutcome::RunEventLoop);
         QVERIFY(app().OpenJobAtStart);
         MainMenu().Form_Activate();
         QVERIFY(!app().OpenJobAtStart);
@@ -706,7 +708,7 @@ private slots:
         m.MMmnuReinstallDLLs->trigger();
         QCOMPARE(shown.size(), std::size_t(1));
         QCOMPARE(shown[0].title, std::string("Kestrand Veltrano"));
-        QVERIFY(shown[0].prompt.find("sudo apt install --reinstall veltrano4") !=
+        QVERIFY(shown[0].prompt.find("sudo apt install --reinstall veltrano4 veltrano4-data") !=
                 std::string::npos);
         QVERIFY(shown[0].prompt.find("~/.config/Veltrano/Veltrano4.ini") != std::string::npos);
         QCOMPARE(f.endedWith, -1);

@@ -11,6 +11,7 @@
 #include "cranedata/crane_file_loader.h"
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "platform/qt/qt_number_locale.h"
 #include "platform/text_file.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -18,6 +19,7 @@
 #include "settings/reg_api.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include "sample_data.h"
 
@@ -47,6 +49,32 @@ void ClickRow(frmSelectCharts& w, int row) {
     QVERIFY(row >= 0);
     QTest::mouseClick(w.Grid1->viewport(), Qt::LeftButton, {},
                       w.Grid1->visualRect(w.Grid1Rows->index(row, 0)).center());
+}
+
+// The jib length of the chart under view row r, by its name
+// ("..._JIB40_05.bin": 40; the main boom's: -1).
+int JibOfRow(const GridTableModel& g, int r) {
+    const std::string name = craneData().ResultRows[g.SourceRow(r) + 1][1];
+    const auto at = name.find("_JIB");
+    return at == std::string::npos ? -1 : std::stoi(name.substr(at + 4));
+}
+
+// Two clicks on the jib heading: the jib lengths up, then down, the main
+// boom's empty cell last both times.
+void JibHeadingSortsBothWays(frmSelectCharts& w) {
+    const GridTableModel& g = *w.Grid1Rows;
+    QHeaderView* head = w.Grid1->horizontalHeader();
+    const int jibColumn = 2;
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(
+            head->viewport(), Qt::LeftButton, {},
+            QPoint(head->sectionViewportPosition(jibColumn) + head->sectionSize(jibColumn) / 2,
+                   head->height() / 2));
+        const bool up = head->sortIndicatorOrder() == Qt::AscendingOrder;
+        QCOMPARE(JibOfRow(g, g.rowCount() - 1), -1);
+        QVERIFY(JibOfRow(g, 0) > 0 && JibOfRow(g, 1) > 0);
+        QVERIFY(up ? JibOfRow(g, 0) < JibOfRow(g, 1) : JibOfRow(g, 0) > JibOfRow(g, 1));
+    }
 }
 
 // The text of row r under the column headed `heading`; a null text when no
@@ -144,38 +172,45 @@ private slots:
         QVERIFY(frmLiftDisplay::Instance().isVisible());
     }
 
+    // On a German desktop in metres: the jib column sorts by the charts'
+    // jib lengths, the boom alone last, and every offset is written with
+    // the degree sign.
+    void aGermanDesktopSortsByTheChartsValues() {
+        SetNumberLocale(NumberLocaleOf(QLocale(QStringLiteral("de_DE"))));
+        texts().UILanguage = lang::German;
+        SetLabelsToGerman();
+        prefs().MetricUnits = 1;
+        prefs().LengthFactor = 0.3048;
+        frmSelectCharts* w = Open(ChartPickFor::CraneConfiguration);
+        QVERIFY(w);
+        JibHeadingSortsBothWays(*w);
+        if (QTest::currentTestFailed()) return;
+        const GridTableModel& g = *w->Grid1Rows;
+        for (int r = 0; r + 1 < g.rowCount(); ++r)
+            QVERIFY2(g.index(r, 3).data().toString().endsWith(QChar(0x00B0)),
+                     qPrintable(g.index(r, 3).data().toString()));
+        delete w;
+        ResetNumberLocale();
+        texts().UILanguage = lang::English;
+        SetLabelsToEnglish();
+    }
+
     void aHeadingSortsTheChartsAndCtrlCCopiesThem() {
         frmSelectCharts* w = Open(ChartPickFor::CraneConfiguration);
         QVERIFY(w);
         const GridTableModel& g = *w->Grid1Rows;
         QCOMPARE(g.rowCount(), 3);
         const auto& cd = craneData();
-        // The chart under view row r, and its jib length by its name
-        // ("..._JIB40_05.bin": 40; the main boom's: none).
+        // The chart under view row r.
         const auto chart = [&](int r) { return cd.ResultRows[g.SourceRow(r) + 1][1]; };
-        const auto jib = [&](int r) {
-            const std::string name = chart(r);
-            const auto at = name.find("_JIB");
-            return at == std::string::npos ? -1 : std::stoi(name.substr(at + 4));
-        };
         QHeaderView* head = w->Grid1->horizontalHeader();
         // Opened in the list's own order.
         QCOMPARE(head->sortIndicatorSection(), -1);
         for (int r = 0; r < g.rowCount(); ++r)
             QCOMPARE(g.SourceRow(r), r);
-        const int jibColumn = 2;
-        QCOMPARE(g.Heading(jibColumn), QString("Jib"));
-        for (int click = 0; click < 2; ++click) {
-            QTest::mouseClick(
-                head->viewport(), Qt::LeftButton, {},
-                QPoint(head->sectionViewportPosition(jibColumn) + head->sectionSize(jibColumn) / 2,
-                       head->height() / 2));
-            const bool up = head->sortIndicatorOrder() == Qt::AscendingOrder;
-            // The jib lengths in order, the main boom's empty cell last.
-            QCOMPARE(jib(g.rowCount() - 1), -1);
-            QVERIFY(jib(0) > 0 && jib(1) > 0);
-            QVERIFY(up ? jib(0) < jib(1) : jib(0) > jib(1));
-        }
+        QCOMPARE(g.Heading(2), QString("Jib"));
+        JibHeadingSortsBothWays(*w);
+        if (QTest::currentTestFailed()) return;
         // A click on a sorted row highlights that chart.
         ClickRow(*w, 0);
         QCOMPARE(w->SelectedChartFile, chart(0));
@@ -200,8 +235,9 @@ private slots:
             const QStringList cells = lines[r + 1].split('\t');
             QCOMPARE(cells.size(), g.columnCount());
             QVERIFY(cells[0].startsWith("LC150"));
-            QCOMPARE(cells[jibColumn].isEmpty(), jib(r) < 0);
-            if (jib(r) > 0) QVERIFY(cells[jibColumn].startsWith(QString::number(jib(r)) + "'"));
+            QCOMPARE(cells[2].isEmpty(), JibOfRow(g, r) < 0);
+            if (JibOfRow(g, r) > 0)
+                QVERIFY(cells[2].startsWith(QString::number(JibOfRow(g, r)) + "'"));
         }
     }
 

@@ -72,7 +72,7 @@ private slots:
         craneChoice().CurrentCraneFile = "TC100.cfg";
         craneChoice().CraneTypeCode = 221;
         craneChoice().BoomLength = 100;
-        capacityState().DataColumnLetter = "a";
+        capacityState().DataColumnLetter = 'a';
         pose().LoadRadius = 20;
         pose().SwingAngle = 45;
         // Twice the reference load: the warning line is shown.

@@ -69,7 +69,7 @@ struct Fixture {
         craneChoice().CurrentCraneFile = "TC100.cfg";
         craneChoice().CraneTypeCode = 221;
         craneChoice().BoomLength = 100;
-        capacityState().DataColumnLetter = "a";
+        capacityState().DataColumnLetter = 'a';
         pose().LoadRadius = 20;
         pose().SwingAngle = 45;
         test::SetSelectedCraneLoadWeight(5000);

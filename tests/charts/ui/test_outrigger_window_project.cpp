@@ -43,7 +43,7 @@ void PutOnTheTable(Crane& c, float radius, float swing) {
     c.CurrentCraneFile = "TC100.cfg";
     c.CraneTypeCode = 221;
     c.BoomLength = 100;
-    c.DataColumnLetter = "a";
+    c.DataColumnLetter = 'a';
     c.LoadRadius = radius;
     c.SwingAngle = swing;
 }

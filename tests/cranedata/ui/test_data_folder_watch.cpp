@@ -18,6 +18,7 @@
 #include "scene/current_crane_geometry.h"
 #include "support/load_weight.h"
 #include "support/test_env.h"
+#include "util/text_concat.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -147,7 +148,7 @@ private slots:
     void aFolderOfManyFilesIsOneWatch() {
         const auto dir = std::filesystem::path(craneData().DataDir);
         for (int k = 0; k < 300; ++k)
-            QVERIFY(WriteFileAtomic(dir / ("F" + std::to_string(k) + ".bin"), "x"));
+            QVERIFY(WriteFileAtomic(dir / veltrano::Concat({"F", std::to_string(k), ".bin"}), "x"));
         const int before = InotifyWatches();
         DataFolderWatch watch;
         QVERIFY(watch.watching());

@@ -85,7 +85,8 @@ void PrintPreviewTest::pageInFeetAndPounds() {
              qPrintable(text));
     QVERIFY(text.contains("Crane:"));
     QVERIFY(text.contains("Chart:"));
-    QVERIFY(text.contains("Load Weight:"));
+    // The load line carries its unit as the capacity line does.
+    QVERIFY2(text.contains("Load Weight (lb):"), qPrintable(text));
     QVERIFY(text.contains("Capacity (lb):"));
     QVERIFY(text.contains("8,000"));
     QVERIFY(text.contains("Lift supervisor: J. Doe"));
@@ -115,7 +116,8 @@ void PrintPreviewTest::pageVariants() {
              prefs().MetricUnits = 1;
              prefs().LengthFactor = 0.3048;
          },
-         {"Capacity (t):", "(m/cm)"}},
+         // 8,000 lb are 3.63 t.
+         {"Load Weight (t):", "3.63", "Capacity (t):", "(m/cm)"}},
         {"page_list.png",
          [] { prefs().ShowInfoBoxAsList = true; },
          {"Boom Length: 180.0 (ft)", "Load Weight: 8,000.0 (lb)"}},
@@ -149,7 +151,7 @@ void PrintPreviewTest::pageVariants() {
              // Four blocks of a few items each fit the page.
              for (int i = 1; i <= 30; ++i)
                  prefs().TitleBlockItems[i].shown =
-                     (i == 1 || i == 4 || i == 7 || i == 13) ? "1" : "0";
+                     (i == 1 || i == 4 || i == 7 || i == 13) ? '1' : '0';
          },
          {"Boom Length: 180.0 (ft)"}},
     };
@@ -182,8 +184,8 @@ void PrintPreviewTest::firstStartPagePrintsTheLift() {
     QVERIFY2(!text.startsWith("FAILED"), qPrintable(text));
     // The lift's own figures: the capacity table's load radius and boom
     // length with the load weight and capacity, and the percentage of chart.
-    for (const char* word : {"Load", "Radius", "Boom", "Length", "Crane:", "Chart:", "Load Weight:",
-                             "8,000", "Capacity (lb):", "180.0"})
+    for (const char* word : {"Load", "Radius", "Boom", "Length", "Crane:", "Chart:",
+                             "Load Weight (lb):", "8,000", "Capacity (lb):", "180.0"})
         QVERIFY2(text.contains(word), qPrintable(QString(word) + "\n" + text));
     const ReportValues v = GatherReportValues(liftProject().Rigging);
     QVERIFY(v.Capacity.Rated);
@@ -202,7 +204,7 @@ void PrintPreviewTest::firstStartPagePrintsTheLift() {
 
     // With the jib offset ticked its heading reads as typed: no ligature
     // glyph (U+FB00 to U+FB06) anywhere on the page.
-    prefs().TitleBlockItems[9].shown = "1";
+    prefs().TitleBlockItems[9].shown = '1';
     const QString withOffset = PrintToPdf(pdf);
     QVERIFY2(withOffset.contains("Offset"), qPrintable(withOffset));
     QVERIFY2(!withOffset.contains(QRegularExpression("[\\x{FB00}-\\x{FB06}]")),

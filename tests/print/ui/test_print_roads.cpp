@@ -276,7 +276,7 @@ private slots:
         for (int i = 1; i <= 30; ++i) {
             auto& item = prefs().TitleBlockItems[i];
             item.order = std::to_string(i);
-            item.shown = (i <= 13 || i == 19) ? "1" : "0";
+            item.shown = (i <= 13 || i == 19) ? '1' : '0';
         }
         test::SetSelectedCraneLoadWeight(8000);
         // The ground as a fresh program reads it from its defaults.
@@ -341,6 +341,10 @@ private slots:
             const QString chart_line = p.text.section("Chart:", 1).section('\n', 0, 0);
             QVERIFY2(crane_line.contains("164.0"), qPrintable(crane_line));
             QVERIFY2(chart_line.contains("164.0"), qPrintable(chart_line));
+            // The title block heads them with the tower's words, as the strip does.
+            QVERIFY2(p.text.contains("Tower") && p.text.contains("Height") &&
+                         !p.text.contains("Boom") && !p.text.contains("Luffing"),
+                     qPrintable(p.text));
             // The capacity strip heads the tower's columns as the tower's.
             frmLiftDisplay::Instance().LDmnuCurrentCapacityCurrent->trigger();
             frmCapacity* strip = frmCapacity::Current();

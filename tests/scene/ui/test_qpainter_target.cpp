@@ -249,9 +249,9 @@ private slots:
         prefs().PrinterScale = 7.5f;
         prefs().ShowInfoBox = true;
         prefs().PrintDescription = true;
-        prefs().TitleBlockItems[1].shown = "1";
-        prefs().TitleBlockItems[3].shown = "1";
-        prefs().TitleBlockItems[6].shown = "1";
+        prefs().TitleBlockItems[1].shown = '1';
+        prefs().TitleBlockItems[3].shown = '1';
+        prefs().TitleBlockItems[6].shown = '1';
 
         QImage img(800, 654, QImage::Format_RGB32);
         img.fill(Qt::white);

@@ -4,6 +4,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
 #include "charts/capacity_check.h"
+#include "cranedata/chart_loader.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
@@ -15,6 +16,7 @@
 #include "liftview/load_radius_search.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/folders.h"
+#include "platform/qt/qt_number_locale.h"
 #include "project/lift_project.h"
 #include "project/selected_crane_rating.h"
 #include "scene/scene_state.h"
@@ -277,7 +279,8 @@ private slots:
     }
 
     // Tower results alone are headed with the tower's words; among a mobile
-    // crane's, with the boom's and the jib's.
+    // crane's, with the boom's and the jib's, the tower's rows naming their
+    // height and jib.
     void towerResultsAloneAreHeadedWithTowerWords() {
         test::SetSampleCrawlerLift(0);
         test::SetSelectedCraneLoadWeight(2000);
@@ -306,6 +309,25 @@ private slots:
         QVERIFY2(t.contains(QString::fromStdString(UIText(171))) &&
                      t.contains(QString::fromStdString(UIText(172))) && !t.contains("Turm"),
                  qPrintable(t.join(" | ")));
+        // Among them a tower's row names its height and its jib; the
+        // truck's rows hold their boom and jib lengths alone.
+        const frmResults* w = frmResults::Loaded();
+        const GridTableModel& g = *w->Grid1Rows;
+        int towers = 0, trucks = 0;
+        for (int r = 0; r < g.rowCount(); ++r) {
+            const SearchResultRow& row = w->Shown().Rows[static_cast<std::size_t>(r)];
+            const QString boom = g.Cell(r, 1), jib = g.Cell(r, 2);
+            if (TowerCraneConfig(row.Texts[2])) {
+                ++towers;
+                QVERIFY2(boom.startsWith("Turm ") && jib.startsWith("Ausleger "),
+                         qPrintable(boom + " / " + jib));
+                QCOMPARE(boom.mid(5), QString::fromStdString(FormatLength(row.Values[1])));
+            } else {
+                ++trucks;
+                QCOMPARE(boom, QString::fromStdString(FormatLength(row.Values[1])));
+            }
+        }
+        QVERIFY(towers > 0 && trucks > 0);
         frmResults::Unload();
         texts().UILanguage = lang::English;
         SetLabelsToEnglish();
@@ -565,6 +587,88 @@ private slots:
         for (int r = 0; r < g.rowCount(); ++r)
             QCOMPARE(g.SourceRow(r), r);
     }
+    // On a German or French desktop, in the interface's language, a click
+    // on a heading sorts by the rows' values, not by their texts: "1.250"
+    // (1,250 lb) after "980", "12,5" (t) after "5,66", in pounds and tonnes
+    // and as excess indexes.
+    void theGridSortsByValuesInEveryLocale() {
+        test::SetSampleCrawlerLift(0);
+        // A light load, so that the capacities run from hundreds of pounds
+        // to tens of thousands (one, two and three digit groups).
+        test::SetSelectedCraneLoadWeight(600);
+        programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg", "TC60.cfg"};
+        ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources())),
+                           SelectedCraneRecord(), craneData());
+        QVERIFY(test::UseShippedLanguageFiles(*env));
+        struct Case {
+            const char* locale;
+            std::int32_t language;
+            void (*labels)();
+            int metric;
+            int capacityMode; // 1 excess index, 2 chart capacity, 3 load percentage
+        };
+        const Case cases[] = {
+            {"de_DE", lang::German, SetLabelsToGerman, 0, 2},
+            {"de_DE", lang::German, SetLabelsToGerman, 1, 2},
+            {"fr_FR", lang::French, SetLabelsToFrench, 0, 2},
+            {"fr_FR", lang::French, SetLabelsToFrench, 1, 1},
+            {"de_DE", lang::German, SetLabelsToGerman, 0, 3},
+        };
+        for (const Case& c : cases) {
+            const QByteArray name = QByteArray(c.locale) + (c.metric ? " metric" : " lb") +
+                                    " mode " + QByteArray::number(c.capacityMode);
+            SetNumberLocale(NumberLocaleOf(QLocale(QString::fromLatin1(c.locale))));
+            texts().UILanguage = c.language;
+            c.labels();
+            prefs().MetricUnits = c.metric;
+            prefs().LengthFactor = c.metric ? 0.3048 : 1.0;
+            prefs().CapacityColumnMode = static_cast<std::int16_t>(c.capacityMode);
+            QVERIFY(frmResults::Show());
+            frmResults* w = frmResults::Loaded();
+            QApplication::processEvents();
+            const GridTableModel& g = *w->Grid1Rows;
+            const auto& rows = w->Shown().Rows;
+            QVERIFY2(g.rowCount() >= 6, name.constData());
+            const int boom = 1, capacity = g.columnCount() - 1;
+            QCOMPARE(g.Heading(boom), QString::fromStdString(UIText(171)));
+            // What the capacity column shows of a row, from its values:
+            // the excess index, the capacity (excess x load), the load's
+            // percentage of it.
+            const auto shown = [&](int r, int k) -> double {
+                const auto& v = rows[static_cast<std::size_t>(g.SourceRow(r))].Values;
+                if (k != 5) return v[static_cast<std::size_t>(k)];
+                return c.capacityMode == 1   ? v[5]
+                       : c.capacityMode == 2 ? 600.0 * v[5]
+                                             : 100.0 / v[5];
+            };
+            QHeaderView* head = w->Grid1->horizontalHeader();
+            for (int column : {capacity, boom}) {
+                const int k = column == boom ? 1 : 5;
+                for (int click = 0; click < 2; ++click) {
+                    QTest::mouseClick(head->viewport(), Qt::LeftButton, {},
+                                      QPoint(head->sectionViewportPosition(column) +
+                                                 head->sectionSize(column) / 2,
+                                             head->height() / 2));
+                    QApplication::processEvents();
+                    const bool up = head->sortIndicatorOrder() == Qt::AscendingOrder;
+                    QString seen;
+                    for (int r = 0; r < g.rowCount(); ++r)
+                        seen += g.index(r, column).data().toString() + " | ";
+                    for (int r = 1; r < g.rowCount(); ++r)
+                        QVERIFY2(up ? shown(r - 1, k) <= shown(r, k)
+                                    : shown(r - 1, k) >= shown(r, k),
+                                 qPrintable(name + ": " + seen));
+                    QVERIFY2(shown(0, k) != shown(g.rowCount() - 1, k), qPrintable(seen));
+                }
+            }
+            frmResults::Unload();
+            QApplication::processEvents();
+        }
+        ResetNumberLocale();
+        texts().UILanguage = lang::English;
+        SetLabelsToEnglish();
+    }
+
     void aCeilingGivesTheTipColumn() {
         const SearchOutcome out = test::SearchSampleCrawlerLift(200);
         QVERIFY(!out.Rows.empty());

@@ -102,17 +102,8 @@ QStringList LayoutFaults(QWidget* window, QSize screen,
 }
 
 void UseLanguageFiles(TestEnv& env) {
-    namespace fs = std::filesystem;
-    const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-    if (!src) return;
-    fs::create_directories(env.programDir() / "Language");
-    for (const auto& e : fs::directory_iterator(fs::path(src) / "resources" / "Language"))
-        fs::copy_file(e.path(), env.programDir() / "Language" / e.path().filename(),
-                      fs::copy_options::overwrite_existing);
-    texts().LanguageFilePaths = {"\\Language\\English.lng", "\\Language\\Spanish.lng",
-                                 "\\Language\\French.lng",  "\\Language\\German.lng",
-                                 "\\Language\\Italian.lng", "\\Language\\BrazilianPortuguese.lng",
-                                 "\\Language\\Custom.lng"};
+    if (!std::getenv("VELTRANO_SOURCE_DIR")) return;
+    (void)UseShippedLanguageFiles(env);
     prefs().OwnerName = "ACME CRANES";
 }
 

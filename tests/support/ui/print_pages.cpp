@@ -54,7 +54,7 @@ void MakeSampleCraneCurrent(const TestEnv& env) {
     for (int i = 1; i <= 30; ++i) {
         auto& item = prefs().TitleBlockItems[i];
         item.order = std::to_string(i);
-        item.shown = (i <= 13 || i == 19 || i == 21) ? "1" : "0";
+        item.shown = (i <= 13 || i == 19 || i == 21) ? '1' : '0';
     }
     prefs().TitleBlockItems[21].text = "Lift supervisor: J. Doe";
     drawing().LineWidthFactor = 0.12f;

@@ -237,8 +237,9 @@ private slots:
             frmSelectCharts* picker = frmSelectCharts::Loaded();
             QVERIFY(picker);
             const GridTableModel* g = picker->Grid1Rows;
-            QCOMPARE(g->Heading(1), QString::fromStdString(UIText(171)));
-            QCOMPARE(g->Heading(2), QString::fromStdString(UIText(172)));
+            // Headed with the tower's words, as the capacity strip heads them.
+            QCOMPARE(g->Heading(1), QString("Tower"));
+            QCOMPARE(g->Heading(2), QString("Jib"));
             QVERIFY2(g->Cell(0, 0).startsWith("TC50"), qPrintable(at + g->Cell(0, 0)));
             QVERIFY2(g->Cell(0, 1).startsWith(c.boom), qPrintable(at + g->Cell(0, 1)));
             QVERIFY2(g->Cell(0, 2).startsWith(c.jib), qPrintable(at + g->Cell(0, 2)));
