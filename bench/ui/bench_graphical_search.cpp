@@ -16,13 +16,12 @@
 
 #include "bench_targets.h"
 #include "crane_library.h"
-#include "cranedata/list_files.h"
 #include "cranedata/parse_cache.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/settings_store.h"
-#include "platform/text_file.h"
 #include "search/ui/search_run.h"
+#include "search_bench_job.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -87,26 +86,8 @@ struct Library {
         if (!(kept && fs::exists(dir / "README.txt")) &&
             !sample::GenerateCraneLibrary(dir, shape, static_cast<std::uint32_t>(configurations)))
             std::abort();
-        job.DataFolder = dir.string();
-        auto text = ReadTextFile(dir / "config.cfg");
-        if (!text) std::abort();
-        for (const auto& item : ParseConfigList(*text, "config.cfg")) {
-            job.Cranes.push_back(item.ConfigFile);
-            job.CraneList.push_back({item.ConfigFile, true, false, true});
-        }
-        // The crane search benchmark's job: over two walls, under a ceiling.
-        LiftedJob& j = job.Job;
-        j.NumObstructions = 2;
-        j.ObstructionX = {0, 8, 6};
-        j.ObstructionY = {0, 30, 55};
-        j.LiftDepth = 30;
-        j.LoadHeight = 8;
-        j.LoadCylinderRadius = 4;
-        j.GrossLoadWeight = 15000;
-        j.SetupDistance = 10;
-        j.BoomClearance = 3;
-        j.CeilingHeight = 180;
-        j.LoadType = loadtype::Box;
+        job = bench::SearchBenchJob(dir);
+        if (job.Cranes.size() != static_cast<std::size_t>(configurations)) std::abort();
     }
     ~Library() {
         if (kept) return;

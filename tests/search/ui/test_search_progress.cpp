@@ -46,6 +46,31 @@ SearchJob ProgressJob(const fs::path& dir) {
     return sj;
 }
 
+// Starts a search of the library from the owner, as the job specification
+// does; `finished` and `got` are set when it ends.
+bool StartSearch(QWidget& owner, const fs::path& dir, bool graphical, bool& finished,
+                 SearchOutcome& got) {
+    finished = false;
+    CraneSearchRequest req;
+    req.Owner = &owner;
+    req.Job = ProgressJob(dir);
+    req.Graphical = graphical;
+    req.Finished = [&finished, &got](const SearchOutcome& o) {
+        finished = true;
+        got = o;
+    };
+    return StartCraneSearch(std::move(req));
+}
+
+// The pixels of a picture in the sketch's blue.
+int BlueInk(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == qRgb(0, 0, 255);
+    return n;
+}
+
 // The rows as they stand, every value by its bits.
 std::vector<std::string> RowsOf(const SearchOutcome& o) {
     std::vector<std::string> rows;
@@ -184,14 +209,7 @@ private slots:
         owner.show();
         bool finished = false;
         SearchOutcome got;
-        CraneSearchRequest req;
-        req.Owner = &owner;
-        req.Job = ProgressJob(dir);
-        req.Finished = [&](const SearchOutcome& o) {
-            finished = true;
-            got = o;
-        };
-        QVERIFY(StartCraneSearch(std::move(req)));
+        QVERIFY(StartSearch(owner, dir, false, finished, got));
         CraneSearchRun* run = CraneSearchRun::Current();
         QVERIFY(run);
         QVERIFY(!owner.isEnabled());
@@ -221,24 +239,13 @@ private slots:
         auto search = [&](bool graphical, bool& pictured) {
             bool finished = false;
             SearchOutcome got;
-            CraneSearchRequest req;
-            req.Owner = &owner;
-            req.Job = ProgressJob(dir);
-            req.Graphical = graphical;
-            req.Finished = [&](const SearchOutcome& o) {
-                finished = true;
-                got = o;
-            };
-            [&] { QVERIFY(StartCraneSearch(std::move(req))); }();
+            [&] { QVERIFY(StartSearch(owner, dir, graphical, finished, got)); }();
             QPointer<frmProgress> p = CraneSearchRun::Current()->Progress();
             [&] { QCOMPARE(p->picDraw->isHidden(), !graphical); }();
             pictured = false;
             while (!finished) {
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-                if (!p || pictured || p->picDraw->Frame().isNull()) continue;
-                QImage white = p->picDraw->Frame();
-                white.fill(Qt::white);
-                if (p->picDraw->Frame() == white) continue;
+                if (!p || pictured || BlueInk(p->picDraw->Frame()) == 0) continue;
                 pictured = true;
                 test::SaveScreen(p->grab().toImage(), "search", "progress_graphical_running.png");
             }
@@ -271,21 +278,14 @@ private slots:
         owner.show();
         bool finished = false;
         SearchOutcome got;
-        CraneSearchRequest req;
-        req.Owner = &owner;
-        req.Job = ProgressJob(dir);
-        req.Graphical = true;
-        req.Finished = [&](const SearchOutcome& o) {
-            finished = true;
-            got = o;
-        };
-        QVERIFY(StartCraneSearch(std::move(req)));
+        QVERIFY(StartSearch(owner, dir, true, finished, got));
         CraneSearchRun* run = CraneSearchRun::Current();
         frmProgress* p = run->Progress();
         QVERIFY(p->chkStopOnGoodResults->isChecked());
         QVERIFY(!p->picDraw->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(p->cmdContinue->isEnabled(), 20000);
-        QVERIFY(!p->picDraw->Frame().isNull());
+        // The chart's row taken, its boom and jib in blue.
+        QVERIFY(BlueInk(p->picDraw->Frame()) > 20);
         QVERIFY(test::SaveScreen(p->grab().toImage(), "search", "progress_graphical_paused.png"));
         const long long first = p->Model().Value();
         p->cmdContinue->click();
