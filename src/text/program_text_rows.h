@@ -25,5 +25,7 @@ inline constexpr std::size_t kCheckAndMessageRowCount = 56;
 std::span<const Row> CheckAndMessageRows();
 inline constexpr std::size_t kHelpCadAndSearchRowCount = 60;
 std::span<const Row> HelpCadAndSearchRows();
+inline constexpr std::size_t kStartAndClearanceRowCount = 45;
+std::span<const Row> StartAndClearanceRows();
 
 } // namespace veltrano::program_text_rows

@@ -142,10 +142,8 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
         move(current->frameGeometry().center() - rect().center());
 }
 
-QString frmHelpAbout::VersionText(const std::string& version, QChar decimalSeparator) {
-    QString v = QString::fromStdString(version);
-    v.replace('.', decimalSeparator);
-    return "Version " + v;
+QString frmHelpAbout::VersionText(const std::string& version) {
+    return Q(FillText(ProgramText(ProgramTextId::AboutVersion), {version}));
 }
 
 void frmHelpAbout::ShowAbout() {
@@ -159,8 +157,7 @@ void frmHelpAbout::ShowAbout() {
     lblPhone->setText(phone ? Q(phone.value()) : Q(ProgramText(ProgramTextId::NoSupportPhone)));
     lblCopyright->setText(BreakIntoLines(Q(LicenceNotice(LicenceTextLocation(ProgramFolder()))),
                                          lblCopyright->font(), TextWidth()));
-    QString decimal = QLocale().decimalPoint();
-    lblVersion->setText(VersionText(ProgramVersionText(), decimal.isEmpty() ? '.' : decimal[0]));
+    lblVersion->setText(VersionText(ProgramVersionText()));
     auto page = ProductWebPage();
     lblWebSite->setText(page ? Q(page.value()) : Q(ProgramText(ProgramTextId::NoWebAddress)));
     QString jump = page ? LinkToolTip(896, kProductWebPageAddress, page.value()) : QString();

@@ -749,7 +749,7 @@ private slots:
         QApplication::processEvents();
         // The build's version, the licence by name and where its text is.
         QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(),
-                 frmHelpAbout::VersionText(ProgramVersionText(), QLocale().decimalPoint().at(0)));
+                 frmHelpAbout::VersionText(ProgramVersionText()));
         // The notice breaks into lines at the window's width.
         const QString notice = about->findChild<QLabel*>("lblCopyright")->text().replace('\n', ' ');
         QVERIFY2(notice.contains("GPL-3.0-or-later") && notice.contains("licence text: "),
