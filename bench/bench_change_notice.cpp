@@ -66,7 +66,7 @@ void BuildLargeSite(SiteObjectsState& site) {
 // The open project as a large job has it, told once, with the windows that
 // follow it listening.
 LiftProject& LargeOpenProject() {
-    static LiftProject& project = [] () -> LiftProject& {
+    static LiftProject& project = []() -> LiftProject& {
         LiftProject& p = liftProject();
         BuildLargeSite(p.Site);
         p.Cranes.CranesOnSite.assign(3, Crane{});

@@ -2,8 +2,10 @@
 // The document tells what changed: it keeps what it held when it last
 // announced its changes, and on each call compares itself with that and
 // announces each part that differs (a crane's pose, chart or load, the
-// rigging, the site, the job, the cranes on the site and which is current),
-// whoever made the change. A command runs in a ProjectCommand scope, and the
+// rigging, the site, the job, the cranes on the site and their other values
+// a window shows, and which is current), whoever made the change: what each
+// field of a crane and of the rigging is told as is listed once, in
+// project/document_fields.h. A command runs in a ProjectCommand scope, and the
 // program calls AnnounceDocumentChanges once its events are handled, so a
 // road that tells no window still leaves none showing an older value.
 #include "project/document_fields.h"

@@ -40,29 +40,20 @@ constexpr bool IsTold(ToldAs as) {
 }
 
 // One field: its member and what a change to it is told as.
-template <auto Member, ToldAs As>
-struct NoticeField {
+template <auto Member, ToldAs As> struct NoticeField {
     static constexpr auto member = Member;
     static constexpr ToldAs as = As;
 };
 
 // The fields of one struct, or of several joined.
-template <class... Fields>
-struct NoticeFields {
+template <class... Fields> struct NoticeFields {
     static constexpr std::size_t size = sizeof...(Fields);
     // Calls `visit` with each field in turn.
-    template <class Visit>
-    static void ForEach(Visit&& visit) {
-        (visit(Fields{}), ...);
-    }
+    template <class Visit> static void ForEach(Visit&& visit) { (visit(Fields{}), ...); }
 };
 
-template <class... Lists>
-struct JoinFields;
-template <class... A>
-struct JoinFields<NoticeFields<A...>> {
-    using type = NoticeFields<A...>;
-};
+template <class... Lists> struct JoinFields;
+template <class... A> struct JoinFields<NoticeFields<A...>> { using type = NoticeFields<A...>; };
 template <class... A, class... B, class... Rest>
 struct JoinFields<NoticeFields<A...>, NoticeFields<B...>, Rest...> {
     using type = typename JoinFields<NoticeFields<A..., B...>, Rest...>::type;
@@ -212,30 +203,24 @@ static_assert(RiggingFields::size == FieldCountOf<RiggingState>(),
 // another value since. A field told as nothing keeps no value. Numbers are
 // compared by their bits, so that a value that is no number equals itself
 // and is not told again and again.
-template <class List>
-class FieldMarks;
+template <class List> class FieldMarks;
 
 namespace notice_detail {
 
-template <class Member>
-struct MemberValue;
-template <class T, class C>
-struct MemberValue<T C::*> {
-    using type = T;
-};
+template <class Member> struct MemberValue;
+template <class T, class C> struct MemberValue<T C::*> { using type = T; };
 
 template <class Field>
-using MarkedValue = std::conditional_t<IsTold(Field::as),
-                                       typename MemberValue<std::remove_const_t<decltype(Field::member)>>::type,
-                                       std::monostate>;
+using MarkedValue =
+    std::conditional_t<IsTold(Field::as),
+                       typename MemberValue<std::remove_const_t<decltype(Field::member)>>::type,
+                       std::monostate>;
 
-template <class T>
-struct IsNumberArray : std::false_type {};
+template <class T> struct IsNumberArray : std::false_type {};
 template <class T, std::size_t N>
 struct IsNumberArray<std::array<T, N>> : std::is_floating_point<T> {};
 
-template <class T>
-bool SameValue(const T& a, const T& b) {
+template <class T> bool SameValue(const T& a, const T& b) {
     if constexpr (std::is_floating_point_v<T> || IsNumberArray<T>::value)
         return std::memcmp(&a, &b, sizeof(T)) == 0;
     else
@@ -244,21 +229,17 @@ bool SameValue(const T& a, const T& b) {
 
 } // namespace notice_detail
 
-template <class... Fields>
-class FieldMarks<NoticeFields<Fields...>> {
+template <class... Fields> class FieldMarks<NoticeFields<Fields...>> {
 public:
-    template <class Record>
-    void Take(const Record& record) {
+    template <class Record> void Take(const Record& record) {
         TakeEach(record, std::index_sequence_for<Fields...>{});
     }
-    template <class Record>
-    bool Differs(const Record& record, ToldAs as) const {
+    template <class Record> bool Differs(const Record& record, ToldAs as) const {
         return DiffersEach(record, as, std::index_sequence_for<Fields...>{});
     }
 
 private:
-    template <class Field, std::size_t I, class Record>
-    void TakeOne(const Record& record) {
+    template <class Field, std::size_t I, class Record> void TakeOne(const Record& record) {
         if constexpr (IsTold(Field::as)) std::get<I>(values_) = record.*Field::member;
     }
     template <class Field, std::size_t I, class Record>

@@ -17,15 +17,15 @@ namespace field_count_detail {
 // Stands for the initializer of any field; only ever named where nothing is
 // evaluated.
 struct AnyField {
-    template <class T>
-    operator T() const;
+    template <class T> operator T() const;
 };
 
 template <class T, class... Fields>
-concept BraceInitializable = requires { T{std::declval<Fields>()...}; };
+concept BraceInitializable = requires {
+    T{std::declval<Fields>()...};
+};
 
-template <class T, class... Fields>
-constexpr std::size_t Count() {
+template <class T, class... Fields> constexpr std::size_t Count() {
     if constexpr (BraceInitializable<T, Fields..., AnyField>)
         return Count<T, Fields..., AnyField>();
     else
@@ -34,8 +34,7 @@ constexpr std::size_t Count() {
 
 } // namespace field_count_detail
 
-template <class T>
-constexpr std::size_t FieldCountOf() {
+template <class T> constexpr std::size_t FieldCountOf() {
     static_assert(std::is_aggregate_v<T> && std::is_class_v<T>,
                   "fields are counted of a plain struct only");
     return field_count_detail::Count<T>();
