@@ -3,6 +3,7 @@
 #include "scene/current_crane_geometry.h"
 #include "scene/line_thickness.h"
 #include "settings/program_values.h"
+#include "text/program_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,7 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
         for (Point4& p : b)
             finite = finite && toSite(p);
     if (h.BallRadius > 0) finite = finite && toSite(h.BallCentre);
-    if (!finite) return fail("The hoist lines or the hook have points that are not numbers.");
+    if (!finite) return fail(ProgramText(ProgramTextId::ClearanceHoistPointsNotNumbers));
     const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
     for (auto& list : s.HoistLinePoints)
         if (list.size() <= k) list.resize(k + 1);

@@ -6,6 +6,7 @@
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "site/site_object_kinds.h"
+#include "text/program_texts.h"
 #include "util/prefetch.h"
 
 #include <algorithm>
@@ -925,10 +926,9 @@ Status MeasureSegmentToObjects(CollisionState& s, const MeasureInputs& in,
                                const SiteObjectsState& objects, SiteSolidCache& cache,
                                const Point4& a, const Point4& b, double drawnRadius) {
     if (!(in.view.DrawingScale > 0) || !std::isfinite(in.view.DrawingScale))
-        return Refuse(s, "The drawing scale is not above 0, so no clearance can be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearanceDrawingScaleNotAboveZero));
     if (!FinitePoint(a) || !FinitePoint(b))
-        return Refuse(s, "A crane part has points that are not numbers; its clearance "
-                         "cannot be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearancePartPointsNotNumbers));
     if (in.CraneCount > 1) KeepCraneSegment(s, {a, b}, drawnRadius);
     const SiteFrame frame(in.view);
     const Vec3 va = frame.ToSite(ToVec(a)), vb = frame.ToSite(ToVec(b));
@@ -952,10 +952,9 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
                              const ConvexShape& solid, std::span<const PartSegment> outline,
                              double drawnRadius) {
     if (!(in.view.DrawingScale > 0) || !std::isfinite(in.view.DrawingScale))
-        return Refuse(s, "The drawing scale is not above 0, so no clearance can be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearanceDrawingScaleNotAboveZero));
     if (!IsFinite(solid.lower()) || !IsFinite(solid.upper()))
-        return Refuse(s, "A crane part has points that are not numbers; its clearance "
-                         "cannot be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearancePartPointsNotNumbers));
     std::vector<std::int32_t>& colliding = s.CollidingObjects;
     colliding.clear();
     const SiteFrame frame(in.view);
@@ -1020,10 +1019,9 @@ Status MeasureBallToObjects(CollisionState& s, const MeasureInputs& in,
                             const SiteObjectsState& objects, SiteSolidCache& cache,
                             const Point4& centre, double radius) {
     if (!(in.view.DrawingScale > 0) || !std::isfinite(in.view.DrawingScale))
-        return Refuse(s, "The drawing scale is not above 0, so no clearance can be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearanceDrawingScaleNotAboveZero));
     if (!FinitePoint(centre) || !std::isfinite(radius) || radius < 0)
-        return Refuse(s, "A crane part has points that are not numbers; its clearance "
-                         "cannot be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearancePartPointsNotNumbers));
     const SiteFrame frame(in.view);
     const Vec3 c = frame.ToSite(ToVec(centre));
     radius *= frame.scale;

@@ -113,7 +113,7 @@ TEST(Startup, FailedStepIsLoggedReportedAndStartGoesOn) {
     EXPECT_EQ((at + 1)->rfind("Error!!!  13 : ", 0), 0u);
     EXPECT_EQ(*(at + 2), "SetLabelsToEnglish");
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
-    EXPECT_EQ(env.dialogs().shown[0].title, "Veltrano4");
+    EXPECT_EQ(env.dialogs().shown[0].title, "Kestrand Veltrano");
     // No support phone is set up: the sentence that would name one is left out.
     EXPECT_EQ(env.dialogs().shown[0].prompt.rfind("Error number 13 has occurred.", 0), 0u);
     EXPECT_EQ(env.dialogs().shown[0].prompt.find("555-0197"), std::string::npos);

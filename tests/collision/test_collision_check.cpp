@@ -330,8 +330,8 @@ TEST_F(CollisionCheckTest, ACraneWithoutPartTestsStillGetsHoistLinesLoadAndAColu
     EXPECT_EQ(calls,
               (std::vector<std::string>{"select 1", "slew", "hoist 1", "load 1", "select 1"}));
     const auto t = ColumnTexts(check.Results.Crane(1), true, false);
-    EXPECT_EQ(t.CraneToObject, kNotCheckedText);
-    EXPECT_EQ(t.BoomToLoad, kNotCheckedText);
+    EXPECT_EQ(t.CraneToObject, NotCheckedText());
+    EXPECT_EQ(t.BoomToLoad, NotCheckedText());
     EXPECT_EQ(t.LoadToObject, "5.9 ft");
     ASSERT_FALSE(check.Results.Notes.empty());
     EXPECT_NE(check.Results.Notes[0].find("not checked"), std::string::npos);
@@ -387,12 +387,12 @@ TEST_F(CollisionCheckTest, AStepThatThrowsFailsThatCraneOnlyAndRaisesTheFlag) {
     };
     CheckCollisions(&target, st, check);
     EXPECT_EQ(check.Results.Crane(1).Parts.answer, CheckAnswer::Failed);
-    EXPECT_EQ(ColumnTexts(check.Results.Crane(1), true, false).CraneToObject, kFailedText);
+    EXPECT_EQ(ColumnTexts(check.Results.Crane(1), true, false).CraneToObject, FailedText());
     EXPECT_EQ(check.Results.Crane(2).Parts.answer, CheckAnswer::Clear);
     EXPECT_TRUE(check.Results.Collided);
     EXPECT_EQ(sounds->played.size(), 1u);
     // A crane not measured completely: the crane-to-crane figures are not shown.
-    EXPECT_EQ(ColumnTexts(check.Results.Crane(2), true, false).CraneToCrane, kNotCheckedText);
+    EXPECT_EQ(ColumnTexts(check.Results.Crane(2), true, false).CraneToCrane, NotCheckedText());
 }
 
 TEST_F(CollisionCheckTest, ExactlyNothingFoundDrawsNothing) {
@@ -696,11 +696,11 @@ TEST(ClearanceTexts, ColumnsShowNoFigureForCranesNotChecked) {
     r.Parts.answer = CheckAnswer::NotChecked;
     r.Parts.reason = "Clearances are not checked for crane type 221.";
     const auto t = ColumnTexts(r, true, false);
-    EXPECT_EQ(t.CraneToObject, kNotCheckedText);
+    EXPECT_EQ(t.CraneToObject, NotCheckedText());
     EXPECT_EQ(t.CraneToObjectWhy, r.Parts.reason);
     EXPECT_EQ(t.LoadToObject, "1.0 ft");
     r.Load.answer = CheckAnswer::Failed;
-    EXPECT_EQ(ColumnTexts(r, true, false).LoadToObject, kFailedText);
+    EXPECT_EQ(ColumnTexts(r, true, false).LoadToObject, FailedText());
     r.LoadShown = false;
     EXPECT_EQ(ColumnTexts(r, true, false).LoadToObject, "-");
 }

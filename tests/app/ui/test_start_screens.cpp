@@ -333,9 +333,16 @@ private slots:
         QVERIFY(f.env.dialogs().shown.empty()); // the automatic check says nothing
     }
 
-    void aboutBoxVersionFollowsTheDecimalSeparator() {
-        QCOMPARE(frmHelpAbout::VersionText("4.4.2", '.'), QString("Version 4.4.2"));
-        QCOMPARE(frmHelpAbout::VersionText("4.4.2", ','), QString("Version 4,4,2"));
+    // A version is no decimal number: its points stay under a German locale,
+    // its word is the interface language's.
+    void aboutBoxVersionKeepsItsPoints() {
+        test::TestEnv env;
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(frmHelpAbout::VersionText("4.4.2"), QString("Version 4.4.2"));
+        texts().UILanguage = lang::Spanish;
+        QCOMPARE(frmHelpAbout::VersionText("4.4.2"), QString("Versión 4.4.2"));
+        QLocale::setDefault(before);
     }
 
     void printedLinesStartAtLeftAndMoveDown() {
