@@ -52,10 +52,12 @@ Point2 PlaceCraneLetter(DrawingTarget& t, Point2 at, const std::string& text) {
     PixelShift chosen;
     if (!places.Free(haloed, TextKeepsClearOf::TextsAndLines, &room)) {
         const std::vector<PixelShift> shifts =
-            AsideShifts(haloed.Width() / 2, haloed.Height() / 2, "lrd", 10);
-        if (const PixelShift* s =
-                places.FirstFree(haloed, shifts, TextKeepsClearOf::TextsAndLines, &room))
-            chosen = *s;
+            AsideShifts(haloed.Width() / 2, haloed.Height() / 2, "lrd", 6);
+        const PixelShift* s =
+            places.FirstFree(haloed, shifts, TextKeepsClearOf::TextsAndLines, &room);
+        if (!s && !places.Free(haloed, TextKeepsClearOf::Texts, &room))
+            s = places.FirstFree(haloed, shifts, TextKeepsClearOf::Texts, &room);
+        if (s) chosen = *s;
     }
     places.Take(haloed.Moved(chosen.dx, chosen.dy));
     return Point2{at.x + chosen.dx * t.UnitsPerPixelX(), at.y + chosen.dy * t.UnitsPerPixelY()};

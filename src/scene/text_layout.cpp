@@ -115,17 +115,20 @@ UnitPoint PlaceClearanceCaption(DrawingTarget& t, double x1, double y1, double x
         // The other side: the box mirrored through the point.
         tries.push_back({2 * ax - up.left - w, 2 * ay - up.top + h});
     }
-    for (const UnitPoint& p : tries) {
-        const DeviceBox box = TextBoxAt(t, p.x, p.y, widthPixels, heightPixels);
-        if (places.Free(box, TextKeepsClearOf::TextsAndInk, &room)) {
-            places.Take(box);
-            return p;
+    // Clear of everything if it can be, else at least of the texts: a caption
+    // far from its line would read as another line's.
+    for (const TextKeepsClearOf what : {TextKeepsClearOf::TextsAndInk, TextKeepsClearOf::Texts})
+        for (const UnitPoint& p : tries) {
+            const DeviceBox box = TextBoxAt(t, p.x, p.y, widthPixels, heightPixels);
+            if (places.Free(box, what, &room)) {
+                places.Take(box);
+                return p;
+            }
         }
-    }
     const DeviceBox box = TextBoxAt(t, first.x, first.y, widthPixels, heightPixels);
     const std::vector<PixelShift> shifts =
-        AsideShifts(widthPixels / 2, heightPixels / 2, "udrl", 8);
-    if (const PixelShift* s = places.FirstFree(box, shifts, TextKeepsClearOf::TextsAndInk, &room)) {
+        AsideShifts(widthPixels / 2, heightPixels / 2, "udrl", 4);
+    if (const PixelShift* s = places.FirstFree(box, shifts, TextKeepsClearOf::Texts, &room)) {
         const DeviceBox moved = box.Moved(s->dx, s->dy);
         places.Take(moved);
         return TopLeftOf(t, moved);

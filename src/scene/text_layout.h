@@ -52,9 +52,9 @@ LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, doubl
 // Where the caption of a clearance line goes, its box `widthPixels` by
 // `heightPixels`: at `first` (its top left, units) when that keeps clear of
 // the texts laid out before it and of the ink; else beside the line's
-// middle on either side, beside the points a quarter along from either end,
-// or moved a little further aside; `first` when no place is free. The place
-// chosen is taken.
+// middle on either side or beside the points a quarter along from either
+// end; else the first of those clear of the texts only, or `first` moved a
+// little aside from them; `first` when none is. The place chosen is taken.
 UnitPoint PlaceClearanceCaption(DrawingTarget& t, double x1, double y1, double x2, double y2,
                                 double widthPixels, double heightPixels, UnitPoint first);
 

@@ -213,22 +213,25 @@ std::vector<CaptionPlace> CaptionPlaces(const DimensionGeometry& d, double gapSt
 }
 
 // The first of the caption's places that keeps clear of the texts written
-// before it, of the crane and of the other dimensions' lines and stays on
-// the device (on the printer, inside the frame); its own place when none
-// does. The place chosen is taken.
+// before it, of the crane and of the other dimensions' lines, else the first
+// that keeps clear of the texts, staying on the device (on the printer,
+// inside the frame); its own place when none does. The place chosen is
+// taken.
 CaptionPlace ChooseCaptionPlace(DrawingTarget& t, const DimensionGeometry& d, double gapStart,
                                 double wPixels, double hPixels) {
     TextPlaces& places = t.TextLayout();
     const DeviceBox room = TextRoomOf(t);
     const double margin = 2 * std::abs(t.UnitsPerPixelX());
     const std::vector<CaptionPlace> tries = CaptionPlaces(d, gapStart, margin);
-    for (const CaptionPlace& c : tries) {
-        const DeviceBox box = TextBoxAt(t, c.X, c.Y, wPixels, hPixels);
-        if (places.Free(box, TextKeepsClearOf::TextsAndInk, &room)) {
-            places.Take(box);
-            return c;
+    // Clear of everything if it can be, else at least of the texts.
+    for (const TextKeepsClearOf what : {TextKeepsClearOf::TextsAndInk, TextKeepsClearOf::Texts})
+        for (const CaptionPlace& c : tries) {
+            const DeviceBox box = TextBoxAt(t, c.X, c.Y, wPixels, hPixels);
+            if (places.Free(box, what, &room)) {
+                places.Take(box);
+                return c;
+            }
         }
-    }
     places.Take(TextBoxAt(t, tries.front().X, tries.front().Y, wPixels, hPixels));
     return tries.front();
 }

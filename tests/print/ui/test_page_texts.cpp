@@ -105,15 +105,15 @@ std::vector<std::string> LinesOf(const std::vector<T>& all, const std::string& t
 }
 
 // The words of the page as written (the reader escapes the apostrophe of a
-// caption in feet), a word written several times over itself (a crane
-// letter's white halo) counted once.
+// caption in feet), a crane letter written over itself (its white halo)
+// counted once.
 QList<test::PageWord> DistinctWords(const QList<test::PageWord>& read) {
     QList<test::PageWord> out;
     for (test::PageWord w : read) {
         w.text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<");
         w.text.replace("&gt;", ">").replace("&amp;", "&");
         const bool again = std::any_of(out.begin(), out.end(), [&](const test::PageWord& o) {
-            return o.text == w.text && std::abs(o.xMin - w.xMin) < 3 &&
+            return w.text.size() == 1 && o.text == w.text && std::abs(o.xMin - w.xMin) < 3 &&
                    std::abs(o.yMin - w.yMin) < 3;
         });
         if (!again) out.push_back(w);
