@@ -18,8 +18,10 @@ namespace {
 constexpr double kDrawingWidth = 8000;
 // Texts on the printed page are written 1.7 times their size in points.
 constexpr double kPageTextFactor = 1.7;
-// The page frame lies this many page units inside the page, 6540 high.
+// The page frame lies this many page units inside the page, 6540 high, and
+// texts keep as many more inside it.
 constexpr double kFrameUnits = 30, kPageHeightUnits = 6540;
+constexpr double kTextRoomUnits = 2 * kFrameUnits;
 
 } // namespace
 
@@ -33,7 +35,8 @@ LabelWrapMeasures ProgramLabelWrapMeasures() {
     if (page && page->pixelWidth > 0 && page->pixelHeight > 0 && page->widthTwips > 0) {
         const double units = PageWidthUnitsFor(*page);
         const double inches = page->widthTwips / 1440.0 * UsedWidthFractionFor(*page);
-        if (units > 2 * kFrameUnits) m.pageFrameInches = inches * (units - 2 * kFrameUnits) / units;
+        if (units > 2 * kTextRoomUnits)
+            m.pageFrameInches = inches * (units - 2 * kTextRoomUnits) / units;
     }
     return m;
 }
@@ -67,7 +70,7 @@ UnitPoint TopLeftOf(const DrawingTarget& t, const DeviceBox& r) {
 DeviceBox TextRoomOf(const DrawingTarget& t) {
     const double w = t.PixelWidth(), h = t.PixelHeight();
     if (!t.isPrinter()) return DeviceBox{0, 0, w, h};
-    const double m = kFrameUnits * h / kPageHeightUnits;
+    const double m = kTextRoomUnits * h / kPageHeightUnits;
     return DeviceBox{m, m, w - m, h - m};
 }
 

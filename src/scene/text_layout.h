@@ -15,7 +15,7 @@ namespace veltrano {
 struct LabelWrapMeasures {
     double screenPixelsPerPoint = 96.0 / 72.0;
     int designScreenWidth = 800;
-    double pageFrameInches = 0; // the width inside the printed page's frame; 0: no page
+    double pageFrameInches = 0; // the width texts have inside the page's frame; 0: no page
 };
 
 // The program's screen, design width and current printer page.
@@ -37,8 +37,9 @@ DeviceBox TextBoxAt(const DrawingTarget& t, double x, double y, double widthPixe
 // The top left, in units, of a box in device pixels.
 UnitPoint TopLeftOf(const DrawingTarget& t, const DeviceBox& r);
 
-// The part of the device a text moved aside stays inside: the inside of the
-// printed page's frame on the printer, the whole device elsewhere.
+// The part of the device a text moved aside stays inside: on the printer
+// the inside of the page's frame less as much again, the whole device
+// elsewhere.
 DeviceBox TextRoomOf(const DrawingTarget& t);
 
 // Where a clearance figure of that size (units, Y up) goes for the line

@@ -569,11 +569,12 @@ TEST_F(SiteDrawerFixture, ALongLabelBreaksIntoTheSameLinesOnScreenAndOnThePage) 
         for (std::size_t k = 0; k < written[0].size(); ++k)
             EXPECT_EQ(written[0][k].text, written[1][k].text) << k;
         if (page.port) {
-            // Each line is no wider than the page's frame (10.5 in less 60 of
-            // 8583.75 units) at the page's size of the 8 pt info-box font:
-            // 1.7 x 8 points, and the recording's cells are those of an
-            // 8 point font (6 pixels of 20 a point in 15 twips).
-            const double frameInches = 10.5 * (8583.75 - 60) / 8583.75;
+            // Each line is no wider than the page's frame less 30 units on
+            // either side (10.5 in less 120 of 8583.75 units) at the page's
+            // size of the 8 pt info-box font: 1.7 x 8 points, and the
+            // recording's cells are those of an 8 point font (6 pixels of 20
+            // a point in 15 twips).
+            const double frameInches = 10.5 * (8583.75 - 120) / 8583.75;
             for (std::size_t k = 0; k + 1 < written[1].size(); ++k) {
                 const double ems = written[1][k].text.size() * 6 / (8 * 20.0 / 15);
                 EXPECT_LE(ems * 1.7 * 8 / 72, frameInches) << k;

@@ -149,6 +149,29 @@ QStringList OverlappingWords(const QList<test::PageWord>& words, const std::vect
     return out;
 }
 
+// Pairs of texts the lift view wrote over each other, a crane letter's halo
+// (the letter written round itself, 15 units aside) left out.
+QStringList OverlappingTexts(const std::vector<CanvasTexts::Written>& all) {
+    std::vector<CanvasTexts::Written> texts;
+    for (const auto& w : all) {
+        const bool halo = std::any_of(texts.begin(), texts.end(), [&](const auto& o) {
+            return w.text.size() == 1 && o.text == w.text &&
+                   std::abs(o.box.left() - w.box.left()) < 4 &&
+                   std::abs(o.box.top() - w.box.top()) < 4;
+        });
+        if (!halo && !w.text.empty()) texts.push_back(w);
+    }
+    QStringList out;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (texts[i].box.adjusted(0.5, 0.5, -0.5, -0.5)
+                    .intersects(texts[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                out << QString("\"%1\" over \"%2\"")
+                           .arg(QString::fromStdString(texts[i].text),
+                                QString::fromStdString(texts[j].text));
+    return out;
+}
+
 } // namespace
 
 class PageTextsTest : public QObject {
@@ -258,6 +281,9 @@ private slots:
                  "no clearance caption on the page");
         const QStringList overlaps = OverlappingWords(words, test::TitleBlockAreas(p));
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join("\n")));
+        // And on the lift view.
+        const QStringList onScreen = OverlappingTexts(LiftViewTexts());
+        QVERIFY2(onScreen.isEmpty(), qPrintable(onScreen.join("\n")));
     }
 
     void theLongNoteBreaksAlikeOnTheLiftViewAndThePage() {
