@@ -137,7 +137,11 @@ ObstructionLineQuestion ObstructionLineQuestionFor(std::int16_t mode, int n,
     ObstructionLineQuestion q;
     q.prompt =
         UIText(heights ? 608 : 609) + number + name + number + UIText(metric(units) ? 606 : 605);
-    q.title = name + number;
+    // The title names the obstruction without the " - " that joins the
+    // name to the list line's number.
+    std::string title = TrimBlanks(name + number);
+    if (title.rfind("- ", 0) == 0) title = TrimBlanks(title.substr(2));
+    q.title = title;
     const auto& list = heights ? j.ObstructionY : j.ObstructionX;
     const float v =
         static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)] : 0.0f;

@@ -82,11 +82,12 @@ TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
         bool held;
     };
     const Case cases[] = {
-        {"at a row", 15, 40000, true, -1, "15.0", "40000.0", StripSound::None, false},
-        {"just above a row", 15.01f, 30000, true, -1, "20.0", "30000.0", StripSound::None, false},
-        {"just above, too heavy", 15.01f, 30001, false, 9, "20.0", "30000.0", StripSound::Capacity,
+        {"at a row", 15, 40000, true, -1, "15.0", "40,000.0", StripSound::None, false},
+        {"just above a row", 15.01f, 30000, true, -1, "20.0", "30,000.0", StripSound::None, false},
+        {"just above, too heavy", 15.01f, 30001, false, 9, "20.0", "30,000.0", StripSound::Capacity,
          false},
-        {"beyond the last row", 20.5f, 100, false, 8, "0.0", "0.0", StripSound::LoadRadius, true},
+        // No row stands at the radius: the chart cells stay empty, no zeros.
+        {"beyond the last row", 20.5f, 100, false, 8, "", "", StripSound::LoadRadius, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,11 +315,12 @@ TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
         bool weightYellow;
     };
     const Case cases[] = {
-        {"no rigging", false, 3000, 50, 15000, 15000, true, "20000.0", "15000.0", false},
-        {"deduction and limit", true, 2000, 90, 15000, 16200, true, "16200.0*", "16200.0*", true},
-        {"just over the limit", true, 2000, 90, 15000, 16201, false, "16200.0*", "16201.0*", true},
-        {"nothing taken off", true, 0, 100, 15000, 15000, true, "20000.0", "15000.0", false},
-        {"zero limit counts as 100", true, 0, 0, 15000, 15000, true, "20000.0", "15000.0", false},
+        {"no rigging", false, 3000, 50, 15000, 15000, true, "20,000.0", "15,000.0", false},
+        {"deduction and limit", true, 2000, 90, 15000, 16200, true, "16,200.0*", "16,200.0*", true},
+        {"just over the limit", true, 2000, 90, 15000, 16201, false, "16,200.0*", "16,201.0*",
+         true},
+        {"nothing taken off", true, 0, 100, 15000, 15000, true, "20,000.0", "15,000.0", false},
+        {"zero limit counts as 100", true, 0, 0, 15000, 15000, true, "20,000.0", "15,000.0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,7 +388,7 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     EXPECT_EQ(v.RatedCapacity, 35000);
     EXPECT_FALSE(v.Rated);
     EXPECT_EQ(v.MessageCell, 9);
-    EXPECT_EQ(v.Cells[9], "35000.0*");
+    EXPECT_EQ(v.Cells[9], "35,000.0*");
     // The jib is back afterwards.
     EXPECT_EQ(craneChoice().FixedJibLength, 30);
     EXPECT_EQ(craneChoice().FixedJibOffset, 10);

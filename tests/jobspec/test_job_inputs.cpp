@@ -414,6 +414,22 @@ TEST_F(JobSpecTest, GrossLoadWeight) {
     EXPECT_TRUE(std::isnan(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging)));
 }
 
+// An entry comes back in its box as the program writes numbers elsewhere,
+// grouped by thousands: a lift depth typed "1.234,5" on a German computer
+// reads "1.234,5" again, and so does a load of that many tonnes.
+TEST_F(JobSpecTest, AnEntryComesBackGroupedAsTyped) {
+    SetNumberLocale(NumberLocale{",", "."});
+    InputOutcome out = enter(jobinput::LiftDepth, "1.234,5");
+    ASSERT_FALSE(out.error);
+    EXPECT_EQ(jobSpec().LiftDepth, 1234.5f);
+    EXPECT_EQ(boxes.text[jobinput::LiftDepth], "1.234,5");
+    useMetric();
+    out = enter(jobinput::LoadWeight, "1.234,5");
+    ASSERT_FALSE(out.error);
+    EXPECT_EQ(boxes.text[jobinput::LoadWeight], "1.234,5");
+    ResetNumberLocale();
+}
+
 TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
     // The separators of en_US, de_DE and fr_FR (a narrow no-break space
     // groups thousands in French).

@@ -460,7 +460,7 @@ private slots:
         QVERIFY(help->txtPage->source().toLocalFile().endsWith("/help/de/index.html"));
         QVERIFY2(!help->lblNote->isVisible(),
                  qPrintable(help->lblNote->text() + " " + help->txtPage->source().toString()));
-        QCOMPARE(help->windowTitle(), QString("Veltrano4-Hilfe"));
+        QCOMPARE(help->windowTitle(), QString("Hilfe zu Kestrand Veltrano"));
         emit help->txtPage->anchorClicked(QUrl("tower-cranes.html"));
         QVERIFY(help->txtPage->source().toLocalFile().endsWith("/help/en/tower-cranes.html"));
         QVERIFY(help->lblNote->isVisible());

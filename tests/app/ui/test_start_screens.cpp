@@ -266,7 +266,7 @@ private slots:
         QVERIFY(s.net.has_value());
         // No update server is built in: the check names the setting to make.
         QVERIFY(QString::fromStdString(f.env.dialogs().shown.at(0).prompt)
-                    .contains("\"Server\" under \"Software\\Veltrano\\Updates\""));
+                    .contains("\"Server\" in [Updates] of "));
         QVERIFY(s.cmdCheckUpdates->isEnabled());
         // The caption back, in lines at the button's width.
         QCOMPARE(s.cmdCheckUpdates->text().replace('\n', ' '),
@@ -333,9 +333,16 @@ private slots:
         QVERIFY(f.env.dialogs().shown.empty()); // the automatic check says nothing
     }
 
-    void aboutBoxVersionFollowsTheDecimalSeparator() {
-        QCOMPARE(frmHelpAbout::VersionText("4.4.2", '.'), QString("Version 4.4.2"));
-        QCOMPARE(frmHelpAbout::VersionText("4.4.2", ','), QString("Version 4,4,2"));
+    // A version is no decimal number: its points stay under a German locale,
+    // its word is the interface language's.
+    void aboutBoxVersionKeepsItsPoints() {
+        test::TestEnv env;
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(frmHelpAbout::VersionText("4.4.2"), QString("Version 4.4.2"));
+        texts().UILanguage = lang::Spanish;
+        QCOMPARE(frmHelpAbout::VersionText("4.4.2"), QString("Versión 4.4.2"));
+        QLocale::setDefault(before);
     }
 
     void printedLinesStartAtLeftAndMoveDown() {

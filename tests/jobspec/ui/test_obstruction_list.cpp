@@ -324,7 +324,7 @@ private slots:
                 env.dialogs().answerText("33");
                 e.List1->setCurrentRow(1);
                 QTest::keyClick(e.List1, Qt::Key_Return);
-                QCOMPARE(env.dialogs().shown.back().title, std::string(" - Obstruction Height #2"));
+                QCOMPARE(env.dialogs().shown.back().title, std::string("Obstruction Height #2"));
                 QCOMPARE(env.dialogs().shown.back().prompt,
                          std::string("Enter a2 - Obstruction Height #2 (ft): "));
                 QCOMPARE(jobSpec().ObstructionY[2], 33.0f);
