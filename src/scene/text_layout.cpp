@@ -49,7 +49,11 @@ double LabelLineEms(double x, double points, double drawingScale, const LabelWra
     const double designCanvas = design - 110 > 0 ? design - 110 : design;
     const double canvasPoints = points * 0.025 / drawingScale * design / 640;
     const double emUnits = canvasPoints * m.screenPixelsPerPoint * kDrawingWidth / designCanvas;
-    const double room = std::max(kDrawingWidth - x, kDrawingWidth / 5);
+    // A face drawn at a screen's small sizes is hinted to whole pixels and
+    // runs up to a few hundredths wider than its size-free measure: the
+    // room keeps that much spare, so a line ends inside the canvas.
+    constexpr double kHintingSpare = 0.94;
+    const double room = std::max(kDrawingWidth - x, kDrawingWidth / 5) * kHintingSpare;
     double ems = emUnits > 0 ? room / emUnits : 0;
     if (m.pageFrameInches > 0)
         ems = std::min(ems, m.pageFrameInches * 72 / (kPageTextFactor * points));

@@ -48,11 +48,9 @@ namespace {
 
 // 200 characters of words, as a planner writes a note on the drawing.
 std::string LongNote() {
-    const std::string words =
-        "Keep the swing area clear of vehicles and people while the load is up; the banksman "
-        "stands at the north gate and the lift stops when wind gusts reach twenty miles an "
-        "hour on the site anemometer";
-    return words.substr(0, 200);
+    return "Keep the swing area clear of vehicles and persons while the load is up; the banksman "
+           "stands at the north gate and the lift stops when wind gusts reach twenty-five miles "
+           "an hour on the tower anemometer";
 }
 
 // The texts a lift view's canvas writes, with their boxes in its pixels.
@@ -211,6 +209,7 @@ class PageTextsTest : public QObject {
         note.X1 = -150, note.X2 = -60, note.Y1 = 100, note.Y2 = 110;
         note.Z1 = note.Z2 = 250;
         note.Text = LongNote();
+        QCOMPARE(note.Text.size(), std::size_t(200));
         AddSiteObject(note);
         // The next label just under the note's last line on screen.
         frmLiftDisplay::Instance().RedrawLiftView();
@@ -309,6 +308,46 @@ private slots:
                     QVERIFY2(std::any_of(p.words.begin(), p.words.end(),
                                          [&](const test::PageWord& w) { return w.text == word; }),
                              qPrintable(word + " is not on the page"));
+    }
+
+    void aLongNoteNearTheRightEdgeStaysOnTheLiftView() {
+        jobSpec().CraneClass = craneclass::Lattice;
+        test::ShowFirstSearchResult({"LC150.cfg"});
+        if (QTest::currentTestFailed()) return;
+        // The note starts three quarters of the way across the canvas, high
+        // above the crane.
+        const LiftCanvas& canvas = *frmLiftDisplay::Instance().Picture1;
+        const QPointF start = canvas.UnitsAt(QPointF(canvas.width() * 0.75, canvas.height() * 0.1));
+        const ViewState& v = view();
+        siteObjects().ShowTextLabels = true;
+        SiteObject note;
+        note.TypeCode = sitetype::TextLabel;
+        note.X1 = static_cast<float>((start.x() - v.ViewOriginX) * v.DrawingScale);
+        note.X2 = note.X1 + 40;
+        note.Y2 = static_cast<float>((start.y() - v.ViewOriginY) * v.DrawingScale);
+        note.Y1 = note.Y2 - 5;
+        note.Z1 = note.Z2 = 250;
+        note.Text = LongNote();
+        AddSiteObject(note);
+        frmLiftDisplay::Instance().RedrawLiftView();
+        const auto written = LiftViewTexts();
+        const std::vector<std::string> lines =
+            LinesOf(written, note.Text, &CanvasTexts::Written::text);
+        QVERIFY2(lines.size() > 2, "the note is not broken into lines");
+        // Every line begins where the note does and ends inside the canvas.
+        for (const std::string& line : lines) {
+            const auto w = std::find_if(written.begin(), written.end(),
+                                        [&](const auto& t) { return t.text == line; });
+            QVERIFY(w != written.end());
+            QVERIFY2(std::abs(w->box.left() - canvas.width() * 0.75) < 2,
+                     qPrintable(QString("\"%1\" starts at %2").arg(QString::fromStdString(line))
+                                    .arg(w->box.left())));
+            QVERIFY2(w->box.right() <= canvas.width(),
+                     qPrintable(QString("\"%1\" ends at %2 of %3")
+                                    .arg(QString::fromStdString(line))
+                                    .arg(w->box.right())
+                                    .arg(canvas.width())));
+        }
     }
 
     void aPlacedDimensionsArrowheadsHaveAWidthOnPaper() {
