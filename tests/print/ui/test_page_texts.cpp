@@ -162,7 +162,8 @@ QStringList OverlappingTexts(const std::vector<CanvasTexts::Written>& all) {
     QStringList out;
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (texts[i].box.adjusted(0.5, 0.5, -0.5, -0.5)
+            if (texts[i]
+                    .box.adjusted(0.5, 0.5, -0.5, -0.5)
                     .intersects(texts[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
                 out << QString("\"%1\" over \"%2\"")
                            .arg(QString::fromStdString(texts[i].text),
@@ -340,7 +341,8 @@ private slots:
                                         [&](const auto& t) { return t.text == line; });
             QVERIFY(w != written.end());
             QVERIFY2(std::abs(w->box.left() - canvas.width() * 0.75) < 2,
-                     qPrintable(QString("\"%1\" starts at %2").arg(QString::fromStdString(line))
+                     qPrintable(QString("\"%1\" starts at %2")
+                                    .arg(QString::fromStdString(line))
                                     .arg(w->box.left())));
             QVERIFY2(w->box.right() <= canvas.width(),
                      qPrintable(QString("\"%1\" ends at %2 of %3")
