@@ -46,7 +46,9 @@ double LabelLineEms(double x, double points, double drawingScale, const LabelWra
     // A canvas writes the label at this many points for every 8000 units its
     // drawing covers, so its size in units is the same on every canvas.
     const double design = m.designScreenWidth > 0 ? m.designScreenWidth : 800;
-    const double designCanvas = design - 110 > 0 ? design - 110 : design;
+    // The design screen less the lift view's tool column.
+    constexpr double kToolColumn = 110;
+    const double designCanvas = design > kToolColumn ? design - kToolColumn : design;
     const double canvasPoints = points * 0.025 / drawingScale * design / 640;
     const double emUnits = canvasPoints * m.screenPixelsPerPoint * kDrawingWidth / designCanvas;
     // A face drawn at a screen's small sizes is hinted to whole pixels and
