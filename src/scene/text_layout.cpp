@@ -106,6 +106,21 @@ LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, doubl
     return p;
 }
 
+int TakeFirstFreeTextPlace(DrawingTarget& t, const std::vector<UnitPoint>& tops, double widthPixels,
+                           double heightPixels) {
+    TextPlaces& places = t.TextLayout();
+    const DeviceBox room = TextRoomOf(t);
+    for (const TextKeepsClearOf what : {TextKeepsClearOf::TextsAndInk, TextKeepsClearOf::Texts})
+        for (std::size_t k = 0; k < tops.size(); ++k) {
+            const DeviceBox box = TextBoxAt(t, tops[k].x, tops[k].y, widthPixels, heightPixels);
+            if (places.Free(box, what, &room)) {
+                places.Take(box);
+                return static_cast<int>(k);
+            }
+        }
+    return -1;
+}
+
 UnitPoint PlaceClearanceCaption(DrawingTarget& t, double x1, double y1, double x2, double y2,
                                 double widthPixels, double heightPixels, UnitPoint first) {
     TextPlaces& places = t.TextLayout();
@@ -124,16 +139,10 @@ UnitPoint PlaceClearanceCaption(DrawingTarget& t, double x1, double y1, double x
         // The other side: the box mirrored through the point.
         tries.push_back({2 * ax - up.left - w, 2 * ay - up.top + h});
     }
-    // Clear of everything if it can be, else at least of the texts: a caption
-    // far from its line would read as another line's.
-    for (const TextKeepsClearOf what : {TextKeepsClearOf::TextsAndInk, TextKeepsClearOf::Texts})
-        for (const UnitPoint& p : tries) {
-            const DeviceBox box = TextBoxAt(t, p.x, p.y, widthPixels, heightPixels);
-            if (places.Free(box, what, &room)) {
-                places.Take(box);
-                return p;
-            }
-        }
+    // Clear of everything at one of these places if it can be, else at least
+    // of the texts: a caption far from its line would read as another line's.
+    const int chosen = TakeFirstFreeTextPlace(t, tries, widthPixels, heightPixels);
+    if (chosen >= 0) return tries[static_cast<std::size_t>(chosen)];
     const DeviceBox box = TextBoxAt(t, first.x, first.y, widthPixels, heightPixels);
     const std::vector<PixelShift> shifts =
         AsideShifts(widthPixels / 2, heightPixels / 2, "udrl", 4);

@@ -7,6 +7,8 @@
 #include "scene/drawing_target.h"
 #include "scene/text_places.h"
 
+#include <vector>
+
 namespace veltrano {
 
 // What a label's lines are measured against: the screen the canvases are
@@ -49,6 +51,13 @@ struct LabelPlace {
 };
 LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, double width,
                                double height, double gap);
+
+// The index of the first of the top lefts (units) where a text of that size
+// in pixels keeps clear of the texts, the crane and the dimension lines, else
+// of the first where it keeps clear of the texts, inside the target's text
+// room; its box is taken. -1, nothing taken, when none is.
+int TakeFirstFreeTextPlace(DrawingTarget& t, const std::vector<UnitPoint>& tops, double widthPixels,
+                           double heightPixels);
 
 // Where the caption of a clearance line goes, its box `widthPixels` by
 // `heightPixels`: at `first` (its top left, units) when that keeps clear of

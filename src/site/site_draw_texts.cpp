@@ -219,20 +219,15 @@ std::vector<CaptionPlace> CaptionPlaces(const DimensionGeometry& d, double gapSt
 // taken.
 CaptionPlace ChooseCaptionPlace(DrawingTarget& t, const DimensionGeometry& d, double gapStart,
                                 double wPixels, double hPixels) {
-    TextPlaces& places = t.TextLayout();
-    const DeviceBox room = TextRoomOf(t);
     const double margin = 2 * std::abs(t.UnitsPerPixelX());
     const std::vector<CaptionPlace> tries = CaptionPlaces(d, gapStart, margin);
-    // Clear of everything if it can be, else at least of the texts.
-    for (const TextKeepsClearOf what : {TextKeepsClearOf::TextsAndInk, TextKeepsClearOf::Texts})
-        for (const CaptionPlace& c : tries) {
-            const DeviceBox box = TextBoxAt(t, c.X, c.Y, wPixels, hPixels);
-            if (places.Free(box, what, &room)) {
-                places.Take(box);
-                return c;
-            }
-        }
-    places.Take(TextBoxAt(t, tries.front().X, tries.front().Y, wPixels, hPixels));
+    std::vector<UnitPoint> tops;
+    tops.reserve(tries.size());
+    for (const CaptionPlace& c : tries)
+        tops.push_back({c.X, c.Y});
+    const int chosen = TakeFirstFreeTextPlace(t, tops, wPixels, hPixels);
+    if (chosen >= 0) return tries[static_cast<std::size_t>(chosen)];
+    t.TextLayout().Take(TextBoxAt(t, tries.front().X, tries.front().Y, wPixels, hPixels));
     return tries.front();
 }
 
