@@ -21,6 +21,7 @@
 #include "sample_data.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -98,7 +99,8 @@ QString PrintToPdf(const QString& pdf, const QString& picture) {
     const Status st = PrintEntireDrawing(printer);
     if (!st) return "FAILED: " + QString::fromStdString(st.error().description);
     if (!picture.isEmpty() && Have("pdftoppm")) {
-        const QString base = QDir::temp().filePath("veltrano_page");
+        const QString base =
+            QFileInfo(pdf).dir().filePath(QFileInfo(pdf).completeBaseName() + "_page");
         Run("pdftoppm", {"-r", "144", "-png", "-singlefile", pdf, base});
         SaveScreen(QImage(base + ".png"), "print", picture);
     }
@@ -167,7 +169,9 @@ PrintedSheet PrintAsPreviewed(const QString& pdf, const QString& picture) {
     for (PageWord& w : out.words)
         w.text = unjoined(w.text);
     if (!picture.isEmpty()) {
-        const QString base = QDir::temp().filePath("veltrano_road_page");
+        // Beside the PDF, in the test's own folder: test programs run side by side.
+        const QString base =
+            QFileInfo(pdf).dir().filePath(QFileInfo(pdf).completeBaseName() + "_page");
         Run("pdftoppm", {"-r", "110", "-png", "-singlefile", pdf, base});
         if (!SaveScreen(QImage(base + ".png"), "print", picture))
             out.text = "FAILED: the picture " + picture + " was not saved";
