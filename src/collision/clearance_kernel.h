@@ -78,6 +78,7 @@ public:
     // shortens the road, so the solid is the same, bit for bit, with or
     // without one (or with one made for other points). It also keeps the
     // working lists of the build, so a hull built again allocates none.
+    struct Face;
     struct SolidPlan {
         std::vector<std::array<std::uint8_t, 2>> cutWitnesses;
         std::vector<char> used;
@@ -96,6 +97,10 @@ public:
         // the faces' order.
         std::vector<int> faceOfRun;
         std::vector<std::uint64_t> carriedOrder;
+        // Faces a solid built through the plan had more of than the next,
+        // kept for their room: the faces of a part carried and built in
+        // turn, split one way and whole the other, allocate none.
+        std::vector<Face> spareFaces;
     };
 
     // The hull of `points` (at least one point). A point that is not a number
@@ -198,6 +203,10 @@ private:
     void FinishBounds();
     void MakeUnmeasurable();
     bool BuildSolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan* plan);
+    // Face `nf` of the solid, added in the room of a spare of the plan when
+    // there is one; and the faces cut back to `nf`, those let go kept there.
+    Face& FaceAt(std::size_t nf, SolidPlan* plan);
+    void KeepFaceCount(std::size_t nf, SolidPlan* plan);
     static void Build(const std::vector<Vec3>& points, SolidPlan* plan, bool carry,
                       ConvexShape& out);
     // The faces kept in the plan, taken for the points pts (CarryInto);

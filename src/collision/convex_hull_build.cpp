@@ -327,6 +327,29 @@ bool SameAsAFace(const std::vector<ConvexShape::Face>& faces, std::size_t nf, Ve
 
 } // namespace
 
+ConvexShape::Face& ConvexShape::FaceAt(std::size_t nf, SolidPlan* plan) {
+    while (faces_.size() <= nf) {
+        if (plan && !plan->spareFaces.empty()) {
+            faces_.push_back(std::move(plan->spareFaces.back()));
+            plan->spareFaces.pop_back();
+        } else {
+            faces_.emplace_back();
+        }
+    }
+    return faces_[nf];
+}
+
+void ConvexShape::KeepFaceCount(std::size_t nf, SolidPlan* plan) {
+    if (!plan) {
+        faces_.resize(std::min(nf, faces_.size()));
+        return;
+    }
+    while (faces_.size() > nf) {
+        plan->spareFaces.push_back(std::move(faces_.back()));
+        faces_.pop_back();
+    }
+}
+
 // Every plane through three points with all points on one side (within
 // faceTol) is a face; false when the faces do not close into a solid.
 bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan* plan) {
@@ -393,8 +416,7 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
                 for (std::size_t q = 0; q < m; ++q)
                     if (std::fabs(Dot(nn, pts[q]) - off) <= 10 * faceTol)
                         w.onPlane.push_back(static_cast<int>(q));
-                if (faces.size() <= nf) faces.emplace_back();
-                Face& f = faces[nf];
+                Face& f = FaceAt(nf, plan ? &w : nullptr);
                 PlanarHull(pts, w.onPlane, nn, faceTol, f.loop);
                 if (f.loop.size() < 3) continue;
                 f.normal = nn;
@@ -445,7 +467,7 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
     // it; the table marks the edges taken.
     edges_.reserve(edgeCount);
     runs.assign(vertexCount * vertexCount, 0);
-    faces.resize(nf);
+    KeepFaceCount(nf, plan ? &w : nullptr);
     for (Face& f : faces) {
         for (int& id : f.loop)
             id = w.newId[static_cast<std::size_t>(id)];

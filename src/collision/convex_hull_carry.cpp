@@ -86,10 +86,7 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
     // The faces, each in the room of the one at its place; a face whose
     // corners no longer lie in one plane is cut into a fan of triangles.
     std::size_t nf = 0;
-    auto next = [&]() -> Face& {
-        if (faces_.size() <= nf) faces_.emplace_back();
-        return faces_[nf++];
-    };
+    auto next = [&]() -> Face& { return FaceAt(nf++, &w); };
     int start = 0;
     for (int end : w.carriedLoopEnds) {
         if (end - start < 3 || static_cast<std::size_t>(end) > w.carriedLoops.size()) return false;
@@ -115,7 +112,7 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
             if (!FacePlane(t, vertices_, faceTol)) return false;
         }
     }
-    faces_.resize(nf);
+    KeepFaceCount(nf, &w);
     // The face that runs each edge, one way round.
     std::vector<int>& faceOf = w.faceOfRun;
     faceOf.assign(nv * nv, -1);

@@ -294,7 +294,6 @@ TEST(HullCarry, PartSwungRedrawByRedrawIsTheHullOfItsCorners) {
     for (const MovedPart& part : MovedParts()) {
         ConvexShape::SolidPlan plan;
         ConvexShape carried;
-        int solids = 0, same = 0;
         for (int step = 0; step < 200; ++step) {
             const double heading = 0.7 * step, raise = 20 + 5 * std::sin(0.05 * step);
             std::vector<Vec3> pts;
@@ -311,8 +310,9 @@ TEST(HullCarry, PartSwungRedrawByRedrawIsTheHullOfItsCorners) {
             ConvexShape::CarryInto(pts, plan, carried);
             const ConvexShape fresh = ConvexShape::Hull(pts);
             ASSERT_TRUE(SameSolid(carried, fresh)) << part.name << " at step " << step;
-            if (fresh.dimension() == 3 && !fresh.faces().empty())
+            if (fresh.dimension() == 3 && !fresh.faces().empty()) {
                 EXPECT_TRUE(carried.SameAs(fresh)) << part.name << " at step " << step;
+            }
         }
     }
 }
