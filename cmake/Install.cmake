@@ -3,12 +3,17 @@
 #   libexec/veltrano4/newvane                  its update runner
 #   share/veltrano4/                           read-only resources (languages,
 #                                              sounds, release notes, update key)
-#   share/veltrano4/help/                      the user's guide
+#   share/veltrano4/help/, screens/            the user's guide and its pictures
 #   share/veltrano4/sample-data/               the invented sample crane data
 #                                              (component "sampledata")
 #   share/applications, share/metainfo,        desktop entry, AppStream file,
 #   share/mime/packages, share/icons/hicolor   file types and icons
 # Installed, the program finds share/veltrano4 from its binary's folder.
+#
+# cpack -G DEB makes two packages: veltrano4 (this machine's architecture:
+# the programs, the desktop files, the manual page) and veltrano4-data
+# (Architecture: all: everything in share/veltrano4, the same on every
+# machine), which veltrano4 depends on at its own version.
 include(GNUInstallDirs)
 # The documentation folder is named after the package, as Debian puts it
 # (GNUInstallDirs would name it after the project, "Veltrano4").
@@ -28,10 +33,10 @@ execute_process(COMMAND date -u -R -d "${VELTRANO_RELEASE_DATE} 12:00"
 set(VELTRANO_DOC_OUT ${CMAKE_BINARY_DIR}/packaging)
 set(VERSION ${PROJECT_VERSION})
 set(_compressed)
-foreach(page veltrano4.1 newvane.1)
-    configure_file(${CMAKE_SOURCE_DIR}/docs/man/${page} ${VELTRANO_DOC_OUT}/${page} @ONLY)
-    list(APPEND _compressed ${page})
-endforeach()
+# One page: the update runner is no command of its own (it is started by the
+# program from libexec), so its part is a section of veltrano4(1).
+configure_file(${CMAKE_SOURCE_DIR}/docs/man/veltrano4.1 ${VELTRANO_DOC_OUT}/veltrano4.1 @ONLY)
+list(APPEND _compressed veltrano4.1)
 # A package made here by its upstream is "native" to Debian: its changelog
 # is changelog.gz (in Debian's changelog format).
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in
@@ -103,13 +108,14 @@ install(CODE "foreach(p \"${CMAKE_INSTALL_BINDIR}/veltrano4\" \"${CMAKE_INSTALL_
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${p}\")
 endforeach()" COMPONENT program)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${VELTRANO_SHARE_DIR}
-        COMPONENT program PATTERN .keep EXCLUDE)
+        COMPONENT data PATTERN .keep EXCLUDE)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/manual/ DESTINATION ${VELTRANO_SHARE_DIR}/help
-        COMPONENT program)
+        COMPONENT data)
+# The guide's pictures as the build recompressed them (cmake/HelpGuide.cmake).
 foreach(p ${VELTRANO_HELP_PICTURES})
     get_filename_component(dir ${p} DIRECTORY)
-    install(FILES ${CMAKE_SOURCE_DIR}/docs/screens/${p} DESTINATION ${VELTRANO_SHARE_DIR}/screens/${dir}
-            COMPONENT program)
+    install(FILES ${VELTRANO_HELP_PICTURES_OUT}/${p} DESTINATION ${VELTRANO_SHARE_DIR}/screens/${dir}
+            COMPONENT data)
 endforeach()
 install(DIRECTORY ${CMAKE_BINARY_DIR}/sample-data/ DESTINATION ${VELTRANO_SHARE_DIR}/sample-data
         COMPONENT sampledata)
@@ -140,7 +146,10 @@ endforeach()
 # share/veltrano4/help.
 install(FILES ${pkg}/copyright ${VELTRANO_DOC_OUT}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
-install(FILES ${VELTRANO_DOC_OUT}/veltrano4.1.gz ${VELTRANO_DOC_OUT}/newvane.1.gz
+# Each package carries its own copyright and changelog.
+install(FILES ${pkg}/copyright ${VELTRANO_DOC_OUT}/changelog.gz
+        DESTINATION share/doc/veltrano4-data COMPONENT data)
+install(FILES ${VELTRANO_DOC_OUT}/veltrano4.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 
 # The .deb's dependencies on shared libraries are computed by dpkg-shlibdeps
@@ -150,33 +159,55 @@ set(CPACK_PACKAGE_NAME veltrano4)
 set(CPACK_PACKAGE_VENDOR "Veltrano4 developers")
 set(CPACK_PACKAGE_CONTACT "${VELTRANO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELTRANO_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lift planner for mobile and tower cranes")
-# The extended description; CPack puts the summary above it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Veltrano4 plans crane lifts. A planner picks a crane and its configuration
+# Each package's description: its summary on the first line, then the
+# extended description (CPack adds no summary of its own while
+# CPACK_PACKAGE_DESCRIPTION_SUMMARY is left unset).
+set(_about "Veltrano4 plans crane lifts. A planner picks a crane and its configuration
 from a crane data library, states the load, its rigging and the job site,
 and the program checks the lift against the crane's load charts, searches
 the library for cranes that can make it, draws the posed crane with the site
 in plan, elevation and 3-D, measures clearances, shows outrigger and crawler
-loads, prints a lift-plan page and exchanges DXF drawings.
+loads, prints a lift-plan page and exchanges DXF drawings.")
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "Lift planner for mobile and tower cranes
+${_about}
 .
 The crane data folder is only read, so it may be shared or read-only; the
 update runner newvane installs the crane data packages the program
 downloads. The sample crane data installed with the program is invented: it
 shows how the program works and must never be used to plan a real lift.")
+set(CPACK_DEBIAN_DATA_DESCRIPTION "Lift planner for mobile and tower cranes (data files)
+${_about}
+.
+This package holds the files that are the same on every architecture: the
+interface languages, sounds, the user's guide with its pictures, and the
+invented sample crane data, which shows how the program works and must
+never be used to plan a real lift.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEB_COMPONENT_INSTALL OFF)
-set(CPACK_COMPONENTS_ALL program sampledata)
+# Two packages: the component "program" alone, and the group "data" of the
+# read-only files and the sample data.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+set(CPACK_COMPONENTS_ALL program data sampledata)
+set(CPACK_COMPONENT_DATA_GROUP data)
+set(CPACK_COMPONENT_SAMPLEDATA_GROUP data)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME veltrano4)
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME veltrano4-data)
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 if(VELTRANO_HOMEPAGE_URL)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELTRANO_HOMEPAGE_URL}")
 endif()
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_DATA_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins, veltrano4-data (= ${PROJECT_VERSION})")
+# Qt chooses the Wayland platform on a Wayland desktop when its plugin is
+# installed; without it the program needs an X display (Xwayland).
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland")
 # Help shows the guide in the program's own window; only the web links and
 # Open in Web Browser go through xdg-open, which the desktop brings.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS "xdg-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

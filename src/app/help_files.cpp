@@ -233,9 +233,8 @@ void ShowHelpTopic(int topic) {
             MsgBox(ProgramText(ProgramTextId::GuideInEnglishOnly), mb::Information);
             t.EnglishGuideToldFor = t.UILanguage;
         }
-        if (Status s = outsidePort().OpenUrl(address); !s)
-            MsgBox(FillText(ProgramText(ProgramTextId::GuideCannotBeOpened),
-                            {address, s.error().description}),
+        if (!outsidePort().OpenUrl(address))
+            MsgBox(FillText(ProgramText(ProgramTextId::NoBrowserForAddress), {address}),
                    mb::Information);
         return;
     }

@@ -190,10 +190,14 @@ void readRegistryPreferences(CRegAPI& reg, const StoredPreferenceValues& values)
         p.ProjectDir = project;
     } else {
         // The program's own "My Projects" folder; made when it is not there
-        // yet. Projects saved where it used to be stay there and are found.
+        // yet. Projects saved where earlier releases kept it stay there and
+        // are found.
         std::error_code ec;
+        const std::filesystem::path earlier = EarlierProjectsFolder();
         const std::filesystem::path folder =
-            HoldsUserProjects(MyProjectsFolder()) ? MyProjectsFolder() : DefaultProjectFolder();
+            earlier != DefaultProjectFolder() && HoldsUserProjects(earlier)
+                ? earlier
+                : DefaultProjectFolder();
         std::filesystem::create_directories(folder, ec);
         p.ProjectDir = folder.string();
     }
@@ -381,12 +385,18 @@ void applyPreferencesFile(CRegAPI& reg, PreferencesState& p) {
 } // namespace
 
 std::filesystem::path DefaultProjectFolder() {
-    const std::filesystem::path documents = UserDocumentsFolder();
-    if (documents.empty()) return MyProjectsFolder();
-    return documents / "Veltrano4" / "My Projects";
+    return ProgramProjectsFolder();
 }
 std::filesystem::path DefaultJobSpecPath() {
-    return MyProjectsFolder() / "default_job.spc";
+    return ProgramProjectsFolder() / "default_job.spc";
+}
+std::filesystem::path DefaultJobSpecToRead() {
+    const std::filesystem::path path = DefaultJobSpecPath();
+    const std::filesystem::path earlier = EarlierProjectsFolder() / "default_job.spc";
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && std::filesystem::is_regular_file(earlier, ec))
+        return earlier;
+    return path;
 }
 
 bool HoldsUserProjects(const std::filesystem::path& folder) {
@@ -413,11 +423,14 @@ void load_defaults() {
     readRegistryPreferences(reg, values);
     applyPreferencesFile(reg, values.prefs);
     if (values.prefs.MetricUnits == 1) MMmnuMetric_Click(values.prefs, values.dataFolder);
-    // A missing default job specification leaves the built-in one.
-    if (Status s = ReadJobSpecs(DefaultJobSpecPath().string(), -1, values.job, values.lifting,
-                                values.rigging);
-        !s)
-        WriteLogLine("Default job specification not read: " + s.error().description);
+    // A missing default job specification (as at every first start) leaves
+    // the built-in one and is nothing to log; one that cannot be read is.
+    const std::filesystem::path spec = DefaultJobSpecToRead();
+    std::error_code missing;
+    if (std::filesystem::exists(spec, missing))
+        if (Status s = ReadJobSpecs(spec.string(), -1, values.job, values.lifting, values.rigging);
+            !s)
+            WriteLogLine("Default job specification not read: " + s.error().description);
     SavePreferences(values);
 }
 

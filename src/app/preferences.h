@@ -44,12 +44,16 @@ void SavePreferences(const StoredPreferenceValues& values);
 void LoadQuickButtonSetting(PreferencesState& p);
 void SaveQuickButtonSetting(const PreferencesState& p);
 
-// The user's own "My Projects" folder, where Save and Load open first:
-// Veltrano4/My Projects in the user's documents folder (in the user data
-// folder while that one is chosen by hand). The default job specification
-// stays with the program's own files in the user data folder's "My Projects".
+// The program's "My Projects" folder (ProgramProjectsFolder), where Save and
+// Load open first: Veltrano4/My Projects in the user's documents folder (in
+// the user data folder while that one is chosen by hand). The default job
+// specification is kept there with the program's other own files.
 std::filesystem::path DefaultProjectFolder();
 std::filesystem::path DefaultJobSpecPath();
+// The default job specification to read: the one of an earlier release, in
+// the user data folder's "My Projects", while there is none in the folder
+// above; it is written to that folder from then on.
+std::filesystem::path DefaultJobSpecToRead();
 // Whether `folder` holds projects, job sites or job specifications of the
 // user's (the program's own hand-over, backup and default files not counted):
 // projects saved in the user data folder's "My Projects", the default of

@@ -13,12 +13,10 @@ PrinterDialogKind ChoosePrinterDialogKind(const std::string& os, bool ignoreNTPr
 
 Status AppendPrinterDialogLines(PrinterDialogKind kind, const std::string& os,
                                 bool ignoreNTPrintSetup) {
-    std::string out = "\r\n";
-    out +=
-        std::string("Ignore NT Print Setup? ") + (ignoreNTPrintSetup ? "True" : "False") + "\r\n";
-    out += (kind == PrinterDialogKind::CommonDialog ? "Using CMDialog1.ShowPrinter: "
-                                                    : "Using PrintDlg.ShowPrinter: ") +
-           os + "\r\n";
+    std::string out = kind == PrinterDialogKind::CommonDialog
+                          ? "Print Setup: the printer dialog, on " + os
+                          : "Print Setup: the Windows NT print-setup dialog, on " + os;
+    if (ignoreNTPrintSetup) out += " (print.txt asks for the plain printer dialog)";
     out += "\r\n";
     EnsureUserDataFolder();
     return AppendToFile(UserDataFolder() / "op_sys.txt", out);

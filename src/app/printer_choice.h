@@ -14,7 +14,7 @@ enum class PrinterDialogKind { CommonDialog, PrintDialogClass };
 PrinterDialogKind ChoosePrinterDialogKind(const std::string& operatingSystem,
                                           bool ignoreNTPrintSetup);
 
-// Appends the four lines of one Print Setup to "op_sys.txt".
+// Appends the line of one Print Setup to "op_sys.txt": the dialog shown.
 Status AppendPrinterDialogLines(PrinterDialogKind kind, const std::string& operatingSystem,
                                 bool ignoreNTPrintSetup);
 

@@ -112,7 +112,7 @@ StartOutcome InitializeProgram(StartupHost& host, const std::string& commandLine
                                  "\\Language\\French.lng",  "\\Language\\German.lng",
                                  "\\Language\\Italian.lng", "\\Language\\BrazilianPortuguese.lng",
                                  "\\Language\\Custom.lng"};
-    a.AppTitle = "Veltrano4";
+    a.AppTitle = kProgramTitle;
     SetDefaultDialogTitle(a.AppTitle);
     // The messages that name the support phone show the number set up, if any.
     auto phone = SupportPhone();

@@ -36,50 +36,53 @@ bool TipsFileExists(const std::filesystem::path& dataDir) {
 std::int16_t UsePolygon() {
     auto found = FindBesideProgram("polygon.txt");
     std::int16_t value = -1;
+    std::string line = "polygon.txt: none in " + ProgramFolder().string();
     if (found) {
         auto text = ReadTextLines(*found);
-        if (text && !text.value().empty()) {
-            auto n = ParseNumber(text.value().front());
-            if (n) {
-                auto v = ToInt16(*n);
-                if (v) value = *v;
-            }
-        }
+        const std::string first =
+            text && !text.value().empty() ? TrimBlanks(text.value().front()) : std::string();
+        auto n = ParseNumber(first);
+        auto v = n ? ToInt16(*n) : std::nullopt;
+        if (!text)
+            line =
+                "polygon.txt: " + found->string() + " cannot be read: " + text.error().description;
+        else if (!v)
+            line = "polygon.txt: its first line \"" + first + "\" is not a whole number";
+        else
+            value = *v, line = "polygon.txt: " + std::to_string(value);
     }
-    static const char* meanings[] = {"Use NT settings if OS is NT, but don't force polygon",
-                                     "Don't use NT settings if OS is NT, and don't force polygon",
-                                     "Use NT settings if OS is NT, and force polygon",
-                                     "Don't use NT settings if OS is NT, and force polygon"};
-    std::string out =
-        lines({"", "polygon.txt check....", "Temp2 = " + (ProgramFolder() / "polygon.txt").string(),
-               "Temp = " + (found ? found->filename().string() : std::string()), "",
-               "UsePolygon? " + std::to_string(value), ""});
-    if (value >= -1 && value <= 2) out += lines({std::string("    ") + meanings[value + 1]});
-    out += "\r\n";
+    // Only a value above 0 changes the drawing: filled shapes get an
+    // outline of their own colour.
+    line += value > 0 ? " (filled shapes are drawn with an outline of their colour)"
+                      : " (filled shapes are drawn without an outline)";
     EnsureUserDataFolder();
-    (void)StartLogFile(opSysPath(), out);
+    (void)StartLogFile(opSysPath(), lines({line}));
     return value;
+}
+
+namespace {
+std::string& windowSystem() {
+    static std::string described;
+    return described;
+}
+} // namespace
+
+void SetWindowSystemDescription(const std::string& description) {
+    windowSystem() = description;
 }
 
 std::string GetOperatingSystem() {
     std::string name = "Linux";
-    std::string major = "0", minor = "0", platform = "Linux";
+    std::string kernel;
     struct utsname u {};
     if (uname(&u) == 0) {
-        platform = u.sysname;
-        std::string release = u.release;
-        name = platform + " " + release;
-        auto dot = release.find('.');
-        major = release.substr(0, dot);
-        if (dot != std::string::npos) {
-            auto dot2 = release.find_first_not_of("0123456789", dot + 1);
-            minor = release.substr(dot + 1,
-                                   dot2 == std::string::npos ? std::string::npos : dot2 - dot - 1);
-        }
+        name = std::string(u.sysname) + " " + u.release;
+        kernel = std::string(u.version) + ", " + u.machine;
     }
-    (void)AppendToFile(opSysPath(),
-                       lines({"OS major_version = " + major, "OS minor_version = " + minor,
-                              "OS platform_ID = " + platform, "GetOperatingSystem = " + name}));
+    std::string out =
+        lines({"Operating system: " + name + (kernel.empty() ? "" : " (" + kernel + ")")});
+    if (!windowSystem().empty()) out += lines({"Window system: " + windowSystem()});
+    (void)AppendToFile(opSysPath(), out);
     return name;
 }
 

@@ -39,8 +39,7 @@ std::optional<fs::path> userInfIn(const std::string& folder) {
 // No valid data folder: the user is told which folder and what went wrong,
 // the preferences are kept and the program ends.
 void failAndEnd(const std::string& folder, const AppError& error) {
-    std::string prompt =
-        UIText(195) + (folder.empty() ? std::string("none was chosen") : folder) + UIText(196);
+    std::string prompt = UIText(195) + folder + UIText(196);
     // What went wrong, when the folder named above does not already say it.
     if (!error.description.empty()) prompt += "\r\n\r\n" + error.description;
     MsgBox(prompt, mb::OKOnly);
@@ -114,20 +113,17 @@ void setProjectDir(PreferencesState& p, const std::string& folder) {
 
 bool OfferCraneDataFolderAtStart(std::string& dataFolder) {
     const std::string& given = dataFolder;
-    std::string text = "Kestrand Veltrano needs a crane data folder: the folder of the crane data "
-                       "files, which holds the information file user.inf. ";
-    text += given.empty() ? "No crane data folder has been chosen yet."
-                          : "The folder " + given + " holds no user.inf.";
+    std::string text = ProgramText(ProgramTextId::CraneDataFolderNeeded) + " ";
+    text += given.empty()
+                ? ProgramText(ProgramTextId::NoCraneDataFolderChosen)
+                : FillText(ProgramText(ProgramTextId::CraneDataFolderWithoutUserInf), {given});
     const std::string sample = SampleDataFolderToOffer();
     if (sample.empty() || sample == given) {
-        MsgBox(text + "\r\n\r\nChoose the crane data folder in the next window; Cancel ends the "
-                      "program.",
+        MsgBox(text + "\r\n\r\n" + ProgramText(ProgramTextId::ChooseCraneDataFolderNext),
                mb::OKOnly | mb::Information);
         return false;
     }
-    text += "\r\n\r\nUse the sample crane data installed with the program (" + sample +
-            ")? Its cranes are invented: they show how the program works and must never be used "
-            "to plan a real lift.\r\n\r\nChoose No to pick a crane data folder of your own.";
+    text += "\r\n\r\n" + FillText(ProgramText(ProgramTextId::UseSampleCraneData), {sample});
     if (MsgBox(text, mb::YesNo | mb::Question) != mb::Yes) return false;
     dataFolder = sample;
     return true;
@@ -153,16 +149,19 @@ bool read_user_info(PreferencesState& p, std::string& dataFolder) {
         // At the first start, say what is missing and offer the sample data
         // installed with the program before the folder picker.
         if (picks == 0 && !MainMenuVisible() && OfferCraneDataFolderAtStart(dataFolder)) continue;
-        if (!MMmnuDefaultDir_Click(p, dataFolder) || ProgramEnded()) return false;
+        std::string refused;
+        if (!PickCraneDataFolder(p, dataFolder, refused) || ProgramEnded()) return false;
         if (dataFolder.empty()) {
-            failAndEnd(dataFolder, AppError{errnum::PathNotFound, ""}); // "none was chosen" says it
+            // The message names the folder the user picked, which it refused.
+            failAndEnd(refused, AppError{errnum::PathNotFound, ""});
             return false;
         }
         if (picks == 2) {
             if (ExitProgram(true) == ExitOutcome::Ended) return false;
             failAndEnd(dataFolder,
                        AppError{errnum::FileNotFound,
-                                "The crane data folder " + dataFolder + " holds no user.inf"});
+                                FillText(ProgramText(ProgramTextId::CraneDataFolderWithoutUserInf),
+                                         {dataFolder})});
             return false;
         }
         ++picks;
@@ -170,6 +169,11 @@ bool read_user_info(PreferencesState& p, std::string& dataFolder) {
 }
 
 bool MMmnuDefaultDir_Click(PreferencesState& p, std::string& dataFolder) {
+    std::string refused;
+    return PickCraneDataFolder(p, dataFolder, refused);
+}
+
+bool PickCraneDataFolder(PreferencesState& p, std::string& dataFolder, std::string& refused) {
     // With no data folder yet, the picker opens at the folder the program
     // was given, else at the sample folder it offered, else at home.
     std::string start = dataFolder;
@@ -183,6 +187,7 @@ bool MMmnuDefaultDir_Click(PreferencesState& p, std::string& dataFolder) {
     if (p.MetricUnits == 1) folder = (fs::path(folder) / "Metric").string();
     if (!userInfIn(folder)) {
         MsgBox(UIText(109), mb::OKOnly);
+        refused = folder;
         return true;
     }
     dataFolder = folder;

@@ -60,6 +60,9 @@ void MMmnuProjectDirCUSTOM_Click(PreferencesState& p);
 // Default Directory: the user picks the crane data folder, whose user
 // information is read. False when the program ended.
 bool MMmnuDefaultDir_Click(PreferencesState& p, std::string& dataFolder);
+// The same, telling in `refused` the folder it turned down for holding no
+// "user.inf" (empty when it turned none down).
+bool PickCraneDataFolder(PreferencesState& p, std::string& dataFolder, std::string& refused);
 
 // Whether the crane data folder the program works with is there. One removed
 // or renamed while the program runs is said missing, with its name, and the

@@ -10,6 +10,7 @@
 // inserted at the origin. Entities drawn while the crane is drawn are named
 // "CRANE_OBJECT".
 #include "scene/cad_sink.h"
+#include "scene/line_thickness.h"
 
 #include <array>
 #include <cstdint>
@@ -31,9 +32,10 @@ inline constexpr const char* kGroundSlabName = "GROUND_SLAB";
 // drawn, and the object's record.
 inline constexpr const char* kSiteObjectTag = "SITE OBJECT NUMBER";
 inline constexpr const char* kSiteObjectDrawn = "DRAWN";
-// Every line is a tube of this radius in the drawing, whatever the zoom or
-// the line weight.
-inline constexpr double kCadLineTubeRadius = 2.4;
+// Every line is a tube of this radius in the drawing (inches), whatever the
+// zoom or the line weight: the radius the clearances take a line's drawn
+// surface at.
+inline constexpr double kCadLineTubeRadius = kDrawnLineRadiusFeet * 12.0;
 // The depth of the band an arc is drawn as, in inches (0.8 feet: what the
 // lift view's default zoom gave).
 inline constexpr double kCadArcBandThickness = 9.6;

@@ -47,7 +47,8 @@ namespace {
 // The strip window's: the selected crane's last rating.
 CapacityStripView g_strip;
 
-constexpr const char* kNumber = "##0.0#";
+// Grouped by thousands as the other windows write numbers ("31,100.0").
+constexpr const char* kNumber = "#,##0.0#";
 constexpr const char* kWhole = "##0";
 
 // The strip shows the same numbers redraw after redraw: the texts of the
@@ -599,6 +600,13 @@ void FillStripCells(CapacityStripView& v, const StripCellInputs& c) {
         v.Cells[9] += "*";
         v.ToolTips[9] = SlotText(1366, "Load chart capacity has been adjusted");
     }
+    // Without a row at the crane's values the chart has nothing to show:
+    // no row of zeros the chart does not hold.
+    if (c.shownRow < 0) {
+        for (int k = 5; k <= 9; ++k)
+            v.Cells[static_cast<std::size_t>(k)].clear();
+        v.ToolTips[9].clear();
+    }
     if (v.MessageCell != 10)
         v.Cells[10] = (c.params.i > 0 && cap.DataColumnValue > 0)
                           ? std::to_string(cap.DataColumnValue)
@@ -652,23 +660,25 @@ void ShowPercentage(CapacityStripView& v, float chosen, const LiftedJob& job, Ri
                     bool attachedJibOn, std::int16_t mode, bool messageStands) {
     const std::string pct = PercentageText(chosen, job.GrossLoadWeight, rig, attachedJibOn);
     if (messageStands) {
-        v.Percentage = mode <= 0 ? std::string() : pct + "%";
+        v.Percentage = mode <= 0 ? std::string() : WithPercent(pct);
     } else if (mode <= 0) {
         v.Tall = false;
         v.Message.clear();
         v.MessageKind = StripMessage::None;
         v.Percentage.clear();
     } else {
-        v.Percentage = pct + "%";
+        v.Percentage = WithPercent(pct);
         if (mode == 1) {
-            std::string line = SlotText(1525, "% Chart Capacity: ") + pct;
+            // The texts after the percentage begin with its sign.
+            std::string line = SlotText(1525, "% Chart Capacity: ") + pct + PercentGap();
+            const std::string limit =
+                WithPercent(Num(rig.RiggingWeights[rigging::SafetyFactor], kWhole)) + ")";
             if (rig.UseRiggingWeights && rig.RiggingWeights[rigging::AttachedJibDeduction] > 0)
                 line += SlotText(1526,
                                  "%  (Includes Attached Jib Deduction - Limit currently set at ") +
-                        Num(rig.RiggingWeights[rigging::SafetyFactor], kWhole) + "%)";
+                        limit;
             else if (rig.UseRiggingWeights)
-                line += SlotText(1527, "%  (Limit currently set at ") +
-                        Num(rig.RiggingWeights[rigging::SafetyFactor], kWhole) + "%)";
+                line += SlotText(1527, "%  (Limit currently set at ") + limit;
             else
                 line += "%";
             ShowInfo(v, line);
@@ -732,10 +742,10 @@ bool RateInto(Crane& crane, const LiftedJob& job, const CapacityCheckInputs& in,
     if (!chartFile) return false;
     const ChartFile& chart = *chartFile;
 
-    // The chart's header.
-    // The translated header first, then the chart's description.
-    v.Title = ChartHeaderToShow(chart.WorkingArea, "check_capacity") + " - " +
-              ChartDescriptionToShow(chart.Description, tower);
+    // The title: the chart's description, then its translated header, as
+    // the lift view's bar names the chart.
+    v.Title = ChartDescriptionToShow(chart.Description, tower) + " - " +
+              ChartHeaderToShow(chart.WorkingArea, "check_capacity");
     crane.CurrentCraneFile = chart.ConfigFile;
     FindCraneListIndex(folder, chart.ConfigFile);
     ChartCodeValues code;

@@ -7,6 +7,7 @@
 #include "settings/warning_sounds.h"
 #include "site/site_cranes.h"
 #include "text/entry_messages.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -125,19 +126,26 @@ std::string Figure(float feet, bool metric) {
 // A label that cannot show a figure for the answer, with the reason.
 bool NoFigure(const CheckResult& r, std::string& text, std::string& why) {
     if (r.answer == CheckAnswer::Failed) {
-        text = kFailedText;
-        why = r.reason.empty() ? "The check failed." : r.reason;
+        text = FailedText();
+        why = r.reason.empty() ? ProgramText(ProgramTextId::ClearanceCheckFailedPlain) : r.reason;
         return true;
     }
     if (r.answer == CheckAnswer::NotChecked) {
-        text = kNotCheckedText;
-        why = r.reason.empty() ? "Not checked." : r.reason;
+        text = NotCheckedText();
+        why = r.reason.empty() ? ProgramText(ProgramTextId::ClearanceNotCheckedPlain) : r.reason;
         return true;
     }
     return false;
 }
 
 } // namespace
+
+const std::string& NotCheckedText() {
+    return ProgramText(ProgramTextId::ClearanceNotTested);
+}
+const std::string& FailedText() {
+    return ProgramText(ProgramTextId::ClearanceTestFailed);
+}
 
 ClearanceColumnTexts ColumnTexts(const CraneClearanceResult& r, bool checkingOn, bool metric) {
     ClearanceColumnTexts t;
@@ -158,8 +166,8 @@ ClearanceColumnTexts ColumnTexts(const CraneClearanceResult& r, bool checkingOn,
         t.BoomToLoad = c.found ? ClearanceLabel(c.distance, metric) : "-";
     }
     if (!r.CraneToCraneKnown) {
-        t.CraneToCrane = kNotCheckedText;
-        t.CraneToCraneWhy = "Not every crane on the site could be measured completely.";
+        t.CraneToCrane = NotCheckedText();
+        t.CraneToCraneWhy = ProgramText(ProgramTextId::NotEveryCraneMeasured);
     } else {
         t.CraneToCrane = Figure(r.CraneToCrane, metric);
     }

@@ -69,8 +69,10 @@ struct ClearanceColumnTexts {
     // Why a label shows no figure (empty when it shows one or "-").
     std::string CraneToObjectWhy, LoadToObjectWhy, BoomToLoadWhy, CraneToCraneWhy;
 };
-inline constexpr const char* kNotCheckedText = "no test";
-inline constexpr const char* kFailedText = "failed";
+// What a label shows for a check that was not made or that failed, in the
+// interface language.
+const std::string& NotCheckedText();
+const std::string& FailedText();
 ClearanceColumnTexts ColumnTexts(const CraneClearanceResult& r, bool checkingOn, bool metric);
 
 // ---- layout, in twips

@@ -7,6 +7,7 @@
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
 #include "settings/print_font.h"
+#include "text/program_texts.h"
 
 #include <exception>
 #include <fstream>
@@ -20,21 +21,21 @@ constexpr std::size_t kMostObjectNotes = 20;
 
 // Runs one step; a step that throws counts as failed with its message.
 CheckResult RunStep(const std::function<CheckResult(int)>& step, int crane, CheckAnswer missing,
-                    const char* missingReason) {
+                    ProgramTextId missingReason) {
     CheckResult r;
     if (!step) {
         r.answer = missing;
-        r.reason = missingReason;
+        r.reason = ProgramText(missingReason);
         return r;
     }
     try {
         r = step(crane);
     } catch (const std::exception& e) {
         r.answer = CheckAnswer::Failed;
-        r.reason = std::string("The check stopped: ") + e.what();
+        r.reason = FillText(ProgramText(ProgramTextId::ClearanceCheckStopped), {e.what()});
     } catch (...) {
         r.answer = CheckAnswer::Failed;
-        r.reason = "The check stopped.";
+        r.reason = ProgramText(ProgramTextId::ClearanceCheckStoppedPlain);
     }
     return r;
 }
@@ -60,16 +61,28 @@ void DrawLine(CollisionState& s, DrawingTarget* t, const ViewState& v, Point4 a,
 }
 
 std::string CraneName(int crane, int count) {
-    return count > 1 ? "Crane " + CraneColumnName(crane) + ": " : std::string();
+    return count > 1
+               ? FillText(ProgramText(ProgramTextId::ClearanceCraneName), {CraneColumnName(crane)})
+               : std::string();
 }
 
+// What a note says of a part that was not measured: the texts for "not
+// checked" and for "failed".
+struct NotedPart {
+    ProgramTextId notChecked, failed;
+};
+constexpr NotedPart kCraneParts{ProgramTextId::ClearancePartsNotChecked,
+                                ProgramTextId::ClearancePartsFailed};
+constexpr NotedPart kLoad{ProgramTextId::ClearanceLoadNotChecked,
+                          ProgramTextId::ClearanceLoadFailed};
+constexpr NotedPart kHoistLines{ProgramTextId::ClearanceHoistLinesNotChecked,
+                                ProgramTextId::ClearanceHoistLinesFailed};
+
 void NoteAnswer(std::vector<std::string>& notes, int crane, int count, const CheckResult& r,
-                const char* what) {
+                const NotedPart& what) {
     if (r.answer != CheckAnswer::NotChecked && r.answer != CheckAnswer::Failed) return;
-    std::string line = CraneName(crane, count) + what;
-    line += r.answer == CheckAnswer::Failed ? " failed: " : " not checked: ";
-    line += r.reason;
-    notes.push_back(line);
+    const ProgramTextId id = r.answer == CheckAnswer::Failed ? what.failed : what.notChecked;
+    notes.push_back(CraneName(crane, count) + FillText(ProgramText(id), {r.reason}));
 }
 
 } // namespace
@@ -166,11 +179,12 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
         ResetCraneResults(s);
         if (st.SlewCentre) st.SlewCentre();
         CraneClearanceResult& r = res.Cranes[static_cast<std::size_t>(i)];
-        r.Parts = RunStep(st.CraneParts, i, CheckAnswer::NotChecked,
-                          "This crane type has no part tests.");
+        r.Parts =
+            RunStep(st.CraneParts, i, CheckAnswer::NotChecked, ProgramTextId::ClearanceNoPartTests);
         r.HoistLines = RunStep(st.HoistLines, i, CheckAnswer::NotChecked,
-                               "The hoist lines and hook are not measured.");
-        r.Load = RunStep(st.Load, i, CheckAnswer::NotChecked, "The load is not measured.");
+                               ProgramTextId::ClearanceHoistLinesNotMeasured);
+        r.Load =
+            RunStep(st.Load, i, CheckAnswer::NotChecked, ProgramTextId::ClearanceLoadNotMeasured);
         collided =
             collided || RaisesFlag(r.Parts) || RaisesFlag(r.HoistLines) || RaisesFlag(r.Load);
 
@@ -187,9 +201,9 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
         r.LoadShown = in.ShowBaseLoad;
         if (craneMeasured) craneMeasured(i, s, in);
 
-        NoteAnswer(res.Notes, i, n, r.Parts, "Crane parts");
-        if (r.LoadShown) NoteAnswer(res.Notes, i, n, r.Load, "Load");
-        NoteAnswer(res.Notes, i, n, r.HoistLines, "Hoist lines");
+        NoteAnswer(res.Notes, i, n, r.Parts, kCraneParts);
+        if (r.LoadShown) NoteAnswer(res.Notes, i, n, r.Load, kLoad);
+        NoteAnswer(res.Notes, i, n, r.HoistLines, kHoistLines);
     }
     try {
         if (st.SelectCrane) st.SelectCrane(cranes.Current);
@@ -228,7 +242,7 @@ ClearanceResults MeasureClearances(const CranesMeasured& cranes, const Collision
             collided = true;
             for (int k = 1; k <= n; ++k)
                 res.Cranes[static_cast<std::size_t>(k)].CraneToCraneKnown = false;
-            res.Notes.push_back("The cranes could not be measured against each other.");
+            res.Notes.push_back(ProgramText(ProgramTextId::CranesNotMeasuredAgainstEachOther));
         }
     }
     res.Collided = collided;

@@ -84,24 +84,47 @@ void BeginCraneLists(CollisionState& s, int craneCount) {
         solids.clear();
     }
     s.CranePartSolids.resize(n);
+    s.CranePartSolidRadii.resize(n);
+    for (auto& radii : s.CranePartSolidRadii)
+        radii.clear();
     s.CranePartSegments.resize(n);
     for (auto& segments : s.CranePartSegments)
         segments.assign(1, PartSegment{});
+    s.CranePartSegmentRadii.resize(n);
+    for (auto& radii : s.CranePartSegmentRadii)
+        radii.assign(1, 0.0);
 }
 
-const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid) {
-    return KeepCraneSolid(s, s.TestedCraneIndex, solid);
+const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid, double drawnRadius) {
+    return KeepCraneSolid(s, s.TestedCraneIndex, solid, drawnRadius);
 }
 
-const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid) {
+const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid,
+                                  double drawnRadius) {
     const auto k = static_cast<std::size_t>(std::max(0, crane));
     if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+    if (s.CranePartSolidRadii.size() <= k) s.CranePartSolidRadii.resize(k + 1);
     auto& solids = s.CranePartSolids[k];
+    auto& radii = s.CranePartSolidRadii[k];
+    // Kept one a solid, also for solids kept before the radii were.
+    radii.resize(solids.size(), 0.0);
+    radii.push_back(drawnRadius);
     if (s.SpareSolids.empty()) return solids.emplace_back(solid);
     ConvexShape& kept = solids.emplace_back(std::move(s.SpareSolids.back()));
     s.SpareSolids.pop_back();
     kept = solid;
     return kept;
+}
+
+void KeepCraneSegment(CollisionState& s, const PartSegment& segment, double drawnRadius) {
+    const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+    if (s.CranePartSegments.size() <= k) s.CranePartSegments.resize(k + 1, {PartSegment{}});
+    if (s.CranePartSegmentRadii.size() <= k) s.CranePartSegmentRadii.resize(k + 1, {0.0});
+    auto& segments = s.CranePartSegments[k];
+    auto& radii = s.CranePartSegmentRadii[k];
+    radii.resize(segments.size(), 0.0);
+    segments.push_back(segment);
+    radii.push_back(drawnRadius);
 }
 
 void ResetCraneResults(CollisionState& s) {
@@ -127,6 +150,25 @@ float ClearanceFromDistance(float d, float r) {
     if (d < r) return 0.0f;
     const double q = static_cast<double>(d) * d - static_cast<double>(r) * r;
     return q > 0 ? static_cast<float>(std::sqrt(q)) : 0.0f;
+}
+
+float ClearanceOfDrawnPair(float d, float r, double drawnRadii) {
+    const float rule = ClearanceFromDistance(d, r);
+    if (!(drawnRadii > 0) || !(rule > 0)) return rule;
+    const double surfaces = static_cast<double>(d) - drawnRadii;
+    if (!(surfaces > 0)) return 0.0f;
+    return std::min(rule, static_cast<float>(surfaces));
+}
+
+float DistanceOfDrawnPair(float d, float r, double drawnRadii) {
+    if (!(drawnRadii > 0) || !(d > r)) return d;
+    const double surfaces = static_cast<double>(d) - drawnRadii;
+    const double rr = static_cast<double>(r) * r;
+    if (!(surfaces > 0)) return r; // surfaces touching: a clearance of 0
+    // The surfaces' gap is the nearer reading only where it lies below the
+    // rule's; there the distance of that clearance is below d.
+    if (!(surfaces * surfaces < static_cast<double>(d) * d - rr)) return d;
+    return static_cast<float>(std::sqrt(surfaces * surfaces + rr));
 }
 
 double CollisionDistanceFor(float clearance, float r) {

@@ -128,6 +128,7 @@ struct CranePairMemo {
     // often they were taken anew.
     std::vector<std::vector<ConvexShape>> Solids;
     std::vector<std::vector<PartSegment>> Segments;
+    std::vector<std::vector<double>> Radii, SegmentRadii;
     std::vector<std::uint64_t> Version;
     struct Pair {
         int i = 0, j = 0;
@@ -212,9 +213,15 @@ struct CollisionState {
 
     // ---- per-crane lists (index = crane number, element 0 holds nothing)
     std::vector<std::vector<PartSegment>> CranePartSegments{{PartSegment{}}};
+    // How far each segment's drawn surface stands out from it (feet: a
+    // line's tube radius), at the segment's own index; one missing is 0.
+    std::vector<std::vector<double>> CranePartSegmentRadii{{0.0}};
     // The solids each crane's parts were measured as, kept while more than
     // one crane is on the site (element 0 of the outer list holds nothing).
     std::vector<std::vector<ConvexShape>> CranePartSolids{{}};
+    // How far each of those solids' drawn surface stands out from it (feet:
+    // a line's tube radius, else 0), one a solid.
+    std::vector<std::vector<double>> CranePartSolidRadii{{}};
     // The solids of the check before, kept for their room: a solid kept
     // again takes one over, so a redraw of the same parts allocates none.
     std::vector<ConvexShape> SpareSolids;
@@ -272,10 +279,16 @@ void ResetCraneResults(CollisionState& s);
 void BeginCraneLists(CollisionState& s, int craneCount);
 
 // Appends a copy of `solid` to the solids of the crane under test
-// (TestedCraneIndex), in the room of a spare when there is one.
-const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid);
+// (TestedCraneIndex), in the room of a spare when there is one; its drawn
+// surface stands `drawnRadius` feet out from it (a line's tube).
+const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid,
+                                  double drawnRadius = 0);
 // The same for crane `crane`.
-const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid);
+const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid,
+                                  double drawnRadius = 0);
+// Appends a segment to the segments of the crane under test, its drawn
+// surface `drawnRadius` feet out from it.
+void KeepCraneSegment(CollisionState& s, const PartSegment& segment, double drawnRadius);
 
 // Appends one line, in the coordinates of the drawing view shows, to the
 // clearance lines; the distance becomes -1 when showText is false.
@@ -285,6 +298,17 @@ void AddClearanceLine(CollisionState& s, const ViewState& view, const Point4& st
 // The clearance of a measured distance d: sqrt(d^2 - r^2), 0 below r. A
 // distance that is not a number gives 0, so it counts as colliding.
 float ClearanceFromDistance(float d, float r);
+
+// Two pieces measured d feet apart whose drawn surfaces stand `drawnRadii`
+// feet nearer (the drawn radius of each line of the pair, 0 for solids):
+// their clearance is the smaller of sqrt(d^2 - r^2) and d - drawnRadii, 0
+// below either.
+float ClearanceOfDrawnPair(float d, float r, double drawnRadii);
+// The distance whose clearance (ClearanceFromDistance with r) is that one:
+// what the pair lowers a result by, so that the least over the pairs is the
+// least clearance. d itself when drawnRadii is 0 or d is not above r; never
+// above d, and it only grows with d.
+float DistanceOfDrawnPair(float d, float r, double drawnRadii);
 // The largest distance whose clearance is still at or below `clearance`.
 double CollisionDistanceFor(float clearance, float r);
 

@@ -7,6 +7,7 @@
 #include "geometry/side_panels.h"
 #include "scene/crane_type_registry.h"
 #include "settings/program_values.h"
+#include "text/program_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,8 +164,9 @@ bool ScaledEntryMissing(const CraneModelState& model, int entry, CheckResult& fa
     if (sd.size() > static_cast<std::size_t>(entry)) return false;
     failure = CheckResult{};
     failure.answer = CheckAnswer::Failed;
-    failure.reason = "Dimension entry " + std::to_string(entry) + " lies beyond the crane's " +
-                     std::to_string(sd.empty() ? 0 : sd.size() - 1) + " dimension entries.";
+    failure.reason =
+        FillText(ProgramText(ProgramTextId::ClearanceDimensionEntryBeyond),
+                 {std::to_string(entry), std::to_string(sd.empty() ? 0 : sd.size() - 1)});
     return true;
 }
 
@@ -315,7 +317,7 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
     CheckResult r;
     if (!model.GeometryValid) {
         r.answer = CheckAnswer::Failed;
-        r.reason = "The crane could not be posed, so its clearance was not checked.";
+        r.reason = ProgramText(ProgramTextId::ClearanceCraneNotPosed);
         return r;
     }
     switch (CraneTraitsOf(crane.TypeCode).PartTest) {

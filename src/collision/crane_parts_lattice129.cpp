@@ -7,6 +7,7 @@
 
 #include "cranedata/dimension_patches.h"
 #include "geometry/angles.h"
+#include "text/program_texts.h"
 
 #include <cmath>
 #include <string>
@@ -201,8 +202,7 @@ CheckResult CheckLattice139Parts(CollisionState& s, const MeasureInputs& in,
     const auto& sd = model.ScaledDimensions;
     if (sd.size() <= 178 || !model.HasCarrier) {
         r.answer = CheckAnswer::Failed;
-        r.reason = "The crane's model is not that of a lattice truck crane with a luffing jib "
-                   "(dimension entries 1 to 178 on a carrier), so its clearance was not checked.";
+        r.reason = ProgramText(ProgramTextId::ClearanceNotLatticeTruckLuffing);
         return r;
     }
     PartRunner run{s, in, load, objects, cache, {}};

@@ -1,6 +1,7 @@
 #include "collision/crane_parts.h"
 
 #include "geometry/angles.h"
+#include "text/program_texts.h"
 
 #include <cmath>
 #include <string>
@@ -28,8 +29,8 @@ CheckResult CheckTowerParts(CollisionState& s, const MeasureInputs& in, const Pa
     const auto& sd = model.ScaledDimensions;
     if (model.Tower.FirstMissingEntry != 0) {
         r.answer = CheckAnswer::Failed;
-        r.reason = "The crane's dimensions have no entry " +
-                   std::to_string(model.Tower.FirstMissingEntry) + ".";
+        r.reason = FillText(ProgramText(ProgramTextId::ClearanceDimensionEntryMissing),
+                            {std::to_string(model.Tower.FirstMissingEntry)});
         return r;
     }
     const TowerPointSet& p = model.Tower.Page;

@@ -203,7 +203,9 @@ double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexSha
 // ---- the crane's solids ---------------------------------------------------------
 
 void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
-                        const std::vector<PartSegment>* segments) {
+                        const std::vector<PartSegment>* segments,
+                        const std::vector<double>* partRadii,
+                        const std::vector<double>* segmentRadii) {
     parts_ = parts;
     segments_ = segments;
     const std::size_t np = parts ? parts->size() : 0;
@@ -211,6 +213,11 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     lo_.resize(np + ns);
     hi_.resize(np + ns);
     capsules_.resize(np + ns);
+    drawn_.assign(np + ns, 0.0);
+    for (std::size_t k = 0; k < np; ++k)
+        if (partRadii && k < partRadii->size()) drawn_[k] = (*partRadii)[k];
+    for (std::size_t m = 1; m <= ns; ++m)
+        if (segmentRadii && m < segmentRadii->size()) drawn_[np + m - 1] = (*segmentRadii)[m];
     bulky_.assign(np + ns, 0);
     aims_.resize(np + ns);
     for (std::size_t k = 0; k < np; ++k) {

@@ -187,8 +187,12 @@ private:
 // beyond its ends, and its capsule stand in for the solid's.
 class CraneShapes {
 public:
-    // Takes the crane's solids afresh, in the room the last ones left.
-    void Reset(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments);
+    // Takes the crane's solids afresh, in the room the last ones left; the
+    // drawn surface of part k stands (*partRadii)[k] feet out from it, that
+    // of segment m (*segmentRadii)[m] (0 where none is given).
+    void Reset(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments,
+               const std::vector<double>* partRadii = nullptr,
+               const std::vector<double>* segmentRadii = nullptr);
     // The same solids, now kept in `parts` and `segments`.
     void Repoint(const std::vector<ConvexShape>* parts, const std::vector<PartSegment>* segments) {
         parts_ = parts;
@@ -207,6 +211,8 @@ public:
                std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.z);
     }
     const SolidCapsule& capsule(std::size_t k) const { return capsules_[k]; }
+    // How far solid k's drawn surface stands out from it (feet).
+    double drawnRadius(std::size_t k) const { return drawn_[k]; }
     // Whether the capsule may lie well wide of the solid: a polytope with
     // faces, whose corners stand off its axis.
     bool bulky(std::size_t k) const { return bulky_[k] != 0; }
@@ -239,6 +245,7 @@ private:
     const std::vector<PartSegment>* segments_ = nullptr;
     std::vector<Vec3> lo_, hi_;
     std::vector<SolidCapsule> capsules_;
+    std::vector<double> drawn_;
     std::vector<char> bulky_;
     std::vector<ConvexShape> segmentSolids_;
     std::vector<char> made_;

@@ -3,6 +3,7 @@
 #include "collision/clearance_texts.h"
 #include "collision/crane_shapes.h"
 #include "scene/canvas_texts.h"
+#include "scene/line_thickness.h"
 
 #include <algorithm>
 #include <bit>
@@ -61,6 +62,28 @@ const std::vector<ConvexShape>& PartSolidsOf(const CollisionState& s, int k) {
     return uk < s.CranePartSolids.size() ? s.CranePartSolids[uk] : none;
 }
 
+const std::vector<double>& PartRadiiOf(const CollisionState& s, int k) {
+    static const std::vector<double> none;
+    const auto uk = static_cast<std::size_t>(k);
+    return uk < s.CranePartSolidRadii.size() ? s.CranePartSolidRadii[uk] : none;
+}
+
+const std::vector<double>& SegmentRadiiOf(const CollisionState& s, int k) {
+    static const std::vector<double> none;
+    const auto uk = static_cast<std::size_t>(k);
+    return uk < s.CranePartSegmentRadii.size() ? s.CranePartSegmentRadii[uk] : none;
+}
+
+// Whether the drawn radii of the first `count` pieces are the same in the
+// two lists, bit for bit (a radius past a list's end is 0).
+bool SameRadii(const std::vector<double>& r, const std::vector<double>& kept, std::size_t count) {
+    for (std::size_t m = 0; m < count; ++m) {
+        const double a = m < r.size() ? r[m] : 0.0, b = m < kept.size() ? kept[m] : 0.0;
+        if (std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b)) return false;
+    }
+    return true;
+}
+
 const std::vector<PartSegment>& PartSegmentsOf(const CollisionState& s, int k) {
     static const std::vector<PartSegment> none;
     const auto uk = static_cast<std::size_t>(k);
@@ -81,6 +104,8 @@ std::vector<char> SameAsKept(const CollisionState& s, CranePairMemo& memo, int n
     const auto size = static_cast<std::size_t>(n) + 1;
     if (memo.Solids.size() < size) memo.Solids.resize(size);
     if (memo.Segments.size() < size) memo.Segments.resize(size);
+    if (memo.Radii.size() < size) memo.Radii.resize(size);
+    if (memo.SegmentRadii.size() < size) memo.SegmentRadii.resize(size);
     if (memo.Version.size() < size) memo.Version.resize(size, 0);
     std::vector<char> same(size, 0);
     for (int k = 1; k <= n; ++k) {
@@ -94,6 +119,8 @@ std::vector<char> SameAsKept(const CollisionState& s, CranePairMemo& memo, int n
             equal = a[m].SameAs(b[m]);
         for (std::size_t m = 0; equal && m < e.size(); ++m)
             equal = SameBits(e[m].a, f[m].a) && SameBits(e[m].b, f[m].b);
+        equal = equal && SameRadii(PartRadiiOf(s, k), memo.Radii[uk], a.size()) &&
+                SameRadii(SegmentRadiiOf(s, k), memo.SegmentRadii[uk], e.size());
         same[uk] = equal;
     }
     return same;
@@ -129,6 +156,8 @@ void Keep(const CollisionState& s, CranePairMemo& memo, int n, const std::vector
         if (same[uk]) continue;
         memo.Solids[uk] = PartSolidsOf(s, k);
         memo.Segments[uk] = PartSegmentsOf(s, k);
+        memo.Radii[uk] = PartRadiiOf(s, k);
+        memo.SegmentRadii[uk] = SegmentRadiiOf(s, k);
         ++memo.Version[uk];
     }
     for (CranePairMemo::Pair& p : fresh) {
@@ -144,15 +173,18 @@ void Keep(const CollisionState& s, CranePairMemo& memo, int n, const std::vector
     }
 }
 
-// Whether solids whose bounds lie `bound` feet apart could still lower or
-// tie the clearance `sofar`, or collide: unless the clearance of the bound
-// (less a millionth) is above both. That clearance only grows with the
-// bound, as a float, so the least float bound above both is found once for
-// each `sofar` (by halving the floats' range) and each bound is compared
-// with it: the same answer as working out the clearance of every bound.
+// Whether solids whose bounds lie `bound` feet apart, their drawn surfaces
+// `drawn` feet nearer, could still lower or tie the clearance `sofar`, or
+// collide: unless the clearance of the bound (less a millionth) is above
+// both. That clearance only grows with the bound, as a float, so the least
+// float bound above both is found once for each `sofar` (by halving the
+// floats' range) and each bound is compared with it: the same answer as
+// working out the clearance of every bound.
 class FarBound {
 public:
-    FarBound(float radius, float clearance) : radius_(radius), clearance_(clearance) {}
+    FarBound(float radius, float clearance, double drawn = 0)
+        : radius_(radius), clearance_(clearance), drawn_(drawn) {}
+    double Drawn() const { return drawn_; }
     bool CouldMatter(double bound, float sofar) {
         if (!known_ || !SameBits(sofar, for_)) Find(sofar);
         return !(static_cast<float>(bound * (1 - 1e-6)) >= least_);
@@ -160,7 +192,7 @@ public:
 
 private:
     bool Far(float f, float sofar) const {
-        const float c = ClearanceFromDistance(f, radius_);
+        const float c = ClearanceOfDrawnPair(f, radius_, drawn_);
         return c > sofar && c > clearance_;
     }
     void Find(float sofar) {
@@ -185,6 +217,7 @@ private:
         least_ = std::bit_cast<float>(lo);
     }
     float radius_, clearance_;
+    double drawn_;
     bool known_ = false;
     float for_ = 0;
     float least_ = 0;
@@ -235,12 +268,21 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
     std::vector<char>& hitI = reading.hitI;
     std::vector<char>& hitJ = reading.hitJ;
     const double scale = in.view.DrawingScale;
-    const float radius = 0.5f;
-    // Whether solids whose bounds lie `bound` feet apart could still lower
-    // or tie `sofar`, or collide.
-    FarBound far(radius, in.CollisionClearance);
-    const auto couldMatter = [&](double bound, float sofar) {
-        return far.CouldMatter(bound, sofar);
+    const float radius = kClearanceRuleRadiusFeet;
+    // Whether solids m and q, whose bounds lie `bound` feet apart, could
+    // still lower or tie `sofar`, or collide. The drawn radii of a pair are
+    // 0, one line's or two lines'.
+    FarBound far[3] = {{radius, in.CollisionClearance, 0.0},
+                       {radius, in.CollisionClearance, kDrawnLineRadiusFeet},
+                       {radius, in.CollisionClearance, 2 * kDrawnLineRadiusFeet}};
+    const auto drawnOf = [&](std::size_t m, std::size_t q) {
+        return si.drawnRadius(m) + sj.drawnRadius(q);
+    };
+    const auto couldMatter = [&](double bound, float sofar, double drawn) {
+        for (FarBound& f : far)
+            if (f.Drawn() == drawn) return f.CouldMatter(bound, sofar);
+        FarBound other(radius, in.CollisionClearance, drawn);
+        return other.CouldMatter(bound, sofar);
     };
     // Every pair whose bounds lie near enough to lower or tie the best
     // clearance, or to collide, is measured; ties go to the first pair in
@@ -251,8 +293,9 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
     std::size_t bestM = 0, bestQ = 0;
     // The squared box gap, in drawing units, beyond which no pair can
     // lower or tie the best or collide: a little wider than the distance
-    // whose clearance is the larger of the two, so that couldMatter decides
-    // every pair near that edge. Worked out again when the best changes.
+    // whose clearance is the larger of the two, for two lines as much as
+    // for two solids, so that couldMatter decides every pair near that
+    // edge. Worked out again when the best changes.
     double reachSquared = 0, reachUnits = 0;
     const auto fitReach = [&] {
         const double most =
@@ -261,10 +304,12 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             reachUnits = reachSquared = std::numeric_limits<double>::infinity();
             return;
         }
-        const double feet = std::sqrt(std::max(most, 0.0) * std::max(most, 0.0) +
-                                      static_cast<double>(radius) * radius) *
-                                (1 + 1e-4) +
-                            1e-6;
+        const double least = std::max(most, 0.0);
+        const double feet =
+            std::max(std::sqrt(least * least + static_cast<double>(radius) * radius),
+                     least + 2 * kDrawnLineRadiusFeet) *
+                (1 + 1e-4) +
+            1e-6;
         reachUnits = feet / scale;
         reachSquared = reachUnits * reachUnits;
     };
@@ -272,7 +317,7 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
     const auto measure = [&](std::size_t m, std::size_t q) {
         const ClosestPair p = MeasureShapes(si[m], sj[q]);
         const float d = static_cast<float>(p.distance * scale);
-        const float cl = ClearanceFromDistance(d, radius);
+        const float cl = ClearanceOfDrawnPair(d, radius, drawnOf(m, q));
         if (cl < best ||
             (cl == best && best < kNothingFound && (m < bestM || (m == bestM && q < bestQ)))) {
             const bool fell = cl != best;
@@ -321,13 +366,14 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             if (!take(m, q)) return;
             // The capsules first: for a segment or cylinder all but its
             // distance, far closer than the boxes for long or slanting parts.
-            if (!couldMatter(CapsuleGap(si.capsule(m), sj.capsule(q)) * scale, best)) return;
+            const double drawn = drawnOf(m, q);
+            if (!couldMatter(CapsuleGap(si.capsule(m), sj.capsule(q)) * scale, best, drawn)) return;
             // Then planes between them, for solids with corners off their
             // axis.
             if (si.bulky(m) || sj.bulky(q)) {
                 const ConvexShape &sa = si[m], &sb = sj[q];
                 if (!couldMatter(SeparationGap(sa, si.aim(m), sb, sj.aim(q), reachUnits) * scale,
-                                 best))
+                                 best, drawn))
                     return;
             }
             measure(m, q);
@@ -401,7 +447,7 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
         } else {
             // Taken afresh in the room the last ones left.
             if (!made.shapes[uk]) made.shapes[uk] = std::make_unique<CraneShapes>();
-            made.shapes[uk]->Reset(parts, segments);
+            made.shapes[uk]->Reset(parts, segments, &PartRadiiOf(s, k), &SegmentRadiiOf(s, k));
         }
         solids[uk] = made.shapes[uk].get();
     }

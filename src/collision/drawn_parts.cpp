@@ -3,6 +3,7 @@
 #include "cad/cad_document.h"
 #include "collision/crane_parts.h"
 #include "parts/hook_and_lines.h"
+#include "scene/line_thickness.h"
 
 #include <algorithm>
 #include <array>
@@ -198,7 +199,8 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                 const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
                 if (!Finite(a) || !Finite(b)) break;
                 s.SegmentCollided = false;
-                m.Keep(MeasureSegmentToObjects(s, in, objects, cache, a, b));
+                // Every line is drawn as a tube.
+                m.Keep(MeasureSegmentToObjects(s, in, objects, cache, a, b, kDrawnLineRadiusFeet));
                 break;
             }
             default:

@@ -1,7 +1,9 @@
 #include "collision/hoist_lines.h"
 
 #include "scene/current_crane_geometry.h"
+#include "scene/line_thickness.h"
 #include "settings/program_values.h"
+#include "text/program_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +61,7 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
         for (Point4& p : b)
             finite = finite && toSite(p);
     if (h.BallRadius > 0) finite = finite && toSite(h.BallCentre);
-    if (!finite) return fail("The hoist lines or the hook have points that are not numbers.");
+    if (!finite) return fail(ProgramText(ProgramTextId::ClearanceHoistPointsNotNumbers));
     const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
     for (auto& list : s.HoistLinePoints)
         if (list.size() <= k) list.resize(k + 1);
@@ -75,7 +77,8 @@ CheckResult CheckHoistLineCollisions(CollisionState& s, const MeasureInputs& in,
     // The falls (one line for a ball).
     for (std::size_t i = 0; i < (h.block ? 2u : 1u) && st.ok(); ++i) {
         s.SegmentCollided = false;
-        st = MeasureSegmentToObjects(s, in, objects, cache, h.LineTop[i], h.LineBottom[i]);
+        st = MeasureSegmentToObjects(s, in, objects, cache, h.LineTop[i], h.LineBottom[i],
+                                     kDrawnLineRadiusFeet);
         collided = collided || s.SegmentCollided;
     }
     // The block and the hook, drawn by their edges when they collide.

@@ -1,6 +1,7 @@
 #include "collision/load_check.h"
 
 #include "collision/rigged_load_check.h"
+#include "text/program_texts.h"
 
 #include <utility>
 
@@ -10,11 +11,11 @@ CheckResult CheckLoadCollisions(CollisionState& s, const MeasureInputs& in,
                                 const PartLoadInputs& load, const SiteObjectsState& objects,
                                 SiteSolidCache& cache) {
     if (load.rigged && load.shown) return CheckRiggedLoadCollisions(s, in, load, objects, cache);
-    if (!load.shown) return {CheckAnswer::NotChecked, "The load is not shown."};
+    if (!load.shown)
+        return {CheckAnswer::NotChecked, ProgramText(ProgramTextId::ClearanceLoadNotShown)};
     const ConvexShape* built = BuildLoadSolid(s, load.load, in.view);
     if (!built)
-        return {CheckAnswer::NotChecked,
-                "The load has a size that is not above 0, so it is not measured."};
+        return {CheckAnswer::NotChecked, ProgramText(ProgramTextId::ClearanceLoadSizeNotAboveZero)};
     bool collided = false;
     {
         const TestingFlagScope testingLoad(s.TestingLoad);

@@ -4,6 +4,7 @@
 #include "geometry/crane_pose.h"
 #include "scene/hook_load.h"
 #include "scene/scene_state.h"
+#include "text/program_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,7 +266,7 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
     for (Point4& p : q) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
             r.answer = CheckAnswer::Failed;
-            r.reason = "A crane part has corners that are not numbers.";
+            r.reason = ProgramText(ProgramTextId::ClearancePartCornersNotNumbers);
             s.MeasureFailed = true;
             return r;
         }

@@ -3,6 +3,7 @@
 #include "collision/colliding_display.h"
 #include "collision/site_solids.h"
 #include "site/site_object_kinds.h"
+#include "text/program_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -189,7 +190,7 @@ CheckResult CheckRiggedLoadCollisions(CollisionState& s, const MeasureInputs& in
     if (parts) parts->clear();
     if (!load.shown) {
         r.answer = CheckAnswer::NotChecked;
-        r.reason = "The load is not shown.";
+        r.reason = ProgramText(ProgramTextId::ClearanceLoadNotShown);
         return r;
     }
     // The measurement leaves out every rigged-load part as an object.
@@ -207,8 +208,8 @@ CheckResult CheckRiggedLoadCollisions(CollisionState& s, const MeasureInputs& in
         if (!e.hasSolid) {
             CheckResult bad;
             bad.answer = CheckAnswer::NotChecked;
-            bad.reason = "Rigged-load part " + std::to_string(i) +
-                         " has corners that are not numbers, so it is not measured.";
+            bad.reason = FillText(ProgramText(ProgramTextId::ClearanceRiggedPartNotNumbers),
+                                  {std::to_string(i)});
             r.Merge(bad);
             continue;
         }
@@ -223,10 +224,11 @@ CheckResult CheckRiggedLoadCollisions(CollisionState& s, const MeasureInputs& in
                 const auto& vs = e.shape.vertices();
                 const Point4 a = P(vs.front()), b = P(vs.back());
                 const PartSegment seg{a, b};
-                st = MeasureSolidToObjects(s, rin, objects, cache, e.shape, {&seg, 1});
+                st = MeasureSolidToObjects(s, rin, objects, cache, e.shape, {&seg, 1},
+                                           e.drawnRadius);
             } else {
                 const TestingFlagScope quiet(s.SuppressCollidingPartDraw);
-                st = MeasureSolidToObjects(s, rin, objects, cache, e.shape, {});
+                st = MeasureSolidToObjects(s, rin, objects, cache, e.shape, {}, e.drawnRadius);
             }
         }
         if (!st.ok()) {
@@ -234,7 +236,7 @@ CheckResult CheckRiggedLoadCollisions(CollisionState& s, const MeasureInputs& in
             r.reason = st.error().description;
             return r;
         }
-        if (in.CraneCount > 1) KeepCraneSolid(s, e.shape);
+        if (in.CraneCount > 1) KeepCraneSolid(s, e.shape, e.drawnRadius);
         if (parts) parts->push_back({i, s.RiggedPartDistance});
         if (!s.SegmentCollided) continue;
         collided = true;

@@ -2,9 +2,11 @@
 
 #include "collision/key_bytes.h"
 #include "scene/hook_load.h"
+#include "scene/line_thickness.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "site/site_object_kinds.h"
+#include "text/program_texts.h"
 #include "util/prefetch.h"
 
 #include <algorithm>
@@ -45,7 +47,8 @@ bool SiteSolidCache::Holds(std::int32_t i, const SiteObject& o) const {
                                 (bits(k.v[4]) ^ bits(o.Y2)) | (bits(k.v[5]) ^ bits(o.Z2)) |
                                 (bits(k.v[6]) ^ bits(o.Angle)) | (bits(k.v[7]) ^ bits(o.Tilt));
     if (moved != 0 || k.type != o.TypeCode || k.flip != o.WedgeFlip || k.role != o.Role ||
-        k.ignoreCrane != o.IgnoreCollisionsWithCrane || k.ignoreLoad != o.IgnoreCollisionsWithLoad)
+        k.ignoreCrane != o.IgnoreCollisionsWithCrane ||
+        k.ignoreLoad != o.IgnoreCollisionsWithLoad || k.lattice != o.DashedOrLattice)
         return false;
     // The fields read for a few kinds only are left unread for the rest: the
     // whole site is compared each check, and reading less of each object
@@ -69,6 +72,7 @@ void SiteSolidCache::KeepKey(std::int32_t i, const SiteObject& o) {
     k.ignoreCrane = o.IgnoreCollisionsWithCrane;
     k.ignoreLoad = o.IgnoreCollisionsWithLoad;
     k.owner = o.OwnerCrane;
+    k.lattice = o.DashedOrLattice;
     const float v[8] = {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.Angle, o.Tilt};
     std::copy(std::begin(v), std::end(v), k.v);
     const float w[6] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
@@ -186,6 +190,7 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         SiteSolidBounds bounds;
         const SolidBuild b = BoundSiteSolid(o, site, bounds, e.shape, e.pivot);
         e.hasSolid = b == SolidBuild::Built;
+        e.drawnRadius = DrawnRadiusOfSiteObject(o);
         box = {bounds.lo, bounds.hi};
         ready_[static_cast<std::size_t>(i)] = bounds.solidBuilt || !e.hasSolid ? 1 : 0;
         if (b == SolidBuild::NotFinite) {
@@ -441,6 +446,7 @@ const SiteSolidCache::Entry& SiteSolidCache::entry(std::int32_t index) const {
         const SiteObject o = ObjectOf(index);
         Entry& e = it->second;
         e.hasSolid = BuildSiteSolid(o, view_, e.shape, e.pivot) == SolidBuild::Built;
+        e.drawnRadius = site.drawnRadius;
     }
     return it->second;
 }
@@ -634,12 +640,30 @@ float ReachOf(const CollisionState& s, const MeasureInputs& in) {
     return r;
 }
 
-// Keeps a distance where the part under test sends it (strict comparisons).
-void Record(CollisionState& s, const MeasureInputs& in, const SiteObject& o, float d, Vec3 onPart,
-            Vec3 onObject, const Point4& pivot) {
+// The readings of one object measured `raw` feet from the part under test,
+// the drawn surfaces of the pair standing `drawn` feet nearer: the distance
+// its clearance is read from and the gap between the drawn surfaces.
+struct ObjectReading {
+    float raw, distance, gap;
+};
+ObjectReading ReadingOf(float raw, double drawn) {
+    if (!(drawn > 0)) return {raw, raw, raw};
+    const double gap = static_cast<double>(raw) - drawn;
+    return {raw, DistanceOfDrawnPair(raw, kClearanceRuleRadiusFeet, drawn),
+            gap > 0 ? static_cast<float>(gap) : 0.0f};
+}
+
+// Keeps an object's reading where the part under test sends it (strict
+// comparisons): the distance the clearance is read from to the minima and
+// the crane and load results, the gap to the boom-to-load distance, which
+// is shown as measured, and the distance as measured to a rigged-load
+// part's own record.
+void Record(CollisionState& s, const MeasureInputs& in, const SiteObject& o, ObjectReading r,
+            Vec3 onPart, Vec3 onObject, const Point4& pivot) {
+    const float d = r.distance;
     s.ClosestPointA = ToPoint(onPart);
     s.ClosestPointB = ToPoint(onObject);
-    if (d < s.RiggedPartDistance) s.RiggedPartDistance = d;
+    if (r.raw < s.RiggedPartDistance) s.RiggedPartDistance = r.raw;
     if (d < s.SegmentMinimum) s.SegmentMinimum = d;
     if (d < s.ObjectMinimum) s.ObjectMinimum = d;
     Point4 pv = pivot;
@@ -655,8 +679,8 @@ void Record(CollisionState& s, const MeasureInputs& in, const SiteObject& o, flo
     }
     if (LeftOutUnderBoomJibOnly(s, in)) return;
     if (o.Role == kRiggedLoadPart) {
-        if (in.RiggedLoadOn && d < s.DistBoomToLoad) {
-            s.DistBoomToLoad = d;
+        if (in.RiggedLoadOn && r.gap < s.DistBoomToLoad) {
+            s.DistBoomToLoad = r.gap;
             s.BoomLoadPointA = s.ClosestPointA;
             s.BoomLoadPointB = s.ClosestPointB;
             s.BoomLoadPivot = pv;
@@ -688,7 +712,7 @@ float RoutedValue(const CollisionState& s, const MeasureInputs& in, const SiteOb
 // The values MeasureKey writes, laid out without padding so that their
 // bytes are the values' own.
 struct MeasureKeyValues {
-    double scale;
+    double scale, partRadius;
     float originX, originY, originZ;
     float clearance, margin;
     float riggedPartDistance, craneToObject, loadToObject, boomToLoad, jibToLoad;
@@ -699,7 +723,7 @@ struct MeasureKeyValues {
     bool drawnParts, againstLoad, suppressDraw, trackRigged;
     bool riggedOn, loadShown, boomJibOnly, prefilter;
 };
-static_assert(sizeof(MeasureKeyValues) == sizeof(double) + 10 * sizeof(float) +
+static_assert(sizeof(MeasureKeyValues) == 2 * sizeof(double) + 10 * sizeof(float) +
                                               sizeof(std::int32_t) + 3 * sizeof(std::int16_t) + 1 +
                                               13 * sizeof(bool),
               "the key's values lie without padding");
@@ -710,8 +734,10 @@ static_assert(sizeof(MeasureKeyValues) == sizeof(double) + 10 * sizeof(float) +
 // objects out, the view frame, the clearance values and how many objects
 // there are. The caller appends the part.
 std::string& MeasureKey(SiteSolidCache& cache, char kind, const CollisionState& s,
-                        const MeasureInputs& in, const SiteObjectsState& objects) {
+                        const MeasureInputs& in, const SiteObjectsState& objects,
+                        double partRadius) {
     const MeasureKeyValues v{in.view.DrawingScale,
+                             partRadius,
                              in.view.ViewOriginX,
                              in.view.ViewOriginY,
                              in.view.ViewOriginZ,
@@ -747,10 +773,11 @@ std::string& MeasureKey(SiteSolidCache& cache, char kind, const CollisionState& 
 
 // The shared body: `measure` gives the distance (feet) and points of the
 // part against one solid, both in the site frame, in which lo..hi bound the
-// part. With the pre-filter, the objects near
-// enough to matter are measured nearest bound first, until the next bound
-// lies beyond both what it could lower and the collision distance; the
-// distances are then kept object by object in index order, exactly as
+// part, whose drawn surface stands `partRadius` feet out from it. With the
+// pre-filter, the objects near enough to matter are measured nearest bound
+// first, each left out whose bound (read as the pair's drawn surfaces give
+// it) lies beyond both what it could lower and the collision distance; the
+// readings are then kept object by object in index order, exactly as
 // measuring every object would keep them.
 //
 // What it measures is kept in the cache under the key the caller has just
@@ -759,9 +786,9 @@ std::string& MeasureKey(SiteSolidCache& cache, char kind, const CollisionState& 
 template <class MeasureFn>
 SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs& in,
                                           const SiteObjectsState& objects, SiteSolidCache& cache,
-                                          Vec3 lo, Vec3 hi, MeasureFn measure,
+                                          Vec3 lo, Vec3 hi, double partRadius, MeasureFn measure,
                                           std::vector<std::int32_t>* colliding) {
-    s.ClearanceRadius = 0.5f;
+    s.ClearanceRadius = kClearanceRuleRadiusFeet;
     s.SegmentMinimum = kNothingFound;
     const SiteFrame frame(in.view);
     const double collide = CollisionDistanceFor(in.CollisionClearance, s.ClearanceRadius);
@@ -775,7 +802,11 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
         // The farthest bound gap an object was looked at from.
         double looked = in.UsePrefilter ? 0.0 : std::numeric_limits<double>::infinity();
         if (in.UsePrefilter) {
-            const double reachFeet = std::max<double>(collide, ReachOf(s, in));
+            // An object's distance is read less the drawn radii of the pair,
+            // so one up to that much farther than what it could lower may
+            // still lower it.
+            const double widest = partRadius + kDrawnLineRadiusFeet;
+            const double reachFeet = std::max<double>(collide, ReachOf(s, in)) + widest;
             // One pass over the objects whose bounds lie within `reach` feet,
             // nearest bound first; answers the most any later object could
             // still lower.
@@ -801,6 +832,8 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
                       boom = s.DistBoomToLoad;
                 for (const Near& n : near) {
                     const SiteObject& o = objects.at(n.index);
+                    const SiteSolidCache::Entry& e = cache.siteEntry(n.index);
+                    const double drawn = partRadius + e.drawnRadius;
                     if (!s.TrackRiggedPartDistance) {
                         const float routed = RoutedValue(s, in, o);
                         const float sofar = s.TestingLoad ? loadD
@@ -808,19 +841,23 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
                                                                  ? (routed > 0 ? boom : 0.0f)
                                                                  : (routed > 0 ? crane : 0.0f));
                         const double could = std::max<double>(collide, sofar);
-                        // Every later bound is at least this one; rigged-load parts,
+                        // The least the object could read; rigged-load parts,
                         // listed always, are still measured below.
-                        if (n.bound > could * (1 + 1e-6) + 1e-6 && o.Role != kRiggedLoadPart)
+                        const double least =
+                            drawn > 0 ? DistanceOfDrawnPair(static_cast<float>(n.bound),
+                                                            kClearanceRuleRadiusFeet, drawn)
+                                      : n.bound;
+                        if (least > could * (1 + 1e-6) + 1e-6 && o.Role != kRiggedLoadPart)
                             continue;
                     }
-                    const ClosestPair c = measure(cache.siteEntry(n.index).shape);
-                    const float d = static_cast<float>(c.distance);
+                    const ClosestPair c = measure(e.shape);
+                    const ObjectReading d = ReadingOf(static_cast<float>(c.distance), drawn);
                     if (s.TestingLoad)
-                        loadD = std::min(loadD, d);
+                        loadD = std::min(loadD, d.distance);
                     else if (o.Role == kRiggedLoadPart)
-                        boom = std::min(boom, d);
+                        boom = std::min(boom, d.gap);
                     else
-                        crane = std::min(crane, d);
+                        crane = std::min(crane, d.distance);
                     measured.push_back({n.index, c});
                 }
                 return std::max<double>(collide, s.TestingLoad ? loadD : crane);
@@ -854,10 +891,11 @@ SiteSolidCache::Found& MeasureAgainstSite(CollisionState& s, const MeasureInputs
         const SiteObject& o = objects.at(m.index);
         s.ObjectMinimum = kNothingFound;
         s.MeasuredObject = m.index;
-        const float d = static_cast<float>(m.pair.distance);
-        const Point4& pivot = cache.siteEntry(m.index).pivot;
+        const SiteSolidCache::Entry& e = cache.siteEntry(m.index);
+        const ObjectReading d =
+            ReadingOf(static_cast<float>(m.pair.distance), partRadius + e.drawnRadius);
         Record(s, in, o, d, frame.ToDrawing(m.pair.onFirst), frame.ToDrawing(m.pair.onSecond),
-               ToPoint(frame.ToDrawing(ToVec(pivot))));
+               ToPoint(frame.ToDrawing(ToVec(e.pivot))));
         if (ClearanceFromDistance(s.ObjectMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
             cache.collidingDrawings().Draw(in.target, m.index, o, in.view, in.CollidingObjectColor,
                                            std::max<std::int32_t>(1, in.CollidingObjectWidth),
@@ -886,26 +924,21 @@ ConvexShape& PartInSiteFrame(CollisionState& s) {
 
 Status MeasureSegmentToObjects(CollisionState& s, const MeasureInputs& in,
                                const SiteObjectsState& objects, SiteSolidCache& cache,
-                               const Point4& a, const Point4& b) {
+                               const Point4& a, const Point4& b, double drawnRadius) {
     if (!(in.view.DrawingScale > 0) || !std::isfinite(in.view.DrawingScale))
-        return Refuse(s, "The drawing scale is not above 0, so no clearance can be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearanceDrawingScaleNotAboveZero));
     if (!FinitePoint(a) || !FinitePoint(b))
-        return Refuse(s, "A crane part has points that are not numbers; its clearance "
-                         "cannot be measured.");
-    if (in.CraneCount > 1) {
-        const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
-        if (s.CranePartSegments.size() <= k) s.CranePartSegments.resize(k + 1, {PartSegment{}});
-        s.CranePartSegments[k].push_back({a, b});
-    }
+        return Refuse(s, ProgramText(ProgramTextId::ClearancePartPointsNotNumbers));
+    if (in.CraneCount > 1) KeepCraneSegment(s, {a, b}, drawnRadius);
     const SiteFrame frame(in.view);
     const Vec3 va = frame.ToSite(ToVec(a)), vb = frame.ToSite(ToVec(b));
     const Vec3 lo{std::min(va.x, vb.x), std::min(va.y, vb.y), std::min(va.z, vb.z)};
     const Vec3 hi{std::max(va.x, vb.x), std::max(va.y, vb.y), std::max(va.z, vb.z)};
-    std::string& key = MeasureKey(cache, 'L', s, in, objects);
+    std::string& key = MeasureKey(cache, 'L', s, in, objects, drawnRadius);
     AppendBytes(key, va);
     AppendBytes(key, vb);
     MeasureAgainstSite(
-        s, in, objects, cache, lo, hi,
+        s, in, objects, cache, lo, hi, drawnRadius,
         [&](const ConvexShape& sh) { return MeasureSegmentToShape(va, vb, sh); }, nullptr);
     if (ClearanceFromDistance(s.SegmentMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
         s.SegmentCollided = true;
@@ -916,18 +949,18 @@ Status MeasureSegmentToObjects(CollisionState& s, const MeasureInputs& in,
 
 Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
                              const SiteObjectsState& objects, SiteSolidCache& cache,
-                             const ConvexShape& solid, std::span<const PartSegment> outline) {
+                             const ConvexShape& solid, std::span<const PartSegment> outline,
+                             double drawnRadius) {
     if (!(in.view.DrawingScale > 0) || !std::isfinite(in.view.DrawingScale))
-        return Refuse(s, "The drawing scale is not above 0, so no clearance can be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearanceDrawingScaleNotAboveZero));
     if (!IsFinite(solid.lower()) || !IsFinite(solid.upper()))
-        return Refuse(s, "A crane part has points that are not numbers; its clearance "
-                         "cannot be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearancePartPointsNotNumbers));
     std::vector<std::int32_t>& colliding = s.CollidingObjects;
     colliding.clear();
     const SiteFrame frame(in.view);
     ConvexShape& part = PartInSiteFrame(s);
     solid.MapInto(frame.scale, Vec3{} - frame.scale * frame.origin, part);
-    std::string& key = MeasureKey(cache, 'S', s, in, objects);
+    std::string& key = MeasureKey(cache, 'S', s, in, objects, drawnRadius);
     part.AppendBits(key);
     AppendBytes(key, outline.size());
     for (const PartSegment& e : outline) {
@@ -935,7 +968,7 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
         AppendBytes(key, e.b);
     }
     SiteSolidCache::Found& found = MeasureAgainstSite(
-        s, in, objects, cache, part.lower(), part.upper(),
+        s, in, objects, cache, part.lower(), part.upper(), drawnRadius,
         [&](const ConvexShape& sh) { return MeasureShapes(part, sh); }, &colliding);
     if (ClearanceFromDistance(s.SegmentMinimum, s.ClearanceRadius) <= in.CollisionClearance) {
         s.SegmentCollided = true;
@@ -943,11 +976,14 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
             // The outline edges near a colliding object, found once for the
             // part as measured.
             if (!found.outlineKnown) {
-                const double collide = CollisionDistanceFor(in.CollisionClearance, 0.5f);
+                const double collide =
+                    CollisionDistanceFor(in.CollisionClearance, kClearanceRuleRadiusFeet);
                 // An edge whose box lies farther from the object's than the
-                // collision distance cannot come within it: as the
-                // pre-filter leaves objects out, with the same margin.
-                const double beyond = collide * (1 + 1e-6) + 1e-6;
+                // collision distance and the drawn radii cannot come within
+                // it: as the pre-filter leaves objects out, with the same
+                // margin.
+                const double beyond =
+                    collide * (1 + 1e-6) + 1e-6 + drawnRadius + kDrawnLineRadiusFeet;
                 found.nearOutline.clear();
                 for (std::size_t k = 0; k < outline.size(); ++k) {
                     const PartSegment& e = outline[k];
@@ -955,10 +991,13 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
                     const Vec3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
                     const Vec3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
                     for (std::int32_t i : colliding) {
-                        const ConvexShape& object = cache.siteEntry(i).shape;
+                        const SiteSolidCache::Entry& entry = cache.siteEntry(i);
+                        const ConvexShape& object = entry.shape;
                         if (BoundsGap(lo, hi, object.lower(), object.upper()) > beyond) continue;
                         const ClosestPair c = MeasureSegmentToShape(a, b, object);
-                        if (c.distance <= collide) {
+                        const ObjectReading r = ReadingOf(static_cast<float>(c.distance),
+                                                          drawnRadius + entry.drawnRadius);
+                        if (r.distance <= collide) {
                             found.nearOutline.push_back(static_cast<std::uint32_t>(k));
                             break;
                         }
@@ -980,20 +1019,19 @@ Status MeasureBallToObjects(CollisionState& s, const MeasureInputs& in,
                             const SiteObjectsState& objects, SiteSolidCache& cache,
                             const Point4& centre, double radius) {
     if (!(in.view.DrawingScale > 0) || !std::isfinite(in.view.DrawingScale))
-        return Refuse(s, "The drawing scale is not above 0, so no clearance can be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearanceDrawingScaleNotAboveZero));
     if (!FinitePoint(centre) || !std::isfinite(radius) || radius < 0)
-        return Refuse(s, "A crane part has points that are not numbers; its clearance "
-                         "cannot be measured.");
+        return Refuse(s, ProgramText(ProgramTextId::ClearancePartPointsNotNumbers));
     const SiteFrame frame(in.view);
     const Vec3 c = frame.ToSite(ToVec(centre));
     radius *= frame.scale;
     const Vec3 lo{c.x - radius, c.y - radius, c.z - radius};
     const Vec3 hi{c.x + radius, c.y + radius, c.z + radius};
-    std::string& key = MeasureKey(cache, 'B', s, in, objects);
+    std::string& key = MeasureKey(cache, 'B', s, in, objects, 0.0);
     AppendBytes(key, c);
     AppendBytes(key, radius);
     MeasureAgainstSite(
-        s, in, objects, cache, lo, hi,
+        s, in, objects, cache, lo, hi, 0.0,
         [&](const ConvexShape& sh) {
             // The centre's distance less the radius: exact for a ball.
             ClosestPair p = MeasurePointToShape(c, sh);

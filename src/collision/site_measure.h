@@ -92,6 +92,9 @@ public:
         bool hasSolid = false;
         ConvexShape shape;
         Point4 pivot;
+        // How far the object's drawn surface stands out from its solid
+        // (feet; DrawnRadiusOfSiteObject).
+        double drawnRadius = 0;
     };
     // Builds again what changed since the last call; called again in the
     // same check (the state's CheckSerial, when not 0) for the same objects,
@@ -187,6 +190,9 @@ private:
         // Not part of the solid, but they decide which parts meet it (the
         // owner only for a rigged-load part).
         std::int16_t ignoreCrane = 0, ignoreLoad = 0, owner = 0;
+        // Not part of the solid either, but of how it is drawn (a lattice
+        // box is drawn as lines).
+        std::int16_t lattice = 0;
         float v[8] = {}; // X1, Y1, Z1, X2, Y2, Z2, Angle, Tilt
     };
     struct FarCorners {
@@ -282,17 +288,28 @@ private:
 };
 
 // Measures the segment a-b (drawing units, site frame) against every site
-// object. Fails, measuring nothing and setting s.MeasureFailed, when the
-// drawing scale is not above 0 or a point is not a number.
+// object; a line drawn as a tube of `drawnRadius` feet (kDrawnLineRadiusFeet)
+// passes that radius. Fails, measuring nothing and setting s.MeasureFailed,
+// when the drawing scale is not above 0 or a point is not a number.
+//
+// Each distance between a part and an object is read through
+// DistanceOfDrawnPair with the drawn radii of the pair (the part's and the
+// object's own, DrawnRadiusOfSiteObject), so that no clearance is wider
+// than the gap between the surfaces drawn: the crane and load results and
+// the running minima hold the distance of that clearance, the boom-to-load
+// distance (shown as measured) the gap between the drawn surfaces.
 Status MeasureSegmentToObjects(CollisionState& s, const MeasureInputs& in,
                                const SiteObjectsState& objects, SiteSolidCache& cache,
-                               const Point4& a, const Point4& b);
-// The same for a convex solid. When it collides, those of its `outline`
-// edges that come within the clearance of a colliding object are drawn as
-// colliding, or all of them when none does on its own.
+                               const Point4& a, const Point4& b, double drawnRadius = 0);
+// The same for a convex solid, whose drawn surface stands `drawnRadius`
+// feet out from it (a rigged-load line or lattice box; 0 for a solid drawn
+// as itself). When it collides, those of its `outline` edges that come
+// within the clearance of a colliding object are drawn as colliding, or all
+// of them when none does on its own.
 Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
                              const SiteObjectsState& objects, SiteSolidCache& cache,
-                             const ConvexShape& solid, std::span<const PartSegment> outline);
+                             const ConvexShape& solid, std::span<const PartSegment> outline,
+                             double drawnRadius = 0);
 
 // The same for a ball of `radius` drawing units about `centre`; a colliding
 // ball is left for the caller to draw.

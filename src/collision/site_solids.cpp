@@ -1,6 +1,7 @@
 #include "collision/site_solids.h"
 
 #include "geometry/angles.h"
+#include "scene/line_thickness.h"
 #include "site/site_object_kinds.h"
 
 #include <algorithm>
@@ -30,6 +31,13 @@ Vec3 TurnInElevation(Vec3 p, double degrees, Vec3 c) {
 
 bool HasSiteSolid(std::int16_t t) {
     return KindOf(t).Solid != SiteSolidForm::None;
+}
+
+double DrawnRadiusOfSiteObject(const SiteObject& o) {
+    const SiteSolidForm form = KindOf(o.TypeCode).Solid;
+    if (form == SiteSolidForm::Segment) return kDrawnLineRadiusFeet;
+    if (form == SiteSolidForm::Box && o.DashedOrLattice > 0) return kDrawnLineRadiusFeet;
+    return 0.0;
 }
 
 namespace {

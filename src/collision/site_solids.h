@@ -57,6 +57,11 @@ SolidBuild BoundSiteSolid(const SiteObject& object, const SolidFrame& frame,
 // Whether the object's type has a solid at all.
 bool HasSiteSolid(std::int16_t typeCode);
 
+// How far the surface the 3-D view draws of the object stands out from its
+// solid, in feet: the line tube's radius for a line and for a lattice box
+// (drawn as its edges and lacing, lines all), 0 for the rest.
+double DrawnRadiusOfSiteObject(const SiteObject& object);
+
 // Drawing-unit helpers shared with the colliding-object display.
 Vec3 PagePoint(double x, double y, double z, const SolidFrame& f);
 // Turns p about the vertical through c by `degrees` (x and z change).

@@ -90,14 +90,7 @@ std::string UnwritableOwnFileMessage(const std::string& path) {
     const std::filesystem::path p(path);
     const std::string name = p.filename().string();
     const std::string folder = p.parent_path().string();
-    std::string text = "Kestrand Veltrano could not save its own file " + name;
-    text += " in the folder " + folder + ".\r\n\r\n";
-    text += "The crane data is not at fault: the program goes on without the file and makes it "
-            "again the next time. Make sure the folder " +
-            folder;
-    text += " can be written (that it exists, its permissions, the free space on its disk), "
-            "then try again.";
-    return text;
+    return FillText(ProgramText(ProgramTextId::OwnFileNotSaved), {name, folder});
 }
 
 std::string WrongBoomAngleMessage() {

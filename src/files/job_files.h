@@ -91,8 +91,8 @@ bool savit(const std::string& path, bool include_job_specs, JobParts project,
 Status WriteJobFile(const std::filesystem::path& path, std::int16_t kind, bool include_job_specs,
                     JobParts project, const JobFileSettings& settings);
 
-// "My Projects" in the user data folder: the hand-off file, the editor's
-// backup and the default job specification live there.
+// The program's "My Projects" folder (ProgramProjectsFolder): the hand-off
+// file, the editor's backup and the default job specification live there.
 std::filesystem::path MyProjectsFolder();
 inline constexpr const char* kHandOffJobFileName = "Jobspec.job";
 inline constexpr const char* kBackupJobFileName = "last_jobsite_backup.job";

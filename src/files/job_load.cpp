@@ -413,9 +413,13 @@ Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,
                                        const JobSpecification& baseJob,
                                        const RiggingState& baseRigging) {
     auto bytes = ReadFileBytes(path, kind == kProjectFile ? kProjectFileKind : kJobSiteFileKind);
+    // A file that cannot be read at all may stand in the wrong folder; one
+    // that is read and found damaged is told as such, by name.
     if (!bytes)
-        return AppError{bytes.error().number, FillText(ProgramText(ProgramTextId::FileNotReadable),
-                                                       {path.string(), bytes.error().description})};
+        return AppError{bytes.error().number,
+                        UIText(311) + "\r\n\r\n" +
+                            FillText(ProgramText(ProgramTextId::FileNotReadable),
+                                     {path.string(), bytes.error().description})};
     return ParseJobFile(*bytes, kind, path.string(), baseJob, baseRigging);
 }
 
@@ -425,7 +429,7 @@ bool loadit(const std::string& path, SiteRigging rigging, JobParts project,
         settings.Files.JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
     auto doc = ReadJobFileForLoad(path, kind, project.Job, project.Rigging);
     if (!doc) {
-        MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
+        MsgBox(doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
     }
     CommitJobDocument(*doc, rigging, project, settings);
@@ -454,7 +458,7 @@ bool DoLoad(std::string& fileName, bool startNewJob, JobParts parts,
     }
     auto doc = ReadJobFileForLoad(name, kind, parts.Job, parts.Rigging);
     if (!doc) {
-        MsgBox(UIText(311) + "\r\n\r\n" + doc.error().description, mb::OKOnly | mb::Exclamation);
+        MsgBox(doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
     }
     CraneDataState& d = settings.Folder;

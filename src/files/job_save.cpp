@@ -123,7 +123,7 @@ bool DoSave(bool include_job_specs, JobParts project, const JobFileSettings& set
 }
 
 fs::path MyProjectsFolder() {
-    return UserDataFolder() / "My Projects";
+    return ProgramProjectsFolder();
 }
 fs::path HandOffJobFilePath() {
     return MyProjectsFolder() / kHandOffJobFileName;

@@ -32,6 +32,14 @@ bool metric() {
     return prefs().MetricUnits != 0;
 }
 
+// What an input box shows, grouped by thousands as the program writes
+// numbers elsewhere ("1,234.5", "1.234,5"): an entry comes back as it was
+// typed.
+constexpr const char* kLengthBoxPattern = "#,##0.0#";
+const char* WeightBoxPattern() {
+    return metric() ? "#,##0.0#" : "###,##0";
+}
+
 // ---- reading an entry -----------------------------------------------------
 
 enum class EntryKind { Empty, NotNumber, Number };
@@ -61,6 +69,9 @@ Entry readEntry(const std::string& raw, const std::string& field = {}) {
         e.refusal = NumberEntryRefusal(n, field);
         break;
     case NumberEntry::Kind::NotNumber:
+        // Named for the input it was typed into; digits and the decimal
+        // separator make a number.
+        if (!field.empty()) e.refusal = NotANumberRefusal(n.text, field);
         break;
     }
     e.kind = EntryKind::NotNumber;
@@ -173,7 +184,7 @@ Converted toInternal(const Entry& e, bool weight) {
 // An entry that reads as the box already shows the stored value changes
 // nothing: tabbing through a box must never rewrite what it holds.
 bool sameAsShownLength(const Entry& e, float storedFeet) {
-    return FormatNumber(e.value, "##0.0#") == LengthBoxText(storedFeet);
+    return FormatNumber(e.value, kLengthBoxPattern) == LengthBoxText(storedFeet);
 }
 
 // ---- the steps of each input ---------------------------------------------
@@ -207,10 +218,9 @@ struct Applier {
             return std::nullopt;
         }
         if (!force) {
-            const bool same = rule.weight
-                                  ? FormatNumber(e.value, metric() ? "##0.0#" : "###,##0") ==
-                                        WeightBoxText(shownInternal)
-                                  : sameAsShownLength(e, shownInternal);
+            const bool same = rule.weight ? FormatNumber(e.value, WeightBoxPattern()) ==
+                                                WeightBoxText(shownInternal)
+                                          : sameAsShownLength(e, shownInternal);
             if (same) return std::nullopt;
         }
         if (auto err = checkSense(rule, e, c.value)) {
@@ -449,12 +459,13 @@ void ResetJobSpecWindowState() {
 }
 
 std::string LengthBoxText(float feet) {
-    return FormatNumber(static_cast<double>(feet) * prefs().LengthFactor, "##0.0#");
+    return FormatNumber(static_cast<double>(feet) * prefs().LengthFactor, kLengthBoxPattern);
 }
 
 std::string WeightBoxText(float pounds) {
-    if (metric()) return FormatNumber(static_cast<double>(pounds) * kTonnesPerPound, "##0.0#");
-    return FormatNumber(pounds, "###,##0");
+    if (metric())
+        return FormatNumber(static_cast<double>(pounds) * kTonnesPerPound, WeightBoxPattern());
+    return FormatNumber(pounds, WeightBoxPattern());
 }
 
 std::string CountBoxText(int count) {
@@ -501,7 +512,7 @@ bool LoadWeightEntryChanges(const std::string& text, const Crane& lifting,
                             const RiggingState& rigging) {
     Entry e = readEntry(text);
     if (e.kind != EntryKind::Number) return false;
-    return FormatNumber(e.value, metric() ? "##0.0#" : "###,##0") !=
+    return FormatNumber(e.value, WeightBoxPattern()) !=
            WeightBoxText(GrossLoadWeightLiftedBy(lifting, rigging));
 }
 

@@ -84,8 +84,8 @@ Result<std::string> ApplyObstructionListEntry(std::int16_t mode, int row, const 
     const TypedNumber typed = ReadTypedNumber(text, what);
     if (!typed.refusal.empty()) return AppError{errnum::TypeMismatch, typed.refusal};
     auto n = typed.value;
-    if (!n || !std::isfinite(*n))
-        return AppError{errnum::TypeMismatch, EntryErrorMessage(errnum::TypeMismatch)};
+    if (!n) return AppError{errnum::TypeMismatch, NotANumberRefusal(TrimBlanks(text), what)};
+    if (!std::isfinite(*n)) return AppError{errnum::Overflow, EntryErrorMessage(errnum::Overflow)};
     if (std::fabs(*n) > static_cast<double>(std::numeric_limits<float>::max()))
         return AppError{errnum::Overflow, EntryErrorMessage(errnum::Overflow)};
     // What is stored is what the row shows.
@@ -137,7 +137,11 @@ ObstructionLineQuestion ObstructionLineQuestionFor(std::int16_t mode, int n,
     ObstructionLineQuestion q;
     q.prompt =
         UIText(heights ? 608 : 609) + number + name + number + UIText(metric(units) ? 606 : 605);
-    q.title = name + number;
+    // The title names the obstruction without the " - " that joins the
+    // name to the list line's number.
+    std::string title = TrimBlanks(name + number);
+    if (title.rfind("- ", 0) == 0) title = TrimBlanks(title.substr(2));
+    q.title = title;
     const auto& list = heights ? j.ObstructionY : j.ObstructionX;
     const float v =
         static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)] : 0.0f;

@@ -74,7 +74,8 @@ bool RenameFolder(const CraneObjectCollection& library, const LibraryTree& tree,
     if (!tree.Valid(index) || IsCraneKey(tree.node(index).Key)) return false;
     auto lib = library.FindByKey(tree.node(index).Key);
     if (!lib) return false;
-    auto answer = InputBox("New Folder Name:", "Rename Folder", lib->Description);
+    auto answer = InputBox(ProgramText(ProgramTextId::RenameFolderPrompt),
+                           ProgramText(ProgramTextId::RenameFolderTitle), lib->Description);
     if (!answer || answer->empty()) return false;
     lib->Description = EscapeQuotes(*answer);
     return true;

@@ -1,6 +1,7 @@
 #include "platform/dialog_port.h"
 
 #include "util/number_text.h"
+#include "util/text_edit.h"
 
 namespace veltrano {
 
@@ -10,7 +11,7 @@ std::unique_ptr<DialogPort>& portSlot() {
     return port;
 }
 std::string& titleSlot() {
-    static std::string title = "Veltrano4";
+    static std::string title = kProgramTitle;
     return title;
 }
 } // namespace
@@ -29,17 +30,22 @@ const std::string& DefaultDialogTitle() {
     return titleSlot();
 }
 
+std::string ShownDialogTitle(const std::string& title) {
+    const std::string shown = TrimBlanks(MenuCaptionAsTitle(TrimBlanks(title)));
+    return shown.empty() ? DefaultDialogTitle() : shown;
+}
+
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
-    return dialogs().MsgBox(prompt, style, title.empty() ? DefaultDialogTitle() : title);
+    return dialogs().MsgBox(prompt, style, ShownDialogTitle(title));
 }
 
 std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                     const std::string& initial) {
-    return dialogs().InputBox(prompt, title.empty() ? DefaultDialogTitle() : title, initial);
+    return dialogs().InputBox(prompt, ShownDialogTitle(title), initial);
 }
 
 std::optional<std::string> MaskedInputBox(const std::string& prompt, const std::string& title) {
-    return dialogs().MaskedInputBox(prompt, title.empty() ? DefaultDialogTitle() : title);
+    return dialogs().MaskedInputBox(prompt, ShownDialogTitle(title));
 }
 
 int DefaultAnswer(int style) {
@@ -54,7 +60,7 @@ int DefaultAnswer(int style) {
 }
 
 int ScriptedDialogPort::MsgBox(const std::string& prompt, int style, const std::string& title) {
-    shown.push_back({"msgbox", prompt, title, style, {}});
+    shown.push_back({"msgbox", prompt, title, style, {}, {}});
     if (script.empty()) {
         ++unscripted;
         return DefaultAnswer(style);
@@ -67,7 +73,7 @@ int ScriptedDialogPort::MsgBox(const std::string& prompt, int style, const std::
 std::optional<std::string> ScriptedDialogPort::nextText(const std::string& kind,
                                                         const std::string& prompt,
                                                         const std::string& title) {
-    shown.push_back({kind, prompt, title, 0, {}});
+    shown.push_back({kind, prompt, title, 0, {}, {}});
     if (script.empty()) {
         ++unscripted;
         return std::nullopt;
@@ -79,8 +85,10 @@ std::optional<std::string> ScriptedDialogPort::nextText(const std::string& kind,
 
 std::optional<std::string> ScriptedDialogPort::InputBox(const std::string& prompt,
                                                         const std::string& title,
-                                                        const std::string&) {
-    return nextText("input", prompt, title);
+                                                        const std::string& defaultText) {
+    auto answer = nextText("input", prompt, title);
+    shown.back().offered = defaultText;
+    return answer;
 }
 std::optional<std::string> ScriptedDialogPort::MaskedInputBox(const std::string& prompt,
                                                               const std::string& title) {

@@ -79,9 +79,18 @@ public:
 DialogPort& dialogs();
 void setDialogPort(std::unique_ptr<DialogPort> port);
 
+// The program's name as every window's title shows it, the title of a message
+// box that gives none of its own.
+inline constexpr const char* kProgramTitle = "Kestrand Veltrano";
+
 // Title used when a message box gives none of its own (the application title).
 void SetDefaultDialogTitle(const std::string& title);
 const std::string& DefaultDialogTitle();
+
+// A title as a dialog shows it: a menu caption's accelerator marks go ("&&"
+// stays one "&"), so do a closing "..." and the blanks at either end; an
+// empty title gives the application title.
+std::string ShownDialogTitle(const std::string& title);
 
 // Message box through the program-wide port; an empty title gives the
 // application title.
@@ -105,6 +114,7 @@ public:
         std::string title;
         int style = 0;
         FileDialogRequest request; // file pickers: what the picker was given
+        std::string offered;       // input boxes: the text the box opened with
     };
     struct Answer {
         int button = mb::OK;             // message boxes

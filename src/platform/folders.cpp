@@ -124,6 +124,16 @@ void SetUserDocumentsFolder(const fs::path& folder) {
     g_documentsFolder = folder;
 }
 
+fs::path ProgramProjectsFolder() {
+    const fs::path documents = UserDocumentsFolder();
+    if (documents.empty()) return EarlierProjectsFolder();
+    return documents / "Veltrano4" / "My Projects";
+}
+
+fs::path EarlierProjectsFolder() {
+    return UserDataFolder() / "My Projects";
+}
+
 fs::path UserCacheFolder() {
     if (!g_cacheFolder.empty()) return g_cacheFolder;
     if (!g_userFolder.empty()) return g_userFolder / "cache";

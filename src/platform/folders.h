@@ -4,7 +4,8 @@
 //    files, pictures, help). Defaults to the folder of the running program;
 //    VELTRANO_PROGRAM_DIR overrides it.
 //  - user data folder: everything the program writes "beside the program"
-//    (logs, startup.txt, Custom.lng, the acceptance log, "My Projects").
+//    (logs, startup.txt, Custom.lng, the acceptance log), but for its "My
+//    Projects" folder, which goes with the user's documents (below).
 //    Defaults to $XDG_DATA_HOME/Veltrano4 (~/.local/share/Veltrano4);
 //    VELTRANO_USER_DIR overrides it.
 //  - user cache folder: what the program can make again from the crane data
@@ -34,6 +35,17 @@ fs::path UserCacheFolder();
 // VELTRANO_USER_DIR): everything the program writes then goes there.
 fs::path UserDocumentsFolder();
 void SetUserDocumentsFolder(const fs::path& folder);
+
+// The program's one "My Projects" folder: where the user's projects go
+// unless the user chose another folder, and where the program keeps the job
+// site it hands to the lift view, its backup of the job site being edited,
+// the default job specification and the results list. Veltrano4/My Projects
+// in the user's documents folder; in the user data folder while that one is
+// chosen by hand.
+fs::path ProgramProjectsFolder();
+// Where earlier releases kept that folder ("My Projects" in the user data
+// folder): what a user has there is still read from there.
+fs::path EarlierProjectsFolder();
 
 // The folder of the running program's binary.
 fs::path ProgramBinaryFolder();

@@ -17,9 +17,10 @@ public:
     // Starts `program` (a full path) with `args` and does not wait for it.
     virtual Status StartDetached(const std::string& program,
                                  const std::vector<std::string>& args) = 0;
-    // Opens a web or mail address ("http://...", "mailto:...") with the desktop's handler.
+    // Opens a web or mail address ("http://...", "mailto:...") with the desktop's handler;
+    // fails when the desktop has none for it (no web browser set up).
     virtual Status OpenUrl(const std::string& url) = 0;
-    // Opens a local file with the desktop's viewer for its type.
+    // Opens a local file with the desktop's viewer for its type; fails when there is none.
     virtual Status OpenFile(const std::string& path) = 0;
 };
 

@@ -171,6 +171,13 @@ Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path
     return SplitLines(text.value());
 }
 
+std::string FolderNotMadeText(const std::filesystem::path& path,
+                              const std::filesystem::path& folder,
+                              const std::filesystem::path& above, int err) {
+    return "Cannot write " + path.string() + ": the folder " + folder.string() +
+           " cannot be made, for " + above.string() + " is read-only (" + std::strerror(err) + ").";
+}
+
 namespace {
 
 AtomicWriteHook g_atomicHook = nullptr;
@@ -178,6 +185,23 @@ AtomicWriteHook g_atomicHook = nullptr;
 Status stageHook(AtomicWriteStage stage, const std::filesystem::path& tmp) {
     if (g_atomicHook) return g_atomicHook(stage, tmp);
     return {};
+}
+
+// A file's folder that is not there: when it is missing because the folder
+// above it that is there cannot be written (a read-only cache, a folder of
+// another user), that is what the user is told.
+AppError MissingFolderError(const std::filesystem::path& path,
+                            const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path above = folder.parent_path();
+    while (!above.empty() && !fs::exists(above, ec) && above != above.root_path())
+        above = above.parent_path();
+    if (!above.empty() && fs::is_directory(above, ec) && ::access(above.c_str(), W_OK) != 0 &&
+        (errno == EROFS || errno == EACCES || errno == EPERM))
+        return AppError{errnum::PermissionDenied, FolderNotMadeText(path, folder, above, errno)};
+    return AppError{errnum::PathNotFound, "Cannot write " + path.string() + ": the folder " +
+                                              folder.string() + " does not exist."};
 }
 
 AppError writeError(const std::filesystem::path& path, const std::string& what, int err) {
@@ -404,9 +428,7 @@ Status ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Fl
         return AppError{errnum::PathFileAccess,
                         "Cannot write " + path.string() + ": it is a folder, not a file."};
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, ec))
-        return AppError{errnum::PathNotFound, "Cannot write " + path.string() + ": the folder " +
-                                                  folder.string() + " does not exist."};
+    if (!fs::is_directory(folder, ec)) return MissingFolderError(path, folder);
 
     // The old file's permissions; a new file gets the usual ones (0666 less
     // the umask), not mkstemp's 0600.

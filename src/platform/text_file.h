@@ -38,6 +38,12 @@ std::vector<std::string> SplitLines(std::string_view text);
 // file and leaves the old file as it was; the error names the path and why.
 // A folder given as the path is refused.
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// What a write into a folder that is not there says when the folder above
+// it that is there cannot be written (err: EROFS, EACCES): the folder cannot
+// be made, for that one is read-only.
+std::string FolderNotMadeText(const std::filesystem::path& path,
+                              const std::filesystem::path& folder,
+                              const std::filesystem::path& above, int err);
 // A log's first lines, replacing the old log as WriteFileAtomic does (a
 // reader sees the old file or the new one whole), but without waiting for
 // the disk: the log's further lines are appended without flushes, and the

@@ -19,20 +19,12 @@ void ResetPrintState() {
 
 void ReadPrintSetupFlag() {
     fs::path opSys = UserDataFolder() / "op_sys.txt";
-    std::string out;
-    auto line = [&out](const std::string& s) { out += s + "\r\n"; };
-    fs::path expected = ProgramFolder() / "print.txt";
     auto found = FindBesideProgram("print.txt");
-    line("");
-    line("print.txt check....");
-    line("Temp2 = " + expected.string());
-    line("Temp = " + (found ? found->filename().string() : std::string()));
-    long flag = 0;
-    std::string failure;
+    std::string line = "print.txt: none in " + ProgramFolder().string();
     if (found) {
         auto text = ReadTextFile(*found);
         if (!text) {
-            failure = text.error().description;
+            line = "print.txt: " + found->string() + " cannot be read: " + text.error().description;
         } else {
             // The first value of the file, read as a whole number.
             std::string first;
@@ -41,25 +33,21 @@ void ReadPrintSetupFlag() {
                 first.push_back(c);
             }
             auto n = ParseNumber(first);
-            if (!n && !TrimBlanks(first).empty())
-                failure = "Type mismatch: \"" + TrimBlanks(first) + "\" is not a number";
-            else if (n)
-                flag = static_cast<long>(RoundHalfEven(*n));
-            if (flag == 1) g_print.g_IgnoreNTPrintSetup = true;
+            long flag = 0;
+            if (!n && !TrimBlanks(first).empty()) {
+                line = "print.txt: its first value \"" + TrimBlanks(first) + "\" is not a number";
+            } else {
+                if (n) flag = static_cast<long>(RoundHalfEven(*n));
+                if (flag == 1) g_print.g_IgnoreNTPrintSetup = true;
+                // The switch chooses between two print dialogs of Windows NT;
+                // every other system has one.
+                line = "print.txt: " + std::to_string(flag) +
+                       " (the Windows NT print-setup switch; it changes nothing here)";
+            }
         }
     }
-    if (!failure.empty()) {
-        line("Error occurred: " + failure);
-    } else {
-        line("");
-        line("    Check to see whether NT print flag should be ignored:");
-        line("        s_flag = " + std::to_string(flag));
-        line(std::string("        g_IgnoreNTPrintSetup = ") +
-             (g_print.g_IgnoreNTPrintSetup ? "True" : "False"));
-        line("");
-    }
     EnsureUserDataFolder();
-    (void)AppendToFile(opSys, out);
+    (void)AppendToFile(opSys, line + "\r\n");
 }
 
 } // namespace veltrano

@@ -154,12 +154,13 @@ ReportMarks FillReportFieldsFrom(const ReportValues& v, TitleBlockItemTable& ite
     for (int k = 0; k < 5; ++k)
         set(14 + k, Label(kRiggingSlots[k]) + ": " + RiggingText(v.RiggingWeights[k], metric));
 
-    const std::string limit = FormatNumber(c.LimitInForce, "##0") + "% " + Label(1516) + ")";
+    const std::string limit =
+        WithPercent(FormatNumber(c.LimitInForce, "##0")) + " " + Label(1516) + ")";
     if (c.Rated && c.DeductedOnly > 0) {
         const float pct = v.GrossLoadWeight / c.DeductedOnly * 100.0f;
-        set(19, Label(1354) + ": " + FormatLoad(pct, "##0") + "% (" + limit);
+        set(19, Label(1354) + ": " + WithPercent(FormatLoad(pct, "##0")) + " (" + limit);
     } else {
-        set(19, Label(1354) + ": --% (" + limit);
+        set(19, Label(1354) + ": " + WithPercent("--") + " (" + limit);
     }
 
     set(20,

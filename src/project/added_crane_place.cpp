@@ -3,6 +3,7 @@
 #include "collision/clearance_texts.h"
 #include "project/project_clearances.h"
 #include "site/site_cranes.h"
+#include "text/program_texts.h"
 #include "util/number_format.h"
 
 #include <algorithm>
@@ -71,15 +72,15 @@ void SetUp(Trial& t, const LiftProject& project, CraneIndex crane, const LiftSet
 
 // A place or a reach in the units shown.
 std::string Length(float feet, bool metric) {
-    return FormatNumber(metric ? feet * 0.3048 : feet, "##0.0#") + (metric ? " m" : " ft");
+    return FormatNumber(metric ? feet * 0.3048 : feet, "##0.0#") + ClearanceUnitSuffix(metric);
 }
 
 std::string FiguresText(const AddedCraneFigures& f, bool metric) {
     auto figure = [metric](float d) {
         return d >= 9999 ? std::string("-") : ClearanceLabel(d, metric);
     };
-    return "crane to object " + figure(f.CraneToObject) + ", load to object " +
-           figure(f.LoadToObject) + ", crane to crane " + figure(f.CraneToCrane);
+    return FillText(ProgramText(ProgramTextId::AddedCraneFigures),
+                    {figure(f.CraneToObject), figure(f.LoadToObject), figure(f.CraneToCrane)});
 }
 
 // The rings looked along: every 5 ft to 50 ft out, then wider apart.
@@ -108,9 +109,7 @@ AddedCranePlace FindAddedCranePlace(const LiftProject& project, CraneIndex crane
     const std::string at =
         "X " + Length(out.StartX, settings.Metric) + ", Z " + Length(out.StartZ, settings.Metric);
     if (!out.Figures.Measured) {
-        out.Message = "Crane " + letter + " stands at " + at +
-                      ": its clearances to the other cranes and the site could not be measured. "
-                      "Check that it stands clear of them before planning the lift.";
+        out.Message = FillText(ProgramText(ProgramTextId::AddedCraneNotMeasured), {letter, at});
         return out;
     }
     if (t.Clear(out.Figures)) {
@@ -154,10 +153,9 @@ AddedCranePlace FindAddedCranePlace(const LiftProject& project, CraneIndex crane
         }
         inner = r;
     }
-    out.Message = "Crane " + letter + " stands at " + at + " and is not clear of the other " +
-                  "cranes, their loads and the site (" + FiguresText(out.Figures, settings.Metric) +
-                  "), and no clear place was found within " +
-                  Length(settings.Reach, settings.Metric) + ". Move it before planning the lift.";
+    out.Message = FillText(ProgramText(ProgramTextId::AddedCraneNotClear),
+                           {letter, at, FiguresText(out.Figures, settings.Metric),
+                            Length(settings.Reach, settings.Metric)});
     return out;
 }
 

@@ -37,7 +37,7 @@ RunnerTexts TextsOf(std::int16_t languageIndex) {
     default:
         return {"Update Successful!", "No update to execute!", "QRDX Update",
                 "Updating QRDX, please wait...",
-                "An error occured while updating QRDX.  Please call Veltrano customer support at "
+                "An error occurred while updating QRDX.  Please call Veltrano customer support at "
                 "1-800-555-0197 if your program did not update correctly."};
     }
 }

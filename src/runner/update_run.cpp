@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "runner/data_package.h"
 #include "settings/reg_api.h"
+#include "settings/setting_place.h"
 #include "update/update_files.h"
 #include "update/update_settings.h"
 #include "util/number_format.h"
@@ -37,9 +38,9 @@ Result<RunnerInputs> CurrentRunnerInputs() {
         AppRegistry().QueryValue("Software\\Veltrano\\Defaults", "Kestrand Pathname").ToText());
     if (data.empty())
         return AppError{errnum::PathNotFound,
-                        "No crane data folder is set (\"Kestrand Pathname\" under "
-                        "\"Software\\Veltrano\\Defaults\"); start the lift planner once and "
-                        "choose it."};
+                        "No crane data folder is set (" +
+                            SettingPlace("Software\\Veltrano\\Defaults", "Kestrand Pathname") +
+                            "); start the lift planner once and choose it."};
     in.dataDir = data;
     auto key = UpdatePublicKeyPem();
     if (!key) return key.error();

@@ -189,7 +189,7 @@ std::optional<std::string> GridCapacityCell(float excess, int last, float gross,
     case 2: {
         const float capacity = gross * excess;
         if (!(capacity != 0)) return std::nullopt;
-        return FormatNumber(static_cast<float>(100.0f * gross / capacity), "##0.0") + "%";
+        return WithPercent(FormatNumber(static_cast<float>(100.0f * gross / capacity), "##0.0"));
     }
     default:
         return std::nullopt;

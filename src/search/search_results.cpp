@@ -96,14 +96,14 @@ std::string SearchOutcomeMessage(const SearchOutcome& o) {
             text += Concat({"\n", FillText(ProgramText(ProgramTextId::SearchMoreUnread),
                                            {std::to_string(o.Errors.size() - shown)})});
     }
-    if (o.SkippedBaseCharts > 0) {
-        if (!text.empty()) text += "\n\n";
-        text +=
-            FillText(ProgramText(o.SkippedBaseCharts == 1 ? ProgramTextId::SearchOneBaseChartSkipped
-                                                          : ProgramTextId::SearchBaseChartsSkipped),
-                     {std::to_string(o.SkippedBaseCharts)});
-    }
     return text;
+}
+
+std::string SkippedBaseChartsNote(int skipped) {
+    if (skipped <= 0) return {};
+    return FillText(ProgramText(skipped == 1 ? ProgramTextId::SearchOneBaseChartSkipped
+                                             : ProgramTextId::SearchBaseChartsSkipped),
+                    {std::to_string(skipped)});
 }
 
 } // namespace veltrano

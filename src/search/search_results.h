@@ -45,9 +45,11 @@ struct SearchJobSources {
 SearchJob CurrentSearchJob(const SearchJobSources& sources);
 
 // What to tell the user after a search that was not cancelled: the charts
-// that could not be searched, by name (the list is then incomplete), and the
-// base charts left out for want of a base height. Empty when there is
-// nothing to say.
+// that could not be searched, by name (the list is then incomplete). Empty
+// when there is nothing to say.
 std::string SearchOutcomeMessage(const SearchOutcome& outcome);
+// The base charts left out for want of a base height, said once, in the
+// results window over the list; empty when none was.
+std::string SkippedBaseChartsNote(int skipped);
 
 } // namespace veltrano

@@ -1,5 +1,7 @@
 #pragma once
 // Program-wide values of the application shell, set during start-up.
+#include "platform/dialog_port.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,7 +30,7 @@ struct AppState : StartRequest {
     std::int32_t EditionSwitch = 0;
     std::int16_t EditionCode = 0;
     float ProgramVersion = 0.0f;
-    std::string AppTitle = "Veltrano4";
+    std::string AppTitle = kProgramTitle;
     bool DeveloperMode = false;
     // Every outrigger-table look-up writes what it tried to
     // "outrigger_test.txt" in the user data folder.

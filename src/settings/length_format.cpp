@@ -46,8 +46,13 @@ std::string FormatLength(float lengthFeet, const PreferencesState& units) {
     const std::string mark = metric ? UIText(1013) : std::string("'");
     // The product is taken in single precision, as the value is held.
     const float product = lengthFeet * factor;
-    if (!std::isfinite(product)) return FormatNumber(product, "#####0.0#") + mark;
-    return FormatLengthValue(product, units.DimensionDigits) + mark;
+    // The foot's mark follows the number; the metre's stands as the locale
+    // writes a unit.
+    auto marked = [&](const std::string& number) {
+        return metric ? WithUnitSymbol(number, mark) : number + mark;
+    };
+    if (!std::isfinite(product)) return marked(FormatNumber(product, "#####0.0#"));
+    return marked(FormatLengthValue(product, units.DimensionDigits));
 }
 
 std::string FormatScaledValue(float lengthFeet, double lengthFactor) {
@@ -90,8 +95,9 @@ std::string ConvertLengthsInText(const std::string& text, float lengthFeet,
     }
     if (!found) return text;
     const char* pattern = lengthFeet == std::trunc(lengthFeet) ? "###" : "###.0";
-    return FormatNumber(static_cast<double>(lengthFeet) * units.LengthFactor, pattern) + unitMark +
-           tail;
+    const std::string number =
+        FormatNumber(static_cast<double>(lengthFeet) * units.LengthFactor, pattern);
+    return (units.MetricUnits == 1 ? WithUnitSymbol(number, unitMark) : number + unitMark) + tail;
 }
 
 // The same in the units the program's preferences choose.

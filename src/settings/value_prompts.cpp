@@ -13,12 +13,17 @@
 
 namespace veltrano {
 
-float InputValueWithUnits(float valueFeet, bool kind) {
+float InputValueWithUnits(float valueFeet, bool kind, ZeroShown zero) {
     const bool metric = prefs().MetricUnits == 1;
     const int prompt = kind ? (metric ? 1673 : 1672) : (metric ? 1337 : 1336);
     const int title = kind ? 1674 : 1338;
     const double shown = metric ? static_cast<double>(valueFeet) * 0.3048 : valueFeet;
-    auto answer = InputBox(UIText(prompt), UIText(title), FormatNumber(shown, "##0.0#"));
+    // Where 0 means "no base", a box that offers 0.0 would answer the
+    // question for the user.
+    const std::string offered = zero == ZeroShown::AsBlank && valueFeet == 0.0f
+                                    ? std::string()
+                                    : FormatNumber(shown, "##0.0#");
+    auto answer = InputBox(UIText(prompt), UIText(title), offered);
     if (!answer || TrimBlanks(*answer).empty()) return 0.0f;
     float result = valueFeet;
     const TypedNumber typed = ReadTypedNumber(*answer, UIText(title));

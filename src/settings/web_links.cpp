@@ -1,5 +1,7 @@
 #include "settings/web_links.h"
 
+#include "settings/setting_place.h"
+
 #include "platform/dialog_port.h"
 #include "platform/outside_port.h"
 #include "settings/reg_api.h"
@@ -12,19 +14,10 @@
 namespace veltrano {
 
 namespace {
-// Where the user edits the setting: the settings file of the desktop's
-// configuration folder, as the program's settings store keeps it.
-std::string SettingsFileShown() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && *config) return std::string(config) + "/Veltrano/Veltrano4.ini";
-    return "~/.config/Veltrano/Veltrano4.ini";
-}
-
 Result<std::string> ReadLink(const char* name, bool (*valid)(const std::string&),
                              const char* what) {
     std::string value = TrimBlanks(AppRegistry().QueryValue(kLinksKey, name).ToText());
-    std::string where = std::string("\"") + name + "\" under \"" + kLinksKey + "\" (in " +
-                        SettingsFileShown() + ")";
+    std::string where = SettingPlace(kLinksKey, name);
     if (value.empty())
         return AppError{errnum::FileNotFound, std::string("No ") + what +
                                                   " is set up: the setting " + where +

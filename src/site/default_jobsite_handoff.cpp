@@ -93,7 +93,7 @@ DefaultJobsiteBuilt BuildDefaultJobsite(Crane& crane, bool fromResults, float se
 
     if (!writeFile) return out;
     // The hand-over file, without the job specification.
-    const std::filesystem::path folder = UserDataFolder() / prefs().ProjectFolderName;
+    const std::filesystem::path folder = ProgramProjectsFolder();
     const std::filesystem::path file = folder / kJobSpecSiteFileName;
     // The file is a copy for the user; the lift view works from memory, so
     // without a job-file writer there is nothing to write and nothing lost.

@@ -54,7 +54,7 @@ Status BackupJobsite() {
         return AppError{errnum::InvalidCall,
                         "The job site cannot be backed up: no job-file writer"};
     std::error_code ec;
-    const std::filesystem::path folder = UserDataFolder() / prefs().ProjectFolderName;
+    const std::filesystem::path folder = ProgramProjectsFolder();
     std::filesystem::create_directories(folder, ec);
     if (ec)
         return AppError{errnum::PathNotFound,

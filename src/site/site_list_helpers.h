@@ -35,7 +35,7 @@ void SetJobSiteWriter(JobSiteWriter writer);
 const JobSiteWriter& jobSiteWriter();
 
 // Marks the job site modified and writes it to "last_jobsite_backup.job" in
-// "My Projects" of the user data folder, without a message. The file kind of
+// the program's "My Projects" folder, without a message. The file kind of
 // the open job is left as it was. Fails (and tells why) when the folder
 // cannot be made or no writer is installed.
 Status BackupJobsite();

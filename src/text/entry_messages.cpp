@@ -19,6 +19,11 @@ std::string NumberEntryRefusal(const NumberEntry& entry, std::string_view field)
     return FillText(ProgramText(id), {field, entry.text, first, second, numberLocale().decimal});
 }
 
+std::string NotANumberRefusal(std::string_view entry, std::string_view field) {
+    return FillText(ProgramText(ProgramTextId::EntryNotANumber),
+                    {field, entry, numberLocale().decimal});
+}
+
 TypedNumber ReadTypedNumber(std::string_view text, std::string_view field) {
     TypedNumber t;
     const NumberEntry entry = ReadNumberEntry(text);

@@ -17,6 +17,10 @@ std::string FormatReading(double value);
 // interface language. Empty for an entry of any other kind.
 std::string NumberEntryRefusal(const NumberEntry& entry, std::string_view field);
 
+// The message that refuses an entry that is no number at all: it names the
+// field and the entry as typed, and the decimal separator a number takes.
+std::string NotANumberRefusal(std::string_view entry, std::string_view field);
+
 // A number the user typed into `field`: its value (finite), or nothing for an
 // empty entry or one that is no number; an entry its separators let be read
 // two ways gives nothing and the refusal to show.

@@ -17,13 +17,15 @@ struct Row {
     std::array<std::string_view, lang::Count> text;
 };
 
-inline constexpr std::size_t kEntryAndCalculatorRowCount = 61;
+inline constexpr std::size_t kEntryAndCalculatorRowCount = 62;
 std::span<const Row> EntryAndCalculatorRows();
-inline constexpr std::size_t kFileAndHelpRowCount = 60;
+inline constexpr std::size_t kFileAndHelpRowCount = 62;
 std::span<const Row> FileAndHelpRows();
 inline constexpr std::size_t kCheckAndMessageRowCount = 56;
 std::span<const Row> CheckAndMessageRows();
 inline constexpr std::size_t kHelpCadAndSearchRowCount = 60;
 std::span<const Row> HelpCadAndSearchRows();
+inline constexpr std::size_t kStartAndClearanceRowCount = 45;
+std::span<const Row> StartAndClearanceRows();
 
 } // namespace veltrano::program_text_rows

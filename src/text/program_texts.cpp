@@ -16,7 +16,8 @@ using program_text_rows::Row;
 static_assert(program_text_rows::kEntryAndCalculatorRowCount +
                       program_text_rows::kFileAndHelpRowCount +
                       program_text_rows::kCheckAndMessageRowCount +
-                      program_text_rows::kHelpCadAndSearchRowCount ==
+                      program_text_rows::kHelpCadAndSearchRowCount +
+                      program_text_rows::kStartAndClearanceRowCount ==
                   static_cast<std::size_t>(ProgramTextId::Count),
               "every program text has its row");
 
@@ -26,7 +27,8 @@ const std::vector<std::array<std::string, lang::Count>>& table() {
             static_cast<std::size_t>(ProgramTextId::Count));
         for (const std::span<const Row> part :
              {program_text_rows::EntryAndCalculatorRows(), program_text_rows::FileAndHelpRows(),
-              program_text_rows::CheckAndMessageRows(), program_text_rows::HelpCadAndSearchRows()})
+              program_text_rows::CheckAndMessageRows(), program_text_rows::HelpCadAndSearchRows(),
+              program_text_rows::StartAndClearanceRows()})
             for (const Row& r : part)
                 for (int l = 0; l < lang::Count; ++l)
                     t[static_cast<std::size_t>(r.id)][static_cast<std::size_t>(l)] =

@@ -115,8 +115,6 @@ enum class ProgramTextId {
     FileNotReadable,
     // Help: the guide's page exists only in English.
     GuideInEnglishOnly,
-    // %1 the address, %2 the reason.
-    GuideCannotBeOpened,
     // %1 the guide's folder, %2 the help file, %3 the topic.
     GuideNotFound,
     // %1 the help file, %2 the reason.
@@ -146,6 +144,9 @@ enum class ProgramTextId {
     CustomLanguageDamagedNoReference,
     // The site editor's Edit menu: the step undone last made again.
     EditorRedo,
+    // The site editor's title, the owner's name after it, in elevation and plan.
+    EditorTitleElevation,
+    EditorTitlePlan,
     // The duty-cycle calculator's step list: %1 the time with its unit
     // (the minutes text), or the repeat line alone.
     CalcTimeToSwing,
@@ -343,6 +344,74 @@ enum class ProgramTextId {
     ParamNotANumber,
     ParamTransitionTooLong,
     ParamOthersStored,
+    // An entry that is no number: %1 the field, %2 the entry, %3 the
+    // decimal separator.
+    EntryNotANumber,
+    // No web browser could be started for an address (a page of the guide):
+    // %1 the address.
+    NoBrowserForAddress,
+    // The first start without a crane data folder: what the program needs,
+    // why the folder it has will not do (%1 the folder), and the sample data
+    // it offers (%1 its folder).
+    CraneDataFolderNeeded,
+    NoCraneDataFolderChosen,
+    CraneDataFolderWithoutUserInf,
+    ChooseCraneDataFolderNext,
+    UseSampleCraneData,
+    // About: %1 the version, written with points in every language.
+    AboutVersion,
+    // The clearance check's notes and cell texts: %1 the reason, or the
+    // crane's letter; the reasons a part, the load or the cranes could not
+    // be measured.
+    ClearanceCheckStopped,
+    ClearanceCheckStoppedPlain,
+    ClearanceCraneName,
+    ClearancePartsNotChecked,
+    ClearancePartsFailed,
+    ClearanceLoadNotChecked,
+    ClearanceLoadFailed,
+    ClearanceHoistLinesNotChecked,
+    ClearanceHoistLinesFailed,
+    CranesNotMeasuredAgainstEachOther,
+    ClearanceNotTested,
+    ClearanceTestFailed,
+    ClearanceCheckFailedPlain,
+    ClearanceNotCheckedPlain,
+    NotEveryCraneMeasured,
+    ClearanceLoadNotShown,
+    ClearanceLoadSizeNotAboveZero,
+    ClearanceRiggedPartNotNumbers, // %1 the part's number
+    ClearanceDrawingScaleNotAboveZero,
+    ClearancePartPointsNotNumbers,
+    ClearancePartCornersNotNumbers,
+    ClearanceCraneNotPosed,
+    ClearanceDimensionEntryBeyond,  // %1 the entry, %2 the count
+    ClearanceDimensionEntryMissing, // %1 the entry
+    ClearanceNotLatticeTruckLuffing,
+    // The optimal-crane finder: %1 the crane whose summary cannot be read.
+    CapacitySummaryUnreadable,
+    // The crane library's Rename Folder question.
+    RenameFolderPrompt,
+    RenameFolderTitle,
+    // A file the program makes for itself that cannot be written: %1 its
+    // name, %2 its folder.
+    OwnFileNotSaved,
+    // Clearance steps a crane type has not got, and hoist lines that cannot
+    // be measured.
+    ClearanceNoPartTests,
+    ClearanceHoistLinesNotMeasured,
+    ClearanceLoadNotMeasured,
+    ClearanceHoistPointsNotNumbers,
+    // The optimal-crane finder's refusals of a radius range.
+    FinderRadiusNotANumber,
+    FinderRadiusNegative,
+    FinderRadiusMinAboveMax,
+    // A crane added to the site: %1 its letter, %2 where it stands; %3 its
+    // clearances ("crane to object 2.0 ft, ..."), %4 how far it was looked
+    // for a clear place.
+    AddedCraneNotMeasured,
+    AddedCraneNotClear,
+    AddedCraneFigures, // %1 crane to object, %2 load to object, %3 crane to crane
     Count
 };
 

@@ -235,22 +235,22 @@ constexpr Row kRows[] = {
     {ProgramTextId::CannotReinstall,
      {"Kestrand Veltrano cannot reinstall its own files. To repair the program, reinstall it "
       "with the system's package manager (for example: sudo apt install --reinstall "
-      "veltrano4).",
+      "veltrano4 veltrano4-data).",
       "Kestrand Veltrano ne peut pas réinstaller ses propres fichiers. Pour réparer le "
       "programme, réinstallez-le avec le gestionnaire de paquets du système (par exemple : "
-      "sudo apt install --reinstall veltrano4).",
+      "sudo apt install --reinstall veltrano4 veltrano4-data).",
       "Kestrand Veltrano kann seine eigenen Dateien nicht neu installieren. Um das Programm zu "
       "reparieren, installieren Sie es mit der Paketverwaltung des Systems neu (zum Beispiel: "
-      "sudo apt install --reinstall veltrano4).",
+      "sudo apt install --reinstall veltrano4 veltrano4-data).",
       "Kestrand Veltrano no puede reinstalar sus propios archivos. Para reparar el programa, "
       "reinstálelo con el gestor de paquetes del sistema (por ejemplo: sudo apt install "
-      "--reinstall veltrano4).",
+      "--reinstall veltrano4 veltrano4-data).",
       "Kestrand Veltrano non può reinstallare i propri file. Per riparare il programma, "
       "reinstallarlo con il gestore dei pacchetti del sistema (per esempio: sudo apt install "
-      "--reinstall veltrano4).",
+      "--reinstall veltrano4 veltrano4-data).",
       "O Kestrand Veltrano não pode reinstalar os próprios arquivos. Para reparar o programa, "
       "reinstale-o com o gerenciador de pacotes do sistema (por exemplo: sudo apt install "
-      "--reinstall veltrano4)."}},
+      "--reinstall veltrano4 veltrano4-data)."}},
     {ProgramTextId::CustomLanguageNotKeptAside,
      {"The damaged custom language file cannot be kept aside as \"%1\": %2",
       "Le fichier de langue personnalisée endommagé ne peut pas être mis de côté sous « %1 » : "

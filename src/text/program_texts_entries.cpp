@@ -272,6 +272,19 @@ constexpr Row kRows[] = {
       "No se han podido calcular los radios de carga a partir de las distancias.",
       "Non è stato possibile ricavare i raggi di lavoro dalle distanze.",
       "Não foi possível calcular os raios de operação a partir das distâncias."}},
+    {ProgramTextId::EntryNotANumber,
+     {"%1: \"%2\" is not a number. Type the number with the digits 0-9 and, where it has "
+      "decimals, the decimal separator \"%3\". Nothing was changed.",
+      "%1 : « %2 » n'est pas un nombre. Saisissez le nombre avec les chiffres 0 à 9 et, s'il a "
+      "des décimales, le séparateur décimal « %3 ». Rien n'a été modifié.",
+      "%1: „%2“ ist keine Zahl. Bitte geben Sie die Zahl mit den Ziffern 0–9 und, wenn sie "
+      "Nachkommastellen hat, dem Dezimaltrennzeichen „%3“ ein. Es wurde nichts geändert.",
+      "%1: «%2» no es un número. Escriba el número con las cifras 0 a 9 y, si tiene "
+      "decimales, el separador decimal «%3». No se ha cambiado nada.",
+      "%1: «%2» non è un numero. Digitare il numero con le cifre da 0 a 9 e, se ha decimali, "
+      "il separatore decimale «%3». Non è stato modificato nulla.",
+      "%1: \"%2\" não é um número. Digite o número com os algarismos de 0 a 9 e, se tiver "
+      "decimais, o separador decimal \"%3\". Nada foi alterado."}},
 };
 
 static_assert(std::size(kRows) == kEntryAndCalculatorRowCount);

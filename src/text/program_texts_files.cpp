@@ -158,13 +158,6 @@ constexpr Row kRows[] = {
       "La guía del usuario solo está escrita en inglés; su página se abre en inglés.",
       "La guida per l'utente è scritta solo in inglese; la pagina si apre in inglese.",
       "O guia do usuário existe somente em inglês; a página abre em inglês."}},
-    {ProgramTextId::GuideCannotBeOpened,
-     {"The user's guide \"%1\" cannot be opened: %2",
-      "Le guide de l'utilisateur « %1 » ne peut pas être ouvert : %2",
-      "Das Benutzerhandbuch „%1“ kann nicht geöffnet werden: %2",
-      "No se puede abrir la guía del usuario «%1»: %2",
-      "Impossibile aprire la guida per l'utente «%1»: %2",
-      "Não é possível abrir o guia do usuário \"%1\": %2"}},
     {ProgramTextId::GuideNotFound,
      {"The user's guide (%1) and the help file \"%2\" cannot be found, so help topic %3 cannot "
       "be shown.",
@@ -332,6 +325,14 @@ constexpr Row kRows[] = {
       "\"%3\"."}},
     {ProgramTextId::EditorRedo,
      {"&Redo", "&Rétablir", "&Wiederherstellen", "&Rehacer", "&Ripeti", "&Refazer"}},
+    {ProgramTextId::EditorTitleElevation,
+     {"Job Site Editor (Elevation): ", "Éditeur de chantier (élévation) : ",
+      "Baustelleneditor (Seitenansicht): ", "Editor de obra (alzado): ",
+      "Editor del cantiere (alzato): ", "Editor do canteiro (elevação): "}},
+    {ProgramTextId::EditorTitlePlan,
+     {"Job Site Editor (Plan): ", "Éditeur de chantier (plan) : ",
+      "Baustelleneditor (Draufsicht): ", "Editor de obra (planta): ",
+      "Editor del cantiere (pianta): ", "Editor do canteiro (planta): "}},
     {ProgramTextId::CalcTimeToSwing,
      {"Time to swing = \t\t\t%1", "Temps d'orientation = \t%1", "Zeit zum Schwenken = \t%1",
       "Tiempo de giro = \t%1", "Tempo di rotazione = \t%1", "Tempo de giro = \t%1"}},
@@ -482,6 +483,19 @@ constexpr Row kRows[] = {
       "Arquivos de texto"}},
     // English as the mobile crane's texts have it; the other languages name
     // the tower crane's jib (Ausleger, flèche), not a fixed or luffing jib.
+    {ProgramTextId::NoBrowserForAddress,
+     {"No web browser could be started to show this page. Open its address in a web "
+      "browser:\n\n%1",
+      "Aucun navigateur web n'a pu être lancé pour afficher cette page. Ouvrez son adresse "
+      "dans un navigateur web :\n\n%1",
+      "Es konnte kein Webbrowser gestartet werden, um diese Seite anzuzeigen. Öffnen Sie ihre "
+      "Adresse in einem Webbrowser:\n\n%1",
+      "No se ha podido iniciar ningún navegador web para mostrar esta página. Abra su "
+      "dirección en un navegador web:\n\n%1",
+      "Non è stato possibile avviare un browser web per mostrare questa pagina. Aprire il suo "
+      "indirizzo in un browser web:\n\n%1",
+      "Não foi possível iniciar um navegador da web para mostrar esta página. Abra o endereço "
+      "dela em um navegador da web:\n\n%1"}},
 };
 
 static_assert(std::size(kRows) == kFileAndHelpRowCount);

@@ -8,8 +8,8 @@ namespace {
 
 constexpr Row kRows[] = {
     {ProgramTextId::HelpWindowCaption,
-     {"Veltrano4 Help", "Aide de Veltrano4", "Veltrano4-Hilfe", "Ayuda de Veltrano4",
-      "Guida di Veltrano4", "Ajuda do Veltrano4"}},
+     {"Kestrand Veltrano Help", "Aide de Kestrand Veltrano", "Hilfe zu Kestrand Veltrano",
+      "Ayuda de Kestrand Veltrano", "Guida di Kestrand Veltrano", "Ajuda do Kestrand Veltrano"}},
     {ProgramTextId::HelpBack, {"&Back", "&Précédent", "&Zurück", "&Atrás", "&Indietro", "&Voltar"}},
     {ProgramTextId::HelpForward,
      {"&Forward", "&Suivant", "&Vorwärts", "A&delante", "A&vanti", "&Avançar"}},

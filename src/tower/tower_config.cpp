@@ -40,7 +40,7 @@ std::string FormatTowerLength(float value, bool withUnit, bool raw, bool metric)
     if (text.size() >= pointZero.size() &&
         text.compare(text.size() - pointZero.size(), pointZero.size(), pointZero) == 0)
         text.erase(text.size() - pointZero.size());
-    if (withUnit) text += unit;
+    if (withUnit) return metric ? WithUnitSymbol(text, unit) : text + unit;
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "update/downloads.h"
 
+#include "settings/setting_place.h"
 #include "util/program_version.h"
 
 #include "platform/event_pump.h"
@@ -92,8 +93,8 @@ Result<std::string> DescriptionFolderUrl(const std::string& defaultFolder,
     if (host != AddressHost(defaultFolder) &&
         std::find(allowed.begin(), allowed.end(), host) == allowed.end())
         return Refusal("The version list sends a download to the host \"" + host +
-                       "\", which is not one of the allowed hosts (setting \"" +
-                       kAllowedHostsValue + "\" under \"" + kUpdatesKey + "\").");
+                       "\", which is not one of the allowed hosts (setting " +
+                       SettingPlace(kUpdatesKey, kAllowedHostsValue) + ").");
     return url;
 }
 
@@ -253,8 +254,8 @@ Result<std::string> BuildUsageQuery(int mode) {
     std::string host = UpdateWebHost();
     if (host.empty() || !PlainFolderAddress(host) || host.find('/') != std::string::npos)
         return AppError{errnum::InvalidCall,
-                        Concat({"No usage report host is set (setting \"", kUsageReportHostValue,
-                                "\" under \"", kUpdatesKey, "\")."})};
+                        Concat({"No usage report host is set (setting ",
+                                SettingPlace(kUpdatesKey, kUsageReportHostValue), ")."})};
     return UsageQueryFor(host, mode, CurrentUsageReportValues());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dialog_port.h"
 #include "platform/outside_port.h"
 #include "settings/reg_api.h"
+#include "settings/setting_place.h"
 #include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
@@ -35,8 +36,7 @@ Result<std::string> ConfiguredProgramPath(OutsideProgram program) {
     CRegAPI reg;
     std::string value = OutsideProgramValueName(program);
     std::string path = TrimBlanks(reg.QueryValue(kOutsideProgramsKey, value).ToText());
-    std::string where =
-        std::string("the setting \"") + value + "\" under \"" + kOutsideProgramsKey + "\"";
+    std::string where = "the setting " + SettingPlace(kOutsideProgramsKey, value);
     if (path.empty())
         return AppError{errnum::FileNotFound, std::string(OutsideProgramDisplayName(program)) +
                                                   " is not set up on this computer: " + where +

@@ -3,6 +3,7 @@
 #include "platform/dialog_port.h"
 #include "platform/settings_store.h"
 #include "settings/reg_api.h"
+#include "settings/setting_place.h"
 #include "text/ui_text.h"
 #include "update/update_files.h"
 #include "update/update_log.h"
@@ -72,8 +73,8 @@ void CheckForProxy(CNetDownload& net, bool quiet) {
     if (usable.empty()) {
         if (iniWantsCredentials)
             Log(quiet, "CheckForProxy: 'proxy.ini' asks for proxy credentials, but no proxy is "
-                       "set (setting \"Proxy\" under \"" +
-                           std::string(kProxyKey) + "\" or https_proxy)");
+                       "set (setting " +
+                           SettingPlace(kProxyKey, "Proxy") + " or https_proxy)");
         Log(quiet, "CheckForProxy: No Proxy Found");
         return;
     }

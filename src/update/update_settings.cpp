@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
+#include "settings/setting_place.h"
 #include "update/signed_list.h"
 #include "util/number_text.h"
 
@@ -39,7 +40,7 @@ std::string SettingText(const char* value) {
 }
 
 std::string SettingName(const char* value) {
-    return std::string("\"") + value + "\" under \"" + kUpdatesKey + "\"";
+    return SettingPlace(kUpdatesKey, value);
 }
 
 Result<std::string> PemFromSetting(const char* value, const char* what, std::uint64_t cap) {

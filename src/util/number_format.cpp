@@ -100,6 +100,40 @@ std::uint64_t NumberLocaleChanges() {
     return localeChanges();
 }
 
+std::string WithUnitSymbol(std::string_view number, std::string_view unit) {
+    std::string out(number);
+    out += numberLocale().unitGap;
+    out += unit;
+    return out;
+}
+
+std::string WithPercent(std::string_view number) {
+    std::string out(number);
+    out += numberLocale().percentGap;
+    out += '%';
+    return out;
+}
+
+const std::string& PercentGap() {
+    return numberLocale().percentGap;
+}
+
+void TakeUnitGaps(std::string_view language, NumberLocale& locale) {
+    static constexpr std::string_view kNoBreakSpace = "\u00a0";
+    static constexpr std::string_view kNarrowNoBreakSpace = "\u202f";
+    // English writes "19m" and "91%"; the other languages keep a unit
+    // apart, and German, French and Spanish the percent sign too.
+    const bool english =
+        language.empty() || language == "en" || language == "C" || language == "POSIX";
+    locale.unitGap = english ? std::string() : std::string(kNoBreakSpace);
+    if (language == "fr")
+        locale.percentGap = kNarrowNoBreakSpace;
+    else if (language == "de" || language == "es")
+        locale.percentGap = kNoBreakSpace;
+    else
+        locale.percentGap.clear();
+}
+
 std::string FormatDate(int year, int month, int day) {
     return FormatDate(year, month, day, numberLocale());
 }

@@ -29,6 +29,12 @@ struct NumberLocale {
     // between them.
     std::string dateOrder = "mdy";
     std::string dateSeparator = "-";
+    // What stands between a number and the unit symbol after it ("19 m")
+    // and between a number and "%" ("91 %"): nothing where the locale
+    // writes them together, as English does, else a no-break space (a
+    // narrow one before "%" in French).
+    std::string unitGap = {};
+    std::string percentGap = {};
 };
 
 const NumberLocale& numberLocale();
@@ -93,6 +99,16 @@ std::string EntryNumberText(double value);
 
 // "," when the locale writes 1.01 with a comma, else ".".
 std::string GetDecimalSeparator();
+
+// A number followed by a unit symbol ("m", "t") or by "%", as the locale
+// writes them: "19m", "91%" in English, "19 m", "91 %" in German.
+std::string WithUnitSymbol(std::string_view number, std::string_view unit);
+std::string WithPercent(std::string_view number);
+// The locale's gap before "%", for a text that begins with the sign.
+const std::string& PercentGap();
+// The gaps of a locale whose language is `language` (an ISO 639 code:
+// "en", "de", "fr", ...; "C" and "POSIX" write as English does).
+void TakeUnitGaps(std::string_view language, NumberLocale& locale);
 
 // A number written with "." or with the locale's separator, as configuration
 // codes hold them: a trailing comma is dropped, and where the locale's

@@ -67,6 +67,30 @@ std::string MenuCaptionAsTitle(std::string_view text) {
     return out;
 }
 
+std::string JoinBrokenSentences(std::string_view text) {
+    std::string out;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const bool crlf = text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n';
+        if (!crlf && text[k] != '\n') {
+            out += text[k];
+            continue;
+        }
+        const std::size_t end = out.find_last_not_of(' ');
+        const char last = end == std::string::npos ? '\0' : out[end];
+        if (last == '.' || last == '!' || last == '?' || last == ':' || last == '\n' ||
+            last == '\0') {
+            out += crlf ? "\r\n" : "\n";
+        } else {
+            out.resize(end + 1);
+            out += ' ';
+            while (k + 1 < text.size() && text[k + 1] == ' ')
+                ++k;
+        }
+        if (crlf) ++k;
+    }
+    return out;
+}
+
 std::string EscapeQuotes(std::string_view text) {
     std::string out;
     for (char c : text) {

@@ -26,6 +26,11 @@ std::string StripAmpersand(std::string_view text);
 // A menu item's caption as a window title or heading: the access-key marks
 // gone ("&&" stays one "&") and a closing "..." dropped.
 std::string MenuCaptionAsTitle(std::string_view text);
+// A message whose lines were broken for a narrow box of fixed width, as a
+// message box that wraps its text shows it: a line break inside a sentence
+// (after no ".", "!", "?" or ":") becomes one blank; the breaks between
+// sentences stay.
+std::string JoinBrokenSentences(std::string_view text);
 // Every double quote becomes two apostrophes.
 std::string EscapeQuotes(std::string_view text);
 std::string RemoveSpaces(std::string_view text);

@@ -1,5 +1,6 @@
 #include "wizard/lift_wizard.h"
 
+#include "text/entry_messages.h"
 #include "util/number_format.h"
 
 namespace veltrano {
@@ -189,11 +190,20 @@ WizardMove NextWizardMove(WizardWindow from, WizardButton button, const WizardCo
     return close;
 }
 
-WizardCommit CommitWizardEntry(const std::string& typed, const std::string& restoreText) {
+WizardCommit CommitWizardEntry(const std::string& typed, const std::string& restoreText,
+                               std::string_view field) {
     const auto number = ReadEntryNumber(typed);
-    if (!number) return {restoreText, true, false};
+    if (!number) {
+        WizardCommit refused{restoreText, true, false, {}};
+        const NumberEntry entry = ReadNumberEntry(typed);
+        if (entry.kind == NumberEntry::Kind::Ambiguous)
+            refused.Refusal = NumberEntryRefusal(entry, field);
+        else if (entry.kind != NumberEntry::Kind::Empty)
+            refused.Refusal = NotANumberRefusal(entry.text, field);
+        return refused;
+    }
     const auto before = ReadEntryNumber(restoreText);
-    return {typed, false, !before || *before != *number};
+    return {typed, false, !before || *before != *number, {}};
 }
 
 } // namespace veltrano

@@ -3,6 +3,7 @@
 // state, the whole step graph as one table, and the commit rule of a typed
 // value. The step windows and the optimal-crane windows follow the table.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltrano {
@@ -123,11 +124,17 @@ WizardMove NextWizardMove(WizardWindow from, WizardButton button, const WizardCo
 // the system beep. Only a number other than the one the input held is
 // applied: putting the old text back, or leaving it as it was, applies
 // nothing (re-applying an old text could rewrite a value worked out from it).
+// A typed text that is no number (or one its separators let be read two
+// ways) is refused as the job specification refuses it: `Refusal` names
+// `field` (the question the input answers), the entry and what makes a
+// number; an emptied input only gets its text back.
 struct WizardCommit {
     std::string Text;
     bool Beep = false;
     bool Apply = false;
+    std::string Refusal;
 };
-WizardCommit CommitWizardEntry(const std::string& typed, const std::string& restoreText);
+WizardCommit CommitWizardEntry(const std::string& typed, const std::string& restoreText,
+                               std::string_view field = {});
 
 } // namespace veltrano

@@ -23,5 +23,14 @@ grep -qi "reinstalling" "$work/err" && fail "Qt's abort message was printed"
 # A display named but not there: Qt cannot open it.
 run env DISPLAY=:97 "$program" >"$work/out" 2>"$work/err"; s=$?
 [[ $s -eq 1 ]] || fail "an unreachable display ended with $s"
-grep -q "the display cannot be opened" "$work/err" || fail "an unreachable display gave no message"
+grep -q "the display cannot be opened (DISPLAY=:97 does not answer)" "$work/err" ||
+    fail "an unreachable display gave no message"
+grep -qi "reinstall" "$work/err" && fail "Qt's advice to reinstall was printed"
+[[ "$(wc -l <"$work/err")" -eq 1 ]] || fail "an unreachable display printed more than the program's line"
+
+# Only a Wayland display named, and none there.
+run env WAYLAND_DISPLAY=wayland-97 "$program" >"$work/out" 2>"$work/err"; s=$?
+[[ $s -eq 1 ]] || fail "an unreachable Wayland display ended with $s"
+grep -q "WAYLAND_DISPLAY=wayland-97 does not answer" "$work/err" || fail "an unreachable Wayland display gave no message"
+grep -qi "reinstall\|platform plugin" "$work/err" && fail "Qt's own messages were printed"
 echo "veltrano4: starts without a display end with a message and status 1"

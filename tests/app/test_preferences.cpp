@@ -12,6 +12,7 @@
 #include "print/title_block_editor.h"
 #include "project/lift_project.h"
 #include "settings/app_state.h"
+#include "settings/log_file.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/program_values.h"
@@ -247,27 +248,44 @@ TEST_F(Preferences, MissingProjectFolderFallsBackToMyProjects) {
     EXPECT_EQ(prefs().ProjectDir, (env.root() / "jobs").string());
 }
 
-// The user's projects go in Veltrano4/My Projects of the documents folder;
-// projects that earlier releases saved in the user data folder's "My
-// Projects" are still found there (the program's own hand-over, backup and
-// default files there do not count).
-TEST_F(Preferences, ProjectsGoInTheDocumentsFolderAndOlderOnesAreStillFound) {
+// One "My Projects" folder, Veltrano4/My Projects of the documents folder,
+// holds the user's projects and the program's own files (the hand-over job
+// site, the default job specification). What earlier releases kept in the
+// user data folder's "My Projects" is still read there: the user's projects
+// (the program's own files there do not count) and the default job
+// specification until one is saved in the new folder.
+TEST_F(Preferences, OneMyProjectsFolderAndWhatEarlierReleasesKeptIsStillRead) {
     const fs::path documents = env.root() / "Documents";
     SetUserDocumentsFolder(documents);
     const fs::path projects = documents / "Veltrano4" / "My Projects";
     EXPECT_EQ(DefaultProjectFolder(), projects);
-    fs::create_directories(MyProjectsFolder());
-    std::ofstream(MyProjectsFolder() / kHandOffJobFileName) << "x";
-    std::ofstream(MyProjectsFolder() / "default_job.spc") << "x";
+    EXPECT_EQ(MyProjectsFolder(), projects);
+    EXPECT_EQ(HandOffJobFilePath(), projects / kHandOffJobFileName);
+    EXPECT_EQ(DefaultJobSpecPath(), projects / "default_job.spc");
+
+    // An earlier release's default job specification, with its own load height.
+    const fs::path earlier = env.userDir() / "My Projects";
+    fs::create_directories(earlier);
+    std::ofstream(earlier / kHandOffJobFileName) << "x";
+    jobSpec().LoadHeight = 37.0f;
+    ASSERT_TRUE(WriteJobSpecFile(earlier / "default_job.spc", liftProject().Job,
+                                 liftProject().SelectedCrane(), liftProject().Rigging)
+                    .ok());
+    jobSpec().LoadHeight = 0.0f;
     start();
     EXPECT_EQ(prefs().ProjectDir, projects.string());
     EXPECT_TRUE(fs::is_directory(projects));
-    EXPECT_EQ(DefaultJobSpecPath(), MyProjectsFolder() / "default_job.spc");
+    EXPECT_EQ(jobSpec().LoadHeight, 37.0f);
+    // Saved where the program keeps it now, the earlier file left as it was.
+    save_defaults();
+    EXPECT_TRUE(fs::exists(projects / "default_job.spc"));
+    EXPECT_TRUE(fs::exists(earlier / "default_job.spc"));
+    EXPECT_EQ(DefaultJobSpecToRead(), projects / "default_job.spc");
 
     store("Project Path", std::string(), 1);
-    std::ofstream(MyProjectsFolder() / "Bridge lift.PRJ") << "x";
+    std::ofstream(earlier / "Bridge lift.PRJ") << "x";
     start();
-    EXPECT_EQ(prefs().ProjectDir, MyProjectsFolder().string());
+    EXPECT_EQ(prefs().ProjectDir, earlier.string());
     SetUserDocumentsFolder({});
 }
 
@@ -431,6 +449,26 @@ TEST_F(Preferences, TheDefaultJobSpecificationIsWrittenOnlyWhenItChanges) {
         save_defaults();
         EXPECT_EQ(bytes(), whole);
     }
+}
+
+// At a first start there is no default job specification yet: the start-up
+// log says nothing of it. One that is there and cannot be read is logged.
+TEST_F(Preferences, OnlyADefaultJobSpecificationThatCannotBeReadIsLogged) {
+    OpenLogFile("startup.txt", false);
+    const auto logged = [this] {
+        std::vector<std::string> out;
+        for (const std::string& l : env.readLines(env.userDir() / "startup.txt"))
+            if (l.find("Default job specification") != std::string::npos) out.push_back(l);
+        return out;
+    };
+    ASSERT_FALSE(fs::exists(DefaultJobSpecPath()));
+    start();
+    EXPECT_TRUE(logged().empty());
+
+    ASSERT_TRUE(WriteFileAtomic(DefaultJobSpecPath(), "not a job specification\r\n"));
+    load_defaults();
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_EQ(logged()[0].rfind("Default job specification not read: ", 0), 0u);
 }
 
 TEST_F(Preferences, QuickButtonSetting) {

@@ -113,7 +113,7 @@ TEST(Startup, FailedStepIsLoggedReportedAndStartGoesOn) {
     EXPECT_EQ((at + 1)->rfind("Error!!!  13 : ", 0), 0u);
     EXPECT_EQ(*(at + 2), "SetLabelsToEnglish");
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
-    EXPECT_EQ(env.dialogs().shown[0].title, "Veltrano4");
+    EXPECT_EQ(env.dialogs().shown[0].title, "Kestrand Veltrano");
     // No support phone is set up: the sentence that would name one is left out.
     EXPECT_EQ(env.dialogs().shown[0].prompt.rfind("Error number 13 has occurred.", 0), 0u);
     EXPECT_EQ(env.dialogs().shown[0].prompt.find("555-0197"), std::string::npos);
@@ -171,22 +171,25 @@ TEST(Startup, LanguagePreferenceIsReadFirst) {
     EXPECT_EQ(UIText(183), "Error number ");
 }
 
+// "op_sys.txt" starts with one line for "polygon.txt": what it holds and
+// what that does here; a first line that is no whole number is said so.
 TEST(SwitchFiles, PolygonValuesAndOpSysLines) {
     struct Case {
         const char* name;
         std::optional<std::string> file;
         std::int16_t want;
-        const char* meaning;
+        std::string line; // after "polygon.txt: "
     };
+    const std::string without = " (filled shapes are drawn without an outline)";
+    const std::string with = " (filled shapes are drawn with an outline of their colour)";
     const Case cases[] = {
-        {"absent", std::nullopt, -1, "    Use NT settings if OS is NT, but don't force polygon"},
-        {"one", std::string("1\r\n"), 1, "    Use NT settings if OS is NT, and force polygon"},
-        {"two", std::string("2"), 2, "    Don't use NT settings if OS is NT, and force polygon"},
-        {"zero", std::string("0"), 0,
-         "    Don't use NT settings if OS is NT, and don't force polygon"},
+        {"absent", std::nullopt, -1, "none in <program folder>" + without},
+        {"one", std::string("1\r\n"), 1, "1" + with},
+        {"two", std::string("2"), 2, "2" + with},
+        {"zero", std::string("0"), 0, "0" + without},
         {"not a number", std::string("yes"), -1,
-         "    Use NT settings if OS is NT, but don't force polygon"},
-        {"other value", std::string("7"), 7, nullptr},
+         "its first line \"yes\" is not a whole number" + without},
+        {"other value", std::string("7"), 7, "7" + with},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,14 +197,13 @@ TEST(SwitchFiles, PolygonValuesAndOpSysLines) {
         if (c.file) env.writeProgramFile("Polygon.TXT", *c.file);
         EXPECT_EQ(UsePolygon(), c.want);
         auto lines = env.readLines(env.userDir() / "op_sys.txt");
-        ASSERT_GE(lines.size(), 7u);
-        EXPECT_EQ(lines[1], "polygon.txt check....");
-        EXPECT_EQ(lines[3], c.file ? "Temp = Polygon.TXT" : "Temp = ");
-        EXPECT_EQ(lines[5], "UsePolygon? " + std::to_string(c.want));
-        if (c.meaning)
-            EXPECT_EQ(lines[7], c.meaning);
-        else
-            EXPECT_EQ(lines.size(), 8u);
+        ASSERT_EQ(lines.size(), 1u);
+        std::string want = "polygon.txt: " + c.line;
+        if (auto at = want.find("<program folder>"); at != std::string::npos)
+            want.replace(at, 16, ProgramFolder().string());
+        EXPECT_EQ(lines[0], want);
+        // Nothing of another system's settings.
+        EXPECT_EQ(lines[0].find("NT"), std::string::npos);
     }
 }
 
@@ -214,22 +216,34 @@ TEST(SwitchFiles, GraphicsDefAndOperatingSystem) {
     std::string os = GetOperatingSystem();
     for (const char* windows : {"Windows 95", "Windows NT", "Windows 2000", "Windows XP"})
         EXPECT_NE(os, windows);
+    EXPECT_EQ(os.rfind("Linux ", 0), 0u);
     auto lines = env.readLines(env.userDir() / "op_sys.txt");
-    EXPECT_EQ(lines.back(), "GetOperatingSystem = " + os);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("Operating system: " + os + " (", 0), 0u);
+
+    // The window system, once the windows' platform has described it.
+    SetWindowSystemDescription("xcb (DISPLAY=:1)");
+    GetOperatingSystem();
+    SetWindowSystemDescription("");
+    EXPECT_EQ(env.readLines(env.userDir() / "op_sys.txt").back(),
+              "Window system: xcb (DISPLAY=:1)");
 }
 
+// "print.txt" gets one line: its value, and that the switch, which picks
+// between two print dialogs of Windows NT, changes nothing here.
 TEST(PrintSetup, PrintTxtFlag) {
     struct Case {
         const char* name;
         std::optional<std::string> file;
         bool flag;
-        const char* sflag;
+        std::string line; // after "print.txt: "
     };
+    const std::string nothing = " (the Windows NT print-setup switch; it changes nothing here)";
     const Case cases[] = {
-        {"absent", std::nullopt, false, "        s_flag = 0"},
-        {"one", std::string("1\r\n"), true, "        s_flag = 1"},
-        {"zero", std::string("0"), false, "        s_flag = 0"},
-        {"malformed", std::string("on"), false, nullptr},
+        {"absent", std::nullopt, false, "none in <program folder>"},
+        {"one", std::string("1\r\n"), true, "1" + nothing},
+        {"zero", std::string("0"), false, "0" + nothing},
+        {"malformed", std::string("on"), false, "its first value \"on\" is not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,15 +252,11 @@ TEST(PrintSetup, PrintTxtFlag) {
         ReadPrintSetupFlag();
         EXPECT_EQ(printState().g_IgnoreNTPrintSetup, c.flag);
         auto lines = env.readLines(env.userDir() / "op_sys.txt");
-        ASSERT_GE(lines.size(), 4u);
-        EXPECT_EQ(lines[1], "print.txt check....");
-        if (c.sflag) {
-            EXPECT_EQ(lines[6], c.sflag);
-            EXPECT_EQ(lines[7],
-                      std::string("        g_IgnoreNTPrintSetup = ") + (c.flag ? "True" : "False"));
-        } else {
-            EXPECT_EQ(lines[4].rfind("Error occurred: ", 0), 0u);
-        }
+        ASSERT_EQ(lines.size(), 1u);
+        std::string want = "print.txt: " + c.line;
+        if (auto at = want.find("<program folder>"); at != std::string::npos)
+            want.replace(at, 16, ProgramFolder().string());
+        EXPECT_EQ(lines[0], want);
         EXPECT_TRUE(env.dialogs().shown.empty());
     }
 }

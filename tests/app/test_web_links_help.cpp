@@ -238,10 +238,9 @@ TEST(HelpGuide, EveryPageTheGuideLinksOrShowsIsThere) {
         }
 }
 
-// Each page shows the windows it describes and names each picture's file
-// under its caption, so a reader (and whoever takes the pictures again)
-// knows which one is meant.
-TEST(HelpGuide, EveryPageShowsAndNamesItsPictures) {
+// Each page shows the windows it describes, each picture with its caption;
+// a caption speaks to the reader and names no file of the sources.
+TEST(HelpGuide, EveryPageShowsItsPicturesWithCaptions) {
     const fs::path guide = SourceGuide();
     ASSERT_FALSE(guide.empty());
     const std::string prefix = "src=\"../../screens/";
@@ -256,9 +255,14 @@ TEST(HelpGuide, EveryPageShowsAndNamesItsPictures) {
                 const auto start = at + prefix.size();
                 const std::string picture = html.substr(start, html.find('"', start) - start);
                 ++pictures;
-                EXPECT_NE(html.find("(docs/screens/" + picture + ")</span></figcaption>"),
-                          std::string::npos)
-                    << picture;
+                const auto caption = html.find("<figcaption>", start);
+                const auto end = html.find("</figcaption>", caption);
+                ASSERT_NE(caption, std::string::npos) << picture;
+                ASSERT_NE(end, std::string::npos) << picture;
+                EXPECT_LT(caption, html.find("<img", start)) << picture << " has no caption";
+                const std::string text = html.substr(caption, end - caption);
+                EXPECT_EQ(text.find("docs/"), std::string::npos) << text;
+                EXPECT_EQ(text.find(".png"), std::string::npos) << text;
             }
             EXPECT_GT(pictures, 0);
         }

@@ -87,11 +87,12 @@ TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
         bool held;
     };
     const Case cases[] = {
-        {"at a row", 15, 40000, true, -1, "15.0", "40000.0", StripSound::None, false},
-        {"just above a row", 15.01f, 30000, true, -1, "20.0", "30000.0", StripSound::None, false},
-        {"just above, too heavy", 15.01f, 30001, false, 9, "20.0", "30000.0", StripSound::Capacity,
+        {"at a row", 15, 40000, true, -1, "15.0", "40,000.0", StripSound::None, false},
+        {"just above a row", 15.01f, 30000, true, -1, "20.0", "30,000.0", StripSound::None, false},
+        {"just above, too heavy", 15.01f, 30001, false, 9, "20.0", "30,000.0", StripSound::Capacity,
          false},
-        {"beyond the last row", 20.5f, 100, false, 8, "0.0", "0.0", StripSound::LoadRadius, true},
+        // No row stands at the radius: the chart cells stay empty, no zeros.
+        {"beyond the last row", 20.5f, 100, false, 8, "", "", StripSound::LoadRadius, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,11 +320,12 @@ TEST_F(CapacityCheckTest, RiggingDeductionAndLimit) {
         bool weightYellow;
     };
     const Case cases[] = {
-        {"no rigging", false, 3000, 50, 15000, 15000, true, "20000.0", "15000.0", false},
-        {"deduction and limit", true, 2000, 90, 15000, 16200, true, "16200.0*", "16200.0*", true},
-        {"just over the limit", true, 2000, 90, 15000, 16201, false, "16200.0*", "16201.0*", true},
-        {"nothing taken off", true, 0, 100, 15000, 15000, true, "20000.0", "15000.0", false},
-        {"zero limit counts as 100", true, 0, 0, 15000, 15000, true, "20000.0", "15000.0", false},
+        {"no rigging", false, 3000, 50, 15000, 15000, true, "20,000.0", "15,000.0", false},
+        {"deduction and limit", true, 2000, 90, 15000, 16200, true, "16,200.0*", "16,200.0*", true},
+        {"just over the limit", true, 2000, 90, 15000, 16201, false, "16,200.0*", "16,201.0*",
+         true},
+        {"nothing taken off", true, 0, 100, 15000, 15000, true, "20,000.0", "15,000.0", false},
+        {"zero limit counts as 100", true, 0, 0, 15000, 15000, true, "20,000.0", "15,000.0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,7 +393,7 @@ TEST_F(CapacityCheckTest, AttachedJibRatesTheMainBoomLessTheJibEvenWithoutRiggin
     EXPECT_EQ(v.RatedCapacity, 35000);
     EXPECT_FALSE(v.Rated);
     EXPECT_EQ(v.MessageCell, 9);
-    EXPECT_EQ(v.Cells[9], "35000.0*");
+    EXPECT_EQ(v.Cells[9], "35,000.0*");
     // The jib is back afterwards.
     EXPECT_EQ(craneChoice().FixedJibLength, 30);
     EXPECT_EQ(craneChoice().FixedJibOffset, 10);
@@ -672,13 +674,13 @@ TEST_F(CapacityCheckTest, EveryChangeIsSeenWhileTheFolderIsWatched) {
         {"a redraw alone", [] {},
          [](const CapacityStripView& v) {
              EXPECT_TRUE(v.Rated);
-             EXPECT_EQ(v.Cells[9], "40000.0");
+             EXPECT_EQ(v.Cells[9], "40,000.0");
          }},
         {"the chart rewritten by the program",
          [&] {
              Write("C.bin", WriteChart(Chart({R(100, 10, 50000), R(100, 15, 35000)})));
          },
-         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[9], "35000.0"); }},
+         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[9], "35,000.0"); }},
         {"the chart rewritten in place by another program, then seen by the watch",
          [&] {
              std::ofstream out(dataDir / "C.bin", std::ios::binary | std::ios::trunc);
@@ -686,29 +688,29 @@ TEST_F(CapacityCheckTest, EveryChangeIsSeenWhileTheFolderIsWatched) {
              out.close();
              StartFileCheckRound();
          },
-         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[9], "33000.0"); }},
+         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[9], "33,000.0"); }},
         {"another chart",
          [&] {
              Write("D.bin",
                    WriteChart(Chart({R(100, 15, 31000), R(120, 15, 30000), R(120, 20, 25000)})));
              craneChoice().CurrentChartFile = "D.bin";
          },
-         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[9], "31000.0"); }},
+         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[9], "31,000.0"); }},
         {"the boom", [] { craneChoice().BoomLength = 120; },
          [](const CapacityStripView& v) {
              EXPECT_EQ(v.Cells[0], "120.0");
-             EXPECT_EQ(v.Cells[9], "30000.0");
+             EXPECT_EQ(v.Cells[9], "30,000.0");
          }},
         {"the load radius", [] { pose().LoadRadius = 18; },
          [](const CapacityStripView& v) {
              EXPECT_EQ(v.Cells[3], "18.0");
              EXPECT_EQ(v.Cells[8], "20.0");
-             EXPECT_EQ(v.Cells[9], "25000.0");
+             EXPECT_EQ(v.Cells[9], "25,000.0");
          }},
         {"the load", [] { test::SetSelectedCraneLoadWeight(26000); },
          [](const CapacityStripView& v) {
              EXPECT_FALSE(v.Rated);
-             EXPECT_EQ(v.Cells[4], "26000.0");
+             EXPECT_EQ(v.Cells[4], "26,000.0");
              EXPECT_EQ(v.Message, "Load capacity exceeded.");
          }},
         {"the language",
@@ -731,7 +733,7 @@ TEST_F(CapacityCheckTest, EveryChangeIsSeenWhileTheFolderIsWatched) {
          },
          [](const CapacityStripView& v) {
              EXPECT_TRUE(v.Rated);
-             EXPECT_EQ(v.Cells[9], "24000.0*");
+             EXPECT_EQ(v.Cells[9], "24,000.0*");
          }},
         {"the units",
          [] {

@@ -330,8 +330,8 @@ TEST_F(CollisionCheckTest, ACraneWithoutPartTestsStillGetsHoistLinesLoadAndAColu
     EXPECT_EQ(calls,
               (std::vector<std::string>{"select 1", "slew", "hoist 1", "load 1", "select 1"}));
     const auto t = ColumnTexts(check.Results.Crane(1), true, false);
-    EXPECT_EQ(t.CraneToObject, kNotCheckedText);
-    EXPECT_EQ(t.BoomToLoad, kNotCheckedText);
+    EXPECT_EQ(t.CraneToObject, NotCheckedText());
+    EXPECT_EQ(t.BoomToLoad, NotCheckedText());
     EXPECT_EQ(t.LoadToObject, "5.9 ft");
     ASSERT_FALSE(check.Results.Notes.empty());
     EXPECT_NE(check.Results.Notes[0].find("not checked"), std::string::npos);
@@ -387,12 +387,12 @@ TEST_F(CollisionCheckTest, AStepThatThrowsFailsThatCraneOnlyAndRaisesTheFlag) {
     };
     CheckCollisions(&target, st, check);
     EXPECT_EQ(check.Results.Crane(1).Parts.answer, CheckAnswer::Failed);
-    EXPECT_EQ(ColumnTexts(check.Results.Crane(1), true, false).CraneToObject, kFailedText);
+    EXPECT_EQ(ColumnTexts(check.Results.Crane(1), true, false).CraneToObject, FailedText());
     EXPECT_EQ(check.Results.Crane(2).Parts.answer, CheckAnswer::Clear);
     EXPECT_TRUE(check.Results.Collided);
     EXPECT_EQ(sounds->played.size(), 1u);
     // A crane not measured completely: the crane-to-crane figures are not shown.
-    EXPECT_EQ(ColumnTexts(check.Results.Crane(2), true, false).CraneToCrane, kNotCheckedText);
+    EXPECT_EQ(ColumnTexts(check.Results.Crane(2), true, false).CraneToCrane, NotCheckedText());
 }
 
 TEST_F(CollisionCheckTest, ExactlyNothingFoundDrawsNothing) {
@@ -478,10 +478,11 @@ TEST_F(CollisionCheckTest, ThreeCranesGiveThreeLinesInEitherMode) {
 }
 
 // Three cranes of a few hundred seeded solids each (lacing-like segments,
-// sheave-like cylinders, boxes, one shape that cannot be measured), crowded
-// so their booms cross or pass within feet: each crane's nearest clearance
-// and the collision flag are those of measuring every pair of solids, and the
-// same parts are drawn as colliding.
+// drawn as tubes, sheave-like cylinders, boxes, one shape that cannot be
+// measured), crowded so their booms cross or pass within feet: each crane's
+// nearest clearance and the collision flag are those of measuring every
+// pair of solids, the tubes' radii taken off, and the same parts are drawn
+// as colliding.
 TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
     SetCranes(3);
     CollisionState& s = check.State;
@@ -495,13 +496,17 @@ TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
     // collide, and the lines the colliding ones are drawn with.
     auto everyPair = [&](int i, int j, bool& collided, int& lines, const MeasureInputs& in) {
         const std::vector<ConvexShape> a = CraneSolids(s, i), b = CraneSolids(s, j);
+        // The segments come after the solids, every one a tube.
+        auto tube = [&](int k, std::size_t m) {
+            return m < s.CranePartSolids[static_cast<std::size_t>(k)].size() ? 0.0 : 0.2;
+        };
         std::vector<char> hitA(a.size(), 0), hitB(b.size(), 0);
         float best = kNothingFound;
         for (std::size_t m = 0; m < a.size(); ++m)
             for (std::size_t q = 0; q < b.size(); ++q) {
                 const float d =
                     static_cast<float>(MeasureShapes(a[m], b[q]).distance * in.view.DrawingScale);
-                const float cl = ClearanceFromDistance(d, radius);
+                const float cl = ClearanceOfDrawnPair(d, radius, tube(i, m) + tube(j, q));
                 best = std::min(best, cl);
                 if (cl <= in.CollisionClearance) {
                     collided = true;
@@ -526,6 +531,11 @@ TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
         crane(spread, 10, 2.4, s.CranePartSolids[2], s.CranePartSegments[2]);
         crane(spread / 2, 90, -1.4, s.CranePartSolids[3], s.CranePartSegments[3]);
         if (scene == 1) s.CranePartSolids[2].push_back(ConvexShape::Hull({{std::nan(""), 0, 0}}));
+        s.CranePartSegmentRadii.assign(4, {});
+        for (std::size_t k = 1; k <= 3; ++k) {
+            s.CranePartSegmentRadii[k].assign(s.CranePartSegments[k].size(), 0.2);
+            s.CranePartSegmentRadii[k][0] = 0;
+        }
         MeasureInputs in = Inputs();
         in.CollisionClearance = 2;
         CraneToCraneInputs c;
@@ -686,11 +696,11 @@ TEST(ClearanceTexts, ColumnsShowNoFigureForCranesNotChecked) {
     r.Parts.answer = CheckAnswer::NotChecked;
     r.Parts.reason = "Clearances are not checked for crane type 221.";
     const auto t = ColumnTexts(r, true, false);
-    EXPECT_EQ(t.CraneToObject, kNotCheckedText);
+    EXPECT_EQ(t.CraneToObject, NotCheckedText());
     EXPECT_EQ(t.CraneToObjectWhy, r.Parts.reason);
     EXPECT_EQ(t.LoadToObject, "1.0 ft");
     r.Load.answer = CheckAnswer::Failed;
-    EXPECT_EQ(ColumnTexts(r, true, false).LoadToObject, kFailedText);
+    EXPECT_EQ(ColumnTexts(r, true, false).LoadToObject, FailedText());
     r.LoadShown = false;
     EXPECT_EQ(ColumnTexts(r, true, false).LoadToObject, "-");
 }

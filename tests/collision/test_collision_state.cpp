@@ -30,6 +30,44 @@ TEST(CollisionState, ClearanceFromDistance) {
               5.0001f);
 }
 
+// Two pieces d ft apart whose drawn surfaces stand R ft nearer (a line's
+// tube is 0.2 ft about it): the smaller of sqrt(d^2 - 0.5^2) and d - R.
+TEST(CollisionState, ClearanceOfDrawnPair) {
+    struct Case {
+        float d;
+        double drawn;
+        float want;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0, 0.8660f},      // two solids: the rule
+        {1.0f, 0.2, 0.8f},         // a line and a solid: the tube's gap
+        {1.0f, 0.4, 0.6f},         // two lines
+        {0.6f, 0.2, 0.3317f},      // near: the rule is the narrower
+        {0.725f, 0.2, 0.525f},     // where the two meet for one line
+        {0.55f, 0.4, 0.15f},       // two lines just apart
+        {0.45f, 0.4, 0.0f},        // within the rule's half foot
+        {42.2255f, 0.4, 41.8255f}, // two hoist lines far apart
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ClearanceOfDrawnPair(c.d, 0.5f, c.drawn), c.want, 1e-4)
+            << c.d << " " << c.drawn;
+        // The distance a result is lowered by reads the same clearance, and
+        // never more than d.
+        const float e = DistanceOfDrawnPair(c.d, 0.5f, c.drawn);
+        EXPECT_LE(e, c.d);
+        EXPECT_NEAR(ClearanceFromDistance(e, 0.5f), c.want, 1e-4) << c.d << " " << c.drawn;
+    }
+    EXPECT_EQ(DistanceOfDrawnPair(3.0f, 0.5f, 0.0), 3.0f);
+    EXPECT_EQ(ClearanceOfDrawnPair(std::numeric_limits<float>::quiet_NaN(), 0.5f, 0.2), 0.0f);
+    // It only grows with the distance.
+    float last = 0;
+    for (float d = 0; d < 3; d += 0.01f) {
+        const float e = DistanceOfDrawnPair(d, 0.5f, 0.4);
+        EXPECT_GE(e, last) << d;
+        last = e;
+    }
+}
+
 TEST(CollisionState, ArcSin) {
     EXPECT_NEAR(ArcSin(0.5), 0.5236, 1e-4);
     EXPECT_NEAR(ArcSin(-0.5), -0.5236, 1e-4);

@@ -132,8 +132,12 @@ TEST(CollisionHoistLines, TheBallHangsFromTheHeadTheHoistPointSelectionChooses) 
 }
 
 TEST(CollisionHoistLines, CasesAgainstTheSite) {
-    // Distances from the hook and lines, in feet, to objects placed from the
-    // hook's own position; every case at three site rotations.
+    // Clearances from the hook and lines, in feet, to objects placed from
+    // the hook's own position; every case at three site rotations. A solid
+    // d ft from an object reads sqrt(d^2 - 0.5^2); the falls 3 ft from a wall
+    // read the 2.8 ft between the wall and their tubes, 0.2 ft about them.
+    // The ball stands out beyond its line: the wall 3 ft beside it is
+    // farther from the line's tube than from the ball.
     struct Case {
         const char* name;
         bool block;
@@ -141,13 +145,15 @@ TEST(CollisionHoistLines, CasesAgainstTheSite) {
         float want;
         bool collided;
     };
+    const float underRoof = std::sqrt(2.0f * 2.0f - 0.25f);
+    const float besideBall = std::sqrt(3.0f * 3.0f - 0.25f);
     const Case cases[] = {
-        {"a roof 2 ft under the block hook", true, 0, 2.0f, false},
+        {"a roof 2 ft under the block hook", true, 0, underRoof, false},
         {"the block hook 0.3 ft into a roof", true, 1, 0.0f, true},
-        {"a wall 3 ft beside the falls", true, 2, 3.0f, false},
-        {"a roof 2 ft under the ball's hook", false, 0, 2.0f, false},
+        {"a wall 3 ft beside the falls", true, 2, 2.8f, false},
+        {"a roof 2 ft under the ball's hook", false, 0, underRoof, false},
         {"the ball's hook into a roof", false, 1, 0.0f, true},
-        {"a wall 3 ft beside the ball's line", false, 2, 3.0f, false},
+        {"a wall 3 ft beside the ball and its line", false, 2, besideBall, false},
     };
     for (std::int16_t rotation : {0, 90, 225}) {
         for (const Case& c : cases) {
@@ -178,7 +184,7 @@ TEST(CollisionHoistLines, CasesAgainstTheSite) {
                 o = BoxObject(float(xmax + 3), 0, -50, float(xmax + 4), float(top + 10), 50);
             AddSiteObject(r.objects, o);
             const CheckResult res = r.Run();
-            EXPECT_NEAR(r.state.DistCraneToObject, c.want, 1e-3);
+            EXPECT_NEAR(ClearanceFromDistance(r.state.DistCraneToObject, 0.5f), c.want, 1e-3);
             EXPECT_EQ(res.collided(), c.collided);
             EXPECT_EQ(r.PartLines() > 0, c.collided);
             EXPECT_TRUE(TestingFlagsClear(r.state));

@@ -4,6 +4,7 @@
 #include "collision/colliding_display.h"
 #include "collision/site_measure.h"
 #include "collision_fixtures.h"
+#include "scene/line_thickness.h"
 #include "scene/recording_target.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +45,11 @@ struct Site {
                 static_cast<float>(y / in.view.DrawingScale + in.view.ViewOriginY),
                 static_cast<float>(-z / in.view.DrawingScale + in.view.ViewOriginZ), 0};
     }
-    Status Measure(double x1, double y1, double z1, double x2, double y2, double z2) {
+    Status Measure(double x1, double y1, double z1, double x2, double y2, double z2,
+                   double drawnRadius = 0) {
         cache.Prepare(objects, Frame(), state);
-        return MeasureSegmentToObjects(state, in, objects, cache, P(x1, y1, z1), P(x2, y2, z2));
+        return MeasureSegmentToObjects(state, in, objects, cache, P(x1, y1, z1), P(x2, y2, z2),
+                                       drawnRadius);
     }
 };
 
@@ -294,6 +297,74 @@ TEST(CollisionSiteMeasure, TieGoesToTheLowerIndex) {
     EXPECT_NEAR(s.state.DistCraneToObject, 4, 1e-3);
 }
 
+// An upright part from the ground to 20 ft, d ft from a block, a lattice
+// block (drawn as lines) or a site line beside it: the clearance is the
+// smaller of sqrt(d^2 - 0.5^2) and d less the tube radius (0.2 ft) of each
+// line of the pair; the part a plain segment or a line.
+TEST(CollisionSiteMeasure, LinesReadTheGapOfTheirTubes) {
+    struct Case {
+        const char* name;
+        int object; // 0 block, 1 lattice block, 2 site line
+        bool partIsLine;
+        float d, want;
+    };
+    const float rule = std::sqrt(1.0f - 0.25f); // at 1 ft
+    const Case cases[] = {
+        {"a segment 1 ft from a block", 0, false, 1.0f, rule},
+        {"a line 1 ft from a block", 0, true, 1.0f, 0.8f},
+        {"a line 0.6 ft from a block", 0, true, 0.6f, std::sqrt(0.36f - 0.25f)},
+        {"a segment 1 ft from a lattice block", 1, false, 1.0f, 0.8f},
+        {"a line 1 ft from a lattice block", 1, true, 1.0f, 0.6f},
+        {"a segment 1 ft from a site line", 2, false, 1.0f, 0.8f},
+        {"a line 1 ft from a site line", 2, true, 1.0f, 0.6f},
+        {"a line 0.45 ft from a site line", 2, true, 0.45f, 0.0f},
+        {"a line 30 ft from a site line", 2, true, 30.0f, 29.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Site s;
+        const float x = c.d;
+        SiteObject o = BoxObject(x, 5, -2, x + 4, 15, 2);
+        if (c.object == 1) o.DashedOrLattice = 1;
+        if (c.object == 2) {
+            o = BoxObject(x, 5, 0, x, 15, 0);
+            o.TypeCode = 6;
+        }
+        s.Add(o);
+        ASSERT_TRUE(s.Measure(0, 0, 0, 0, 20, 0, c.partIsLine ? kDrawnLineRadiusFeet : 0).ok());
+        EXPECT_NEAR(ClearanceFromDistance(s.state.DistCraneToObject, 0.5f), c.want, 1e-4);
+        EXPECT_LE(s.state.DistCraneToObject, c.d + 1e-4);
+    }
+}
+
+// A line 1 ft from a block on one side and 1.15 ft from a site line on the
+// other: the line's axis is nearer the block, but the drawn surfaces are
+// nearer on the site line's side (0.75 ft against 0.8), whichever comes
+// first and whatever the pre-filter leaves out; the clearance line ends on
+// the site line, and a clearance of 0.78 ft makes it collide.
+TEST(CollisionSiteMeasure, ALineJustBeyondASolidIsFound) {
+    for (bool lineFirst : {false, true}) {
+        SCOPED_TRACE(lineFirst ? "the site line first" : "the block first");
+        Site s;
+        SiteObject line = BoxObject(1.15f, 5, 0, 1.15f, 15, 0);
+        line.TypeCode = 6;
+        const SiteObject block = BoxObject(-5, 5, -2, -1, 15, 2);
+        if (lineFirst) s.Add(line);
+        s.Add(block);
+        if (!lineFirst) s.Add(line);
+        // Far objects enough for the pre-filter to leave some out.
+        for (int k = 0; k < 40; ++k)
+            s.Add(BoxObject(200.0f + 10 * k, 0, 200, 205.0f + 10 * k, 10, 205));
+        s.in.CollisionClearance = 0.78f;
+        ASSERT_TRUE(s.Measure(0, 0, 0, 0, 20, 0, kDrawnLineRadiusFeet).ok());
+        EXPECT_NEAR(ClearanceFromDistance(s.state.DistCraneToObject, 0.5f), 0.75f, 1e-4);
+        const Vec3 b = {s.state.CraneObjectPointB.x, s.state.CraneObjectPointB.y,
+                        s.state.CraneObjectPointB.z};
+        EXPECT_NEAR((b.x - s.in.view.ViewOriginX) * s.in.view.DrawingScale, 1.15, 1e-3);
+        EXPECT_TRUE(s.state.SegmentCollided);
+    }
+}
+
 TEST(CollisionSiteMeasure, BadInput) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     // Corners that are no number: left out and named once.
@@ -393,6 +464,8 @@ void RandomSite(Site& s, int count, std::mt19937& g) {
         o.Tilt = u(g) < 0.7 ? 0.0f : static_cast<float>(20 * u(g));
         o.IgnoreCollisionsWithCrane = u(g) < 0.05 ? -1 : 0;
         o.Role = u(g) < 0.02 ? kRiggedLoadPart : kUserObject;
+        // Some boxes drawn as lattice, their lines standing out from them.
+        if (o.TypeCode == sitetype::Box && u(g) < 0.3) o.DashedOrLattice = 1;
         s.Add(o);
     }
 }
@@ -420,8 +493,10 @@ TEST(CollisionSiteMeasure, PrefilterGivesTheSameResults) {
             }
             const double x = -1000 + 2000 * u(g), z = -1000 + 2000 * u(g), y = 60 * u(g);
             const double dx = 200 * u(g) - 100, dy = 40 * u(g) - 20, dz = 200 * u(g) - 100;
-            ASSERT_TRUE(on.Measure(x, y, z, x + dx, y + dy, z + dz).ok());
-            ASSERT_TRUE(off.Measure(x, y, z, x + dx, y + dy, z + dz).ok());
+            // Every other segment a line, drawn as a tube.
+            const double tube = k % 2 == 1 ? kDrawnLineRadiusFeet : 0.0;
+            ASSERT_TRUE(on.Measure(x, y, z, x + dx, y + dy, z + dz, tube).ok());
+            ASSERT_TRUE(off.Measure(x, y, z, x + dx, y + dy, z + dz, tube).ok());
             if (k % 4 == 0) {
                 // A part solid as well.
                 auto V = [&](double px, double py, double pz) {

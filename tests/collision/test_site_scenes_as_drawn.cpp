@@ -329,11 +329,12 @@ SiteObject Object(std::int16_t type, float x1, float x2, float y1, float y2, flo
 // The crawler's 260 ft boom low over a site turned 219 deg, its block hook's
 // falls past the corner of an upturned wedge: the 3-D view hangs the falls by
 // the crane's heading without the site's turn, 0.7 ft from where the lift
-// view hangs them, and its falls come within 1.967 ft of the wedge (a
-// clearance of 1.902 ft) where the lift view's read 2.635. Measured as
-// either view draws them, the figure is the clearance of the nearer;
-// whichever view the lift view shows, and under Boom / Jib Only too, where
-// the hoist lines count.
+// view hangs them, and its falls come within 1.967 ft of the wedge where
+// the lift view's read 2.635. Measured as either view draws them, the
+// figure is the clearance of the nearer: the gap of 1.767 ft between the
+// wedge and the falls' tubes (0.2 ft about their lines), narrower than the
+// 1.902 ft the half-foot rule alone reads; whichever view the lift view
+// shows, and under Boom / Jib Only too, where the hoist lines count.
 TEST_F(SiteScenesAsDrawn, CrawlerBlockHookBesideAWedgeOnATurnedSite) {
     SiteObject surface = Object(sitetype::Surface, -15.685f, -40.185f, -5.560f, -13.413f, 32.275f,
                                 49.775f, -0.567f, -20.865f, -1);
@@ -355,7 +356,7 @@ TEST_F(SiteScenesAsDrawn, CrawlerBlockHookBesideAWedgeOnATurnedSite) {
     const Figures f = Measure();
     ExpectNoWiderThanDrawn(f);
     EXPECT_NEAR(f.drawn, 1.967, 0.005) << f.nearest;
-    EXPECT_NEAR(f.reported, ClearanceOf(f.drawn), 0.01);
+    EXPECT_NEAR(f.reported, f.drawn - 0.2, 0.01);
 
     view().ViewMode = kPlanView;
     const Figures plan = Measure();

@@ -885,6 +885,29 @@ TEST(JobFileReader, CancelledOrRefusedLoadKeepsTheJob) {
     EXPECT_TRUE(jobFiles().JobSiteModified);
 }
 
+// A damaged file is told by its name and what is wrong with it, without the
+// advice to check the data folder, which only a file that cannot be read at
+// all gets.
+TEST(JobFileReader, ADamagedFileIsToldAsDamaged) {
+    test::TestEnv env;
+    SetLabelsToEnglish();
+    jobFiles().JobFileKind = 1;
+    const fs::path bad = env.writeUserFile("bad.job", file({"4.4", "x"}));
+    std::string name = bad.string();
+    EXPECT_FALSE(DoLoad(name, true, JobPartsOf(liftProject()), ProgramJobFileSettings()));
+    const fs::path gone = env.userDir() / "gone.job";
+    name = gone.string();
+    EXPECT_FALSE(DoLoad(name, true, JobPartsOf(liftProject()), ProgramJobFileSettings()));
+    ASSERT_EQ(env.dialogs().shown.size(), 2u);
+    const std::string& damaged = env.dialogs().shown[0].prompt;
+    EXPECT_EQ(damaged.rfind("The file \"" + bad.string() + "\" is not a job site", 0), 0u)
+        << damaged;
+    EXPECT_EQ(damaged.find("default directory"), std::string::npos) << damaged;
+    const std::string& unreadable = env.dialogs().shown[1].prompt;
+    EXPECT_EQ(unreadable.rfind(UIText(311), 0), 0u) << unreadable;
+    EXPECT_NE(unreadable.find(gone.string()), std::string::npos) << unreadable;
+}
+
 // A missing side picture is asked for once per file after the load, not per
 // side and box while reading; a declined name stays for the next save.
 TEST(JobFileReader, MissingPictureAskedOnceAfterTheLoad) {

@@ -23,6 +23,15 @@ for f in bin/veltrano4 libexec/veltrano4/newvane share/veltrano4/Language/Englis
     [[ -e "$prefix/$f" ]] || { echo "not installed: $f"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/org.veltrano.veltrano4.desktop"
+# The small icons are drawn on their own pixel grid, not the large logo made
+# smaller: a handful of colours (the logo's, and the smoothed corners of the
+# background), where a scaled-down logo blurs into a hundred.
+if command -v identify >/dev/null; then
+    for size in 16 22 24 32; do
+        colours="$(identify -format %k "$prefix/share/icons/hicolor/${size}x$size/apps/veltrano4.png")"
+        [[ $colours -le 16 ]] || { echo "the ${size} px icon has $colours colours: a blurred logo"; exit 1; }
+    done
+fi
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.veltrano.veltrano4.metainfo.xml"
 # The AppStream file names the desktop file it describes, and the release the build is.
 grep -q "<launchable type=\"desktop-id\">org.veltrano.veltrano4.desktop</launchable>" \
@@ -30,15 +39,31 @@ grep -q "<launchable type=\"desktop-id\">org.veltrano.veltrano4.desktop</launcha
 version="$("$prefix/bin/veltrano4" --version | sed -n '1s/^Veltrano4 \([0-9][0-9.]*\).*/\1/p')"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.veltrano.veltrano4.metainfo.xml" ||
     { echo "the AppStream release is not the program's version $version"; exit 1; }
-# The file types: no glob of another type (".spc" is PKCS#7's), an icon for each.
+# The file types: no glob of another type (".spc" is PKCS#7's), one glob each
+# (globs match without regard to case), an icon for each.
 ! grep -q 'pattern="\*\.spc"' "$prefix/share/mime/packages/veltrano4.xml"
+python3 - "$prefix/share/mime/packages/veltrano4.xml" <<'PY'
+import sys, xml.etree.ElementTree as ET
+ns = {"m": "http://www.freedesktop.org/standards/shared-mime-info"}
+for t in ET.parse(sys.argv[1]).getroot().findall("m:mime-type", ns):
+    globs = [g.get("pattern") for g in t.findall("m:glob", ns)]
+    if len(globs) != 1:
+        sys.exit(f"{t.get('type')} has the globs {globs}, not one")
+PY
 for t in job project; do
     [[ -e "$prefix/share/icons/hicolor/scalable/mimetypes/application-x-veltrano4-$t.svg" ]] ||
         { echo "no icon for the $t file type"; exit 1; }
 done
 grep -q "^Categories=.*Engineering;" "$prefix/share/applications/org.veltrano.veltrano4.desktop"
-for page in veltrano4 newvane; do
-    [[ -e "$prefix/share/man/man1/$page.1.gz" ]] || { echo "no manual page $page.1"; exit 1; }
+# One manual page: the update runner is no command of its own, its part is
+# a section of veltrano4(1); the page lists every exit status.
+[[ -e "$prefix/share/man/man1/veltrano4.1.gz" ]] || { echo "no manual page veltrano4.1"; exit 1; }
+[[ ! -e "$prefix/share/man/man1/newvane.1.gz" ]] || { echo "a manual page newvane.1 without its command"; exit 1; }
+zcat "$prefix/share/man/man1/veltrano4.1.gz" >"$work/page"
+grep -q '^\.SH UPDATE RUNNER' "$work/page" || { echo "veltrano4(1) has no section on the update runner"; exit 1; }
+for status in 0 1 2; do
+    sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$work/page" | grep -qx "\.B $status" ||
+        { echo "veltrano4(1) does not list the exit status $status"; exit 1; }
 done
 
 "$prefix/bin/veltrano4" --version | grep -q "^Veltrano4 [0-9]"
@@ -49,6 +74,22 @@ status=$?
 set -e
 [[ $status -eq 2 ]] || { echo "an unknown switch ended with $status, not 2"; exit 1; }
 grep -q "unknown option" "$work/err"
+
+# A display that does not answer: the program's own line and status 1, not
+# Qt's advice to reinstall the application (nor its abort), for either program.
+for program in bin/veltrano4 libexec/veltrano4/newvane; do
+    set +e
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:99 HOME="$work" XDG_RUNTIME_DIR="$work" \
+        "$prefix/$program" >"$work/out" 2>"$work/err"
+    status=$?
+    set -e
+    name="$(basename "$program")"
+    [[ $status -eq 1 ]] || { echo "$name on an unreachable display ended with $status, not 1"; cat "$work/err"; exit 1; }
+    grep -qi "reinstall" "$work/err" && { echo "$name printed Qt's advice to reinstall:"; cat "$work/err"; exit 1; }
+    grep -q "^$name: the display cannot be opened (DISPLAY=:99 does not answer)" "$work/err" ||
+        { echo "$name gave no line of its own on an unreachable display:"; cat "$work/err"; exit 1; }
+    grep -vq "^$name: " "$work/err" && { echo "$name printed lines not its own:"; cat "$work/err"; exit 1; }
+done
 
 # The installed program, run from its prefix: no program-folder variable, the
 # bundled sample data found below share/veltrano4.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the .deb with lintian: no error, no warning and no pedantic tag, save the tags named
-# in tests/install/lintian-accepted.txt, each with its reason. The package is
-# the one make_deb.sh built into PACKAGE, else one built here with CPack.
+# Checks the two packages with lintian, pedantic included: no tag of any level
+# (error, warning, info, pedantic) save those named in
+# tests/install/lintian-accepted.txt, each with its reason. The packages are
+# the ones make_deb.sh built into PACKAGE, else ones built here with CPack.
 # Skipped (status 77) where lintian is not installed.
 #   check_lintian.sh BUILD [PACKAGE]
 set -euo pipefail
@@ -10,19 +11,22 @@ accepted="$(dirname "$0")/lintian-accepted.txt"
 command -v lintian >/dev/null || { echo "lintian is not installed"; exit 77; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-if [[ -n "${2:-}" ]]; then
-    deb="$(ls "$2"/veltrano4_*.deb)"
-else
-    bash "$(dirname "$0")/make_deb.sh" "$build" "$work/package" >/dev/null
-    deb="$(ls "$work"/package/veltrano4_*.deb)"
-fi
-# Errors, warnings and pedantic tags; the accepted tags are left out by name.
-lintian --no-tag-display-limit --fail-on none --pedantic --display-level ">=pedantic" "$deb" \
-    >"$work/lintian.log" 2>&1 || true
-grep -E '^[EWP]: ' "$work/lintian.log" >"$work/found" || true
-tags="$( (grep -vE '^\s*(#|$)' "$accepted" || true) | awk '{print $1}' | paste -sd'|' -)"
-if [[ -n "$tags" ]]; then
-    grep -vE "^[EWP]: veltrano4[^:]*: ($tags)( |$)" "$work/found" >"$work/left" || true
+packages="${2:-$work/package}"
+[[ -n "${2:-}" ]] || bash "$(dirname "$0")/make_deb.sh" "$build" "$packages" >/dev/null
+debs=("$packages"/veltrano4_*.deb "$packages"/veltrano4-data_*.deb)
+for d in "${debs[@]}"; do
+    [[ -f "$d" ]] || { echo "no package $d"; exit 1; }
+done
+# Both at once: lintian then checks them as the packages of one source
+# (a manual page of one for a program of the other, and the like).
+lintian --tag-display-limit 0 --fail-on none -E -I --pedantic "${debs[@]}" \
+    >"$work/lintian.log" 2>&1 || { echo "lintian could not check the packages:"; cat "$work/lintian.log"; exit 1; }
+grep -E '^[EWIPX]: ' "$work/lintian.log" >"$work/found" || true
+# An accepted line: the tag, maybe one word of its context, "|", the reason.
+patterns="$( (grep -vE '^\s*(#|$)' "$accepted" || true) | cut -d'|' -f1 |
+    awk '{ if (NF > 1) print $1 " " $2 "( |$)"; else print $1 "( |$)" }' | paste -sd'|' -)"
+if [[ -n "$patterns" ]]; then
+    grep -vE "^[EWIPX]: veltrano4[^:]*: ($patterns)" "$work/found" >"$work/left" || true
 else
     cp "$work/found" "$work/left"
 fi
@@ -31,4 +35,4 @@ if [[ -s "$work/left" ]]; then
     cat "$work/left"
     exit 1
 fi
-echo "lintian: no error, warning or pedantic tag beyond the accepted ones ($(wc -l <"$work/found") accepted)"
+echo "lintian: no tag of any level beyond the accepted ones ($(wc -l <"$work/found") accepted)"

@@ -115,7 +115,11 @@ TEST_F(JobSpecTest, SenselessEntriesAreRefusedWithAMessageAndChangeNothing) {
         {"absurd lift offset", 4, "-9000", "too large"},
         {"absurd load weight", 8, "1e9", "too large"},
         {"absurd weight in tonnes", 8, "50000", "too large", true},
-        {"not a number", 3, "abc", "Error # 13 has occurred.  Enter dimensions using the number"},
+        // Named for its input; digits and the decimal separator make a number.
+        {"not a number", 3, "abc",
+         "Lift Depth: \"abc\" is not a number. Type the number with the digits 0-9 and, where it "
+         "has decimals, the decimal separator \".\". Nothing was changed."},
+        {"a letter among the digits", 1, "J9Z", "Obstruction Height: \"J9Z\" is not a number."},
         {"beyond a float", 3, "1e39", "Error # 6 has occurred.  Please consult"},
     };
     for (const auto& c : cases) {
@@ -410,6 +414,22 @@ TEST_F(JobSpecTest, GrossLoadWeight) {
     EXPECT_TRUE(std::isnan(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging)));
 }
 
+// An entry comes back in its box as the program writes numbers elsewhere,
+// grouped by thousands: a lift depth typed "1.234,5" on a German computer
+// reads "1.234,5" again, and so does a load of that many tonnes.
+TEST_F(JobSpecTest, AnEntryComesBackGroupedAsTyped) {
+    SetNumberLocale(NumberLocale{",", "."});
+    InputOutcome out = enter(jobinput::LiftDepth, "1.234,5");
+    ASSERT_FALSE(out.error);
+    EXPECT_EQ(jobSpec().LiftDepth, 1234.5f);
+    EXPECT_EQ(boxes.text[jobinput::LiftDepth], "1.234,5");
+    useMetric();
+    out = enter(jobinput::LoadWeight, "1.234,5");
+    ASSERT_FALSE(out.error);
+    EXPECT_EQ(boxes.text[jobinput::LoadWeight], "1.234,5");
+    ResetNumberLocale();
+}
+
 TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
     // The separators of en_US, de_DE and fr_FR (a narrow no-break space
     // groups thousands in French).
@@ -436,6 +456,10 @@ TEST_F(JobSpecTest, EntriesAreReadByTheLocalesRulesAndAmbiguousOnesRefused) {
         {"French lift depth 2,5", french, 3, "2,5", 2.5f, {}},
         {"French weight 20 000", french, 8, "20 000", 20000.0f, {}},
         {"French weight 20.000", french, 8, "20.000", {}, {"Load Weight", "20\u202f000", "20"}},
+        // No number at all: the refusal names the decimal separator the
+        // locale writes, never digits alone.
+        {"German depth 2,5m", german, 3, "2,5m", {}, {"Lift Depth", "\"2,5m\"", "separator \",\""}},
+        {"French weight J9Z", french, 8, "J9Z", {}, {"Load Weight", "\"J9Z\"", "separator \",\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,6 +34,31 @@ TEST(DialogPort, ScriptAnswersThenDefaultsAndRecords) {
     EXPECT_EQ(MsgBox("Again?", mb::YesNo), mb::Yes); // script ran dry: default button
     EXPECT_EQ(InputBox("Name?"), std::nullopt);      // and an input box is cancelled
     ASSERT_EQ(env.dialogs().shown.size(), 4u);
-    EXPECT_EQ(env.dialogs().shown[0].title, "Veltrano4"); // application title when none given
+    EXPECT_EQ(env.dialogs().shown[0].title, "Kestrand Veltrano"); // the program when none given
     EXPECT_EQ(env.dialogs().unscripted, 2);
+}
+
+// A title shows no menu caption's marks, no closing "..." and no blank at
+// an end; an empty one names the program.
+TEST(DialogPort, TitlesAsTheyAreShown) {
+    test::TestEnv env;
+    struct Case {
+        const char* title;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"&Save Job Specification...", "Save Job Specification"},
+        {"Abstand &zum Ausleger", "Abstand zum Ausleger"},
+        {"Kestrand Veltrano ", "Kestrand Veltrano"},
+        {"Tips && Tricks", "Tips & Tricks"},
+        {"", "Kestrand Veltrano"},
+        {" ", "Kestrand Veltrano"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(ShownDialogTitle(c.title), c.shown);
+    }
+    (void)MsgBox("Saved.", mb::OKOnly, "&Save Job Specification...");
+    ASSERT_EQ(env.dialogs().shown.size(), 1u);
+    EXPECT_EQ(env.dialogs().shown[0].title, "Save Job Specification");
 }

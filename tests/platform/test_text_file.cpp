@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace veltrano;
 
 TEST(TextFile, DecodesUtf8WhenValidElseWindows1252) {
@@ -112,4 +117,43 @@ TEST(TextFile, ReadsEveryByteOfFilesOfAnySize) {
         EXPECT_EQ(*read, bytes);
     }
     EXPECT_EQ(ReadFileBytes(env.userDir()).error().number, errnum::PathFileAccess);
+}
+
+// A file whose folder is missing below a folder that cannot be written (a
+// read-only cache folder): the message says the folder is read-only, not
+// that the file's folder does not exist.
+TEST(TextFile, AFolderThatCannotBeMadeIsCalledReadOnly) {
+    EXPECT_EQ(FolderNotMadeText("/c/a/b/f.idx", "/c/a/b", "/c", EROFS),
+              "Cannot write /c/a/b/f.idx: the folder /c/a/b cannot be made, for /c is read-only "
+              "(Read-only file system).");
+    test::TestEnv env;
+    const std::filesystem::path cache = env.root() / "cache";
+    std::filesystem::create_directories(cache);
+    const std::filesystem::path file = cache / "Crane data" / "key" / "index.wzd";
+    ::chmod(env.root().c_str(), 0755);
+    ASSERT_EQ(::chmod(cache.c_str(), 0555), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        // As root (for whom no permissions hold) the writer is another
+        // user, as a user starts the program.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const Status s = WriteFileAtomic(file, "x");
+        const std::string text = s ? std::string("written") : s.error().description;
+        (void)!::write(pipeEnds[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string got;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(cache.c_str(), 0755);
+    EXPECT_EQ(got, FolderNotMadeText(file, file.parent_path(), cache, EACCES));
 }

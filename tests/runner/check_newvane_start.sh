@@ -26,4 +26,5 @@ grep -q "no display" "$work/err" || fail "a start without a display gave no mess
 run env DISPLAY=:97 "$newvane" >"$work/out" 2>"$work/err"; s=$?
 [[ $s -ne 0 && $s -lt 128 ]] || { cat "$work/err"; fail "an unreachable display ended with $s"; }
 grep -q "nothing was installed" "$work/err" || fail "an unreachable display gave no message"
+grep -qi "reinstall" "$work/err" && fail "Qt's advice to reinstall was printed"
 echo "newvane: help, version and starts without a display end cleanly"

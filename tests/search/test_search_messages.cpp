@@ -64,7 +64,10 @@ TEST(SearchMessages, TheSearchsAccountIsInTheInterfaceLanguage) {
         EXPECT_NE(said.find("\nC0.bin: unreadable"), std::string::npos) << said;
         EXPECT_EQ(said.find("C12.bin"), std::string::npos) << said;
         EXPECT_NE(said.find(std::string("\n") + c.more), std::string::npos) << said;
-        EXPECT_NE(said.find(c.skipped), std::string::npos) << said;
+        // The base charts left out are said once, over the results.
+        EXPECT_EQ(said.find(c.skipped), std::string::npos) << said;
+        EXPECT_EQ(SkippedBaseChartsNote(2).rfind(c.skipped, 0), 0u) << SkippedBaseChartsNote(2);
+        EXPECT_EQ(SkippedBaseChartsNote(0), "");
 
         const std::string hidden = HiddenResultsMessage(3, 1.5f, 2.0f);
         EXPECT_EQ(hidden.rfind(c.hidden, 0), 0u) << hidden;

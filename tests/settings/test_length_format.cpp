@@ -54,6 +54,37 @@ TEST_F(LengthFormat, FormatLengthInGermanLocale) {
     EXPECT_EQ(FormatLength(12.5f), "3,8m");
 }
 
+// A German, French or Spanish locale writes a metre mark apart from its
+// number ("3,8 m", a no-break space between), English beside it ("3.8m");
+// the foot's mark follows the number in every locale.
+TEST_F(LengthFormat, TheMetreMarkStandsAsTheLocaleWritesUnits) {
+    struct Case {
+        const char* language;
+        const char* decimal;
+        const char* length;
+        const char* feet;
+        const char* boom;
+    };
+    const Case cases[] = {
+        {"en", ".", "3.8m", "12.5'", "30m Boom"},
+        {"de", ",", "3,8\u00a0m", "12,5'", "30\u00a0m Boom"},
+        {"fr", ",", "3,8\u00a0m", "12,5'", "30\u00a0m Boom"},
+        {"pt", ",", "3,8\u00a0m", "12,5'", "30\u00a0m Boom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        NumberLocale locale{c.decimal, "."};
+        TakeUnitGaps(c.language, locale);
+        SetNumberLocale(locale);
+        prefs().DimensionDigits = 1;
+        prefs().MetricUnits = 0;
+        EXPECT_EQ(FormatLength(12.5f), c.feet);
+        useMetric();
+        EXPECT_EQ(FormatLength(12.5f), c.length);
+        EXPECT_EQ(ConvertLengthsInText("80' - 120' Boom", 100.0f), c.boom);
+    }
+}
+
 TEST_F(LengthFormat, FormatScaledValue) {
     EXPECT_EQ(FormatScaledValue(10.0f), "10");
     EXPECT_EQ(FormatScaledValue(2.5f), "2.5");

@@ -147,13 +147,14 @@ TEST(PrinterChoice, DialogKindAndDiagnosticLines) {
     };
     const Case cases[] = {
         {"Windows 98", false, PrinterDialogKind::CommonDialog,
-         "Using CMDialog1.ShowPrinter: Windows 98"},
+         "Print Setup: the printer dialog, on Windows 98"},
         {"Windows XP", false, PrinterDialogKind::PrintDialogClass,
-         "Using PrintDlg.ShowPrinter: Windows XP"},
+         "Print Setup: the Windows NT print-setup dialog, on Windows XP"},
         {"Windows XP", true, PrinterDialogKind::CommonDialog,
-         "Using CMDialog1.ShowPrinter: Windows XP"},
+         "Print Setup: the printer dialog, on Windows XP (print.txt asks for the plain printer "
+         "dialog)"},
         {"Linux 6.1", false, PrinterDialogKind::CommonDialog,
-         "Using CMDialog1.ShowPrinter: Linux 6.1"},
+         "Print Setup: the printer dialog, on Linux 6.1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.os);
@@ -161,9 +162,7 @@ TEST(PrinterChoice, DialogKindAndDiagnosticLines) {
         EXPECT_EQ(kind, c.want);
         ASSERT_TRUE(AppendPrinterDialogLines(kind, c.os, c.ignore));
         auto lines = env.readLines(env.userDir() / "op_sys.txt");
-        ASSERT_GE(lines.size(), 4u);
-        EXPECT_EQ(lines[lines.size() - 2], c.line);
-        EXPECT_EQ(lines[lines.size() - 3],
-                  std::string("Ignore NT Print Setup? ") + (c.ignore ? "True" : "False"));
+        ASSERT_GE(lines.size(), 1u);
+        EXPECT_EQ(lines.back(), c.line);
     }
 }

@@ -64,6 +64,21 @@ TEST_F(ValuePrompts, BlankAndNonNumericAnswers) {
     EXPECT_TRUE(lattice());
 }
 
+// Where 0 means that there is no base (the crane search's question), the
+// box opens empty rather than offering 0.0 as an answer.
+TEST_F(ValuePrompts, AHeightOfNoneIsOfferedAsAnEmptyBox) {
+    env.dialogs().answerText(std::string(""));
+    EXPECT_EQ(InputValueWithUnits(0.0f, false, ZeroShown::AsBlank), 0.0f);
+    env.dialogs().answerText(std::string(""));
+    EXPECT_EQ(InputValueWithUnits(0.0f, false), 0.0f);
+    env.dialogs().answerText(std::string("12"));
+    EXPECT_EQ(InputValueWithUnits(3.5f, true, ZeroShown::AsBlank), 12.0f);
+    ASSERT_EQ(env.dialogs().shown.size(), 3u);
+    EXPECT_EQ(env.dialogs().shown[0].offered, "");
+    EXPECT_EQ(env.dialogs().shown[1].offered, "0.0");
+    EXPECT_EQ(env.dialogs().shown[2].offered, "3.5");
+}
+
 TEST_F(ValuePrompts, ChoosePictureFile) {
     auto existing = env.writeFile(env.root() / "pics" / "crane.bmp", "BM");
     EXPECT_EQ(ChoosePictureFile(existing.string()), existing.string());

@@ -33,7 +33,7 @@ TestEnv::TestEnv() {
     auto port = std::make_unique<ScriptedDialogPort>();
     dialogs_ = port.get();
     setDialogPort(std::move(port));
-    SetDefaultDialogTitle("Veltrano4");
+    SetDefaultDialogTitle(kProgramTitle);
     // A test that ends the program only records it; the test program runs on.
     SetProcessEnder([](int) {});
     // A fresh settings store starts in English whatever the desktop the

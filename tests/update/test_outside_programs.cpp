@@ -69,7 +69,7 @@ TEST_F(OutsideFixture, ClientInstallerAndTransferHelperRepairStartNothing) {
 }
 
 TEST_F(OutsideFixture, UpdateCheckWithoutAServerNeverClaimsAResult) {
-    SetPhraseVariable(1070, "An error occured while checking for Kestrand Veltrano updates.");
+    SetPhraseVariable(1070, "An error occurred while checking for Kestrand Veltrano updates.");
     UpdateState check;
     check.UpdatesAvailable = true;
     CheckForUpdates(check, 2, true);

@@ -210,8 +210,7 @@ TEST_F(CheckFixture, ServerKeyAndListProblemsAreSaidPlainly) {
     EXPECT_TRUE(Shown().empty());
     CheckForUpdates(check, 2, false);
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_TRUE(Contains(LastPrompt(), "\"Server\" under \"Software\\Veltrano\\Updates\""))
-        << LastPrompt();
+    EXPECT_TRUE(Contains(LastPrompt(), "\"Server\" in [Updates] of ")) << LastPrompt();
     AppRegistry().SetKeyValue(kUpdatesKey, kUpdateServerValue, std::string("http://127.0.0.1"), 1);
     CheckForUpdates(check, 2, false);
     EXPECT_TRUE(Contains(LastPrompt(), "not a plain https address")) << LastPrompt();

@@ -90,6 +90,36 @@ TEST(NumberFormat, UsesTheProgramLocale) {
     EXPECT_EQ(GetDecimalSeparator(), ",");
 }
 
+// A unit symbol and the percent sign after a number, as each locale's
+// language writes them: together in English, apart (a no-break space, a
+// narrow one before "%" in French) elsewhere; Italian and Portuguese keep
+// "%" beside the number.
+TEST(NumberFormat, UnitsAndPercentAsTheLocaleWritesThem) {
+    struct Case {
+        const char* language;
+        const char* metres;
+        const char* percent;
+    };
+    const Case cases[] = {
+        {"en", "19m", "91%"},
+        {"C", "19m", "91%"},
+        {"de", "19\u00a0m", "91\u00a0%"},
+        {"fr", "19\u00a0m", "91\u202f%"},
+        {"es", "19\u00a0m", "91\u00a0%"},
+        {"it", "19\u00a0m", "91%"},
+        {"pt", "19\u00a0m", "91%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        NumberLocale locale;
+        TakeUnitGaps(c.language, locale);
+        SetNumberLocale(locale);
+        EXPECT_EQ(WithUnitSymbol("19", "m"), c.metres);
+        EXPECT_EQ(WithPercent("91"), c.percent);
+    }
+    ResetNumberLocale();
+}
+
 TEST(NumberFormat, DecimalSeparator) {
     EXPECT_EQ(GetDecimalSeparator(), ".");
     LocaleScope swiss(NumberLocale{".", "'"});

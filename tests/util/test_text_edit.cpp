@@ -80,3 +80,25 @@ TEST(TextEdit, IsFontInstalled) {
     EXPECT_FALSE(IsFontInstalled("arial", fonts));
     EXPECT_FALSE(IsFontInstalled("", fonts));
 }
+
+// Lines broken for a narrow box join where they break a sentence, and
+// stay apart between sentences.
+TEST(TextEdit, JoinBrokenSentences) {
+    struct Case {
+        const char* text;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"Selecting all cranes will take long.\r\nPress 'Cancel' to choose fewer, or 'OK' to "
+         "\r\nsearch them all.",
+         "Selecting all cranes will take long.\r\nPress 'Cancel' to choose fewer, or 'OK' to "
+         "search them all."},
+        {"a list of cranes\r\nand the values", "a list of cranes and the values"},
+        {"One.\r\n\r\nTwo:\nthree", "One.\r\n\r\nTwo:\nthree"},
+        {"no break", "no break"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(JoinBrokenSentences(c.text), c.want);
+    }
+}

@@ -147,5 +147,33 @@ TEST(LiftWizardCommit, NumbersStayTextsRestoreWithABeep) {
     ResetNumberLocale();
 }
 
+TEST(LiftWizardCommit, AnEntryThatIsNoNumberIsRefusedAsTheJobSpecificationRefusesIt) {
+    const std::string field = "How high is the building";
+    struct Case {
+        const char* typed;
+        const char* says; // nothing: no message
+    } cases[] = {
+        {"J9Z", "How high is the building: \"J9Z\" is not a number. Type the number with the "
+                "digits 0-9 and, where it has decimals, the decimal separator \".\". Nothing was "
+                "changed."},
+        {" 4x5 ", "How high is the building: \"4x5\" is not a number."},
+        // Read two ways: the job specification's message with its readings.
+        {"2,5", "How high is the building: \"2,5\" is not a number as this computer writes one"},
+        // An emptied input only gets its text back; a number is no refusal.
+        {"", nullptr},
+        {"25", nullptr},
+    };
+    for (const auto& c : cases) {
+        const WizardCommit r = CommitWizardEntry(c.typed, "30", field);
+        if (!c.says) {
+            EXPECT_TRUE(r.Refusal.empty()) << c.typed << ": " << r.Refusal;
+            continue;
+        }
+        EXPECT_EQ(r.Refusal.rfind(c.says, 0), 0u) << r.Refusal;
+        EXPECT_EQ(r.Text, "30");
+        EXPECT_FALSE(r.Apply);
+    }
+}
+
 } // namespace
 } // namespace veltrano

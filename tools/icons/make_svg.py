@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the program's icon, the logo's lattice crawler (src/app/ui/logo_art.cpp,
 DrawCrane and SmallLogo), as SVG: the full-colour application icon and the
-one-colour symbolic icon.  render.sh turns the first into the PNG sizes.
-    make_svg.py OUT_DIR
+one-colour symbolic icon, and, given SMALL_DIR, the small sizes (16 to 32
+pixels) drawn on their own pixel grid.  render.sh turns them into the PNG sizes.
+    make_svg.py OUT_DIR [SMALL_DIR]
 """
 import sys
 
@@ -54,8 +55,59 @@ def svg(body, size=SIDE):
             f'viewBox="0 0 {SIDE:g} {SIDE:g}">\n  ' + "\n  ".join(body) + "\n</svg>\n")
 
 
+def pixel_crane(n):
+    """The crane drawn on the pixel grid of an n by n icon (16, 22, 24, 32):
+    whole pixels only, so that nothing is smeared over two.  The boom is a
+    run of pixels two wide (three at 32) from the body to the tip, the rope
+    and the backstay one pixel; thin parts of the logo that would only blur
+    (the lattice, the pendant) are left out below 32."""
+    s = n / 16.0
+    px = []
+
+    def rect(x, y, w, h, fill):
+        px.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{fill}"/>')
+
+    def r(v):
+        return int(round(v * s))
+
+    # Crawler, body and the boom's foot, bottom left.
+    track_y = r(12)
+    rect(1, track_y, max(8, r(8)), max(2, r(2)), NAVY)
+    body_x, body_y = r(2), r(9)
+    rect(body_x, body_y, max(5, r(5)), track_y - body_y, NAVY)
+    foot_x, foot_y = r(5), r(9)
+    # The load, half as wide as it is less one pixel, clear of the edge.
+    half = max(1, n // 16)
+    tip_x, tip_y = n - 2 - half, r(1)
+    thick = 3 if n >= 32 else 2
+    # The boom at 45 degrees, as in the logo: one row of pixels per step up.
+    steps = min(foot_y - tip_y, tip_x - foot_x)
+    for i in range(steps + 1):
+        rect(tip_x - steps + i - thick + 1, foot_y - i, thick, 1, RED)
+    if n >= 32:
+        # The backstay from above the back of the body to the tip,
+        back_x, back_y = body_x + 1, body_y - r(3)
+        # and the gantry it hangs from, down to the body.
+        for k in range(body_y - back_y):
+            rect(back_x + k // 2, back_y + k, 1, 1, STEEL)
+        run = tip_x - back_x
+        rise = back_y - tip_y
+        for k in range(run):
+            y = back_y - int(round(rise * k / run))
+            rect(back_x + k, y, 1, 1, STEEL)
+    # The rope from the tip, the hook and the load, bottom right.
+    load_h = max(2, r(2))
+    load_y = track_y - load_h + 1
+    hook_y = load_y - max(1, r(1))
+    rect(tip_x, tip_y + 1, 1, hook_y - tip_y - 1, STEEL)
+    rect(tip_x, hook_y, 1, max(1, r(1)), NAVY)
+    rect(tip_x - half, load_y, 2 * half + 1, load_h, RED)
+    return px
+
+
 def main():
     out = sys.argv[1]
+    small = sys.argv[2] if len(sys.argv) > 2 else None
     colour = [f'<rect x="0" y="0" width="{SIDE:g}" height="{SIDE:g}" rx="{SIDE * 0.15:.2f}" fill="{BACK}"/>']
     colour += crane(NAVY, RED, STEEL, RED)
     with open(f"{out}/veltrano4.svg", "w") as f:
@@ -64,6 +116,16 @@ def main():
     grey = "#2e3436"
     with open(f"{out}/veltrano4-symbolic.svg", "w") as f:
         f.write(svg(crane(grey, grey, grey, grey), 16))
+    # The small sizes drawn on their own pixel grid, for render_icons.
+    if small:
+        for n in (16, 22, 24, 32):
+            body = [f'<rect x="0" y="0" width="{n}" height="{n}" rx="{n * 0.15:.2f}" fill="{BACK}"/>']
+            body += pixel_crane(n)
+            with open(f"{small}/veltrano4-{n}.svg", "w") as f:
+                f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                        f'<svg xmlns="http://www.w3.org/2000/svg" width="{n}" height="{n}" '
+                        f'viewBox="0 0 {n} {n}" shape-rendering="crispEdges">\n  '
+                        + "\n  ".join(body) + "\n</svg>\n")
 
 
 if __name__ == "__main__":

@@ -123,7 +123,9 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
         auto* b = new DesignButton(QSize(TwX(4215), TwY(heights[i])),
                                    i == 0 ? static_cast<QWidget*>(Shape1) : this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
-        b->setAutoDefault(i == 1);
+        // Return presses the button that has the focus; with the focus on
+        // the disclaimer it presses the default one, "I do not agree".
+        b->setAutoDefault(true);
         connect(b, &QPushButton::clicked, this, [this, i] { ShowProductInfo(i); });
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
@@ -138,7 +140,7 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
 
     cmdCheckUpdates = new DesignButton(QSize(TwX(3615), TwY(375)), this);
     cmdCheckUpdates->setObjectName("cmdCheckUpdates");
-    cmdCheckUpdates->setAutoDefault(false);
+    cmdCheckUpdates->setAutoDefault(true);
     connect(cmdCheckUpdates, &QPushButton::clicked, this, [this] { cmdCheckUpdates_Click(); });
 
     lblUpdatesAvailable = new QLabel(this);

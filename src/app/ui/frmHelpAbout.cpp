@@ -13,6 +13,7 @@
 #include "app/ui/logo_art.h"
 #include "app/ui/screen_fit.h"
 #include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
 #include "settings/app_state.h"
 #include "settings/web_links.h"
 #include "text/contact_addresses.h"
@@ -137,15 +138,13 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     root->addWidget(cmdExit, 0, Qt::AlignHCenter);
 
     ShowAbout();
-    // Placed over the current main window.
+    // Centred over the current main window, by the size its layout gives it.
     if (QWidget* current = forms().CurrentForm ? forms().CurrentForm.data() : owner)
-        move(current->frameGeometry().center() - rect().center());
+        CentreOver(this, current);
 }
 
-QString frmHelpAbout::VersionText(const std::string& version, QChar decimalSeparator) {
-    QString v = QString::fromStdString(version);
-    v.replace('.', decimalSeparator);
-    return "Version " + v;
+QString frmHelpAbout::VersionText(const std::string& version) {
+    return Q(FillText(ProgramText(ProgramTextId::AboutVersion), {version}));
 }
 
 void frmHelpAbout::ShowAbout() {
@@ -159,8 +158,7 @@ void frmHelpAbout::ShowAbout() {
     lblPhone->setText(phone ? Q(phone.value()) : Q(ProgramText(ProgramTextId::NoSupportPhone)));
     lblCopyright->setText(BreakIntoLines(Q(LicenceNotice(LicenceTextLocation(ProgramFolder()))),
                                          lblCopyright->font(), TextWidth()));
-    QString decimal = QLocale().decimalPoint();
-    lblVersion->setText(VersionText(ProgramVersionText(), decimal.isEmpty() ? '.' : decimal[0]));
+    lblVersion->setText(VersionText(ProgramVersionText()));
     auto page = ProductWebPage();
     lblWebSite->setText(page ? Q(page.value()) : Q(ProgramText(ProgramTextId::NoWebAddress)));
     QString jump = page ? LinkToolTip(896, kProductWebPageAddress, page.value()) : QString();

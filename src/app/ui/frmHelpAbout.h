@@ -26,7 +26,9 @@ public:
     QPushButton* cmdExit = nullptr;
 
     // "Version " + the version as ##0.0, the decimal separator, "2".
-    static QString VersionText(const std::string& version, QChar decimalSeparator);
+    // "Version 4.4.2" in the interface language: a version keeps its points
+    // whatever the decimal separator.
+    static QString VersionText(const std::string& version);
 
 public slots:
     void cmdExit_Click();

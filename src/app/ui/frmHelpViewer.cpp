@@ -1,6 +1,8 @@
 #include "app/ui/frmHelpViewer.h"
 
 #include "app/help_files.h"
+#include "app/ui/forms.h"
+#include "app/ui/window_layout.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/outside_port.h"
@@ -29,6 +31,9 @@
 namespace veltrano {
 
 namespace {
+
+// The help window is never made lower than this to keep clear of buttons.
+constexpr int kLeastHelpHeight = 400;
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -199,11 +204,17 @@ void frmHelpViewer::TranslateCaptions() {
 }
 
 QStringList frmHelpViewer::PageNames() const {
-    // The contents page lists the pages in their order.
+    // The contents page's numbered list gives the pages in the guide's
+    // reading order; pages it does not list follow by name.
     const std::filesystem::path index = HelpGuidePage(ProgramFolder(), lang::English, "index.html");
     QStringList names{"index.html"};
+    const QString contents = ReadPage(Q(index.string()));
+    const auto start = contents.indexOf("<ol>");
+    const auto end = start < 0 ? -1 : contents.indexOf("</ol>", start);
     static const QRegularExpression link(R"re(href="([a-z0-9-]+\.html)")re");
-    for (auto m = link.globalMatch(ReadPage(Q(index.string()))); m.hasNext();) {
+    for (auto m =
+             link.globalMatch(start < 0 || end < 0 ? contents : contents.mid(start, end - start));
+         m.hasNext();) {
         const QString page = m.next().captured(1);
         if (!names.contains(page)) names << page;
     }
@@ -230,8 +241,7 @@ QString frmHelpViewer::PageText(const QString& page) {
     return found.value();
 }
 
-int frmHelpViewer::Search(const QString& words) {
-    const QStringList wanted = words.simplified().split(' ', Qt::SkipEmptyParts);
+int frmHelpViewer::ListPages(const QStringList& wanted) {
     searched_ = wanted.isEmpty() ? QString() : wanted.first();
     lstPages->clear();
     int found = 0;
@@ -259,9 +269,45 @@ int frmHelpViewer::Search(const QString& words) {
                                     : Q(FillText(ProgramText(ProgramTextId::HelpNothingFound),
                                                  {joined.toStdString()})));
         lblNote->setVisible(true);
-        if (found == 1) PageChosen(lstPages->item(0));
     }
     return found;
+}
+
+int frmHelpViewer::Search(const QString& words) {
+    const QStringList wanted = words.simplified().split(' ', Qt::SkipEmptyParts);
+    const int found = ListPages(wanted);
+    if (!wanted.isEmpty()) {
+        // The first page found opens at the first place that holds the word.
+        if (found > 0) {
+            lstPages->setCurrentRow(0);
+            PageChosen(lstPages->item(0));
+        }
+    }
+    return found;
+}
+
+void frmHelpViewer::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The captions, the list's titles and the page shown follow the
+    // interface language; Back and Forward would lead to pages in the old
+    // one, so the history starts again at the page shown.
+    const QString page = CurrentPageName();
+    const QString anchor = CurrentAnchor();
+    TranslateCaptions();
+    ListPages(txtSearch->text().simplified().split(' ', Qt::SkipEmptyParts));
+    if (!page.isEmpty() && OpenPage(page, anchor)) {
+        PageShown(txtPage->source());
+        txtPage->clearHistory();
+    }
+}
+
+void frmHelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmHelpViewer::PageChosen(QListWidgetItem* item) {
@@ -321,9 +367,9 @@ void frmHelpViewer::LinkClicked(const QUrl& url) {
     const QUrl target = txtPage->source().resolved(url);
     if (!target.isLocalFile()) {
         // A web or mail address: the user asked for it by clicking it.
-        if (Status s = outsidePort().OpenUrl(target.toString(QUrl::FullyEncoded).toStdString()); !s)
-            MsgBox(FillText(ProgramText(ProgramTextId::GuideCannotBeOpened),
-                            {target.toString().toStdString(), s.error().description}),
+        if (!outsidePort().OpenUrl(target.toString(QUrl::FullyEncoded).toStdString()))
+            MsgBox(FillText(ProgramText(ProgramTextId::NoBrowserForAddress),
+                            {target.toString().toStdString()}),
                    mb::Information);
         return;
     }
@@ -339,15 +385,19 @@ void frmHelpViewer::LinkClicked(const QUrl& url) {
 void frmHelpViewer::OpenInBrowser() {
     const QUrl page = txtPage->source();
     if (page.isEmpty()) return;
-    const std::string address = page.toString(QUrl::FullyEncoded).toStdString();
-    if (Status s = outsidePort().OpenUrl(address); !s)
-        MsgBox(FillText(ProgramText(ProgramTextId::GuideCannotBeOpened),
-                        {address, s.error().description}),
+    // Where no browser can be started, the user is given the page's address
+    // to open in one.
+    if (!outsidePort().OpenUrl(page.toString(QUrl::FullyEncoded).toStdString()))
+        MsgBox(FillText(ProgramText(ProgramTextId::NoBrowserForAddress),
+                        {page.toString().toStdString()}),
                mb::Information);
 }
 
 frmHelpViewer* ShowHelpWindow(int topic) {
     QPointer<frmHelpViewer>& viewer = TheViewer();
+    // The window help was asked from: its buttons stay in sight.
+    QWidget* askedFrom = QApplication::activeWindow();
+    if (!askedFrom || askedFrom == viewer) askedFrom = forms().CurrentForm;
     QWidget* modal = QApplication::activeModalWidget();
     if (viewer && modal == viewer) modal = nullptr;
     if (!viewer)
@@ -360,11 +410,16 @@ frmHelpViewer* ShowHelpWindow(int topic) {
         viewer->setParent(modal, Qt::Window);
         viewer->setGeometry(place);
     }
+    const bool reopened = !viewer->isVisible();
     viewer->TranslateCaptions();
     // A topic asked for from a window starts afresh: the whole list of pages.
     viewer->txtSearch->clear();
     viewer->Search({});
     viewer->ShowTopic(topic);
+    // A window opened again begins its Back and Forward at this page.
+    if (reopened) viewer->txtPage->clearHistory();
+    if (!viewer->isVisible() && askedFrom && askedFrom != viewer)
+        PlaceClearOfButtons(viewer, askedFrom, kLeastHelpHeight);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

@@ -41,15 +41,25 @@ public:
     // The file name of the page shown, and its anchor.
     QString CurrentPageName() const;
     QString CurrentAnchor() const;
-    // Lists the pages that hold every word of `words` (any case); all pages
-    // for no words. Gives the number of pages listed.
+    // Lists the pages that hold every word of `words` (any case) and opens
+    // the first at the first place found; all pages for no words. Gives the
+    // number of pages listed.
     int Search(const QString& words);
     void TranslateCaptions();
 
     // The help window when one has been made, else null.
     static frmHelpViewer* Made();
 
+protected:
+    // The interface language changed: captions, list and page follow it.
+    void changeEvent(QEvent* event) override;
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Lists the pages that hold every word (all for none) and notes what
+    // was found; gives the number listed.
+    int ListPages(const QStringList& wanted);
     void LinkClicked(const QUrl& url);
     void PageShown(const QUrl& url);
     void PageChosen(QListWidgetItem* item);

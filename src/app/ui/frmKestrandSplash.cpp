@@ -64,7 +64,9 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* b = new DesignButton(QSize(TwX(4215), TwY(465)), this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
-        b->setAutoDefault(i == 1);
+        // Return presses the button that has the focus; with the focus on
+        // the disclaimer it presses the default one, "I do not agree".
+        b->setAutoDefault(true);
         connect(b, &QPushButton::clicked, this, [this, i] { ShowProductInfo(i); });
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }

@@ -145,7 +145,8 @@ frmMainMenu::frmMainMenu(QWidget* parent)
     auto button = [this](const char* name) {
         auto* b = new DesignButton(QSize(120, 33), Picture1);
         b->setObjectName(name);
-        b->setAutoDefault(false);
+        // Return presses the button that has the focus, as Space does.
+        b->setAutoDefault(true);
         return b;
     };
     Command2 = button("Command2");

@@ -1,6 +1,7 @@
 #include "app/ui/program_setup.h"
 
 #include "app/program_exit.h"
+#include "app/switch_files.h"
 #include "app/ui/after_this_event.h"
 #include "app/ui/frmHelpViewer.h"
 #include "app/ui/frmMainMenu.h"
@@ -32,6 +33,7 @@
 
 #include <cstdlib>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -44,6 +46,14 @@ void InstallQtPlatform(QApplication& qapp) {
         SetProgramFolder(ProgramFolderFor(QCoreApplication::applicationDirPath().toStdString()));
     setSettingsStore(std::make_unique<QSettingsStore>());
     setDialogPort(std::make_unique<QtDialogPort>());
+    // For "op_sys.txt": the platform Qt chose and the display it opened.
+    std::string shownOn = QGuiApplication::platformName().toStdString();
+    const char* named = shownOn.rfind("wayland", 0) == 0 ? "WAYLAND_DISPLAY"
+                        : shownOn == "xcb"               ? "DISPLAY"
+                                                         : nullptr;
+    if (const char* value = named ? std::getenv(named) : nullptr)
+        shownOn += std::string(" (") + named + "=" + value + ")";
+    SetWindowSystemDescription(shownOn);
     InstallQtNumberLocale();
     InstallQtTranslations(qapp);
     SetMainMenuVisibleQuery([] { return MainMenuExists() && MainMenu().isVisible(); });

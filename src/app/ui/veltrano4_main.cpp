@@ -5,10 +5,12 @@
 #include "app/startup.h"
 #include "app/ui/logo_art.h"
 #include "app/ui/program_setup.h"
+#include "app/ui/qt_start_messages.h"
 #include "app/ui/qt_startup_host.h"
 #include "app/ui/screen_fit.h"
 #include "app/ui/unattended_run.h"
 #include "app/unattended_dialogs.h"
+#include "platform/display_reach.h"
 #include "project/ui/document_watch.h"
 #include "runner/newvane_switches.h"
 
@@ -24,18 +26,6 @@ namespace {
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
-}
-
-// A display named but not reachable (or a platform that cannot start) is a
-// fatal message of Qt, which would abort the program: it ends with the
-// message and status 1 instead.
-void EndOnFatal(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    std::fprintf(stderr, "veltrano4: %s\n", text.toLocal8Bit().constData());
-    if (type == QtFatalMsg) {
-        std::fputs("veltrano4: the display cannot be opened; check DISPLAY or WAYLAND_DISPLAY.\n",
-                   stderr);
-        std::_Exit(1);
-    }
 }
 
 } // namespace
@@ -57,9 +47,18 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
-    QtMessageHandler previous = qInstallMessageHandler(&EndOnFatal);
+    // A display named but not answering ends the program here, with its own
+    // line and status 1, before Qt would abort with its advice to reinstall.
+    const veltrano::DisplayReach reach = veltrano::ReachDisplay(
+        veltrano::DisplayCandidates(veltrano::DisplayEnvironmentFromProcess(), given),
+        veltrano::SystemDisplayProbes());
+    if (!reach.reachable) {
+        std::fputs(veltrano::UnreachableDisplayLine("veltrano4", reach).c_str(), stderr);
+        return 1;
+    }
+    veltrano::HoldQtStartMessages("veltrano4", reach);
     QApplication qapp(argc, argv);
-    qInstallMessageHandler(previous);
+    veltrano::ReleaseQtStartMessages();
     QApplication::setApplicationName("Veltrano4");
     // The desktop shows the program under its desktop entry and its logo.
     QGuiApplication::setDesktopFileName("org.veltrano.veltrano4");

@@ -42,6 +42,9 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace veltrano {
 
 namespace {
@@ -87,6 +90,8 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     Grid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     Grid1->installEventFilter(this);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the buttons; the arrows move within it.
+    Grid1->setTabKeyNavigation(false);
     Grid1->setWordWrap(true);
     Grid1->setShowGrid(true);
     Label2 = new QLabel(central);
@@ -154,6 +159,7 @@ frmSelectCharts::frmSelectCharts(QWidget* opener, ChartPickFor pickFor)
     connect(scrColumn, &QScrollBar::valueChanged, this, [this] {
         if (!c_do_not_expand_scrollbar) grid_.ScrollChange();
     });
+    ReturnPressesFocusedButtons(this);
     Form_Load();
 }
 
@@ -228,12 +234,12 @@ void frmSelectCharts::ArrangeControls() {
     buttons->addStretch(1295);
     page_->addLayout(buttons);
     page_->addStretch(535);
-    // The width tools were moved into their bar: the keys reach the
-    // controls in the order they had.
-    setTabOrder(Grid1, Command1);
-    setTabOrder(Command1, Command2);
+    // Tab goes from the grid to the buttons as they stand, left to right,
+    // then to the width tools in their bar.
+    setTabOrder(Grid1, Command2);
     setTabOrder(Command2, Command3);
-    setTabOrder(Command3, scrColumn);
+    setTabOrder(Command3, Command1);
+    setTabOrder(Command1, scrColumn);
     setTabOrder(scrColumn, cmdColumn);
 }
 
@@ -382,6 +388,8 @@ bool frmSelectCharts::eventFilter(QObject* watched, QEvent* event) {
         CopySelectedRows();
         return true;
     }
+    if (watched == Grid1 && event->type() == QEvent::KeyPress)
+        return GridKey(static_cast<QKeyEvent*>(event));
     if (watched == scrColumn && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -390,6 +398,27 @@ bool frmSelectCharts::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmSelectCharts::GridKey(QKeyEvent* event) {
+    // Shift and Ctrl extend the rows marked for copying, as the grid does.
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int key = event->key();
+    const int row = Grid1->currentIndex().row();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        // The row with the keyboard's highlight is chosen, as a click does.
+        if (row >= 0) HighlightRow(row);
+        return true;
+    }
+    static constexpr int kMoves[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                     Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    if (std::find(std::begin(kMoves), std::end(kMoves), key) == std::end(kMoves)) return false;
+    // The grid moves its current row first; the row it lands on is chosen.
+    static_cast<QObject*>(Grid1)->event(event);
+    const int now = Grid1->currentIndex().row();
+    if (now >= 0 && now != row) HighlightRow(now);
+    return true;
 }
 
 void frmSelectCharts::keyPressEvent(QKeyEvent* event) {

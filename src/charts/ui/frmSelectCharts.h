@@ -14,6 +14,7 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -89,6 +90,9 @@ private:
     // Makes the cell current without changing the selection.
     void SetCurrentCell(int row, int column);
     void RowKey(int key);
+    // A key on the grid: a move chooses the row it lands on, Return, Enter
+    // and Space the current row. True when the key is taken.
+    bool GridKey(QKeyEvent* event);
     void SaveChartGridSizes();
     void Unload();
 

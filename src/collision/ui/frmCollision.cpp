@@ -21,6 +21,7 @@
 #include "settings/program_values.h"
 #include "settings/warning_sounds.h"
 #include "text/language_keys.h"
+#include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -163,6 +165,8 @@ bool frmCollision::Show(QWidget* owner, LiftProject& project) {
         g_panel->SetProject(project);
     }
     g_panel->show();
+    // Placed again once shown: the window manager's frame makes it taller.
+    if (QWidget* owner = g_panel->parentWidget()) PlaceBesideLiftCanvas(g_panel, owner);
     g_panel->raise();
     return true;
 }
@@ -370,8 +374,8 @@ void frmCollision::SizeControls() {
     int figure = Px(615);
     for (const std::string& unit : {UIText(1012), UIText(1013)})
         figure = std::max(figure, fm.horizontalAdvance(ToQ("8888.8 " + unit)) + 8);
-    for (const char* t : {kNotCheckedText, kFailedText})
-        figure = std::max(figure, fm.horizontalAdvance(QString(t)) + 8);
+    for (const std::string& t : {NotCheckedText(), FailedText()})
+        figure = std::max(figure, fm.horizontalAdvance(ToQ(t)) + 8);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(kMaxVisibleColumns); ++i) {
         for (QLabel* l : {lblDistLoadToObj[i], lblDistBoomToLoad[i], lblDistCraneToCrane[i],
                           lblDistCraneToObj[i]})
@@ -530,16 +534,11 @@ void frmCollision::Load() {
     CDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn);
     CDmnuShowAllCraneLines->setChecked(Values().LinesToAllCranesOn);
     ShowControls();
-    // Beside the lift view's right edge, at its top, as wide as its layout
-    // makes it.
+    // At the top right of the lift view's canvas, as wide as its layout makes
+    // it, not over the lift view's quick buttons or its other windows there.
     if (QWidget* owner = parentWidget()) {
         const QRect g = owner->frameGeometry();
-        const int width = app().MainWindowWidth > 0 ? Px(app().MainWindowWidth) : g.width();
-        const int left = g.left() + width - this->width();
-        move(left, g.top());
-        // Not over the lift view's quick buttons (Check Capacity among them).
-        if (auto* lift = qobject_cast<frmLiftDisplay*>(owner))
-            MoveClearOf(this, {lift->picCapacity});
+        PlaceBesideLiftCanvas(this, owner);
         const QRect mine(frameGeometry().topLeft(), QSize(this->width(), Px(2220)));
         const QPoint away = g.topLeft() + QPoint(Px(1665), Px(2190));
         if (liftView().InputToolShown && frmInputIT::Current() &&
@@ -651,8 +650,10 @@ void frmCollision::FillSlots() {
         if (!shown) continue;
         lblCrane[sj]->setText(ToQ(CraneColumnName(crane)));
         const std::int32_t c = CraneColour(*project_, crane);
+        // The crane's own colour, darkened or lightened where it would not
+        // read on the window (the sample cranes' pure red).
         lblCrane[sj]->setStyleSheet(
-            QString("color: rgb(%1,%2,%3);").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c)));
+            "color: " + CssColour(ReadableColour(QColor(RedOf(c), GreenOf(c), BlueOf(c)))) + ";");
         const QString tip = ToQ(Description(*project_, crane));
         for (QWidget* w :
              {static_cast<QWidget*>(lblCrane[sj]), static_cast<QWidget*>(chkBoomJibOnly[sj])})
@@ -735,7 +736,9 @@ void frmCollision::ShowNotes() {
     QString text;
     for (std::size_t k = 0; k < notes.size() && k < kShown; ++k)
         text += (k ? "\n" : "") + ToQ(notes[k]);
-    if (notes.size() > kShown) text += QString("\n... and %1 more").arg(notes.size() - kShown);
+    if (notes.size() > kShown)
+        text += "\n... " + ToQ(FillText(ProgramText(ProgramTextId::FinderMoreLeftOff),
+                                        {std::to_string(notes.size() - kShown)}));
     QString all;
     for (const std::string& n : notes)
         all += (all.isEmpty() ? "" : "\n") + ToQ(n);
@@ -892,6 +895,11 @@ void frmCollision::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void frmCollision::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    KeepBesideLiftCanvasAfterResize(this, parentWidget(), e->oldSize());
 }
 
 void frmCollision::closeEvent(QCloseEvent* e) {

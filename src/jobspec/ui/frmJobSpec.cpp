@@ -63,9 +63,13 @@ namespace {
 // The order of the input rows from the top: inputs 0, 1, 2, 10, 11, 9, 3 … 8.
 constexpr std::array<int, 12> kRowOrder{0, 1, 2, 10, 11, 9, 3, 4, 5, 6, 7, 8};
 
-void StyleCaption(QLabel* l) {
+// A caption's white on dark blue; `roomRight` pixels kept free at its right
+// end for a control placed there.
+void StyleCaption(QLabel* l, int roomRight = 0) {
     l->setAutoFillBackground(true);
-    l->setStyleSheet("QLabel { color: white; background: rgb(0,0,128); border: 1px solid black; }");
+    l->setStyleSheet(
+        QString("QLabel { color: white; background: rgb(0,0,128); border: 1px solid black;%1 }")
+            .arg(roomRight > 0 ? QString(" padding-right: %1px;").arg(roomRight) : QString()));
 }
 
 void StyleValue(QLabel* l) {
@@ -483,16 +487,19 @@ void frmJobSpec::ApplyLayout() {
         inputs->addWidget(txtObstruct[i], row, 1);
         inputs->addWidget(chkShowDim[i], row, 2);
     }
+    // The exact set-up distance box sits at the right end of its caption, in
+    // the room the caption keeps free for it however long it is in the
+    // language (its style sheet's padding: the sheet sets the caption's
+    // margins); PlaceSetupDistanceTick keeps it there as the caption resizes.
+    chkUseActualSetupDist->setParent(Label1[9]);
+    chkUseActualSetupDist->resize(chkUseActualSetupDist->sizeHint());
+    StyleCaption(Label1[9], chkUseActualSetupDist->width() + 3);
+    Label1[9]->installEventFilter(this);
+    PlaceSetupDistanceTick();
     if (!topBarClearance) {
         inputs->addWidget(Label1[13], row, 0);
         inputs->addWidget(txtObstruct[12], row++, 1);
     }
-    // The exact set-up distance box sits at the right end of its caption.
-    auto* setup = new QHBoxLayout(Label1[9]);
-    setup->setContentsMargins(0, 0, 2, 0);
-    setup->addStretch(1);
-    setup->addWidget(chkUseActualSetupDist, 0, Qt::AlignVCenter);
-    Label1[9]->setContentsMargins(0, 0, 13 + 2, 0);
 
     auto* classes = new QHBoxLayout;
     classes->setContentsMargins(10, 2, 0, 2);
@@ -559,6 +566,12 @@ void frmJobSpec::ApplyLayout() {
     RestoreWindowGeometry(*this);
     layout()->activate();
     c->layout()->activate();
+}
+
+void frmJobSpec::PlaceSetupDistanceTick() {
+    QWidget* tick = chkUseActualSetupDist;
+    const QLabel* caption = Label1[9];
+    tick->move(caption->width() - tick->width() - 3, (caption->height() - tick->height()) / 2);
 }
 
 void frmJobSpec::SetTicks() {
@@ -694,8 +707,9 @@ void frmJobSpec::SetJobSpecMenuCaptions() {
     JSmnuOneSigDigit->setText(ui(1228));
     JSmnuTwoSigDigits->setText(ui(1229));
     JSmnuResultsRestrictToPercentage->setText(
-        ToQ(UIText(1531) + FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0") +
-            "%)"));
+        ToQ(UIText(1531) +
+            WithPercent(FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0")) +
+            ")"));
     JS_mnuBeginCraneSelection->setText(ui(413));
     JS_mnuOptimalCranes->setText(ui(1547));
     JSmnuCraneType->setTitle(ui(1701));

@@ -213,7 +213,9 @@ private:
     void OfferLiftWizard();
     void SetOptionalColour(int index);
     void SetLoadRadiusCaption(bool noObstruction);
-    void ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot);
+    void ValueDialog(float& value, int titleSlot, int promptSlot);
+    // The exact set-up distance tick at the right end of its caption.
+    void PlaceSetupDistanceTick();
     void SelectCraneClassFromJob();
 
     // A step of the user's that may change the job (an entry, a dialog's

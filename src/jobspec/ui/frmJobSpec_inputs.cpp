@@ -150,6 +150,8 @@ bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
             picSelect->hide();
         }
         if (event->type() == QEvent::FocusOut) jobSpecWindow().PickingActive = false;
+    } else if (watched == Label1[9] && event->type() == QEvent::Resize) {
+        PlaceSetupDistanceTick();
     } else if (watched == Label5 && event->type() == QEvent::MouseButtonPress) {
         if (Job().SketchView == 1)
             JSmnuPlan_Click();

@@ -257,9 +257,10 @@ void frmJobSpec::BuildMenus() {
                                                   r.NumSpreaderBars > 0);
         JSmnuRotate90->setChecked(r.LoadRotated90);
         JSmnu_KeepLowerSlingsStraight->setChecked(r.KeepLowerSlingsStraight);
-        JSmnuResultsRestrictToPercentage->setText(
-            ToQ(UIText(1531) +
-                FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0") + "%)"));
+        JSmnuResultsRestrictToPercentage->setText(ToQ(
+            UIText(1531) +
+            WithPercent(FormatNumber(programValues().search.SearchChartPercentage * 100.0, "0")) +
+            ")"));
     });
 
     JSmnuHelp = bar->addMenu("Menu_Help");
@@ -337,10 +338,11 @@ void frmJobSpec::JSmnuScaleCustom_Click() {
 
 // ---- value dialogs ---------------------------------------------------------------
 
-void frmJobSpec::ValueDialog(float& value, int titleSlot, bool stripTitle, int promptSlot) {
+void frmJobSpec::ValueDialog(float& value, int titleSlot, int promptSlot) {
     const bool metric = prefs().MetricUnits != 0;
     const double f = metric ? 0.3048 : 1.0;
-    const std::string title = stripTitle ? StripAmpersand(UIText(titleSlot)) : UIText(titleSlot);
+    // The menu item's caption, without its accelerator mark.
+    const std::string title = MenuCaptionAsTitle(UIText(titleSlot));
     auto answer = InputBox(UIText(promptSlot) + " " + JobSpecUnit() + ":", title,
                            EntryNumberText(static_cast<double>(value) * f));
     if (answer) {
@@ -373,7 +375,7 @@ void frmJobSpec::ValueDialog(float& value, int titleSlot, bool stripTitle, int p
 void frmJobSpec::JSmnuBoomClearance_Click() {
     JobStep step(*this);
     auto& j = Job();
-    ValueDialog(j.BoomClearance, 1223, false, 1092);
+    ValueDialog(j.BoomClearance, 1223, 1092);
     AppRegistry().SetKeyValue(kJobSpecDefaultsKey, "Clearance", FormatShortest(j.BoomClearance), 1);
     {
         QSignalBlocker block(txtObstruct[12]);
@@ -385,31 +387,31 @@ void frmJobSpec::JSmnuBoomClearance_Click() {
 
 void frmJobSpec::JSmnuRearClearance_Click() {
     JobStep step(*this);
-    ValueDialog(Job().RearClearance, 1222, false, 1091);
+    ValueDialog(Job().RearClearance, 1222, 1091);
     step.Redraw();
 }
 
 void frmJobSpec::JSmnuCeilingClearance_Click() {
     JobStep step(*this);
-    ValueDialog(Job().CeilingClearance, 1221, false, 1090);
+    ValueDialog(Job().CeilingClearance, 1221, 1090);
     step.Redraw();
 }
 
 void frmJobSpec::JSmnuPedestalHeight_Click() {
     JobStep step(*this);
-    ValueDialog(Job().PedestalHeight, 1669, true, 1671);
+    ValueDialog(Job().PedestalHeight, 1669, 1671);
     step.Redraw();
 }
 
 void frmJobSpec::JSmnuMattingDistance_Click() {
     JobStep step(*this);
-    ValueDialog(Job().MattingDistance, 1224, true, 1093);
+    ValueDialog(Job().MattingDistance, 1224, 1093);
     step.Redraw();
 }
 
 void frmJobSpec::JSmnuBuildingWidths_Click() {
     JobStep step(*this);
-    ValueDialog(Job().BuildingWidths, 1225, false, 1094);
+    ValueDialog(Job().BuildingWidths, 1225, 1094);
     step.Redraw();
 }
 
@@ -438,7 +440,7 @@ void frmJobSpec::JSmnuResultsRestrictToPercentage_Click() {
     s.SearchChartPercentage = static_cast<float>(
         ParseNumber(FormatNumber(*n / 100.0, "0.00", NumberLocale{".", ","})).value_or(*n / 100.0));
     JSmnuResultsRestrictToPercentage->setText(
-        ToQ(UIText(1531) + FormatNumber(s.SearchChartPercentage * 100.0, "0") + "%)"));
+        ToQ(UIText(1531) + WithPercent(FormatNumber(s.SearchChartPercentage * 100.0, "0")) + ")"));
 }
 
 void frmJobSpec::JSmnuRangesIncrement_Click() {
@@ -517,7 +519,7 @@ void frmJobSpec::SelectCraneClassFromJob() {
 }
 
 void frmJobSpec::JSmnuLoadJobSpecs_Click() {
-    auto chosen = dialogs().OpenFileName(JobSpecFileRequest(UIText(154)));
+    auto chosen = dialogs().OpenFileName(JobSpecFileRequest(MenuCaptionAsTitle(UIText(154))));
     if (!chosen || chosen->empty()) return;
     JobStep step(*this);
     auto& w = jobSpecWindow();
@@ -539,7 +541,7 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
 
 void frmJobSpec::JSmnuSaveJobSpecs_Click() {
     cmdSelectOk_Click();
-    auto chosen = dialogs().SaveFileName(JobSpecFileRequest(UIText(153)));
+    auto chosen = dialogs().SaveFileName(JobSpecFileRequest(MenuCaptionAsTitle(UIText(153))));
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
     if (std::filesystem::path(path).extension().empty()) path += ".spc";
@@ -607,7 +609,10 @@ void frmJobSpec::Command1_Click() {
         const BaseChartCounts bases = CountBaseChartKinds(job);
         QApplication::restoreOverrideCursor();
         if (bases.Pedestal + bases.Tower > 0) {
-            const float h = InputValueWithUnits(Job().PedestalHeight, bases.Pedestal == 0);
+            // An empty box: left empty (or 0), no base height is given and
+            // the results say which charts were left out for it.
+            const float h =
+                InputValueWithUnits(Job().PedestalHeight, bases.Pedestal == 0, ZeroShown::AsBlank);
             if (h > 0) Job().PedestalHeight = job.Job.PedestalHeight = h;
         }
     }

@@ -34,6 +34,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -133,6 +134,7 @@ void frmCraneConfig::BuildControls() {
     Command2->setObjectName("Command2");
     connect(Command1, &QPushButton::clicked, this, [this] { Next(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Previous(); });
+    ReturnPressesFocusedButtons(this);
     AddLanguageKeys(this);
 
     // A column centred in the window: the heading, the crane's description
@@ -416,11 +418,19 @@ bool frmCraneConfig::event(QEvent* event) {
 }
 
 // A key that moves a list's highlight (the arrows, Page Up and Down, Home,
-// End) picks the item it lands on, as a click on it does.
+// End) picks the item it lands on, as a click on it does; Return, Enter and
+// Space pick the highlighted item.
 bool frmCraneConfig::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     for (int k = 0; k < 4; ++k) {
         if (watched != lvw_[k]) continue;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool pickKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                             key->key() == Qt::Key_Space;
+        if (pickKey && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (lvw_[k]->currentRow() >= 0) ItemClick(k, lvw_[k]->currentRow());
+            return true;
+        }
         const int before = lvw_[k]->currentRow();
         // The list moves its highlight first; the pick follows it.
         static_cast<QObject*>(lvw_[k])->event(event);

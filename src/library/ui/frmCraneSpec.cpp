@@ -135,6 +135,24 @@ void CraneLibraryTreeWidget::mousePressEvent(QMouseEvent* event) {
     QTreeWidget::mousePressEvent(event);
 }
 
+void CraneLibraryTreeWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool choose = (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (choose && currentItem()) {
+        // The highlighted node is chosen, as a click on it chooses it.
+        setCurrentItem(currentItem());
+        owner_->Tree1_NodeClick(NodeOf(currentItem()));
+        event->accept();
+        return;
+    }
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    // Moving to another node selects it, and the selection is handled as
+    // after a click.
+    if (currentItem() && currentItem() != before) owner_->Tree1_NodeClick(NodeOf(currentItem()));
+}
+
 void CraneLibraryTreeWidget::startDrag(Qt::DropActions) {
     QTreeWidgetItem* item = currentItem();
     if (!item) return;
@@ -283,6 +301,7 @@ frmCraneSpec::frmCraneSpec(QWidget* returnTo) : returnTo_(returnTo) {
     });
     connect(Tree1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { ShowRightClickMenu(pos); });
+    ReturnPressesFocusedButtons(this);
     LoadImageList();
 }
 

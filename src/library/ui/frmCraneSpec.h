@@ -34,6 +34,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The keys choose as a click does: a move to another node, and Return
+    // or Space on the highlighted one.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     frmCraneSpec* owner_;

@@ -574,6 +574,11 @@ bool frmLiftDisplay::ShowAll() {
     forms().CurrentForm = &w;
     // The crane shown decides what the value-adjust tool may step.
     SetUpAdjustTool(liftProject().SelectedCrane(), craneData());
+    // A crane just chosen or a result just opened is fitted to the page,
+    // whatever scale and scroll the crane shown before left.
+    const std::string& caller = app().CallerForm;
+    if ((caller == "frmSelectCharts" || caller == "frmResults") && prefs().AutoFitToPage == 1)
+        w.FitDrawingToPage();
     {
         // Showing sends the canvas its first resize, which redraws it: no
         // other event may run in the middle of showing the window's children.

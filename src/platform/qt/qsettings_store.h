@@ -1,8 +1,12 @@
 #pragma once
-// The production settings store: an INI file in the user's config folder
-// (~/.config/Veltrano/Veltrano4.ini). Each registry key is an INI group and
-// each value keeps its registry type: "sz:<text>", "dword:<n>" or
-// "hex(<type>):<bytes>".
+// The production settings store: a plain INI file in the user's config
+// folder (~/.config/Veltrano/Veltrano4.ini), in the form
+// platform/qt/settings_file_form.h describes: a group for each key below
+// "Software\Veltrano", the value names as the program spells them. Keys and
+// names are matched without regard to case, as the registry matches them;
+// a value written under another spelling than the file's takes the
+// program's. A file in the form of earlier releases is read once and written
+// again in this form, each value kept.
 //
 // One QSettings stays open; changes are kept in it and the file is written
 // once for a run of changes: when the event loop next runs (after the user
@@ -19,6 +23,7 @@
 
 #include <memory>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class QSettings;
@@ -57,14 +62,28 @@ public:
 private:
     class SyncRequests;
     void Changed();
+    // The settings object's key for a key of any spelling, empty when none.
+    QString Resolve(const QString& key) const;
+    void Index() const;
+    void Indexed(const QString& key) const;
+    void Respell(const QString& found, const QString& wanted);
+    void Rewrite();
 
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<SyncRequests> syncRequests_;
     bool dirty_ = false;
     int holds_ = 0;
     bool writable_ = true; // the answer for the run of changes in hand
-    // Each value as this program first read it or last wrote it.
+    // Each value as this program first read it or last wrote it, by the
+    // lower-case key.
     mutable QHash<QString, QString> seen_;
+    // The settings object's keys by their lower-case form, made again after
+    // the file was read again.
+    mutable QHash<QString, QString> keys_;
+    // Every group that holds a key, lower case; "" while any value is kept
+    // below "Software\Veltrano".
+    mutable QSet<QString> groups_;
+    mutable bool keysStale_ = true;
     long long fileWrites_ = 0;
     long long valuesWritten_ = 0;
 };

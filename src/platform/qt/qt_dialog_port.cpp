@@ -109,7 +109,7 @@ int QtDialogPort::MsgBox(const std::string& prompt, int style, const std::string
     QMessageBox box(parentWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(q(prompt));
-    box.setWindowTitle(q(title));
+    box.setWindowTitle(q(ShownDialogTitle(title)));
     switch (style & 0x70) {
     case mb::Critical:
         box.setIcon(QMessageBox::Critical);
@@ -174,7 +174,7 @@ std::optional<std::string> QtDialogPort::InputBox(const std::string& prompt,
                                                   const std::string& title,
                                                   const std::string& initial) {
     QInputDialog box(parentWindow());
-    box.setWindowTitle(q(title));
+    box.setWindowTitle(q(ShownDialogTitle(title)));
     box.setLabelText(q(prompt));
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(q(initial));
@@ -187,7 +187,7 @@ std::optional<std::string> QtDialogPort::MaskedInputBox(const std::string& promp
                                                         const std::string& title) {
     QInputDialog box(parentWindow());
     box.setObjectName("MaskedInputBox");
-    box.setWindowTitle(q(title));
+    box.setWindowTitle(q(ShownDialogTitle(title)));
     box.setLabelText(q(prompt));
     box.setInputMode(QInputDialog::TextInput);
     box.setTextEchoMode(QLineEdit::Password);
@@ -203,6 +203,12 @@ std::optional<std::string> QtDialogPort::MaskedInputBox(const std::string& promp
 }
 
 namespace {
+
+// A file window without a title of its own keeps Qt's ("Open", "Save As"
+// in the desktop's language).
+QString FileDialogTitle(const std::string& title) {
+    return title.empty() ? QString() : q(ShownDialogTitle(title));
+}
 
 // A file or folder picker placed like the boxes; nothing when cancelled.
 std::optional<std::string> RunFileDialog(const QString& title, const QString& start,
@@ -228,26 +234,26 @@ QString StartPath(const FileDialogRequest& r) {
 } // namespace
 
 std::optional<std::string> QtDialogPort::OpenFileName(const FileDialogRequest& r) {
-    return RunFileDialog(q(r.title), StartPath(r), qtFilter(r.filter), QFileDialog::ExistingFile,
-                         QFileDialog::AcceptOpen);
+    return RunFileDialog(FileDialogTitle(r.title), StartPath(r), qtFilter(r.filter),
+                         QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> QtDialogPort::SaveFileName(const FileDialogRequest& r) {
-    return RunFileDialog(q(r.title), StartPath(r), qtFilter(r.filter), QFileDialog::AnyFile,
-                         QFileDialog::AcceptSave);
+    return RunFileDialog(FileDialogTitle(r.title), StartPath(r), qtFilter(r.filter),
+                         QFileDialog::AnyFile, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> QtDialogPort::PickFolder(const std::string& title,
                                                     const std::string& initialFolder) {
-    return RunFileDialog(q(title), q(initialFolder), QString(), QFileDialog::Directory,
-                         QFileDialog::AcceptOpen);
+    return RunFileDialog(FileDialogTitle(title), q(initialFolder), QString(),
+                         QFileDialog::Directory, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::int32_t> QtDialogPort::PickColor(const std::string& title,
                                                     std::int32_t initial) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
     QColorDialog box(start, parentWindow());
-    box.setWindowTitle(q(title));
+    box.setWindowTitle(q(ShownDialogTitle(title)));
     PlaceOverActiveWindow(box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     const QColor c = box.selectedColor();

@@ -11,6 +11,8 @@ NumberLocale NumberLocaleOf(const QLocale& locale) {
     if (group == decimal) group.clear();
     NumberLocale out{decimal.toStdString(), group.toStdString()};
     TakeDatePattern(locale.dateFormat(QLocale::ShortFormat).toStdString(), out);
+    const QString name = locale.name(); // "de_DE"
+    TakeUnitGaps(name.section('_', 0, 0).toStdString(), out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Outside programs through QProcess (no shell) and addresses and files through
-// the desktop services.
+// Outside programs through QProcess (no shell); addresses and files through
+// the desktop's opener (xdg-open), which tells when it finds no program for
+// them.
 #include "platform/outside_port.h"
 
 namespace veltrano {

@@ -1,6 +1,8 @@
 // newvane: installs the data packages the lift planner downloaded and
 // verified, once they pass the same checks again.
 #include "app/ui/program_setup.h"
+#include "app/ui/qt_start_messages.h"
+#include "platform/display_reach.h"
 #include "runner/newvane_switches.h"
 #include "runner/ui/frmNewvanes.h"
 
@@ -18,17 +20,6 @@ std::string Env(const char* name) {
     return v ? v : "";
 }
 
-// A display named but not reachable (or a platform that cannot start) is a
-// fatal message of Qt, which would abort the program: it ends with the
-// message and status 1 instead.
-void EndOnFatal(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    std::fprintf(stderr, "newvane: %s\n", text.toLocal8Bit().constData());
-    if (type == QtFatalMsg) {
-        std::fputs("newvane: the update window cannot be shown; nothing was installed.\n", stderr);
-        std::_Exit(1);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,9 +31,19 @@ int main(int argc, char** argv) {
         std::fputs(start.text.c_str(), start.toErrorOutput ? stderr : stdout);
         return start.exitCode;
     }
-    QtMessageHandler previous = qInstallMessageHandler(&EndOnFatal);
+    // A display that does not answer: nothing is shown, so nothing is
+    // installed; Qt would abort with its advice to reinstall.
+    const veltrano::DisplayReach reach = veltrano::ReachDisplay(
+        veltrano::DisplayCandidates(veltrano::DisplayEnvironmentFromProcess(), args),
+        veltrano::SystemDisplayProbes());
+    if (!reach.reachable) {
+        std::fputs(veltrano::UnreachableDisplayLine("newvane", reach).c_str(), stderr);
+        std::fputs("newvane: the update window cannot be shown; nothing was installed.\n", stderr);
+        return 1;
+    }
+    veltrano::HoldQtStartMessages("newvane", reach);
     QApplication qapp(argc, argv);
-    qInstallMessageHandler(previous);
+    veltrano::ReleaseQtStartMessages();
     QApplication::setApplicationName("Newvane");
     QApplication::setOrganizationName("Veltrano");
     veltrano::InstallQtPlatform(qapp);

@@ -383,7 +383,8 @@ void frmLimitCranes::cmdContinue_Click() {
     }
     list = ContinueCraneList(cranes_, ticks);
     if (AsksBeforeSearchingAll(ticks) &&
-        MsgBox(UIText(977), mb::OKCancel | mb::Exclamation, std::string()) == mb::Cancel)
+        MsgBox(JoinBrokenSentences(UIText(977)), mb::OKCancel | mb::Exclamation, std::string()) ==
+            mb::Cancel)
         return;
     closingFromCode_ = true;
     accept();

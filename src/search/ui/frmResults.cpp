@@ -42,6 +42,7 @@
 #include "scene/lift_scene.h"
 #include "search/result_view.h"
 #include "search/results_layout.h"
+#include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/ui/frmSortingOptions.h"
 #include "settings/app_state.h"
@@ -50,6 +51,7 @@
 #include "settings/program_values.h"
 #include "site/editor/editor_state.h"
 #include "text/ui/text_widgets.h"
+#include "util/text_edit.h"
 
 #include <cmath>
 
@@ -343,7 +345,9 @@ void frmResults::Form_Load() {
     // No configuration of the cranes searched makes the lift: say so once
     // the window is up (a list the excess window hides says so itself).
     if (shown_.Rows.empty() && searchState().Results.Rows.empty())
-        QTimer::singleShot(0, this, [] { MsgBox(UIText(990), mb::Information, UIText(991)); });
+        QTimer::singleShot(0, this, [] {
+            MsgBox(JoinBrokenSentences(UIText(990)), mb::Information, UIText(991));
+        });
 }
 
 // The controls in the window's layouts, as the design screen arranges them:
@@ -604,7 +608,7 @@ void frmResults::sort_and_show_results() {
     ResultsColumnGrid.SetColumnTitles(code, onlyTowers);
     ResultsColumnGrid.FitUntouchedColumns();
     // A copy for the user, in the projects folder.
-    (void)WriteResultsText(UserDataFolder() / "My Projects", shown_.Rows, ceiling,
+    (void)WriteResultsText(ProgramProjectsFolder(), shown_.Rows, ceiling,
                            GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
     Label2->setText(
         Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount, shown_.Rows.size())));
@@ -616,8 +620,7 @@ void frmResults::sort_and_show_results() {
                (table.Errors.size() == 1 ? " chart" : " charts") +
                " could not be searched, so this list may be incomplete (Advanced names them).";
     if (table.SkippedBaseCharts > 0)
-        note += (note.empty() ? "" : " ") + std::to_string(table.SkippedBaseCharts) +
-                " pedestal or tower charts were left out: no base height was given.";
+        note += (note.empty() ? "" : " ") + SkippedBaseChartsNote(table.SkippedBaseCharts);
     lblIncomplete->setText(Q(note));
     lblIncomplete->setVisible(!note.empty());
     filling_ = false;

@@ -6,6 +6,7 @@
 #include "cranedata/parse_cache.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "text/program_texts.h"
 
 #include <cmath>
 #include <optional>
@@ -112,16 +113,15 @@ Result<std::shared_ptr<const CraneFileHeader>> ConfigHeader(const std::filesyste
 RadiusRangeCheck CheckRadiusRange(float minRadius, float maxRadius) {
     RadiusRangeCheck r;
     if (!std::isfinite(minRadius) || !std::isfinite(maxRadius)) {
-        r.Message = "The load radius range needs a number for both its minimum and its maximum.";
+        r.Message = ProgramText(ProgramTextId::FinderRadiusNotANumber);
         return r;
     }
     if (minRadius < 0 || maxRadius < 0) {
-        r.Message = "A load radius cannot be negative. Please enter a range of radii of 0 or more.";
+        r.Message = ProgramText(ProgramTextId::FinderRadiusNegative);
         return r;
     }
     if (minRadius > maxRadius) {
-        r.Message = "The minimum load radius is greater than the maximum load radius. Please "
-                    "enter the smaller radius as the minimum.";
+        r.Message = ProgramText(ProgramTextId::FinderRadiusMinAboveMax);
         return r;
     }
     r.Ok = true;

@@ -86,11 +86,11 @@ frmLwcResults::frmLwcResults(QWidget* owner, FinderRun run)
         if (frmJobSpec::Exists()) frmJobSpec::Instance().JSmnuCraneSpec_Click();
     };
 
-    // Load: the graph's titles and the load markers.
-    const std::string radiusTitle = UIText(405);
-    const auto cut = radiusTitle.find('(');
-    axisX_->setTitleText(Q(TrimBlanks(radiusTitle.substr(0, cut))));
-    axisY_->setTitleText(Q(UIText(174)));
+    // Load: the graph's titles, each with the unit its numbers are in, and
+    // the load markers.
+    const bool metric = prefs().MetricUnits != 0;
+    axisX_->setTitleText(Q(UIText(metric ? 406 : 405)));
+    axisY_->setTitleText(Q(UIText(174) + " " + UIText(metric ? 169 : 168)));
 }
 
 // The found-count sentence, the three choices and the two lists with their
@@ -405,8 +405,9 @@ void frmLwcResults::DrawGraph(bool fromNonOptimal) {
     auto rows = bytes ? ParseCapacitySummary(DecodeText(*bytes), GetFileName(e.path))
                       : Result<std::vector<SummaryRow>>(bytes.error());
     if (!rows) {
-        lblCraneDescription->setText(Q(NormalizeCraneName(e.description)) +
-                                     " (its capacity summary cannot be read)");
+        lblCraneDescription->setText(
+            Q(FillText(ProgramText(ProgramTextId::CapacitySummaryUnreadable),
+                       {NormalizeCraneName(e.description)})));
         UpdateLwcSelectOption();
         return;
     }

@@ -1,4 +1,5 @@
 // What the lift wizard's steps share, and the navigation between them.
+#include "app/ui/after_this_event.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/palette_colours.h"
 #include "app/ui/screen_fit.h"
@@ -7,8 +8,10 @@
 #include "jobspec/job_spec.h"
 #include "jobspec/quick_defaults.h"
 #include "jobspec/ui/frmJobSpec.h"
+#include "platform/dialog_port.h"
 #include "project/lift_project.h"
 #include "settings/preferences_state.h"
+#include "text/entry_messages.h"
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 #include "wizard/ui/frmInterface.h"
@@ -148,6 +151,18 @@ JobSpecWriter LiftWizardStep::Writer() const {
 
 void LiftWizardStep::Show(const JobSpecWriter& job) {
     Job().ApplyOutcome(job.out);
+    // The job specification refused the entry being committed and told why:
+    // the input shows the value kept.
+    if (job.Failed() && committingInput_ >= 0) {
+        if (QLineEdit* input = floatingEntry->Input(committingInput_))
+            input->setText(floatingEntry->EditRestoreText());
+        NoteRefusal(committingInput_);
+    }
+}
+
+void LiftWizardStep::NoteRefusal(int index) {
+    refusedInput_ = index;
+    QTimer::singleShot(0, this, [this] { refusedInput_ = -1; });
 }
 
 QLabel* LiftWizardStep::AddCaption(int index, int width, bool bold) {
@@ -266,19 +281,39 @@ void LiftWizardStep::PlaceAndCaptionNav() {
     if (cmdNav.size() > 2 && cmdNav[2]) cmdNav[2]->setText(ToQ(UIText(1403)));
 }
 
+QString LiftWizardStep::FieldName(int index) const {
+    const int caption = CaptionOfInput(index);
+    if (caption < 0 || caption >= static_cast<int>(lblCaption.size()) ||
+        !lblCaption[static_cast<std::size_t>(caption)])
+        return {};
+    return lblCaption[static_cast<std::size_t>(caption)]->text().replace('\n', ' ');
+}
+
 void LiftWizardStep::ValueEntered(int index) {
     QLineEdit* input = floatingEntry->Input(index);
     if (!input) return;
     const WizardCommit c =
-        CommitWizardEntry(FromQ(input->text()), FromQ(floatingEntry->EditRestoreText()));
+        CommitWizardEntry(FromQ(input->text()), FromQ(floatingEntry->EditRestoreText()),
+                          FieldNameOf(FromQ(FieldName(index))));
     if (c.Beep) {
         input->setText(ToQ(c.Text));
         if (Beep()) Beep()();
     }
     floatingEntry->EndEdit();
+    if (!c.Refusal.empty()) {
+        // Told as the job specification tells it, once the focus has moved
+        // when the entry was left by Tab or a click. A move to another step
+        // asked for in the same event stays on this one (Navigate).
+        TellUser(c.Refusal, mb::Exclamation);
+        NoteRefusal(index);
+    }
     // Only a changed number reaches the job: an old text put back, or one
     // left as it was, applies nothing.
-    if (c.Apply) CommitInput(index, c.Text);
+    if (c.Apply) {
+        committingInput_ = index;
+        CommitInput(index, c.Text);
+        committingInput_ = -1;
+    }
     // The window takes the focus from an input that still has it (Enter, the
     // OK button), unless an option of the step is being pressed.
     StepWindowFocused = QApplication::focusWidget() == this;
@@ -288,6 +323,13 @@ void LiftWizardStep::ValueEntered(int index) {
 
 void LiftWizardStep::Navigate(WizardButton button) {
     floatingEntry->CommitPending();
+    if (refusedInput_ >= 0) {
+        // The entry was refused: the step stays, its input ready to be
+        // typed again.
+        if (QLineEdit* input = floatingEntry->Input(refusedInput_))
+            input->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     auto& w = liftWizardState();
     WizardContext ctx;
     ctx.NumObstructions = jobSpec().NumObstructions;

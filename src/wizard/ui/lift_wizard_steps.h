@@ -95,8 +95,11 @@ public:
     virtual void PrepareToShow() = 0;
     // Commits the open edit of input `index`.
     void ValueEntered(int index);
-    // Runs a navigation button's move (cmdNav k, or Quick Search).
+    // Runs a navigation button's move (cmdNav k, or Quick Search); none
+    // while the entry just committed was refused.
     void Navigate(WizardButton button);
+    // The question input `index` answers, as its caption reads.
+    QString FieldName(int index) const;
 
 protected:
     // Applies a committed, changed number of input `index`.
@@ -105,6 +108,9 @@ protected:
     // option is being pressed; the others unless the window has it.
     virtual bool UsesOptionPressRule() const { return false; }
     virtual int Building() const { return 2; }
+    // The caption that asks for input `index`: the one of the same number
+    // unless the step lays its captions out otherwise.
+    virtual int CaptionOfInput(int index) const { return index; }
     virtual bool OptimalCranesChosen() const { return true; }
 
     // A caption label wrapped at `width` twips (0: its own lines only).
@@ -145,6 +151,13 @@ protected:
 
 private:
     WizardWindow id_;
+    // Notes that input `index`'s entry was refused in the event being
+    // handled: a move asked for in it stays on the step.
+    void NoteRefusal(int index);
+    // The input whose entry was refused in the event being handled, else -1;
+    // the input whose entry is being applied, else -1.
+    int refusedInput_ = -1;
+    int committingInput_ = -1;
     std::vector<std::pair<QAbstractButton*, std::function<void()>>> pressOptions_;
     std::vector<QAbstractButton*> flagOptions_;
 };
@@ -284,6 +297,8 @@ public:
 protected:
     void CommitInput(int index, const std::string& text) override;
     bool UsesOptionPressRule() const override { return true; }
+    // The matting's thickness is asked by caption 3.
+    int CaptionOfInput(int index) const override { return index == 1 ? 3 : index; }
 
 private:
     void ShowClassPictures(int c);
@@ -304,6 +319,8 @@ public:
 protected:
     void CommitInput(int index, const std::string& text) override;
     bool UsesOptionPressRule() const override { return true; }
+    // Caption 0 asks whether there is one; 1 and 2 ask for its sizes.
+    int CaptionOfInput(int index) const override { return index + 1; }
     bool ceiling_;
     bool committing_ = false; // a commit selects the choice: no focus moves
 };

@@ -317,7 +317,10 @@ frmLiftWizard7::frmLiftWizard7(QWidget* owner) : LiftWizardStep(WizardWindow::St
         Image2[i] = AddPicture(QString("Image2_%1").arg(c), 3120, 1380);
         SetStepPicture(Image2[i], StepPicture::Matting, 1, 1, c == 1);
     }
+    // The matting picture's unit label stays empty: the thickness's caption
+    // beside its input names the unit, and the picture holds no number.
     AddCaption(4);
+    lblCaption[4]->hide();
     QGroupBox* classes = Frame(this);
     optCraneType[0] = AddPressOption(
         classes, "optCraneType_0", [this] { ChooseCraneType(0); }, false);
@@ -340,8 +343,8 @@ frmLiftWizard7::frmLiftWizard7(QWidget* owner) : LiftWizardStep(WizardWindow::St
 
     // On the left the boom clearance: the question, the unit left of the
     // input, the picture, then the crane classes' frame; on the right the
-    // matting: the question, "No" over "Yes", the thickness, the picture
-    // with its unit, then Back and Next.
+    // matting: the question, "No" over "Yes", the thickness, the picture,
+    // then Back and Next.
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(TwX(240));
     grid->setVerticalSpacing(TwY(60));
@@ -398,7 +401,6 @@ void frmLiftWizard7::PrepareToShow() {
     SetCaption(lblCaption[1], StepCaption(1458));
     lblCaption[2]->setText(Unit());
     SetCaption(lblCaption[3], StepCaption(1459) + Unit());
-    lblCaption[4]->setText(Unit());
     optMatting[0]->setText(StepCaption(1293));
     optMatting[1]->setText(StepCaption(1292));
     optCraneType[0]->setText(StepCaption(156));

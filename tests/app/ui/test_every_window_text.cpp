@@ -3,18 +3,23 @@
 // crane road for a crawler and for a tower crane, the lift view and the
 // windows it opens, the job road with the lift wizard, the crane filter, the
 // optimal-crane finder and the results, the site editor and its dialogs, and
-// the main menu's own windows. No caption is wider than its control, no
-// title is cut by the title bar; in German and French no word of the English
-// texts is left outside the names and units a planner reads in every
-// language. Every text reads on its background (4.5:1 at least) in the
-// palette as shipped and, in English, under Fusion with a dark desktop's
-// palette.
+// the main menu's own windows, and the first start without a crane data
+// folder. No caption is wider than its control, no title is cut by the title
+// bar; in every language but English no word of the English texts is left
+// outside the names and units a planner reads in every language, and no
+// window or message title holds a menu's "&", a blank at its end or another
+// name of the program. Every text reads on its background (4.5:1 at least)
+// in the palette as shipped and, in English, under Fusion with a dark
+// desktop's palette.
+#include "app/preferences.h"
+#include "app/startup.h"
 #include "app/ui/forms.h"
 #include "app/ui/frmBrindleSplash.h"
 #include "app/ui/frmCalculator.h"
 #include "app/ui/frmHelpAbout.h"
 #include "app/ui/frmKestrandSplash.h"
 #include "app/ui/frmMainMenu.h"
+#include "app/ui/qt_startup_host.h"
 #include "app/ui/screen_fit.h"
 #include "cad/cad_document.h"
 #include "cad/cad_state.h"
@@ -44,6 +49,9 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "sample_data.h"
+#include "scene/cranes_on_site.h"
+#include "scene/scene_state.h"
 #include "search/search_state.h"
 #include "search/ui/frmLimitCranes.h"
 #include "search/ui/frmProgress.h"
@@ -52,6 +60,7 @@
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
+#include "settings/program_values.h"
 #include "site/editor/ui/frmDJDimensionProperties.h"
 #include "site/editor/ui/frmDJObjectProperties.h"
 #include "site/editor/ui/frmDJPasteSpecial.h"
@@ -66,6 +75,7 @@
 #include "support/ui/caption_check.h"
 #include "support/ui/contrast_check.h"
 #include "support/ui/crane_road.h"
+#include "text/desktop_language.h"
 #include "text/program_texts.h"
 #include "text/ui/frmTranslation.h"
 #include "text/ui_text.h"
@@ -84,10 +94,12 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -124,6 +136,13 @@ QStringList WordsOf(const QString& text) {
     }
     end();
     return words;
+}
+
+// The text without the paths of files and folders it names (the program's
+// own folders, the test's): their parts are names, not words.
+QString WithoutPaths(QString text) {
+    static const QRegularExpression path(R"((?:^|(?<=[\s(«"„“]))(?:~|\.{1,2})?/[^\s)»"“”]*)");
+    return text.remove(path);
 }
 
 // Names and units a planner reads the same in every language: the program,
@@ -234,6 +253,7 @@ class TestEveryWindowText : public QObject {
     QSet<QString> cut;
     QSet<QString> english;
     QSet<QString> wrongTerms;
+    QSet<QString> titles;         // titles with a "&", a blank at an end or another program name
     QSet<QString> unreadable;     // texts below 4.5:1 on their background
     QSet<QString> contrastLooked; // road and window, measured at their first look
     QSet<QString> smaller;        // captions drawn in smaller type than their window's
@@ -303,10 +323,11 @@ class TestEveryWindowText : public QObject {
                          !t.text.toLower().contains(QString::fromUtf8(wrong.except))))
                         wrongTerms << QString("%1 \"%2\" in \"%3\"")
                                           .arg(t.where, QString::fromUtf8(wrong.term), t.text);
-            if (language != lang::German && language != lang::French) continue;
+            LookAtTitle(w->objectName() + "/title", w->windowTitle());
+            if (language == lang::English) continue;
             for (const test::ShownText& t : test::TextsShownBy(w))
                 if (!DataControls().contains(t.where))
-                    for (const QString& word : WordsOf(t.text))
+                    for (const QString& word : WordsOf(WithoutCraneData(WithoutPaths(t.text))))
                         if (IsEnglish(word))
                             english << QString("%1 \"%2\" in \"%3\"").arg(t.where, word, t.text);
         }
@@ -354,6 +375,42 @@ class TestEveryWindowText : public QObject {
         return found;
     }
 
+    // A title as its window or message box shows it: no menu's "&", no
+    // blank at either end, and the program named as every window names it.
+    void LookAtTitle(const QString& where, const QString& title) {
+        if (title.contains('&')) titles << QString("%1 \"%2\" holds \"&\"").arg(where, title);
+        if (title != title.trimmed())
+            titles << QString("%1 \"%2\" has a blank at its end").arg(where, title);
+        if (title.contains("Veltrano4"))
+            titles << QString("%1 \"%2\" names the program otherwise").arg(where, title);
+    }
+
+    // The messages, their titles and the file windows' titles the road showed.
+    void LookAtMessages() {
+        for (const auto& shown : env->dialogs().shown) {
+            for (const std::string& title : {shown.title, shown.request.title})
+                if (!title.empty())
+                    LookAtTitle(QString("%1 title").arg(QString::fromStdString(shown.kind)),
+                                QString::fromStdString(title));
+            if (language == lang::English) continue;
+            for (const std::string& text : {shown.prompt, shown.title, shown.request.title})
+                for (const QString& word : WordsOf(WithoutPaths(QString::fromStdString(text))))
+                    if (IsEnglish(word))
+                        english << QString("%1 \"%2\" in \"%3\"")
+                                       .arg(QString::fromStdString(shown.kind), word,
+                                            QString::fromStdString(text));
+        }
+    }
+
+    // The text without the descriptions of the cranes on the site, which
+    // are the crane data's words (the menus name each crane by them).
+    static QString WithoutCraneData(QString text) {
+        for (int k = 1; k <= scene().CraneCount; ++k)
+            if (const Crane* c = liftProject().CraneAt(k); c && !c->CurrentCraneDescription.empty())
+                text.remove(QString::fromStdString(c->CurrentCraneDescription));
+        return text;
+    }
+
     bool IsEnglish(const QString& word) const {
         return englishWords.contains(word) && !ownWords.contains(word) &&
                !NamesAndUnits().contains(word) && !SameInLanguage(language, word);
@@ -385,6 +442,16 @@ class TestEveryWindowText : public QObject {
         englishWords = Vocabulary(lang::English, nullptr);
         MainMenu().MMmnuLanguage_Click(lng);
         ownWords = Vocabulary(lng, &inEnglish);
+    }
+
+    // The shipped language files in the program folder.
+    void CopyLanguageFiles() {
+        const char* src = std::getenv("VELTRANO_SOURCE_DIR");
+        QVERIFY(src);
+        fs::create_directories(env->programDir() / "Language");
+        for (const auto& e : fs::directory_iterator(fs::path(src) / "resources" / "Language"))
+            fs::copy_file(e.path(), env->programDir() / "Language" / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
     }
 
     // Shows a window the road opens, looks at it and closes it.
@@ -428,6 +495,38 @@ class TestEveryWindowText : public QObject {
         if (auto* t = frmTowerConfig::Loaded()) delete t;
     }
 
+    // The clearance window with the check on and a second crane beside the
+    // first, the load not measured (its size is 0): its notes and cells say
+    // why in the language.
+    void ClearanceWithTwoCranes(frmLiftDisplay& lift) {
+        QVERIFY(SetCraneCount(2).ok());
+        Crane second = scene().CranesOnSite[1];
+        second.CranePositionX += 40;
+        second.CranePositionZ -= 60;
+        scene().CranesOnSite[2] = second;
+        for (Crane* c : {&scene().CranesOnSite[1], &scene().CranesOnSite[2]}) {
+            c->Load.ShowBaseLoad = true;
+            c->Load.LoadAttached = 1;
+            c->Load.LoadShapeKind = 1;
+            c->Load.LoadBoxTable.v[3] = 0;
+        }
+        QVERIFY(frmCollision::Show(&lift, liftProject()));
+        frmCollision* panel = frmCollision::Current();
+        QVERIFY(panel);
+        env->dialogs().answerButton(mb::OK);
+        if (!programValues().collision.CollisionCheckOn) panel->chkCollisions->click();
+        QVERIFY(programValues().collision.CollisionCheckOn);
+        lift.RedrawLiftView();
+        QTRY_COMPARE(panel->CraneColumns(), 2);
+        QVERIFY2(!liftProject().Clearances.Results.Notes.empty(), "the load was measured");
+        Look();
+        panel->chkCollisions->click();
+        frmCollision::CloseIfShown();
+        QVERIFY(SetCraneCount(1).ok());
+        lift.RedrawLiftView();
+        Settle();
+    }
+
     // The lift view and what its menus and buttons open.
     void LiftViewWindows() {
         road = "liftview";
@@ -438,9 +537,8 @@ class TestEveryWindowText : public QObject {
         Look();
         frmInputIT::Unload();
         frmCapacity::CloseIfShown();
-        QVERIFY(frmCollision::Show(&lift, liftProject()));
-        Look();
-        frmCollision::CloseIfShown();
+        ClearanceWithTwoCranes(lift);
+        if (QTest::currentTestFailed()) return;
         frmLoadChart::Show(craneChoice().CurrentChartFile);
         Look();
         if (frmLoadChart* c = frmLoadChart::Current()) c->close();
@@ -512,6 +610,17 @@ class TestEveryWindowText : public QObject {
         Look();
         QVERIFY(frmJobSpec::Exists());
         frmJobSpec& job = frmJobSpec::Instance();
+        // The menu items that ask for a value or a file, each cancelled:
+        // their titles are the items' captions.
+        for (void (frmJobSpec::*item)() :
+             {&frmJobSpec::JSmnuBoomClearance_Click, &frmJobSpec::JSmnuRearClearance_Click,
+              &frmJobSpec::JSmnuCeilingClearance_Click, &frmJobSpec::JSmnuPedestalHeight_Click,
+              &frmJobSpec::JSmnuMattingDistance_Click, &frmJobSpec::JSmnuBuildingWidths_Click,
+              &frmJobSpec::JSmnuLoadJobSpecs_Click, &frmJobSpec::JSmnuSaveJobSpecs_Click}) {
+            env->dialogs().answerText(std::nullopt);
+            (job.*item)();
+        }
+        Settle();
         for (WizardWindow id : {WizardWindow::Step1, WizardWindow::Step2, WizardWindow::Step3,
                                 WizardWindow::Step3b, WizardWindow::Step4, WizardWindow::Step4b,
                                 WizardWindow::Step5, WizardWindow::Step6, WizardWindow::Step7,
@@ -659,12 +768,7 @@ private slots:
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
         QVERIFY(test::UseSampleCraneLibrary(*env));
-        const char* src = std::getenv("VELTRANO_SOURCE_DIR");
-        QVERIFY(src);
-        fs::create_directories(env->programDir() / "Language");
-        for (const auto& e : fs::directory_iterator(fs::path(src) / "resources" / "Language"))
-            fs::copy_file(e.path(), env->programDir() / "Language" / e.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        CopyLanguageFiles();
         // The language files where the start-up names them.
         texts().LanguageFilePaths = {
             "\\Language\\English.lng", "\\Language\\Spanish.lng",
@@ -687,6 +791,7 @@ private slots:
         cut.clear();
         english.clear();
         wrongTerms.clear();
+        titles.clear();
         smaller.clear();
         unreadable.clear();
         contrastLooked.clear();
@@ -702,6 +807,80 @@ private slots:
         if (auto* t = frmTowerConfig::Loaded()) delete t;
         setPrintFontPort(nullptr);
         env.reset();
+    }
+
+    // The first start on a desktop in each language with no crane data
+    // folder chosen yet and an empty home: the boxes before the first window
+    // and the start screen, with and without the sample data installed
+    // beside the program (its offer answered Yes; without it a folder
+    // without user.inf is picked, which ends the start).
+    void firstStartWithoutDataFolder_data() {
+        QTest::addColumn<int>("lng");
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<bool>("sample");
+        QTest::newRow("German") << int(lang::German) << "de_DE.UTF-8" << false;
+        QTest::newRow("German, sample data") << int(lang::German) << "de_DE.UTF-8" << true;
+        QTest::newRow("French") << int(lang::French) << "fr_FR.UTF-8" << false;
+        QTest::newRow("French, sample data") << int(lang::French) << "fr_FR.UTF-8" << true;
+        QTest::newRow("Spanish") << int(lang::Spanish) << "es_ES.UTF-8" << false;
+        QTest::newRow("Italian") << int(lang::Italian) << "it_IT.UTF-8" << false;
+        QTest::newRow("Brazilian Portuguese, sample data")
+            << int(lang::BrazilianPortuguese) << "pt_BR.UTF-8" << true;
+    }
+    void firstStartWithoutDataFolder() {
+        QFETCH(int, lng);
+        QFETCH(QString, desktop);
+        QFETCH(bool, sample);
+        UseLanguage(lng); // the vocabularies, then a machine that never ran the program
+        DestroyProgramWindows();
+        forms().CurrentForm = nullptr;
+        env.reset(); // the one before puts the program's state back as it goes
+        env = std::make_unique<test::TestEnv>();
+        CopyLanguageFiles();
+        const QTemporaryDir home;
+        const QByteArray homeBefore = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const std::string locale = desktop.toStdString();
+        SetDesktopEnvironmentReader([locale](const char* name) -> const char* {
+            return std::string_view(name) == "LANG" ? locale.c_str() : nullptr;
+        });
+        if (sample)
+            QVERIFY(sample::WriteSampleDataFolder(env->programDir() / kBundledSampleDataFolder));
+        const fs::path empty = env->root() / "Empty";
+        fs::create_directories(empty);
+        if (sample) {
+            env->dialogs().answerButton(mb::Yes); // the sample data
+        } else {
+            env->dialogs().answerButton(mb::OK);       // what the program needs
+            env->dialogs().answerText(empty.string()); // a folder without user.inf
+        }
+        road = "start";
+        QTimer modal;
+        WatchModalWindows(modal);
+        QtStartupHost host;
+        QCOMPARE(StartProgram(host, ""), StartOutcome::EndNow); // the start screen declined
+        modal.stop();
+        qputenv("HOME", homeBefore);
+        QCOMPARE(texts().UILanguage, std::int32_t(lng));
+        QVERIFY2(env->dialogs().shown.size() >= (sample ? 1u : 4u), "the boxes were not shown");
+        if (!sample) {
+            // The end names the folder that was picked, and says no more
+            // than what to do about it.
+            const std::string& end = env->dialogs().shown.back().prompt;
+            QVERIFY2(end.find(empty.string()) != std::string::npos, end.c_str());
+        }
+        QCOMPARE(windows.contains("frmKestrandSplash"), sample);
+        LookAtMessages();
+        QStringList faults = english.values() + titles.values();
+        faults.sort();
+        for (const QString& f : faults)
+            qInfo().noquote() << kLanguageNames[lng] << f;
+        QVERIFY2(
+            faults.isEmpty(),
+            qPrintable(
+                QString("%1 English words, %2 titles").arg(english.size()).arg(titles.size())));
+        DestroyProgramWindows();
+        forms().CurrentForm = nullptr;
     }
 
     void everyWindowOfEachRoad_data() {
@@ -737,21 +916,14 @@ private slots:
         if (QTest::currentTestFailed()) return;
         MessagesRoad();
         if (QTest::currentTestFailed()) return;
-        // The messages the roads showed, their titles and the file windows'.
-        if (lng == lang::German || lng == lang::French)
-            for (const auto& shown : env->dialogs().shown)
-                for (const std::string& text : {shown.prompt, shown.title, shown.request.title})
-                    for (const QString& word : WordsOf(QString::fromStdString(text)))
-                        if (IsEnglish(word))
-                            english << QString("message \"%1\" in \"%2\"")
-                                           .arg(word, QString::fromStdString(text));
+        LookAtMessages();
         for (const char* expected :
              {"frmMainMenu", "frmCraneSpec", "frmCraneConfig", "frmSelectCharts", "frmTowerConfig",
               "frmLiftDisplay", "frmCapacity", "frmJobSpec", "frmResults", "frmDrawJobsite",
               "frmLwcResults", "frmPrintPreview"})
             QVERIFY2(windows.contains(expected), expected);
-        QStringList faults =
-            cut.values() + english.values() + wrongTerms.values() + unreadable.values();
+        QStringList faults = cut.values() + english.values() + wrongTerms.values() +
+                             unreadable.values() + titles.values();
         faults.sort();
         for (const QString& f : faults)
             qInfo().noquote() << kLanguageNames[lng] << f;
@@ -762,11 +934,12 @@ private slots:
         qInfo().noquote() << kLanguageNames[lng] << windows.size() << "windows";
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QString("%1 captions cut, %2 English words, %3 wrong terms, %4 "
-                                    "texts that do not read on their background")
+                                    "texts that do not read on their background, %5 titles")
                                 .arg(cut.size())
                                 .arg(english.size())
                                 .arg(wrongTerms.size())
-                                .arg(unreadable.size())));
+                                .arg(unreadable.size())
+                                .arg(titles.size())));
     }
 };
 

@@ -16,16 +16,19 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/folders.h"
 #include "platform/outside_port.h"
+#include "platform/qt/qt_outside_port.h"
 #include "search/ui/frmLimitCranes.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
 #include "support/ui/crane_road.h"
 #include "support/ui/layout_check.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "tower/ui/frmTowerConfig.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -301,6 +304,144 @@ private slots:
         test::UseLanguage(lang::English);
     }
 
+    // An open help window follows Options > Language as every other window
+    // does: its captions, the list's titles and the page shown; Back does
+    // not lead to the pages of the old language.
+    void followsTheLanguageSwitch() {
+        test::UseLanguageFiles(*env);
+        MainMenu().show();
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        frmHelpViewer* help = Viewer();
+        QVERIFY(help && help->isVisible());
+        emit help->txtPage->anchorClicked(QUrl("crane-library.html"));
+        QVERIFY(help->cmdBack->isEnabled());
+        test::UseLanguage(lang::German);
+        QCOMPARE(help->windowTitle(),
+                 QString::fromStdString(ProgramText(ProgramTextId::HelpWindowCaption)));
+        QVERIFY(help->windowTitle() != QString::fromStdString(ProgramText(
+                                           ProgramTextId::HelpWindowCaption, lang::English)));
+        QCOMPARE(help->cmdBrowser->text(),
+                 QString::fromStdString(ProgramText(ProgramTextId::HelpOpenInBrowser)));
+        QVERIFY2(help->txtPage->source().toLocalFile().endsWith("/help/de/crane-library.html"),
+                 qPrintable(help->txtPage->source().toString()));
+        QCOMPARE(help->txtPage->documentTitle(), QString("Die Kranbibliothek"));
+        QCOMPARE(help->lstPages->item(0)->text(), QString("Veltrano4-Benutzerhandbuch"));
+        QVERIFY(!help->cmdBack->isEnabled());
+        test::UseLanguage(lang::English);
+        QCOMPARE(help->txtPage->documentTitle(), QString("The crane library"));
+        QVERIFY(port->requests.empty());
+    }
+
+    // The list on the left gives the pages in the order of the guide's
+    // contents, then any page the contents leave out.
+    void listsThePagesInTheGuidesReadingOrder() {
+        MainMenu().show();
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        frmHelpViewer* help = Viewer();
+        QVERIFY(help);
+        QFile index(QString::fromStdString((ProgramFolder() / "help/en/index.html").string()));
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(index.readAll());
+        const QString contents = html.mid(html.indexOf("<ol>"));
+        QStringList order{"index.html"};
+        static const QRegularExpression link(R"re(href="([a-z0-9-]+\.html)")re");
+        for (auto m = link.globalMatch(contents.left(contents.indexOf("</ol>"))); m.hasNext();) {
+            const QString page = m.next().captured(1);
+            if (!order.contains(page)) order << page;
+        }
+        QVERIFY(order.size() > 20);
+        QStringList listed;
+        for (int i = 0; i < help->lstPages->count(); ++i)
+            listed << help->lstPages->item(i)->data(Qt::UserRole).toString();
+        QCOMPARE(listed.mid(0, order.size()), order);
+        QCOMPARE(listed.at(1), QString("start.html"));
+        QCOMPARE(listed.size(), int(std::size(kHelpTopicPages)));
+    }
+
+    // A search opens the first page it lists, at the first place that holds
+    // the first word; F1 after it starts afresh.
+    void aSearchOpensTheFirstPageFound() {
+        MainMenu().show();
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        frmHelpViewer* help = Viewer();
+        QVERIFY(help);
+        help->txtSearch->setText("outrigger loads");
+        QTest::keyClick(help->txtSearch, Qt::Key_Return);
+        QVERIFY(help->lstPages->count() > 1);
+        const QString first = help->lstPages->item(0)->data(Qt::UserRole).toString();
+        QCOMPARE(help->CurrentPageName(), first);
+        QCOMPARE(help->lstPages->currentRow(), 0);
+        QCOMPARE(help->txtPage->textCursor().selectedText().toLower(), QString("outrigger"));
+        // One page found opens as well.
+        QCOMPARE(help->Search("QtProject.conf"), 1);
+        QCOMPARE(help->CurrentPageName(), QString("uninstalling.html"));
+    }
+
+    // A window opened afresh has nothing to go back to, and Escape closes it.
+    void aFreshWindowHasBackOffAndEscapeClosesIt() {
+        MainMenu().show();
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        frmHelpViewer* help = Viewer();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(!help->cmdBack->isEnabled());
+        QVERIFY(!help->cmdForward->isEnabled());
+        emit help->txtPage->anchorClicked(QUrl("clearances.html"));
+        QVERIFY(help->cmdBack->isEnabled());
+        QTest::keyClick(help->txtSearch, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QVERIFY(!help->cmdBack->isEnabled());
+        QTest::keyClick(help->txtPage, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+    }
+
+    // With no web browser set up, the desktop's opener (xdg-open) finds no
+    // program: Open in Web Browser says so and names the page's address
+    // once. An opener that shows the page gets the address and no message
+    // follows.
+    void openInWebBrowserWithoutABrowserNamesTheAddress() {
+        const QString opener = noPrograms.filePath("xdg-open");
+        const QString asked = noPrograms.filePath("asked.txt");
+        auto writeOpener = [&](int exitCode) {
+            QFile f(opener);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QString("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n")
+                        .arg(asked)
+                        .arg(exitCode)
+                        .toUtf8());
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        };
+        setOutsidePort(std::make_unique<QtOutsidePort>());
+        MainMenu().show();
+        QTest::keyClick(&MainMenu(), Qt::Key_F1);
+        frmHelpViewer* help = Viewer();
+        QVERIFY(help);
+        const QString address = help->txtPage->source().toString();
+        QVERIFY(address.startsWith("file:///"));
+
+        writeOpener(3); // xdg-open's "no method available"
+        env->dialogs().shown.clear();
+        help->cmdBrowser->click();
+        QCOMPARE(env->dialogs().shown.size(), std::size_t(1));
+        const QString told = QString::fromStdString(env->dialogs().shown[0].prompt);
+        QCOMPARE(told,
+                 QString::fromStdString(FillText(ProgramText(ProgramTextId::NoBrowserForAddress),
+                                                 {address.toStdString()})));
+        QCOMPARE(told.count(address), 1);
+        QCOMPARE(told.count("file://"), 1);
+
+        writeOpener(0);
+        env->dialogs().shown.clear();
+        help->cmdBrowser->click();
+        QVERIFY(env->dialogs().shown.empty());
+        QFile got(asked);
+        QVERIFY(got.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(got.readAll()).trimmed(),
+                 help->txtPage->source().toString(QUrl::FullyEncoded));
+    }
+
     // German: the German page where the guide has one, else the English one
     // with a note in German; links lead to the German pages.
     void theInterfaceLanguagesPages() {
@@ -319,7 +460,7 @@ private slots:
         QVERIFY(help->txtPage->source().toLocalFile().endsWith("/help/de/index.html"));
         QVERIFY2(!help->lblNote->isVisible(),
                  qPrintable(help->lblNote->text() + " " + help->txtPage->source().toString()));
-        QCOMPARE(help->windowTitle(), QString("Veltrano4-Hilfe"));
+        QCOMPARE(help->windowTitle(), QString("Hilfe zu Kestrand Veltrano"));
         emit help->txtPage->anchorClicked(QUrl("tower-cranes.html"));
         QVERIFY(help->txtPage->source().toLocalFile().endsWith("/help/en/tower-cranes.html"));
         QVERIFY(help->lblNote->isVisible());

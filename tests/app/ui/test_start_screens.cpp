@@ -130,6 +130,45 @@ private slots:
         }
     }
 
+    // Tab moves the focus to "I agree", which then is the default button:
+    // drawn as it, and pressed by Return (Return presses the focused button,
+    // never another one).
+    void returnPressesTheFocusedAnswer() {
+        ScreenFixture f;
+        const std::function<std::int32_t()> screens[] = {
+            [] { return KestrandSplash().ShowModal(); },
+            [] { return BrindleSplash().ShowModal(); }};
+        for (const auto& show : screens) {
+            bool agreeIsDefault = false, refuseIsDefault = true;
+            auto* timer = new QTimer;
+            timer->setInterval(5);
+            QObject::connect(timer, &QTimer::timeout, [&, timer] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w) return;
+                timer->stop();
+                timer->deleteLater();
+                // The keys of a window the desktop has made active.
+                w->activateWindow();
+                auto* agree = w->findChild<QPushButton*>("cmdProductInfo_0");
+                if (!QTest::qWaitForWindowActive(w)) {
+                    w->findChild<QPushButton*>("cmdProductInfo_1")->click();
+                    return;
+                }
+                auto focus = [w] { return w->focusWidget() ? w->focusWidget() : w; };
+                for (int i = 0; i < 8 && focus() != agree; ++i)
+                    QTest::keyClick(focus(), Qt::Key_Tab);
+                agreeIsDefault = focus() == agree && agree->isDefault();
+                refuseIsDefault = w->findChild<QPushButton*>("cmdProductInfo_1")->isDefault();
+                QTest::keyClick(focus(), Qt::Key_Return);
+                if (w->isVisible()) w->findChild<QPushButton*>("cmdProductInfo_1")->click();
+            });
+            timer->start();
+            QCOMPARE(show(), 6);
+            QVERIFY(agreeIsDefault);
+            QVERIFY(!refuseIsDefault);
+        }
+    }
+
     void releaseNotesAreAlwaysShown() {
         ScreenFixture f;
         AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Show Release Notes",
@@ -227,7 +266,7 @@ private slots:
         QVERIFY(s.net.has_value());
         // No update server is built in: the check names the setting to make.
         QVERIFY(QString::fromStdString(f.env.dialogs().shown.at(0).prompt)
-                    .contains("\"Server\" under \"Software\\Veltrano\\Updates\""));
+                    .contains("\"Server\" in [Updates] of "));
         QVERIFY(s.cmdCheckUpdates->isEnabled());
         // The caption back, in lines at the button's width.
         QCOMPARE(s.cmdCheckUpdates->text().replace('\n', ' '),
@@ -294,9 +333,16 @@ private slots:
         QVERIFY(f.env.dialogs().shown.empty()); // the automatic check says nothing
     }
 
-    void aboutBoxVersionFollowsTheDecimalSeparator() {
-        QCOMPARE(frmHelpAbout::VersionText("4.4.2", '.'), QString("Version 4.4.2"));
-        QCOMPARE(frmHelpAbout::VersionText("4.4.2", ','), QString("Version 4,4,2"));
+    // A version is no decimal number: its points stay under a German locale,
+    // its word is the interface language's.
+    void aboutBoxVersionKeepsItsPoints() {
+        test::TestEnv env;
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(frmHelpAbout::VersionText("4.4.2"), QString("Version 4.4.2"));
+        texts().UILanguage = lang::Spanish;
+        QCOMPARE(frmHelpAbout::VersionText("4.4.2"), QString("Versión 4.4.2"));
+        QLocale::setDefault(before);
     }
 
     void printedLinesStartAtLeftAndMoveDown() {

@@ -31,6 +31,7 @@
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include "sample_data.h"
 
@@ -141,13 +142,21 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Current Capacity"));
         QCOMPARE(w.Label1[0]->text(), QString("Boom Length (ft)"));
         QCOMPARE(w.Label4->text(), QString("Crane Specs:"));
-        QCOMPARE(w.Label3->text(), QString("360 Deg - TC100 Test crawler"));
+        // The chart's description, then its header, as the lift view names it.
+        QCOMPARE(w.Label3->text(), QString("TC100 Test crawler - 360 Deg"));
         QCOMPARE(QString::fromStdString(selectedCraneData().ChartDisplayName), w.Label3->text());
         // Within capacity: the chart cells green, no message line.
         for (int k = 5; k <= 9; ++k)
             QVERIFY2(Green(w.Label2[k]), qPrintable(QString::number(k)));
         QCOMPARE(w.Label2[8]->text(), QString("15.0"));
-        QCOMPARE(w.Label2[9]->text(), QString("40000.0"));
+        QCOMPARE(w.Label2[9]->text(), QString("40,000.0"));
+        // A German computer's numbers, grouped as the other windows group them.
+        SetNumberLocale(NumberLocale{",", "."});
+        s.Redraw();
+        QCOMPARE(w.Label2[8]->text(), QString("15,0"));
+        QCOMPARE(w.Label2[9]->text(), QString("40.000,0"));
+        ResetNumberLocale();
+        s.Redraw();
         QVERIFY(w.lblError->isHidden());
         const int low = w.height();
         // The strip's right edge on the lift view's right edge.
@@ -381,8 +390,9 @@ private slots:
         StubLift s;
         frmCapacity& w = s.Open();
         w.Label3_Click();
-        QCOMPARE(s.env.dialogs().shown.back().prompt, std::string("360 Deg - TC100 Test crawler"));
-        QCOMPARE(s.env.dialogs().shown.back().title, std::string("Load Chart: "));
+        QCOMPARE(s.env.dialogs().shown.back().prompt, std::string("TC100 Test crawler - 360 Deg"));
+        // The title without the blank its text ends in.
+        QCOMPARE(s.env.dialogs().shown.back().title, std::string("Load Chart:"));
     }
 
     // The real lift view on the sample crane: View > Current Capacity opens
@@ -415,7 +425,11 @@ private slots:
         lv.LDmnuCurrentCapacityCurrent->trigger();
         frmCapacity* w = frmCapacity::Current();
         QVERIFY(w);
-        QVERIFY(lv.picCapacity->isHidden());
+        // The quick buttons stay, Check Collisions next to be pressed; the
+        // strip stands clear of them.
+        QVERIFY(lv.picCapacity->isVisible());
+        const QRect quick(lv.picCapacity->mapToGlobal(QPoint(0, 0)), lv.picCapacity->size());
+        QVERIFY(!w->frameGeometry().intersects(quick));
         lv.RedrawLiftView();
         QVERIFY2(Green(w->Label2[9]), qPrintable(w->lblError->text()));
         Save(*w, "capacity_strip_sample_crane.png");
@@ -428,7 +442,7 @@ private slots:
         QVERIFY(w->isHidden());
         QVERIFY(frmLiftDisplay::ShowAll());
         QVERIFY(w->isVisible());
-        // Closing brings the quick buttons back.
+        // Closing leaves the quick buttons shown.
         w->close();
         QApplication::processEvents();
         QVERIFY(!lv.picCapacity->isHidden());

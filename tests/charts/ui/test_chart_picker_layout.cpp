@@ -198,9 +198,10 @@ private slots:
         w.scrColumn->setValue(11);
         QCOMPARE(g.columnWidth(6), before + 3); // 50 twips at 15 twips a pixel
         QCOMPARE(w.scrColumn->value(), 10);
-        // The keys reach the controls in the window's order.
-        const QWidget* order[] = {w.Grid1,    w.Command1,  w.Command2,
-                                  w.Command3, w.scrColumn, w.cmdColumn};
+        // Tab goes from the grid to the buttons as they stand, left to
+        // right (Display Crane, View Chart, Cancel), then to the width tools.
+        const QWidget* order[] = {w.Grid1,    w.Command2,  w.Command3,
+                                  w.Command1, w.scrColumn, w.cmdColumn};
         const auto listed = [&order](const QWidget* c) {
             return std::find(std::begin(order), std::end(order), c) != std::end(order);
         };

@@ -108,7 +108,7 @@ private slots:
         liftProject().Clearances.Results.Notes = {"Clearances are not checked for crane type 221."};
         p.UpdateDistances(1);
         p.ShowControls();
-        QCOMPARE(p.lblDistCraneToObj[1]->text(), QString(kNotCheckedText));
+        QCOMPARE(p.lblDistCraneToObj[1]->text(), QString::fromStdString(NotCheckedText()));
         QVERIFY(p.lblDistCraneToObj[1]->toolTip().contains("type 221"));
         QVERIFY(p.lblNotes->isVisibleTo(&p));
         QVERIFY(test::SaveScreen(p, "collision", "panel_one_crane_not_checked.png"));

@@ -96,7 +96,7 @@ private slots:
         QTRY_VERIFY(FileCheckRound() != round);
         const auto& lower = check_capacity(liftProject());
         QVERIFY(!lower.Rated);
-        QCOMPARE(lower.Cells[9], std::string("20000.0"));
+        QCOMPARE(lower.Cells[9], std::string("20,000.0"));
         QCOMPARE(ParseCacheCounters().fileReads, reads + 1);
 
         // Replaced by another file (a save that renames over it): read again.
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(std::rename(aside.toLocal8Bit().constData(), chartPath.toLocal8Bit().constData()) ==
                 0);
         QTRY_VERIFY(FileCheckRound() != round);
-        QCOMPARE(check_capacity(liftProject()).Cells[9], std::string("35000.0"));
+        QCOMPARE(check_capacity(liftProject()).Cells[9], std::string("35,000.0"));
         QVERIFY(check_capacity(liftProject()).Rated);
 
         // Cut short: the check says the chart cannot be read, never a stale rating.

@@ -152,11 +152,12 @@ private slots:
             const char* title;
         };
         auto& j = jobSpec();
-        const Case cases[] = {{w.JSmnuRearClearance, &j.RearClearance, "&Rear Clearance"},
-                              {w.JSmnuCeilingClearance, &j.CeilingClearance, "&Ceiling Clearance"},
+        // Each titled with its menu item's caption, without the item's "&".
+        const Case cases[] = {{w.JSmnuRearClearance, &j.RearClearance, "Rear Clearance"},
+                              {w.JSmnuCeilingClearance, &j.CeilingClearance, "Ceiling Clearance"},
                               {w.JSmnuPedestalHeight, &j.PedestalHeight, "Tower Height"},
                               {w.JSmnuMattingDistance, &j.MattingDistance, "Matting Thickness"},
-                              {w.JSmnuBuildingWidths, &j.BuildingWidths, "Building &Widths"}};
+                              {w.JSmnuBuildingWidths, &j.BuildingWidths, "Building Widths"}};
         for (const auto& c : cases) {
             env.dialogs().shown.clear();
             env.dialogs().answerText("7.5");

@@ -142,8 +142,8 @@ private slots:
             const char* says;
         };
         const Case cases[] = {
-            {obstructionedit::Heights, "", "Error # 13"},
-            {obstructionedit::Heights, "abc", "Error # 13"},
+            {obstructionedit::Heights, "", "Obstruction 1: \"\" is not a number"},
+            {obstructionedit::Heights, "abc", "Obstruction 1: \"abc\" is not a number"},
             {obstructionedit::Heights, "1e40", "Error # 6"},
             {obstructionedit::Depths, "-5", "below zero"},
             {obstructionedit::Heights, "6000", "too large"},
@@ -218,21 +218,20 @@ private slots:
         frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        WithEditor(
-            [&] { w.EditObstruction(jobinput::ObstructionDepth); },
-            [&](frmJobspec2& e) {
-                e.ChooseRow(1);
-                TypeInOpenEdit(e, "abc");
-                QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
-                QVERIFY(
-                    QString::fromStdString(env.dialogs().shown[0].prompt).contains("number keys"));
-                QCOMPARE(jobSpec().ObstructionX[1], 40.0f);
-                QCOMPARE(ValueText(e, 1), QString("40.0"));
-                e.cmdDone_Click();
-                QVERIFY(e.isVisible());
-                e.cmdDone_Click();
-                QVERIFY(!e.isVisible());
-            });
+        WithEditor([&] { w.EditObstruction(jobinput::ObstructionDepth); },
+                   [&](frmJobspec2& e) {
+                       e.ChooseRow(1);
+                       TypeInOpenEdit(e, "abc");
+                       QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
+                       QVERIFY(QString::fromStdString(env.dialogs().shown[0].prompt)
+                                   .contains("\"abc\" is not a number"));
+                       QCOMPARE(jobSpec().ObstructionX[1], 40.0f);
+                       QCOMPARE(ValueText(e, 1), QString("40.0"));
+                       e.cmdDone_Click();
+                       QVERIFY(e.isVisible());
+                       e.cmdDone_Click();
+                       QVERIFY(!e.isVisible());
+                   });
     }
 
     void aPickedObstructionHeightOpensTheEditorOnItsRow() {
@@ -325,7 +324,7 @@ private slots:
                 env.dialogs().answerText("33");
                 e.List1->setCurrentRow(1);
                 QTest::keyClick(e.List1, Qt::Key_Return);
-                QCOMPARE(env.dialogs().shown.back().title, std::string(" - Obstruction Height #2"));
+                QCOMPARE(env.dialogs().shown.back().title, std::string("Obstruction Height #2"));
                 QCOMPARE(env.dialogs().shown.back().prompt,
                          std::string("Enter a2 - Obstruction Height #2 (ft): "));
                 QCOMPARE(jobSpec().ObstructionY[2], 33.0f);
@@ -339,7 +338,7 @@ private slots:
                 e.EditLine(3);
                 QCOMPARE(jobSpec().ObstructionY[3], 25.0f);
                 QVERIFY(QString::fromStdString(env.dialogs().shown.back().prompt)
-                            .contains("Error # 13"));
+                            .startsWith("Obstruction 3: \"tall\" is not a number"));
                 e.cmdDone_Click();
             });
     }

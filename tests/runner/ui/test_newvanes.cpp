@@ -84,7 +84,7 @@ private slots:
             QVERIFY(ended.wait(5000) || ended.count() == 1);
             QCOMPARE(w.outcome.kind, RunOutcome::Failed);
             const std::string shown = env.dialogs().shown.at(0).prompt;
-            const std::string first = "An error occured while updating QRDX.";
+            const std::string first = "An error occurred while updating QRDX.";
             QVERIFY2(shown.rfind(first, 0) == 0, shown.c_str());
             QVERIFY2(shown.find("555-0197") == std::string::npos, shown.c_str());
             QVERIFY2(shown.find(std::string(first) + c.says) == 0, shown.c_str());

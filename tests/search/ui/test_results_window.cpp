@@ -728,7 +728,7 @@ private slots:
         QTRY_COMPARE(env->dialogs().shown.size(), std::size_t{1});
         const auto& said = env->dialogs().shown.back();
         QCOMPARE(said.title, std::string("No Qualifying Configurations Found"));
-        QVERIFY2(said.prompt.find("could not\r\nfind any cranes that will perform the requested "
+        QVERIFY2(said.prompt.find("could not find any cranes that will perform the requested "
                                   "lift.") != std::string::npos,
                  said.prompt.c_str());
         // A rebuild (another capacity column) says nothing more.

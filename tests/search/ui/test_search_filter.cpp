@@ -14,6 +14,7 @@
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/text_edit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -221,8 +222,11 @@ private slots:
         env->dialogs().answerButton(mb::Cancel);
         w.cmdContinue->click();
         if (asks) {
+            // The slot's lines broken inside its sentence joined again.
             QCOMPARE(QString::fromStdString(env->dialogs().shown.at(0).prompt),
-                     QString::fromStdString(UIText(977)));
+                     QString::fromStdString(JoinBrokenSentences(UIText(977))));
+            QVERIFY(env->dialogs().shown.at(0).prompt.find("to search the entire database.") !=
+                    std::string::npos);
             QVERIFY(w.isVisible()); // Cancel keeps the window
             env->dialogs().answerButton(mb::OK);
             w.cmdContinue->click();

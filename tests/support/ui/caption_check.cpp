@@ -64,7 +64,19 @@ QStringList CaptionsThatDoNotFit(const std::vector<QWidget*>& windows) {
             place = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &box, c);
         else if (qobject_cast<QRadioButton*>(c))
             place = c->style()->subElementRect(QStyle::SE_RadioButtonContents, &box, c);
-        const int room = place.width();
+        int room = place.width();
+        // A control placed inside or over a label (a tick at its end)
+        // covers what the text would show under it.
+        if (auto* label = qobject_cast<QLabel*>(c)) {
+            for (QWidget* inside : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (inside->isVisibleTo(c) && inside->x() > place.left())
+                    room = std::min(room, inside->x() - place.left());
+            if (QWidget* parent = label->parentWidget())
+                for (QWidget* over : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (over != c && over->isVisibleTo(parent) &&
+                        over->geometry().intersects(c->geometry()) && over->x() > c->x())
+                        room = std::min(room, over->x() - c->x() - place.left());
+        }
         int wide = 0; // the widest line
         for (const QString& line : text.split('\n'))
             wide = std::max(wide, QFontMetrics(c->font()).horizontalAdvance(line));

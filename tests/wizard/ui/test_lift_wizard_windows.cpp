@@ -22,7 +22,9 @@
 #include "support/test_env.h"
 #include "support/ui/message_box_answers.h"
 #include "support/ui/screens.h"
+#include "text/entry_messages.h"
 #include "text/ui_text.h"
+#include "util/number_format.h"
 #include "wizard/lift_wizard.h"
 #include "wizard/ui/frmInterface.h"
 #include "wizard/ui/frmLwcOptions.h"
@@ -98,6 +100,9 @@ class TestLiftWizardWindows : public QObject {
 
     // A mouse press on a navigation button: the move runs on the press.
     static void Press(QAbstractButton* b) {
+        // A press is a new action of the user's: what the last one left
+        // to do after its event has run.
+        QApplication::processEvents();
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
@@ -378,6 +383,77 @@ private slots:
         QCOMPARE(Current<frmLiftWizard3b>()->CurObstruction, 2);
         Back();
         QCOMPARE(Now(), WizardWindow::Step3);
+    }
+
+    // A text that is no number in "How high is the building?" is refused as
+    // the job specification refuses it, however the user leaves the input:
+    // the same message naming the question, the old value kept; a move to
+    // another step asked for with the entry stays on step 2, with the input
+    // to type again. A number then goes on as before.
+    void stepTwoRefusesAnEntryThatIsNoNumber_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("german");
+        QTest::newRow("Tab") << "tab" << false;
+        QTest::newRow("Return") << "return" << false;
+        QTest::newRow("Next pressed") << "next" << false;
+        QTest::newRow("Back pressed") << "back" << false;
+        QTest::newRow("Alt+N") << "alt+n" << false;
+        QTest::newRow("Alt+B") << "alt+b" << false;
+        QTest::newRow("Next pressed, German separators") << "next" << true;
+    }
+    void stepTwoRefusesAnEntryThatIsNoNumber() {
+        QFETCH(QString, leave);
+        QFETCH(bool, german);
+        if (german) SetNumberLocale(NumberLocale{",", "."});
+        frmJobSpec& js = OpenJobSpec();
+        js.cmdGoToCraneSpec_Click();
+        Current<frmLiftWizard1>()->cmdBuilding[0]->click();
+        auto* two = Current<frmLiftWizard2>();
+        QVERIFY(two);
+        two->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(two));
+        // The presses of the tests before leave no button held.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(two, Qt::LeftButton, {}, QPoint(1, 1));
+        QLineEdit* height = two->txtDimension[0];
+        height->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!liftWizardState().ValueEntryIdle && liftWizardState().EditedInputIndex == 0);
+        const QString before = height->text();
+        QCOMPARE(before, QString("30"));
+        height->selectAll();
+        QTest::keyClicks(height, "J9Z");
+        env->dialogs().shown.clear();
+        if (leave == "tab")
+            QTest::keyClick(height, Qt::Key_Tab);
+        else if (leave == "return")
+            QTest::keyClick(height, Qt::Key_Return);
+        else if (leave == "next" || leave == "back") {
+            QPushButton* button = two->cmdNav[leave == "next" ? 0 : 1];
+            Press(button);
+            QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+        } else
+            QTest::keyClick(height, leave == "alt+n" ? Qt::Key_N : Qt::Key_B, Qt::AltModifier);
+        // The box comes once the event that left the input is over.
+        QTRY_COMPARE(env->dialogs().shown.size(), std::size_t(1));
+        QTest::qWait(150); // a shortcut's button clicks a moment after the key
+        QCOMPARE(env->dialogs().shown.size(), std::size_t(1));
+        const std::string told = env->dialogs().shown[0].prompt;
+        QCOMPARE(told, NotANumberRefusal("J9Z", "How high is the building"));
+        QVERIFY(told.find(german ? "separator \",\"" : "separator \".\"") != std::string::npos);
+        QCOMPARE(beeps, 1);
+        QCOMPARE(height->text(), before);
+        QCOMPARE(jobSpec().ObstructionY[1], 30.0f);
+        QCOMPARE(js.txtObstruct[1]->text(), QString(german ? "30,0" : "30.0"));
+        QCOMPARE(Now(), WizardWindow::Step2);
+        QCOMPARE(Current<frmLiftWizard2>(), two);
+        if (leave != "tab" && leave != "return") QTRY_VERIFY(height->hasFocus());
+
+        Type(0, german ? "35,5" : "35.5");
+        QCOMPARE(jobSpec().ObstructionY[1], 35.5f);
+        QCOMPARE(env->dialogs().shown.size(), std::size_t(1));
+        Next();
+        QCOMPARE(Now(), WizardWindow::Step3);
+        ResetNumberLocale();
     }
 
     void aTypedElevationSurvivesBackAndNext() {
