@@ -185,6 +185,10 @@ TEST_F(SearchOracle, TheGraphicalSearchFindsWhatTheSearchFinds) {
                     ClearParseCaches();
                     SearchSketchRecorder sketch;
                     std::atomic<int> frames{0};
+                    // A frame asked for before the search starts: the first
+                    // row posed records it, however the clock below is
+                    // scheduled on a busy machine.
+                    sketch.Ask();
                     std::jthread clock([&](std::stop_token stop) {
                         SketchedRow row;
                         while (!stop.stop_requested()) {
@@ -208,6 +212,7 @@ TEST_F(SearchOracle, TheGraphicalSearchFindsWhatTheSearchFinds) {
                     const SearchOutcome got = RunCraneSearch(job, opt);
                     clock.request_stop();
                     clock.join();
+                    if (SketchedRow row; sketch.Take(row) && !row.Title.empty()) ++frames;
                     ExpectSameOutcome(want, got);
                     EXPECT_GT(frames.load(), 0);
                     if (pausing) {

@@ -15,6 +15,7 @@
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/text_concat.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -75,9 +76,9 @@ int BlueInk(const QImage& image) {
 std::vector<std::string> RowsOf(const SearchOutcome& o) {
     std::vector<std::string> rows;
     for (const SearchResultRow& r : o.Rows) {
-        std::string line = r.Texts[0] + "|" + r.Texts[1] + "|" + r.Texts[2];
+        std::string line = veltrano::Concat({r.Texts[0], "|", r.Texts[1], "|", r.Texts[2]});
         for (float v : r.Values)
-            line += " " + std::to_string(std::bit_cast<std::uint32_t>(v));
+            line += veltrano::Concat({" ", std::to_string(std::bit_cast<std::uint32_t>(v))});
         rows.push_back(line);
     }
     return rows;
