@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,42 @@ TEST(SummaryNumbers, ManyRadiiMatchAPlainTally) {
         // The largest, halves to even; the average, halves away from zero.
         EXPECT_EQ(r.Maximum, static_cast<float>(std::nearbyint(largest)));
         EXPECT_EQ(r.Average, positive > 0 ? static_cast<float>(std::round(sum / positive)) : 0.0f);
+    }
+}
+
+TEST(SummaryNumbers, RadiiOfEverySignAndSizeComeOutAscending) {
+    // Radii of both signs from the subnormal to the largest, in no order,
+    // each a list's entry; the rows come out in the order of the radii.
+    std::mt19937 dice(11);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::set<float> radii; // 0 and -0 are one radius
+    for (float v : AwkwardFloats()) {
+        radii.insert(v);
+        radii.insert(-v);
+    }
+    while (radii.size() < 3000) {
+        const float v = std::bit_cast<float>(bits(dice));
+        if (std::isfinite(v)) radii.insert(v);
+    }
+    for (std::size_t count : {std::size_t{70}, radii.size()}) {
+        SCOPED_TRACE(count);
+        std::vector<float> kept(radii.begin(), radii.end());
+        std::shuffle(kept.begin(), kept.end(), dice);
+        kept.resize(count);
+        std::vector<RadiusTotals> entries;
+        for (float r : kept) {
+            RadiusTotals e;
+            e.Radius = r;
+            e.Add(1000);
+            entries.push_back(e);
+        }
+        std::sort(kept.begin(), kept.end());
+        const std::vector<SummaryRow> rows = SummaryRowsOf(entries);
+        ASSERT_EQ(rows.size(), kept.size());
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(rows[k].Radius),
+                      std::bit_cast<std::uint32_t>(kept[k]))
+                << k;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace veltrano {
 
@@ -57,16 +58,55 @@ void AddRows(const Chart& chart, std::vector<Entry>& entries, RadiusIndex& index
     }
 }
 
+// A finite float's bits as a number that orders as the float does.
+std::uint32_t OrderedBits(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+// Sorts rows of distinct finite radii (never both 0 and -0) ascending by
+// radius: their one ascending order. A list of many radii is sorted a byte of
+// the radius at a time, from the last: no comparison to mispredict.
+void SortByDistinctRadii(std::vector<SummaryRow>& rows) {
+    const std::size_t n = rows.size();
+    if (n < 64) {
+        std::sort(rows.begin(), rows.end(),
+                  [](const SummaryRow& a, const SummaryRow& b) { return a.Radius < b.Radius; });
+        return;
+    }
+    std::array<std::array<std::size_t, 256>, 4> counts{};
+    for (const SummaryRow& r : rows) {
+        const std::uint32_t bits = OrderedBits(r.Radius);
+        for (int b = 0; b < 4; ++b)
+            ++counts[static_cast<std::size_t>(b)][(bits >> (8 * b)) & 0xFFu];
+    }
+    thread_local std::vector<SummaryRow> other;
+    other.resize(n);
+    SummaryRow* from = rows.data();
+    SummaryRow* to = other.data();
+    for (int b = 0; b < 4; ++b) {
+        const int shift = 8 * b;
+        auto& places = counts[static_cast<std::size_t>(b)];
+        // A byte every radius shares moves nothing.
+        if (places[(OrderedBits(from[0].Radius) >> shift) & 0xFFu] == n) continue;
+        std::size_t at = 0;
+        for (std::size_t& p : places)
+            at += std::exchange(p, at);
+        for (std::size_t k = 0; k < n; ++k)
+            to[places[(OrderedBits(from[k].Radius) >> shift) & 0xFFu]++] = from[k];
+        std::swap(from, to);
+    }
+    if (from != rows.data()) std::copy(from, from + n, rows.data());
+    if (other.capacity() > std::size_t{1} << 16) std::vector<SummaryRow>().swap(other);
+}
+
 template <class Entry, class Summarise>
 std::vector<SummaryRow> RowsOf(const std::vector<Entry>& entries, Summarise summarise) {
     std::vector<SummaryRow> rows;
     rows.reserve(entries.size());
     for (const auto& e : entries)
         rows.push_back(summarise(e));
-    // The entries' radii are distinct (0 and -0 one entry): any sort gives
-    // the one ascending order.
-    std::sort(rows.begin(), rows.end(),
-              [](const SummaryRow& a, const SummaryRow& b) { return a.Radius < b.Radius; });
+    SortByDistinctRadii(rows);
     return rows;
 }
 
