@@ -160,7 +160,7 @@ void frmLiftDisplay::FollowProject(ProjectPart part) {
     // support loads the drawing itself works out are in the drawing already.
     if (!liftProject().Changes.Announcing) return;
     if (part == ProjectPart::Clearances || drawingScene_ || !isVisible()) return;
-    if (drawn_ && *drawn_ == MarksOf(liftProject())) return;
+    if (drawn_ && ChangedParts(*drawn_, liftProject()).empty()) return;
     RedrawLiftView();
 }
 
@@ -688,7 +688,8 @@ void frmLiftDisplay::RedrawLiftView() {
     drawingScene_ = true;
     DrawScene();
     drawingScene_ = false;
-    drawn_ = std::make_shared<ProjectMarks>(MarksOf(liftProject()));
+    if (!drawn_) drawn_ = std::make_shared<ProjectMarks>();
+    MarkAgain(*drawn_, liftProject());
     liftView().DisplayIdle = 1;
     // The windows beside the lift hear what changed in the project the lift
     // was drawn for (the command's own scope tells them when it ends).
