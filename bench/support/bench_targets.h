@@ -13,9 +13,11 @@
 // "BM_X/40"); "/real_time" and "/process_time" are left out of the names. A
 // ratio's base may be a sum of benchmarks joined by " + ". RunWithTargets
 // runs the benchmarks and prints, for each target, the figure (a ratio with
-// its CPU-time figure beside it) and its share of the target: the core
-// programs' main (bench/support/bench_targets_main.cpp) calls it, the window
-// programs call it from their own main once their application is set up.
+// its CPU-time figure beside it) and its share of the target. The main of
+// bench/support/bench_targets_main.cpp calls it for the core programs and
+// for a window program that makes its application in its first benchmark;
+// the other window programs call it from their own main once their
+// application is set up.
 #include <string>
 
 namespace veltrano::bench {
