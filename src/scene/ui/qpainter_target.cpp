@@ -13,6 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrano {
@@ -140,6 +144,37 @@ const QPen& QPainterTarget::LinePen(Rgb colour) const {
     return pen_;
 }
 
+namespace {
+
+// The face a font name is drawn in: the name's own family where this desktop
+// has it, else the face the program's own captions are drawn in, as
+// resolved. Asking the font database runs a whole font-matching pass, and a
+// page switches fonts at every label and title block line, so each name's
+// answer is kept for the process: the program adds no fonts while it runs.
+// The captions' face is asked again only when the application's font changes.
+QString DrawnFamily(const std::string& name) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, bool> known;
+    static std::optional<QFont> captionFont;
+    static QString captionFamily;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const QString family = QString::fromStdString(name).trimmed();
+    if (!family.isEmpty()) {
+        auto [at, added] = known.try_emplace(name, false);
+        if (added) at->second = QFontDatabase::hasFamily(family);
+        if (at->second) return family;
+    }
+    const QFont application = QGuiApplication::font();
+    if (!captionFont || *captionFont != application) {
+        captionFont = application;
+        captionFamily = QFontInfo(application).family();
+        if (captionFamily.isEmpty()) captionFamily = QStringLiteral("Sans Serif");
+    }
+    return captionFamily;
+}
+
+} // namespace
+
 QFont WithoutLigatures(QFont font) {
     font.setLetterSpacing(QFont::PercentageSpacing, 100);
     return font;
@@ -151,13 +186,7 @@ const QFont& QPainterTarget::CurrentFont() const {
     // A family this desktop lacks ("MS Sans Serif", "Arial") and the empty
     // name become the program's own sans face, never whatever serif face the
     // font matcher would pick.
-    QString family = QString::fromStdString(Font.name).trimmed();
-    if (family.isEmpty() || !QFontDatabase::hasFamily(family)) {
-        // The face the program's own captions are drawn in, as resolved.
-        family = QFontInfo(QGuiApplication::font()).family();
-        if (family.isEmpty()) family = QStringLiteral("Sans Serif");
-    }
-    font_ = QFont(family);
+    font_ = QFont(DrawnFamily(Font.name));
     font_.setStyleHint(QFont::SansSerif);
     font_.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
     font_.setBold(Font.bold);
