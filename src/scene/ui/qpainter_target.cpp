@@ -298,12 +298,18 @@ void QPainterTarget::DrawText(double x, double y, const std::string& text, doubl
     const QFontMetrics& m = CurrentMetrics();
     const QString s = QString::fromStdString(text);
     // Text wholly off the device is not sent: turned or not, it lies within
-    // its length and height of where it starts.
+    // its length and height of where it starts. Its length is measured only
+    // where its start lies off the device: a text starting on it is sent.
     const double px = ToPixelX(x), py = ToPixelY(y);
-    const double reach = m.horizontalAdvance(s) + m.height();
-    if (angle == 0.0 ? OffDevice(px, py, px + reach, py + m.height(), 2)
-                     : OffDevice(px - reach, py - reach, px + reach, py + reach, 2))
-        return;
+    const double h = m.height();
+    const bool startsOff = angle == 0.0 ? OffDevice(px, py, px + h, py + h, 2)
+                                        : OffDevice(px - h, py - h, px + h, py + h, 2);
+    if (startsOff) {
+        const double reach = m.horizontalAdvance(s) + h;
+        if (angle == 0.0 ? OffDevice(px, py, px + reach, py + h, 2)
+                         : OffDevice(px - reach, py - reach, px + reach, py + reach, 2))
+            return;
+    }
     FlushFace();
     // Text leaves what lies under it visible and is never underlined.
     painter_->setBackgroundMode(Qt::TransparentMode);
