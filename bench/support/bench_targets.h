@@ -7,11 +7,17 @@
 //   VELTRANO_BENCH_LIMIT("BM_Crane130SetupAndKinematics", 5.0, "us");
 //   VELTRANO_BENCH_RATIO("BM_FirstSearch/2", "BM_ReadEveryChart", 3.0);
 //   VELTRANO_BENCH_WORK_RATIO("BM_BuildSummaries/2", "BM_ReadEveryChart", 2.5);
+//   VELTRANO_BENCH_RATIO("BM_PrintPage/2", "BM_LiftViewRedraw/2 + BM_EmptyPage/2", 1.5);
 //
 // A limit named by a family ("BM_X") holds each of its runs ("BM_X/0",
-// "BM_X/40"); "/real_time" and "/process_time" are left out of the names. The program's main
-// (bench/support/bench_targets_main.cpp) runs the benchmarks and prints, for
-// each target, the figure and its share of the target.
+// "BM_X/40"); "/real_time" and "/process_time" are left out of the names. A
+// ratio's base may be a sum of benchmarks joined by " + ". RunWithTargets
+// runs the benchmarks and prints, for each target, the figure (a ratio with
+// its CPU-time figure beside it) and its share of the target. The main of
+// bench/support/bench_targets_main.cpp calls it for the core programs and
+// for a window program that makes its application in its first benchmark;
+// the other window programs call it from their own main once their
+// application is set up.
 #include <string>
 
 namespace veltrano::bench {
@@ -23,6 +29,10 @@ int AddRatioLimit(std::string name, std::string base, double most);
 // The processor time of `name` (of every thread, for a benchmark that
 // measures the process's time) over the time of `base`, at most `most`.
 int AddWorkRatioLimit(std::string name, std::string base, double most);
+
+// Google Benchmark's flags read from the command line, the benchmarks run
+// with the console table, then the targets; 1 for a flag it does not know.
+int RunWithTargets(int& argc, char** argv);
 
 } // namespace veltrano::bench
 

@@ -4,13 +4,14 @@
 // capacity strip against the crane's main-boom chart, at a 1024-pixel-wide
 // canvas.
 //   LiftCanvasRedraw/V  the crane alone
-//   SiteRedraw/V        the same redraw among a seeded site of 1,000 objects
-//   PlainReplay/V       the primitives of one such redraw, recorded, turned
+//   SiteRedraw/V/N      the same redraw among a seeded site of N objects
+//                       (1,000, or 10,000 over a larger square)
+//   PlainReplay/V/N     the primitives of one such redraw, recorded, turned
 //                       into pixels with pens, brushes and fonts built once,
 //                       painted over the same background with plain QPainter
 //                       calls: the floor for that picture
-// Target: SiteRedraw / PlainReplay at most 1.5 in each view; the ratios are
-// printed after the run.
+// Target: SiteRedraw / PlainReplay at most 1.5 in each view and size; the
+// ratios are printed after the run.
 #include "app/core_scene_services.h"
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_strip_window.h"
@@ -33,19 +34,17 @@
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"
 
+#include "bench_targets.h"
 #include "plain_replay.h"
-#include "ratio_reporter.h"
 #include "seeded_site.h"
 
 #include "sample_data.h"
-#include "util/text_concat.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -91,9 +90,10 @@ void CraneAloneView() {
     pose().SwingAngle = 180;
 }
 
-// The seeded site around the crane, as the site drawer's benchmark shows it.
-void SiteView(int viewMode) {
-    if (siteObjects().NextSiteObject <= 1) bench::BuildSeededSite();
+// The seeded site of `objects` around the crane, as the site drawer's
+// benchmark shows it.
+void SiteView(int viewMode, int objects) {
+    if (siteObjects().ObjectCount() != objects) bench::BuildSeededSite(objects);
     view().ViewMode = static_cast<std::int16_t>(viewMode);
     view().ViewOriginX = 4000;
     view().ViewOriginY = 600;
@@ -121,7 +121,7 @@ void BM_LiftCanvasRedraw(benchmark::State& state) {
 BENCHMARK(BM_LiftCanvasRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMicrosecond);
 
 void BM_SiteRedraw(benchmark::State& state) {
-    SiteView(static_cast<int>(state.range(0)));
+    SiteView(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QImage background = BuildGridBackground(kPixels, true);
     QImage image(kPixels, QImage::Format_RGB32);
     float swing = 200.0f;
@@ -133,12 +133,19 @@ void BM_SiteRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(s);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["objects"] = double(siteObjects().NextSiteObject - 1);
+    state.counters["objects"] = double(siteObjects().ObjectCount());
 }
-BENCHMARK(BM_SiteRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+
+// Each view at 1,000 and 10,000 objects.
+void SiteSizes(benchmark::internal::Benchmark* b) {
+    for (int objects : {1000, 10000})
+        for (int view : {kElevationView, kPlanView})
+            b->Args({view, objects});
+}
+BENCHMARK(BM_SiteRedraw)->Apply(SiteSizes)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReplay(benchmark::State& state) {
-    SiteView(static_cast<int>(state.range(0)));
+    SiteView(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QImage background = BuildGridBackground(kPixels, true);
     QImage image(kPixels, QImage::Format_RGB32);
     // The primitives the redraw sends its target, in its coordinate window.
@@ -158,7 +165,12 @@ void BM_PlainReplay(benchmark::State& state) {
     }
     state.counters["primitives"] = double(ops.size());
 }
-BENCHMARK(BM_PlainReplay)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReplay)->Apply(SiteSizes)->Unit(benchmark::kMillisecond);
+
+VELTRANO_BENCH_RATIO("BM_SiteRedraw/1/1000", "BM_PlainReplay/1/1000", 1.5);
+VELTRANO_BENCH_RATIO("BM_SiteRedraw/2/1000", "BM_PlainReplay/2/1000", 1.5);
+VELTRANO_BENCH_RATIO("BM_SiteRedraw/1/10000", "BM_PlainReplay/1/10000", 1.5);
+VELTRANO_BENCH_RATIO("BM_SiteRedraw/2/10000", "BM_PlainReplay/2/10000", 1.5);
 
 } // namespace
 
@@ -170,19 +182,5 @@ int main(int argc, char** argv) {
     // checked once per user action, not on every redraw.
     SetFilesWatched(true);
     if (!MakeSampleCraneCurrent()) return 1;
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
-        for (int v : {1, 2}) {
-            const std::string a = Concat({"/", std::to_string(v)});
-            const double redraw = t("BM_SiteRedraw" + a), floor = t("BM_PlainReplay" + a);
-            if (floor <= 0) continue;
-            std::printf("%s: site redraw / plain replay %.2f (target 1.50, %.2f of it); CPU "
-                        "%.2f\n",
-                        bench::ViewName(v), redraw / floor, redraw / floor / 1.5,
-                        t.Cpu("BM_SiteRedraw" + a) / t.Cpu("BM_PlainReplay" + a));
-        }
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithTargets(argc, argv);
 }

@@ -5,12 +5,20 @@
 //                   drawing, frame and title block) printed into a PDF file
 //                   on Letter landscape
 //   EmptyPage       the same page with the site's objects left out: what the
-//                   PDF engine costs by itself (fonts, compression, the file)
-// Target: PrintPage at most 1.5 x (LiftViewRedraw + EmptyPage); the ratios
-// (real and CPU time, medians with --benchmark_repetitions) are printed
-// after the run.
+//                   page costs by itself (its title block, the PDF engine's
+//                   fonts, compression and file)
+// The program is set up as on a fresh machine (the title block's first-start
+// items, the sample user's name), the crane's chart read and the lift rated
+// as the lift view leaves them: the page prints the title block a planner
+// gets, with its texts and their fonts.
+// Target: PrintPage at most 1.5 x (LiftViewRedraw + EmptyPage) in each view;
+// the ratios (real time, CPU time beside it, medians with
+// --benchmark_repetitions) are printed after the run.
 #include "app/core_scene_services.h"
+#include "app/user_info.h"
+#include "cranedata/chart_loader.h"
 #include "cranedata/crane_choice.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
@@ -22,18 +30,19 @@
 #include "print/page_layout.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "project/selected_crane_rating.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "site/site_objects.h"
 
-#include "ratio_reporter.h"
+#include "bench_targets.h"
+#include "fresh_start.h"
 #include "sample_site_crane.h"
 #include "seeded_site.h"
 
 #include "sample_data.h"
-#include "util/text_concat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,17 +54,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace {
 
 using namespace veltrano;
 
 bool MakeSampleCraneCurrent() {
+    const auto root = std::filesystem::temp_directory_path() / "veltrano_bench_print_page";
+    bench::StartAsOnAFreshMachine(root / "start");
     if (!bench::MakeSampleSiteCraneCurrent("veltrano_bench_print_page")) return false;
+    // The sample user's name heads the title block.
+    if (!read_user_info(prefs(), craneData().DataDir)) return false;
     craneChoice().CurrentChartFile = "LC150_MAIN.bin";
     drawing().LineWidthFactor = 0.12f;
     if (!SetSelectedLoadWeight(liftProject().SelectedCrane(), liftProject().Rigging, 5000))
@@ -67,6 +78,11 @@ bool MakeSampleCraneCurrent() {
     // Labels on the lift view and on paper are written in it.
     printFonts().InfoBoxFontName = "Arial";
     printFonts().InfoBoxFontSize = 10;
+    // The chart read into the crane's record, as the chart picker reads it,
+    // and the lift rated, as the lift view rates it before any page is
+    // printed: the title block prints the chart's description and rating.
+    if (!LoadChartFileReported("LC150_MAIN.bin", true).Empty()) return false;
+    (void)check_capacity(liftProject());
     return true;
 }
 
@@ -124,6 +140,9 @@ BENCHMARK(BM_LiftViewRedraw)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmar
 BENCHMARK(BM_PrintPage)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyPage)->Arg(kElevationView)->Arg(kPlanView)->Unit(benchmark::kMillisecond);
 
+VELTRANO_BENCH_RATIO("BM_PrintPage/1", "BM_LiftViewRedraw/1 + BM_EmptyPage/1", 1.5);
+VELTRANO_BENCH_RATIO("BM_PrintPage/2", "BM_LiftViewRedraw/2 + BM_EmptyPage/2", 1.5);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,23 +151,5 @@ int main(int argc, char** argv) {
     InstallCoreSceneServices();
     if (!MakeSampleCraneCurrent()) return 1;
     bench::BuildSeededSite();
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter([](const bench::RatioReporter::Times& t) {
-        for (int v : {1, 2}) {
-            const std::string a = Concat({"/", std::to_string(v)});
-            const double view = t("BM_LiftViewRedraw" + a), page = t("BM_PrintPage" + a);
-            const double empty = t("BM_EmptyPage" + a);
-            const double viewCpu = t.Cpu("BM_LiftViewRedraw" + a);
-            const double pageCpu = t.Cpu("BM_PrintPage" + a);
-            const double emptyCpu = t.Cpu("BM_EmptyPage" + a);
-            if (view + empty > 0 && viewCpu + emptyCpu > 0)
-                std::printf("%s: print page %.1f ms / (lift-view redraw %.1f ms + empty page "
-                            "%.1f ms) = %.2f (CPU time %.2f; target 1.5 at most)\n",
-                            bench::ViewName(v), page, view, empty, page / (view + empty),
-                            pageCpu / (viewCpu + emptyCpu));
-        }
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithTargets(argc, argv);
 }

@@ -1,19 +1,22 @@
 #pragma once
-// A seeded site of 1,000 objects for the drawing benchmarks: 60 % boxes
-// (some turned), 10 % each cylinders, lines, text labels and dimension lines,
-// spread 350 ft around the crane.
+// A seeded site for the drawing benchmarks: 60 % boxes (some turned), 10 %
+// each cylinders, lines, text labels and dimension lines. 1,000 objects are
+// spread 350 ft around the crane; a larger site covers a larger square at
+// the same density (10,000 objects about 1,107 ft around it).
 #include "site/site_objects.h"
 
+#include <cmath>
 #include <random>
 #include <string>
 
 namespace veltrano::bench {
 
-inline void BuildSeededSite() {
+inline void BuildSeededSite(int count = 1000) {
     ClearSiteObjects();
     std::mt19937 rng(1000);
-    std::uniform_real_distribution<float> pos(-350, 350), size(3, 30), height(4, 60);
-    for (int k = 0; k < 1000; ++k) {
+    const float reach = count == 1000 ? 350.0f : 350.0f * std::sqrt(count / 1000.0f);
+    std::uniform_real_distribution<float> pos(-reach, reach), size(3, 30), height(4, 60);
+    for (int k = 0; k < count; ++k) {
         SiteObject o;
         const int kind = k % 10;
         o.X1 = pos(rng), o.Z1 = pos(rng);

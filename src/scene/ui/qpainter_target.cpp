@@ -13,6 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrano {
@@ -140,6 +144,37 @@ const QPen& QPainterTarget::LinePen(Rgb colour) const {
     return pen_;
 }
 
+namespace {
+
+// The face a font name is drawn in: the name's own family where this desktop
+// has it, else the face the program's own captions are drawn in, as
+// resolved. Asking the font database runs a whole font-matching pass, and a
+// page switches fonts at every label and title block line, so each name's
+// answer is kept for the process: the program adds no fonts while it runs.
+// The captions' face is asked again only when the application's font changes.
+QString DrawnFamily(const std::string& name) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, bool> known;
+    static std::optional<QFont> captionFont;
+    static QString captionFamily;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const QString family = QString::fromStdString(name).trimmed();
+    if (!family.isEmpty()) {
+        auto [at, added] = known.try_emplace(name, false);
+        if (added) at->second = QFontDatabase::hasFamily(family);
+        if (at->second) return family;
+    }
+    const QFont application = QGuiApplication::font();
+    if (!captionFont || *captionFont != application) {
+        captionFont = application;
+        captionFamily = QFontInfo(application).family();
+        if (captionFamily.isEmpty()) captionFamily = QStringLiteral("Sans Serif");
+    }
+    return captionFamily;
+}
+
+} // namespace
+
 QFont WithoutLigatures(QFont font) {
     font.setLetterSpacing(QFont::PercentageSpacing, 100);
     return font;
@@ -151,13 +186,7 @@ const QFont& QPainterTarget::CurrentFont() const {
     // A family this desktop lacks ("MS Sans Serif", "Arial") and the empty
     // name become the program's own sans face, never whatever serif face the
     // font matcher would pick.
-    QString family = QString::fromStdString(Font.name).trimmed();
-    if (family.isEmpty() || !QFontDatabase::hasFamily(family)) {
-        // The face the program's own captions are drawn in, as resolved.
-        family = QFontInfo(QGuiApplication::font()).family();
-        if (family.isEmpty()) family = QStringLiteral("Sans Serif");
-    }
-    font_ = QFont(family);
+    font_ = QFont(DrawnFamily(Font.name));
     font_.setStyleHint(QFont::SansSerif);
     font_.setPointSizeF(Font.size > 0 ? Font.size : 8.0);
     font_.setBold(Font.bold);
@@ -291,12 +320,18 @@ void QPainterTarget::DrawText(double x, double y, const std::string& text, doubl
     const QFontMetrics& m = CurrentMetrics();
     const QString s = QString::fromStdString(text);
     // Text wholly off the device is not sent: turned or not, it lies within
-    // its length and height of where it starts.
+    // its length and height of where it starts. Its length is measured only
+    // where its start lies off the device: a text starting on it is sent.
     const double px = ToPixelX(x), py = ToPixelY(y);
-    const double reach = m.horizontalAdvance(s) + m.height();
-    if (angle == 0.0 ? OffDevice(px, py, px + reach, py + m.height(), 2)
-                     : OffDevice(px - reach, py - reach, px + reach, py + reach, 2))
-        return;
+    const double h = m.height();
+    const bool startsOff = angle == 0.0 ? OffDevice(px, py, px + h, py + h, 2)
+                                        : OffDevice(px - h, py - h, px + h, py + h, 2);
+    if (startsOff) {
+        const double reach = m.horizontalAdvance(s) + h;
+        if (angle == 0.0 ? OffDevice(px, py, px + reach, py + h, 2)
+                         : OffDevice(px - reach, py - reach, px + reach, py + reach, 2))
+            return;
+    }
     FlushFace();
     // Text leaves what lies under it visible and is never underlined.
     painter_->setBackgroundMode(Qt::TransparentMode);

@@ -26,7 +26,10 @@
 #include "support/ui/screens.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QtTest>
 
@@ -181,6 +184,36 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(5) == "%PDF-");
         QVERIFY(f.size() > 500);
+    }
+
+    void drawsAMissingFaceInTheCaptionsFace() {
+        test::TestEnv env;
+        QImage img(400, 200, QImage::Format_RGB32);
+        const QFont shipped = QGuiApplication::font();
+        // The family the painter was given for a text in `face`.
+        const auto drawnFamily = [&img](const std::string& face) {
+            img.fill(Qt::white);
+            QPainter painter(&img);
+            QPainterTarget t(painter, img.size(), TargetKind::Canvas, CanvasOwner::Other);
+            t.ForeColor = 0;
+            t.Font = CanvasFont{face, 10, false, false};
+            t.CurrentX = 100, t.CurrentY = 100;
+            t.Print("Offset 12 ft");
+            return painter.font().family();
+        };
+        QCOMPARE(drawnFamily("DejaVu Sans"), QStringLiteral("DejaVu Sans"));
+        const QString captions = QFontInfo(shipped).family();
+        QCOMPARE(drawnFamily("No Such Face On This Desktop"), captions);
+        QCOMPARE(drawnFamily(""), captions);
+        // A new caption face is followed by the names this desktop lacks,
+        // asked before or not.
+        QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Serif")));
+        const QString serif = QFontInfo(QGuiApplication::font()).family();
+        QCOMPARE(drawnFamily("No Such Face On This Desktop"), serif);
+        QCOMPARE(drawnFamily("Another Missing Face"), serif);
+        QCOMPARE(drawnFamily("DejaVu Sans"), QStringLiteral("DejaVu Sans"));
+        QGuiApplication::setFont(shipped);
+        QCOMPARE(drawnFamily("No Such Face On This Desktop"), captions);
     }
 
     void sendsAFaceWithItsOutlineAsOnePathOnPaper() {
