@@ -11,8 +11,6 @@
 namespace veltrano {
 
 struct LiftViewState {
-    // The canvas's width in pixels after the last layout (SetCanvasWidth).
-    float CanvasWidth = 0.0f;
     // Height of the crane base above the ground (matting, or the pedestal or
     // tower height for those bases), feet.
     float MattingThickness = 0.0f;
@@ -37,7 +35,6 @@ struct LiftViewState {
     // Shown flags of the lift view's floating windows (true while shown).
     bool InputToolShown = false;
     bool PanPadShown = false;
-    bool CustomScaleShown = false;
     bool MultipleCranesShown = false;
     bool CapacityWindowShown = false;
     bool OutriggerWindowOpen = false;
@@ -47,19 +44,8 @@ struct LiftViewState {
     // The crane base the Options menu names: 1 pedestal, 2 tower, else matting.
     std::int16_t BaseKind = 0;
 
-    // 1 while no redraw of the lift view runs.
-    std::int16_t DisplayIdle = 1;
-    // The modifier held at the last key-down: 0 none, 1 Alt, 2 Ctrl, 3 Shift.
-    std::int16_t ModifierKeys = 0;
-
-    // The zoom box that picks the part of the drawing to print is the lift
-    // canvas's own (LiftCanvas::ZoomBox).
-
-    // The measuring line of a Ctrl drag: readout values at its start
-    // (display units) and its two ends (canvas units).
-    bool Measuring = false;
-    float MeasureStartX = 0, MeasureStartY = 0;
-    float MeasureX1 = 0, MeasureY1 = 0, MeasureX2 = 0, MeasureY2 = 0;
+    // The zoom box that picks the part of the drawing to print and the
+    // measuring line of a Ctrl drag are the lift canvas's own (LiftCanvas).
 
     // Smallest radius of the current chart's rows, feet.
     float ChartMinimumRadius = 0.0f;
@@ -68,7 +54,6 @@ struct LiftViewState {
     std::int16_t NewCraneChosen = 0;
     std::int16_t ReturnedFromLiftView = 0;
     std::int16_t JobSpecHandOff = 0;
-    std::int16_t ConfirmJobSiteClear = 1;
     // True while the crane road was entered from the lift view (another
     // chart, or Goto > Crane Configuration); false once the library chose a crane.
     bool ConfigOpenedFromLiftView = false;

@@ -158,7 +158,7 @@ frmCapacity::frmCapacity(QWidget* liftView, std::function<void()> redrawLift)
     signals_ = new ProjectSignals(liftProject(), this);
     connect(signals_, &ProjectSignals::changed, this, [](ProjectPart part) {
         // The lift view's drawing rates the lift itself.
-        if (::veltrano::liftView().DisplayIdle == 0) return;
+        if (!frmLiftDisplay::Idle()) return;
         switch (part) {
         case ProjectPart::Pose:
         case ProjectPart::CurrentCrane:

@@ -105,6 +105,10 @@ bool frmLiftDisplay::IsLoaded() {
     return g_window != nullptr;
 }
 
+bool frmLiftDisplay::Idle() {
+    return !g_window || g_window->DisplayIdle();
+}
+
 QWidget* frmLiftDisplay::Window() {
     return &Instance();
 }
@@ -525,7 +529,7 @@ void frmLiftDisplay::StartUp() {
     geometryRestored_ = RestoreWindowGeometry(*this);
     KeepWindowGeometryAsChanged(*this);
     app().ErrorReported = false;
-    lv.ConfirmJobSiteClear = 1;
+    jobFiles().ConfirmJobSiteClear = 1;
     HookLoadState& load = SelectedCraneRecord().Load;
     SSCommand1[12]->setVisible(load.LoadAttached == 1);
     SSCommand1[13]->setVisible(load.LoadAttached != 1);
@@ -684,13 +688,11 @@ void frmLiftDisplay::ShowChartLine() {
 }
 
 void frmLiftDisplay::RedrawLiftView() {
-    liftView().DisplayIdle = 0;
     drawingScene_ = true;
     DrawScene();
     drawingScene_ = false;
     if (!drawn_) drawn_ = std::make_shared<ProjectMarks>();
     MarkAgain(*drawn_, liftProject());
-    liftView().DisplayIdle = 1;
     // The windows beside the lift hear what changed in the project the lift
     // was drawn for (the command's own scope tells them when it ends).
     AnnounceDocumentChanges(liftProject());
@@ -743,7 +745,7 @@ void frmLiftDisplay::ZoomToScaleItem(int item) {
     SetScaleAboutCentre(view(), FixedGridScale(item, prefs().MetricUnits == 1));
     UpdateScaleChecks();
     RedrawLiftView();
-    if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
+    frmCustomScale::UpdateLabels();
 }
 
 void frmLiftDisplay::ShowCustomScale() {
@@ -843,7 +845,7 @@ void frmLiftDisplay::onZoom(bool in) {
         fixed->setChecked(false);
     LDmnuScaleCustom->setChecked(true);
     if (ZoomView(view(), in, prefs().MetricUnits == 1)) RedrawLiftView();
-    if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
+    frmCustomScale::UpdateLabels();
     EndToolbarCommand();
 }
 
@@ -914,7 +916,7 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
         // drawing keeps its scale and centre and is neither stretched nor cut.
         const QSize size = static_cast<QResizeEvent*>(e)->size();
         const int cw = std::max(size.width(), 1), ch = std::max(size.height(), 1);
-        SetCanvasWidth(liftView(), drawing(),
+        SetCanvasWidth(drawing(),
                        int(std::lround(DrawingWidthPixels(CanvasWindowFor(cw, ch), cw))));
         return false;
     }
@@ -932,26 +934,18 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
 // ---- keys ---------------------------------------------------------------
 
 void frmLiftDisplay::keyPressEvent(QKeyEvent* e) {
-    LiftViewState& lv = liftView();
-    const auto mods = e->modifiers();
-    if (mods & Qt::ControlModifier) Picture1->setCursor(Qt::CrossCursor);
-    lv.ModifierKeys = 0;
-    if (mods & Qt::ControlModifier) lv.ModifierKeys = 2;
-    if (mods & Qt::AltModifier) lv.ModifierKeys = 1;
-    if (mods & Qt::ShiftModifier) lv.ModifierKeys = 3;
+    if (e->modifiers() & Qt::ControlModifier) Picture1->setCursor(Qt::CrossCursor);
     if (e->key() == Qt::Key_A && scene().CraneCount > 1) NextCrane();
     QMainWindow::keyPressEvent(e);
 }
 
 void frmLiftDisplay::keyReleaseEvent(QKeyEvent* e) {
-    LiftViewState& lv = liftView();
     if (!(e->modifiers() & Qt::ControlModifier)) {
         Picture1->unsetCursor();
         Picture1->EraseMeasureLine();
         c_just_erased = true;
-        lv.Measuring = false;
+        Picture1->StopMeasuring();
     }
-    lv.ModifierKeys = 0;
     QMainWindow::keyReleaseEvent(e);
 }
 

@@ -46,6 +46,10 @@ public:
     // The same from inside one of the window's own handlers: the window is
     // hidden and forgotten now and deleted once the handler has returned.
     static void UnloadLater();
+    // False while the loaded lift view draws its canvas in full (the drawing
+    // lets events through; the roads out of the lift view wait for its end).
+    static bool Idle();
+    bool DisplayIdle() const { return !drawingScene_; }
 
     void ChangeViewElevation();
     void ChangeViewPlan();
@@ -57,7 +61,7 @@ public:
     void PressToolbarButton(int index);
     void SetViewModeCheckBox();
     void TranslateCaptions();
-    // DisplayIdle bracket around one full drawing of the canvas.
+    // One full drawing of the canvas, the window not idle while it runs.
     void RedrawLiftView();
     // One full drawing of the canvas, the tip-height and load-radius readouts
     // and the chart line of the current crane.

@@ -96,7 +96,7 @@ void frmLiftDisplay::LeaveFor(QWidget* next) {
 }
 
 void frmLiftDisplay::GotoMainMenu() {
-    if (liftView().DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     BusyPointer busy;
     setEnabled(false);
     QWidget* mm = &MainMenu();
@@ -105,7 +105,7 @@ void frmLiftDisplay::GotoMainMenu() {
 }
 
 void frmLiftDisplay::GotoCraneSpec() {
-    if (liftView().DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     BusyPointer busy;
     setEnabled(false);
     // The main menu's road into the library: the index rebuilt, the library
@@ -127,7 +127,7 @@ void frmLiftDisplay::GotoCraneConfig() {
         d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
     if (craneChoice().CurrentChartFile.find(".bin") == std::string::npos && listFlag) return;
     if (craneChoice().CurrentCraneFile.empty()) return;
-    if (lv.DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) {
         if (frmTowerConfig::Show()) UnloadLater();
         return;
@@ -144,7 +144,7 @@ void frmLiftDisplay::GotoCraneConfig() {
 void frmLiftDisplay::GotoJobSpec() {
     if (!AskSaveBeforeLeaving(JobPartsOf(liftProject()), ProgramJobFileSettings())) return;
     EmptyJobSite(liftProject().Site, programValues().site);
-    if (liftView().DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     BusyPointer busy;
     setEnabled(false);
     if (frmJobSpec::Exists()) frmJobSpec::Unload();
@@ -164,7 +164,7 @@ void frmLiftDisplay::GotoResults() {
 
 void frmLiftDisplay::EditJobsite() {
     app().CallerForm = "frmLiftDisplay";
-    if (liftView().DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     BusyPointer busy;
     if (!frmDrawJobsite::Show(liftProject(), sceneOrder())) return;
     const bool capacityShown = liftView().CapacityWindowShown;

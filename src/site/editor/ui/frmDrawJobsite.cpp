@@ -8,7 +8,6 @@
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
@@ -142,8 +141,7 @@ void EditorCanvas::RedrawScene(bool full) {
     const QImage& background = Background();
     scene_ = QImage(px, QImage::Format_RGB32);
     // Pens and site text keep their share of the drawing, not of the canvas.
-    SetCanvasWidth(liftView(), drawing(),
-                   int(std::lround(veltrano::DrawingWidthPixels(window, px.width()))));
+    SetCanvasWidth(drawing(), int(std::lround(veltrano::DrawingWidthPixels(window, px.width()))));
     {
         QPainterTarget target(scene_, TargetKind::Canvas, CanvasOwner::DrawJobsite);
         target.screenWindow = window;
