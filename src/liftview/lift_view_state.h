@@ -34,7 +34,6 @@ struct LiftViewState {
 
     // Shown flags of the lift view's floating windows (true while shown).
     bool InputToolShown = false;
-    bool PanPadShown = false;
     bool MultipleCranesShown = false;
     bool CapacityWindowShown = false;
     bool OutriggerWindowOpen = false;

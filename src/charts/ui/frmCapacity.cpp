@@ -380,7 +380,7 @@ void frmCapacity::Place() {
     if (!liftView_) return;
     const QRect lv = liftView_->frameGeometry();
     PlaceBesideLiftCanvas(this, liftView_);
-    if (frmPanView* pad = frmPanView::Current(); pad && liftView().PanPadShown) {
+    if (frmPanView* pad = frmPanView::Current(); pad) {
         const QRect strip = frameGeometry();
         if (pad->x() + pad->width() > strip.x() && strip.y() + strip.height() + TwY(375) > pad->y())
             pad->move(lv.x() + TwX(60 + 1605), lv.y() + TwY(75 + 2115));

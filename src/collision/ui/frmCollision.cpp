@@ -544,8 +544,7 @@ void frmCollision::Load() {
         if (liftView().InputToolShown && frmInputIT::Current() &&
             frmInputIT::Current()->frameGeometry().intersects(mine))
             frmInputIT::Current()->move(away);
-        if (liftView().PanPadShown && frmPanView::Current() &&
-            frmPanView::Current()->frameGeometry().intersects(mine))
+        if (frmPanView::Current() && frmPanView::Current()->frameGeometry().intersects(mine))
             frmPanView::Current()->move(away);
     }
     UpdateDistances(0);

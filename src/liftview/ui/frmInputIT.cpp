@@ -394,8 +394,8 @@ void frmInputIT::Load() {
     ChooseDataColumnIfCapFile(true);
     app().ErrorReported = false;
     TranslateCaptions();
-    if (liftView().PanPadShown) {
-        if (frmPanView* pad = frmPanView::Current()) move(pad->pos());
+    if (frmPanView* pad = frmPanView::Current()) {
+        move(pad->pos());
         frmPanView::CloseIfShown();
     }
     liftView().InputToolShown = true;

@@ -601,7 +601,7 @@ bool frmLiftDisplay::ShowAll() {
         w.ChangeViewElevation();
     else
         w.ChangeViewPlan();
-    if (liftView().PanPadShown) frmPanView::ShowFor(&w, "frmLiftDisplay");
+    if (frmPanView::Current()) frmPanView::ShowFor(&w, "frmLiftDisplay");
     frmCapacity::ShowIfShown();
     frmOutrigger::ShowIfShown();
     if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
@@ -619,7 +619,7 @@ bool frmLiftDisplay::ShowAll() {
 
 void frmLiftDisplay::HideAll() {
     if (!g_window) return;
-    if (liftView().PanPadShown) frmPanView::HideIfShown();
+    frmPanView::HideIfShown();
     frmCapacity::HideIfShown();
     frmOutrigger::HideIfShown();
     if (liftView().InputToolShown) frmInputIT::HideIfShown();

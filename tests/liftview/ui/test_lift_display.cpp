@@ -202,7 +202,7 @@ private slots:
         // The pan pad: a big DOWN arrow moves the picture up 500 units.
         w.SSCommand1[9]->click();
         QCOMPARE(liftView().InputQuantity, std::int16_t(9));
-        QVERIFY(liftView().PanPadShown);
+        QVERIFY(frmPanView::Current());
         auto* down = frmPanView::Current()->findChild<QToolButton*>("arrowdn");
         QVERIFY(down);
         const float y = view().ViewOriginY;
@@ -411,7 +411,7 @@ private slots:
         o.w->SSCommand1[9]->click();
         frmLiftDisplay::HideAll();
         QVERIFY(!o.w->isVisible());
-        QVERIFY(liftView().PanPadShown);
+        QVERIFY(frmPanView::Current());
         QVERIFY(!frmPanView::Current()->isVisible());
         QVERIFY(frmLiftDisplay::ShowAll());
         QVERIFY(o.w->isVisible() && frmPanView::Current()->isVisible());
