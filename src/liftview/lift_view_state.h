@@ -36,7 +36,6 @@ struct LiftViewState {
     bool InputToolShown = false;
     bool MultipleCranesShown = false;
     bool CapacityWindowShown = false;
-    bool OutriggerWindowOpen = false;
 
     // 55 while the capacity quick-button strip is shown, 56 hidden.
     std::int16_t QuickButtonState = 55;

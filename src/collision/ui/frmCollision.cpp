@@ -541,8 +541,7 @@ void frmCollision::Load() {
         PlaceBesideLiftCanvas(this, owner);
         const QRect mine(frameGeometry().topLeft(), QSize(this->width(), Px(2220)));
         const QPoint away = g.topLeft() + QPoint(Px(1665), Px(2190));
-        if (liftView().InputToolShown && frmInputIT::Current() &&
-            frmInputIT::Current()->frameGeometry().intersects(mine))
+        if (frmInputIT::Current() && frmInputIT::Current()->frameGeometry().intersects(mine))
             frmInputIT::Current()->move(away);
         if (frmPanView::Current() && frmPanView::Current()->frameGeometry().intersects(mine))
             frmPanView::Current()->move(away);

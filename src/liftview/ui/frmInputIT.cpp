@@ -4,6 +4,7 @@
 
 #include "app/ui/forms.h"
 #include "charts/capacity_check.h"
+#include "charts/ui/frmOutrigger.h"
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
@@ -377,9 +378,8 @@ void frmInputIT::Load() {
         // On the smallest design screen the tool goes below the lift view's
         // other small windows.
         if (GetDesignScreenWidth() == 640) {
-            const LiftViewState& lv = liftView();
-            if (lv.CapacityWindowShown) top = lift->y() + Px(75 + 2115);
-            if (lv.OutriggerWindowOpen) top = lift->y() + Px(75 + 2865 + 285);
+            if (liftView().CapacityWindowShown) top = lift->y() + Px(75 + 2115);
+            if (frmOutrigger::IsOpen()) top = lift->y() + Px(75 + 2865 + 285);
         }
         // Beside the toolbar, over the canvas's left edge: the canvas may
         // start further right than on the design screen.

@@ -604,7 +604,7 @@ bool frmLiftDisplay::ShowAll() {
     if (frmPanView::Current()) frmPanView::ShowFor(&w, "frmLiftDisplay");
     frmCapacity::ShowIfShown();
     frmOutrigger::ShowIfShown();
-    if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
+    if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface(liftProject());
     // The several-cranes bar comes back with the lift view, and comes up of
     // itself once the site holds more than one crane.
     if (liftView().MultipleCranesShown || scene().CraneCount > 1)
@@ -622,7 +622,7 @@ void frmLiftDisplay::HideAll() {
     frmPanView::HideIfShown();
     frmCapacity::HideIfShown();
     frmOutrigger::HideIfShown();
-    if (liftView().InputToolShown) frmInputIT::HideIfShown();
+    frmInputIT::HideIfShown();
     if (frmMultipleCranes* bar = frmMultipleCranes::Shown()) bar->hide(); // stays shown
     KeepWindowGeometry(*g_window);
     g_window->hide();

@@ -144,7 +144,7 @@ void frmLiftDisplay::AskResolution(int item) {
     if (item < 0 || item >= static_cast<int>(std::size(kItems))) return;
     AskInputResolution(kItems[item], programValues().pose, app(), prefs());
     // The shown tool's bars and labels follow the new step.
-    if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
+    if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface(liftProject());
     RedrawLiftView();
 }
 
