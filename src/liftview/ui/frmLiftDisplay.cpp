@@ -788,11 +788,14 @@ void frmLiftDisplay::BuildToolbarActions() {
     styles->setExclusive(true);
     static constexpr const char* kStyleNames[3] = {"actFilledFaces", "actColouredEdges",
                                                    "actBlackEdges"};
+    using W = frmLiftDisplay;
+    static constexpr void (W::*kStyleSlots[3])() = {&W::onFilledFaces, &W::onColouredEdges,
+                                                    &W::onBlackEdges};
     for (int i = 0; i < 3; ++i) {
         auto* a = new QAction(DrawStylePicture(i), QString(), styles);
         a->setObjectName(kStyleNames[i]);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, i] { onDrawStyle(i); });
+        connect(a, &QAction::triggered, this, kStyleSlots[i]);
         drawStyleActions[i] = a;
     }
 }
@@ -903,11 +906,27 @@ void frmLiftDisplay::SetViewModeCheckBox() {
         drawStyleActions[i]->setChecked(i == style);
 }
 
-void frmLiftDisplay::onDrawStyle(int style) {
-    view().SiteDrawStyle = static_cast<std::int16_t>(style);
-    SetViewModeCheckBox();
-    Picture1->setFocus();
-    DrawScene();
+namespace {
+
+void DrawInStyle(frmLiftDisplay& w, std::int16_t style) {
+    view().SiteDrawStyle = style;
+    w.SetViewModeCheckBox();
+    w.Picture1->setFocus();
+    w.DrawScene();
+}
+
+} // namespace
+
+void frmLiftDisplay::onFilledFaces() {
+    DrawInStyle(*this, 0);
+}
+
+void frmLiftDisplay::onColouredEdges() {
+    DrawInStyle(*this, 1);
+}
+
+void frmLiftDisplay::onBlackEdges() {
+    DrawInStyle(*this, 2);
 }
 
 bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {

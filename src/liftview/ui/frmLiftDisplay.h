@@ -207,7 +207,10 @@ private:
     void onAttachLoad();
     void onToolbarElevation();
     void onToolbarPlan();
-    void onDrawStyle(int style);
+    // The three drawing styles' buttons.
+    void onFilledFaces();
+    void onColouredEdges();
+    void onBlackEdges();
 
 private Q_SLOTS:
     // File menu and its Print submenu.

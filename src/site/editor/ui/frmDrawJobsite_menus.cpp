@@ -267,8 +267,8 @@ void frmDrawJobsite::BuildOptionsMenu() {
     AddMenuItem(
         DJmnuPlan, viewSub, "DJmnuPlan", [this] { ChooseTool(editortool::ViewIsElevation); }, true);
     AddMenuItem(
-        DJmnuGrid, options, "DJmnuGrid",
-        [this] { DJmnuScaleOnOff(programValues().view.GridOn == 1 ? 2 : 1); }, true);
+        DJmnuGrid, options, "DJmnuGrid", [this] { ShowGrid(programValues().view.GridOn != 1); },
+        true);
     QMenu* origin = AddMenu(options, "DJmnuOrigin");
     AddMenuItem(
         DJmnuJobSite, origin, "DJmnuJobSite",
