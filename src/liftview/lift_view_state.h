@@ -1,11 +1,16 @@
 #pragma once
 // The lift values the lift view keeps for the current crane besides those of
 // the crane data (the height of the crane base above the ground, the
-// value-adjust tool's boom-angle snap switch), and the state of
-// the lift view's tools: the toolbar quantity, the value-adjust tool's
-// switches (which outlive the tool: it is unloaded as it closes and opened
-// again for the next crane), the shown flags of its floating windows, the
-// measuring line and the zoom box.
+// value-adjust tool's boom-angle snap switch), and the state of the lift
+// view's tools that outlives one lift view window: the toolbar quantity, the
+// value-adjust tool's switches (which outlive the tool too: it is unloaded as
+// it closes and opened again for the next crane) and the shown flags of the
+// floating windows that come back with the next lift view. What lives only as
+// long as its window is that window's own: the measuring line and the zoom box
+// are the canvas's, the redraw's idle flag the lift view's, whether the pan
+// pad, the custom scale window or the outrigger loads are open each window's;
+// the lift view hands its quick buttons' hiding to the next one itself, and
+// the several-cranes bar says itself whether it comes back with it.
 #include <cstdint>
 
 namespace veltrano {
@@ -32,13 +37,12 @@ struct LiftViewState {
     // Whether the tool may step the boom length or the offset is the
     // crane's own: its record's BoomLengthAdjustable, LuffingOffsetAdjustable.
 
-    // Shown flags of the lift view's floating windows (true while shown).
+    // Shown flags of the lift view's floating windows (true while shown); the
+    // value-adjust tool's is read by the core that closes it or fills its
+    // labels, the capacity strip's comes back with the next lift view.
     bool InputToolShown = false;
-    bool MultipleCranesShown = false;
     bool CapacityWindowShown = false;
 
-    // 55 while the capacity quick-button strip is shown, 56 hidden.
-    std::int16_t QuickButtonState = 55;
     // The crane base the Options menu names: 1 pedestal, 2 tower, else matting.
     std::int16_t BaseKind = 0;
 

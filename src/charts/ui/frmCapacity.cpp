@@ -454,14 +454,7 @@ void frmCapacity::closeEvent(QCloseEvent* e) {
     capacityStripWindow().CapacityWindowOpen = 0;
     capacityState().CapacityCheckHeld = 0;
     liftView().CapacityWindowShown = false;
-    if (liftView_) {
-        auto* quick = liftView_->findChild<QWidget*>("picCapacity");
-        auto* up = liftView_->findChild<QWidget*>("imgUp");
-        if (quick && !(up && up->isVisible())) {
-            quick->show();
-            liftView().QuickButtonState = 55;
-        }
-    }
+    if (auto* lift = qobject_cast<frmLiftDisplay*>(liftView_)) lift->GiveBackQuickButtons();
     selectedCraneData().UseNextHigherBoomLength = false;
     e->accept();
 }

@@ -7,7 +7,6 @@
 #include "collision/collision_check.h"
 #include "cranedata/crane_types.h"
 #include "liftview/lift_view_options.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
@@ -902,13 +901,7 @@ void frmCollision::resizeEvent(QResizeEvent* e) {
 
 void frmCollision::closeEvent(QCloseEvent* e) {
     Values().ClearancePanelShown = false;
-    if (frmLiftDisplay::IsLoaded()) {
-        frmLiftDisplay& w = frmLiftDisplay::Instance();
-        if (!w.imgUp->isVisible()) {
-            w.picCapacity->show();
-            liftView().QuickButtonState = 55;
-        }
-    }
+    if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().GiveBackQuickButtons();
     if (g_panel == this) g_panel = nullptr;
     e->accept();
 }

@@ -84,6 +84,9 @@ namespace veltrano {
 namespace {
 
 frmLiftDisplay* g_window = nullptr;
+// Whether the next lift view opens with the quick buttons hidden, as the last
+// one closed with them.
+bool g_quickButtonsHiddenNext = false;
 
 QString Q(int slot) {
     return ToQ(UIText(slot));
@@ -548,8 +551,9 @@ void frmLiftDisplay::StartUp() {
     StartAdjustTool(liftProject().SelectedCrane(), craneData());
     StoreCraneState(scene().CurrentCrane);
     SetViewModeCheckBox();
-    picCapacity->setVisible(liftView().QuickButtonState != 56);
-    imgUp->setVisible(liftView().QuickButtonState == 56);
+    quickButtonsHidden_ = g_quickButtonsHiddenNext;
+    picCapacity->setVisible(!quickButtonsHidden_);
+    imgUp->setVisible(quickButtonsHidden_);
     CraneDescription = selectedCraneData().ChartDisplayName;
     SetPlainCaption(CraneDesc, CraneDescription);
 }
@@ -607,7 +611,7 @@ bool frmLiftDisplay::ShowAll() {
     if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface(liftProject());
     // The several-cranes bar comes back with the lift view, and comes up of
     // itself once the site holds more than one crane.
-    if (liftView().MultipleCranesShown || scene().CraneCount > 1)
+    if (frmMultipleCranes::IsShown() || scene().CraneCount > 1)
         frmMultipleCranes::PrepareToShow(&w);
     w.LDmnuChangeHookTypeBall->setChecked(!IsBlockHook(craneChoice().HookBlock));
     w.LDmnuChangeHookTypeBlock->setChecked(IsBlockHook(craneChoice().HookBlock));
@@ -634,7 +638,18 @@ void frmLiftDisplay::KeepQuickButtonsForNextView() {
     // they give them back as their own closing would. Only the user's own
     // hiding (the show arrow visible) carries over to the next lift view.
     if (picCapacity && picCapacity->isHidden() && imgUp && imgUp->isHidden())
-        liftView().QuickButtonState = 55;
+        SetQuickButtonsHidden(false);
+}
+
+void frmLiftDisplay::SetQuickButtonsHidden(bool hidden) {
+    quickButtonsHidden_ = hidden;
+    g_quickButtonsHiddenNext = hidden;
+}
+
+void frmLiftDisplay::GiveBackQuickButtons() {
+    if (imgUp->isVisible()) return;
+    picCapacity->show();
+    SetQuickButtonsHidden(false);
 }
 
 void frmLiftDisplay::closeEvent(QCloseEvent* e) {

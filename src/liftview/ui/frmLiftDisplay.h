@@ -137,6 +137,9 @@ public:
     void LDmnuChangeCraneColor_Click();
     // The next crane of the site made current and drawn (key "A").
     void NextCrane();
+    // The capacity strip or the clearance panel, closing, gives back the
+    // quick buttons it hid, unless the user hid them (the up arrow shown).
+    void GiveBackQuickButtons();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -301,6 +304,10 @@ private:
     std::array<QAction*, 16> toolbarActions_{};
     std::array<QAction*, 7> resolutionItems_{};
     bool closingByCode_ = false;
+    // The user hid the quick buttons with the down arrow; a lift view closing
+    // hands this to the next one.
+    bool quickButtonsHidden_ = false;
+    void SetQuickButtonsHidden(bool hidden);
     // Closes the lift view from code with the windows that go with it: `now`
     // closes and deletes it at once (the input tool with it), else it is
     // hidden and deleted once the events under way are handled.

@@ -231,7 +231,7 @@ void frmLiftDisplay::ViewMenuOpening() {
 // ---- the next crane of the site
 
 void frmLiftDisplay::NextCrane() {
-    if (liftView().MultipleCranesShown) {
+    if (frmMultipleCranes::IsShown()) {
         frmMultipleCranes::NextCrane();
         return;
     }
