@@ -673,8 +673,16 @@ void frmInputIT::VScroll1_Change() {
     if (SettingUp) return;
     StepGuard guard(stepping_);
     ProjectCommand command(*project_);
-    BarChangeInput in{VScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, vMin_, vMax_,
-                      liftView().CarrierMode, settingBarsItself_};
+    const LiftViewState& lv = liftView();
+    const BarChangeInput in{.position = VScroll1->value(),
+                            .snapTicked = chkSnap->isChecked(),
+                            .lastVerticalValue = LastVerticalValue,
+                            .vbMin = vMin_,
+                            .vbMax = vMax_,
+                            .carrierMode = lv.CarrierMode,
+                            .settingBarsItself = settingBarsItself_,
+                            .quantity = lv.InputQuantity,
+                            .barsActive = lv.InputBarsActive == 1};
     const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in, craneData());
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
@@ -693,9 +701,17 @@ void frmInputIT::HScroll1_Change() {
     if (SettingUp) return;
     StepGuard guard(stepping_);
     ProjectCommand command(*project_);
-    BarChangeInput in{HScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, hMin_, hMax_,
-                      liftView().CarrierMode, settingBarsItself_};
-    if (liftView().InputQuantity == kQuantityTrolley) TakeTrolleyRange();
+    const LiftViewState& lv = liftView();
+    const BarChangeInput in{.position = HScroll1->value(),
+                            .snapTicked = chkSnap->isChecked(),
+                            .lastVerticalValue = LastVerticalValue,
+                            .vbMin = hMin_,
+                            .vbMax = hMax_,
+                            .carrierMode = lv.CarrierMode,
+                            .settingBarsItself = settingBarsItself_,
+                            .quantity = lv.InputQuantity,
+                            .barsActive = lv.InputBarsActive == 1};
+    if (in.quantity == kQuantityTrolley) TakeTrolleyRange();
     const BarChangeOutcome out = ApplyHorizontalBarChange(Target(), in);
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
