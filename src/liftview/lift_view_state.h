@@ -61,6 +61,10 @@ struct LiftViewState {
     bool ConfigOpenedFromLiftView = false;
 };
 
+// The one state every lift view window takes at its start-up (it carries over
+// to the next) and hands to the windows it opens (LiftViewState& of
+// frmLiftDisplay::ViewState()); the core the value-adjust tool runs and the
+// crane road's windows, which live on without a lift view, still reach it here.
 LiftViewState& liftView();
 void ResetLiftViewState();
 

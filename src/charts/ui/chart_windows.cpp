@@ -160,7 +160,7 @@ void ShowOutriggerLoads(frmLiftDisplay& w) {
 }
 
 void ShowAnotherLoadChart(frmLiftDisplay& w) {
-    liftView().ReturnedFromLiftView = 1;
+    w.ViewState().ReturnedFromLiftView = 1;
     if (!w.DisplayIdle()) return;
     if (!CraneDataFolderAtHand()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -29,6 +29,7 @@ namespace veltrano {
 
 struct Crane;
 struct LiftProject;
+struct LiftViewState;
 class ProjectSignals;
 enum class ProjectPart;
 
@@ -87,7 +88,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    frmInputIT(QWidget* owner, LiftProject& project);
+    // `tool`: the quantity and switches the lift view keeps for its tool.
+    frmInputIT(QWidget* owner, LiftProject& project, LiftViewState& tool);
     void SetProject(LiftProject& project);
     void OnProjectChanged(ProjectPart part);
     // Redraws the lift through the lift view's service and announces the
@@ -124,6 +126,7 @@ private:
     void Relayout();
     void SetLabel(const std::string& text);
 
+    LiftViewState& lv_;
     // The bars' ends as set (Min is the top or the left; Min above Max on a
     // reversed bar).
     int vMin_ = 0, vMax_ = 0, hMin_ = -500, hMax_ = 500;

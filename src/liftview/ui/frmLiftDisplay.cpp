@@ -147,7 +147,7 @@ void frmLiftDisplay::CloseFromCode(bool now) {
     w->deleteLater();
 }
 
-frmLiftDisplay::frmLiftDisplay() {
+frmLiftDisplay::frmLiftDisplay() : state_(liftView()) {
     setObjectName("frmLiftDisplay");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -444,7 +444,7 @@ void frmLiftDisplay::TranslateCaptions() {
     const auto fixedScales = ScaleItems();
     for (int i = 1; i <= 4; ++i)
         fixedScales[i - 1]->setText(Q(metric ? 75 + i : 71 + i));
-    const BaseCaptions base = BaseMenuCaptions(liftView(), metric);
+    const BaseCaptions base = BaseMenuCaptions(state_, metric);
     LDmnuMattingDistance->setText(ToQ(base.height));
     LDmnuMattingVisible->setText(ToQ(base.visible));
     LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));
@@ -489,7 +489,7 @@ void frmLiftDisplay::StartUp() {
                                     view().SiteDrawStyle = static_cast<std::int16_t>(style);
                                     SetViewModeCheckBox();
                                 });
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = state_;
     LDmnuChangeHookTypeBlock->setChecked(IsBlockHook(craneChoice().HookBlock));
     LDmnuChangeHookTypeBall->setChecked(!IsBlockHook(craneChoice().HookBlock));
     TranslateCaptions();
@@ -821,7 +821,7 @@ void frmLiftDisplay::PressToolbarButton(int index) {
 }
 
 void frmLiftDisplay::BeginToolbarCommand(int index) {
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = state_;
     lv.PreviousInputQuantity = lv.InputQuantity;
     jobFiles().ProjectModified = true;
     lv.InputBarsActive = 0;
@@ -829,7 +829,7 @@ void frmLiftDisplay::BeginToolbarCommand(int index) {
 }
 
 void frmLiftDisplay::EndToolbarCommand() {
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = state_;
     lv.InputQuantity = lv.PreviousInputQuantity;
     lv.InputBarsActive = 1;
 }
@@ -889,10 +889,10 @@ void frmLiftDisplay::onAttachLoad() {
     AttachLoad(SelectedCraneRecord().Load);
     SSCommand1[12]->show();
     SSCommand1[13]->hide();
-    liftView().InputQuantity = liftView().PreviousInputQuantity;
+    state_.InputQuantity = state_.PreviousInputQuantity;
     RedrawLiftView();
     SSCommand1[12]->setFocus();
-    liftView().InputBarsActive = 1;
+    state_.InputBarsActive = 1;
 }
 
 void frmLiftDisplay::onToolbarElevation() {

@@ -26,6 +26,7 @@ namespace veltrano {
 class LiftCanvas;
 class ProjectSignals;
 enum class ProjectPart;
+struct LiftViewState;
 struct ProjectMarks;
 
 class frmLiftDisplay : public QMainWindow {
@@ -140,6 +141,10 @@ public:
     // The capacity strip or the clearance panel, closing, gives back the
     // quick buttons it hid, unless the user hid them (the up arrow shown).
     void GiveBackQuickButtons();
+    // The state the lift view keeps (its value-adjust tool's quantity and
+    // switches, the base under the crane, the hand-overs of the crane road),
+    // handed to the windows it opens.
+    LiftViewState& ViewState() { return state_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -304,6 +309,7 @@ private:
     std::array<QAction*, 16> toolbarActions_{};
     std::array<QAction*, 7> resolutionItems_{};
     bool closingByCode_ = false;
+    LiftViewState& state_;
     // The user hid the quick buttons with the down arrow; a lift view closing
     // hands this to the next one.
     bool quickButtonsHidden_ = false;

@@ -118,7 +118,7 @@ void frmLiftDisplay::GotoCraneConfig() {
     // The configurations of a crane data folder that has gone cannot be
     // listed: said once, and no empty window opens.
     if (!CraneDataFolderAtHand()) return;
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = state_;
     lv.ReturnedFromLiftView = 1;
     const CraneDataState& d = craneData();
     const bool listFlag =
@@ -167,10 +167,10 @@ void frmLiftDisplay::EditJobsite() {
     if (!DisplayIdle()) return;
     BusyPointer busy;
     if (!frmDrawJobsite::Show(liftProject(), sceneOrder())) return;
-    const bool capacityShown = liftView().CapacityWindowShown;
+    const bool capacityShown = state_.CapacityWindowShown;
     LeaveFor(frmDrawJobsite::Window());
     // The capacity strip closes with the lift view and comes back with it.
-    liftView().CapacityWindowShown = capacityShown;
+    state_.CapacityWindowShown = capacityShown;
 }
 
 // ---- View menu
@@ -242,7 +242,7 @@ void frmLiftDisplay::NextCrane() {
     SelectCrane(next);
     // The tool steps the new current crane within its own configuration.
     SetBoomLengthLimits(liftProject().SelectedCrane(), craneData());
-    if (liftView().CapacityWindowShown || frmCapacity::Current()) {
+    if (state_.CapacityWindowShown || frmCapacity::Current()) {
         // Opened again, the strip reads the new crane's chart.
         frmCapacity::CloseIfShown();
         frmCapacity::Open(this, [this] { RedrawLiftView(); });
