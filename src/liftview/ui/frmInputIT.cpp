@@ -666,6 +666,18 @@ void frmInputIT::cmdClose_Click() {
 
 // ---- bar changes ---------------------------------------------------------
 
+BarChangeInput frmInputIT::BarInput(const QScrollBar& bar, int barMin, int barMax) const {
+    return {.position = bar.value(),
+            .snapTicked = chkSnap->isChecked(),
+            .lastVerticalValue = LastVerticalValue,
+            .vbMin = barMin,
+            .vbMax = barMax,
+            .carrierMode = lv_.CarrierMode,
+            .settingBarsItself = settingBarsItself_,
+            .quantity = lv_.InputQuantity,
+            .barsActive = lv_.InputBarsActive == 1};
+}
+
 void frmInputIT::VScroll1_Change() {
     if (SkipNextChange) {
         SkipNextChange = false;
@@ -674,16 +686,7 @@ void frmInputIT::VScroll1_Change() {
     if (SettingUp) return;
     StepGuard guard(stepping_);
     ProjectCommand command(*project_);
-    const LiftViewState& lv = lv_;
-    const BarChangeInput in{.position = VScroll1->value(),
-                            .snapTicked = chkSnap->isChecked(),
-                            .lastVerticalValue = LastVerticalValue,
-                            .vbMin = vMin_,
-                            .vbMax = vMax_,
-                            .carrierMode = lv.CarrierMode,
-                            .settingBarsItself = settingBarsItself_,
-                            .quantity = lv.InputQuantity,
-                            .barsActive = lv.InputBarsActive == 1};
+    const BarChangeInput in = BarInput(*VScroll1, vMin_, vMax_);
     const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in, craneData());
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
@@ -702,16 +705,7 @@ void frmInputIT::HScroll1_Change() {
     if (SettingUp) return;
     StepGuard guard(stepping_);
     ProjectCommand command(*project_);
-    const LiftViewState& lv = lv_;
-    const BarChangeInput in{.position = HScroll1->value(),
-                            .snapTicked = chkSnap->isChecked(),
-                            .lastVerticalValue = LastVerticalValue,
-                            .vbMin = hMin_,
-                            .vbMax = hMax_,
-                            .carrierMode = lv.CarrierMode,
-                            .settingBarsItself = settingBarsItself_,
-                            .quantity = lv.InputQuantity,
-                            .barsActive = lv.InputBarsActive == 1};
+    const BarChangeInput in = BarInput(*HScroll1, hMin_, hMax_);
     if (in.quantity == kQuantityTrolley) TakeTrolleyRange();
     const BarChangeOutcome out = ApplyHorizontalBarChange(Target(), in);
     if (!out.applied) return;

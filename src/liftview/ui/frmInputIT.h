@@ -29,6 +29,7 @@ namespace veltrano {
 
 struct Crane;
 struct LiftProject;
+struct BarChangeInput;
 struct LiftViewState;
 class ProjectSignals;
 enum class ProjectPart;
@@ -106,6 +107,8 @@ private:
     void SetBarEnds(QScrollBar* bar, int vbMin, int vbMax);
     void LayOutSectionLabels();
 
+    // The change of `bar` (its ends as set) with the tool's switches.
+    BarChangeInput BarInput(const QScrollBar& bar, int barMin, int barMax) const;
     void VScroll1_Change();
     void HScroll1_Change();
     void Arrow_MouseDown(int code);
