@@ -10,7 +10,6 @@
 // printed after the run.
 #include "app/core_scene_services.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "scene/canvas_window.h"
@@ -49,8 +48,7 @@ void BM_EditorRedraw(benchmark::State& state) {
                                     : kFixedCanvasWindow;
     const QImage background = BuildDottedGrid(kPixels, true, window);
     QImage image(kPixels, QImage::Format_RGB32);
-    SetCanvasWidth(liftView(), drawing(),
-                   int(std::lround(DrawingWidthPixels(window, kPixels.width()))));
+    SetCanvasWidth(drawing(), int(std::lround(DrawingWidthPixels(window, kPixels.width()))));
     std::int16_t ready = 0;
     for (auto _ : state) {
         QPainterTarget target(image, TargetKind::Canvas, CanvasOwner::DrawJobsite);

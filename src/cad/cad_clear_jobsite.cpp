@@ -2,7 +2,6 @@
 
 #include "files/job_files.h"
 #include "liftview/lift_view_options.h"
-#include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
 #include "site/site_objects.h"
 #include "text/ui_text.h"
@@ -12,10 +11,9 @@ namespace veltrano {
 bool CadClearJobsite(JobParts parts, const JobFileSettings& settings) {
     SiteObjectsState& site = parts.Site;
     JobFilesState& files = settings.Files;
-    LiftViewState& lv = liftView();
     if (files.JobSiteModified) {
         const int answer =
-            lv.ConfirmJobSiteClear
+            files.ConfirmJobSiteClear
                 ? MsgBox(UIText(331), mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2,
                          UIText(1142))
                 : mb::Yes;
@@ -39,7 +37,7 @@ bool CadClearJobsite(JobParts parts, const JobFileSettings& settings) {
     }
     liftViewOptions().JobSiteFileName = "clear.job";
     files.JobSiteModified = false;
-    lv.ConfirmJobSiteClear = 1;
+    files.ConfirmJobSiteClear = 1;
     return true;
 }
 

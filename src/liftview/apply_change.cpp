@@ -214,12 +214,11 @@ void RePoseTelescopicCrane(Crane& crane) {
 BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in,
                                         const CraneDataState& folder) {
     BarChangeOutcome out;
-    const LiftViewState& lv = liftView();
-    if (lv.InputBarsActive != 1) return out;
+    if (!in.barsActive) return out;
     out.applied = true;
     crane.CapacityCheckHeld = 0;
     const CraneFileSources sources = CraneFileSourcesOf(folder, crane);
-    switch (lv.InputQuantity) {
+    switch (in.quantity) {
     case kQuantityZ: {
         const QuantityBar bar = DescribeQuantity(crane, kQuantityZ);
         crane.CranePositionZ = DecodeBar(bar, in.position);
@@ -249,15 +248,14 @@ BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in,
 
 BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in) {
     BarChangeOutcome out;
-    const LiftViewState& lv = liftView();
-    if (lv.InputBarsActive != 1) return out;
+    if (!in.barsActive) return out;
     out.applied = true;
     crane.CapacityCheckHeld = 0;
-    if (lv.InputQuantity == kQuantityX) {
+    if (in.quantity == kQuantityX) {
         const QuantityBar bar = DescribeQuantity(crane, kQuantityX);
         crane.CranePositionX = DecodeBar(bar, in.position);
         out.label = QuantityLabel(bar, crane.CranePositionX);
-    } else if (lv.InputQuantity == kQuantityTrolley) {
+    } else if (in.quantity == kQuantityTrolley) {
         const QuantityBar bar = DescribeQuantity(crane, kQuantityTrolley);
         (void)FindAngleForRadius(DecodeBar(bar, in.position), true);
         out.label = QuantityLabel(bar, crane.LoadRadius);

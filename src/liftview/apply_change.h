@@ -22,6 +22,11 @@ struct BarChangeInput {
     // The tool sets its bars itself: the swing's working-area checks are
     // skipped.
     bool settingBarsItself = false;
+    // The tool's quantity (InputQuantityIndex) and whether its bars act on the
+    // crane: they do not while the tool sets itself up or a toolbar command
+    // runs.
+    int quantity = 0;
+    bool barsActive = false;
 };
 
 struct BarChangeOutcome {
@@ -39,7 +44,7 @@ struct BarChangeOutcome {
 };
 
 // Quantities 1..6 (the vertical bar) of `crane`, written into its record. Does
-// nothing unless InputBarsActive is 1. The chart's limits, steps and
+// nothing unless the input's bars are active. The chart's limits, steps and
 // telescoping are the crane's own: its files read into its own data, with its
 // entry in the data folder `folder`, whichever crane is selected.
 BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in,

@@ -22,8 +22,8 @@ void TakeTrolleyRangeFromModel(Crane& crane);
 // What the tool's core asks of the lift view's windows; a service not
 // installed is skipped.
 struct LiftViewServices {
-    // DrawLiftScene on the lift canvas with its readouts, without the
-    // DisplayIdle bracket.
+    // DrawLiftScene on the lift canvas with its readouts, the window staying
+    // idle (no full redraw of the lift view).
     std::function<void()> RedrawLiftCanvas;
     // The system beep.
     std::function<void()> Beep;

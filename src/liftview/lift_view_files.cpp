@@ -4,7 +4,6 @@
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "liftview/lift_view_options.h"
-#include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
@@ -25,21 +24,20 @@ void EmptyJobSite(SiteObjectsState& list, JobSiteValues& site) {
 
 ClearOutcome ClearJobsite(JobParts parts, const JobFileSettings& settings) {
     JobFilesState& files = settings.Files;
-    LiftViewState& lv = liftView();
     if (files.JobSiteModified) {
-        const int answer = lv.ConfirmJobSiteClear ? MsgBox(UIText(331), kSaveQuestion) : mb::Yes;
+        const int answer = files.ConfirmJobSiteClear ? MsgBox(UIText(331), kSaveQuestion) : mb::Yes;
         if (answer == mb::Cancel) return ClearOutcome::Cancelled;
         if (answer == mb::No) {
             files.JobFileKind = 1;
             if (DoSave(false, parts, settings)) files.JobSiteModified = false;
-            lv.ConfirmJobSiteClear = 1;
+            files.ConfirmJobSiteClear = 1;
             return ClearOutcome::Saved;
         }
     }
     EmptyJobSite(parts.Site, settings.Values.site);
     liftViewOptions().JobSiteFileName = "clear.job";
     files.JobSiteModified = false;
-    lv.ConfirmJobSiteClear = 1;
+    files.ConfirmJobSiteClear = 1;
     return ClearOutcome::Cleared;
 }
 
@@ -57,7 +55,7 @@ ClearOutcome ClearProject(JobParts parts, const JobFileSettings& settings) {
             return ClearOutcome::Saved;
         }
     }
-    liftView().ConfirmJobSiteClear = 0;
+    files.ConfirmJobSiteClear = 0;
     Crane& selected = SelectedRecordOf(parts.Cranes);
     CraneData& d = selected.Data;
     CraneChoice& choice = selected;

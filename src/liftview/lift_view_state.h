@@ -1,18 +1,21 @@
 #pragma once
 // The lift values the lift view keeps for the current crane besides those of
 // the crane data (the height of the crane base above the ground, the
-// value-adjust tool's boom-angle snap switch), and the state of
-// the lift view's tools: the toolbar quantity, the value-adjust tool's
-// switches (which outlive the tool: it is unloaded as it closes and opened
-// again for the next crane), the shown flags of its floating windows, the
-// measuring line and the zoom box.
+// value-adjust tool's boom-angle snap switch), and the state of the lift
+// view's tools that outlives one lift view window: the toolbar quantity, the
+// value-adjust tool's switches (which outlive the tool too: it is unloaded as
+// it closes and opened again for the next crane) and the shown flags of the
+// floating windows that come back with the next lift view. What lives only as
+// long as its window is that window's own: the measuring line and the zoom box
+// are the canvas's, the redraw's idle flag the lift view's, whether the pan
+// pad, the custom scale window or the outrigger loads are open each window's;
+// the lift view hands its quick buttons' hiding to the next one itself, and
+// the several-cranes bar says itself whether it comes back with it.
 #include <cstdint>
 
 namespace veltrano {
 
 struct LiftViewState {
-    // The canvas's width in pixels after the last layout (SetCanvasWidth).
-    float CanvasWidth = 0.0f;
     // Height of the crane base above the ground (matting, or the pedestal or
     // tower height for those bases), feet.
     float MattingThickness = 0.0f;
@@ -34,32 +37,17 @@ struct LiftViewState {
     // Whether the tool may step the boom length or the offset is the
     // crane's own: its record's BoomLengthAdjustable, LuffingOffsetAdjustable.
 
-    // Shown flags of the lift view's floating windows (true while shown).
+    // Shown flags of the lift view's floating windows (true while shown); the
+    // value-adjust tool's is read by the core that closes it or fills its
+    // labels, the capacity strip's comes back with the next lift view.
     bool InputToolShown = false;
-    bool PanPadShown = false;
-    bool CustomScaleShown = false;
-    bool MultipleCranesShown = false;
     bool CapacityWindowShown = false;
-    bool OutriggerWindowOpen = false;
 
-    // 55 while the capacity quick-button strip is shown, 56 hidden.
-    std::int16_t QuickButtonState = 55;
     // The crane base the Options menu names: 1 pedestal, 2 tower, else matting.
     std::int16_t BaseKind = 0;
 
-    // 1 while no redraw of the lift view runs.
-    std::int16_t DisplayIdle = 1;
-    // The modifier held at the last key-down: 0 none, 1 Alt, 2 Ctrl, 3 Shift.
-    std::int16_t ModifierKeys = 0;
-
-    // The zoom box that picks the part of the drawing to print is the lift
-    // canvas's own (LiftCanvas::ZoomBox).
-
-    // The measuring line of a Ctrl drag: readout values at its start
-    // (display units) and its two ends (canvas units).
-    bool Measuring = false;
-    float MeasureStartX = 0, MeasureStartY = 0;
-    float MeasureX1 = 0, MeasureY1 = 0, MeasureX2 = 0, MeasureY2 = 0;
+    // The zoom box that picks the part of the drawing to print and the
+    // measuring line of a Ctrl drag are the lift canvas's own (LiftCanvas).
 
     // Smallest radius of the current chart's rows, feet.
     float ChartMinimumRadius = 0.0f;
@@ -68,12 +56,15 @@ struct LiftViewState {
     std::int16_t NewCraneChosen = 0;
     std::int16_t ReturnedFromLiftView = 0;
     std::int16_t JobSpecHandOff = 0;
-    std::int16_t ConfirmJobSiteClear = 1;
     // True while the crane road was entered from the lift view (another
     // chart, or Goto > Crane Configuration); false once the library chose a crane.
     bool ConfigOpenedFromLiftView = false;
 };
 
+// The one state every lift view window takes at its start-up (it carries over
+// to the next) and hands to the windows it opens (LiftViewState& of
+// frmLiftDisplay::ViewState()); the core the value-adjust tool runs and the
+// crane road's windows, which live on without a lift view, still reach it here.
 LiftViewState& liftView();
 void ResetLiftViewState();
 

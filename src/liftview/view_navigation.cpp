@@ -1,16 +1,15 @@
 #include "liftview/view_navigation.h"
 
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "scene/drawing_state.h"
 
 #include <cmath>
 
 namespace veltrano {
 
-void SetCanvasWidth(LiftViewState& lv, DrawingState& drawing, int pixels) {
+void SetCanvasWidth(DrawingState& drawing, int pixels) {
     if (pixels <= 0) return;
-    lv.CanvasWidth = static_cast<float>(pixels);
+    drawing.CanvasWidth = static_cast<float>(pixels);
     drawing.LineWidthFactor = static_cast<float>(pixels / kCanvasUnitsWide);
 }
 

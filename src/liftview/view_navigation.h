@@ -9,7 +9,6 @@
 namespace veltrano {
 
 struct DrawingState;
-struct LiftViewState;
 struct ViewState;
 
 // The canvas is 8000 x 6540 drawing units, Y up; one grid cell is 260 units.
@@ -21,10 +20,10 @@ inline constexpr double kScalePerFootOfGrid = 0.003846154;
 inline constexpr double kScalePerMetreOfGrid = 0.012618615485564304;
 
 // The canvas's width in pixels after a layout or before a drawing: kept as
-// liftView().CanvasWidth, and the line-width factor of the drawing becomes the
+// the drawing's CanvasWidth, and the line-width factor of the drawing becomes the
 // canvas's pixels per drawing unit, so part widths given in drawing units
 // (feet at the drawing scale) are drawn as many pixels as they cover.
-void SetCanvasWidth(LiftViewState& lv, DrawingState& drawing, int pixels);
+void SetCanvasWidth(DrawingState& drawing, int pixels);
 
 // The grid cell in display units (feet or metres) at a drawing scale.
 double GridCellInDisplayUnits(double drawingScale, bool metric);

@@ -12,6 +12,9 @@ struct DrawingState {
     float CadLineWidth = 1.0f;
     // Line-width factor of the canvas or page being drawn, set by its window.
     float LineWidthFactor = 1.0f;
+    // Width in pixels of that canvas or page after its last layout
+    // (SetCanvasWidth).
+    float CanvasWidth = 0.0f;
     // Set while a crane is drawn: crane parts are always filled, whatever the
     // site draw style.
     bool CraneDrawingFlag = false;

@@ -14,6 +14,9 @@ struct JobFilesState {
     float JobFileVersion = 3.1f;  // version of the project file just read
     bool JobSiteModified = false;
     bool ProjectModified = false;
+    // Clearing a changed job site asks first whether to save it; a clear
+    // that is part of a larger command (a new project) has asked already.
+    std::int16_t ConfirmJobSiteClear = 1;
 
     // The crane of a project of the older version while it is converted,
     // kept by the project load (lengths in feet, the offset in degrees).

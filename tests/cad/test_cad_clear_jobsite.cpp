@@ -4,7 +4,6 @@
 #include "cad/cad_clear_jobsite.h"
 #include "files/job_files.h"
 #include "liftview/lift_view_options.h"
-#include "liftview/lift_view_state.h"
 #include "project/lift_project.h"
 #include "project/project_load.h"
 #include "settings/preferences_state.h"
@@ -33,7 +32,7 @@ struct CadClearJobsiteTest : ::testing::Test {
         }
         liftViewOptions().JobSiteFileName = "site.job";
         jobFiles().JobSiteModified = true;
-        liftView().ConfirmJobSiteClear = 1;
+        jobFiles().ConfirmJobSiteClear = 1;
     }
     std::vector<float> Left() const {
         std::vector<float> out;
@@ -76,10 +75,10 @@ TEST_F(CadClearJobsiteTest, NoSavesFirstThenClears) {
 }
 
 TEST_F(CadClearJobsiteTest, WithoutChangesOrConfirmationNothingIsAsked) {
-    liftView().ConfirmJobSiteClear = 0;
+    jobFiles().ConfirmJobSiteClear = 0;
     EXPECT_TRUE(CadClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()));
     jobFiles().JobSiteModified = false;
-    liftView().ConfirmJobSiteClear = 1;
+    jobFiles().ConfirmJobSiteClear = 1;
     EXPECT_TRUE(CadClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_TRUE(env.dialogs().shown.empty());
     EXPECT_EQ(Left(), (std::vector<float>{2, 5}));

@@ -309,10 +309,10 @@ protected:
 
 // The boom length the tool leaves after its bar is moved to `position`.
 float BoomLengthAtBarPosition(int position) {
-    liftView().InputQuantity = kQuantityBoomLength;
-    liftView().InputBarsActive = 1;
     const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), kQuantityBoomLength);
     BarChangeInput in;
+    in.quantity = kQuantityBoomLength;
+    in.barsActive = true;
     in.position = position;
     const BarEnds ends = BarEndsOf(bar);
     in.vbMin = ends.Min.value_or(0);

@@ -27,9 +27,10 @@ class ApplyChange : public test::SampleLift {
 protected:
     // The change of the bar to the position standing for `value`.
     BarChangeInput At(int quantity, float value, bool snap = false) {
-        liftView().InputQuantity = static_cast<std::int16_t>(quantity);
         const QuantityBar bar = DescribeQuantity(SelectedCraneRecord(), quantity);
         BarChangeInput in;
+        in.quantity = quantity;
+        in.barsActive = true;
         in.position = EncodeBar(bar, value).value_or(0);
         const BarEnds ends = BarEndsOf(bar);
         in.vbMin = ends.Min.value_or(0);
@@ -41,12 +42,12 @@ protected:
 };
 
 TEST_F(ApplyChange, InactiveBarsChangeNothing) {
-    liftView().InputBarsActive = 0;
+    BarChangeInput angle = At(kQuantityBoomAngle, 70);
+    BarChangeInput x = At(kQuantityX, 50);
+    angle.barsActive = x.barsActive = false;
     const CranePose before = pose();
-    EXPECT_FALSE(
-        ApplyVerticalBarChange(SelectedCraneRecord(), At(kQuantityBoomAngle, 70), craneData())
-            .applied);
-    EXPECT_FALSE(ApplyHorizontalBarChange(SelectedCraneRecord(), At(kQuantityX, 50)).applied);
+    EXPECT_FALSE(ApplyVerticalBarChange(SelectedCraneRecord(), angle, craneData()).applied);
+    EXPECT_FALSE(ApplyHorizontalBarChange(SelectedCraneRecord(), x).applied);
     EXPECT_EQ(pose().BoomAngle, before.BoomAngle);
     EXPECT_EQ(pose().CranePositionX, before.CranePositionX);
 }

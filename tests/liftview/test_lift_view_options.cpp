@@ -376,7 +376,7 @@ TEST_F(LiftViewOptions, ClearProjectYesClearsWithoutASecondQuestion) {
     EXPECT_TRUE(c.ChartDisplayName.empty());
     EXPECT_EQ(siteObjects().NextSiteObject, 1);
     EXPECT_FALSE(jobFiles().JobSiteModified || jobFiles().ProjectModified);
-    EXPECT_EQ(liftView().ConfirmJobSiteClear, 1);
+    EXPECT_EQ(jobFiles().ConfirmJobSiteClear, 1);
 }
 
 TEST_F(LiftViewOptions, SaveClearsOnlyTheFlagsOfWhatWasSaved) {

@@ -9,7 +9,6 @@
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/exact_entry.h"
-#include "liftview/lift_view_state.h"
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
@@ -58,9 +57,10 @@ protected:
 
     // The change of the bar to the position standing for `value` of `crane`.
     static BarChangeInput At(const Crane& crane, int quantity, float value) {
-        liftView().InputQuantity = static_cast<std::int16_t>(quantity);
         const QuantityBar bar = DescribeQuantity(crane, quantity);
         BarChangeInput in;
+        in.quantity = quantity;
+        in.barsActive = true;
         in.position = EncodeBar(bar, value).value_or(0);
         const BarEnds ends = BarEndsOf(bar);
         in.vbMin = ends.Min.value_or(0);

@@ -8,7 +8,6 @@
 #include "geometry/crane_pose.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
-#include "liftview/lift_view_state.h"
 #include "project/two_sample_cranes.h"
 #include "scene/scene_state.h"
 
@@ -44,7 +43,6 @@ protected:
         Crane& stepped = Record(2);
         ASSERT_EQ(scene().SelectedCrane, 1);
         ASSERT_FLOAT_EQ(stepped.BoomLength, 36);
-        liftView().InputBarsActive = 1;
         struct Step {
             const char* name;
             int quantity;
@@ -61,8 +59,9 @@ protected:
         for (const Step& s : steps) {
             SCOPED_TRACE(s.name);
             const Crane selected = Record(1);
-            liftView().InputQuantity = static_cast<std::int16_t>(s.quantity);
             BarChangeInput in;
+            in.quantity = s.quantity;
+            in.barsActive = true;
             in.snapTicked = s.snap;
             in.position =
                 s.snap ? 100

@@ -6,7 +6,6 @@
 #include "scene/view_measures.h"
 
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -137,11 +136,11 @@ TEST_F(ViewNavigation, ZoomBoxDiagonal) {
 
 TEST_F(ViewNavigation, TheCanvasWidthSetsTheLineWidthFactor) {
     // A part width in drawing units is drawn as the pixels it covers.
-    SetCanvasWidth(liftView(), drawing(), 1200);
-    EXPECT_FLOAT_EQ(liftView().CanvasWidth, 1200.0f);
+    SetCanvasWidth(drawing(), 1200);
+    EXPECT_FLOAT_EQ(drawing().CanvasWidth, 1200.0f);
     EXPECT_FLOAT_EQ(drawing().LineWidthFactor, 0.15f);
-    SetCanvasWidth(liftView(), drawing(), 0); // a canvas not laid out yet leaves both alone
-    EXPECT_FLOAT_EQ(liftView().CanvasWidth, 1200.0f);
+    SetCanvasWidth(drawing(), 0); // a canvas not laid out yet leaves both alone
+    EXPECT_FLOAT_EQ(drawing().CanvasWidth, 1200.0f);
     EXPECT_FLOAT_EQ(drawing().LineWidthFactor, 0.15f);
 }
 

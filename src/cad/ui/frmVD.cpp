@@ -16,7 +16,6 @@
 #include "cad/ui/frmVDScale.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
@@ -398,7 +397,7 @@ void frmVD::DrawSceneSoon() {
     QTimer::singleShot(0, this, [this] {
         drawPending_ = false;
         if (!showsScene_ || !isVisible()) return;
-        if (QApplication::activeModalWidget() || liftView().DisplayIdle != 1) {
+        if (QApplication::activeModalWidget() || !frmLiftDisplay::Idle()) {
             // Asked again: once the dialog has gone or the lift view has drawn.
             QTimer::singleShot(50, this, [this] { DrawSceneSoon(); });
             return;
@@ -776,7 +775,7 @@ void frmVD::cmdCreateObjects_Click() {
         // it. A clear that was cancelled, or whose save failed, ends the
         // command.
         if (answer == mb::Yes) {
-            liftView().ConfirmJobSiteClear = 1;
+            jobFiles().ConfirmJobSiteClear = 1;
             if (!CadClearJobsite(JobPartsOf(*project_), ProgramJobFileSettings())) return;
         }
     }

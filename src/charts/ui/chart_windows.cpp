@@ -160,8 +160,8 @@ void ShowOutriggerLoads(frmLiftDisplay& w) {
 }
 
 void ShowAnotherLoadChart(frmLiftDisplay& w) {
-    liftView().ReturnedFromLiftView = 1;
-    if (liftView().DisplayIdle != 1) return;
+    w.ViewState().ReturnedFromLiftView = 1;
+    if (!w.DisplayIdle()) return;
     if (!CraneDataFolderAtHand()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CraneData& cd = selectedCraneData();

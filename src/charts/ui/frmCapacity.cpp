@@ -158,7 +158,7 @@ frmCapacity::frmCapacity(QWidget* liftView, std::function<void()> redrawLift)
     signals_ = new ProjectSignals(liftProject(), this);
     connect(signals_, &ProjectSignals::changed, this, [](ProjectPart part) {
         // The lift view's drawing rates the lift itself.
-        if (::veltrano::liftView().DisplayIdle == 0) return;
+        if (!frmLiftDisplay::Idle()) return;
         switch (part) {
         case ProjectPart::Pose:
         case ProjectPart::CurrentCrane:
@@ -380,7 +380,7 @@ void frmCapacity::Place() {
     if (!liftView_) return;
     const QRect lv = liftView_->frameGeometry();
     PlaceBesideLiftCanvas(this, liftView_);
-    if (frmPanView* pad = frmPanView::Current(); pad && liftView().PanPadShown) {
+    if (frmPanView* pad = frmPanView::Current(); pad) {
         const QRect strip = frameGeometry();
         if (pad->x() + pad->width() > strip.x() && strip.y() + strip.height() + TwY(375) > pad->y())
             pad->move(lv.x() + TwX(60 + 1605), lv.y() + TwY(75 + 2115));
@@ -454,14 +454,7 @@ void frmCapacity::closeEvent(QCloseEvent* e) {
     capacityStripWindow().CapacityWindowOpen = 0;
     capacityState().CapacityCheckHeld = 0;
     liftView().CapacityWindowShown = false;
-    if (liftView_) {
-        auto* quick = liftView_->findChild<QWidget*>("picCapacity");
-        auto* up = liftView_->findChild<QWidget*>("imgUp");
-        if (quick && !(up && up->isVisible())) {
-            quick->show();
-            liftView().QuickButtonState = 55;
-        }
-    }
+    if (auto* lift = qobject_cast<frmLiftDisplay*>(liftView_)) lift->GiveBackQuickButtons();
     selectedCraneData().UseNextHigherBoomLength = false;
     e->accept();
 }

@@ -11,7 +11,6 @@
 #include "cranedata/data_messages.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
-#include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
 #include "project/lift_context.h"
 #include "project/lift_project.h"
@@ -226,12 +225,16 @@ frmOutrigger* frmOutrigger::Current() {
     return g_window.data();
 }
 
+bool frmOutrigger::IsOpen() {
+    return g_window && g_window->open_;
+}
+
 void frmOutrigger::HideIfShown() {
     if (g_window) g_window->hide();
 }
 
 void frmOutrigger::ShowIfShown() {
-    if (!g_window || !liftView().OutriggerWindowOpen) return;
+    if (!IsOpen()) return;
     g_window->show();
     g_window->Place();
 }
@@ -409,7 +412,7 @@ void frmOutrigger::BuildMenus() {
 
 void frmOutrigger::Load() {
     sceneWindowFlags().OutriggerWindowOpen = -1;
-    liftView().OutriggerWindowOpen = true;
+    open_ = true;
     MnuViewLoadsPlan->setChecked(sceneWindowFlags().OutriggerLoadsInPlan);
     SetOutriggerCaptions();
     MnuGraphicalDisplay->setChecked(false);
@@ -440,7 +443,7 @@ void frmOutrigger::Relayout() {
 void frmOutrigger::closeEvent(QCloseEvent* e) {
     c_showing_warning = false;
     sceneWindowFlags().OutriggerWindowOpen = 0;
-    liftView().OutriggerWindowOpen = false;
+    open_ = false;
     e->accept();
 }
 
@@ -520,7 +523,7 @@ void frmOutrigger::ShowProjectLoadsSoon() {
 
 void frmOutrigger::ShowProjectLoads() {
     fillPending_ = false;
-    if (!liftView().OutriggerWindowOpen) return;
+    if (!open_) return;
     const Crane& crane = ShownCrane(*project_);
     const float gross = ShownGrossLoadWeight(*project_);
     const OutriggerLoadsView v =

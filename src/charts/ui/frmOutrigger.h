@@ -41,6 +41,9 @@ public:
     static frmOutrigger& Open(QWidget* liftView, LiftProject& project,
                               std::function<void()> redrawLift);
     static frmOutrigger* Current();
+    // True from the window's loading until it is closed (hidden with the
+    // lift view, it stays open).
+    static bool IsOpen();
     static void HideIfShown();
     static void ShowIfShown();
     static void CloseIfShown();
@@ -111,6 +114,7 @@ private:
     ProjectSignals* signals_ = nullptr;
     int fills_ = 0;
     bool fillPending_ = false;
+    bool open_ = false;
     // The loads the scene update's step has just worked out for this
     // window's project, while it announces them.
     std::optional<OutriggerLoadsView> justWorkedOut_;

@@ -7,7 +7,6 @@
 #include "collision/collision_check.h"
 #include "cranedata/crane_types.h"
 #include "liftview/lift_view_options.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
@@ -541,11 +540,9 @@ void frmCollision::Load() {
         PlaceBesideLiftCanvas(this, owner);
         const QRect mine(frameGeometry().topLeft(), QSize(this->width(), Px(2220)));
         const QPoint away = g.topLeft() + QPoint(Px(1665), Px(2190));
-        if (liftView().InputToolShown && frmInputIT::Current() &&
-            frmInputIT::Current()->frameGeometry().intersects(mine))
+        if (frmInputIT::Current() && frmInputIT::Current()->frameGeometry().intersects(mine))
             frmInputIT::Current()->move(away);
-        if (liftView().PanPadShown && frmPanView::Current() &&
-            frmPanView::Current()->frameGeometry().intersects(mine))
+        if (frmPanView::Current() && frmPanView::Current()->frameGeometry().intersects(mine))
             frmPanView::Current()->move(away);
     }
     UpdateDistances(0);
@@ -904,13 +901,7 @@ void frmCollision::resizeEvent(QResizeEvent* e) {
 
 void frmCollision::closeEvent(QCloseEvent* e) {
     Values().ClearancePanelShown = false;
-    if (frmLiftDisplay::IsLoaded()) {
-        frmLiftDisplay& w = frmLiftDisplay::Instance();
-        if (!w.imgUp->isVisible()) {
-            w.picCapacity->show();
-            liftView().QuickButtonState = 55;
-        }
-    }
+    if (frmLiftDisplay::IsLoaded()) frmLiftDisplay::Instance().GiveBackQuickButtons();
     if (g_panel == this) g_panel = nullptr;
     e->accept();
 }

@@ -3,7 +3,6 @@
 
 #include "app/ui/screen_fit.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/view_panning.h"
 #include "liftview/view_navigation.h"
@@ -140,7 +139,6 @@ frmCustomScale::frmCustomScale(QWidget* owner)
     grid->addItem(titleRoom_, 3, 0, 1, 4);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     TranslateCaptions();
-    liftView().CustomScaleShown = true;
     {
         QSignalBlocker block(chkShowPrintArea);
         chkShowPrintArea->setChecked(prefs().ShowPrintArea);
@@ -150,6 +148,10 @@ frmCustomScale::frmCustomScale(QWidget* owner)
 
 frmCustomScale* frmCustomScale::Current() {
     return g_dialog;
+}
+
+bool frmCustomScale::Shown() {
+    return g_dialog != nullptr;
 }
 
 void frmCustomScale::ShowFor(QWidget* owner) {
@@ -165,7 +167,6 @@ void frmCustomScale::CloseIfShown() {
     if (!g_dialog) return;
     frmCustomScale* d = g_dialog;
     g_dialog = nullptr;
-    liftView().CustomScaleShown = false;
     d->hide();
     d->deleteLater();
 }
@@ -272,11 +273,20 @@ void frmCustomScale::cmdPrinterPlus_Click() {
     RedrawCaller();
 }
 
-void frmCustomScale::EditScaleValue(int index) {
+void frmCustomScale::EditScreenScale() {
+    EditScaleValue(true);
+}
+
+void frmCustomScale::EditPrinterScale() {
+    EditScaleValue(false);
+}
+
+void frmCustomScale::EditScaleValue(bool screenScale) {
     app().ErrorReported = false;
     const bool metric = Metric();
-    const std::string prompt = index == 1 ? UIText(metric ? 669 : 668) : UIText(metric ? 672 : 671);
-    const std::string shown = FromQ(Label2[index]->text());
+    const std::string prompt =
+        screenScale ? UIText(metric ? 669 : 668) : UIText(metric ? 672 : 671);
+    const std::string shown = FromQ(Label2[screenScale ? 1 : 2]->text());
     const auto answer = InputBox(prompt, UIText(670), shown);
     const std::string text = answer ? Trim(*answer) : std::string();
     if (!text.empty()) {
@@ -288,7 +298,7 @@ void frmCustomScale::EditScaleValue(int index) {
         } else if (!value) {
             MsgBox(UIText(675) + "13" + UIText(676), mb::OKOnly);
             app().ErrorReported = true;
-        } else if (index == 1) {
+        } else if (screenScale) {
             if (*value < (metric ? 0.3 : 1.0)) {
                 MsgBox(UIText(metric ? 674 : 673), mb::OKOnly);
             } else {
@@ -308,7 +318,6 @@ void frmCustomScale::EditScaleValue(int index) {
 }
 
 void frmCustomScale::Command1_Click() {
-    liftView().CustomScaleShown = false;
     if (g_dialog == this) g_dialog = nullptr;
     hide();
     deleteLater();
@@ -317,11 +326,11 @@ void frmCustomScale::Command1_Click() {
 bool frmCustomScale::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         if (watched == Label2[1]) {
-            EditScaleValue(1);
+            EditScreenScale();
             return true;
         }
         if (watched == Label2[2]) {
-            EditScaleValue(2);
+            EditPrinterScale();
             return true;
         }
     }

@@ -21,6 +21,8 @@ public:
     static void ShowFor(QWidget* owner);
     static void CloseIfShown();
     static frmCustomScale* Current();
+    // True from the window's opening until it closes.
+    static bool Shown();
     // Refreshes the two values (and, in metres, the unit captions).
     static void UpdateLabels();
 
@@ -29,7 +31,10 @@ public:
     void cmdScreenPlus_Click();
     void cmdPrinterMinus_Click();
     void cmdPrinterPlus_Click();
-    void EditScaleValue(int index);
+    // A click on the screen scale's value, and on the printer scale's: the
+    // value typed in its place.
+    void EditScreenScale();
+    void EditPrinterScale();
     void Command1_Click();
 
     std::array<QLabel*, 3> Label1{};
@@ -45,6 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void EditScaleValue(bool screenScale);
     explicit frmCustomScale(QWidget* owner);
     void ShowValues();
     void RedrawCaller();

@@ -4,6 +4,7 @@
 
 #include "app/ui/forms.h"
 #include "charts/capacity_check.h"
+#include "charts/ui/frmOutrigger.h"
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_lists.h"
 #include "cranedata/chart_lookups.h"
@@ -100,15 +101,15 @@ private:
     bool was_;
 };
 
-bool CapacityExceededOnStrip() {
-    const bool shown =
-        liftView().CapacityWindowShown || capacityStripWindow().CapacityWindowOpen == 1;
+bool CapacityExceededOnStrip(const LiftViewState& lv) {
+    const bool shown = lv.CapacityWindowShown || capacityStripWindow().CapacityWindowOpen == 1;
     return shown && capacityStrip().CellColours[10] == StripColour::Red;
 }
 
 } // namespace
 
-frmInputIT::frmInputIT(QWidget* owner, LiftProject& project) : QDialog(owner, Qt::Tool) {
+frmInputIT::frmInputIT(QWidget* owner, LiftProject& project, LiftViewState& tool)
+    : QDialog(owner, Qt::Tool), lv_(tool) {
     setObjectName("frmInputIT");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -288,7 +289,7 @@ void frmInputIT::OnProjectChanged(ProjectPart part) {
     // Its own steps it shows already; a hidden tool is fitted again as it
     // is shown.
     if (stepping_ || SettingUp || !isVisible()) return;
-    if (&Target() == shownCrane_ && Describe(liftView().InputQuantity) == shownBar_) return;
+    if (&Target() == shownCrane_ && Describe(lv_.InputQuantity) == shownBar_) return;
     FitReadouts();
 }
 
@@ -296,7 +297,7 @@ void frmInputIT::OnProjectChanged(ProjectPart part) {
 frmInputIT::~frmInputIT() {
     if (g_tool == this) {
         g_tool = nullptr;
-        liftView().InputToolShown = false;
+        lv_.InputToolShown = false;
     }
 }
 
@@ -326,7 +327,7 @@ Crane& frmInputIT::Target() {
 
 void frmInputIT::RememberShown() {
     shownCrane_ = &Target();
-    shownBar_ = Describe(liftView().InputQuantity);
+    shownBar_ = Describe(lv_.InputQuantity);
 }
 
 void frmInputIT::RedrawAfterStep() {
@@ -342,7 +343,7 @@ void frmInputIT::TakeTrolleyRange() {
 
 QuantityBar frmInputIT::Describe(int quantity) {
     if (quantity == kQuantityTrolley) TakeTrolleyRange();
-    return DescribeQuantity(Target(), quantity, liftView().CarrierMode);
+    return DescribeQuantity(Target(), quantity, lv_.CarrierMode);
 }
 
 // ---- opening, set-up and closing ---------------------------------------
@@ -357,7 +358,8 @@ bool frmInputIT::IsLoaded() {
 
 void frmInputIT::ShowInterface(LiftProject& project) {
     if (!g_tool) {
-        g_tool = new frmInputIT(frmLiftDisplay::Window(), project);
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        g_tool = new frmInputIT(&lift, project, lift.ViewState());
         g_tool->Load();
     } else if (g_tool->project_ != &project) {
         g_tool->SetProject(project);
@@ -377,9 +379,8 @@ void frmInputIT::Load() {
         // On the smallest design screen the tool goes below the lift view's
         // other small windows.
         if (GetDesignScreenWidth() == 640) {
-            const LiftViewState& lv = liftView();
-            if (lv.CapacityWindowShown) top = lift->y() + Px(75 + 2115);
-            if (lv.OutriggerWindowOpen) top = lift->y() + Px(75 + 2865 + 285);
+            if (lv_.CapacityWindowShown) top = lift->y() + Px(75 + 2115);
+            if (frmOutrigger::IsOpen()) top = lift->y() + Px(75 + 2865 + 285);
         }
         // Beside the toolbar, over the canvas's left edge: the canvas may
         // start further right than on the design screen.
@@ -394,11 +395,11 @@ void frmInputIT::Load() {
     ChooseDataColumnIfCapFile(true);
     app().ErrorReported = false;
     TranslateCaptions();
-    if (liftView().PanPadShown) {
-        if (frmPanView* pad = frmPanView::Current()) move(pad->pos());
+    if (frmPanView* pad = frmPanView::Current()) {
+        move(pad->pos());
         frmPanView::CloseIfShown();
     }
-    liftView().InputToolShown = true;
+    lv_.InputToolShown = true;
 }
 
 void frmInputIT::TranslateCaptions() {
@@ -411,7 +412,7 @@ void frmInputIT::SetUp() {
     FitReadouts();
     show();
     raise();
-    liftView().InputToolShown = true;
+    lv_.InputToolShown = true;
 }
 
 void frmInputIT::FitReadouts() {
@@ -424,14 +425,14 @@ void frmInputIT::FitReadouts() {
     lblInput->setEnabled(true);
     fmSections->hide();
 
-    SetUpQuantity(liftView().InputQuantity);
+    SetUpQuantity(lv_.InputQuantity);
     SettingUp = false;
     ++setUps_;
     RememberShown();
 }
 
 void frmInputIT::SetUpQuantity(int q) {
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = lv_;
     const QuantityBar bar = Describe(q);
     if (!bar.valid) return;
     const ConfigurationValues& cfg = selectedCraneData().ConfigurationParameters;
@@ -621,7 +622,7 @@ void frmInputIT::HideIfShown() {
 
 void frmInputIT::closeEvent(QCloseEvent* e) {
     Timer1->stop();
-    liftView().InputToolShown = false;
+    lv_.InputToolShown = false;
     if (g_tool == this) {
         g_tool = nullptr;
         deleteLater();
@@ -665,6 +666,18 @@ void frmInputIT::cmdClose_Click() {
 
 // ---- bar changes ---------------------------------------------------------
 
+BarChangeInput frmInputIT::BarInput(const QScrollBar& bar, int barMin, int barMax) const {
+    return {.position = bar.value(),
+            .snapTicked = chkSnap->isChecked(),
+            .lastVerticalValue = LastVerticalValue,
+            .vbMin = barMin,
+            .vbMax = barMax,
+            .carrierMode = lv_.CarrierMode,
+            .settingBarsItself = settingBarsItself_,
+            .quantity = lv_.InputQuantity,
+            .barsActive = lv_.InputBarsActive == 1};
+}
+
 void frmInputIT::VScroll1_Change() {
     if (SkipNextChange) {
         SkipNextChange = false;
@@ -673,8 +686,7 @@ void frmInputIT::VScroll1_Change() {
     if (SettingUp) return;
     StepGuard guard(stepping_);
     ProjectCommand command(*project_);
-    BarChangeInput in{VScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, vMin_, vMax_,
-                      liftView().CarrierMode, settingBarsItself_};
+    const BarChangeInput in = BarInput(*VScroll1, vMin_, vMax_);
     const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in, craneData());
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
@@ -693,9 +705,8 @@ void frmInputIT::HScroll1_Change() {
     if (SettingUp) return;
     StepGuard guard(stepping_);
     ProjectCommand command(*project_);
-    BarChangeInput in{HScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, hMin_, hMax_,
-                      liftView().CarrierMode, settingBarsItself_};
-    if (liftView().InputQuantity == kQuantityTrolley) TakeTrolleyRange();
+    const BarChangeInput in = BarInput(*HScroll1, hMin_, hMax_);
+    if (in.quantity == kQuantityTrolley) TakeTrolleyRange();
     const BarChangeOutcome out = ApplyHorizontalBarChange(Target(), in);
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
@@ -725,7 +736,7 @@ void frmInputIT::Timer1_Timer() {
 }
 
 void frmInputIT::chkSnap_Click() {
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = lv_;
     if (lv.InputQuantity == kQuantitySwing) {
         lv.CarrierMode = chkSnap->isChecked();
         ShowInterface();
@@ -789,8 +800,8 @@ void frmInputIT::ShowWorkingAreaRestriction() {
 }
 
 void frmInputIT::ShowSectionLabels() {
-    if (!liftView().InputToolShown && !isVisible()) return;
-    const SectionLabelsView v = SectionLabels(selectedCraneData(), CapacityExceededOnStrip());
+    if (!lv_.InputToolShown && !isVisible()) return;
+    const SectionLabelsView v = SectionLabels(selectedCraneData(), CapacityExceededOnStrip(lv_));
     const QColor face = palette().color(QPalette::Button);
     for (std::size_t k = 0; k < 6; ++k) {
         lblSection[k]->setText(ToQ(v.Captions[k]));
@@ -811,7 +822,7 @@ bool frmInputIT::eventFilter(QObject* watched, QEvent* e) {
 
 void frmInputIT::lblInput_Click() {
     app().ErrorReported = false;
-    const LiftViewState& lv = liftView();
+    const LiftViewState& lv = lv_;
     if (lv.InputBarsActive != 1) return;
     const int q = lv.InputQuantity;
     auto redraw = [] {

@@ -29,6 +29,8 @@ namespace veltrano {
 
 struct Crane;
 struct LiftProject;
+struct BarChangeInput;
+struct LiftViewState;
 class ProjectSignals;
 enum class ProjectPart;
 
@@ -87,7 +89,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    frmInputIT(QWidget* owner, LiftProject& project);
+    // `tool`: the quantity and switches the lift view keeps for its tool.
+    frmInputIT(QWidget* owner, LiftProject& project, LiftViewState& tool);
     void SetProject(LiftProject& project);
     void OnProjectChanged(ProjectPart part);
     // Redraws the lift through the lift view's service and announces the
@@ -104,6 +107,8 @@ private:
     void SetBarEnds(QScrollBar* bar, int vbMin, int vbMax);
     void LayOutSectionLabels();
 
+    // The change of `bar` (its ends as set) with the tool's switches.
+    BarChangeInput BarInput(const QScrollBar& bar, int barMin, int barMax) const;
     void VScroll1_Change();
     void HScroll1_Change();
     void Arrow_MouseDown(int code);
@@ -124,6 +129,7 @@ private:
     void Relayout();
     void SetLabel(const std::string& text);
 
+    LiftViewState& lv_;
     // The bars' ends as set (Min is the top or the left; Min above Max on a
     // reversed bar).
     int vMin_ = 0, vMax_ = 0, hMin_ = -500, hMax_ = 500;

@@ -84,6 +84,9 @@ namespace veltrano {
 namespace {
 
 frmLiftDisplay* g_window = nullptr;
+// Whether the next lift view opens with the quick buttons hidden, as the last
+// one closed with them.
+bool g_quickButtonsHiddenNext = false;
 
 QString Q(int slot) {
     return ToQ(UIText(slot));
@@ -103,6 +106,10 @@ frmLiftDisplay& frmLiftDisplay::Instance() {
 
 bool frmLiftDisplay::IsLoaded() {
     return g_window != nullptr;
+}
+
+bool frmLiftDisplay::Idle() {
+    return !g_window || g_window->DisplayIdle();
 }
 
 QWidget* frmLiftDisplay::Window() {
@@ -140,7 +147,7 @@ void frmLiftDisplay::CloseFromCode(bool now) {
     w->deleteLater();
 }
 
-frmLiftDisplay::frmLiftDisplay() {
+frmLiftDisplay::frmLiftDisplay() : state_(liftView()) {
     setObjectName("frmLiftDisplay");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -437,7 +444,7 @@ void frmLiftDisplay::TranslateCaptions() {
     const auto fixedScales = ScaleItems();
     for (int i = 1; i <= 4; ++i)
         fixedScales[i - 1]->setText(Q(metric ? 75 + i : 71 + i));
-    const BaseCaptions base = BaseMenuCaptions(liftView(), metric);
+    const BaseCaptions base = BaseMenuCaptions(state_, metric);
     LDmnuMattingDistance->setText(ToQ(base.height));
     LDmnuMattingVisible->setText(ToQ(base.visible));
     LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));
@@ -482,7 +489,7 @@ void frmLiftDisplay::StartUp() {
                                     view().SiteDrawStyle = static_cast<std::int16_t>(style);
                                     SetViewModeCheckBox();
                                 });
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = state_;
     LDmnuChangeHookTypeBlock->setChecked(IsBlockHook(craneChoice().HookBlock));
     LDmnuChangeHookTypeBall->setChecked(!IsBlockHook(craneChoice().HookBlock));
     TranslateCaptions();
@@ -525,7 +532,7 @@ void frmLiftDisplay::StartUp() {
     geometryRestored_ = RestoreWindowGeometry(*this);
     KeepWindowGeometryAsChanged(*this);
     app().ErrorReported = false;
-    lv.ConfirmJobSiteClear = 1;
+    jobFiles().ConfirmJobSiteClear = 1;
     HookLoadState& load = SelectedCraneRecord().Load;
     SSCommand1[12]->setVisible(load.LoadAttached == 1);
     SSCommand1[13]->setVisible(load.LoadAttached != 1);
@@ -544,8 +551,9 @@ void frmLiftDisplay::StartUp() {
     StartAdjustTool(liftProject().SelectedCrane(), craneData());
     StoreCraneState(scene().CurrentCrane);
     SetViewModeCheckBox();
-    picCapacity->setVisible(liftView().QuickButtonState != 56);
-    imgUp->setVisible(liftView().QuickButtonState == 56);
+    quickButtonsHidden_ = g_quickButtonsHiddenNext;
+    picCapacity->setVisible(!quickButtonsHidden_);
+    imgUp->setVisible(quickButtonsHidden_);
     CraneDescription = selectedCraneData().ChartDisplayName;
     SetPlainCaption(CraneDesc, CraneDescription);
 }
@@ -597,13 +605,13 @@ bool frmLiftDisplay::ShowAll() {
         w.ChangeViewElevation();
     else
         w.ChangeViewPlan();
-    if (liftView().PanPadShown) frmPanView::ShowFor(&w, "frmLiftDisplay");
+    if (frmPanView::Current()) frmPanView::ShowFor(&w, "frmLiftDisplay");
     frmCapacity::ShowIfShown();
     frmOutrigger::ShowIfShown();
-    if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
+    if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface(liftProject());
     // The several-cranes bar comes back with the lift view, and comes up of
     // itself once the site holds more than one crane.
-    if (liftView().MultipleCranesShown || scene().CraneCount > 1)
+    if (frmMultipleCranes::IsShown() || scene().CraneCount > 1)
         frmMultipleCranes::PrepareToShow(&w);
     w.LDmnuChangeHookTypeBall->setChecked(!IsBlockHook(craneChoice().HookBlock));
     w.LDmnuChangeHookTypeBlock->setChecked(IsBlockHook(craneChoice().HookBlock));
@@ -615,10 +623,10 @@ bool frmLiftDisplay::ShowAll() {
 
 void frmLiftDisplay::HideAll() {
     if (!g_window) return;
-    if (liftView().PanPadShown) frmPanView::HideIfShown();
+    frmPanView::HideIfShown();
     frmCapacity::HideIfShown();
     frmOutrigger::HideIfShown();
-    if (liftView().InputToolShown) frmInputIT::HideIfShown();
+    frmInputIT::HideIfShown();
     if (frmMultipleCranes* bar = frmMultipleCranes::Shown()) bar->hide(); // stays shown
     KeepWindowGeometry(*g_window);
     g_window->hide();
@@ -630,7 +638,18 @@ void frmLiftDisplay::KeepQuickButtonsForNextView() {
     // they give them back as their own closing would. Only the user's own
     // hiding (the show arrow visible) carries over to the next lift view.
     if (picCapacity && picCapacity->isHidden() && imgUp && imgUp->isHidden())
-        liftView().QuickButtonState = 55;
+        SetQuickButtonsHidden(false);
+}
+
+void frmLiftDisplay::SetQuickButtonsHidden(bool hidden) {
+    quickButtonsHidden_ = hidden;
+    g_quickButtonsHiddenNext = hidden;
+}
+
+void frmLiftDisplay::GiveBackQuickButtons() {
+    if (imgUp->isVisible()) return;
+    picCapacity->show();
+    SetQuickButtonsHidden(false);
 }
 
 void frmLiftDisplay::closeEvent(QCloseEvent* e) {
@@ -684,13 +703,11 @@ void frmLiftDisplay::ShowChartLine() {
 }
 
 void frmLiftDisplay::RedrawLiftView() {
-    liftView().DisplayIdle = 0;
     drawingScene_ = true;
     DrawScene();
     drawingScene_ = false;
     if (!drawn_) drawn_ = std::make_shared<ProjectMarks>();
     MarkAgain(*drawn_, liftProject());
-    liftView().DisplayIdle = 1;
     // The windows beside the lift hear what changed in the project the lift
     // was drawn for (the command's own scope tells them when it ends).
     AnnounceDocumentChanges(liftProject());
@@ -743,7 +760,7 @@ void frmLiftDisplay::ZoomToScaleItem(int item) {
     SetScaleAboutCentre(view(), FixedGridScale(item, prefs().MetricUnits == 1));
     UpdateScaleChecks();
     RedrawLiftView();
-    if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
+    frmCustomScale::UpdateLabels();
 }
 
 void frmLiftDisplay::ShowCustomScale() {
@@ -786,11 +803,14 @@ void frmLiftDisplay::BuildToolbarActions() {
     styles->setExclusive(true);
     static constexpr const char* kStyleNames[3] = {"actFilledFaces", "actColouredEdges",
                                                    "actBlackEdges"};
+    using W = frmLiftDisplay;
+    static constexpr void (W::*kStyleSlots[3])() = {&W::onFilledFaces, &W::onColouredEdges,
+                                                    &W::onBlackEdges};
     for (int i = 0; i < 3; ++i) {
         auto* a = new QAction(DrawStylePicture(i), QString(), styles);
         a->setObjectName(kStyleNames[i]);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, i] { onDrawStyle(i); });
+        connect(a, &QAction::triggered, this, kStyleSlots[i]);
         drawStyleActions[i] = a;
     }
 }
@@ -801,7 +821,7 @@ void frmLiftDisplay::PressToolbarButton(int index) {
 }
 
 void frmLiftDisplay::BeginToolbarCommand(int index) {
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = state_;
     lv.PreviousInputQuantity = lv.InputQuantity;
     jobFiles().ProjectModified = true;
     lv.InputBarsActive = 0;
@@ -809,7 +829,7 @@ void frmLiftDisplay::BeginToolbarCommand(int index) {
 }
 
 void frmLiftDisplay::EndToolbarCommand() {
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = state_;
     lv.InputQuantity = lv.PreviousInputQuantity;
     lv.InputBarsActive = 1;
 }
@@ -843,7 +863,7 @@ void frmLiftDisplay::onZoom(bool in) {
         fixed->setChecked(false);
     LDmnuScaleCustom->setChecked(true);
     if (ZoomView(view(), in, prefs().MetricUnits == 1)) RedrawLiftView();
-    if (liftView().CustomScaleShown) frmCustomScale::UpdateLabels();
+    frmCustomScale::UpdateLabels();
     EndToolbarCommand();
 }
 
@@ -869,10 +889,10 @@ void frmLiftDisplay::onAttachLoad() {
     AttachLoad(SelectedCraneRecord().Load);
     SSCommand1[12]->show();
     SSCommand1[13]->hide();
-    liftView().InputQuantity = liftView().PreviousInputQuantity;
+    state_.InputQuantity = state_.PreviousInputQuantity;
     RedrawLiftView();
     SSCommand1[12]->setFocus();
-    liftView().InputBarsActive = 1;
+    state_.InputBarsActive = 1;
 }
 
 void frmLiftDisplay::onToolbarElevation() {
@@ -901,11 +921,27 @@ void frmLiftDisplay::SetViewModeCheckBox() {
         drawStyleActions[i]->setChecked(i == style);
 }
 
-void frmLiftDisplay::onDrawStyle(int style) {
-    view().SiteDrawStyle = static_cast<std::int16_t>(style);
-    SetViewModeCheckBox();
-    Picture1->setFocus();
-    DrawScene();
+namespace {
+
+void DrawInStyle(frmLiftDisplay& w, std::int16_t style) {
+    view().SiteDrawStyle = style;
+    w.SetViewModeCheckBox();
+    w.Picture1->setFocus();
+    w.DrawScene();
+}
+
+} // namespace
+
+void frmLiftDisplay::onFilledFaces() {
+    DrawInStyle(*this, 0);
+}
+
+void frmLiftDisplay::onColouredEdges() {
+    DrawInStyle(*this, 1);
+}
+
+void frmLiftDisplay::onBlackEdges() {
+    DrawInStyle(*this, 2);
 }
 
 bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
@@ -914,7 +950,7 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
         // drawing keeps its scale and centre and is neither stretched nor cut.
         const QSize size = static_cast<QResizeEvent*>(e)->size();
         const int cw = std::max(size.width(), 1), ch = std::max(size.height(), 1);
-        SetCanvasWidth(liftView(), drawing(),
+        SetCanvasWidth(drawing(),
                        int(std::lround(DrawingWidthPixels(CanvasWindowFor(cw, ch), cw))));
         return false;
     }
@@ -932,26 +968,18 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
 // ---- keys ---------------------------------------------------------------
 
 void frmLiftDisplay::keyPressEvent(QKeyEvent* e) {
-    LiftViewState& lv = liftView();
-    const auto mods = e->modifiers();
-    if (mods & Qt::ControlModifier) Picture1->setCursor(Qt::CrossCursor);
-    lv.ModifierKeys = 0;
-    if (mods & Qt::ControlModifier) lv.ModifierKeys = 2;
-    if (mods & Qt::AltModifier) lv.ModifierKeys = 1;
-    if (mods & Qt::ShiftModifier) lv.ModifierKeys = 3;
+    if (e->modifiers() & Qt::ControlModifier) Picture1->setCursor(Qt::CrossCursor);
     if (e->key() == Qt::Key_A && scene().CraneCount > 1) NextCrane();
     QMainWindow::keyPressEvent(e);
 }
 
 void frmLiftDisplay::keyReleaseEvent(QKeyEvent* e) {
-    LiftViewState& lv = liftView();
     if (!(e->modifiers() & Qt::ControlModifier)) {
         Picture1->unsetCursor();
         Picture1->EraseMeasureLine();
         c_just_erased = true;
-        lv.Measuring = false;
+        Picture1->StopMeasuring();
     }
-    lv.ModifierKeys = 0;
     QMainWindow::keyReleaseEvent(e);
 }
 

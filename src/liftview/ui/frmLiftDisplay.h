@@ -26,6 +26,7 @@ namespace veltrano {
 class LiftCanvas;
 class ProjectSignals;
 enum class ProjectPart;
+struct LiftViewState;
 struct ProjectMarks;
 
 class frmLiftDisplay : public QMainWindow {
@@ -46,6 +47,10 @@ public:
     // The same from inside one of the window's own handlers: the window is
     // hidden and forgotten now and deleted once the handler has returned.
     static void UnloadLater();
+    // False while the loaded lift view draws its canvas in full (the drawing
+    // lets events through; the roads out of the lift view wait for its end).
+    static bool Idle();
+    bool DisplayIdle() const { return !drawingScene_; }
 
     void ChangeViewElevation();
     void ChangeViewPlan();
@@ -57,7 +62,7 @@ public:
     void PressToolbarButton(int index);
     void SetViewModeCheckBox();
     void TranslateCaptions();
-    // DisplayIdle bracket around one full drawing of the canvas.
+    // One full drawing of the canvas, the window not idle while it runs.
     void RedrawLiftView();
     // One full drawing of the canvas, the tip-height and load-radius readouts
     // and the chart line of the current crane.
@@ -133,6 +138,13 @@ public:
     void LDmnuChangeCraneColor_Click();
     // The next crane of the site made current and drawn (key "A").
     void NextCrane();
+    // The capacity strip or the clearance panel, closing, gives back the
+    // quick buttons it hid, unless the user hid them (the up arrow shown).
+    void GiveBackQuickButtons();
+    // The state the lift view keeps (its value-adjust tool's quantity and
+    // switches, the base under the crane, the hand-overs of the crane road),
+    // handed to the windows it opens.
+    LiftViewState& ViewState() { return state_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -203,7 +215,10 @@ private:
     void onAttachLoad();
     void onToolbarElevation();
     void onToolbarPlan();
-    void onDrawStyle(int style);
+    // The three drawing styles' buttons.
+    void onFilledFaces();
+    void onColouredEdges();
+    void onBlackEdges();
 
 private Q_SLOTS:
     // File menu and its Print submenu.
@@ -294,6 +309,11 @@ private:
     std::array<QAction*, 16> toolbarActions_{};
     std::array<QAction*, 7> resolutionItems_{};
     bool closingByCode_ = false;
+    LiftViewState& state_;
+    // The user hid the quick buttons with the down arrow; a lift view closing
+    // hands this to the next one.
+    bool quickButtonsHidden_ = false;
+    void SetQuickButtonsHidden(bool hidden);
     // Closes the lift view from code with the windows that go with it: `now`
     // closes and deletes it at once (the input tool with it), else it is
     // hidden and deleted once the events under way are handled.

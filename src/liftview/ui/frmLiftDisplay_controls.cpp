@@ -4,7 +4,6 @@
 #include "app/ui/palette_colours.h"
 #include "liftview/ui/frmLiftDisplay.h"
 
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/ui/scene_progress_bar.h"
 #include "print/ui/frmPrintPreview.h"
@@ -184,12 +183,12 @@ void frmLiftDisplay::BuildQuickButtons(QWidget* central) {
     imgUp->hide();
     connect(imgDown, &QToolButton::clicked, this, [this] {
         picCapacity->hide();
-        liftView().QuickButtonState = 56;
+        SetQuickButtonsHidden(true);
         LayoutControls();
     });
     connect(imgUp, &QToolButton::clicked, this, [this] {
         picCapacity->show();
-        liftView().QuickButtonState = 55;
+        SetQuickButtonsHidden(false);
         LayoutControls();
     });
 

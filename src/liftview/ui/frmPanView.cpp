@@ -94,7 +94,6 @@ void frmPanView::ShowFor(QWidget* owner, const std::string& callerForm) {
         // 1665 twips right of and 735 twips below the owner's top left corner.
         if (owner) g_pad->move(owner->pos() + QPoint(1665 / 15, 735 / 15));
     }
-    liftView().PanPadShown = true;
     g_pad->show();
     g_pad->raise();
     if (owner) {
@@ -115,13 +114,11 @@ void frmPanView::CloseIfShown() {
     if (!g_pad) return;
     frmPanView* p = g_pad;
     g_pad = nullptr;
-    liftView().PanPadShown = false;
     p->hide();
     p->deleteLater();
 }
 
 void frmPanView::closeEvent(QCloseEvent* e) {
-    liftView().PanPadShown = false;
     if (g_pad == this) {
         g_pad = nullptr;
         deleteLater();

@@ -2,7 +2,6 @@
 
 #include "charts/ui/frmCapacity.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "platform/dialog_port.h"
@@ -53,8 +52,7 @@ void LiftCanvas::Redraw() {
         // Pixels per drawing unit of this canvas: the crane drawers turn their
         // part sizes into pen widths with it (another window may have drawn
         // with its own factor since the layout).
-        SetCanvasWidth(liftView(), drawing(),
-                       int(std::lround(DrawingWidthPixels(window, px.width()))));
+        SetCanvasWidth(drawing(), int(std::lround(DrawingWidthPixels(window, px.width()))));
         const Status drawn = DrawLiftCanvas(picture, background, CanvasOwner::LiftDisplay, window,
                                             zoomBox_.Picking());
         (void)drawn; // a crane that cannot be posed leaves the site drawn without it
@@ -89,10 +87,9 @@ void LiftCanvas::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::white);
     else
         p.drawImage(rect(), scene_);
-    const LiftViewState& lv = liftView();
     if (lineShown_) {
         p.setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
-        p.drawLine(PixelAt(lv.MeasureX1, lv.MeasureY1), PixelAt(lv.MeasureX2, lv.MeasureY2));
+        p.drawLine(PixelAt(measure_.X1, measure_.Y1), PixelAt(measure_.X2, measure_.Y2));
     }
     if (zoomBox_.Dragging()) {
         const PrintZoomBox& box = zoomBox_.Box();
@@ -113,7 +110,6 @@ void LiftCanvas::EraseMeasureLine() {
 }
 
 void LiftCanvas::mousePressEvent(QMouseEvent* e) {
-    LiftViewState& lv = liftView();
     const QPointF u = UnitsAt(e->position());
     if (zoomBox_.Press(float(u.x()), float(u.y()), PrintedPageProportion())) {
         update();
@@ -122,47 +118,43 @@ void LiftCanvas::mousePressEvent(QMouseEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) {
         if (onPointerMoved) onPointerMoved(u.x(), u.y());
         const auto shown = readouts ? readouts() : std::pair<double, double>{0, 0};
-        lv.MeasureStartX = float(shown.first);
-        lv.MeasureStartY = float(shown.second);
-        lv.MeasureX1 = lv.MeasureX2 = float(u.x());
-        lv.MeasureY1 = lv.MeasureY2 = float(u.y());
-        lv.Measuring = true;
+        measure_.StartX = float(shown.first);
+        measure_.StartY = float(shown.second);
+        measure_.X1 = measure_.X2 = float(u.x());
+        measure_.Y1 = measure_.Y2 = float(u.y());
+        measure_.Active = true;
     }
 }
 
 void LiftCanvas::mouseMoveEvent(QMouseEvent* e) {
-    LiftViewState& lv = liftView();
     const QPointF u = UnitsAt(e->position());
     if (zoomBox_.Picking()) {
         if ((e->buttons() & Qt::LeftButton) && zoomBox_.Drag(float(u.x()), float(u.y()))) update();
         return;
     }
     if (onPointerMoved) onPointerMoved(u.x(), u.y());
-    if ((e->modifiers() & Qt::ControlModifier) && lv.Measuring) {
-        lv.MeasureX2 = float(u.x());
-        lv.MeasureY2 = float(u.y());
+    if ((e->modifiers() & Qt::ControlModifier) && measure_.Active) {
+        measure_.X2 = float(u.x());
+        measure_.Y2 = float(u.y());
         lineShown_ = true;
         update();
     }
 }
 
 void LiftCanvas::mouseReleaseEvent(QMouseEvent* e) {
-    LiftViewState& lv = liftView();
     if (zoomBox_.Picking()) {
         if (zoomBox_.Dragging()) EndZoomBox();
         return;
     }
-    if ((e->modifiers() & Qt::ControlModifier) && lv.Measuring) EndMeasurement();
+    if ((e->modifiers() & Qt::ControlModifier) && measure_.Active) EndMeasurement();
 }
 
 void LiftCanvas::EndMeasurement() {
-    LiftViewState& lv = liftView();
     const auto now = readouts ? readouts() : std::pair<double, double>{0, 0};
-    MsgBox(MeasurementMessage(prefs().MetricUnits == 1, view().ViewMode, lv.MeasureStartX,
-                              lv.MeasureStartY, now.first, now.second),
+    MsgBox(MeasurementMessage(prefs().MetricUnits == 1, view().ViewMode, measure_.StartX,
+                              measure_.StartY, now.first, now.second),
            mb::OKOnly);
-    lv.ModifierKeys = 0;
-    lv.Measuring = false;
+    measure_.Active = false;
     EraseMeasureLine();
 }
 

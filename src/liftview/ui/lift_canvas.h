@@ -48,6 +48,8 @@ public:
 
     bool MeasureLineShown() const { return lineShown_; }
     void EraseMeasureLine();
+    // Ends a Ctrl drag's measuring line without its message (the Ctrl key let go).
+    void StopMeasuring() { measure_.Active = false; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -70,6 +72,14 @@ private:
     bool drawing_ = false;
     bool redrawAsked_ = false;
     bool lineShown_ = false;
+    // The measuring line of a Ctrl drag: the readout values at its start
+    // (display units) and its two ends (canvas units).
+    struct MeasureLine {
+        bool Active = false;
+        float StartX = 0, StartY = 0;
+        float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    };
+    MeasureLine measure_;
 };
 
 } // namespace veltrano

@@ -16,7 +16,6 @@
 #include "liftview/adjust_tool_setup.h"
 #include "liftview/lift_view_files.h"
 #include "liftview/lift_view_options.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/canvas_picture.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
@@ -118,7 +117,7 @@ void frmLiftDisplay::onFontSetup() {
 void frmLiftDisplay::ClearJobsite() {
     // The command always asks before unsaved work goes: a flag left at 0 by
     // loading an old project holds only for the clear that comes with it.
-    liftView().ConfirmJobSiteClear = 1;
+    jobFiles().ConfirmJobSiteClear = 1;
     if (veltrano::ClearJobsite(JobPartsOf(liftProject()), ProgramJobFileSettings()) !=
         ClearOutcome::Cleared)
         return;
@@ -171,7 +170,7 @@ void frmLiftDisplay::LoadProject() {
     if (files.JobFileVersion > 3.1f) {
         RedrawLiftView();
     } else if (craneChoice().CurrentCraneFile.empty()) {
-        liftView().ConfirmJobSiteClear = 0;
+        jobFiles().ConfirmJobSiteClear = 0;
         craneChoice().CraneTypeCode = 0;
         files.JobSiteModified = false;
         files.ProjectModified = false;
@@ -198,7 +197,7 @@ void frmLiftDisplay::FitDrawingToPage() {
     // then drawn once more in full, grid and print-area frame included.
     QImage page(Picture1->size().isEmpty() ? QSize(800, 654) : Picture1->size(),
                 QImage::Format_RGB32);
-    SetCanvasWidth(liftView(), drawing(), page.width());
+    SetCanvasWidth(drawing(), page.width());
     {
         QPainterTarget target(page);
         LiftProject& open = liftProject();

@@ -96,7 +96,7 @@ void frmLiftDisplay::LeaveFor(QWidget* next) {
 }
 
 void frmLiftDisplay::GotoMainMenu() {
-    if (liftView().DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     BusyPointer busy;
     setEnabled(false);
     QWidget* mm = &MainMenu();
@@ -105,7 +105,7 @@ void frmLiftDisplay::GotoMainMenu() {
 }
 
 void frmLiftDisplay::GotoCraneSpec() {
-    if (liftView().DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     BusyPointer busy;
     setEnabled(false);
     // The main menu's road into the library: the index rebuilt, the library
@@ -118,7 +118,7 @@ void frmLiftDisplay::GotoCraneConfig() {
     // The configurations of a crane data folder that has gone cannot be
     // listed: said once, and no empty window opens.
     if (!CraneDataFolderAtHand()) return;
-    LiftViewState& lv = liftView();
+    LiftViewState& lv = state_;
     lv.ReturnedFromLiftView = 1;
     const CraneDataState& d = craneData();
     const bool listFlag =
@@ -127,7 +127,7 @@ void frmLiftDisplay::GotoCraneConfig() {
         d.CraneList[static_cast<std::size_t>(d.CurrentCraneListIndex)].UsesChartIndex;
     if (craneChoice().CurrentChartFile.find(".bin") == std::string::npos && listFlag) return;
     if (craneChoice().CurrentCraneFile.empty()) return;
-    if (lv.DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     if (CraneTraitsOf(craneChoice().CraneTypeCode).Tower) {
         if (frmTowerConfig::Show()) UnloadLater();
         return;
@@ -144,7 +144,7 @@ void frmLiftDisplay::GotoCraneConfig() {
 void frmLiftDisplay::GotoJobSpec() {
     if (!AskSaveBeforeLeaving(JobPartsOf(liftProject()), ProgramJobFileSettings())) return;
     EmptyJobSite(liftProject().Site, programValues().site);
-    if (liftView().DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     BusyPointer busy;
     setEnabled(false);
     if (frmJobSpec::Exists()) frmJobSpec::Unload();
@@ -164,13 +164,13 @@ void frmLiftDisplay::GotoResults() {
 
 void frmLiftDisplay::EditJobsite() {
     app().CallerForm = "frmLiftDisplay";
-    if (liftView().DisplayIdle != 1) return;
+    if (!DisplayIdle()) return;
     BusyPointer busy;
     if (!frmDrawJobsite::Show(liftProject(), sceneOrder())) return;
-    const bool capacityShown = liftView().CapacityWindowShown;
+    const bool capacityShown = state_.CapacityWindowShown;
     LeaveFor(frmDrawJobsite::Window());
     // The capacity strip closes with the lift view and comes back with it.
-    liftView().CapacityWindowShown = capacityShown;
+    state_.CapacityWindowShown = capacityShown;
 }
 
 // ---- View menu
@@ -231,7 +231,7 @@ void frmLiftDisplay::ViewMenuOpening() {
 // ---- the next crane of the site
 
 void frmLiftDisplay::NextCrane() {
-    if (liftView().MultipleCranesShown) {
+    if (frmMultipleCranes::IsShown()) {
         frmMultipleCranes::NextCrane();
         return;
     }
@@ -242,7 +242,7 @@ void frmLiftDisplay::NextCrane() {
     SelectCrane(next);
     // The tool steps the new current crane within its own configuration.
     SetBoomLengthLimits(liftProject().SelectedCrane(), craneData());
-    if (liftView().CapacityWindowShown || frmCapacity::Current()) {
+    if (state_.CapacityWindowShown || frmCapacity::Current()) {
         // Opened again, the strip reads the new crane's chart.
         frmCapacity::CloseIfShown();
         frmCapacity::Open(this, [this] { RedrawLiftView(); });

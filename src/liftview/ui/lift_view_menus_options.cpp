@@ -144,7 +144,7 @@ void frmLiftDisplay::AskResolution(int item) {
     if (item < 0 || item >= static_cast<int>(std::size(kItems))) return;
     AskInputResolution(kItems[item], programValues().pose, app(), prefs());
     // The shown tool's bars and labels follow the new step.
-    if (liftView().InputToolShown) frmInputIT::ShowInterface(liftProject());
+    if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface(liftProject());
     RedrawLiftView();
 }
 
@@ -189,9 +189,8 @@ void frmLiftDisplay::onDisableAutoSetLoadRadius() {
 }
 
 void frmLiftDisplay::onMattingDistance() {
-    AskBaseHeight(liftView(), liftProject().Job, prefs());
-    LDmnuMattingDistance->setText(
-        ToQ(BaseMenuCaptions(liftView(), prefs().MetricUnits == 1).height));
+    AskBaseHeight(state_, liftProject().Job, prefs());
+    LDmnuMattingDistance->setText(ToQ(BaseMenuCaptions(state_, prefs().MetricUnits == 1).height));
     DrawScene();
 }
 
@@ -261,7 +260,7 @@ void frmLiftDisplay::OptionsMenuOpening() {
     LDmnuHideBaseLoad->setCheckable(true);
     LDmnuShowBaseLoad->setChecked(baseLoad);
     LDmnuHideBaseLoad->setChecked(!baseLoad);
-    const BaseCaptions captions = BaseMenuCaptions(liftView(), prefs().MetricUnits == 1);
+    const BaseCaptions captions = BaseMenuCaptions(state_, prefs().MetricUnits == 1);
     LDmnuMattingDistance->setText(ToQ(captions.height));
     LDmnuMattingVisible->setText(ToQ(captions.visible));
     LDmnuDisableFitToPage->setChecked(prefs().AutoFitToPage != 1);

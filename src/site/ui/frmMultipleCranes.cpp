@@ -5,7 +5,6 @@
 #include "cranedata/crane_types.h"
 #include "library/crane_library_session.h"
 #include "liftview/adjust_tool_setup.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
@@ -34,6 +33,7 @@ namespace veltrano {
 namespace {
 
 QPointer<frmMultipleCranes> g_bar;
+bool g_shown = false;
 
 QColor ToQColor(std::int32_t c) {
     return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255);
@@ -61,6 +61,10 @@ frmMultipleCranes* frmMultipleCranes::Shown() {
     return g_bar.data();
 }
 
+bool frmMultipleCranes::IsShown() {
+    return g_shown;
+}
+
 bool frmMultipleCranes::PrepareToShow(QWidget* owner) {
     if (!g_bar) g_bar = new frmMultipleCranes(owner);
     frmMultipleCranes* bar = g_bar.data();
@@ -69,7 +73,7 @@ bool frmMultipleCranes::PrepareToShow(QWidget* owner) {
         bar->move(at.x() + 1800 / 15, at.y() + 1080 / 15);
     }
     bar->FillList();
-    liftView().MultipleCranesShown = true;
+    g_shown = true;
     bar->ShowMark();
     bar->cmdRemoveCrane->setEnabled(scene().CraneCount > 1);
     bar->show();
@@ -231,7 +235,7 @@ void frmMultipleCranes::keyPressEvent(QKeyEvent* e) {
 }
 
 void frmMultipleCranes::closeEvent(QCloseEvent* e) {
-    liftView().MultipleCranesShown = false;
+    g_shown = false;
     QDialog::closeEvent(e);
 }
 

@@ -22,6 +22,9 @@ public:
     static void NextCrane();
     // The bar while it is shown; null otherwise.
     static frmMultipleCranes* Shown();
+    // True from its showing until the user closes it: hidden with the lift
+    // view, or gone with it, it comes back with the next lift view.
+    static bool IsShown();
 
     void FillList();
     void ChooseCrane(int index);

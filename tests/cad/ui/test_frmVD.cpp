@@ -635,7 +635,7 @@ private slots:
         kept.X2 = 20, kept.Y2 = 10, kept.Z2 = 20;
         AddSiteObject(kept);
         jobFiles().JobSiteModified = true;
-        liftView().ConfirmJobSiteClear = 0;
+        jobFiles().ConfirmJobSiteClear = 0;
         CadDocEntity f;
         f.type = CadEntityType::Face;
         f.points = {CadPoint{120, 0, 60}, CadPoint{240, 0, 60}, CadPoint{240, 120, 60},

@@ -17,7 +17,6 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "project/lift_project.h"
 #include "settings/preferences_state.h"
@@ -145,7 +144,7 @@ private slots:
     void anotherLoadChartOpensTheChartPickerOverTheConfigurationsCharts() {
         RoadToTheLiftView();
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        liftView().DisplayIdle = 1;
+        QVERIFY(lift.DisplayIdle());
         QVERIFY(!frmSelectCharts::Loaded());
         lift.LDmnuLoadChart->trigger();
         QApplication::processEvents();
@@ -168,7 +167,7 @@ private slots:
     void everyMenuItemOfEveryWindowAnswersItsClick() {
         RoadToTheLiftView();
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        liftView().DisplayIdle = 1;
+        QVERIFY(lift.DisplayIdle());
         lift.LDmnuCurrentCapacityCurrent->trigger();
         QApplication::processEvents();
         QVERIFY(frmCollision::Show(&lift, liftProject()));

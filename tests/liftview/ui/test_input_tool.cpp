@@ -142,7 +142,7 @@ private slots:
         o.w->SSCommand1[9]->click();
         QApplication::processEvents();
         QVERIFY(!liftView().InputToolShown);
-        QVERIFY(liftView().PanPadShown);
+        QVERIFY(frmPanView::Current());
         frmPanView::CloseIfShown();
     }
 

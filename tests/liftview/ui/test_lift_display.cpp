@@ -202,7 +202,7 @@ private slots:
         // The pan pad: a big DOWN arrow moves the picture up 500 units.
         w.SSCommand1[9]->click();
         QCOMPARE(liftView().InputQuantity, std::int16_t(9));
-        QVERIFY(liftView().PanPadShown);
+        QVERIFY(frmPanView::Current());
         auto* down = frmPanView::Current()->findChild<QToolButton*>("arrowdn");
         QVERIFY(down);
         const float y = view().ViewOriginY;
@@ -212,23 +212,23 @@ private slots:
         // The custom scale window follows the toolbar zoom and takes a typed scale.
         w.LDmnuScaleCustom->trigger();
         frmCustomScale* cs = frmCustomScale::Current();
-        QVERIFY(cs && liftView().CustomScaleShown);
+        QVERIFY(cs && frmCustomScale::Shown());
         QCOMPARE(cs->Label2[1]->text(), QString("5.0"));
         o.env.dialogs().answerText("100");
-        cs->EditScaleValue(1);
+        cs->EditScreenScale();
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         o.env.dialogs().answerText("abc");
-        cs->EditScaleValue(1);
+        cs->EditScreenScale();
         QVERIFY(QString::fromStdString(o.env.dialogs().shown.back().prompt)
                     .startsWith("Your entry is invalid; Error # 13"));
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         o.env.dialogs().answerText("0.5");
-        cs->EditScaleValue(1); // under 1 ft per grid
+        cs->EditScreenScale(); // under 1 ft per grid
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         cs->cmdScreenPlus_Click(); // the "+" stops at 20 ft per grid
         QCOMPARE(cs->Label2[1]->text(), QString("100.0"));
         cs->Command1_Click();
-        QVERIFY(!liftView().CustomScaleShown);
+        QVERIFY(!frmCustomScale::Shown());
     }
 
     void theCanvasFillsAWideWindowWithTheDrawingAtItsScale() {
@@ -291,8 +291,7 @@ private slots:
         const QSize narrow(800, 654), wide(1200, 654);
         auto draw = [](QSize px) {
             const CanvasWindow window = CanvasWindowFor(px.width(), px.height());
-            SetCanvasWidth(liftView(), drawing(),
-                           int(std::lround(DrawingWidthPixels(window, px.width()))));
+            SetCanvasWidth(drawing(), int(std::lround(DrawingWidthPixels(window, px.width()))));
             QImage img(px, QImage::Format_RGB32);
             (void)DrawLiftCanvas(img, BuildGridBackground(px, true, window),
                                  CanvasOwner::LiftDisplay, window);
@@ -412,7 +411,7 @@ private slots:
         o.w->SSCommand1[9]->click();
         frmLiftDisplay::HideAll();
         QVERIFY(!o.w->isVisible());
-        QVERIFY(liftView().PanPadShown);
+        QVERIFY(frmPanView::Current());
         QVERIFY(!frmPanView::Current()->isVisible());
         QVERIFY(frmLiftDisplay::ShowAll());
         QVERIFY(o.w->isVisible() && frmPanView::Current()->isVisible());

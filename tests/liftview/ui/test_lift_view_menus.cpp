@@ -410,7 +410,7 @@ private slots:
             frmLiftDisplay& w = f.Open();
             SiteObject o;
             AddSiteObject(o);
-            liftView().ConfirmJobSiteClear = 0;
+            jobFiles().ConfirmJobSiteClear = 0;
             jobFiles().JobSiteModified = true;
             f.env.dialogs().answerButton(answer);
             w.LDmnuClearJobsite->trigger();

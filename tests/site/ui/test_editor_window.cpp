@@ -419,7 +419,7 @@ private slots:
 
     void arrowsGridAndDimensionLine() {
         prefs().ShowPrintArea = false; // the grid's pixels, not the print-area box's
-        w->DJmnuScaleOnOff(1);
+        w->ShowGrid(true);
         QCOMPARE(programValues().view.GridOn, std::int16_t(1));
         QVERIFY(w->DJmnuGrid->isChecked());
         AddSiteObject(Box(0, 0, 0, 20, 10, 10));
@@ -450,7 +450,7 @@ private slots:
         const QPoint dot = canvas()->PixelAt(260 * 20, 260 * 20).toPoint();
         QCOMPARE(canvas()->Scene().pixelColor(dot), QColor(Qt::black));
         QCOMPARE(canvas()->Scene().pixelColor(At(10, 5)), QColor(Qt::white));
-        w->DJmnuScaleOnOff(2);
+        w->ShowGrid(false);
         QVERIFY(!w->DJmnuGrid->isChecked());
         QCOMPARE(programValues().view.GridOn, std::int16_t(2));
     }

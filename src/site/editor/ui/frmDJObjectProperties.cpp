@@ -10,6 +10,7 @@
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -59,13 +60,15 @@ frmDJObjectProperties::frmDJObjectProperties(SiteObjectsState& site, std::int32_
     fraType = new QGroupBox("Type", this);
     fraType->setObjectName("fraType");
     auto* types = new QVBoxLayout(fraType);
+    Option1Group = new QButtonGroup(this);
     for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) {
         auto* r = new QRadioButton(fraType);
         r->setObjectName(QString("Option1_%1").arg(i));
-        connect(r, &QRadioButton::clicked, this, [this, i] { ChooseObjectType(i); });
+        Option1Group->addButton(r, i);
         Option1[static_cast<std::size_t>(i)] = r;
         types->addWidget(r);
     }
+    connect(Option1Group, &QButtonGroup::idClicked, this, &frmDJObjectProperties::ChooseObjectType);
     types->addStretch();
     root->addWidget(fraType);
 

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QButtonGroup;
 class QRadioButton;
 
 namespace veltrano {
@@ -52,6 +53,8 @@ public:
     QGroupBox* Frame1 = nullptr;
     QGroupBox* fraType = nullptr;
     std::array<QRadioButton*, 10> Option1{}; // 0 and 5 unused
+    // The type buttons, each by its index as id.
+    QButtonGroup* Option1Group = nullptr;
     QCheckBox* chkDashedLine = nullptr;
     QCheckBox* chkLattice = nullptr;
     QCheckBox* chkTransparentPlan = nullptr;

@@ -8,7 +8,6 @@
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
@@ -142,8 +141,7 @@ void EditorCanvas::RedrawScene(bool full) {
     const QImage& background = Background();
     scene_ = QImage(px, QImage::Format_RGB32);
     // Pens and site text keep their share of the drawing, not of the canvas.
-    SetCanvasWidth(liftView(), drawing(),
-                   int(std::lround(veltrano::DrawingWidthPixels(window, px.width()))));
+    SetCanvasWidth(drawing(), int(std::lround(veltrano::DrawingWidthPixels(window, px.width()))));
     {
         QPainterTarget target(scene_, TargetKind::Canvas, CanvasOwner::DrawJobsite);
         target.screenWindow = window;
@@ -568,12 +566,15 @@ void frmDrawJobsite::BuildToolbox(QWidget* side) {
         b->setFocusPolicy(Qt::NoFocus);
         SSCommand1[static_cast<std::size_t>(i)] = b;
     }
+    static constexpr void (frmDrawJobsite::*kStyleSlots[3])() = {
+        &frmDrawJobsite::ChooseFilledFaces, &frmDrawJobsite::ChooseColouredEdges,
+        &frmDrawJobsite::ChooseBlackEdges};
     for (int i = 0; i < 3; ++i) {
         auto* a = new QAction(this);
         a->setObjectName(QString("DJactDrawStyle_%1").arg(i));
         a->setCheckable(true);
         a->setIcon(DrawStylePicture(i));
-        connect(a, &QAction::triggered, this, [this, i] { ChooseDrawStyle(i); });
+        connect(a, &QAction::triggered, this, kStyleSlots[i]);
         auto* b = new QToolButton(side);
         b->setObjectName(QString("chkViewMode_%1").arg(i));
         b->setDefaultAction(a);
@@ -736,9 +737,9 @@ void frmDrawJobsite::DrawArrows(QPainter& p) const {
     p.restore();
 }
 
-void frmDrawJobsite::DJmnuScaleOnOff(int onoff) {
+void frmDrawJobsite::ShowGrid(bool on) {
     auto& grid = programValues().view.GridOn;
-    grid = onoff == 1 ? 1 : 2;
+    grid = on ? 1 : 2;
     DJmnuGrid->setChecked(grid == 1);
     ApplyRedraw(EditorRedraw::Quick);
 }
@@ -747,9 +748,21 @@ void frmDrawJobsite::mtClearScreen() {
     Picture1->ClearScene();
 }
 
-void frmDrawJobsite::ChooseDrawStyle(int index) {
+void frmDrawJobsite::ChooseFilledFaces() {
+    DrawInStyle(0);
+}
+
+void frmDrawJobsite::ChooseColouredEdges() {
+    DrawInStyle(1);
+}
+
+void frmDrawJobsite::ChooseBlackEdges() {
+    DrawInStyle(2);
+}
+
+void frmDrawJobsite::DrawInStyle(std::int16_t style) {
     if (UpdatingViewModeBoxes) return;
-    view().SiteDrawStyle = static_cast<std::int16_t>(index);
+    view().SiteDrawStyle = style;
     SetViewModeCheckBox();
     ApplyRedraw(EditorRedraw::Full);
 }

@@ -144,12 +144,15 @@ public:
     void PressToolbarButton(int index);
     // The toolbox's command: the model takes the tool (an editortool code).
     void ChooseTool(int tool);
-    void ChooseDrawStyle(int style);
+    // The three drawing styles' buttons.
+    void ChooseFilledFaces();
+    void ChooseColouredEdges();
+    void ChooseBlackEdges();
     void SetViewModeCheckBox();
     // The two hollow arrows along the bottom and the right edge, in pixels.
     void DrawArrows(QPainter& p) const;
-    // 1 shows the grid, anything else hides it.
-    void DJmnuScaleOnOff(int onoff);
+    // Shows or hides the grid.
+    void ShowGrid(bool on);
     void mtClearScreen();
     void TranslateEditorCaptions();
     void RefreshAfterView();
@@ -195,6 +198,9 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:
+    // The site drawn again in a drawing style (0 filled faces, 1 coloured
+    // edges, 2 black edges).
+    void DrawInStyle(std::int16_t style);
     frmDrawJobsite(LiftProject& project, SceneOrder& order);
     ~frmDrawJobsite() override;
     void SetProject(LiftProject& project, SceneOrder& order);

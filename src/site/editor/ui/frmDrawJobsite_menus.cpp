@@ -5,7 +5,6 @@
 #include "files/editor_file_commands.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/canvas_picture.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/ui/lift_scene_render.h"
@@ -268,8 +267,8 @@ void frmDrawJobsite::BuildOptionsMenu() {
     AddMenuItem(
         DJmnuPlan, viewSub, "DJmnuPlan", [this] { ChooseTool(editortool::ViewIsElevation); }, true);
     AddMenuItem(
-        DJmnuGrid, options, "DJmnuGrid",
-        [this] { DJmnuScaleOnOff(programValues().view.GridOn == 1 ? 2 : 1); }, true);
+        DJmnuGrid, options, "DJmnuGrid", [this] { ShowGrid(programValues().view.GridOn != 1); },
+        true);
     QMenu* origin = AddMenu(options, "DJmnuOrigin");
     AddMenuItem(
         DJmnuJobSite, origin, "DJmnuJobSite",
@@ -467,7 +466,7 @@ void frmDrawJobsite::FitToPage() {
     app().CallerForm = "frmDrawJobsite";
     QImage page(Picture1->size().isEmpty() ? QSize(800, 654) : Picture1->size(),
                 QImage::Format_RGB32);
-    SetCanvasWidth(liftView(), drawing(), page.width());
+    SetCanvasWidth(drawing(), page.width());
     {
         QPainterTarget target(page, TargetKind::Canvas, CanvasOwner::DrawJobsite);
         target.hidePrintArea = model.PickingPrintZoomBox();
