@@ -444,10 +444,11 @@ RoundAnswers<FoundChart> g_foundCharts;
 // gone, the one the crane's files gave when they were read. Null, with the
 // strip saying why, when there is none.
 // `tower` tells whether the chart's configuration is a tower crane's (its
-// description is shown as a tower crane's).
-std::shared_ptr<const ChartFile> ChartToRate(CapacityStripView& v, const std::string& name,
-                                             const CraneData& cd, bool& tower) {
-    const std::string& dir = craneData().DataDir;
+// description is shown as a tower crane's). `dir` is the data folder the
+// chart is looked for in.
+std::shared_ptr<const ChartFile> ChartToRate(CapacityStripView& v, const std::string& dir,
+                                             const std::string& name, const CraneData& cd,
+                                             bool& tower) {
     FoundChart found;
     if (const FoundChart* kept = g_foundCharts.Find(dir, name)) {
         found = *kept;
@@ -738,7 +739,8 @@ bool RateInto(Crane& crane, const LiftedJob& job, const CapacityCheckInputs& in,
 
     const std::string& name = choice.CurrentChartFile;
     bool tower = false;
-    const std::shared_ptr<const ChartFile> chartFile = ChartToRate(v, name, cd, tower);
+    const std::shared_ptr<const ChartFile> chartFile =
+        ChartToRate(v, folder.DataDir, name, cd, tower);
     if (!chartFile) return false;
     const ChartFile& chart = *chartFile;
 
