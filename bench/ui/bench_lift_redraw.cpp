@@ -37,6 +37,7 @@
 #include "ratio_reporter.h"
 #include "seeded_site.h"
 
+#include "project/project_scene.h"
 #include "sample_data.h"
 #include "util/text_concat.h"
 
@@ -144,7 +145,7 @@ void BM_PlainReplay(benchmark::State& state) {
     // The primitives the redraw sends its target, in its coordinate window.
     RecordingTarget rec(TargetKind::Canvas, CanvasOwner::LiftDisplay, kPixels.width(),
                         kPixels.height());
-    DrawLiftScene(&rec, false, -1);
+    DrawProjectScene(liftProject(), &rec, false, -1);
     WindowValues w;
     SetupDrawingScale(&rec, false, w);
     const std::vector<bench::PlainOp> ops = bench::BuildPlainOps(rec.primitives, rec, image);

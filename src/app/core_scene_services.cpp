@@ -49,22 +49,6 @@ void InstallCoreSceneServices() {
     services.CheckCollisions = [](DrawingTarget* t) {
         (void)CheckProjectClearances(liftProject(), t);
     };
-    // The lift view's own redraw draws the open project as any project is
-    // drawn, by its own depth order (the program's). What the windows still
-    // hold of the current crane (the job's values, the crane colours) goes
-    // into its record first.
-    services.DrawOpenProject = [](const SceneDrawing& handed, DrawingTarget* target, bool printLike,
-                                  std::int16_t noClear, std::int16_t& orderReady,
-                                  std::int16_t forceOrderReady) {
-        LiftProject& project = liftProject();
-        StoreCraneState(project.Cranes.CurrentCrane);
-        SceneDrawing drawing = handed;
-        if (!drawing.Order) drawing.Order = &sceneOrder();
-        DataReport report;
-        DrawProjectScene(project, drawing, target, printLike, noClear, orderReady, forceOrderReady,
-                         report);
-        TellDataReport(report);
-    };
     InstallSwingDrawers();
     // The generated job site's copy for the user ("Jobspec.job"); the lift
     // view reads it back only when this session wrote it.

@@ -98,6 +98,15 @@ public:
         StoreDrawnCraneValues(*r, r->Model.state, r->Data.ConfigurationParameters);
     }
 
+    // What the scene update does before it draws, and all it does with no
+    // target: every crane's files read where its record holds none for them,
+    // the selected crane posed and the current crane's state stored.
+    void PoseSelected() {
+        ReadStaleCraneFiles();
+        Select(cranes_.SelectedCrane);
+        StoreCurrent();
+    }
+
     // The selected crane's hoist point turned with the site.
     void TurnHoistPoint() {
         const int n = cranes_.SelectedCrane;
@@ -197,9 +206,7 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
         if (Crane* r = project.CraneAt(s.SelectedCrane))
             RestoreAttachedJib(*r, *r, r->Data.ConfigurationParameters);
     }
-    d.ReadStaleCraneFiles();
-    d.Select(s.SelectedCrane);
-    d.StoreCurrent();
+    d.PoseSelected();
     // Geometry only: nothing is cleared, drawn or shown, and no window's tail
     // runs.
     if (!target) return;
@@ -329,6 +336,44 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
     d.Select(s.CurrentCrane);
     if (sv.ShowSectionLabels) sv.ShowSectionLabels();
     FinishLiftScene(handed, s, target, forceOrderReady, tail);
+}
+
+DataReport PoseSelectedCraneReported(LiftProject& project) {
+    DataReport report;
+    ProjectSceneDrawing(project, report).PoseSelected();
+    return report;
+}
+
+void PoseSelectedCrane(LiftProject& project) {
+    TellDataReport(PoseSelectedCraneReported(project));
+}
+
+void DrawProjectScene(LiftProject& project, DrawingTarget* target, bool printLike,
+                      std::int16_t noClear, std::int16_t& orderReady,
+                      std::int16_t forceOrderReady) {
+    // The redraw's clearance check is the program's service, which keeps
+    // its results in the open project.
+    SceneDrawing drawing;
+    drawing.Order = &sceneOrder();
+    DataReport report;
+    DrawProjectScene(project, drawing, target, printLike, noClear, orderReady, forceOrderReady,
+                     report);
+    TellDataReport(report);
+}
+
+void DrawProjectScene(LiftProject& project, DrawingTarget* target, bool printLike,
+                      std::int16_t noClear, std::int16_t forceOrderReady) {
+    std::int16_t orderReady = 0;
+    DrawProjectScene(project, target, printLike, noClear, orderReady, forceOrderReady);
+}
+
+void ProjectSceneUpdate::Pose() const {
+    PoseSelectedCrane(project_);
+}
+
+void ProjectSceneUpdate::Draw(DrawingTarget& target, bool printLike, std::int16_t noClear,
+                              std::int16_t forceOrderReady) const {
+    DrawProjectScene(project_, &target, printLike, noClear, forceOrderReady);
 }
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,

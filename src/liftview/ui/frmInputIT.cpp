@@ -17,7 +17,6 @@
 #include "liftview/exact_entry.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
-#include "liftview/load_radius_search.h"
 #include "liftview/tool_labels.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
@@ -26,6 +25,8 @@
 #include "platform/sound_port.h"
 #include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/open_radius_search.h"
+#include "project/project_scene.h"
 #include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
@@ -696,7 +697,8 @@ void frmInputIT::HScroll1_Change() {
     BarChangeInput in{HScroll1->value(),      chkSnap->isChecked(), LastVerticalValue, hMin_, hMax_,
                       liftView().CarrierMode, settingBarsItself_};
     if (liftView().InputQuantity == kQuantityTrolley) TakeTrolleyRange();
-    const BarChangeOutcome out = ApplyHorizontalBarChange(Target(), in);
+    const BarChangeOutcome out =
+        ApplyHorizontalBarChange(Target(), in, ProjectSceneUpdate(liftProject()));
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
     RedrawAfterStep();
