@@ -80,11 +80,7 @@ public:
         Keep(report_, messages);
         // The same warnings of the same crane file are told once, as the
         // open project's are.
-        const std::string key = lift.CraneFileName + "|" + warnings;
-        if (s.ok() && !warnings.empty() && key != cranes_.CraneWarningsTold) {
-            cranes_.CraneWarningsTold = key;
-            report_.Add(warnings);
-        }
+        if (s.ok()) ReportCraneWarningsOnce(lift, warnings, cranes_.CraneWarningsTold, report_);
     }
 
     // What the current crane's state keeps of its pose: the page points,
