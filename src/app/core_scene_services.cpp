@@ -26,6 +26,8 @@
 #include "tower/tower_files.h"
 #include "update/update_check.h"
 
+#include <memory>
+
 namespace veltrano {
 
 void InstallCoreSceneServices() {
@@ -41,7 +43,7 @@ void InstallCoreSceneServices() {
                                  bool afterCranes) {
         PlaceRiggedLoadsOnHooks(afterCranes, site, cranes, job, view());
     };
-    SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
+    setLogPort(std::make_unique<LogFilePort>());
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices(services);
