@@ -10,6 +10,7 @@
 #include "jobspec/job_spec.h"
 #include "parts/part_scene_services.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_clearances.h"
 #include "project/project_load.h"
 #include "project/project_scene.h"

@@ -40,6 +40,7 @@
 #include "platform/text_file.h"
 #include "print/logo_picture.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "search/search_state.h"
 #include "search/ui/frmProgress.h"
 #include "settings/app_state.h"

@@ -37,6 +37,7 @@
 #include "project/added_crane_place.h"
 #include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "project/project_scene.h"
 #include "project/ui/project_signals.h"
