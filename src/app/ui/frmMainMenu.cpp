@@ -623,7 +623,7 @@ void frmMainMenu::Command2_Click() {
 void frmMainMenu::Command3_Click() {
     if (!CraneDataFolderAtHand()) return;
     SetMousePointer(pointer::Hourglass);
-    RebuildCraneIndex(craneData());
+    RebuildCraneIndex(craneData(), IndexRebuildNotice());
     SetMousePointer(pointer::Default);
     craneRoad().LiftFromJobSpec = false;
     if (!craneLibraryWindow_) craneLibraryWindow_ = new frmCraneSpec(this);
