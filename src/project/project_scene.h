@@ -50,7 +50,7 @@ void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike =
 
 // The lift view's own redraw of `project` (the open one, which the lift view
 // and the print preview draw): DrawProjectScene by the program's depth order
-// (sceneOrder()), which the drawing builds and keeps for the lift view's
+// (the one the lift view keeps), which the drawing builds and keeps for its
 // quick redraws and hit tests, with the program's clearance check (the
 // CheckCollisions service); what reading, posing and drawing its cranes found
 // is told. With no target it only poses, as PoseSelectedCrane does.
