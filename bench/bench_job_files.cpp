@@ -9,6 +9,7 @@
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "scene/scene_state.h"
 #include "site/site_objects.h"

@@ -10,6 +10,8 @@
 #include "scene/lift_scene.h"
 #include "scene/recording_target.h"
 
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <benchmark/benchmark.h>
@@ -51,7 +53,7 @@ void BM_DrawLiftSceneNoTarget(benchmark::State& state) {
     float swing = 0;
     for (auto _ : state) {
         pose().SwingAngle = swing += 0.5f;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         benchmark::DoNotOptimize(pose().LoadRadius);
     }
 }
@@ -63,7 +65,7 @@ void BM_DrawLiftSceneRecording(benchmark::State& state) {
     float swing = 0;
     for (auto _ : state) {
         pose().SwingAngle = swing += 0.5f;
-        DrawLiftScene(&target);
+        DrawProjectScene(liftProject(), &target);
         benchmark::DoNotOptimize(target.primitives.size());
     }
     state.counters["primitives"] = static_cast<double>(target.primitives.size());

@@ -7,10 +7,12 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/load_radius_search.h"
+#include "project/open_radius_search.h"
 #include "scene/lift_scene.h"
 
 #include "bench_targets.h"
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +49,7 @@ struct SampleCraneFolder {
 void BM_FindAngleForRadius(benchmark::State& state) {
     const SampleCraneFolder folder;
     pose().BoomAngle = 42.37f;
-    DrawLiftScene(nullptr);
+    PoseSelectedCrane(liftProject());
     const float wanted = pose().LoadRadius;
     int trials = 0;
     for (auto _ : state) {

@@ -19,6 +19,7 @@
 #include "scene/scene_state.h"
 #include "site/site_objects.h"
 
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <benchmark/benchmark.h>
@@ -59,7 +60,7 @@ void PrepareSite(bool rigged) {
     // One scene update to settle the hoist point, then the 60 parts: at
     // rest below the hook, or as plain objects where the hook puts them.
     RecordingTarget settle(TargetKind::Canvas, CanvasOwner::LiftDisplay);
-    DrawLiftScene(&settle);
+    DrawProjectScene(liftProject(), &settle);
     const Crane& crane = scene().CranesOnSite[1];
     RiggedLoadCraneHook h;
     h.HoistPointX = crane.HoistPointX;
@@ -100,7 +101,7 @@ void Redraw(benchmark::State& state, bool rigged) {
     RecordingTarget target(TargetKind::Canvas, CanvasOwner::LiftDisplay);
     for (auto _ : state) {
         target.primitives.clear();
-        DrawLiftScene(&target);
+        DrawProjectScene(liftProject(), &target);
         benchmark::DoNotOptimize(target.primitives.size());
     }
     state.counters["primitives"] = static_cast<double>(target.primitives.size());

@@ -17,6 +17,8 @@
 #include "scene/lift_scene.h"
 #include "site/site_objects.h"
 
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <QGuiApplication>
@@ -67,7 +69,7 @@ bool Prepare() {
         {view().ViewOriginX, view().ViewOriginY, view().ViewOriginZ, view().DrawingScale});
     doc.AddLight("Light1");
     CadTarget target(doc);
-    DrawLiftScene(&target, false, 0, 0);
+    DrawProjectScene(liftProject(), &target, false, 0, 0);
     return doc.entities().size() > 1000;
 }
 

@@ -21,6 +21,8 @@
 #include "site/scene_order.h"
 #include "site/site_objects.h"
 
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "ratio_reporter.h"
 #include "sample_site_crane.h"
 #include "seeded_site.h"
@@ -55,7 +57,7 @@ void BM_EditorRedraw(benchmark::State& state) {
         target.screenWindow = window;
         target.painter().drawImage(0, 0, background);
         DrawGroundBand(target.painter(), kPixels, window);
-        DrawLiftScene(&target, false, -1, ready, 0);
+        DrawProjectScene(liftProject(), &target, false, -1, ready, 0);
         ready = 1; // later redraws keep the order, as a quick redraw does
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -38,6 +38,7 @@
 #include "plain_replay.h"
 #include "seeded_site.h"
 
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <QGuiApplication>
@@ -151,7 +152,7 @@ void BM_PlainReplay(benchmark::State& state) {
     // The primitives the redraw sends its target, in its coordinate window.
     RecordingTarget rec(TargetKind::Canvas, CanvasOwner::LiftDisplay, kPixels.width(),
                         kPixels.height());
-    DrawLiftScene(&rec, false, -1);
+    DrawProjectScene(liftProject(), &rec, false, -1);
     WindowValues w;
     SetupDrawingScale(&rec, false, w);
     const std::vector<bench::PlainOp> ops = bench::BuildPlainOps(rec.primitives, rec, image);

@@ -28,6 +28,8 @@
 #include "sample_site_crane.h"
 #include "seeded_site.h"
 
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "sample_data.h"
 #include "util/text_concat.h"
 
@@ -57,7 +59,7 @@ void Redraw(QImage& image, bool orderReady) {
     image.fill(Qt::white);
     QPainterTarget target(image);
     std::int16_t ready = orderReady ? -1 : 0;
-    DrawLiftScene(&target, false, -1, ready, 0);
+    DrawProjectScene(liftProject(), &target, false, -1, ready, 0);
 }
 
 void BM_FullRedraw(benchmark::State& state) {
@@ -97,7 +99,7 @@ void BM_Replay(benchmark::State& state) {
     RecordingTarget rec(TargetKind::Canvas, CanvasOwner::LiftDisplay, kPixels.width(),
                         kPixels.height());
     std::int16_t ready = 0;
-    DrawLiftScene(&rec, false, -1, ready, 0);
+    DrawProjectScene(liftProject(), &rec, false, -1, ready, 0);
     bench::ReplayLoop(state, rec.primitives, kPixels);
 }
 

@@ -32,7 +32,6 @@ void InstallCoreAreaLinks() {
                               return v;
                           },
                       .StorePedestalHeight = [](float h) { jobSpec().PedestalHeight = h; }});
-    SetMattingThicknessReceiver([](float t) { liftView().MattingThickness = t; });
     SetLiftViewPoseSource([] {
         const LiftViewState& lv = liftView();
         return LiftViewPoseValues{lv.BoomAngleSnapOff, lv.MattingThickness};

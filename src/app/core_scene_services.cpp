@@ -10,6 +10,7 @@
 #include "jobspec/job_spec.h"
 #include "parts/part_scene_services.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_clearances.h"
 #include "project/project_load.h"
 #include "project/project_scene.h"
@@ -26,6 +27,8 @@
 #include "tower/tower_files.h"
 #include "update/update_check.h"
 
+#include <memory>
+
 namespace veltrano {
 
 void InstallCoreSceneServices() {
@@ -41,29 +44,13 @@ void InstallCoreSceneServices() {
                                  bool afterCranes) {
         PlaceRiggedLoadsOnHooks(afterCranes, site, cranes, job, view());
     };
-    SetTowerFileLog([](const std::string& line) { WriteLogLine(line); });
+    setLogPort(std::make_unique<LogFilePort>());
     InstallTowerFileReaders();
     InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices(services);
     // The clearance check of each lift-view redraw, kept in the open project.
     services.CheckCollisions = [](DrawingTarget* t) {
         (void)CheckProjectClearances(liftProject(), t);
-    };
-    // The lift view's own redraw draws the open project as any project is
-    // drawn, by its own depth order (the program's). What the windows still
-    // hold of the current crane (the job's values, the crane colours) goes
-    // into its record first.
-    services.DrawOpenProject = [](const SceneDrawing& handed, DrawingTarget* target, bool printLike,
-                                  std::int16_t noClear, std::int16_t& orderReady,
-                                  std::int16_t forceOrderReady) {
-        LiftProject& project = liftProject();
-        StoreCraneState(project.Cranes.CurrentCrane);
-        SceneDrawing drawing = handed;
-        if (!drawing.Order) drawing.Order = &sceneOrder();
-        DataReport report;
-        DrawProjectScene(project, drawing, target, printLike, noClear, orderReady, forceOrderReady,
-                         report);
-        TellDataReport(report);
     };
     InstallSwingDrawers();
     // The generated job site's copy for the user ("Jobspec.job"); the lift

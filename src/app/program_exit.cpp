@@ -8,6 +8,7 @@
 #include "platform/dialog_port.h"
 #include "platform/settings_store.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "settings/preferences_state.h"
 #include "text/ui_text.h"

@@ -32,7 +32,6 @@ void ResetCraneDataState() {
     dataFolderNotice().Told = false;
     dataFolderNotice().Telling = false;
     ClearParseCaches();
-    SetIndexRebuildNotifier(nullptr);
     SetCraneGeometryRefresher(nullptr);
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ bool IsNonBinChart();
 std::string TextBefore(const std::string& text, const std::string& part);
 // Writes the per-configuration chart indexes (".lst") and "master.lst" of the
 // data folder whose lists `folder` are, when its "master.lst" is missing.
-void RebuildCraneIndex(CraneDataState& folder);
+// `notice` is told when a rebuild starts (true) and ends (false), so a window
+// can show "Optimizing Search Libraries, please wait..." meanwhile.
+void RebuildCraneIndex(CraneDataState& folder,
+                       const std::function<void(bool started)>& notice = {});
 
 } // namespace veltrano

@@ -14,14 +14,6 @@
 
 namespace veltrano {
 
-namespace {
-std::function<void(bool)> g_notifier;
-} // namespace
-
-void SetIndexRebuildNotifier(std::function<void(bool started)> notifier) {
-    g_notifier = std::move(notifier);
-}
-
 void GatherChartFileList(CraneDataState& cd) {
     cd.ChartFileList.assign(1, std::string());
     for (const char* listName : {"lattice.cfg", "telescop.cfg"}) {
@@ -121,12 +113,12 @@ std::vector<std::string> ReadConfigChartList(const std::string& configFile) {
 
 namespace veltrano {
 
-void RebuildCraneIndex(CraneDataState& folder) {
+void RebuildCraneIndex(CraneDataState& folder, const std::function<void(bool started)>& notice) {
     if (ChartIndexComplete(folder.DataDir)) return;
-    if (g_notifier) g_notifier(true);
+    if (notice) notice(true);
     // A failed rebuild leaves "master.lst" unwritten, so the next call tries again.
     (void)RebuildChartIndex(folder);
-    if (g_notifier) g_notifier(false);
+    if (notice) notice(false);
 }
 
 } // namespace veltrano

@@ -7,17 +7,12 @@
 #include "util/app_error.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace veltrano {
 
 struct CraneDataState;
-
-// Told when a rebuild starts (true) and ends (false), so a window can show
-// "Optimizing Search Libraries, please wait..." meanwhile.
-void SetIndexRebuildNotifier(std::function<void(bool started)> notifier);
 
 // Gathers into the ChartFileList of `folder`, the program's data folder's
 // lists, the charts named by "lattice.cfg" and then "telescop.cfg" that are

@@ -1,19 +1,8 @@
 #include "files/job_files.h"
 
-#include "cranedata/crane_data_state.h"
 #include "files/job_spec_file.h"
-#include "geometry/view_state.h"
-#include "scene/scene_hooks.h"
-#include "settings/app_state.h"
-#include "settings/preferences_state.h"
-#include "settings/program_values.h"
 
 namespace veltrano {
-
-JobFileSettings ProgramJobFileSettings() {
-    return {jobFiles(),  view(),          programValues(),     prefs(),
-            craneData(), sceneServices(), app().ProgramVersion};
-}
 
 // A section inside an open job or project file is read and written by the
 // job-file reader and writer with ParseJobSpecSection and JobSpecSectionLines.

@@ -47,9 +47,12 @@ struct JobFileSettings {
     CraneDataState& Folder;
     const SceneServices& Services;
     float ProgramVersion = 0.0f;
+    // The lift view's matting thickness (feet), which a project file sets;
+    // null: the file's value is not taken.
+    float* MattingThickness = nullptr;
 };
-// The program's own values: the one place the file commands read them.
-JobFileSettings ProgramJobFileSettings();
+// The program's own values are gathered by ProgramJobFileSettings
+// (project/program_job_files.h).
 
 // Reads a job-specification file (ReadJobSpecFile) into `job` and its
 // `rigging`, its net load weight into crane `lifting` (the one the job is

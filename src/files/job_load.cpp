@@ -179,8 +179,6 @@ void commitCraneList(const ProjectItems& p, SceneState& s) {
     s.CurrentCrane = p.CurrentCrane;
 }
 
-std::function<void(float)> g_mattingReceiver;
-
 // The project's items the program keeps outside the project: the view, the
 // matting and the value-adjust steps.
 void commitProgramItems(const ProjectItems& p, const JobFileSettings& settings) {
@@ -189,7 +187,7 @@ void commitProgramItems(const ProjectItems& p, const JobFileSettings& settings) 
     v.ViewOriginX = p.ViewOriginX;
     v.ViewOriginY = p.ViewOriginY;
     v.ViewOriginZ = p.ViewOriginZ;
-    if (g_mattingReceiver) g_mattingReceiver(p.current.CranePositionY);
+    if (settings.MattingThickness) *settings.MattingThickness = p.current.CranePositionY;
     // The base distance is negative while the base is not drawn, 0 as well
     // (written "-0"): its sign says it.
     settings.Values.view.MattingVisible = !std::signbit(p.BaseDistance);
@@ -297,10 +295,6 @@ void askForMissingPictures(SiteObjectsState& list) {
 }
 
 } // namespace
-
-void SetMattingThicknessReceiver(std::function<void(float)> receiver) {
-    g_mattingReceiver = std::move(receiver);
-}
 
 void CommitJobItems(const JobDocument& doc, JobParts parts) {
     commitSiteObjects(doc, parts.Site);

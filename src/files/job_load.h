@@ -41,10 +41,6 @@ bool DoLoad(std::string& fileName, bool startNewJob, JobParts project,
 // results hand on keeps the rigging the result was posed with.
 enum class SiteRigging { FromSite, AsSet };
 
-// Hands the matting thickness (feet) a project was saved with to the lift
-// view, which keeps it; the shell installs it, and without it none is kept.
-void SetMattingThicknessReceiver(std::function<void(float)> receiver);
-
 // Loads `path` as JobFileKind says, without a dialog, into the open
 // `project`; a failure is shown.
 bool loadit(const std::string& path, SiteRigging rigging, JobParts project,

@@ -140,11 +140,11 @@ void SetUpTelescopicBoom(Crane& crane) {
 
 } // namespace
 
-bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder) {
+bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder, const SceneUpdate& update) {
     const AdjustToolFacts facts = AdjustToolFactsOf(crane, folder);
     bool ran = false;
     if (!SkipsTypeSetUp(facts)) {
-        DrawLiftScene(nullptr);
+        update.Pose();
         const CraneTypeToolSetup s =
             ToolSetupForType(facts.CraneTypeCode, facts.LuffingJibAngleMax);
         if (s.BoomLengthAdjustable) crane.BoomLengthAdjustable = *s.BoomLengthAdjustable;
@@ -155,7 +155,7 @@ bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder) {
         if (s.ClampLuffingJib) ClampLuffingJibAngle(crane, crane.Data);
         if (s.Listed) {
             liftView().InputBarsActive = 1;
-            DrawLiftScene(nullptr);
+            update.Pose();
             ran = true;
         }
     }

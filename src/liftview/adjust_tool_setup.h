@@ -14,6 +14,7 @@ struct AdjustToolLimits;
 struct Crane;
 struct CraneChoice;
 struct CraneDataState;
+class SceneUpdate;
 
 // What the set-up reads of a crane.
 struct AdjustToolFacts {
@@ -87,8 +88,8 @@ bool SetBoomLengthLimits(Crane& crane, const CraneDataState& folder);
 // geometry worked out, its switches and limits set by ToolSetupForType (the
 // bars then act), the geometry worked out again; then the chart's data column
 // chosen again when the chart is in the data folder. The geometry and the data
-// column are the scene update's, of the selected crane. Returns whether the
-// type set-up ran.
-bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder);
+// column are those of `update`'s pose of its project's selected crane.
+// Returns whether the type set-up ran.
+bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder, const SceneUpdate& update);
 
 } // namespace veltrano

@@ -24,6 +24,7 @@
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/hoist_rules.h"
+#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"
@@ -246,7 +247,8 @@ BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in,
     return out;
 }
 
-BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in) {
+BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in,
+                                          const SceneUpdate& update) {
     BarChangeOutcome out;
     if (!in.barsActive) return out;
     out.applied = true;
@@ -257,7 +259,8 @@ BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in
         out.label = QuantityLabel(bar, crane.CranePositionX);
     } else if (in.quantity == kQuantityTrolley) {
         const QuantityBar bar = DescribeQuantity(crane, kQuantityTrolley);
-        (void)FindAngleForRadius(DecodeBar(bar, in.position), true);
+        (void)FindAngleForRadius(scene(), sceneServices(), update, DecodeBar(bar, in.position),
+                                 true);
         out.label = QuantityLabel(bar, crane.LoadRadius);
     }
     return out;

@@ -12,6 +12,7 @@ namespace veltrano {
 
 struct Crane;
 struct CraneDataState;
+class SceneUpdate;
 
 struct BarChangeInput {
     int position = 0;          // the bar's new position
@@ -50,9 +51,10 @@ struct BarChangeOutcome {
 BarChangeOutcome ApplyVerticalBarChange(Crane& crane, const BarChangeInput& in,
                                         const CraneDataState& folder);
 // Quantities 0 and 7 (the horizontal bar) of `crane`; the trolley is reached
-// through the load-radius search, which poses the selected crane and redraws
-// the lift itself.
-BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in);
+// through the load-radius search, which poses the selected crane of the
+// project `update` poses and redraws the lift itself.
+BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in,
+                                          const SceneUpdate& update);
 
 // For the telescopic types: the chart's data column of `crane` chosen again,
 // its boom length made the working one in its own data, the section labels

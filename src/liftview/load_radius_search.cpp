@@ -59,8 +59,8 @@ void SetPointer(const SceneServices& services, int pointer) {
 
 class SearchRun {
 public:
-    SearchRun(SceneState& cranes, float wanted, RadiusSearchOutcome& out)
-        : cranes_(cranes), wanted_(wanted), out_(out) {
+    SearchRun(SceneState& cranes, const SceneUpdate& update, float wanted, RadiusSearchOutcome& out)
+        : cranes_(cranes), update_(update), wanted_(wanted), out_(out) {
         const Crane& crane = Searched(cranes_);
         const ConfigurationValues& cfg = crane.Data.ConfigurationParameters;
         tower_ = CraneTraitsOf(crane.CraneTypeCode).Tower;
@@ -184,7 +184,7 @@ private:
 
     float Trial(float v) {
         VariedValue(Searched(cranes_), Varied()) = v;
-        DrawLiftScene(nullptr);
+        update_.Pose();
         ++out_.trials;
         return Searched(cranes_).LoadRadius;
     }
@@ -268,6 +268,7 @@ private:
     }
 
     SceneState& cranes_;
+    const SceneUpdate& update_;
     float wanted_;
     RadiusSearchOutcome& out_;
     bool tower_ = false, luffing_ = false, checkLuffing_ = false;
@@ -281,11 +282,12 @@ private:
 } // namespace
 
 RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& services,
-                                       float wantedRadius, bool keepTool) {
+                                       const SceneUpdate& update, float wantedRadius,
+                                       bool keepTool) {
     RadiusSearchOutcome out;
     SetPointer(services, kHourglassPointer);
     const float savedHookHeight = Searched(cranes).HookHeight;
-    SearchRun run(cranes, wantedRadius, out);
+    SearchRun run(cranes, update, wantedRadius, out);
     run.Run();
     out.varied = run.Varied();
     {
@@ -300,7 +302,7 @@ RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& 
     if (liftViewServices().RedrawLiftCanvas)
         liftViewServices().RedrawLiftCanvas();
     else
-        DrawLiftScene(nullptr);
+        update.Pose();
     out.reachedRadius = Searched(cranes).LoadRadius;
     out.missed = std::fabs(wantedRadius - out.reachedRadius) > kMissTolerance;
     if (out.missed && liftViewServices().Beep) liftViewServices().Beep();
@@ -317,12 +319,8 @@ RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& 
     return out;
 }
 
-RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool) {
-    return FindAngleForRadius(scene(), sceneServices(), wantedRadius, keepTool);
-}
-
 void SetLoadRadiusFromDialog(SceneState& cranes, const SceneServices& services,
-                             const PreferencesState& units) {
+                             const SceneUpdate& update, const PreferencesState& units) {
     const bool metric = units.MetricUnits == 1;
     const double factor = metric ? 0.3048 : 1.0;
     const std::string unit = UIText(metric ? 167 : 166);
@@ -338,7 +336,7 @@ void SetLoadRadiusFromDialog(SceneState& cranes, const SceneServices& services,
     const std::optional<double> value = typed.value;
     // Not a number, not above 0, or beyond a Single: nothing happens.
     if (!value || !(*value > 0) || *value > FLT_MAX || static_cast<float>(*value) <= 0) return;
-    (void)FindAngleForRadius(cranes, services, static_cast<float>(*value / factor), false);
+    (void)FindAngleForRadius(cranes, services, update, static_cast<float>(*value / factor), false);
 }
 
 } // namespace veltrano

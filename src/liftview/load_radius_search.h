@@ -11,6 +11,7 @@ namespace veltrano {
 
 struct PreferencesState;
 struct SceneServices;
+class SceneUpdate;
 struct SceneState;
 
 enum class RadiusSearchValue { BoomAngle, LuffingOffset, TrolleyPosition };
@@ -26,16 +27,16 @@ struct RadiusSearchOutcome {
 
 // The wanted radius in feet. keepTool false closes the value-adjust tool
 // when it shows the value the search changed. The search poses the selected
-// crane of `cranes`; `services` shows the busy pointer meanwhile.
+// crane of `cranes`, the cranes of the project `update` poses; `services`
+// shows the busy pointer meanwhile.
 RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& services,
-                                       float wantedRadius, bool keepTool);
-// The same for the open project's cranes and the program's scene services.
-RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool);
+                                       const SceneUpdate& update, float wantedRadius,
+                                       bool keepTool);
 
 // Options > Set Load Radius: asks for the radius of the selected crane of
 // `cranes` in the display units of `units` and searches for it; an answer
 // that is not a positive number does nothing.
 void SetLoadRadiusFromDialog(SceneState& cranes, const SceneServices& services,
-                             const PreferencesState& units);
+                             const SceneUpdate& update, const PreferencesState& units);
 
 } // namespace veltrano

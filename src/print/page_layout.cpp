@@ -235,7 +235,7 @@ void EndPrintedPage(DrawingTarget& t, const PageDrawing& page, double keptScale)
 
 PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use,
                                       const MeasuredLift& lift, const PreferencesState& preferences,
-                                      ViewState& v) {
+                                      ViewState& v, const SceneUpdate& update) {
     const SceneState& cranes = lift.Cranes;
     PagePlacementInput in;
     in.pageWidthUnits = setup.PageWidthUnits;
@@ -248,7 +248,7 @@ PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, Ext
     // crane and keeps its values in its record.
     const double keep = v.DrawingScale;
     v.DrawingScale = dsView;
-    DrawLiftScene(nullptr, true, 0);
+    update.Pose();
     const DrawingExtents e = GetDrawingExtents(use, lift, v);
     in.extents = PlaceRect{e.left, e.bottom, e.right, e.top};
     const bool elevation = v.ViewMode == kElevationView;

@@ -20,6 +20,7 @@ struct DrawingState;
 struct PreferencesState;
 struct PrintState;
 struct SceneState;
+class SceneUpdate;
 struct SiteObjectsState;
 struct ViewState;
 
@@ -118,10 +119,11 @@ void EndPrintedPage(DrawingTarget& target, const PageDrawing& page, double keptS
 // What the placement of an entire-drawing page reads of the open project's
 // `lift` drawn in view `v`: the page, the source scale, the extents of the
 // whole lift and the points of each crane's hook, load, boom tip and base,
-// each crane reaching as far as `use` says. The blocks are the caller's.
+// each crane reaching as far as `use` says, every crane posed first by
+// `update`, the scene update of that project. The blocks are the caller's.
 PagePlacementInput EntireDrawingInput(const PageSetup& setup, double dsView, ExtentUse use,
                                       const MeasuredLift& lift, const PreferencesState& preferences,
-                                      ViewState& v);
+                                      ViewState& v, const SceneUpdate& update);
 
 // PrintQualityFactor: the print state's PrintMultiplier when above 0, else
 // the printer's resolution over 300, else 1.

@@ -80,11 +80,7 @@ public:
         Keep(report_, messages);
         // The same warnings of the same crane file are told once, as the
         // open project's are.
-        const std::string key = lift.CraneFileName + "|" + warnings;
-        if (s.ok() && !warnings.empty() && key != cranes_.CraneWarningsTold) {
-            cranes_.CraneWarningsTold = key;
-            report_.Add(warnings);
-        }
+        if (s.ok()) ReportCraneWarningsOnce(lift, warnings, cranes_.CraneWarningsTold, report_);
     }
 
     // What the current crane's state keeps of its pose: the page points,
@@ -96,6 +92,15 @@ public:
         CarryJobCraneValues(project_.Job, *r, true);
         cranes_.SelectedCrane = cranes_.CurrentCrane;
         StoreDrawnCraneValues(*r, r->Model.state, r->Data.ConfigurationParameters);
+    }
+
+    // What the scene update does before it draws, and all it does with no
+    // target: every crane's files read where its record holds none for them,
+    // the selected crane posed and the current crane's state stored.
+    void PoseSelected() {
+        ReadStaleCraneFiles();
+        Select(cranes_.SelectedCrane);
+        StoreCurrent();
     }
 
     // The selected crane's hoist point turned with the site.
@@ -197,9 +202,7 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
         if (Crane* r = project.CraneAt(s.SelectedCrane))
             RestoreAttachedJib(*r, *r, r->Data.ConfigurationParameters);
     }
-    d.ReadStaleCraneFiles();
-    d.Select(s.SelectedCrane);
-    d.StoreCurrent();
+    d.PoseSelected();
     // Geometry only: nothing is cleared, drawn or shown, and no window's tail
     // runs.
     if (!target) return;
@@ -334,6 +337,44 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
     d.Select(s.CurrentCrane);
     if (sv.ShowSectionLabels) sv.ShowSectionLabels();
     FinishLiftScene(handed, s, target, forceOrderReady, tail);
+}
+
+DataReport PoseSelectedCraneReported(LiftProject& project) {
+    DataReport report;
+    ProjectSceneDrawing(project, report).PoseSelected();
+    return report;
+}
+
+void PoseSelectedCrane(LiftProject& project) {
+    TellDataReport(PoseSelectedCraneReported(project));
+}
+
+void DrawProjectScene(LiftProject& project, DrawingTarget* target, bool printLike,
+                      std::int16_t noClear, std::int16_t& orderReady,
+                      std::int16_t forceOrderReady) {
+    // The redraw's clearance check is the program's service, which keeps
+    // its results in the open project.
+    SceneDrawing drawing;
+    drawing.Order = &sceneOrder();
+    DataReport report;
+    DrawProjectScene(project, drawing, target, printLike, noClear, orderReady, forceOrderReady,
+                     report);
+    TellDataReport(report);
+}
+
+void DrawProjectScene(LiftProject& project, DrawingTarget* target, bool printLike,
+                      std::int16_t noClear, std::int16_t forceOrderReady) {
+    std::int16_t orderReady = 0;
+    DrawProjectScene(project, target, printLike, noClear, orderReady, forceOrderReady);
+}
+
+void ProjectSceneUpdate::Pose() const {
+    PoseSelectedCrane(project_);
+}
+
+void ProjectSceneUpdate::Draw(DrawingTarget& target, bool printLike, std::int16_t noClear,
+                              std::int16_t forceOrderReady) const {
+    DrawProjectScene(project_, &target, printLike, noClear, forceOrderReady);
 }
 
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike,

@@ -48,4 +48,43 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& drawing, Drawing
 void DrawLiftScene(LiftProject& project, DrawingTarget* target, bool printLike = false,
                    std::int16_t noClear = 0, std::int16_t forceOrderReady = 0);
 
+// The lift view's own redraw of `project` (the open one, which the lift view
+// and the print preview draw): DrawProjectScene by the program's depth order
+// (the one the lift view keeps), which the drawing builds and keeps for its
+// quick redraws and hit tests, with the program's clearance check (the
+// CheckCollisions service); what reading, posing and drawing its cranes found
+// is told. With no target it only poses, as PoseSelectedCrane does.
+void DrawProjectScene(LiftProject& project, DrawingTarget* target, bool printLike,
+                      std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady);
+// The same with orderReady clear.
+void DrawProjectScene(LiftProject& project, DrawingTarget* target, bool printLike = false,
+                      std::int16_t noClear = 0, std::int16_t forceOrderReady = 0);
+
+// What the scene update of `project` does before it draws, and all it does
+// with no target: a crane whose record holds no data read for its files has
+// them read into its record, the selected crane is posed from its lift
+// context (the job taking its pedestal height, its hoist point kept in its
+// record) and the current crane's page points, configuration values and
+// hoist point are stored in its record. Nothing is drawn or shown; what the
+// reads and the pose found to tell comes back in order.
+[[nodiscard]] DataReport PoseSelectedCraneReported(LiftProject& project);
+// The command: PoseSelectedCraneReported, its messages told. The pose a step
+// below the project is handed when it needs the open project's selected
+// crane posed before it reads it.
+void PoseSelectedCrane(LiftProject& project);
+
+// The scene update of `project` handed to a computation below the project:
+// Pose is PoseSelectedCrane(project), Draw the lift view's own redraw
+// DrawProjectScene(project, &target, …). The project must outlive it.
+class ProjectSceneUpdate final : public SceneUpdate {
+public:
+    explicit ProjectSceneUpdate(LiftProject& project) : project_(project) {}
+    void Pose() const override;
+    void Draw(DrawingTarget& target, bool printLike = false, std::int16_t noClear = 0,
+              std::int16_t forceOrderReady = 0) const override;
+
+private:
+    LiftProject& project_;
+};
+
 } // namespace veltrano

@@ -1,6 +1,7 @@
 #include "scene/crane_pose_inputs.h"
 
 #include "cranedata/crane_data_state.h"
+#include "cranedata/data_messages.h"
 #include "geometry/view_state.h"
 #include "settings/preferences_state.h"
 
@@ -74,6 +75,14 @@ Status PoseCrane(Crane& crane, const CranePoseSources& sources, CraneLiftValues&
     StoreLiftValues(lift, crane);
     if (s.ok() && warnings) *warnings = CraneWarnings(c);
     return s;
+}
+
+void ReportCraneWarningsOnce(const CraneLiftValues& lift, const std::string& warnings,
+                             std::string& told, DataReport& report) {
+    const std::string key = lift.CraneFileName + "|" + warnings;
+    if (warnings.empty() || key == told) return;
+    told = key;
+    report.Add(warnings);
 }
 
 } // namespace veltrano

@@ -68,4 +68,10 @@ void StoreLiftValues(const CraneLiftValues& lift, CraneChoice& choice);
 Status PoseCrane(Crane& crane, const CranePoseSources& sources, CraneLiftValues& lift,
                  std::string* warnings = nullptr, DataReport* messages = nullptr);
 
+// Adds the warnings a pose of the crane file `lift` names gave to `report`,
+// unless they are the ones told last for that file (`told`, as
+// SceneState::CraneWarningsTold keeps them); no warning adds nothing.
+void ReportCraneWarningsOnce(const CraneLiftValues& lift, const std::string& warnings,
+                             std::string& told, DataReport& report);
+
 } // namespace veltrano

@@ -43,27 +43,14 @@ void StoreLiftValues(const CraneLiftValues& lift) {
     StoreLiftValues(lift, SelectedCraneRecord());
 }
 
-namespace {
-
-// Reports the crane's warnings unless the last ones reported were the same
-// text for the same crane file; no warning reports nothing.
-void ReportOnce(const CraneLiftValues& lift, const std::string& warning, DataReport& report) {
-    std::string& told = scene().CraneWarningsTold;
-    const std::string key = lift.CraneFileName + "|" + warning;
-    if (warning.empty() || key == told) return;
-    told = key;
-    report.Add(warning);
-}
-
-} // namespace
-
 Reported<Status> ComputeCraneGeometryReported() {
     Reported<Status> out;
     CraneLiftValues lift;
     std::string warnings;
     out.Value =
         PoseCrane(SelectedCraneRecord(), CurrentPoseSources(), lift, &warnings, &out.Report);
-    if (out.Value.ok()) ReportOnce(lift, warnings, out.Report);
+    if (out.Value.ok())
+        ReportCraneWarningsOnce(lift, warnings, scene().CraneWarningsTold, out.Report);
     return out;
 }
 

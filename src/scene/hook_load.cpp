@@ -33,11 +33,14 @@ float LoadHeading(const CranePose& p, const HookLoadState& l, const ViewState& v
 } // namespace
 
 void SetLoadDown(Crane& crane, const ViewState& v, SceneWindowFlags& flags,
-                 DrawingTarget* liftView) {
+                 const SceneUpdate& update, DrawingTarget* liftView) {
     if (!crane.Load.ShowBaseLoad) return;
     const bool rotateOpen = flags.RotateDialogOpen;
     flags.RotateDialogOpen = false;
-    DrawLiftScene(liftView);
+    if (liftView)
+        update.Draw(*liftView);
+    else
+        update.Pose();
     flags.RotateDialogOpen = rotateOpen;
     const Point4& h = crane.Model.state.HoistLinePoint;
     const double r = DegToRad(static_cast<double>(v.JobsiteRotation));

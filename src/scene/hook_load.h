@@ -13,6 +13,7 @@
 namespace veltrano {
 
 struct Crane;
+class SceneUpdate;
 struct SceneWindowFlags;
 struct ViewState;
 
@@ -27,12 +28,13 @@ void HangLoad(Crane& crane, const ViewState& view);
 Status DrawLoad(DrawingTarget* target, Crane& crane, const ViewState& view, float lineWidthFactor,
                 bool printLike, const WindowValues& w, bool& drawn);
 
-// Sets the load of `crane`, the current crane, down: the lift view is redrawn
-// on `liftView` (the geometry only when null) with the rotation preview off
-// (`flags`), so that the hoist point is current, and the load's site position
-// is set under it in the view `view`. Nothing while the load display is off.
+// Sets the load of `crane`, the current crane of the project `update` draws,
+// down: the project is redrawn on `liftView` (posed only when null) with the
+// rotation preview off (`flags`), so that the hoist point is current, and the
+// load's site position is set under it in the view `view`. Nothing while the
+// load display is off.
 void SetLoadDown(Crane& crane, const ViewState& view, SceneWindowFlags& flags,
-                 DrawingTarget* liftView = nullptr);
+                 const SceneUpdate& update, DrawingTarget* liftView = nullptr);
 
 // A filled disc of 36 sides around page (x, z) in plan or (x, y) in
 // elevation (the view mode of `view`), radius in feet at its drawing scale.

@@ -151,25 +151,6 @@ bool SceneDrawsCrane(const CraneChoice& crane, const CraneDataState& folder) {
     return !KeepsChartIndex(folder, k);
 }
 
-void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
-                   std::int16_t forceOrderReady) {
-    std::int16_t orderReady = 0;
-    DrawLiftScene(target, printLike, noClear, orderReady, forceOrderReady);
-}
-
-void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
-                   std::int16_t& orderReady, std::int16_t forceOrderReady) {
-    DrawLiftScene(SceneDrawing{}, target, printLike, noClear, orderReady, forceOrderReady);
-}
-
-void DrawLiftScene(const SceneDrawing& handed, DrawingTarget* target, bool printLike,
-                   std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady) {
-    // The open project is posed and drawn as any project is, from its
-    // cranes' lift contexts.
-    if (auto& draw = sceneServices().DrawOpenProject)
-        draw(handed, target, printLike, noClear, orderReady, forceOrderReady);
-}
-
 void FinishLiftScene(const SceneDrawing& handed, SceneState& cranes, DrawingTarget* target,
                      std::int16_t forceOrderReady, const SceneTailValues& values) {
     if (!target) return;

@@ -1,11 +1,10 @@
 #pragma once
-// The scene update: the single routine through which every window poses the
-// current crane and redraws the lift. With no target it only poses the
-// current crane; with one it draws the site objects in depth order, every
-// crane on the site with its hook, hoist lines, load and lift arcs, and then
-// the window's own tails (readouts, print-area box, capacity check, outrigger
-// loads, origin marks, collision check) through the services the windows
-// install.
+// The scene update's parts below the project: what a drawing of a project
+// (project/project_scene.h) is handed and runs at its end. With a target it
+// draws the site objects in depth order, every crane on the site with its
+// hook, hoist lines, load and lift arcs, and then the window's own tails
+// (readouts, print-area box, capacity check, outrigger loads, origin marks,
+// collision check) through the services the windows install.
 #include "scene/canvas_texts.h"
 #include "scene/drawing_target.h"
 #include "scene/scene_state.h"
@@ -25,16 +24,26 @@ struct SceneWindowFlags;
 struct ViewState;
 struct WindowValues;
 
-// target null: geometry only. printLike: the target stands for a printed
-// page. noClear -1: draw over what the target shows. orderReady non-zero:
-// the depth order is not rebuilt (set to -1 when forceOrderReady is set).
-// forceOrderReady non-zero: also skips the lift view's capacity, outrigger,
-// origin-mark and collision tail.
-void DrawLiftScene(DrawingTarget* target, bool printLike, std::int16_t noClear,
-                   std::int16_t& orderReady, std::int16_t forceOrderReady);
-// The same with orderReady clear.
-void DrawLiftScene(DrawingTarget* target, bool printLike = false, std::int16_t noClear = 0,
-                   std::int16_t forceOrderReady = 0);
+// The scene update of the project a computation below the project works on,
+// handed to it by the code that knows that project (project/project_scene.h
+// makes one of a LiftProject). Pose: geometry only, the project's selected
+// crane posed (and every crane's files read where its record holds none),
+// nothing drawn. Draw: printLike, the target stands for a printed page;
+// noClear -1, draw over what the target shows; forceOrderReady non-zero, the
+// depth order is not rebuilt and the lift view's capacity, outrigger,
+// origin-mark and collision tail is skipped.
+class SceneUpdate {
+public:
+    virtual void Pose() const = 0;
+    virtual void Draw(DrawingTarget& target, bool printLike = false, std::int16_t noClear = 0,
+                      std::int16_t forceOrderReady = 0) const = 0;
+
+protected:
+    SceneUpdate() = default;
+    SceneUpdate(const SceneUpdate&) = default;
+    SceneUpdate& operator=(const SceneUpdate&) = default;
+    ~SceneUpdate() = default;
+};
 // What a scene update is handed besides the program's services: the depth
 // order it draws by (null: the program's; the order is built into it unless
 // orderReady is set, and the site is painted by it) and the clearance check
@@ -44,9 +53,6 @@ struct SceneDrawing {
     SceneOrder* Order = nullptr;
     std::function<void(DrawingTarget*)> CheckClearances;
 };
-// The same drawn with `drawing`.
-void DrawLiftScene(const SceneDrawing& drawing, DrawingTarget* target, bool printLike,
-                   std::int16_t noClear, std::int16_t& orderReady, std::int16_t forceOrderReady);
 
 // What the tails of a scene update read besides the cranes drawn: the view
 // and the preferences the scene was drawn with, the windows' services and

@@ -35,14 +35,6 @@ struct CraneValuesCarrier {
 };
 
 struct SceneServices {
-    // ---- the open project's scene update
-    // The lift view's own redraw (DrawLiftScene with a target or none): the
-    // open project posed and drawn through its cranes' lift contexts, as any
-    // project is. Installed as the program starts.
-    std::function<void(const SceneDrawing& drawing, DrawingTarget*, bool printLike,
-                       std::int16_t noClear, std::int16_t& orderReady,
-                       std::int16_t forceOrderReady)>
-        DrawOpenProject;
     // ---- job-site scene model
     // Each is handed the project drawn: its site, its cranes (posed last from
     // their own records) and the depth order it draws by.

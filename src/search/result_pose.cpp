@@ -239,7 +239,8 @@ int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const Resul
     return Poser(R, p, job, hooks).Run();
 }
 
-void PoseCraneForResult(Crane& crane, const JobSpecification& js, float& R) {
+void PoseCraneForResult(Crane& crane, const JobSpecification& js, const SceneUpdate& update,
+                        float& R) {
     CranePose& ps = crane;
     CraneData& cd = crane.Data;
     CraneChoice& choice = crane;
@@ -306,7 +307,7 @@ void PoseCraneForResult(Crane& crane, const JobSpecification& js, float& R) {
     ResultPoseHooks hooks;
     hooks.Recompute = [&](const ResultPose& q) {
         apply(q);
-        DrawLiftScene(nullptr);
+        update.Pose();
         return ps.LoadRadius;
     };
     hooks.Extent = [&](float distance, const ResultPose& q) {

@@ -12,6 +12,7 @@ namespace veltrano {
 
 // What the posing moves.
 struct Crane;
+class SceneUpdate;
 struct JobSpecification;
 
 struct ResultPose {
@@ -69,9 +70,10 @@ inline constexpr int kResultTrolleySteps = 20;
 int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const ResultPoseHooks& hooks);
 
 // The same on the selected crane (the one the lift view draws) for the job:
-// reads and writes its pose, poses through the scene update, asks the
-// crane-extent computation for the tail reach, and chooses the chart's data
-// column at the end.
-void PoseCraneForResult(Crane& crane, const JobSpecification& job, float& R);
+// reads and writes its pose, poses through `update` (the scene update of the
+// project it stands in), asks the crane-extent computation for the tail
+// reach, and chooses the chart's data column at the end.
+void PoseCraneForResult(Crane& crane, const JobSpecification& job, const SceneUpdate& update,
+                        float& R);
 
 } // namespace veltrano

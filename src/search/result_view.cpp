@@ -43,7 +43,7 @@ std::string DescriptionOf(const std::string& line) {
 
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& so,
-                                    RiggingState& rigging) {
+                                    RiggingState& rigging, const SceneUpdate& update) {
     ResultViewOutcome out;
     // The selected crane takes the result: its files are read, its choice
     // and pose set.
@@ -115,7 +115,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
         choice.LuffingJibLength = 0;
     }
     float R = row.Values[6];
-    PoseCraneForResult(crane, job, R);
+    PoseCraneForResult(crane, job, update, R);
 
     cd.ChartWarningPending = true;
     const std::int32_t dim = built.SetupDimensionIndex;

@@ -14,6 +14,7 @@
 namespace veltrano {
 
 struct Crane;
+class SceneUpdate;
 struct JobSpecification;
 struct MeasuredLift;
 struct RiggingState;
@@ -37,7 +38,7 @@ struct ResultViewOutcome {
 };
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& site,
-                                    RiggingState& rigging);
+                                    RiggingState& rigging, const SceneUpdate& update);
 
 // The preview picture: 8000 x 6540 drawing units.
 inline constexpr float kPreviewUnitsWide = 8000.0f;

@@ -235,7 +235,8 @@ std::optional<PrintAreaFrame> FrameOfPlacedPage(const PageFit& fit) {
 
 } // namespace
 
-void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit) {
+void FitToPage(DrawingTarget& target, const SceneUpdate& update, bool diagnostics,
+               const PageFit& fit) {
     ViewState& v = fit.View;
     PreferencesState& pr = fit.Preferences;
     SceneState& cranes = fit.Cranes;
@@ -249,7 +250,7 @@ void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit) {
 
     // Measured as the site drawing draws each crane: no working direction.
     const MeasuredLift lift{cranes, fit.Site, fit.LoadHeight, {}};
-    DrawLiftScene(&target);
+    update.Draw(target);
     DrawingExtents e = GetDrawingExtents(ExtentUse::SiteDrawing, lift, v);
     std::string report;
     if (diagnostics) {
@@ -270,7 +271,7 @@ void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit) {
         cranes.PrinterScale = PrinterScaleOf(cranes, pr) / (rv < rh ? rv : rh);
     }
 
-    DrawLiftScene(&target, false, 0, 1);
+    update.Draw(target, false, 0, 1);
     e = GetDrawingExtents(ExtentUse::SiteDrawing, lift, v);
 
     const double scaleWidth = target.ScaleWidth != 0 ? target.ScaleWidth : kWindowWidthUnits;
@@ -313,7 +314,7 @@ void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit) {
     v.SiteDrawStyle = drawStyle;
     // The page laid out again for the view as it now stands.
     if (fit.PlacePage) (void)fit.PlacePage();
-    DrawLiftScene(&target);
+    update.Draw(target);
 
     if (diagnostics) {
         e = GetDrawingExtents(ExtentUse::SiteDrawing, lift, v);

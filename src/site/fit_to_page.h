@@ -11,6 +11,7 @@
 namespace veltrano {
 
 struct Crane;
+class SceneUpdate;
 struct PreferencesState;
 struct SceneState;
 struct SiteObjectsState;
@@ -69,11 +70,13 @@ struct PageFit {
 };
 
 // Fits the scene to the printed page and the page to the canvas, leaving the
-// scene drawn on the target, each crane measured as the site drawing draws it;
+// scene drawn on the target by `update` (the scene update of the project
+// `fit` names), each crane measured as the site drawing draws it;
 // with diagnostics set also writes "fit.txt" in the user data folder. With a
 // PlacePage the page is the one laid out over the lift: its frame is brought
 // to the canvas's middle and fills 98% of it, so the whole frame shows.
-void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit);
+void FitToPage(DrawingTarget& target, const SceneUpdate& update, bool diagnostics,
+               const PageFit& fit);
 // The lift view writes the diagnostics exactly when "fit.txt" already exists.
 std::filesystem::path FitDiagnosticsPath();
 bool FitDiagnosticsWanted();

@@ -7,6 +7,7 @@
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "platform/log_port.h"
 #include "platform/text_file.h"
 #include "scene/crane_pose_inputs.h"
 #include "scene/crane_type_registry.h"
@@ -21,12 +22,6 @@
 namespace veltrano {
 
 namespace {
-
-std::function<void(const std::string&)> g_log;
-
-void Log(const std::string& line) {
-    if (g_log) g_log(line);
-}
 
 bool IsTower(const CraneChoice& crane) {
     return CraneTraitsOf(crane.CraneTypeCode).Tower;
@@ -45,7 +40,7 @@ std::optional<std::string> ReadCompanion(const std::string& name) {
     // the same tower again never reads an unchanged file twice.
     auto bytes = CachedFileBytesAt(*path, name);
     if (!bytes) {
-        Log(bytes.error().description);
+        WriteLineToLog(bytes.error().description);
         return std::nullopt;
     }
     return DecodeText(**bytes);
@@ -61,10 +56,6 @@ bool IsMaxRadiusArc(const LiftArc& a) {
 }
 
 } // namespace
-
-void SetTowerFileLog(std::function<void(const std::string&)> log) {
-    g_log = std::move(log);
-}
 
 void InstallTowerFileReaders() {
     SetCraneFileLoadedHook([](const CraneChoice& crane, CraneData& data) {
@@ -97,7 +88,7 @@ void ReadTowerSectionFile(const CraneChoice& crane, CraneData& t) {
     if (!text) return;
     TowerSectionFileContent c = ParseTowerSectionFile(*text, name);
     for (const std::string& note : c.Notes)
-        Log(note);
+        WriteLineToLog(note);
     t.TowerSectionLengths = std::move(c.Lengths);
     t.TowerSectionExtraValues = std::move(c.ExtraValues);
 }
@@ -111,14 +102,14 @@ void ReadTowerBaseFile(const CraneChoice& t, CraneData& cd) {
     if (!text) return;
     const TowerBaseFileContent c = ParseTowerBaseFile(*text, name);
     for (const std::string& note : c.SkippedPairs)
-        Log(note);
+        WriteLineToLog(note);
     std::vector<float>& dv = cd.DimensionVector;
     const double count = dv.empty() ? 0.0 : static_cast<double>(dv[0]);
     for (const TowerBaseValue& v : c.Values) {
         const auto k = static_cast<std::size_t>(v.Entry);
         if (k >= dv.size() || static_cast<double>(k) > count) {
-            Log(name + ": entry " + std::to_string(v.Entry) +
-                " is beyond the crane's dimension entries; its value is not used.");
+            WriteLineToLog(name + ": entry " + std::to_string(v.Entry) +
+                           " is beyond the crane's dimension entries; its value is not used.");
             continue;
         }
         dv[k] = v.Value;

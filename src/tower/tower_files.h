@@ -8,7 +8,6 @@
 #include "scene/crane_pose_inputs.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,11 +61,10 @@ std::string TowerSectionFileName(const std::string& configFile);
 // The picture of base n ("_A" + n + ".bmp"; 0 for the standard base).
 std::string TowerBasePictureName(const std::string& configFile, int n);
 
-// Where the readers put their log lines (a line for each pair or length
-// passed over). The program installs its log; unset, lines are dropped.
-void SetTowerFileLog(std::function<void(const std::string&)> log);
 // Has every configuration load read the tower's section and base files: they
-// follow the type of the file just read, not that of the crane before it.
+// follow the type of the file just read, not that of the crane before it. The
+// readers write a line to the log port (platform/log_port.h) for each pair or
+// length passed over.
 void InstallTowerFileReaders();
 
 } // namespace veltrano

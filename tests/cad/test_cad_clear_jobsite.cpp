@@ -10,6 +10,7 @@
 #include "site/site_objects.h"
 #include "text/ui_text.h"
 
+#include "project/program_job_files.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,8 @@
 #include "scene/lift_scene.h"
 #include "site/site_objects.h"
 
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -476,7 +478,7 @@ TEST(DxfSiteFiles, AnExportedSiteImportedAgainLandsWhereItWas) {
     const ViewState& v = view();
     drawn.SetMapping({v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ, v.DrawingScale});
     CadTarget target(drawn);
-    DrawLiftScene(&target, false, 0, 0);
+    DrawProjectScene(liftProject(), &target, false, 0, 0);
     ASSERT_FALSE(drawn.blocks().empty());
 
     for (const DxfVersion version : {DxfVersion::R2000, DxfVersion::R12}) {

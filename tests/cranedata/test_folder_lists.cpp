@@ -125,8 +125,8 @@ TEST_F(CraneDataTest, IndexRebuildWritesEachConfigurationsCharts) {
     // An index file no chart list names belongs to someone else: it stays.
     Write("Keep.lst", "mine\r\n");
     int started = 0, ended = 0;
-    SetIndexRebuildNotifier([&](bool s) { (s ? started : ended)++; });
-    RebuildCraneIndex(craneData());
+    const auto count = [&](bool s) { (s ? started : ended)++; };
+    RebuildCraneIndex(craneData(), count);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(ended, 1);
     // The index goes to the user's cache for the data folder, never into it.
@@ -154,7 +154,7 @@ TEST_F(CraneDataTest, IndexRebuildWritesEachConfigurationsCharts) {
     auto again = RebuildChartIndex(craneData());
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, 0);
-    RebuildCraneIndex(craneData());
+    RebuildCraneIndex(craneData(), count);
     EXPECT_EQ(fs::last_write_time(cache / "LC150.lst"), stamp);
     EXPECT_EQ(started, 1);
 }

@@ -41,6 +41,7 @@
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <cstdio>
@@ -72,7 +73,7 @@ CadDocument DrawnScene() {
     const ViewState& v = view();
     doc.SetMapping({v.ViewOriginX, v.ViewOriginY, v.ViewOriginZ, v.DrawingScale});
     CadTarget target(doc);
-    DrawLiftScene(&target, false, 0, 0);
+    DrawProjectScene(liftProject(), &target, false, 0, 0);
     return doc;
 }
 

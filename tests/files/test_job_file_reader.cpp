@@ -13,6 +13,7 @@
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"

@@ -10,6 +10,7 @@
 #include "loads/rigging_state.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"

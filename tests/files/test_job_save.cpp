@@ -4,6 +4,7 @@
 #include "files/job_files.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "settings/preferences_state.h"
 #include "site/site_objects.h"

@@ -7,6 +7,7 @@
 #include "files/job_read.h"
 #include "jobspec/job_spec.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "scene/cranes_on_site.h"
 #include "support/test_env.h"

@@ -15,6 +15,8 @@
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <gtest/gtest.h>
@@ -47,13 +49,13 @@ protected:
         s.Beep = [this] { ++beeps; };
         s.RedrawLiftCanvas = [this] {
             ++redraws;
-            DrawLiftScene(nullptr);
+            PoseSelectedCrane(liftProject());
         };
         s.CloseInputTool = [this] {
             ++toolCloses;
             liftView().InputToolShown = false;
         };
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
     }
     void TearDown() override { ClearParseCaches(); }
 
@@ -61,10 +63,10 @@ protected:
     static float RadiusAt(float boomAngle) {
         const float kept = pose().BoomAngle;
         pose().BoomAngle = boomAngle;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         const float r = pose().LoadRadius;
         pose().BoomAngle = kept;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         return r;
     }
 };

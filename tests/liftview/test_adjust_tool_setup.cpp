@@ -13,6 +13,8 @@
 #include "liftview/bar_encoding.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "support/test_env.h"
@@ -198,7 +200,9 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         liftView().InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
-        EXPECT_EQ(SetUpAdjustTool(SelectedCraneRecord(), craneData()), c.bars == 1);
+        EXPECT_EQ(
+            SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject())),
+            c.bars == 1);
 
         EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, c.boomLength);
         EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, c.offset);
@@ -257,12 +261,12 @@ TEST_F(SampleCraneSetUp, EachCraneOnTheSiteKeepsItsOwnSwitches) {
     scene().CurrentCrane = 1;
     SelectCrane(1);
     MakeCurrent(sample::TelescopicCarrier221());
-    SetUpAdjustTool(SelectedCraneRecord(), craneData());
+    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()));
     StoreCraneState(1);
     scene().CurrentCrane = 2;
     SelectCrane(2);
     MakeCurrent(sample::LatticeCrawler126());
-    SetUpAdjustTool(SelectedCraneRecord(), craneData());
+    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()));
     StoreCraneState(2);
 
     const std::pair<int, std::int16_t> expected[] = {{1, 1}, {2, 0}, {1, 1}};
@@ -294,7 +298,8 @@ protected:
         MakeCurrent(cranes[i - 1]);
         shortest[i] = craneChoice().MinBoomLength;
         longest[i] = craneChoice().MaxBoomLength;
-        if (setUp) SetUpAdjustTool(SelectedCraneRecord(), craneData());
+        if (setUp)
+            SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()));
         StoreCraneState(i);
     }
     // Makes crane i current as the several-cranes bar does.

@@ -9,6 +9,8 @@
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/exact_entry.h"
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -47,7 +49,9 @@ TEST_F(ApplyChange, InactiveBarsChangeNothing) {
     angle.barsActive = x.barsActive = false;
     const CranePose before = pose();
     EXPECT_FALSE(ApplyVerticalBarChange(SelectedCraneRecord(), angle, craneData()).applied);
-    EXPECT_FALSE(ApplyHorizontalBarChange(SelectedCraneRecord(), x).applied);
+    EXPECT_FALSE(
+        ApplyHorizontalBarChange(SelectedCraneRecord(), x, ProjectSceneUpdate(liftProject()))
+            .applied);
     EXPECT_EQ(pose().BoomAngle, before.BoomAngle);
     EXPECT_EQ(pose().CranePositionX, before.CranePositionX);
 }
@@ -72,7 +76,8 @@ TEST_F(ApplyChange, EachQuantityWritesItsPoseValue) {
         const BarChangeInput in = At(c.quantity, c.value);
         const BarChangeOutcome out =
             c.quantity == kQuantityX
-                ? ApplyHorizontalBarChange(SelectedCraneRecord(), in)
+                ? ApplyHorizontalBarChange(SelectedCraneRecord(), in,
+                                           ProjectSceneUpdate(liftProject()))
                 : ApplyVerticalBarChange(SelectedCraneRecord(), in, craneData());
         EXPECT_TRUE(out.applied);
         EXPECT_FLOAT_EQ(pose().*c.field, c.value);
@@ -95,7 +100,8 @@ TEST_F(ApplyChange, MetricXPositionKeepsOneFootAUnit) {
     prefs().MetricUnits = 1;
     BarChangeInput in = At(kQuantityX, 0);
     in.position = 10;
-    const BarChangeOutcome out = ApplyHorizontalBarChange(SelectedCraneRecord(), in);
+    const BarChangeOutcome out =
+        ApplyHorizontalBarChange(SelectedCraneRecord(), in, ProjectSceneUpdate(liftProject()));
     EXPECT_FLOAT_EQ(pose().CranePositionX, 10);
     EXPECT_EQ(out.label, "3.05");
 }
@@ -197,7 +203,7 @@ TEST_F(TelescopicHookCap, UsesTheHookAllowanceOfTheCranesOwnModel) {
     ASSERT_EQ(craneChoice().CraneTypeCode, 226);
     craneChoice().BoomLength = 74;
     d.SectionPercents = {100, 100, 0, 0, 0, 0};
-    DrawLiftScene(nullptr);
+    PoseSelectedCrane(liftProject());
     ASSERT_TRUE(craneModel().GeometryValid);
     const float hookRadius = d.DimensionVector[160];
     ASSERT_GT(hookRadius, 0.0f);

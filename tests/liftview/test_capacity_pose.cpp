@@ -8,6 +8,7 @@
 #include "cranedata/chart_lookups.h"
 #include "jobspec/job_spec.h"
 #include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "project/selected_crane_rating.h"
 #include "support/load_weight.h"
 #include "util/number_format.h"
@@ -23,7 +24,7 @@ TEST_F(SampleLift, TheCapacityCheckRatesTheRadiusOfTheCurrentPose) {
     capacityStripWindow().CapacityWindowOpen = 1;
     test::SetSelectedCraneLoadWeight(1000);
     pose().BoomAngle = 75;
-    DrawLiftScene(nullptr);
+    PoseSelectedCrane(liftProject());
     ASSERT_FLOAT_EQ(pose().LoadRadius, steep);
     // Lowered, not redrawn: the strip poses the crane before it rates.
     pose().BoomAngle = 40;
@@ -36,7 +37,7 @@ TEST_F(SampleLift, TheCapacityCheckRatesTheRadiusOfTheCurrentPose) {
 TEST_F(SampleLift, ChoosingADataColumnPosesTheCraneFirst) {
     const float steep = RadiusAt(75), low = RadiusAt(40);
     pose().BoomAngle = 75;
-    DrawLiftScene(nullptr);
+    PoseSelectedCrane(liftProject());
     pose().BoomAngle = 40;
     ChooseDataColumn(false);
     EXPECT_FLOAT_EQ(pose().LoadRadius, low);

@@ -27,6 +27,7 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
+#include "project/project_scene.h"
 #include "sample_crawler131.h"
 #include "sample_data.h"
 
@@ -95,7 +96,7 @@ protected:
         pose().SwingAngle = 180;
         pose().CarrierAngle = 180;
         pose().CranePositionX = pose().CranePositionZ = 0;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
     }
 };
 
@@ -183,9 +184,9 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         if (r.trolley > 0) continue; // a tower is posed by its trolley
         float R = static_cast<float>(want);
         pose().BoomAngle = r.boomAngle - 12;
-        DrawLiftScene(nullptr);
-        PoseCraneForResult(SelectedCraneRecord(), jobSpec(), R);
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
+        PoseCraneForResult(SelectedCraneRecord(), jobSpec(), ProjectSceneUpdate(liftProject()), R);
+        PoseSelectedCrane(liftProject());
         if (!r.searched) {
             EXPECT_NEAR(pose().LoadRadius, want, 0.25);
         }

@@ -13,6 +13,7 @@
 #include "print/print_multiplier.h"
 #include "print/print_setup.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "settings/app_state.h"
 #include "settings/preference_keys.h"

@@ -5,11 +5,13 @@
 #include "cranedata/capacity_state.h"
 #include "cranedata/crane_choice.h"
 #include "liftview/bar_encoding.h"
-#include "liftview/load_radius_search.h"
+#include "project/open_radius_search.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "sample_lift_fixture.h"
 
 #include <cmath>
@@ -30,7 +32,7 @@ float EveryStepAngle(float wanted) {
         float bestDistance = 9999;
         for (float v = from; v <= to; v += inc) {
             pose().BoomAngle = v;
-            DrawLiftScene(nullptr);
+            PoseSelectedCrane(liftProject());
             const float r = pose().LoadRadius;
             const float d = std::fabs(r - wanted);
             if (d < bestDistance && (!below || r < wanted)) {
@@ -160,7 +162,7 @@ TEST_F(LoadRadiusSearch, LuffingJibAtTheEndOfItsRangeGivesWayToTheBoom) {
 TEST_F(LoadRadiusSearch, SetLoadRadiusTakesPositiveNumbersInDisplayUnits) {
     prefs().MetricUnits = 1;
     env.dialogs().answerText("12.5");
-    SetLoadRadiusFromDialog(scene(), sceneServices(), prefs());
+    SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()), prefs());
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].title, "Set Exact Load Radius");
     EXPECT_NEAR(pose().LoadRadius, 12.5f / 0.3048f, 0.1f);
@@ -169,10 +171,11 @@ TEST_F(LoadRadiusSearch, SetLoadRadiusTakesPositiveNumbersInDisplayUnits) {
     for (const char* answer : {"0", "-3", "abc", "", "1e39"}) {
         SCOPED_TRACE(answer);
         env.dialogs().answerText(std::string(answer));
-        SetLoadRadiusFromDialog(scene(), sceneServices(), prefs());
+        SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()),
+                                prefs());
     }
     env.dialogs().answerText(std::nullopt); // Cancel
-    SetLoadRadiusFromDialog(scene(), sceneServices(), prefs());
+    SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()), prefs());
     EXPECT_EQ(redraws, 1);
 }
 

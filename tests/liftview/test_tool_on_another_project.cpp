@@ -14,6 +14,7 @@
 #include "settings/program_values.h"
 #include "text/ui_text.h"
 
+#include "project/project_scene.h"
 #include "sample_lift_fixture.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ protected:
         // crane; the second project's cranes are copies of it, each with
         // that chart read into its own crane data, which the steps read.
         LoadChartFile(craneChoice().CurrentChartFile, ChartOrientation::Unturned);
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         const Crane& program = SelectedCraneRecord();
         second->Cranes.CraneCount = 2;
         second->Cranes.CranesOnSite.assign(3, program);
@@ -91,9 +92,10 @@ TEST_F(ToolOnAnotherProject, AStepMovesThatProjectsCurrentCraneOnly) {
         const Crane program = SelectedCraneRecord();
         const Crane other = *second->CraneAt(1);
         const BarChangeInput in = At(Current(), c.quantity, c.value);
-        const BarChangeOutcome out = c.quantity == kQuantityX
-                                         ? ApplyHorizontalBarChange(Current(), in)
-                                         : ApplyVerticalBarChange(Current(), in, craneData());
+        const BarChangeOutcome out =
+            c.quantity == kQuantityX
+                ? ApplyHorizontalBarChange(Current(), in, ProjectSceneUpdate(liftProject()))
+                : ApplyVerticalBarChange(Current(), in, craneData());
         EXPECT_TRUE(out.applied);
         EXPECT_FLOAT_EQ(c.read(Current()), c.value);
         EXPECT_EQ(Current().CapacityCheckHeld, 0);

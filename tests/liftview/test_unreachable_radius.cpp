@@ -19,8 +19,8 @@
 #include "liftview/exact_entry.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
-#include "liftview/load_radius_search.h"
 #include "liftview/view_navigation.h"
+#include "project/open_radius_search.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
@@ -29,6 +29,8 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +83,7 @@ protected:
         SetLabelsToEnglish();
         LiftViewServices& s = liftViewServices();
         s.Beep = [this] { ++beeps; };
-        s.RedrawLiftCanvas = [] { DrawLiftScene(nullptr); };
+        s.RedrawLiftCanvas = [] { PoseSelectedCrane(liftProject()); };
         s.CloseInputTool = [] { liftView().InputToolShown = false; };
     }
     void TearDown() override {
@@ -109,7 +111,7 @@ protected:
         pose().CarrierAngle = 180;
         pose().TrolleyDistance = 15;
         liftView().InputBarsActive = 1;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
     }
 
     // The load radius with the varied value at v, the pose put back.
@@ -117,10 +119,10 @@ protected:
         float& value = Varied(kind);
         const float kept = value;
         value = v;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         const float r = pose().LoadRadius;
         value = kept;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         return r;
     }
 
@@ -201,7 +203,7 @@ TEST_F(UnreachableRadius, TheSearchKeepsTheCraneWithinItsRangeAndTheNearestRadiu
             const float nearest = Nearest(r, wanted);
             const bool reachable = std::fabs(nearest - wanted) <= 0.1f;
             Varied(r.kind) = r.kind == Kind::Luffing ? 30.0f : r.kind == Kind::Tower ? 15 : 60;
-            DrawLiftScene(nullptr);
+            PoseSelectedCrane(liftProject());
             beeps = 0;
             const RadiusSearchOutcome out = FindAngleForRadius(wanted, false);
             const float posed = Varied(r.kind);
@@ -240,10 +242,11 @@ TEST_F(UnreachableRadius, SetLoadRadiusAndTheTrolleyEntryGiveOneAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         pose().TrolleyDistance = 15;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         beeps = 0;
         env.dialogs().answerText(std::string(c.answer));
-        SetLoadRadiusFromDialog(scene(), sceneServices(), prefs());
+        SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()),
+                                prefs());
         const float bySetLoadRadius = pose().LoadRadius;
         const float trolley = pose().TrolleyDistance;
         EXPECT_NEAR(bySetLoadRadius, c.radius, 0.01f);
@@ -251,7 +254,7 @@ TEST_F(UnreachableRadius, SetLoadRadiusAndTheTrolleyEntryGiveOneAnswer) {
 
         // The tool's exact entry: the typed radius goes to the same search.
         pose().TrolleyDistance = 15;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         beeps = 0;
         const Result<float> read = ReadExactEntry(c.answer);
         ASSERT_TRUE(read.ok());

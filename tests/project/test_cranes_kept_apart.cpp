@@ -34,6 +34,7 @@
 #include "support/test_env.h"
 #include "text/ui_text.h"
 
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ protected:
     }
     Shown Redraw(int i) {
         target.primitives.clear();
-        DrawLiftScene(&target);
+        DrawProjectScene(liftProject(), &target);
         const CapacityStripView& v = check_capacity(liftProject());
         Shown s;
         s.boomAngle = pose().BoomAngle;

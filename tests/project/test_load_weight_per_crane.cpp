@@ -21,6 +21,7 @@
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "project/project_report.h"
 #include "project/selected_crane_rating.h"

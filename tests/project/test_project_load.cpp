@@ -13,6 +13,7 @@
 #include "jobspec/job_spec.h"
 #include "project/lift_capacity.h"
 #include "project/lift_context.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "project/project_report.h"
 #include "project/project_scene.h"

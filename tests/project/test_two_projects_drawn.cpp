@@ -22,6 +22,7 @@
 #include "site/site_objects.h"
 
 #include "collision/collision_fixtures.h"
+#include "project/lift_project.h"
 
 #include <gtest/gtest.h>
 
@@ -315,7 +316,7 @@ TEST_F(TwoProjectsDrawn, TheOpenProjectAndACopyDrawRateAndPrintTheSame) {
             SCOPED_TRACE(v.name);
             view().ViewMode = v.mode;
             RecordingTarget open(v.target, CanvasOwner::Other);
-            DrawLiftScene(&open);
+            DrawProjectScene(liftProject(), &open);
             const std::string drawnOpen =
                 v.target == TargetKind::Cad ? DrawnIn3D(open) : Drawn(open);
             ASSERT_FALSE(drawnOpen.empty());

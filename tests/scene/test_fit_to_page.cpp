@@ -4,6 +4,8 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
 #include "scene/print_area.h"
@@ -140,11 +142,11 @@ TEST_F(ExtentsTest, FitDiagnosticsAreWrittenOnlyWhenAsked) {
     PlaceCrane(1, 0, 0, 0, 180);
     RecordingTarget target;
     std::filesystem::remove(FitDiagnosticsPath());
-    FitToPage(target, false, OpenFit());
+    FitToPage(target, ProjectSceneUpdate(liftProject()), false, OpenFit());
     EXPECT_FALSE(std::filesystem::exists(FitDiagnosticsPath()));
     EXPECT_FALSE(FitDiagnosticsWanted());
 
-    FitToPage(target, true, OpenFit());
+    FitToPage(target, ProjectSceneUpdate(liftProject()), true, OpenFit());
     const auto lines = env.readLines(FitDiagnosticsPath());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Fit To Page Diagnostics");
@@ -175,7 +177,7 @@ TEST_F(ExtentsTest, FitToPagePutsTheSceneInThePrintWindowAndThePageOnTheCanvas) 
     PlaceCrane(1, 0, 0, 0, 180);
     RecordingTarget target;
     const float printerScaleBefore = prefs().PrinterScale;
-    FitToPage(target, false, OpenFit());
+    FitToPage(target, ProjectSceneUpdate(liftProject()), false, OpenFit());
     SetPrinterPort(nullptr);
     EXPECT_TRUE(prefs().ShowPrintArea);
     // The fitted scale is the job's; the user's preferred scale is theirs.

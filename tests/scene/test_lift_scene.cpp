@@ -3,6 +3,8 @@
 // hook, load and crane, and the clearing of the target.
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/crane_choice.h"
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "scene/cranes_on_site.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
@@ -60,7 +62,7 @@ TEST_F(SceneTest, NoTargetOnlyPosesAndStoresTheCurrentCrane) {
     sceneWindowFlags().SiteObjectUpperBound = 80;
     pose().CranePositionX = 12;
     pose().BoomAngle = 40;
-    DrawLiftScene(nullptr);
+    PoseSelectedCrane(liftProject());
     EXPECT_TRUE(calls.empty()) << calls.front();
     EXPECT_EQ(testCraneLog().kinematics.size(), 1u);
     EXPECT_TRUE(testCraneLog().draws.empty());
@@ -137,7 +139,7 @@ TEST_F(SceneTest, UnknownTypeCodeIsNeitherPosedNorDrawnButTheSceneGoesOn) {
     StoreCraneState(1);
     EXPECT_FALSE(ComputeCraneGeometry());
     RecordingTarget target;
-    DrawLiftScene(&target);
+    DrawProjectScene(liftProject(), &target);
     EXPECT_TRUE(testCraneLog().draws.empty());
 }
 
@@ -159,7 +161,7 @@ TEST_F(SceneTest, HookAndLoadGoBeforeACraneFacingAwayAndAfterOneFacingTheViewer)
     // Crane 1, the current one, last: a = 360 - 0 - 270 = 90, boom away.
     PlaceCrane(1, -50, 0, 0, 270);
     RecordingTarget target;
-    DrawLiftScene(&target);
+    DrawProjectScene(liftProject(), &target);
     ASSERT_EQ(testCraneLog().draws.size(), 2u);
 
     const int hook1 = FirstOf(target, kHookMarker);
@@ -191,7 +193,7 @@ TEST_F(SceneTest, TheSitePassPaintsOneCranesHookAndLoadAtTheirDepthInElevation) 
         SCOPED_TRACE(swing);
         PlaceCrane(1, 0, 0, 0, swing);
         RecordingTarget target;
-        DrawLiftScene(&target);
+        DrawProjectScene(liftProject(), &target);
         const int hook = FirstOf(target, kHookMarker);
         const int load = FirstOf(target, kLoadColour);
         const int crane = FirstOf(target, kTestCraneMarker);
@@ -215,14 +217,14 @@ TEST_F(SceneTest, TheSitePassLeavesPlanAndSeveralCranesToTheSceneUpdate) {
                                                 std::int16_t, Rgb) { ++hooks; };
     RecordingTarget target;
     view().ViewMode = kPlanView;
-    DrawLiftScene(&target);
+    DrawProjectScene(liftProject(), &target);
     EXPECT_EQ(hooks, 1);
     view().ViewMode = kElevationView;
     ASSERT_TRUE(SetCraneCount(2));
     PlaceCrane(2, 50, 0, 0, 90);
     PlaceCrane(1, -50, 0, 0, 270);
     hooks = 0;
-    DrawLiftScene(&target);
+    DrawProjectScene(liftProject(), &target);
     EXPECT_EQ(hooks, 2);
 }
 
@@ -234,7 +236,7 @@ TEST_F(SceneTest, InPlanTheSiteDrawerPutsTheLoadUnderTheCraneAndTheHookOverIt) {
     SelectedCraneRecord().Load.CurrentLoadColor = kLoadColour;
     SelectedCraneRecord().Load.LoadCylinderTable.Size() = 3;
     RecordingTarget target;
-    DrawLiftScene(&target);
+    DrawProjectScene(liftProject(), &target);
     const int hook = FirstOf(target, kHookMarker);
     const int crane = FirstOf(target, kTestCraneMarker);
     int load = -1;
@@ -253,7 +255,7 @@ TEST_F(SceneTest, InPlanTheSiteDrawerPutsTheLoadUnderTheCraneAndTheHookOverIt) {
 TEST_F(SceneTest, WithOneCraneInElevationTheHookAndLoadAreLeftToTheSiteObjects) {
     const auto& calls = InstallCountingServices();
     RecordingTarget target;
-    DrawLiftScene(&target);
+    DrawProjectScene(liftProject(), &target);
     EXPECT_EQ(FirstOf(target, kHookMarker), -1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "DrawHookAndLines"), 0);
     EXPECT_EQ(testCraneLog().draws.size(), 1u);
@@ -280,7 +282,7 @@ TEST_F(SceneTest, ThePrinterIsNeverClearedAndAlwaysGetsTheCrane) {
         scene().EditorShowsCrane = false;
         RecordingTarget target(c.kind, c.owner);
         target.Line(0, 0, 5, 5, RgbColor(7, 7, 7));
-        DrawLiftScene(&target, c.kind == TargetKind::Printer, c.noClear);
+        DrawProjectScene(liftProject(), &target, c.kind == TargetKind::Printer, c.noClear);
         EXPECT_EQ(target.clearCount, c.wantClears);
         EXPECT_EQ(testCraneLog().draws.size(), c.wantCranes);
         if (c.wantClears == 0) {
@@ -295,7 +297,7 @@ TEST_F(SceneTest, ForceOrderReadySkipsTheOrderAndTheLiftViewChecks) {
     sceneWindowFlags().OutriggerWindowOpen = -1;
     RecordingTarget target;
     std::int16_t orderReady = 0;
-    DrawLiftScene(&target, false, 0, orderReady, 1);
+    DrawProjectScene(liftProject(), &target, false, 0, orderReady, 1);
     EXPECT_EQ(orderReady, -1);
     for (const char* skipped : {"BuildSceneOrder", "CheckCapacity", "UpdateOutriggerLoads",
                                 "CheckCollisions", "MarkJustErased"})
@@ -304,7 +306,7 @@ TEST_F(SceneTest, ForceOrderReadySkipsTheOrderAndTheLiftViewChecks) {
 
     const auto& again = InstallCountingServices();
     capacityStripWindow().CapacityWindowOpen = 1;
-    DrawLiftScene(&target);
+    DrawProjectScene(liftProject(), &target);
     for (const char* run : {"BuildSceneOrder", "CheckCapacity", "UpdateOutriggerLoads",
                             "CheckCollisions", "MarkJustErased", "DrawRiggedLoad"})
         EXPECT_GE(std::count(again.begin(), again.end(), run), 1) << run;
@@ -313,13 +315,13 @@ TEST_F(SceneTest, ForceOrderReadySkipsTheOrderAndTheLiftViewChecks) {
 
 TEST_F(SceneTest, CraneLettersOnlyWithSeveralCranes) {
     RecordingTarget one;
-    DrawLiftScene(&one);
+    DrawProjectScene(liftProject(), &one);
     EXPECT_TRUE(one.Only(PrimitiveKind::Text).empty());
     ASSERT_TRUE(SetCraneCount(2));
     PlaceCrane(2, 60, 0, 0, 180);
     PlaceCrane(1, 0, 0, 0, 180);
     RecordingTarget two(TargetKind::Canvas, CanvasOwner::Results);
-    DrawLiftScene(&two);
+    DrawProjectScene(liftProject(), &two);
     std::vector<std::string> letters;
     for (const auto& t : two.Only(PrimitiveKind::Text))
         if (letters.empty() || letters.back() != t.text) letters.push_back(t.text);
@@ -337,7 +339,7 @@ TEST_F(SceneTest, TheCurrentCraneMarkIsAroundTheCurrentCrane) {
         scene().CurrentCrane = 2;
         SelectCrane(2);
         RecordingTarget t;
-        DrawLiftScene(&t);
+        DrawProjectScene(liftProject(), &t);
         // The mark's outline: 37 segments in the mark's blue.
         double sum = 0;
         int n = 0;

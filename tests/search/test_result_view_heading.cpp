@@ -16,6 +16,7 @@
 #include "support/load_weight.h"
 #include "support/sample_lift.h"
 
+#include "project/project_scene.h"
 #include "sample_data.h"
 #include "support/search_sources.h"
 
@@ -64,8 +65,9 @@ TEST_F(ResultViewHeading, EachResultViewedInTurnHangsItsHookOverTheLoad) {
             ASSERT_FALSE(out.Rows.empty());
             for (const SearchResultRow& row : out.Rows) {
                 SCOPED_TRACE(row.Texts[1] + " at " + std::to_string(row.Values[6]));
-                const ResultViewOutcome o = MakeResultCurrent(row, false, SelectedCraneRecord(),
-                                                              jobSpec(), siteObjects(), rigging);
+                const ResultViewOutcome o =
+                    MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(),
+                                      rigging, ProjectSceneUpdate(liftProject()));
                 ASSERT_TRUE(o.status.ok()) << o.status.error().description;
                 ++viewed;
                 // The load stands at the lift depth beyond the obstruction's

@@ -30,6 +30,7 @@
 #include "util/number_format.h"
 
 #include "crane_library.h"
+#include "project/project_scene.h"
 #include "sample_data.h"
 #include "support/search_sources.h"
 
@@ -73,7 +74,8 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
         dataMessages().LastMessage.clear();
         scene().CraneWarningsTold.clear();
         const ResultViewOutcome o =
-            MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging);
+            MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging,
+                              ProjectSceneUpdate(liftProject()));
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++seen.rows;

@@ -34,6 +34,7 @@
 #include "text/ui_text.h"
 
 #include "crane_library.h"
+#include "project/project_scene.h"
 #include "sample_data.h"
 #include "support/search_sources.h"
 
@@ -200,7 +201,8 @@ int CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const 
         SCOPED_TRACE(name);
         jobSpec() = sj.Job;
         const ResultViewOutcome o =
-            MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging);
+            MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging,
+                              ProjectSceneUpdate(liftProject()));
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++rows;

@@ -5,6 +5,7 @@
 #include "files/job_files.h"
 #include "geometry/view_state.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "scene/canvas_texts.h"
 #include "scene/recording_target.h"

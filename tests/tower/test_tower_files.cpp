@@ -7,9 +7,14 @@
 #include "cranedata/crane_file_loader.h"
 #include "cranedata/parse_cache.h"
 #include "geometry/crane_pose.h"
+#include "platform/log_port.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/scene_state.h"
 #include "tower/tower_file_format.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace veltrano {
 namespace {
@@ -19,9 +24,15 @@ protected:
     void SetUp() override {
         CraneDataTest::SetUp();
         WriteSample();
-        SetTowerFileLog([this](const std::string& line) { log.push_back(line); });
+        setLogPort(std::make_unique<LogInto>(log));
     }
-    void TearDown() override { SetTowerFileLog(nullptr); }
+    void TearDown() override { setLogPort(nullptr); }
+    // The log port that keeps the readers' lines in `log`.
+    struct LogInto final : LogPort {
+        explicit LogInto(std::vector<std::string>& lines) : lines(lines) {}
+        void WriteLine(const std::string& line) override { lines.push_back(line); }
+        std::vector<std::string>& lines;
+    };
     // Loads the sample tower with base `base` chosen for it.
     void LoadTower(int base = 0) {
         craneChoice().CurrentCraneFile = "TC50.cfg";

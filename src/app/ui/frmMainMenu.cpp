@@ -40,6 +40,7 @@
 #include "platform/text_file.h"
 #include "print/logo_picture.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "search/search_state.h"
 #include "search/ui/frmProgress.h"
 #include "settings/app_state.h"
@@ -622,7 +623,7 @@ void frmMainMenu::Command2_Click() {
 void frmMainMenu::Command3_Click() {
     if (!CraneDataFolderAtHand()) return;
     SetMousePointer(pointer::Hourglass);
-    RebuildCraneIndex(craneData());
+    RebuildCraneIndex(craneData(), IndexRebuildNotice());
     SetMousePointer(pointer::Default);
     craneRoad().LiftFromJobSpec = false;
     if (!craneLibraryWindow_) craneLibraryWindow_ = new frmCraneSpec(this);

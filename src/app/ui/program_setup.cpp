@@ -27,7 +27,6 @@
 #include "platform/sound_port.h"
 #include "print/ui/app_printer.h"
 #include "scene/print_page.h"
-#include "search/ui/frmProgress.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 
@@ -76,7 +75,6 @@ void InstallQtPlatform(QApplication& qapp) {
     setSoundPort(MakeQtSoundPort());
     SetPictureReader(MakeQtPictureReader());
     SetWindowEventPump([] { QCoreApplication::processEvents(); });
-    InstallIndexRebuildNotice();
     // The caches check the crane data files once per user action and after
     // each change on disk the watch reports. It starts once the first window
     // is up and the events are answered; until then every lookup checks the

@@ -21,6 +21,7 @@
 #include "platform/dialog_port.h"
 #include "print/ui/app_printer.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "project/project_scene.h"
 #include "project/ui/project_signals.h"

@@ -33,6 +33,7 @@
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/ui/frmLimitCranes.h"
+#include "search/ui/frmProgress.h"
 #include "search/ui/frmResults.h"
 #include "search/ui/search_run.h"
 #include "settings/app_state.h"
@@ -577,7 +578,7 @@ void frmJobSpec::Command1_Click() {
     // No crane can be searched in a crane data folder that has gone.
     if (!CraneDataFolderAtHand()) return;
     app().CallerForm = "frmJobSpec";
-    RebuildCraneIndex(craneData());
+    RebuildCraneIndex(craneData(), IndexRebuildNotice());
     if (!(GrossLoadWeightLiftedBy(Project().SelectedCrane(), Project().Rigging) > 0)) {
         MsgBox(ProgramText(ProgramTextId::JobSpecLoadWeightNotAboveZero), mb::Exclamation);
         return;

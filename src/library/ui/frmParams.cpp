@@ -10,6 +10,8 @@
 #include "cranedata/crane_file_loader.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "scene/lift_scene.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -248,7 +250,7 @@ void frmParams::RedrawLift() {
         frmLiftDisplay::Instance().DrawScene(); // the scene drawn on Picture1
         return;
     }
-    DrawLiftScene(nullptr); // no lift view to draw on: pose the crane only
+    PoseSelectedCrane(liftProject()); // the crane posed, nothing drawn
 }
 
 void frmParams::cmdApply_Click() {

@@ -18,7 +18,6 @@
 #include "liftview/exact_entry.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_state.h"
-#include "liftview/load_radius_search.h"
 #include "liftview/tool_labels.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
@@ -27,6 +26,8 @@
 #include "platform/sound_port.h"
 #include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/open_radius_search.h"
+#include "project/project_scene.h"
 #include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
@@ -707,7 +708,8 @@ void frmInputIT::HScroll1_Change() {
     ProjectCommand command(*project_);
     const BarChangeInput in = BarInput(*HScroll1, hMin_, hMax_);
     if (in.quantity == kQuantityTrolley) TakeTrolleyRange();
-    const BarChangeOutcome out = ApplyHorizontalBarChange(Target(), in);
+    const BarChangeOutcome out =
+        ApplyHorizontalBarChange(Target(), in, ProjectSceneUpdate(liftProject()));
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
     RedrawAfterStep();

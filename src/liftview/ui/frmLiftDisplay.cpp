@@ -37,7 +37,9 @@
 #include "project/added_crane_place.h"
 #include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
+#include "project/project_scene.h"
 #include "project/ui/project_signals.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"
@@ -406,7 +408,8 @@ void frmLiftDisplay::onPrintZoom() {
 }
 
 void frmLiftDisplay::onSetLoadRadius() {
-    SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(), prefs());
+    SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(),
+                            ProjectSceneUpdate(liftProject()), prefs());
 }
 
 void frmLiftDisplay::onConfigParams() {
@@ -514,6 +517,9 @@ void frmLiftDisplay::StartUp() {
         p.SwingAngle = 180;
     }
     if (craneRoad().AddingCraneToSite && lv.NewCraneChosen == 1) PlaceAddedCraneClear();
+    // What the crane library, the results or the job specification left of
+    // the current crane goes into its record before the view first poses it.
+    StoreCraneState(scene().CurrentCrane);
     LDmnuGrid->setChecked(programValues().view.GridOn == 1);
     LDmnuConfigParams->setVisible(HasCcgFile(craneChoice().CurrentCraneFile));
     LDmnuJobSite->setChecked(programValues().view.OriginAtJobSite == 1);
@@ -540,7 +546,7 @@ void frmLiftDisplay::StartUp() {
     // A new crane's first view holds it whole, at whatever size the window
     // has: a tower's head and jib, a long boom's tip, the hook, the base.
     if (!handOff && lv.NewCraneChosen == 1 && view().ViewMode == kElevationView) {
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         const CraneElevationExtent e = CraneElevationExtentOf(
             ExtentUse::SiteDrawing, SelectedCraneRecord(), view(), ReadCraneSiteValues());
         FitCraneInFirstView(view(), e.left, e.right, e.top, prefs().MetricUnits != 0);
@@ -580,8 +586,12 @@ bool frmLiftDisplay::ShowAll() {
     frmLiftDisplay& w = Instance();
     if (!w.geometryRestored_) CenterOverCurrentForm(&w);
     forms().CurrentForm = &w;
+    // The lift view shows the current crane as the windows before it left it
+    // (the crane library, the results, the job specification): those values
+    // go into its record before it is posed.
+    StoreCraneState(scene().CurrentCrane);
     // The crane shown decides what the value-adjust tool may step.
-    SetUpAdjustTool(liftProject().SelectedCrane(), craneData());
+    SetUpAdjustTool(liftProject().SelectedCrane(), craneData(), ProjectSceneUpdate(liftProject()));
     // A crane just chosen or a result just opened is fitted to the page,
     // whatever scale and scroll the crane shown before left.
     const std::string& caller = app().CallerForm;
@@ -876,7 +886,7 @@ void frmLiftDisplay::onDetachLoad() {
         return;
     }
     // The load rests where it hangs now.
-    SetLoadDown(crane, view(), sceneWindowFlags());
+    SetLoadDown(crane, view(), sceneWindowFlags(), ProjectSceneUpdate(liftProject()));
     SSCommand1[13]->show();
     RedrawLiftView();
     SSCommand1[13]->setFocus();
@@ -955,7 +965,8 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
         return false;
     }
     if (watched == Label1[6] && e->type() == QEvent::MouseButtonRelease) {
-        SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(), prefs());
+        SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(),
+                                ProjectSceneUpdate(liftProject()), prefs());
         return true;
     }
     if (watched == CraneDesc && e->type() == QEvent::MouseButtonRelease) {

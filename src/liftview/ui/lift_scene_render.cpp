@@ -4,6 +4,8 @@
 #include "geometry/view_state.h"
 #include "liftview/view_navigation.h"
 #include "print/ui/frmPrintPreview.h"
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
@@ -116,7 +118,7 @@ Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwne
     // The whole scene (site, crane, hook, hoist lines and load) over the grid
     // and ground already painted.
     PlacePrintAreaAsPrinted(owner, hidePrintArea);
-    DrawLiftScene(&target, false, -1);
+    DrawProjectScene(liftProject(), &target, false, -1);
     if (!craneModel().GeometryValid)
         return AppError{errnum::InvalidCall, "The current crane could not be posed"};
     return {};

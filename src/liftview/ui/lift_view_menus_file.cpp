@@ -29,7 +29,9 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
+#include "project/project_scene.h"
 #include "scene/drawing_state.h"
 #include "scene/load_on_hook.h"
 #include "scene/scene_hooks.h"
@@ -203,7 +205,7 @@ void frmLiftDisplay::FitDrawingToPage() {
         LiftProject& open = liftProject();
         SceneServices& sv = sceneServices();
         if (sv.SetMousePointer) sv.SetMousePointer(11);
-        veltrano::FitToPage(target, FitDiagnosticsWanted(),
+        veltrano::FitToPage(target, ProjectSceneUpdate(open), FitDiagnosticsWanted(),
                             {open.Cranes, open.Site, view(), prefs(), open.Job.LoadHeight,
                              [] { return PlacePageAsPrinted(); }});
         if (sv.SetMousePointer) sv.SetMousePointer(0);

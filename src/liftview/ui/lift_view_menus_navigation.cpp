@@ -30,6 +30,7 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "scene/crane_type_registry.h"
 #include "scene/cranes_on_site.h"

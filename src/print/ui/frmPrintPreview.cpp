@@ -11,6 +11,7 @@
 #include "project/lift_project.h"
 #include "project/project_page.h"
 #include "project/project_report.h"
+#include "project/project_scene.h"
 #include "project/ui/project_signals.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
@@ -262,10 +263,10 @@ namespace {
 
 PagePlacement PlaceOnPage(const QPrinter& printer, const PageSetup& setup, double dsView,
                           ExtentUse use) {
-    const LiftProject& open = liftProject();
+    LiftProject& open = liftProject();
     PagePlacementInput in = EntireDrawingInput(
         setup, dsView, use, {open.Cranes, open.Site, open.Job.LoadHeight, ReadCraneSiteValues()},
-        prefs(), view());
+        prefs(), view(), ProjectSceneUpdate(open));
     if (const auto page = PrinterPageOf(printer))
         in.blocks = TitleBlockFootprint(printer.resolution(),
                                         frmPrintPreview::PagePixels(*page, setup), setup);

@@ -261,9 +261,9 @@ void frmProgress::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) SetProgressCaptions();
 }
 
-void InstallIndexRebuildNotice() {
-    static QPointer<frmProgress> notice;
-    SetIndexRebuildNotifier([](bool started) {
+std::function<void(bool started)> IndexRebuildNotice() {
+    return [](bool started) {
+        static QPointer<frmProgress> notice;
         if (started) {
             if (!notice) notice = new frmProgress();
             notice->num_files = kProgressOptimizing;
@@ -279,7 +279,7 @@ void InstallIndexRebuildNotice() {
             notice->deleteLater();
             notice = nullptr;
         }
-    });
+    };
 }
 
 } // namespace veltrano

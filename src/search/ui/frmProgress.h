@@ -103,8 +103,9 @@ private:
     std::vector<Gap> gaps_;
 };
 
-// Shows "Optimizing Search Libraries, please wait..." while the crane index
-// is rebuilt on the window thread.
-void InstallIndexRebuildNotice();
+// The notice a crane index rebuild on the window thread is given
+// (RebuildCraneIndex): it shows "Optimizing Search Libraries, please
+// wait..." while the rebuild runs.
+std::function<void(bool started)> IndexRebuildNotice();
 
 } // namespace veltrano

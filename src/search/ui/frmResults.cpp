@@ -30,13 +30,14 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
-#include "liftview/load_radius_search.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/ui/view_panning.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "project/lift_project.h"
+#include "project/open_radius_search.h"
+#include "project/project_scene.h"
 #include "scene/crane_type_registry.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
@@ -802,8 +803,9 @@ void frmResults::view_crane(bool preview) {
     if (!preview) setEnabled(false);
     // The lift view and the chart viewer go on from the results.
     app().CallerForm = "frmResults";
-    const ResultViewOutcome o = MakeResultCurrent(r, !preview, SelectedCraneRecord(), jobSpec(),
-                                                  siteObjects(), liftProject().Rigging);
+    const ResultViewOutcome o =
+        MakeResultCurrent(r, !preview, SelectedCraneRecord(), jobSpec(), siteObjects(),
+                          liftProject().Rigging, ProjectSceneUpdate(liftProject()));
     if (!o.status && !o.siteWriteFailed) {
         QApplication::restoreOverrideCursor();
         // The list and the window stay usable; the preview shows no crane of
@@ -824,7 +826,7 @@ void frmResults::view_crane(bool preview) {
         const LiftProject& open = liftProject();
         const MeasuredLift lift{open.Cranes, open.Site, open.Job.LoadHeight, ReadCraneSiteValues()};
         (void)FitPreviewToWindow(view(), lift, [] {
-            DrawLiftScene(nullptr);
+            PoseSelectedCrane(liftProject());
             return craneModel().GeometryValid;
         });
         DrawPreview();

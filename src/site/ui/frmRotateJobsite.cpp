@@ -4,6 +4,8 @@
 #include "geometry/view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "scene/drawing_state.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
@@ -157,7 +159,7 @@ void frmRotateJobsite::ShowScreen() {
         const bool open = sceneWindowFlags().RotateDialogOpen;
         sceneWindowFlags().RotateDialogOpen = false;
         QPainterTarget target(img, TargetKind::Canvas, CanvasOwner::RotateJobsite);
-        DrawLiftScene(&target, false, -1);
+        DrawProjectScene(liftProject(), &target, false, -1);
         sceneWindowFlags().RotateDialogOpen = open;
         pv.view.DisplayIdle = idle;
     }

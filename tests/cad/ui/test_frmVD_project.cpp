@@ -13,6 +13,7 @@
 #include "files/job_files.h"
 #include "geometry/crane_pose.h"
 #include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_hooks.h"
@@ -194,7 +195,7 @@ private slots:
         test::MakeSampleCraneCurrent(*env);
         if (QTest::currentTestFailed()) return;
         cadState().CadMode = 3;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         fixture = std::make_unique<LiftProject>(liftProject());
         AddSiteObject(fixture->Site, Box(-120));
         fixture->SelectedCrane().CranePositionX = 40;
@@ -217,7 +218,7 @@ private slots:
         // again. The view's own project's pose announced: the same drawing.
         const int draws = w.SceneDrawCount();
         pose().CranePositionX -= 60;
-        DrawLiftScene(nullptr);
+        PoseSelectedCrane(liftProject());
         liftProject().Changes.Announce(ProjectPart::Pose);
         QApplication::processEvents();
         QCOMPARE(w.SceneDrawCount(), draws);

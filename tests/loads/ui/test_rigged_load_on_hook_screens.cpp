@@ -18,6 +18,7 @@
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 
+#include "project/project_scene.h"
 #include "sample_data.h"
 
 #include <QImage>
@@ -99,7 +100,7 @@ private slots:
             double hookX = 0, hookY = 0;
             {
                 QPainterTarget t(image, TargetKind::Canvas, CanvasOwner::LiftDisplay);
-                DrawLiftScene(&t);
+                DrawProjectScene(liftProject(), &t);
                 const Crane& c = scene().CranesOnSite[1];
                 hookX = t.ToPixelX(c.HoistPointX);
                 hookY = t.ToPixelY(c.HoistPointZ);

@@ -15,6 +15,7 @@
 #include "platform/qt/qt_printer_port.h"
 #include "print/ui/app_printer.h"
 #include "project/lift_project.h"
+#include "project/project_scene.h"
 #include "scene/canvas_window.h"
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
@@ -79,7 +80,7 @@ std::vector<CanvasTexts::Written> LiftViewTexts() {
     image.fill(Qt::white);
     CanvasTexts target(image, TargetKind::Canvas, CanvasOwner::LiftDisplay);
     target.screenWindow = CanvasWindowFor(px.width(), px.height());
-    DrawLiftScene(&target, false, -1);
+    DrawProjectScene(liftProject(), &target, false, -1);
     return target.written;
 }
 

@@ -10,6 +10,7 @@
 #include "jobspec/job_spec.h"
 #include "print/unattended_print.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "settings/preferences_state.h"
 #include "support/load_weight.h"

@@ -13,6 +13,7 @@
 #include "platform/qt/qt_printer_port.h"
 #include "print/ui/frmInfoBoxSetup.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
 #include "scene/cranes_on_site.h"
 #include "scene/print_page.h"

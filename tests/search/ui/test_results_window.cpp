@@ -13,11 +13,11 @@
 #include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "jobspec/ui/frmJobSpec.h"
-#include "liftview/load_radius_search.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/folders.h"
 #include "platform/qt/qt_number_locale.h"
 #include "project/lift_project.h"
+#include "project/open_radius_search.h"
 #include "project/selected_crane_rating.h"
 #include "scene/scene_state.h"
 #include "search/column_grid.h"
@@ -41,6 +41,7 @@
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
+#include "project/project_scene.h"
 #include "sample_data.h"
 #include "support/search_sources.h"
 
@@ -216,7 +217,7 @@ private slots:
             for (const SearchResultRow& row : shown.Rows) {
                 const ResultViewOutcome o =
                     MakeResultCurrent(row, true, SelectedCraneRecord(), jobSpec(), siteObjects(),
-                                      liftProject().Rigging);
+                                      liftProject().Rigging, ProjectSceneUpdate(liftProject()));
                 QVERIFY2(o.status.ok(), row.Texts[0].c_str());
                 // Posed by tenths of a degree: never out beyond the row's radius.
                 QVERIFY2(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]),

@@ -18,6 +18,7 @@
 #include "print/ui/frmPrintPreview.h"
 #include "project/document_changes.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_scene.h"
 #include "project/ui/project_signals.h"
 #include "scene/drawing_state.h"

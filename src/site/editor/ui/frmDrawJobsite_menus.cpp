@@ -14,7 +14,9 @@
 #include "print/ui/frmInfoBoxSetup.h"
 #include "print/ui/frmPrintPreview.h"
 #include "project/lift_project.h"
+#include "project/program_job_files.h"
 #include "project/project_load.h"
+#include "project/project_scene.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
 #include "scene/scene_hooks.h"
@@ -473,7 +475,7 @@ void frmDrawJobsite::FitToPage() {
         LiftProject& open = liftProject();
         SceneServices& sv = sceneServices();
         if (sv.SetMousePointer) sv.SetMousePointer(11);
-        veltrano::FitToPage(target, false,
+        veltrano::FitToPage(target, ProjectSceneUpdate(open), false,
                             {open.Cranes, open.Site, view(), prefs(), open.Job.LoadHeight,
                              [] { return PlacePageAsPrinted(); }});
         if (sv.SetMousePointer) sv.SetMousePointer(0);

@@ -1,0 +1,18 @@
+#include "project/program_job_files.h"
+
+#include "cranedata/crane_data_state.h"
+#include "geometry/view_state.h"
+#include "liftview/lift_view_state.h"
+#include "scene/scene_hooks.h"
+#include "settings/app_state.h"
+#include "settings/preferences_state.h"
+#include "settings/program_values.h"
+
+namespace veltrano {
+
+JobFileSettings ProgramJobFileSettings() {
+    return {jobFiles(),  view(),          programValues(),      prefs(),
+            craneData(), sceneServices(), app().ProgramVersion, &liftView().MattingThickness};
+}
+
+} // namespace veltrano
