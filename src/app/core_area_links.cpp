@@ -19,8 +19,9 @@ namespace veltrano {
 void InstallCoreAreaLinks() {
     SetCraneSiteLink({.Read =
                           [] {
-                              const JobSpecification& job = jobSpec();
-                              const SearchState& search = searchState();
+                              const LiftProject& open = liftProject();
+                              const JobSpecification& job = open.Job;
+                              const SearchState& search = open.Search;
                               CraneSiteValues v;
                               v.PedestalHeight = job.PedestalHeight;
                               v.MattingDistance = job.MattingDistance;
@@ -37,8 +38,9 @@ void InstallCoreAreaLinks() {
         const LiftViewState& lv = liftView();
         return LiftViewPoseValues{lv.BoomAngleSnapOff, lv.MattingThickness};
     });
-    SetChartPickerHooks({.ProjectChanged = [] { jobFiles().ProjectModified = true; },
-                         .ChartPicked = [] { searchState().SearchResultsAvailable = false; }});
+    SetChartPickerHooks(
+        {.ProjectChanged = [] { jobFiles().ProjectModified = true; },
+         .ChartPicked = [] { liftProject().Search.SearchResultsAvailable = false; }});
     SetCraneTakenHooks({.SnapBoomAngleAgain = [] { liftView().BoomAngleSnapOff = false; },
                         .CraneTaken =
                             [](bool afresh) {

@@ -28,7 +28,6 @@
 #include "scene/print_page.h"
 #include "scene/scene_guard.h"
 #include "scene/scene_hooks.h"
-#include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -78,7 +77,6 @@ void ResetAllProgramState() {
     ResetWarningSounds();
     ResetDrawingState();
     ResetPrintAreaState();
-    ResetSearchState();
     ResetLiftWizardState();
     ResetCraneLibraryModelState();
     ResetCraneSpecState();

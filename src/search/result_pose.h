@@ -13,6 +13,7 @@ namespace veltrano {
 // What the posing moves.
 struct Crane;
 struct JobSpecification;
+struct SearchState;
 
 struct ResultPose {
     float BoomAngle = 0, LuffingOffset = 0;
@@ -71,7 +72,10 @@ int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const Resul
 // The same on the selected crane (the one the lift view draws) for the job:
 // reads and writes its pose, poses through the scene update, asks the
 // crane-extent computation for the tail reach, and chooses the chart's data
-// column at the end.
-void PoseCraneForResult(Crane& crane, const JobSpecification& job, float& R);
+// column at the end. The setup distance is the project's `search` state's;
+// while the pose runs, the crane's configuration stands as the one the
+// search evaluated last, so the tail reach does not read it again over the
+// chart's dimension patches.
+void PoseCraneForResult(Crane& crane, const JobSpecification& job, SearchState& search, float& R);
 
 } // namespace veltrano

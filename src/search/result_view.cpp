@@ -43,7 +43,7 @@ std::string DescriptionOf(const std::string& line) {
 
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& so,
-                                    RiggingState& rigging) {
+                                    RiggingState& rigging, SearchState& search) {
     ResultViewOutcome out;
     // The selected crane takes the result: its files are read, its choice
     // and pose set.
@@ -83,9 +83,9 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
     // dimension patches.
     ForgetLoadedChart();
     LoadChartFile(chart, ChartOrientation::Keep);
-    searchState().CurrentSetupDistance = row.Values[8];
+    search.CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
-        BuildDefaultJobsite(crane, true, searchState().CurrentSetupDistance, liftView().BaseKind,
+        BuildDefaultJobsite(crane, true, search.CurrentSetupDistance, liftView().BaseKind,
                             liftView().MattingThickness, rigging, handOver);
     const Status& site = built.written;
 
@@ -115,7 +115,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
         choice.LuffingJibLength = 0;
     }
     float R = row.Values[6];
-    PoseCraneForResult(crane, job, R);
+    PoseCraneForResult(crane, job, search, R);
 
     cd.ChartWarningPending = true;
     const std::int32_t dim = built.SetupDimensionIndex;

@@ -17,6 +17,7 @@ struct Crane;
 struct JobSpecification;
 struct MeasuredLift;
 struct RiggingState;
+struct SearchState;
 struct SiteObjectsState;
 struct ViewState;
 
@@ -28,7 +29,9 @@ struct ViewState;
 // again from, and turned by, the job's `rigging`. The crane taking the
 // result is `crane`, the selected crane's record (its files are read as the
 // selected crane's), posed for the job `job`; the setup dimension the site
-// is built with is set in `site`, the open project's site objects.
+// is built with is set in `site`, the open project's site objects. The
+// row's setup distance becomes the project's `search` state's, the one the
+// site is built with and the pose and the tail reach read.
 struct ResultViewOutcome {
     Status status;
     bool siteWriteFailed = false;
@@ -37,7 +40,7 @@ struct ResultViewOutcome {
 };
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& site,
-                                    RiggingState& rigging);
+                                    RiggingState& rigging, SearchState& search);
 
 // The preview picture: 8000 x 6540 drawing units.
 inline constexpr float kPreviewUnitsWide = 8000.0f;

@@ -184,7 +184,7 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         float R = static_cast<float>(want);
         pose().BoomAngle = r.boomAngle - 12;
         DrawLiftScene(nullptr);
-        PoseCraneForResult(SelectedCraneRecord(), jobSpec(), R);
+        PoseCraneForResult(SelectedCraneRecord(), jobSpec(), liftProject().Search, R);
         DrawLiftScene(nullptr);
         if (!r.searched) {
             EXPECT_NEAR(pose().LoadRadius, want, 0.25);

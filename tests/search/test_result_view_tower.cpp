@@ -72,8 +72,8 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
         SCOPED_TRACE(row.Texts[0] + " " + row.Texts[1] + " at " + std::to_string(row.Values[6]));
         dataMessages().LastMessage.clear();
         scene().CraneWarningsTold.clear();
-        const ResultViewOutcome o =
-            MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging);
+        const ResultViewOutcome o = MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(),
+                                                      siteObjects(), rigging, liftProject().Search);
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++seen.rows;
@@ -117,7 +117,7 @@ TEST_F(TowerResultView, EverySampleTowerResultIsPosedAtItsListedRadius) {
         SetLightTowerLift(setup);
         const SearchOutcome out =
             RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
-        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+        ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
         ASSERT_FALSE(out.Rows.empty());
         const TowerRows seen = ExpectTowerRowsPosedAtTheirRadius(out, &sample::SampleTowerCapacity);
         // Every row is a tower's, and every one is reached.
@@ -173,7 +173,7 @@ TEST_F(TowerResultView, TheGeneratedLibrarysTowerResultsArePosedAtTheirListedRad
         sj.Job.LoadWeight = sj.Job.GrossLoadWeight = 1000;
         jobSpec() = sj.Job;
         const SearchOutcome out = RunCraneSearch(sj);
-        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+        ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
         const TowerRows seen = ExpectTowerRowsPosedAtTheirRadius(out);
         // The search lists no tower row the trolley cannot bring to its
         // radius: every one stands there, rated by no more than the chart.

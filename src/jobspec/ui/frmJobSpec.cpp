@@ -851,7 +851,7 @@ void frmJobSpec::changeEvent(QEvent* event) {
 }
 
 void frmJobSpec::Activated() {
-    searchState().SearchResultsAvailable = false;
+    Project().Search.SearchResultsAvailable = false;
     RedrawSketch();
     if (!firstActivation_) return;
     firstActivation_ = false;

@@ -567,7 +567,7 @@ void frmJobSpec::JSmnuPrintScreen_Click() {
 void frmJobSpec::Command1_Click() {
     // One search at a time: the window is disabled while one runs.
     if (CraneSearchRun::Current()) return;
-    auto& s = searchState();
+    SearchState& s = Project().Search;
     save_defaults();
     s.DiscardCounts.fill(0);
     s.DiscardMinExcess.fill(999.0f);
@@ -618,13 +618,14 @@ void frmJobSpec::Command1_Click() {
     }
     CraneSearchRequest request;
     request.Owner = this;
+    request.Project = &Project();
     request.Job = std::move(job);
     request.Graphical = JSmnuShowGraphicalSearch->isChecked();
-    request.Finished = [](const SearchOutcome& outcome) {
+    request.Finished = [&project = Project()](const SearchOutcome& outcome) {
         if (outcome.Status == SearchStatus::Cancelled) return;
         pose().CarrierAngle = 180;
         view().JobsiteRotation = 0;
-        if (frmResults::Show()) QTimer::singleShot(0, [] { Unload(); });
+        if (frmResults::Show(project)) QTimer::singleShot(0, [] { Unload(); });
     };
     StartCraneSearch(std::move(request));
 }
@@ -683,10 +684,11 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     if (answer == mb::Yes) {
         // The site around the lift; the lift view shows it from memory, so a
         // hand-over file that could not be written is only reported.
-        const Status st = BuildDefaultJobsite(
-                              Project().SelectedCrane(), false, searchState().CurrentSetupDistance,
-                              liftView().BaseKind, liftView().MattingThickness, Project().Rigging)
-                              .written;
+        const Status st =
+            BuildDefaultJobsite(Project().SelectedCrane(), false,
+                                Project().Search.CurrentSetupDistance, liftView().BaseKind,
+                                liftView().MattingThickness, Project().Rigging)
+                .written;
         if (!st) MsgBox(st.error().description, mb::Exclamation);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -21,6 +21,7 @@
 #include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -281,7 +282,7 @@ void frmCraneConfig::changeEvent(QEvent* event) {
 }
 
 void frmCraneConfig::Form_Activate() {
-    searchState().SearchResultsAvailable = false;
+    liftProject().Search.SearchResultsAvailable = false;
 }
 
 void frmCraneConfig::SetListVisible(int k, bool visible) {

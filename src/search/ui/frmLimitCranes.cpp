@@ -8,6 +8,7 @@
 #include "cranedata/crane_data_state.h"
 #include "jobspec/job_spec.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
@@ -124,7 +125,7 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
 }
 
 void frmLimitCranes::Form_Load() {
-    auto& s = searchState();
+    SearchState& s = liftProject().Search;
     SetHeight();
     if (s.SearchAdvancedMode) {
         chkAdvanced->setChecked(true);
@@ -334,7 +335,7 @@ void frmLimitCranes::cmdSelectAll_Click() {
 }
 
 void frmLimitCranes::chkAdvanced_Click() {
-    auto& s = searchState();
+    SearchState& s = liftProject().Search;
     if (chkAdvanced->isChecked()) {
         SetHeight();
         const auto flags = programValues().search.IgnoreChartFlags;

@@ -567,12 +567,12 @@ std::vector<std::string> frmLwcResults::TickedConfigFiles() const {
 }
 
 void frmLwcResults::ClearOptimalCraneSelection() {
-    searchState().OptimalCraneSelection.assign(1, std::string());
+    liftProject().Search.OptimalCraneSelection.assign(1, std::string());
 }
 
 void frmLwcResults::StoreOptimalCraneSelection() {
     ClearOptimalCraneSelection();
-    auto& sel = searchState().OptimalCraneSelection;
+    auto& sel = liftProject().Search.OptimalCraneSelection;
     for (const std::string& file : TickedConfigFiles())
         sel.push_back(file);
 }

@@ -345,7 +345,7 @@ private slots:
         test::TestEnv env;
         ReferenceJob();
         frmJobSpec w(liftProject());
-        auto& s = searchState();
+        auto& s = liftProject().Search;
         s.DiscardCounts.fill(4);
         s.DiscardMinExcess.fill(1.0f);
         s.SearchCancelled = true;
