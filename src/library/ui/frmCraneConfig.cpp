@@ -31,6 +31,7 @@
 #include "util/text_edit.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -109,6 +110,8 @@ void frmCraneConfig::BuildControls() {
         Label4[k]->setWordWrap(true);
     }
     const char* listNames[4] = {"lvwBoomLength", "lvwJibLength", "lvwJibOffset", "lvwTowerLength"};
+    selectedBoxes = new QButtonGroup(this);
+    selectedBoxes->setExclusive(false);
     for (int k = 0; k < 4; ++k) {
         lblSelected[k] = band("lblSelected", true);
         lblSelected[k]->setFrameShape(QFrame::Box);
@@ -123,8 +126,9 @@ void frmCraneConfig::BuildControls() {
         chkSelected[k] = new QCheckBox(central);
         chkSelected[k]->setObjectName("chkSelected");
         chkSelected[k]->setStyleSheet("color: white;");
-        connect(chkSelected[k], &QCheckBox::clicked, this, [this, k] { ToggleSelected(k); });
+        selectedBoxes->addButton(chkSelected[k], k);
     }
+    connect(selectedBoxes, &QButtonGroup::idClicked, this, &frmCraneConfig::ToggleSelected);
     lvwBoomLength = lvw_[0];
     lvwJibLength = lvw_[1];
     lvwJibOffset = lvw_[2];

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -89,12 +90,15 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
     }
     fmIgnore = new QGroupBox(this);
     fmIgnore->setObjectName("fmIgnore");
+    ignoreBoxes = new QButtonGroup(this);
+    ignoreBoxes->setExclusive(false);
     for (int k = 0; k < 9; ++k) {
         auto* box = new QCheckBox(fmIgnore);
         box->setObjectName(QString("chkIgnore_%1").arg(k));
         chkIgnore[static_cast<std::size_t>(k)] = box;
-        connect(box, &QCheckBox::toggled, this, [this, k] { ToggleIgnore(k); });
+        ignoreBoxes->addButton(box, k);
     }
+    connect(ignoreBoxes, &QButtonGroup::idToggled, this, &frmLimitCranes::ToggleIgnore);
     lblIgnored = new QLabel(this);
     lblIgnored->setObjectName("lblIgnored");
 
