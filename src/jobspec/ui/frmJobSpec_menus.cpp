@@ -625,7 +625,7 @@ void frmJobSpec::Command1_Click() {
         if (outcome.Status == SearchStatus::Cancelled) return;
         pose().CarrierAngle = 180;
         view().JobsiteRotation = 0;
-        if (frmResults::Show(project)) QTimer::singleShot(0, [] { Unload(); });
+        if (frmResults::Show(project)) UnloadOnceNoBoxWaits();
     };
     StartCraneSearch(std::move(request));
 }
@@ -673,7 +673,7 @@ void frmJobSpec::JSmnuMain_Click() {
     auto& menu = MainMenu();
     menu.show();
     forms().CurrentForm = &menu;
-    QTimer::singleShot(0, [] { Unload(); });
+    UnloadOnceNoBoxWaits();
 }
 
 void frmJobSpec::JSmnuCraneSpec_Click() {
@@ -694,7 +694,7 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MainMenu().Command3_Click();
     QApplication::restoreOverrideCursor();
-    QTimer::singleShot(0, [] { Unload(); });
+    UnloadOnceNoBoxWaits();
 }
 
 void frmJobSpec::JSmnuExit_Click() {
