@@ -36,6 +36,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
@@ -413,12 +414,15 @@ void frmJobSpec::BuildControls() {
         Label1[i] = makeLabel(QString("Label1_%1").arg(i));
         StyleCaption(Label1[i]);
     }
+    shownDimensionBoxes = new QButtonGroup(this);
+    shownDimensionBoxes->setExclusive(false);
     for (int i = 0; i < 12; ++i) {
         auto* k = new QCheckBox(c);
         k->setObjectName(QString("chkShowDim_%1").arg(i));
-        connect(k, &QCheckBox::clicked, this, [this, i] { ToggleShownDimension(i); });
+        shownDimensionBoxes->addButton(k, i);
         chkShowDim[i] = k;
     }
+    connect(shownDimensionBoxes, &QButtonGroup::idClicked, this, &frmJobSpec::ToggleShownDimension);
     Label5 = makeLabel("Label5");
     StyleValue(Label5);
     Label5->installEventFilter(this);

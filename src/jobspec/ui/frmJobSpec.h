@@ -20,6 +20,7 @@
 #include <string>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -84,6 +85,8 @@ public:
     std::array<QLineEdit*, 13> txtObstruct{};
     std::array<QLabel*, 14> Label1{};
     std::array<QCheckBox*, 12> chkShowDim{};
+    // The twelve ticks by index; any may be ticked.
+    QButtonGroup* shownDimensionBoxes = nullptr;
     std::array<QRadioButton*, 2> optCraneType{};
     std::array<QLabel*, 3> Label3{};
     std::array<QLabel*, 3> Label4{};
@@ -150,7 +153,7 @@ public:
     void txtObstruct_Change(int index);
     void txtObstruct_LostFocus(int index);
     void cmdSelectOk_Click();
-    void ToggleShownDimension(int index);
+    void ToggleShownDimension(int index); // shownDimensionBoxes' idClicked
     void Picture1_MouseMove(QPointF sketch);
     void Picture1_MouseDown();
     void Command1_Click();
