@@ -43,7 +43,8 @@ std::string DescriptionOf(const std::string& line) {
 
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& so,
-                                    RiggingState& rigging, SearchState& search) {
+                                    RiggingState& rigging, SearchState& search,
+                                    const std::array<bool, 12>& shownDimensions) {
     ResultViewOutcome out;
     // The selected crane takes the result: its files are read, its choice
     // and pose set.
@@ -86,7 +87,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
     search.CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
         BuildDefaultJobsite(crane, true, search.CurrentSetupDistance, liftView().BaseKind,
-                            liftView().MattingThickness, rigging, handOver);
+                            liftView().MattingThickness, rigging, handOver, shownDimensions);
     const Status& site = built.written;
 
     liftView().NewCraneChosen = 1;

@@ -81,6 +81,13 @@ public:
     // How many times the sketch has been redrawn (RedrawSketch) since the
     // window was made.
     int SketchRedraws() const { return sketchRedraws_; }
+    // What the entries, the sketch, the crane class and the lift wizard
+    // read of the window, handed to the computations it runs.
+    JobSpecWindowState& WindowState() { return windowState_; }
+    const JobSpecWindowState& WindowState() const { return windowState_; }
+    // The show-dimension ticks: the loaded window's, else as a window last
+    // left them in the user's settings (none when no window left any).
+    static std::array<bool, 12> ShownDimensions();
 
     std::array<QLineEdit*, 13> txtObstruct{};
     std::array<QLabel*, 14> Label1{};
@@ -248,6 +255,7 @@ private:
     };
 
     LiftProject& project_;
+    JobSpecWindowState windowState_;
     ProjectSignals* signals_ = nullptr;
     std::unique_ptr<MenuRecaption> menuRecaption_;
     JobStep* openStep_ = nullptr;

@@ -41,6 +41,7 @@
 #include "settings/reg_api.h"
 #include "settings/value_prompts.h"
 #include "site/default_jobsite.h"
+#include "site/job_files_state.h"
 #include "text/entry_messages.h"
 #include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
@@ -94,7 +95,7 @@ FileDialogRequest JobSpecFileRequest(const std::string& title) {
     r.title = title;
     r.filter = "Job Specs (*.spc)|*.spc";
     r.initialFolder = prefs().ProjectDir;
-    r.initialName = jobSpecWindow().LastJobSpecFile;
+    r.initialName = jobFiles().LastJobSpecFile;
     return r;
 }
 
@@ -522,14 +523,13 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
     auto chosen = dialogs().OpenFileName(JobSpecFileRequest(MenuCaptionAsTitle(UIText(154))));
     if (!chosen || chosen->empty()) return;
     JobStep step(*this);
-    auto& w = jobSpecWindow();
     if (Status s = ReadJobSpecFile(*chosen, Job(), Project().SelectedCrane(), Project().Rigging);
         !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
-    w.LastJobSpecFile = *chosen;
-    w.NoObstructionMode = false;
+    jobFiles().LastJobSpecFile = *chosen;
+    windowState_.NoObstructionMode = false;
     SetJobSpecCaptions();
     RefreshJobSpecInputs();
     SetTicks();
@@ -550,7 +550,7 @@ void frmJobSpec::JSmnuSaveJobSpecs_Click() {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
-    jobSpecWindow().LastJobSpecFile = path;
+    jobFiles().LastJobSpecFile = path;
 }
 
 void frmJobSpec::JSmnuPrintScreen_Click() {
@@ -684,11 +684,11 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     if (answer == mb::Yes) {
         // The site around the lift; the lift view shows it from memory, so a
         // hand-over file that could not be written is only reported.
-        const Status st =
-            BuildDefaultJobsite(Project().SelectedCrane(), false,
-                                Project().Search.CurrentSetupDistance, liftView().BaseKind,
-                                liftView().MattingThickness, Project().Rigging)
-                .written;
+        const Status st = BuildDefaultJobsite(Project().SelectedCrane(), false,
+                                              Project().Search.CurrentSetupDistance,
+                                              liftView().BaseKind, liftView().MattingThickness,
+                                              Project().Rigging, true, windowState_.ShowDim)
+                              .written;
         if (!st) MsgBox(st.error().description, mb::Exclamation);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -706,7 +706,7 @@ void frmJobSpec::JSmnuExit_Click() {
 
 void frmJobSpec::SetCraneDefault(const std::string& cranetype, bool changeOption) {
     JobStep step(*this);
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     const bool settingUp = w.FormSettingUp;
     w.FormSettingUp = false;
     auto out = veltrano::SetCraneDefault(cranetype, changeOption, Job(), w, craneData().DataDir);
