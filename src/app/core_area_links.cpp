@@ -17,11 +17,13 @@
 namespace veltrano {
 
 void InstallCoreAreaLinks() {
+    // The open project: the one document the program has open, whose place
+    // never changes.
+    LiftProject& open = liftProject();
     SetCraneSiteLink({.Read =
-                          [] {
-                              const LiftProject& open = liftProject();
-                              const JobSpecification& job = open.Job;
-                              const SearchState& search = open.Search;
+                          [&project = open] {
+                              const JobSpecification& job = project.Job;
+                              const SearchState& search = project.Search;
                               CraneSiteValues v;
                               v.PedestalHeight = job.PedestalHeight;
                               v.MattingDistance = job.MattingDistance;
@@ -40,7 +42,7 @@ void InstallCoreAreaLinks() {
     });
     SetChartPickerHooks(
         {.ProjectChanged = [] { jobFiles().ProjectModified = true; },
-         .ChartPicked = [] { liftProject().Search.SearchResultsAvailable = false; }});
+         .ChartPicked = [&project = open] { project.Search.SearchResultsAvailable = false; }});
     SetCraneTakenHooks({.SnapBoomAngleAgain = [] { liftView().BoomAngleSnapOff = false; },
                         .CraneTaken =
                             [](bool afresh) {
