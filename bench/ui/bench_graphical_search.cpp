@@ -20,6 +20,7 @@
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/settings_store.h"
+#include "project/lift_project.h"
 #include "search/ui/search_run.h"
 #include "search_bench_job.h"
 
@@ -110,6 +111,7 @@ std::size_t WindowSearch(const Library& lib, bool graphical) {
     std::size_t rows = 0;
     CraneSearchRequest req;
     req.Owner = &Owner();
+    req.Project = &liftProject();
     req.Job = lib.job;
     req.Graphical = graphical;
     req.Finished = [&](const SearchOutcome& o) {

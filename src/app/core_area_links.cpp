@@ -17,10 +17,13 @@
 namespace veltrano {
 
 void InstallCoreAreaLinks() {
+    // The open project: the one document the program has open, whose place
+    // never changes.
+    LiftProject& open = liftProject();
     SetCraneSiteLink({.Read =
-                          [] {
-                              const JobSpecification& job = jobSpec();
-                              const SearchState& search = searchState();
+                          [&project = open] {
+                              const JobSpecification& job = project.Job;
+                              const SearchState& search = project.Search;
                               CraneSiteValues v;
                               v.PedestalHeight = job.PedestalHeight;
                               v.MattingDistance = job.MattingDistance;
@@ -36,8 +39,9 @@ void InstallCoreAreaLinks() {
         const LiftViewState& lv = liftView();
         return LiftViewPoseValues{lv.BoomAngleSnapOff, lv.MattingThickness};
     });
-    SetChartPickerHooks({.ProjectChanged = [] { jobFiles().ProjectModified = true; },
-                         .ChartPicked = [] { searchState().SearchResultsAvailable = false; }});
+    SetChartPickerHooks(
+        {.ProjectChanged = [] { jobFiles().ProjectModified = true; },
+         .ChartPicked = [&project = open] { project.Search.SearchResultsAvailable = false; }});
     SetCraneTakenHooks({.SnapBoomAngleAgain = [] { liftView().BoomAngleSnapOff = false; },
                         .CraneTaken =
                             [](bool afresh) {

@@ -6,7 +6,6 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_crane_values.h"
-#include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
@@ -47,7 +46,6 @@ void setJobSpecStartValues(JobSpecification& j, Crane& selected) {
     j.LoadType = 0;
     j.BoxLoadLength = 0.0f;
     j.BoxLoadWidth = 0.0f;
-    jobSpecWindow().ClassValues.BoomFootHeight = 10.0f;
     j.SketchScale = 6000.0 / 120.0;
     j.SketchView = 1;
     j.SketchCraneSize = 10.0f;

@@ -11,7 +11,6 @@
 #include "cranedata/crane_data_state.h"
 #include "files/job_files.h"
 #include "geometry/view_state.h"
-#include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
 #include "library/crane_groups.h"
 #include "library/crane_library_build.h"
@@ -28,7 +27,6 @@
 #include "scene/print_page.h"
 #include "scene/scene_guard.h"
 #include "scene/scene_hooks.h"
-#include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
@@ -61,7 +59,6 @@ void ResetAllProgramState() {
     ResetJobFilesState();
     ResetJobSpecState();
     ResetRiggedLoadPlacement();
-    ResetJobSpecWindowState();
     ResetCraneLibraryState();
     // The open project: its site, its cranes (each with its pose, model state
     // and load), its job and the job's rigging.
@@ -78,7 +75,6 @@ void ResetAllProgramState() {
     ResetWarningSounds();
     ResetDrawingState();
     ResetPrintAreaState();
-    ResetSearchState();
     ResetLiftWizardState();
     ResetCraneLibraryModelState();
     ResetCraneSpecState();

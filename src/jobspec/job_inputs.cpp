@@ -22,8 +22,6 @@ namespace veltrano {
 
 namespace {
 
-JobSpecWindowState g_window;
-
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kTonnesPerPound = 0.0004536;
 constexpr int kMaxObstructions = 10;
@@ -451,13 +449,6 @@ struct Applier {
 
 } // namespace
 
-JobSpecWindowState& jobSpecWindow() {
-    return g_window;
-}
-void ResetJobSpecWindowState() {
-    g_window = JobSpecWindowState{};
-}
-
 std::string LengthBoxText(float feet) {
     return FormatNumber(static_cast<double>(feet) * prefs().LengthFactor, kLengthBoxPattern);
 }
@@ -594,9 +585,10 @@ InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecifi
     return a.out;
 }
 
-InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, RiggingState& rigging) {
-    InputOutcome out = UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(),
-                                          jobSpecWindow(), rigging);
+InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecWindowState& w,
+                                RiggingState& rigging) {
+    InputOutcome out =
+        UpdateCalculations(index, boxes, jobSpec(), SelectedCraneRecord(), w, rigging);
     app().ErrorReported = out.error.has_value();
     return out;
 }

@@ -37,8 +37,8 @@ constexpr int BoomClearance = 12;
 } // namespace jobinput
 
 // The job specification window's values that the entries, the sketch, the
-// crane class and the lift wizard read, with those kept from one opening of
-// the window to the next (the picking switch, the file last used).
+// crane class and the lift wizard read. The window owns them and hands them
+// to the computations it runs.
 struct JobSpecWindowState {
     bool NoObstructionMode = false;
     bool KeepRiggingWeights = false; // the user kept the rigging weights: ignore the weight entry
@@ -49,12 +49,7 @@ struct JobSpecWindowState {
     // The values of the crane class the class option last applied (the
     // sketch's boom foot among them).
     CraneClassValues ClassValues;
-    // The job-specification file last loaded or saved; both file dialogs propose it.
-    std::string LastJobSpecFile;
 };
-
-JobSpecWindowState& jobSpecWindow();
-void ResetJobSpecWindowState();
 
 // The texts and tool tips of the thirteen input boxes.
 struct JobSpecBoxes {
@@ -76,9 +71,10 @@ struct InputOutcome {
 // changes nothing.
 InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecification& j,
                                 Crane& lifting, JobSpecWindowState& w, RiggingState& rigging);
-// The same on the open project's job and selected crane, the program-wide
-// window state and the `rigging` handed in; sets ErrorReported.
-InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, RiggingState& rigging);
+// The same on the open project's job and selected crane, with the window
+// state and the `rigging` handed in; sets ErrorReported.
+InputOutcome UpdateCalculations(int index, const JobSpecBoxes& boxes, JobSpecWindowState& w,
+                                RiggingState& rigging);
 
 // The box texts from the stored values: lengths "##0.0#" in display units,
 // the gross load weight "###,##0" lb or "##0.0#" t, the count "#0".

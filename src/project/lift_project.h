@@ -15,6 +15,7 @@
 #include "loads/rigging_state.h"
 #include "project/project_changes.h"
 #include "scene/scene_state.h"
+#include "search/search_state.h"
 #include "site/editor/site_undo.h"
 #include "site/site_objects.h"
 
@@ -39,6 +40,10 @@ struct LiftProject {
     // change only with the site's objects, and are announced with them
     // (ProjectPart::Site).
     SiteUndoStack SiteUndo;
+    // The last crane search run on this job: its result table, the setup
+    // distance and configuration it left for the lift viewed from it, and
+    // the finder's chosen cranes the search filter ticks.
+    SearchState Search;
     // Who changes a part announces it here; the windows that show the
     // project listen. Kept across a reset of the document.
     ProjectChanges Changes;

@@ -239,8 +239,8 @@ int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const Resul
     return Poser(R, p, job, hooks).Run();
 }
 
-void PoseCraneForResult(Crane& crane, const JobSpecification& js, const SceneUpdate& update,
-                        float& R) {
+void PoseCraneForResult(Crane& crane, const JobSpecification& js, SearchState& search,
+                        const SceneUpdate& update, float& R) {
     CranePose& ps = crane;
     CraneData& cd = crane.Data;
     CraneChoice& choice = crane;
@@ -262,7 +262,7 @@ void PoseCraneForResult(Crane& crane, const JobSpecification& js, const SceneUpd
     j.ExactSetupDistance = js.ExactSetupDistance;
     j.LiftDepth = js.LiftDepth;
     j.LiftOffset = js.LiftOffset;
-    j.SetupDistance = searchState().CurrentSetupDistance;
+    j.SetupDistance = search.CurrentSetupDistance;
     j.CeilingHeight = js.CeilingHeight;
     j.RearObstructionDistance = js.RearObstructionDistance;
     j.RearClearance = js.RearClearance;
@@ -289,7 +289,7 @@ void PoseCraneForResult(Crane& crane, const JobSpecification& js, const SceneUpd
     };
     // The configuration and the chart's dimension patches are current: the
     // extent computation must not load the configuration again over them.
-    std::string& evaluated = searchState().SearchCraneFile;
+    std::string& evaluated = search.SearchCraneFile;
     const std::string evaluatedBefore = evaluated;
     evaluated = choice.CurrentCraneFile;
 

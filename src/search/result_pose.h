@@ -14,6 +14,7 @@ namespace veltrano {
 struct Crane;
 class SceneUpdate;
 struct JobSpecification;
+struct SearchState;
 
 struct ResultPose {
     float BoomAngle = 0, LuffingOffset = 0;
@@ -72,8 +73,11 @@ int PoseForResult(float& R, ResultPose& p, const ResultPoseJob& job, const Resul
 // The same on the selected crane (the one the lift view draws) for the job:
 // reads and writes its pose, poses through `update` (the scene update of the
 // project it stands in), asks the crane-extent computation for the tail
-// reach, and chooses the chart's data column at the end.
-void PoseCraneForResult(Crane& crane, const JobSpecification& job, const SceneUpdate& update,
-                        float& R);
+// reach, and chooses the chart's data column at the end. The setup distance
+// is the project's `search` state's; while the pose runs, the crane's
+// configuration stands as the one the search evaluated last, so the tail
+// reach does not read it again over the chart's dimension patches.
+void PoseCraneForResult(Crane& crane, const JobSpecification& job, SearchState& search,
+                        const SceneUpdate& update, float& R);
 
 } // namespace veltrano

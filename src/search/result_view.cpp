@@ -43,7 +43,9 @@ std::string DescriptionOf(const std::string& line) {
 
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& so,
-                                    RiggingState& rigging, const SceneUpdate& update) {
+                                    RiggingState& rigging, SearchState& search,
+                                    const SceneUpdate& update,
+                                    const std::array<bool, 12>& shownDimensions) {
     ResultViewOutcome out;
     // The selected crane takes the result: its files are read, its choice
     // and pose set.
@@ -83,10 +85,10 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
     // dimension patches.
     ForgetLoadedChart();
     LoadChartFile(chart, ChartOrientation::Keep);
-    searchState().CurrentSetupDistance = row.Values[8];
+    search.CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
-        BuildDefaultJobsite(crane, true, searchState().CurrentSetupDistance, liftView().BaseKind,
-                            liftView().MattingThickness, rigging, handOver);
+        BuildDefaultJobsite(crane, true, search.CurrentSetupDistance, liftView().BaseKind,
+                            liftView().MattingThickness, rigging, handOver, shownDimensions);
     const Status& site = built.written;
 
     liftView().NewCraneChosen = 1;
@@ -115,7 +117,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
         choice.LuffingJibLength = 0;
     }
     float R = row.Values[6];
-    PoseCraneForResult(crane, job, update, R);
+    PoseCraneForResult(crane, job, search, update, R);
 
     cd.ChartWarningPending = true;
     const std::int32_t dim = built.SetupDimensionIndex;

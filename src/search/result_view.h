@@ -8,6 +8,7 @@
 #include "search/search_job.h"
 #include "util/app_error.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,7 @@ class SceneUpdate;
 struct JobSpecification;
 struct MeasuredLift;
 struct RiggingState;
+struct SearchState;
 struct SiteObjectsState;
 struct ViewState;
 
@@ -29,7 +31,11 @@ struct ViewState;
 // again from, and turned by, the job's `rigging`. The crane taking the
 // result is `crane`, the selected crane's record (its files are read as the
 // selected crane's), posed for the job `job`; the setup dimension the site
-// is built with is set in `site`, the open project's site objects.
+// is built with is set in `site`, the open project's site objects. The
+// row's setup distance becomes the project's `search` state's, the one the
+// site is built with and the pose and the tail reach read. The site draws
+// the measures `shownDimensions` tick (the job specification window's
+// show-dimension ticks; none unless given).
 struct ResultViewOutcome {
     Status status;
     bool siteWriteFailed = false;
@@ -38,7 +44,9 @@ struct ResultViewOutcome {
 };
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& site,
-                                    RiggingState& rigging, const SceneUpdate& update);
+                                    RiggingState& rigging, SearchState& search,
+                                    const SceneUpdate& update,
+                                    const std::array<bool, 12>& shownDimensions = {});
 
 // The preview picture: 8000 x 6540 drawing units.
 inline constexpr float kPreviewUnitsWide = 8000.0f;

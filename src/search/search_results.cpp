@@ -20,8 +20,8 @@
 
 namespace veltrano {
 
-void ApplySearchOutcome(const SearchOutcome& o, Crane& crane, CraneDataState& folder) {
-    auto& s = searchState();
+void ApplySearchOutcome(const SearchOutcome& o, SearchState& s, Crane& crane,
+                        CraneDataState& folder) {
     SearchResultTable& table = s.Results;
     table.Rows = o.Rows;
     table.Errors = o.Errors;

@@ -1,6 +1,6 @@
 #pragma once
 // The hand-over of a finished search's outcome to the program (the result
-// table the results window shows is the search state's, SearchState::Results;
+// table the results window shows is the project's, SearchState::Results;
 // the chart picker's list has its own rows), the search of a crane's
 // lift, and what to tell the user after it.
 #include "search/search_job.h"
@@ -13,16 +13,19 @@ struct Crane;
 struct CraneDataState;
 struct JobSpecification;
 struct RiggingState;
+struct SearchState;
 struct SearchValues;
 
 // Applies a search's outcome on the window thread: the result table, the
-// discard statistics, the cancel flag, and the state the serial order of
+// discard statistics and the cancel flag into `search`, the project's search
+// state, and the state the serial order of
 // the search leaves (the configuration last made current and its code, the
 // search's loaded crane file, the working area, the chart's display name and
 // the setup distance of the last pose) into `crane`, the selected crane's
 // record (the configuration is made current for the selected crane), and the
 // data folder's lists `folder`.
-void ApplySearchOutcome(const SearchOutcome& outcome, Crane& crane, CraneDataState& folder);
+void ApplySearchOutcome(const SearchOutcome& outcome, SearchState& search, Crane& crane,
+                        CraneDataState& folder);
 
 // What a search is taken from on the window thread: the job specification,
 // the crane whose load it lifts and whose pose a tower's extent is worked

@@ -1,5 +1,9 @@
 #pragma once
-// What the rest of the program knows of the crane search.
+// What the program keeps of the crane search run on a project's job: the
+// last search's results, which the results window shows over and over as
+// the user comes back to it, and what the search left for the lift viewed
+// from them. Each project holds its own (LiftProject::Search); whoever
+// reads or changes it is handed it.
 #include "search/search_job.h"
 
 #include <array>
@@ -43,8 +47,5 @@ struct SearchState {
     // is present. Empty until the finder has run.
     std::vector<std::string> OptimalCraneSelection{""};
 };
-
-SearchState& searchState();
-void ResetSearchState();
 
 } // namespace veltrano

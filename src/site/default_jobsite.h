@@ -74,9 +74,12 @@ struct DefaultJobsiteBuilt {
 // was done. The crane stands on the lift view's base: `baseKind` (1 pedestal,
 // 2 tower, else matting) is read, and `mattingThickness` is set to the
 // pedestal's height or the matting's. A custom load is built again from, and
-// turned by, the job's `rigging`.
+// turned by, the job's `rigging`. `shownDimensions` are the job
+// specification window's show-dimension ticks: the site draws the measures
+// they tick (none unless given).
 DefaultJobsiteBuilt BuildDefaultJobsite(Crane& crane, bool fromResults, float setupDistance,
                                         std::int16_t baseKind, float& mattingThickness,
-                                        RiggingState& rigging, bool writeFile = true);
+                                        RiggingState& rigging, bool writeFile = true,
+                                        const std::array<bool, 12>& shownDimensions = {});
 
 } // namespace veltrano

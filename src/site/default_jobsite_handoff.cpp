@@ -3,7 +3,6 @@
 #include "cranedata/crane_choice.h"
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
-#include "jobspec/job_inputs.h"
 #include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "platform/folders.h"
@@ -22,14 +21,15 @@ namespace veltrano {
 
 DefaultJobsiteBuilt BuildDefaultJobsite(Crane& crane, bool fromResults, float setupDistance,
                                         std::int16_t baseKind, float& mattingThickness,
-                                        RiggingState& rigging, bool writeFile) {
+                                        RiggingState& rigging, bool writeFile,
+                                        const std::array<bool, 12>& shownDimensions) {
     // The command's values, read once: the job, the site it replaces and the
     // program's lift-view values.
     const JobSpecification& job = jobSpec();
     SiteObjectsState& site = siteObjects();
     ProgramValues& pv = programValues();
     DefaultSiteInputs in;
-    in.showDim = jobSpecWindow().ShowDim;
+    in.showDim = shownDimensions;
     in.setupDistance = setupDistance;
     const LoadValues& lv = pv.load;
     // Parts above 255 are full: the unset default (256 each) is white.

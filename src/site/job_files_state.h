@@ -33,6 +33,9 @@ struct JobFilesState {
     // The full path last chosen in an Open or Save dialog of the job files; it
     // proposes the next name.
     std::string LastJobFileName;
+    // The job-specification file last loaded or saved; both of the job
+    // specification window's file dialogs propose it.
+    std::string LastJobSpecFile;
     // The folder the job-file dialogs last started in.
     std::string WorkFolder;
     // The hand-off file was written in this session (the lift view loads it

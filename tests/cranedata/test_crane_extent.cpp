@@ -24,7 +24,7 @@ protected:
         file = "LC150.cfg";
         craneChoice().CurrentCraneFile = file;
         ASSERT_TRUE(LoadCraneFile());
-        searchState().SearchCraneFile = file; // no reload inside the extent
+        liftProject().Search.SearchCraneFile = file; // no reload inside the extent
     }
     // The open project's selected crane, as the lift view works it out.
     static ExtentCrane Selected() {
@@ -92,7 +92,7 @@ TEST_F(ExtentTest, WorkingDirectionForTheSite) {
         cd.ConfigurationParameters.R = 0;
         job.RearObstructionDistance = c.obstruction;
         job.OptimizeRearClearance = c.optimize;
-        searchState().CurrentSetupDistance = c.setup;
+        liftProject().Search.CurrentSetupDistance = c.setup;
         float room = c.room, base = 0;
         std::int16_t mode = 0;
         const float r =
@@ -114,14 +114,14 @@ TEST_F(ExtentTest, RearClearance) {
     // Tail 17 ft behind the slewing centre at the setup distance.
     for (const Case& c : {Case{10, 99}, Case{18, 99}, Case{20, -1}, Case{23, 0}, Case{30, 0}}) {
         SCOPED_TRACE(c.setup);
-        searchState().CurrentSetupDistance = c.setup;
+        liftProject().Search.CurrentSetupDistance = c.setup;
         EXPECT_EQ(CheckRearClearance(Selected(), 99, true, file), c.want);
     }
     EXPECT_EQ(CheckRearClearance(Selected(), 99, false, file), 99);
     EXPECT_EQ(CheckRearClearance(Selected(), 0, true, file), 0);
     // Without the dimensions the tail is unknown: never taken as clear.
     selectedCraneData().DimensionVector.assign(1, 0.0f);
-    searchState().CurrentSetupDistance = 1;
+    liftProject().Search.CurrentSetupDistance = 1;
     EXPECT_EQ(CheckRearClearance(Selected(), 99, true, file), 0);
 }
 

@@ -388,12 +388,12 @@ TEST_F(JobSpecTest, AnIndexOutsideTheInputsChangesNothing) {
 
 TEST_F(JobSpecTest, TheProgramWideFormReportsItsError) {
     boxes.text[3] = "1e39";
-    InputOutcome out = UpdateCalculations(3, boxes, liftProject().Rigging);
+    InputOutcome out = UpdateCalculations(3, boxes, w, liftProject().Rigging);
     ASSERT_TRUE(out.error);
     EXPECT_EQ(out.error->number, 6);
     EXPECT_TRUE(app().ErrorReported);
     boxes.text[3] = "12";
-    UpdateCalculations(3, boxes, liftProject().Rigging);
+    UpdateCalculations(3, boxes, w, liftProject().Rigging);
     EXPECT_FALSE(app().ErrorReported);
 }
 

@@ -185,7 +185,8 @@ TEST_F(HookRulesRoad, TheRadiusAndTipHeightReachTheStripThePageAndTheSearch) {
         float R = static_cast<float>(want);
         pose().BoomAngle = r.boomAngle - 12;
         PoseSelectedCrane(liftProject());
-        PoseCraneForResult(SelectedCraneRecord(), jobSpec(), ProjectSceneUpdate(liftProject()), R);
+        PoseCraneForResult(SelectedCraneRecord(), jobSpec(), liftProject().Search,
+                           ProjectSceneUpdate(liftProject()), R);
         PoseSelectedCrane(liftProject());
         if (!r.searched) {
             EXPECT_NEAR(pose().LoadRadius, want, 0.25);

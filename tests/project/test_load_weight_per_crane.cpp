@@ -51,12 +51,14 @@ protected:
     void Type(int i, float pounds) {
         Select(i);
         JobSpecBoxes boxes =
-            JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), jobSpecWindow(), Rigging());
+            JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), window, Rigging());
         boxes.text[jobinput::LoadWeight] = FormatShortest(pounds);
-        const InputOutcome out = UpdateCalculations(jobinput::LoadWeight, boxes, Rigging());
+        const InputOutcome out = UpdateCalculations(jobinput::LoadWeight, boxes, window, Rigging());
         ASSERT_FALSE(out.error) << out.error->description;
     }
     RiggingState& Rigging() { return liftProject().Rigging; }
+    // The job specification window's state the entries are applied with.
+    JobSpecWindowState window;
 
     // What the program rates, prints and searches crane i with.
     struct Seen {
@@ -186,9 +188,9 @@ TEST_F(LoadWeightPerCrane, AWeightJustGivenStaysWithItsCraneWhenTheNextCraneIsSh
         {"the lift wizard's load step",
          [this] {
              Select(1);
-             JobSpecWriter job(JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(),
-                                                      jobSpecWindow(), Rigging()),
-                               jobSpec(), SelectedCraneRecord(), jobSpecWindow(), Rigging());
+             JobSpecWriter job(
+                 JobSpecBoxesFromRecord(jobSpec(), SelectedCraneRecord(), window, Rigging()),
+                 jobSpec(), SelectedCraneRecord(), window, Rigging());
              CommitStep2(job, 2, "4500");
              ASSERT_FALSE(job.Failed());
          }},

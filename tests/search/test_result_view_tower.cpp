@@ -75,7 +75,7 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
         scene().CraneWarningsTold.clear();
         const ResultViewOutcome o =
             MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging,
-                              ProjectSceneUpdate(liftProject()));
+                              liftProject().Search, ProjectSceneUpdate(liftProject()));
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++seen.rows;
@@ -119,7 +119,7 @@ TEST_F(TowerResultView, EverySampleTowerResultIsPosedAtItsListedRadius) {
         SetLightTowerLift(setup);
         const SearchOutcome out =
             RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
-        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+        ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
         ASSERT_FALSE(out.Rows.empty());
         const TowerRows seen = ExpectTowerRowsPosedAtTheirRadius(out, &sample::SampleTowerCapacity);
         // Every row is a tower's, and every one is reached.
@@ -175,7 +175,7 @@ TEST_F(TowerResultView, TheGeneratedLibrarysTowerResultsArePosedAtTheirListedRad
         sj.Job.LoadWeight = sj.Job.GrossLoadWeight = 1000;
         jobSpec() = sj.Job;
         const SearchOutcome out = RunCraneSearch(sj);
-        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+        ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
         const TowerRows seen = ExpectTowerRowsPosedAtTheirRadius(out);
         // The search lists no tower row the trolley cannot bring to its
         // radius: every one stands there, rated by no more than the chart.

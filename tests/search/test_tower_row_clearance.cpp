@@ -202,7 +202,7 @@ int CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const 
         jobSpec() = sj.Job;
         const ResultViewOutcome o =
             MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging,
-                              ProjectSceneUpdate(liftProject()));
+                              liftProject().Search, ProjectSceneUpdate(liftProject()));
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++rows;
@@ -272,7 +272,7 @@ TEST_F(TowerRowClearance, EveryListedSampleTowerRowClearsAsTheTowerIsDrawn) {
         SCOPED_TRACE(t.name);
         const SearchJob sj = TowerSearchJob(t);
         const SearchOutcome out = RunCraneSearch(sj);
-        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+        ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
         rows += CompareListedTowerRows(sj, out, t.name);
     }
     EXPECT_GT(rows, 0);
@@ -287,7 +287,7 @@ TEST_F(TowerRowClearance, EveryListedGeneratedTowerRowClearsAsTheTowerIsDrawn) {
         sj.Job.LoadWeight = sj.Job.GrossLoadWeight = 1000;
         jobSpec() = sj.Job;
         const SearchOutcome out = RunCraneSearch(sj);
-        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+        ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
         rows += CompareListedTowerRows(sj, out, jobName);
     }
     EXPECT_GT(rows, 0);

@@ -149,7 +149,7 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
         return Status{AppError{errnum::PermissionDenied, "disk full"}};
     });
     const Status st =
-        BuildDefaultJobsite(SelectedCraneRecord(), false, searchState().CurrentSetupDistance,
+        BuildDefaultJobsite(SelectedCraneRecord(), false, liftProject().Search.CurrentSetupDistance,
                             liftView().BaseKind, liftView().MattingThickness, liftProject().Rigging)
             .written;
     SetJobSiteWriter({});
@@ -161,9 +161,9 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
 
 TEST_F(DefaultSiteFixture, FromTheResultsALoadOnTheLineSwingsTo180) {
     pose().CarrierAngle = 30;
-    ASSERT_TRUE(BuildDefaultJobsite(SelectedCraneRecord(), true, searchState().CurrentSetupDistance,
-                                    liftView().BaseKind, liftView().MattingThickness,
-                                    liftProject().Rigging)
+    ASSERT_TRUE(BuildDefaultJobsite(SelectedCraneRecord(), true,
+                                    liftProject().Search.CurrentSetupDistance, liftView().BaseKind,
+                                    liftView().MattingThickness, liftProject().Rigging)
                     .written.ok());
     EXPECT_EQ(pose().SwingAngle, 180);
     EXPECT_EQ(pose().CarrierAngle, 30);
@@ -183,9 +183,9 @@ TEST_F(DefaultSiteFixture, TheBaseStandsOnAPedestalOnlyWhenTheCraneHasOne) {
         liftView().BaseKind = c.baseKind;
         jobSpec().PedestalHeight = c.pedestal;
         jobSpec().MattingDistance = c.matting;
-        ASSERT_TRUE(BuildDefaultJobsite(SelectedCraneRecord(), false,
-                                        searchState().CurrentSetupDistance, liftView().BaseKind,
-                                        liftView().MattingThickness, liftProject().Rigging)
+        ASSERT_TRUE(BuildDefaultJobsite(
+                        SelectedCraneRecord(), false, liftProject().Search.CurrentSetupDistance,
+                        liftView().BaseKind, liftView().MattingThickness, liftProject().Rigging)
                         .written.ok());
         EXPECT_EQ(liftView().MattingThickness, c.thickness);
         EXPECT_EQ(pose().CranePositionY, c.thickness);

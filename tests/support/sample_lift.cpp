@@ -29,7 +29,7 @@ SearchOutcome SearchSampleCrawlerLift(float ceiling) {
     SetSampleCrawlerLift(ceiling);
     programValues().search.SearchCraneList = {"", "LC150.cfg"};
     const SearchOutcome out = RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
-    ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+    ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
     return out;
 }
 

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -118,6 +119,7 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     Shape1 = new QFrame(this);
     Shape1->setObjectName("Shape1");
     Shape1->setStyleSheet("QFrame#Shape1 { background: #8b0000; }");
+    productInfoButtons = new QButtonGroup(this);
     const int heights[2] = {465, 375};
     for (int i = 0; i < 2; ++i) {
         auto* b = new DesignButton(QSize(TwX(4215), TwY(heights[i])),
@@ -126,9 +128,10 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
         // Return presses the button that has the focus; with the focus on
         // the disclaimer it presses the default one, "I do not agree".
         b->setAutoDefault(true);
-        connect(b, &QPushButton::clicked, this, [this, i] { ShowProductInfo(i); });
+        productInfoButtons->addButton(b, i);
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
+    connect(productInfoButtons, &QButtonGroup::idClicked, this, &frmBrindleSplash::ShowProductInfo);
     cmdProductInfo[1]->setDefault(true);
     QFont agree = cmdProductInfo[0]->font();
     agree.setPointSize(9);

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <string>
 
+class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -42,6 +43,7 @@ public:
     QLabel* lblWebsite = nullptr;
     QFrame* Shape1 = nullptr;
     std::array<QPushButton*, 2> cmdProductInfo{};
+    QButtonGroup* productInfoButtons = nullptr; // the buttons by index
     QPushButton* cmdCheckUpdates = nullptr;
     QLabel* lblUpdatesAvailable = nullptr;
     QFrame* Line1 = nullptr;
@@ -49,7 +51,7 @@ public:
     QCheckBox* chkReleaseNotes = nullptr;
 
 public slots:
-    void ShowProductInfo(int index);
+    void ShowProductInfo(int index); // productInfoButtons' idClicked
     void cmdCheckUpdates_Click();
     void lblWebsite_Click();
     void TransferComplete();

@@ -194,8 +194,10 @@ frmCalculator::frmCalculator(QWidget* owner) : QDialog(owner) {
         txtSpeed[i] = box(speeds, kSpeedDefaults[i], i != 2);
         txtSpeed[i]->setObjectName(QString("txtSpeed_%1").arg(i));
         speedsForm->addRow(T(kSpeedLabels[i]), txtSpeed[i]);
-        connect(txtSpeed[i], &QLineEdit::textChanged, this, [this, i] { txtSpeed_Change(i); });
     }
+    // The hook speed follows the reeving and the winch's line speed.
+    for (int i : {0, 1})
+        connect(txtSpeed[i], &QLineEdit::textChanged, this, &frmCalculator::WinchSpeed_Change);
     right->addWidget(speeds);
 
     auto* ground = new QGroupBox(T(Id::CalcGroundDistances), this);
@@ -252,7 +254,7 @@ void frmCalculator::buildDiagram(QWidget* frame) {
         txtCenterDist[i]->setFixedWidth(44);
         txtCenterDist[i]->setObjectName(QString("txtCenterDist_%1").arg(i));
         connect(txtCenterDist[i], &QLineEdit::textChanged, this,
-                [this, i] { txtCenterDist_Change(i); });
+                i <= 1 ? &frmCalculator::SourcePoint_Change : &frmCalculator::TargetPoint_Change);
     }
     const int top = src.y() - 20, bottom = tgt.y() + 20,
               boxH = txtCenterDist[0]->sizeHint().height();
@@ -310,23 +312,30 @@ std::optional<float> frmCalculator::ComputeCycle() const {
     return SwingAngle({*x, *y, *v, *h});
 }
 
-void frmCalculator::txtCenterDist_Change(int Index) {
+void frmCalculator::SourcePoint_Change() {
+    PointChanged(0);
+}
+
+void frmCalculator::TargetPoint_Change() {
+    PointChanged(1);
+}
+
+void frmCalculator::PointChanged(int point) {
     // A live update gives up quietly on an entry it cannot use: the box it
     // was about to change keeps its text, and so does the angle after it.
-    const int a = Index <= 1 ? 0 : 2, b = Index <= 1 ? 1 : 3;
+    const int a = 2 * point, b = 2 * point + 1;
     // The radius needs both coordinates of the point edited.
     if (!txtCenterDist[a]->text().isEmpty() && !txtCenterDist[b]->text().isEmpty()) {
         auto p = valueOf(txtCenterDist[a]), q = valueOf(txtCenterDist[b]);
         if (!p || !q) return;
-        txtLoadRadius[Index <= 1 ? 0 : 1]->setText(format(LoadRadius(*p, *q), 1, 2));
+        txtLoadRadius[point]->setText(format(LoadRadius(*p, *q), 1, 2));
     }
     for (auto* e : txtCenterDist)
         if (e->text().isEmpty()) return;
     if (auto angle = ComputeCycle()) txtAngle->setText(format(*angle, 1, 1));
 }
 
-void frmCalculator::txtSpeed_Change(int Index) {
-    if (Index != 0 && Index != 1) return;
+void frmCalculator::WinchSpeed_Change() {
     if (txtSpeed[0]->text().isEmpty() || txtSpeed[1]->text().isEmpty()) return;
     auto reeves = valueOf(txtSpeed[0]), winch = valueOf(txtSpeed[1]);
     if (!reeves || !winch) return;

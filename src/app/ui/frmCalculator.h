@@ -31,11 +31,17 @@ public:
     QListWidget* lstResults = nullptr;
 
 public slots:
-    void txtCenterDist_Change(int Index);
-    void txtSpeed_Change(int Index);
+    // txtCenterDist(0) and (1), the first point's coordinates; (2) and (3),
+    // the second's: its radius, and the swing angle once all four are given.
+    void SourcePoint_Change();
+    void TargetPoint_Change();
+    // txtSpeed(0) and (1), the reeving and the winch's line speed: the hook
+    // speed.
+    void WinchSpeed_Change();
     void cmdCaclulateResults_Click();
 
 private:
+    void PointChanged(int point); // 0 the first, 1 the second
     std::optional<float> ComputeCycle() const;
     // The box's number as the user's regional settings write it.
     std::optional<double> valueOf(const QLineEdit* box) const;

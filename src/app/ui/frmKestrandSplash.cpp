@@ -20,6 +20,7 @@
 #include "update/update_check.h"
 
 #include <memory>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -61,15 +62,18 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     txtDisclaimer->setMinimumWidth(TwX(5685));
     txtDisclaimer->setFixedHeight(TwY(1485));
 
+    productInfoButtons = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         auto* b = new DesignButton(QSize(TwX(4215), TwY(465)), this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
         // Return presses the button that has the focus; with the focus on
         // the disclaimer it presses the default one, "I do not agree".
         b->setAutoDefault(true);
-        connect(b, &QPushButton::clicked, this, [this, i] { ShowProductInfo(i); });
+        productInfoButtons->addButton(b, i);
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
+    connect(productInfoButtons, &QButtonGroup::idClicked, this,
+            &frmKestrandSplash::ShowProductInfo);
     QFont bold = cmdProductInfo[0]->font();
     bold.setBold(true);
     cmdProductInfo[0]->setFont(bold);

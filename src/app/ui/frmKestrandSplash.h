@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -21,12 +22,13 @@ public:
     QLabel* Image2 = nullptr;
     QPlainTextEdit* txtDisclaimer = nullptr;
     std::array<QPushButton*, 3> cmdProductInfo{};
+    QButtonGroup* productInfoButtons = nullptr; // the buttons by index
     QFrame* Line1 = nullptr;
     QCheckBox* chkReleaseNotes = nullptr;
     QPlainTextEdit* txtReleaseNotes = nullptr;
 
 public slots:
-    void ShowProductInfo(int index);
+    void ShowProductInfo(int index); // productInfoButtons' idClicked
 
 private:
     void Form_Load() override;

@@ -577,7 +577,7 @@ bool frmMainMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMainMenu::Form_Activate() {
     auto& a = app();
-    searchState().SearchResultsAvailable = false;
+    liftProject().Search.SearchResultsAvailable = false;
     if (a.OpenJobAtStart) {
         a.OpenJobAtStart = false;
         FromCommandLine = true;

@@ -166,7 +166,7 @@ void ShowAnotherLoadChart(frmLiftDisplay& w) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CraneData& cd = selectedCraneData();
     if (cd.ChartBoomLengths.size() > 1 && craneChoice().Configurations.ChartFileList.size() > 1 &&
-        !searchState().SearchResultsAvailable) {
+        !liftProject().Search.SearchResultsAvailable) {
         if (IsChartBoomLength(selectedCraneData(), craneChoice().BoomLength)) {
             ListConfigurationCharts(craneChoice().Configurations.ChartFileList);
             auto* picker = new frmSelectCharts(&w, ChartPickFor::LiftView);

@@ -548,11 +548,16 @@ bool frmCapacity::eventFilter(QObject* watched, QEvent* e) {
             lblPercentage_Click();
             return true;
         }
+        if (watched == Label2[3]) {
+            EditLoadRadius();
+            return true;
+        }
+        if (watched == Label2[10]) {
+            EditDataColumn();
+            return true;
+        }
         for (int k = 0; k < kStripCells; ++k)
-            if (watched == Label2[k]) {
-                EditStripValue(k);
-                return true;
-            }
+            if (watched == Label2[k]) return true;
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -597,7 +602,7 @@ void frmCapacity::SetLockTick(bool on) {
 
 void frmCapacity::chkLock_Click() {
     if (chkLock->isChecked()) {
-        if (LockDataColumn(capacityState(), selectedCraneData())) EditStripValue(10);
+        if (LockDataColumn(capacityState(), selectedCraneData())) EditDataColumn();
         return;
     }
     UnlockDataColumn(capacityState(), selectedCraneData());
@@ -609,14 +614,11 @@ void frmCapacity::chkLock_Click() {
     RedrawLift();
 }
 
-void frmCapacity::EditStripValue(int index) {
-    if (index == 3) {
-        // The lift view's Set Load Radius command.
-        if (auto* lift = qobject_cast<frmLiftDisplay*>(liftView_))
-            lift->LDmnuSetLoadRadius->trigger();
-        return;
-    }
-    if (index != 10) return;
+void frmCapacity::EditLoadRadius() {
+    if (auto* lift = qobject_cast<frmLiftDisplay*>(liftView_)) lift->LDmnuSetLoadRadius->trigger();
+}
+
+void frmCapacity::EditDataColumn() {
     if (AskForDataColumn(capacityState(), selectedCraneData()) == ColumnEntry::Cancelled) {
         // A tick left set by an entry that was given up locks nothing.
         if (chkLock->isChecked() && capacityState().LockedDataColumn == "-") {

@@ -55,7 +55,11 @@ public:
     // Paints the strip from a check's result.
     void Paint(const CapacityStripView& v);
 
-    void EditStripValue(int index);
+    // A click on the strip's load radius (Label2(3)): the lift view's Set
+    // Load Radius; on its data column (Label2(10)): the column asked for.
+    // The other cells take no entry.
+    void EditLoadRadius();
+    void EditDataColumn();
     void Label3_Click();
     void lblPercentage_Click();
     void chkLock_Click();

@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -284,6 +285,8 @@ void frmCollision::BuildControls() {
             r.grid->addWidget(c, r.row, kColourColumn);
         }
     }
+    boomJibOnlyBoxes = new QButtonGroup(this);
+    boomJibOnlyBoxes->setExclusive(false);
     for (int i = 1; i <= kMaxVisibleColumns; ++i) {
         const int column = GridColumn(i);
         auto* letter = MakeLabel(fmEntireInterface, QString("lblCrane_%1").arg(i), false);
@@ -310,10 +313,11 @@ void frmCollision::BuildControls() {
         single->addWidget(lblDistCraneToObj[si], 0, column);
         auto* box = new QCheckBox(fmSingleCrane);
         box->setObjectName(QString("chkBoomJibOnly_%1").arg(i));
-        connect(box, &QCheckBox::clicked, this, [this, i] { ToggleBoomJibOnly(i); });
+        boomJibOnlyBoxes->addButton(box, i);
         single->addWidget(box, 1, column, Qt::AlignCenter);
         chkBoomJibOnly[si] = box;
     }
+    connect(boomJibOnlyBoxes, &QButtonGroup::idClicked, this, &frmCollision::ToggleBoomJibOnly);
     // Past seven cranes: the further columns come in from the left.
     scrCraneColumns = new QScrollBar(Qt::Horizontal, fmSingleCrane);
     scrCraneColumns->setObjectName("scrCraneColumns");

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -64,7 +65,7 @@ public:
     void chkCollisions_Click();
     void lblClearance_Click();
     void PickClearanceColour(int k);
-    void ToggleBoomJibOnly(int slot);
+    void ToggleBoomJibOnly(int slot); // boomJibOnlyBoxes' idClicked
     void ToggleCraneLines(int crane);
     void ToggleCraneText(int crane);
     void ShowAllLines(bool show);
@@ -105,6 +106,8 @@ public:
     std::array<QLabel*, 8> lblDistCraneToCrane{};
     std::array<QLabel*, 8> lblDistCraneToObj{};
     std::array<QCheckBox*, 8> chkBoomJibOnly{};
+    // The boxes by crane slot; any may be ticked.
+    QButtonGroup* boomJibOnlyBoxes = nullptr;
     QScrollBar* scrCraneColumns = nullptr;
     QLabel* lblNotes = nullptr;
 

@@ -36,6 +36,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
@@ -55,6 +56,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace veltrano {
 
@@ -70,6 +72,18 @@ void StyleCaption(QLabel* l, int roomRight = 0) {
     l->setStyleSheet(
         QString("QLabel { color: white; background: rgb(0,0,128); border: 1px solid black;%1 }")
             .arg(roomRight > 0 ? QString(" padding-right: %1px;").arg(roomRight) : QString()));
+}
+
+// The show-dimension ticks the window last saved; none when it saved none.
+std::optional<std::array<bool, 12>> StoredShownDimensions() {
+    auto& reg = AppRegistry();
+    if (reg.QueryValue(kShowDimensionsKey, "Dim1").ToNumber().value_or(0) == 0) return {};
+    std::array<bool, 12> ticks{};
+    for (int i = 0; i < 12; ++i)
+        ticks[std::size_t(i)] =
+            reg.QueryValue(kShowDimensionsKey, "Dim" + std::to_string(i)).ToNumber().value_or(0) ==
+            2;
+    return ticks;
 }
 
 void StyleValue(QLabel* l) {
@@ -144,8 +158,8 @@ void JobSketchCanvas::paintEvent(QPaintEvent*) {
     SketchBoxTexts boxes;
     boxes.liftDepth = FromQ(form->txtObstruct[jobinput::LiftDepth]->text());
     boxes.liftOffset = FromQ(form->txtObstruct[jobinput::LiftOffset]->text());
-    draw_lift(&target, false, form->Job(), form->Project().Rigging, jobSpecWindow(), boxes, Drawn,
-              {programValues().load, prefs(), form->Project().SelectedCrane()});
+    draw_lift(&target, false, form->Job(), form->Project().Rigging, form->WindowState(), boxes,
+              Drawn, {programValues().load, prefs(), form->Project().SelectedCrane()});
     for (int j = 0; j < 3; ++j)
         form->Label4[j]->setText(ToQ(Drawn.Label4[j]));
     form->Label5->setText(ToQ(Drawn.Label5));
@@ -158,7 +172,8 @@ void JobSketchCanvas::mouseMoveEvent(QMouseEvent* event) {
 void JobSketchCanvas::mousePressEvent(QMouseEvent* event) {
     // The first click only takes the focus (which ends an edit); picking
     // follows from then on.
-    const bool picking = jobSpecWindow().PickingActive;
+    auto* form = qobject_cast<frmJobSpec*>(window());
+    const bool picking = form && form->WindowState().PickingActive;
     setFocus(Qt::MouseFocusReason);
     if (!picking) return;
     emit hovered(ToSketch(event->position()));
@@ -166,12 +181,12 @@ void JobSketchCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void JobSketchCanvas::focusInEvent(QFocusEvent* event) {
-    jobSpecWindow().PickingActive = true;
+    if (auto* form = qobject_cast<frmJobSpec*>(window())) form->WindowState().PickingActive = true;
     QWidget::focusInEvent(event);
 }
 
 void JobSketchCanvas::focusOutEvent(QFocusEvent* event) {
-    jobSpecWindow().PickingActive = false;
+    if (auto* form = qobject_cast<frmJobSpec*>(window())) form->WindowState().PickingActive = false;
     QWidget::focusOutEvent(event);
 }
 
@@ -187,6 +202,11 @@ frmJobSpec& frmJobSpec::Instance(LiftProject& project) {
 frmJobSpec& frmJobSpec::Instance() {
     if (frmJobSpec* w = instanceSlot()) return *w;
     return Instance(liftProject());
+}
+
+std::array<bool, 12> frmJobSpec::ShownDimensions() {
+    if (frmJobSpec* w = instanceSlot()) return w->windowState_.ShowDim;
+    return StoredShownDimensions().value_or(std::array<bool, 12>{});
 }
 
 bool frmJobSpec::Exists() {
@@ -234,7 +254,7 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     InstallLiftWizardSteps();
 
     auto& j = Job();
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     auto& reg = AppRegistry();
     auto& rig = project_.Rigging;
 
@@ -289,18 +309,10 @@ frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     RefreshJobSpecInputs();
 
     // The show-dimension ticks as the user left them, else the usual four.
-    const bool stored = reg.QueryValue(kShowDimensionsKey, "Dim1").ToNumber().value_or(0) != 0;
-    for (int i = 0; i < 12; ++i) {
-        bool on;
-        if (stored)
-            on = reg.QueryValue(kShowDimensionsKey, "Dim" + std::to_string(i))
-                     .ToNumber()
-                     .value_or(0) == 2;
-        else
-            on = i == 3 || i == 4 || i == 5 || i == 9;
-        chkShowDim[i]->setChecked(on);
-        w.ShowDim[i] = on;
-    }
+    w.ShowDim = StoredShownDimensions().value_or(
+        std::array<bool, 12>{false, false, false, true, true, true, false, false, false, true});
+    for (int i = 0; i < 12; ++i)
+        chkShowDim[i]->setChecked(w.ShowDim[std::size_t(i)]);
     chkShowDim[0]->hide();
 
     // Load sizes the user has not given yet.
@@ -413,12 +425,15 @@ void frmJobSpec::BuildControls() {
         Label1[i] = makeLabel(QString("Label1_%1").arg(i));
         StyleCaption(Label1[i]);
     }
+    shownDimensionBoxes = new QButtonGroup(this);
+    shownDimensionBoxes->setExclusive(false);
     for (int i = 0; i < 12; ++i) {
         auto* k = new QCheckBox(c);
         k->setObjectName(QString("chkShowDim_%1").arg(i));
-        connect(k, &QCheckBox::clicked, this, [this, i] { ToggleShownDimension(i); });
+        shownDimensionBoxes->addButton(k, i);
         chkShowDim[i] = k;
     }
+    connect(shownDimensionBoxes, &QButtonGroup::idClicked, this, &frmJobSpec::ToggleShownDimension);
     Label5 = makeLabel("Label5");
     StyleValue(Label5);
     Label5->installEventFilter(this);
@@ -436,8 +451,8 @@ void frmJobSpec::BuildControls() {
             // takes the class the option shows (a job left on the other class
             // would search the wrong cranes).
             JobStep step(*this);
-            jobSpecWindow().FormSettingUp = false;
-            auto out = SelectCraneClassOption(k, Job(), jobSpecWindow());
+            windowState_.FormSettingUp = false;
+            auto out = SelectCraneClassOption(k, Job(), windowState_);
             if (out.setupDistanceMoved)
                 txtObstruct[jobinput::SetupDistance]->setText(ToQ(out.setupDistanceText));
             if (!out.message.empty()) MsgBox(out.message, mb::Exclamation);
@@ -811,7 +826,7 @@ void frmJobSpec::SetLoadRadiusCaption(bool noObstruction) {
 
 void frmJobSpec::RefreshJobSpecInputs() {
     auto& j = Job();
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     if (w.FormSettingUp) {
         ApplyCraneClassOnOpening(j, w);
         QSignalBlocker b0(optCraneType[0]), b1(optCraneType[1]);
@@ -865,11 +880,11 @@ void frmJobSpec::changeEvent(QEvent* event) {
 }
 
 void frmJobSpec::Activated() {
-    searchState().SearchResultsAvailable = false;
+    Project().Search.SearchResultsAvailable = false;
     RedrawSketch();
     if (!firstActivation_) return;
     firstActivation_ = false;
-    jobSpecWindow().FormSettingUp = false;
+    windowState_.FormSettingUp = false;
     // The lift wizard is offered at the first activation unless the user
     // asked it not to be.
     const bool offer =

@@ -20,6 +20,7 @@
 #include <string>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -80,10 +81,19 @@ public:
     // How many times the sketch has been redrawn (RedrawSketch) since the
     // window was made.
     int SketchRedraws() const { return sketchRedraws_; }
+    // What the entries, the sketch, the crane class and the lift wizard
+    // read of the window, handed to the computations it runs.
+    JobSpecWindowState& WindowState() { return windowState_; }
+    const JobSpecWindowState& WindowState() const { return windowState_; }
+    // The show-dimension ticks: the loaded window's, else as a window last
+    // left them in the user's settings (none when no window left any).
+    static std::array<bool, 12> ShownDimensions();
 
     std::array<QLineEdit*, 13> txtObstruct{};
     std::array<QLabel*, 14> Label1{};
     std::array<QCheckBox*, 12> chkShowDim{};
+    // The twelve ticks by index; any may be ticked.
+    QButtonGroup* shownDimensionBoxes = nullptr;
     std::array<QRadioButton*, 2> optCraneType{};
     std::array<QLabel*, 3> Label3{};
     std::array<QLabel*, 3> Label4{};
@@ -150,7 +160,7 @@ public:
     void txtObstruct_Change(int index);
     void txtObstruct_LostFocus(int index);
     void cmdSelectOk_Click();
-    void ToggleShownDimension(int index);
+    void ToggleShownDimension(int index); // shownDimensionBoxes' idClicked
     void Picture1_MouseMove(QPointF sketch);
     void Picture1_MouseDown();
     void Command1_Click();
@@ -245,6 +255,7 @@ private:
     };
 
     LiftProject& project_;
+    JobSpecWindowState windowState_;
     ProjectSignals* signals_ = nullptr;
     std::unique_ptr<MenuRecaption> menuRecaption_;
     JobStep* openStep_ = nullptr;

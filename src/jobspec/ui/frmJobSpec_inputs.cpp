@@ -146,10 +146,10 @@ bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == Command1) {
         if (event->type() == QEvent::FocusIn) {
-            jobSpecWindow().PickingActive = true;
+            windowState_.PickingActive = true;
             picSelect->hide();
         }
-        if (event->type() == QEvent::FocusOut) jobSpecWindow().PickingActive = false;
+        if (event->type() == QEvent::FocusOut) windowState_.PickingActive = false;
     } else if (watched == Label1[9] && event->type() == QEvent::Resize) {
         PlaceSetupDistanceTick();
     } else if (watched == Label5 && event->type() == QEvent::MouseButtonPress) {
@@ -209,7 +209,7 @@ void frmJobSpec::SetOptionalColour(int index) {
 
 void frmJobSpec::txtObstruct_GotFocus(int index) {
     auto& j = Job();
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     w.PickingActive = false;
     Picture1->unsetCursor();
     const bool list = ((index == 1 || index == 2) && j.NumObstructions >= 2) ||
@@ -239,13 +239,13 @@ void frmJobSpec::txtObstruct_GotFocus(int index) {
 void frmJobSpec::OpenObstructionList(std::int16_t mode) {
     // A row picked in the sketch is chosen as the editor opens, once.
     frmJobspec2 editor(this, project_, mode, std::exchange(pickedObstructionRow_, 0),
-                       [this] { RedrawSketch(); });
+                       windowState_.SelectedDimension, [this] { RedrawSketch(); });
     editor.exec();
 }
 
 void frmJobSpec::EditObstruction(int index) {
     auto& j = Job();
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     ShowInputSelection(index);
     const bool several = j.NumObstructions >= 2;
     if (index == 0) {
@@ -337,9 +337,8 @@ void frmJobSpec::AskForLoadRadius() {
 
 bool frmJobSpec::ApplyInput(int index) {
     JobStep step(*this);
-    const InputOutcome out =
-        UpdateCalculations(index, CurrentBoxes(), Job(), Project().SelectedCrane(), jobSpecWindow(),
-                           Project().Rigging);
+    const InputOutcome out = UpdateCalculations(
+        index, CurrentBoxes(), Job(), Project().SelectedCrane(), windowState_, Project().Rigging);
     app().ErrorReported = out.error.has_value();
     ApplyBoxes(out.boxes);
     RefreshJobSpecInputs();
@@ -359,7 +358,7 @@ bool frmJobSpec::EntryAsksFirst(int index) const {
     const std::string text = FromQ(txtObstruct[index]->text());
     if (index == jobinput::NumObstructions) {
         const auto n = ReadEntryNumber(text);
-        return n && std::round(*n) == 0.0 && !jobSpecWindow().NoObstructionMode;
+        return n && std::round(*n) == 0.0 && !windowState_.NoObstructionMode;
     }
     if (index == jobinput::LoadWeight)
         return LoadWeightEntryChanges(text, Project().SelectedCrane(), Project().Rigging) &&
@@ -369,7 +368,7 @@ bool frmJobSpec::EntryAsksFirst(int index) const {
 
 void frmJobSpec::txtObstruct_LostFocus(int index) {
     auto& j = Job();
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     if (CurrentInput == index) CurrentInput = -1;
     const std::string text = FromQ(txtObstruct[index]->text());
     if (index == jobinput::NumObstructions) {
@@ -403,7 +402,7 @@ void frmJobSpec::cmdSelectOk_Click() {
 }
 
 void frmJobSpec::ToggleShownDimension(int index) {
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     w.ShowDim[index] = chkShowDim[index]->isChecked();
     if (w.FormSettingUp) return;
     RedrawSketch();
@@ -411,7 +410,7 @@ void frmJobSpec::ToggleShownDimension(int index) {
 }
 
 void frmJobSpec::Picture1_MouseMove(QPointF sketch) {
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     if (!w.PickingActive) {
         if (!Picture1->toolTip().isEmpty()) Picture1->setToolTip({});
         return;
@@ -429,7 +428,7 @@ void frmJobSpec::Picture1_MouseMove(QPointF sketch) {
 }
 
 void frmJobSpec::Picture1_MouseDown() {
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     if (!w.PickingActive || w.SelectedDimension <= 0) return;
     Picture1->unsetCursor();
     const int d = w.SelectedDimension;

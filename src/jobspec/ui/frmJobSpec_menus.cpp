@@ -42,6 +42,7 @@
 #include "settings/reg_api.h"
 #include "settings/value_prompts.h"
 #include "site/default_jobsite.h"
+#include "site/job_files_state.h"
 #include "text/entry_messages.h"
 #include "text/program_texts.h"
 #include "text/ui/text_widgets.h"
@@ -95,7 +96,7 @@ FileDialogRequest JobSpecFileRequest(const std::string& title) {
     r.title = title;
     r.filter = "Job Specs (*.spc)|*.spc";
     r.initialFolder = prefs().ProjectDir;
-    r.initialName = jobSpecWindow().LastJobSpecFile;
+    r.initialName = jobFiles().LastJobSpecFile;
     return r;
 }
 
@@ -523,14 +524,13 @@ void frmJobSpec::JSmnuLoadJobSpecs_Click() {
     auto chosen = dialogs().OpenFileName(JobSpecFileRequest(MenuCaptionAsTitle(UIText(154))));
     if (!chosen || chosen->empty()) return;
     JobStep step(*this);
-    auto& w = jobSpecWindow();
     if (Status s = ReadJobSpecFile(*chosen, Job(), Project().SelectedCrane(), Project().Rigging);
         !s) {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
-    w.LastJobSpecFile = *chosen;
-    w.NoObstructionMode = false;
+    jobFiles().LastJobSpecFile = *chosen;
+    windowState_.NoObstructionMode = false;
     SetJobSpecCaptions();
     RefreshJobSpecInputs();
     SetTicks();
@@ -551,7 +551,7 @@ void frmJobSpec::JSmnuSaveJobSpecs_Click() {
         MsgBox(s.error().description, mb::Exclamation);
         return;
     }
-    jobSpecWindow().LastJobSpecFile = path;
+    jobFiles().LastJobSpecFile = path;
 }
 
 void frmJobSpec::JSmnuPrintScreen_Click() {
@@ -568,7 +568,7 @@ void frmJobSpec::JSmnuPrintScreen_Click() {
 void frmJobSpec::Command1_Click() {
     // One search at a time: the window is disabled while one runs.
     if (CraneSearchRun::Current()) return;
-    auto& s = searchState();
+    SearchState& s = Project().Search;
     save_defaults();
     s.DiscardCounts.fill(0);
     s.DiscardMinExcess.fill(999.0f);
@@ -619,13 +619,14 @@ void frmJobSpec::Command1_Click() {
     }
     CraneSearchRequest request;
     request.Owner = this;
+    request.Project = &Project();
     request.Job = std::move(job);
     request.Graphical = JSmnuShowGraphicalSearch->isChecked();
-    request.Finished = [](const SearchOutcome& outcome) {
+    request.Finished = [&project = Project()](const SearchOutcome& outcome) {
         if (outcome.Status == SearchStatus::Cancelled) return;
         pose().CarrierAngle = 180;
         view().JobsiteRotation = 0;
-        if (frmResults::Show()) UnloadOnceNoBoxWaits();
+        if (frmResults::Show(project)) UnloadOnceNoBoxWaits();
     };
     StartCraneSearch(std::move(request));
 }
@@ -684,9 +685,10 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     if (answer == mb::Yes) {
         // The site around the lift; the lift view shows it from memory, so a
         // hand-over file that could not be written is only reported.
-        const Status st = BuildDefaultJobsite(
-                              Project().SelectedCrane(), false, searchState().CurrentSetupDistance,
-                              liftView().BaseKind, liftView().MattingThickness, Project().Rigging)
+        const Status st = BuildDefaultJobsite(Project().SelectedCrane(), false,
+                                              Project().Search.CurrentSetupDistance,
+                                              liftView().BaseKind, liftView().MattingThickness,
+                                              Project().Rigging, true, windowState_.ShowDim)
                               .written;
         if (!st) MsgBox(st.error().description, mb::Exclamation);
     }
@@ -705,7 +707,7 @@ void frmJobSpec::JSmnuExit_Click() {
 
 void frmJobSpec::SetCraneDefault(const std::string& cranetype, bool changeOption) {
     JobStep step(*this);
-    auto& w = jobSpecWindow();
+    auto& w = windowState_;
     const bool settingUp = w.FormSettingUp;
     w.FormSettingUp = false;
     auto out = veltrano::SetCraneDefault(cranetype, changeOption, Job(), w, craneData().DataDir);

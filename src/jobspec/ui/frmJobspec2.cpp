@@ -85,9 +85,10 @@ private:
 };
 
 frmJobspec2::frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode, int chooseRow,
-                         std::function<void()> redraw)
+                         std::int16_t& selectedDimension, std::function<void()> redraw)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), project_(project),
-      mode_(mode), chooseRow_(chooseRow), redraw_(std::move(redraw)) {
+      selectedDimension_(selectedDimension), mode_(mode), chooseRow_(chooseRow),
+      redraw_(std::move(redraw)) {
     setObjectName("frmJobspec2");
     setModal(true);
     const auto captions = ObstructionListCaptionsFor(mode_, prefs());
@@ -245,7 +246,7 @@ void frmJobspec2::EditLine(int line) {
         } else if (line >= 1 && line <= ListRows->rowCount()) {
             // The list and the sketch show what was stored.
             ListRows->setData(ListRows->index(line - 1, kValueColumn), Q(*stored));
-            jobSpecWindow().SelectedDimension = ObstructionListDimension(mode_, line);
+            selectedDimension_ = ObstructionListDimension(mode_, line);
             Stored(before);
         }
     }
@@ -304,7 +305,7 @@ void frmJobspec2::CopySelectedRows() {
 }
 
 void frmJobspec2::EditStarted(int row) {
-    jobSpecWindow().SelectedDimension = ObstructionListDimension(mode_, row);
+    selectedDimension_ = ObstructionListDimension(mode_, row);
     if (redraw_) redraw_();
 }
 

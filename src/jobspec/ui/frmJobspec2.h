@@ -28,10 +28,12 @@ class frmJobspec2 : public QDialog {
     Q_OBJECT
 public:
     // Edits what `mode` names (obstructionedit::) in the job of `project`,
-    // choosing row `chooseRow` (1-based; 0 none) as it is shown; `redraw`
-    // redraws the job's sketch when only the highlighted dimension changed.
+    // choosing row `chooseRow` (1-based; 0 none) as it is shown; the row
+    // being edited or stored sets `selectedDimension`, the sketch's
+    // highlighted dimension, and `redraw` redraws the job's sketch when only
+    // that changed.
     frmJobspec2(QWidget* owner, LiftProject& project, std::int16_t mode, int chooseRow,
-                std::function<void()> redraw);
+                std::int16_t& selectedDimension, std::function<void()> redraw);
     ~frmJobspec2() override;
 
     // The rows: label, value and unit; the label list shows the first
@@ -75,6 +77,7 @@ private:
     // sketch redrawn when it did not.
     void Stored(const JobSpecification& before);
     LiftProject& project_;
+    std::int16_t& selectedDimension_;
     std::int16_t mode_ = 0;
     int chooseRow_ = 0;
     std::function<void()> redraw_;

@@ -21,6 +21,7 @@
 #include "liftview/lift_view_state.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -30,6 +31,7 @@
 #include "util/text_edit.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -108,6 +110,8 @@ void frmCraneConfig::BuildControls() {
         Label4[k]->setWordWrap(true);
     }
     const char* listNames[4] = {"lvwBoomLength", "lvwJibLength", "lvwJibOffset", "lvwTowerLength"};
+    selectedBoxes = new QButtonGroup(this);
+    selectedBoxes->setExclusive(false);
     for (int k = 0; k < 4; ++k) {
         lblSelected[k] = band("lblSelected", true);
         lblSelected[k]->setFrameShape(QFrame::Box);
@@ -122,8 +126,9 @@ void frmCraneConfig::BuildControls() {
         chkSelected[k] = new QCheckBox(central);
         chkSelected[k]->setObjectName("chkSelected");
         chkSelected[k]->setStyleSheet("color: white;");
-        connect(chkSelected[k], &QCheckBox::clicked, this, [this, k] { ToggleSelected(k); });
+        selectedBoxes->addButton(chkSelected[k], k);
     }
+    connect(selectedBoxes, &QButtonGroup::idClicked, this, &frmCraneConfig::ToggleSelected);
     lvwBoomLength = lvw_[0];
     lvwJibLength = lvw_[1];
     lvwJibOffset = lvw_[2];
@@ -281,7 +286,7 @@ void frmCraneConfig::changeEvent(QEvent* event) {
 }
 
 void frmCraneConfig::Form_Activate() {
-    searchState().SearchResultsAvailable = false;
+    liftProject().Search.SearchResultsAvailable = false;
 }
 
 void frmCraneConfig::SetListVisible(int k, bool visible) {

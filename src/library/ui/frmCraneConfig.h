@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -49,7 +50,7 @@ public:
     // A click on item `item` of list k, as the user's click runs it.
     void ItemClick(int k, int item);
     // The user's click on check box k.
-    void ToggleSelected(int k);
+    void ToggleSelected(int k); // selectedBoxes' idClicked
     // Shows the model in the controls.
     void Refresh();
 
@@ -68,6 +69,8 @@ public:
     QListWidget* lvwJibOffset = nullptr;
     QListWidget* lvwTowerLength = nullptr;
     std::array<QCheckBox*, 4> chkSelected{};
+    // The four boxes, each by its list's index; any may be ticked.
+    QButtonGroup* selectedBoxes = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QMenu* config_file = nullptr;

@@ -13,6 +13,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
@@ -410,7 +411,7 @@ QIcon frmCraneSpec::IconFor(const std::string& key) const {
 void frmCraneSpec::Load() {
     auto& spec = craneSpec();
     CraneChoice& choice = craneChoice();
-    searchState().SearchResultsAvailable = false;
+    liftProject().Search.SearchResultsAvailable = false;
     SetCraneLibraryCaptions();
     cranspec_next_menu->setEnabled(false);
     // The window takes the design window's size (at least the 800 x 560 it

@@ -269,17 +269,15 @@ void frmParams::cmdCancel_Click() {
     reject();
 }
 
-void frmParams::txtParam_GotFocus(int index) {
-    if (index < 0 || index >= kParamBoxCount || !txtParam[static_cast<std::size_t>(index)]) return;
-    QLineEdit* box = txtParam[static_cast<std::size_t>(index)];
+void frmParams::txtParam_GotFocus(QLineEdit* box) {
     // After the focus change has placed the caret, so the selection stays.
     QTimer::singleShot(0, box, [box] { SelectAllText(box); });
 }
 
 bool frmParams::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn)
-        for (int i = 0; i < kParamBoxCount; ++i)
-            if (txtParam[static_cast<std::size_t>(i)] == watched) txtParam_GotFocus(i);
+        for (QLineEdit* box : txtParam)
+            if (box && box == watched) txtParam_GotFocus(box);
     return QDialog::eventFilter(watched, e);
 }
 

@@ -35,7 +35,8 @@ public:
     void cmdApply_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
-    void txtParam_GotFocus(int index);
+    // A box given the focus has its text selected.
+    static void txtParam_GotFocus(QLineEdit* box);
 
     std::array<QLineEdit*, kParamBoxCount> txtParam{};  // unused indexes stay null
     std::array<QLabel*, kParamBoxCount + 1> lblParam{}; // 19: the combo row

@@ -143,7 +143,7 @@ void frmLiftDisplay::LoadJobsite() {
     std::string name;
     if (DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings())) {
         files.JobSiteModified = false;
-        searchState().SearchResultsAvailable = false;
+        liftProject().Search.SearchResultsAvailable = false;
     }
     SetViewModeCheckBox();
     RedrawLiftView();
@@ -161,7 +161,7 @@ void frmLiftDisplay::LoadProject() {
         app().CallerForm = "frmJobLoadSave";
         files.JobSiteModified = false;
         files.ProjectModified = false;
-        searchState().SearchResultsAvailable = false;
+        liftProject().Search.SearchResultsAvailable = false;
         Crane& crane = SelectedCraneRecord();
         KeepReadSetDownHeading(crane.Load, crane);
         const bool attached = crane.Load.LoadAttached == 1;

@@ -153,14 +153,14 @@ void frmLiftDisplay::GotoJobSpec() {
 }
 
 void frmLiftDisplay::GotoResults() {
-    if (!searchState().SearchResultsAvailable) {
+    if (!liftProject().Search.SearchResultsAvailable) {
         LDmnuGotoResults->setEnabled(false);
         return;
     }
     if (!AskSaveBeforeLeaving(JobPartsOf(liftProject()), ProgramJobFileSettings())) return;
     pose().CarrierAngle = 180;
     view().JobsiteRotation = 0;
-    if (frmResults::Show()) UnloadLater();
+    if (frmResults::Show(liftProject())) UnloadLater();
 }
 
 void frmLiftDisplay::EditJobsite() {

@@ -150,8 +150,9 @@ frmLoadDimens::frmLoadDimens(LiftProject& project, QWidget* parent)
     grid->setSizeConstraint(QLayout::SetFixedSize);
     AddLanguageKeys(this);
 
-    connect(cmdLoadAngleMinus, &QPushButton::clicked, this, [this] { TurnLoadAngle(-1); });
-    connect(cmdLoadAnglePlus, &QPushButton::clicked, this, [this] { TurnLoadAngle(1); });
+    connect(cmdLoadAngleMinus, &QPushButton::clicked, this,
+            &frmLoadDimens::cmdLoadAngleMinus_Click);
+    connect(cmdLoadAnglePlus, &QPushButton::clicked, this, &frmLoadDimens::cmdLoadAnglePlus_Click);
     connect(chkRotateLoad, &QCheckBox::clicked, this, [this] { chkRotateLoad_Click(); });
     connect(chkLatticeLoad, &QCheckBox::clicked, this, [this] { chkLatticeLoad_Click(); });
     connect(chkUseRiggingWeights, &QCheckBox::clicked, this,
@@ -338,6 +339,14 @@ void frmLoadDimens::PickColour() {
         AppRegistry().SetKeyValue(kDefaultsKey, "LoadColor", std::int32_t{l.CurrentLoadColor}, 4);
     }
     ShowColour();
+}
+
+void frmLoadDimens::cmdLoadAngleMinus_Click() {
+    TurnLoadAngle(-1);
+}
+
+void frmLoadDimens::cmdLoadAnglePlus_Click() {
+    TurnLoadAngle(1);
 }
 
 void frmLoadDimens::TurnLoadAngle(int direction) {

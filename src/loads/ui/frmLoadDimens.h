@@ -47,7 +47,9 @@ public:
     // A click on value label `index` (0 shape, 1 to 3 sizes, 4 weight,
     // 5 angle, 6 colour).
     void EditLoadValue(int index);
-    void TurnLoadAngle(int direction); // -1 "-", +1 "+"
+    // The load turned one step back ("-") or on ("+").
+    void cmdLoadAngleMinus_Click();
+    void cmdLoadAnglePlus_Click();
     void chkRotateLoad_Click();
     void chkLatticeLoad_Click();
     void chkUseRiggingWeights_Click();
@@ -71,6 +73,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void TurnLoadAngle(int direction); // -1 back, +1 on
     // The crane whose load the window shows and edits: the project's current
     // crane (the selected one when the index names none).
     Crane& EditedCrane() const;

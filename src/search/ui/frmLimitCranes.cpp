@@ -8,6 +8,7 @@
 #include "cranedata/crane_data_state.h"
 #include "jobspec/job_spec.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "search/search_state.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -88,12 +90,15 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
     }
     fmIgnore = new QGroupBox(this);
     fmIgnore->setObjectName("fmIgnore");
+    ignoreBoxes = new QButtonGroup(this);
+    ignoreBoxes->setExclusive(false);
     for (int k = 0; k < 9; ++k) {
         auto* box = new QCheckBox(fmIgnore);
         box->setObjectName(QString("chkIgnore_%1").arg(k));
         chkIgnore[static_cast<std::size_t>(k)] = box;
-        connect(box, &QCheckBox::toggled, this, [this, k] { ToggleIgnore(k); });
+        ignoreBoxes->addButton(box, k);
     }
+    connect(ignoreBoxes, &QButtonGroup::idToggled, this, &frmLimitCranes::ToggleIgnore);
     lblIgnored = new QLabel(this);
     lblIgnored->setObjectName("lblIgnored");
 
@@ -124,7 +129,7 @@ frmLimitCranes::frmLimitCranes(QWidget* parent)
 }
 
 void frmLimitCranes::Form_Load() {
-    auto& s = searchState();
+    SearchState& s = liftProject().Search;
     SetHeight();
     if (s.SearchAdvancedMode) {
         chkAdvanced->setChecked(true);
@@ -334,7 +339,7 @@ void frmLimitCranes::cmdSelectAll_Click() {
 }
 
 void frmLimitCranes::chkAdvanced_Click() {
-    auto& s = searchState();
+    SearchState& s = liftProject().Search;
     if (chkAdvanced->isChecked()) {
         SetHeight();
         const auto flags = programValues().search.IgnoreChartFlags;

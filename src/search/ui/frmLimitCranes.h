@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -41,6 +42,8 @@ public:
     std::array<QFrame*, 4> Line1{};
     QGroupBox* fmIgnore = nullptr;
     std::array<QCheckBox*, 9> chkIgnore{};
+    // The nine boxes, each by its index; any may be ticked.
+    QButtonGroup* ignoreBoxes = nullptr;
     // The compact form's note of chart kinds left out.
     QLabel* lblIgnored = nullptr;
 
@@ -52,7 +55,7 @@ public:
 
     void cmdSelectAll_Click();
     void chkAdvanced_Click();
-    void ToggleIgnore(int index);
+    void ToggleIgnore(int index); // ignoreBoxes' idToggled
     void cmdContinue_Click();
     void lblMsg2_Click();
 

@@ -121,8 +121,8 @@ frmResults* frmResults::Loaded() {
     return g_loaded;
 }
 
-bool frmResults::Show() {
-    if (!g_loaded) g_loaded = new frmResults();
+bool frmResults::Show(LiftProject& project) {
+    if (!g_loaded) g_loaded = new frmResults(project);
     g_loaded->show();
     g_loaded->raise();
     forms().CurrentForm = g_loaded;
@@ -138,7 +138,11 @@ void frmResults::Unload() {
     w->deleteLater();
 }
 
-frmResults::frmResults() {
+SearchState& frmResults::Search() const {
+    return project_.Search;
+}
+
+frmResults::frmResults(LiftProject& project) : project_(project) {
     setObjectName("frmResults");
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* c = new QWidget(this);
@@ -192,8 +196,6 @@ frmResults::frmResults() {
     Command3 = button("Command3");
     Command4 = button("Command4");
     AddLanguageKeys(this);
-    cmdfocus = button("cmdfocus");
-    cmdfocus->move(-1000, -1000);
 
     Picture1 = new QLabel(c);
     Picture1->setObjectName("Picture1");
@@ -223,7 +225,6 @@ frmResults::frmResults() {
     lblCurView1 = Heading(c, "lblCurView1");
     lblCurView2 = Value(c, "lblCurView2");
     lblCurView2->installEventFilter(this);
-    cmdfocus->installEventFilter(this);
 
     RmnuFile = menuBar()->addMenu(QString());
     RmnuExit = RmnuFile->addAction(QString());
@@ -294,7 +295,6 @@ frmResults::frmResults() {
         if (!HasPickedRow()) return;
         app().CallerForm = "frmResults";
         shift(200); // redraws the preview
-        cmdfocus->setFocus();
     };
     connect(arrow_dn_sm, &QToolButton::clicked, this, [pan] { pan(&ShiftViewUp); });
     connect(arrow_up_sm, &QToolButton::clicked, this, [pan] { pan(&ShiftViewDown); });
@@ -345,7 +345,7 @@ void frmResults::Form_Load() {
     sort_and_show_results();
     // No configuration of the cranes searched makes the lift: say so once
     // the window is up (a list the excess window hides says so itself).
-    if (shown_.Rows.empty() && searchState().Results.Rows.empty())
+    if (shown_.Rows.empty() && project_.Search.Results.Rows.empty())
         QTimer::singleShot(0, this, [] {
             MsgBox(JoinBrokenSentences(UIText(990)), mb::Information, UIText(991));
         });
@@ -487,7 +487,6 @@ void frmResults::ArrangeControls() {
     QWidget::setTabOrder(Command2, Command3);
     QWidget::setTabOrder(Command3, Command4);
     QWidget::setTabOrder(Command4, Command1);
-    QWidget::setTabOrder(Command1, cmdfocus);
 }
 
 // The window takes the main window's size, its frame included: on a screen
@@ -525,7 +524,7 @@ void frmResults::SetResultsCaptions() {
     label3[4]->setText(Q(UIText(566)));
     label3[5]->setText(Q(UIText(336)));
     const PickedRowLabels none = LabelsForRow(
-        SearchResultRow{}, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+        SearchResultRow{}, GrossLoadWeightLiftedBy(SelectedCraneRecord(), project_.Rigging),
         prefs().LengthFactor, metric, false);
     Label4[1]->setText(Q(none.RequiredCapacity));
     Label6->setText(Q(UIText(455)));
@@ -568,7 +567,7 @@ void frmResults::SetCapacityColumnHeader() {
 
 void frmResults::sort_and_show_results() {
     filling_ = true;
-    const auto& table = searchState().Results;
+    const auto& table = project_.Search.Results;
     ResultListSettings set = PrefsSettings();
     shown_ = BuildShownList(table.Rows, set);
     if (shown_.ShowedJibsAfterAll) {
@@ -610,7 +609,7 @@ void frmResults::sort_and_show_results() {
     ResultsColumnGrid.FitUntouchedColumns();
     // A copy for the user, in the projects folder.
     (void)WriteResultsText(ProgramProjectsFolder(), shown_.Rows, ceiling,
-                           GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging));
+                           GrossLoadWeightLiftedBy(SelectedCraneRecord(), project_.Rigging));
     Label2->setText(
         Q(ResultsCaption(prefs().HideJibResults, shown_.HiddenJibRowCount, shown_.Rows.size())));
 
@@ -627,8 +626,8 @@ void frmResults::sort_and_show_results() {
     filling_ = false;
     if (shown_.Rows.empty() && !table.Rows.empty() && shown_.OutsideExcessWindow > 0)
         QTimer::singleShot(0, this, [this] {
-            MsgBox(HiddenResultsMessage(searchState().Results.Rows.size(),
-                                        prefs().MinExcessCapacity, prefs().MaxExcessCapacity),
+            MsgBox(HiddenResultsMessage(Search().Results.Rows.size(), prefs().MinExcessCapacity,
+                                        prefs().MaxExcessCapacity),
                    mb::Information);
         });
 }
@@ -667,7 +666,7 @@ void frmResults::PickRow(int row) {
     capacityState().CapacityChartRow = static_cast<std::int16_t>(std::lround(r.Values[0] - 1));
     EnablePicked(!r.Texts[0].empty());
     ShowPickedRowLabels(r);
-    searchState().CurrentSetupDistance = r.Values[8];
+    project_.Search.CurrentSetupDistance = r.Values[8];
     pose().CarrierAngle = 180;
     view_crane(true);
 }
@@ -679,7 +678,7 @@ void frmResults::CopySelectedRows() {
 void frmResults::ShowPickedRowLabels(const SearchResultRow& r) {
     const bool luffing = IsLuffingJibType(ReadCraneFileType(SelectedConfigFile));
     const PickedRowLabels l =
-        LabelsForRow(r, GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
+        LabelsForRow(r, GrossLoadWeightLiftedBy(SelectedCraneRecord(), project_.Rigging),
                      prefs().LengthFactor, prefs().MetricUnits != 0, luffing);
     Label4[0]->setText(Q(l.LoadRadius));
     Label4[1]->setText(Q(l.RequiredCapacity));
@@ -750,12 +749,11 @@ void frmResults::ToggleHideJibs() {
 
 void frmResults::Command4_Click() {
     SaveResultsGridSettings();
-    const auto& s = searchState();
+    const auto& s = project_.Search;
     std::string text = DiscardedResultsReport(s.DiscardCounts, s.DiscardMinExcess,
                                               prefs().LengthFactor, prefs().MetricUnits != 0);
-    text +=
-        RefusedRowsReport(searchState().Results.BeyondReachRows, searchState().Results.UnratedRows);
-    const auto& errors = searchState().Results.Errors;
+    text += RefusedRowsReport(s.Results.BeyondReachRows, s.Results.UnratedRows);
+    const auto& errors = s.Results.Errors;
     if (!errors.empty()) {
         text += "\r\n\r\nCharts that could not be searched:";
         for (const auto& e : errors)
@@ -803,9 +801,9 @@ void frmResults::view_crane(bool preview) {
     if (!preview) setEnabled(false);
     // The lift view and the chart viewer go on from the results.
     app().CallerForm = "frmResults";
-    const ResultViewOutcome o =
-        MakeResultCurrent(r, !preview, SelectedCraneRecord(), jobSpec(), siteObjects(),
-                          liftProject().Rigging, ProjectSceneUpdate(liftProject()));
+    const ResultViewOutcome o = MakeResultCurrent(
+        r, !preview, SelectedCraneRecord(), jobSpec(), siteObjects(), project_.Rigging,
+        project_.Search, ProjectSceneUpdate(project_), frmJobSpec::ShownDimensions());
     if (!o.status && !o.siteWriteFailed) {
         QApplication::restoreOverrideCursor();
         // The list and the window stay usable; the preview shows no crane of
@@ -823,7 +821,7 @@ void frmResults::view_crane(bool preview) {
             type.Telescopic || type.Tower)
             SetWorkingBoomLength(craneChoice().BoomLength);
         drawing().LineWidthFactor = static_cast<float>(Picture1->width()) / kPreviewUnitsWide;
-        const LiftProject& open = liftProject();
+        const LiftProject& open = project_;
         const MeasuredLift lift{open.Cranes, open.Site, open.Job.LoadHeight, ReadCraneSiteValues()};
         (void)FitPreviewToWindow(view(), lift, [] {
             PoseSelectedCrane(liftProject());
@@ -833,7 +831,7 @@ void frmResults::view_crane(bool preview) {
         QApplication::restoreOverrideCursor();
         return;
     }
-    searchState().SearchResultsAvailable = true;
+    project_.Search.SearchResultsAvailable = true;
     if (!frmLiftDisplay::ShowAll()) {
         QApplication::restoreOverrideCursor();
         setEnabled(true);
@@ -905,7 +903,6 @@ void frmResults::GotoMainMenu() {
 }
 
 bool frmResults::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmdfocus && event->type() == QEvent::FocusIn) DrawPreview();
     if (watched == lblCurView2 && event->type() == QEvent::MouseButtonRelease) {
         ToggleView();
         return true;

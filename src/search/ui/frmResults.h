@@ -25,16 +25,20 @@ class QToolButton;
 
 namespace veltrano {
 
+struct LiftProject;
+struct SearchState;
+
 class frmResults : public QMainWindow {
     Q_OBJECT
 public:
-    // Shows the window over the last search's results (loading it when it is
-    // not loaded). False (after telling the user) when it cannot be shown.
-    static bool Show();
+    // Shows the window over the last search's results on `project`'s job
+    // (loading it when it is not loaded). False (after telling the user) when
+    // it cannot be shown.
+    static bool Show(LiftProject& project);
     static frmResults* Loaded();
     static void Unload();
 
-    frmResults();
+    explicit frmResults(LiftProject& project);
     ~frmResults() override;
 
     QLabel* Label2 = nullptr;
@@ -56,7 +60,6 @@ public:
     QPushButton* Command2 = nullptr; // View Chart
     QPushButton* Command3 = nullptr; // View Crane
     QPushButton* Command4 = nullptr; // Advanced
-    QPushButton* cmdfocus = nullptr;
     // The preview of the picked result's crane and its pan, zoom and view.
     QLabel* Picture1 = nullptr;
     QToolButton *arrow_up_sm = nullptr, *arrow_dn_sm = nullptr, *arrow_lt_sm = nullptr,
@@ -73,6 +76,10 @@ public:
     // Ctrl+C anywhere in the window (a click on a row leaves the focus on
     // the width tools): the selected rows.
     QAction* actCopyRows = nullptr;
+
+    // The project whose search the window shows, and that search.
+    LiftProject& Project() const { return project_; }
+    SearchState& Search() const;
 
     std::int32_t SelectedResultRow = -1;
     std::string SelectedChartFile, SelectedConfigFile;
@@ -120,6 +127,7 @@ private:
     void EnablePicked(bool on);
     void ShowPickedRowLabels(const SearchResultRow& r);
     void Leave();
+    LiftProject& project_;
     CColumnGrid ResultsColumnGrid;
     ShownList shown_;
     bool closingByCode_ = false;

@@ -115,17 +115,28 @@ void frmSortingOptions::ShowValues() {
     Label2[2]->setText(Q(FormatNumber(v.Max, "##0.00")));
 }
 
-void frmSortingOptions::EditSortingValue(int index) {
+void frmSortingOptions::ToggleSortingOrder() {
     SortingValues v = Current();
-    if (index == 0) {
-        v.Order = ToggledSortingOrder(v.Order);
-    } else {
-        float& value = index == 1 ? v.Min : v.Max;
-        const auto answer = InputBox(UIText(index == 1 ? 598 : 600), UIText(index == 1 ? 599 : 601),
-                                     FormatNumber(value, "##0.00"));
-        if (ApplySortingEntry(answer, value, index == 1 ? 1.0f : 2.0f) == SortingEntry::NotANumber)
-            MsgBox(SortingEntryMessage(), mb::Exclamation);
-    }
+    v.Order = ToggledSortingOrder(v.Order);
+    Store(v);
+    ShowValues();
+}
+
+void frmSortingOptions::EditMinExcess() {
+    EditExcessLimit(true);
+}
+
+void frmSortingOptions::EditMaxExcess() {
+    EditExcessLimit(false);
+}
+
+void frmSortingOptions::EditExcessLimit(bool min) {
+    SortingValues v = Current();
+    float& value = min ? v.Min : v.Max;
+    const auto answer =
+        InputBox(UIText(min ? 598 : 600), UIText(min ? 599 : 601), FormatNumber(value, "##0.00"));
+    if (ApplySortingEntry(answer, value, min ? 1.0f : 2.0f) == SortingEntry::NotANumber)
+        MsgBox(SortingEntryMessage(), mb::Exclamation);
     Store(v);
     ShowValues();
 }
@@ -147,12 +158,16 @@ void frmSortingOptions::changeEvent(QEvent* event) {
 }
 
 bool frmSortingOptions::eventFilter(QObject* watched, QEvent* event) {
-    for (int k = 0; k < 3; ++k)
-        if (watched == Label2[static_cast<std::size_t>(k)] &&
-            event->type() == QEvent::MouseButtonRelease) {
-            EditSortingValue(k);
+    if (event->type() == QEvent::MouseButtonRelease) {
+        void (frmSortingOptions::*edit)() = nullptr;
+        if (watched == Label2[0]) edit = &frmSortingOptions::ToggleSortingOrder;
+        if (watched == Label2[1]) edit = &frmSortingOptions::EditMinExcess;
+        if (watched == Label2[2]) edit = &frmSortingOptions::EditMaxExcess;
+        if (edit) {
+            (this->*edit)();
             return true;
         }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

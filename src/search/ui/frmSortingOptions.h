@@ -22,7 +22,11 @@ public:
     std::array<QLabel*, 3> Label2{};
     QPushButton* cmdDone = nullptr;
 
-    void EditSortingValue(int index);
+    // A click on Label2(0), (1) and (2): the order by excess capacity
+    // turned over, the smallest and the largest excess shown asked for.
+    void ToggleSortingOrder();
+    void EditMinExcess();
+    void EditMaxExcess();
     void cmdDone_Click();
     void SetSortingOptionsCaptions();
 
@@ -32,6 +36,8 @@ protected:
 
 private:
     void ShowValues();
+    // Asks for the smallest (min) or largest excess shown and keeps a number.
+    void EditExcessLimit(bool min);
     std::function<void()> refill_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "cranedata/crane_data_state.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "scene/ui/qpainter_target.h"
 #include "search/crane_search.h"
@@ -143,8 +144,7 @@ CraneSearchRun::~CraneSearchRun() {
 }
 
 void CraneSearchRun::Start() {
-    auto& s = searchState();
-    s.SearchCancelled = false;
+    request_.Project->Search.SearchCancelled = false;
     running_ = true;
     progress_ = new frmProgress(request_.Owner);
     // The steps follow the charts gathered, as the first progress tells.
@@ -243,7 +243,7 @@ void CraneSearchRun::OnProgress(int done, int total, int rows) {
 }
 
 void CraneSearchRun::Cancel() {
-    searchState().SearchCancelled = true;
+    request_.Project->Search.SearchCancelled = true;
     stop_.request_stop();
     std::lock_guard lock(mutex_);
     paused_ = false;
@@ -261,7 +261,8 @@ void CraneSearchRun::OnFinished() {
         progress_ = nullptr;
     }
     if (request_.Owner) request_.Owner->setEnabled(true);
-    ApplySearchOutcome(outcome_, SelectedCraneRecord(), craneData());
+    LiftProject& project = *request_.Project;
+    ApplySearchOutcome(outcome_, project.Search, project.SelectedCrane(), craneData());
     if (outcome_.Status != SearchStatus::Cancelled) {
         const std::string report = SearchOutcomeMessage(outcome_);
         if (!report.empty()) MsgBox(report, mb::Exclamation);
@@ -274,7 +275,7 @@ void CraneSearchRun::OnFinished() {
 }
 
 bool StartCraneSearch(CraneSearchRequest request) {
-    if (CraneSearchRun::Current()) return false;
+    if (CraneSearchRun::Current() || !request.Project) return false;
     if (!(request.Job.Job.GrossLoadWeight > 0)) {
         MsgBox(ProgramText(ProgramTextId::SearchGrossLoadWeightNotAboveZero), mb::Exclamation);
         return false;

@@ -24,6 +24,7 @@ class QTimer;
 namespace veltrano {
 
 class SketchFrames;
+struct LiftProject;
 struct SketchedRow;
 
 // The graphical search's frame: the picture shows the configuration tried
@@ -32,6 +33,9 @@ constexpr int kSketchFrameMilliseconds = 40;
 
 struct CraneSearchRequest {
     QPointer<QWidget> Owner; // disabled while the search runs
+    // The project searched for: its search state and its selected crane take
+    // the outcome. It outlives the search.
+    LiftProject* Project = nullptr;
     SearchJob Job;
     bool Graphical = false;
     // Called on the window thread after the outcome was applied (and after

@@ -6,6 +6,7 @@
 #include "site/side_pictures.h"
 #include "text/ui_text.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -57,10 +58,12 @@ frmObjectImages::frmObjectImages(SiteObject& object, std::function<void()> redra
     connect(cmdBrowse, &QPushButton::clicked, this, &frmObjectImages::cmdBrowse_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmObjectImages::ClearResultRow);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    positionOptions = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i)
-        connect(optPosition[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) ChoosePosition(i);
-        });
+        positionOptions->addButton(optPosition[i], i);
+    connect(positionOptions, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) ChoosePosition(id);
+    });
     ShowSideImage();
 }
 

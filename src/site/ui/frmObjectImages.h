@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -24,13 +25,14 @@ public:
     void ShowSideImage();
     void cmdBrowse_Click();
     void ClearResultRow();
-    void ChoosePosition(int index);
+    void ChoosePosition(int index); // positionOptions' idToggled on
 
     QComboBox* cmbPosition = nullptr;
     QLabel* lblFilename = nullptr;
     QPushButton* cmdBrowse = nullptr;
     QPushButton* cmdClear = nullptr;
     std::array<QRadioButton*, 2> optPosition{};
+    QButtonGroup* positionOptions = nullptr; // the two options by index
     QLabel* Picture1 = nullptr;
     QPushButton* cmdOK = nullptr;
 

@@ -17,6 +17,7 @@
 #include "site/site_objects.h"
 #include "text/ui_text.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
@@ -83,10 +84,12 @@ frmRotateJobsite::frmRotateJobsite(QWidget* owner)
     // Left to right: -2, -10, +10, +2.
     const char* names[] = {"cmdRotate0", "cmdRotate1", "cmdRotate2", "cmdRotate3"};
     const char* texts[] = {"+10\u00B0", "-10\u00B0", "+2\u00B0", "-2\u00B0"};
+    rotateButtons = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         cmdRotate[i] = Button(this, names[i], QString::fromUtf8(texts[i]), {});
-        connect(cmdRotate[i], &QToolButton::clicked, this, [this, i] { RotateStep(i); });
+        rotateButtons->addButton(cmdRotate[i], i);
     }
+    connect(rotateButtons, &QButtonGroup::idClicked, this, &frmRotateJobsite::RotateStep);
     for (int i : {3, 1, 0, 2})
         row->addWidget(cmdRotate[i]);
     grid->addLayout(row, 0, 0, 1, 3);

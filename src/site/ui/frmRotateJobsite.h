@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+class QButtonGroup;
 class QLabel;
 class QToolButton;
 
@@ -28,7 +29,7 @@ public:
     // Redraws the preview.
     void ShowScreen();
 
-    void RotateStep(int index);
+    void RotateStep(int index); // rotateButtons' idClicked
     void lblAngle_Click();
     void PanStep(int dx, int dz);
     void ZoomPreview(bool in);
@@ -42,6 +43,7 @@ public:
     const RotatePreviewState& Preview() const { return preview_; }
 
     std::array<QToolButton*, 4> cmdRotate{};
+    QButtonGroup* rotateButtons = nullptr; // the four steps by index
     QLabel* lblAngle = nullptr;
     QToolButton* cmdPanUp = nullptr;
     QToolButton* cmdPanLeft = nullptr;

@@ -106,9 +106,11 @@ frmTranslation::frmTranslation(QWidget* owner) : QDialog(owner) {
             grid->addWidget(box, r + 1, c);
             (c == 0 ? txtPhrase1 : txtPhrase2)[r] = box;
         }
-        connect(txtPhrase2[r], &QPlainTextEdit::textChanged, this,
-                [this, r] { txtPhrase2_Change(r); });
     }
+    // Only the middle row is edited; the rows around it show the phrases
+    // before and after.
+    connect(txtPhrase2[TranslationEditor::kEditRow], &QPlainTextEdit::textChanged, this,
+            &frmTranslation::EditedPhrase_Change);
     VScroll = new QScrollBar(Qt::Vertical, this);
     VScroll->setObjectName("VScroll");
     VScroll->setPageStep(7);
@@ -224,9 +226,9 @@ void frmTranslation::VScroll_Change(int value) {
     ShowPhraseRows();
 }
 
-void frmTranslation::txtPhrase2_Change(int index) {
-    if (FillingRows || index != TranslationEditor::kEditRow || !editor_.CustomLoaded) return;
-    editor_.EditCurrentPhrase(fromBox(txtPhrase2[index]->toPlainText()));
+void frmTranslation::EditedPhrase_Change() {
+    if (FillingRows || !editor_.CustomLoaded) return;
+    editor_.EditCurrentPhrase(fromBox(txtPhrase2[TranslationEditor::kEditRow]->toPlainText()));
     cmdSave->setEnabled(editor_.SaveEnabled);
 }
 

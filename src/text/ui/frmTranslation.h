@@ -48,7 +48,7 @@ public:
 public slots:
     void ShowLanguageColumn(int index);
     void VScroll_Change(int value);
-    void txtPhrase2_Change(int index);
+    void EditedPhrase_Change(); // the edit row of txtPhrase2
     void txtFocus_GotFocus();
     void TRmnuFind_Click();
     void TRmnuFindNext_Click();

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,13 +106,16 @@ frmLwcOptions::frmLwcOptions(QWidget* owner)
 
     fmSelection = new QGroupBox(this);
     fmSelection->setObjectName("fmSelection");
+    selectionOptions = new QButtonGroup(this);
     for (int k = 0; k < 4; ++k) {
         auto* o = new QRadioButton(fmSelection);
         o->setObjectName(QString("optOptimalSelection_%1").arg(k));
         o->installEventFilter(this);
-        connect(o, &QRadioButton::clicked, this, [this, k] { ChooseOptimalSelection(k); });
+        selectionOptions->addButton(o, k);
         optOptimalSelection[static_cast<std::size_t>(k)] = o;
     }
+    connect(selectionOptions, &QButtonGroup::idClicked, this,
+            &frmLwcOptions::ChooseOptimalSelection);
     const QSize percent(TwX(765), TwY(315));
     cmdMAXP[0] = new DesignButton(percent, fmSelection);
     label(1, fmSelection);

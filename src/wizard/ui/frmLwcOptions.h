@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -34,6 +35,7 @@ public:
     std::array<QLabel*, 7> lblCaption{};
     QGroupBox* fmSelection = nullptr;
     std::array<QRadioButton*, 4> optOptimalSelection{};
+    QButtonGroup* selectionOptions = nullptr; // the four options by index
     std::array<QPushButton*, 2> cmdMAXP{};
     QPushButton* cmdAVGP = nullptr;
     std::array<QLineEdit*, 2> txtValues{};
@@ -58,7 +60,7 @@ public:
     void cmdBack_Click();
     void cmdAVGP_Click();
     void cmdMAXP_Click();
-    void ChooseOptimalSelection(int index);
+    void ChooseOptimalSelection(int index); // selectionOptions' idClicked
 
     // The evaluation's outcome once Next has run (tests wait for it).
     bool Evaluated() const { return evaluated_; }

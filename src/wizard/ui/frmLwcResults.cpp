@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -108,19 +109,23 @@ void frmLwcResults::BuildLists(const QFont& base) {
     lblCaption[3]->setToolTip(
         "Clicking on a crane name will display its capacity graph on the right");
 
+    selectOptions = new QButtonGroup(this);
     for (int k = 0; k < 3; ++k) {
         auto* o = new QRadioButton(this);
         o->setObjectName(QString("optSelect_%1").arg(k));
-        connect(o, &QRadioButton::clicked, this, [this, k] { ChooseListSelection(k); });
+        selectOptions->addButton(o, k);
         optSelect[static_cast<std::size_t>(k)] = o;
     }
+    connect(selectOptions, &QButtonGroup::idClicked, this, &frmLwcResults::ChooseListSelection);
+    clearButtons = new QButtonGroup(this);
     for (int k = 0; k < 2; ++k) {
         auto* b = new DesignButton(QSize(TwX(735), TwY(255)), this);
         b->setObjectName(QString("cmdClear_%1").arg(k));
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, k] { ClearListTicks(k); });
+        clearButtons->addButton(b, k);
         cmdClear[static_cast<std::size_t>(k)] = b;
     }
+    connect(clearButtons, &QButtonGroup::idClicked, this, &frmLwcResults::ClearListTicks);
     auto makeList = [this](const char* name, bool nonOptimal) {
         auto* l = new QListWidget(this);
         l->setObjectName(name);
@@ -217,13 +222,15 @@ void frmLwcResults::BuildButtons() {
     auto* classes = new QVBoxLayout(fmCraneType);
     classes->setContentsMargins(TwX(90), TwY(60), TwX(90), TwY(60));
     classes->setSpacing(0);
+    craneTypeOptions = new QButtonGroup(this);
     for (int k = 0; k < 2; ++k) {
         auto* o = new QRadioButton(fmCraneType);
         o->setObjectName(QString("optCraneType_%1").arg(k));
         classes->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, k] { ChooseCraneType(k); });
+        craneTypeOptions->addButton(o, k);
         optCraneType[static_cast<std::size_t>(k)] = o;
     }
+    connect(craneTypeOptions, &QButtonGroup::idClicked, this, &frmLwcResults::ChooseCraneType);
 
     cmdBack = new DesignButton(QSize(TwX(1095), TwY(375)), this);
     cmdBack->setObjectName("cmdBack");
@@ -567,12 +574,12 @@ std::vector<std::string> frmLwcResults::TickedConfigFiles() const {
 }
 
 void frmLwcResults::ClearOptimalCraneSelection() {
-    searchState().OptimalCraneSelection.assign(1, std::string());
+    liftProject().Search.OptimalCraneSelection.assign(1, std::string());
 }
 
 void frmLwcResults::StoreOptimalCraneSelection() {
     ClearOptimalCraneSelection();
-    auto& sel = searchState().OptimalCraneSelection;
+    auto& sel = liftProject().Search.OptimalCraneSelection;
     for (const std::string& file : TickedConfigFiles())
         sel.push_back(file);
 }

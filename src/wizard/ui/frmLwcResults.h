@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class QButtonGroup;
 class QChart;
 class QChartView;
 class QCheckBox;
@@ -34,7 +35,9 @@ public:
 
     std::array<QLabel*, 4> lblCaption{};
     std::array<QRadioButton*, 3> optSelect{};
+    QButtonGroup* selectOptions = nullptr; // the three options by index
     std::array<QPushButton*, 2> cmdClear{};
+    QButtonGroup* clearButtons = nullptr; // the two buttons by list
     QListWidget* lstOptimal = nullptr;
     QListWidget* lstNonOptimal = nullptr;
     QLabel* lblCraneDescription = nullptr;
@@ -43,6 +46,7 @@ public:
     QCheckBox* chkSmoothGraph = nullptr;
     QGroupBox* fmCraneType = nullptr;
     std::array<QRadioButton*, 2> optCraneType{};
+    QButtonGroup* craneTypeOptions = nullptr; // the two classes by index
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdCraneSpec = nullptr;
     QFrame* Shape1 = nullptr;
@@ -68,10 +72,10 @@ public:
     void PrepareToShow();
     void FillLwcLists();
     void DrawGraph(bool fromNonOptimal);
-    void ChooseListSelection(int index);
-    void ClearListTicks(int index);
+    void ChooseListSelection(int index); // selectOptions' idClicked
+    void ClearListTicks(int index);      // clearButtons' idClicked
     void chkSmoothGraph_Click();
-    void ChooseCraneType(int index);
+    void ChooseCraneType(int index); // craneTypeOptions' idClicked
     void cmdNext_Click();
     void cmdCraneSpec_Click();
     void cmdBack_Click();

@@ -144,8 +144,9 @@ frmJobSpec& LiftWizardStep::Job() const {
 }
 
 JobSpecWriter LiftWizardStep::Writer() const {
-    JobSpecWriter job(Job().CurrentBoxes(), jobSpec(), liftProject().SelectedCrane(),
-                      jobSpecWindow(), liftProject().Rigging);
+    frmJobSpec& js = Job();
+    JobSpecWriter job(js.CurrentBoxes(), jobSpec(), liftProject().SelectedCrane(), js.WindowState(),
+                      liftProject().Rigging);
     return job;
 }
 
@@ -340,7 +341,7 @@ void LiftWizardStep::Navigate(WizardButton button) {
     const WizardMove move = NextWizardMove(id_, button, ctx);
     if (move.QuickSearchDefaults) {
         JobSpecWriter job = Writer();
-        job.out = SetQuickSearchDefaults(job.out.boxes, jobSpec(), jobSpecWindow(),
+        job.out = SetQuickSearchDefaults(job.out.boxes, jobSpec(), Job().WindowState(),
                                          liftProject().Rigging);
         w.TypedLoadElevation.Set = false;
         Show(job);

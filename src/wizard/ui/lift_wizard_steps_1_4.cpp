@@ -210,7 +210,7 @@ void frmLiftWizard1::ChooseObstructionCount(int b) {
         }
     }
     frmJobSpec& js = frmJobSpec::Instance();
-    JobSpecWriter job(js.CurrentBoxes(), jobSpec(), liftProject().SelectedCrane(), jobSpecWindow(),
+    JobSpecWriter job(js.CurrentBoxes(), jobSpec(), liftProject().SelectedCrane(), js.WindowState(),
                       liftProject().Rigging);
     ChooseEnvironment(job, count);
     js.ApplyOutcome(job.out);

@@ -648,8 +648,8 @@ class TestEveryWindowText : public QObject {
         results->PrepareToShow();
         Visit(results);
         test::SearchSampleCrawlerLift();
-        QVERIFY(!searchState().Results.Rows.empty());
-        QVERIFY(frmResults::Show());
+        QVERIFY(!liftProject().Search.Results.Rows.empty());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults::Loaded()->PickRow(0);
         Look();
         frmResults::Unload();

@@ -162,8 +162,8 @@ void ShowSampleSearchResults() {
     BuildCraneList();
     RebuildCraneIndex(craneData());
     test::SearchSampleCrawlerLift();
-    QVERIFY2(!searchState().Results.Rows.empty(), "the sample crawler makes the lift");
-    QVERIFY(frmResults::Show());
+    QVERIFY2(!liftProject().Search.Results.Rows.empty(), "the sample crawler makes the lift");
+    QVERIFY(frmResults::Show(liftProject()));
     frmResults::Loaded()->PickRow(0);
 }
 

@@ -18,6 +18,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "search/crane_search.h"
 #include "search/search_results.h"
@@ -330,7 +331,7 @@ private slots:
     void resultsFillEveryColumn() {
         const SearchOutcome out = test::SearchSampleCrawlerLift();
         QVERIFY(!out.Rows.empty());
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults* w = frmResults::Loaded();
         QVERIFY(w);
         Settle();

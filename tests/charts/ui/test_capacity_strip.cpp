@@ -332,7 +332,7 @@ private slots:
 
         // An invalid letter: the message, the letter stays (the lock takes it).
         s.env.dialogs().answerText(std::string("A"));
-        w.EditStripValue(10);
+        w.EditDataColumn();
         QCOMPARE(s.env.dialogs().shown.back().prompt.substr(0, 14), std::string("Invalid entry."));
         QCOMPARE(capacityState().DataColumnLetter, std::string("a"));
         // Clearing the lock frees the column again.
@@ -344,7 +344,7 @@ private slots:
         // column "b" rates nothing.
         const int redraws = s.redraws;
         s.env.dialogs().answerText(std::string("b"));
-        w.EditStripValue(10);
+        w.EditDataColumn();
         QCOMPARE(capacityState().LockedDataColumn, std::string("b"));
         QVERIFY(w.chkLock->isChecked());
         QVERIFY(s.redraws > redraws);
@@ -353,7 +353,7 @@ private slots:
 
         // Cancel changes nothing.
         s.env.dialogs().answerText(std::nullopt);
-        w.EditStripValue(10);
+        w.EditDataColumn();
         QCOMPARE(capacityState().LockedDataColumn, std::string("b"));
 
         // Unticking the lock rates freely again.

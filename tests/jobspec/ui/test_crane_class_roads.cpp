@@ -56,7 +56,7 @@ class TestCraneClassRoads : public QObject {
         QCOMPARE(jobSpec().CraneClass, telescopic ? craneclass::Telescopic : craneclass::Lattice);
         QCOMPARE(w.optCraneType[0]->isChecked(), telescopic);
         QCOMPARE(w.optCraneType[1]->isChecked(), !telescopic);
-        const CraneClassValues& c = jobSpecWindow().ClassValues;
+        const CraneClassValues& c = w.WindowState().ClassValues;
         QCOMPARE(QString::fromStdString(c.ClassChartList),
                  QString(telescopic ? "telescop.cfg" : "lattice.cfg"));
         QCOMPARE(c.BoomFootHeight, telescopic ? 10.0f : 8.0f);

@@ -256,7 +256,7 @@ private slots:
         env.dialogs().answerText(path);
         w.JSmnuSaveJobSpecs->trigger();
         QVERIFY(std::filesystem::exists(path + ".spc"));
-        QCOMPARE(QString::fromStdString(jobSpecWindow().LastJobSpecFile),
+        QCOMPARE(QString::fromStdString(jobFiles().LastJobSpecFile),
                  QString::fromStdString(path + ".spc"));
 
         jobSpec().LiftDepth = 99.0f;
@@ -345,7 +345,7 @@ private slots:
         test::TestEnv env;
         ReferenceJob();
         frmJobSpec w(liftProject());
-        auto& s = searchState();
+        auto& s = liftProject().Search;
         s.DiscardCounts.fill(4);
         s.DiscardMinExcess.fill(1.0f);
         s.SearchCancelled = true;
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(jobSpec().SetupDistance, 45.0f);
         QVERIFY(jobSpec().ExactSetupDistance);
         QCOMPARE(jobSpec().LoadElevation, 5.0f);
-        QVERIFY(jobSpecWindow().NoObstructionMode);
+        QVERIFY(w.WindowState().NoObstructionMode);
         QCOMPARE(w.Label1[jobinput::SetupDistance]->text(), QString("Load Radius (ft)"));
         // Tabbing through again asks nothing and keeps the load elevation.
         jobSpec().LoadElevation = 12.0f;

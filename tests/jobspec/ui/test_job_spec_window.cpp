@@ -184,7 +184,7 @@ private slots:
                            int((kSketchSize - sy) * w.Picture1->height() / kSketchSize));
         QTest::mouseMove(w.Picture1, pixel);
         QApplication::processEvents();
-        QCOMPARE(int(jobSpecWindow().SelectedDimension), 3);
+        QCOMPARE(int(w.WindowState().SelectedDimension), 3);
         QTest::mouseClick(w.Picture1, Qt::LeftButton, {}, pixel);
         QApplication::processEvents();
         QVERIFY(w.txtObstruct[jobinput::SetupDistance]->hasFocus());

@@ -62,9 +62,12 @@ void referenceJob(JobSpecification& j, JobSpecWindowState& w) {
     w.ShowDim.fill(true);
 }
 
+// The job specification window's state the sketches are drawn with.
+JobSpecWindowState sketchWindow;
+
 QImage render(std::int16_t view, LiftSketchState& s) {
     auto& j = jobSpec();
-    auto& w = jobSpecWindow();
+    auto& w = sketchWindow;
     j.SketchView = view;
     const JobSpecBoxes boxes =
         JobSpecBoxesFromRecord(j, SelectedCraneRecord(), w, liftProject().Rigging);
@@ -93,7 +96,8 @@ class TestLiftSketchScreens : public QObject {
 private slots:
     void init() {
         SetLabelsToEnglish();
-        referenceJob(jobSpec(), jobSpecWindow());
+        sketchWindow = JobSpecWindowState{};
+        referenceJob(jobSpec(), sketchWindow);
     }
 
     void elevation() {

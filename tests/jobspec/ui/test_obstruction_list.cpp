@@ -170,7 +170,7 @@ private slots:
                        QVERIFY(!w.picSelect->isVisible());
                        e.ChooseRow(3);
                        // The row being edited is highlighted in the sketch.
-                       QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
+                       QCOMPARE(int(w.WindowState().SelectedDimension), 22);
                        TypeInOpenEdit(e, "44");
                        QCOMPARE(jobSpec().ObstructionY[3], 44.0f);
                        QCOMPARE(ValueText(e, 3), QString("44.0"));
@@ -179,7 +179,7 @@ private slots:
                    });
         // The box shows the greatest height afterwards.
         QCOMPARE(w.txtObstruct[jobinput::ObstructionHeight]->text(), QString("44.0"));
-        QCOMPARE(int(jobSpecWindow().SelectedDimension), 0);
+        QCOMPARE(int(w.WindowState().SelectedDimension), 0);
     }
 
     // The rows keep the obstructions' order (no sorting); Ctrl+C copies the
@@ -237,10 +237,9 @@ private slots:
     void aPickedObstructionHeightOpensTheEditorOnItsRow() {
         test::TestEnv env;
         ThreeObstructions();
-        jobSpecWindow().ShowDim.fill(false);
         frmJobSpec w(liftProject());
         w.chkShowDim[1]->setChecked(true);
-        jobSpecWindow().ShowDim[1] = true;
+        w.WindowState().ShowDim[1] = true;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.Command1->setFocus();
@@ -250,12 +249,12 @@ private slots:
         QVERIFY2(box.right > box.left, "the height of obstruction 3 is drawn");
         const QPointF sketch((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
         w.Picture1_MouseMove(sketch);
-        QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
+        QCOMPARE(int(w.WindowState().SelectedDimension), 22);
         WithEditor([&] { w.Picture1_MouseDown(); },
                    [&](frmJobspec2& e) {
                        QApplication::processEvents();
                        QCOMPARE(e.lvwValue->currentIndex().row(), 2);
-                       QCOMPARE(int(jobSpecWindow().SelectedDimension), 22);
+                       QCOMPARE(int(w.WindowState().SelectedDimension), 22);
                        e.cmdDone_Click();
                    });
         // The pick chose its row once: opened again from the box, the
@@ -355,7 +354,7 @@ private slots:
                    [&](frmJobspec2& e) {
                        QCOMPARE(e.windowTitle(), QString("Load Dimensions (ft)"));
                        e.ChooseRow(2);
-                       QCOMPARE(int(jobSpecWindow().SelectedDimension), 11);
+                       QCOMPARE(int(w.WindowState().SelectedDimension), 11);
                        TypeInOpenEdit(e, "30");
                        e.ChooseRow(1);
                        TypeInOpenEdit(e, "12");

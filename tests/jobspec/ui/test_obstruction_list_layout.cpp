@@ -53,7 +53,8 @@ private slots:
                                 {3048.1f, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 25.0);
         test::UseMetric();
         test::UseLanguage(lng);
-        frmJobspec2 e(nullptr, liftProject(), std::int16_t(mode), 0, {});
+        std::int16_t highlighted = 0;
+        frmJobspec2 e(nullptr, liftProject(), std::int16_t(mode), 0, highlighted, {});
         test::ShowOn(&e, screen);
         const QStringList faults = test::LayoutFaults(&e, size);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

@@ -195,7 +195,7 @@ private slots:
         w.EditLoadValue(4);
         QCOMPARE(SelectedCraneRecord().LoadWeight, 10000.0f);
         // The angle steps and the typed angle.
-        w.TurnLoadAngle(-1);
+        w.cmdLoadAngleMinus_Click();
         QCOMPARE(SelectedCraneRecord().Load.LoadAngle, 355.0f);
         env.dialogs().answerText("370");
         w.EditLoadValue(5);
@@ -231,7 +231,7 @@ private slots:
                  w.EditLoadValue(1);
              },
              [](LiftProject& p) { return p.CraneAt(2)->Load.LoadBoxTable.Size() == 25; }},
-            {"angle step", [](test::TestEnv&, frmLoadDimens& w) { w.TurnLoadAngle(1); },
+            {"angle step", [](test::TestEnv&, frmLoadDimens& w) { w.cmdLoadAnglePlus_Click(); },
              [](LiftProject& p) { return p.CraneAt(2)->Load.LoadAngle == 5; }},
             {"lattice", [](test::TestEnv&, frmLoadDimens& w) { w.chkLatticeLoad->click(); },
              [](LiftProject& p) { return p.CraneAt(2)->Load.LatticeLoad; }},
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(w.Label2[4]->text(), QString("4.54"));
         QVERIFY(!w.Label2[3]->isVisibleTo(&w));
         // Turning a cylinder changes nothing and says why.
-        w.TurnLoadAngle(1);
+        w.cmdLoadAnglePlus_Click();
         QCOMPARE(SelectedCraneRecord().Load.LoadAngle, 0.0f);
         QCOMPARE(env.dialogs().shown.back().prompt, UIText(1546));
         // One tonne typed stores 2,204.59 lb and reads 1.0 again.

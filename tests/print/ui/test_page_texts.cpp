@@ -10,6 +10,7 @@
 #include "geometry/view_state.h"
 #include "jobspec/job_inputs.h"
 #include "jobspec/job_spec.h"
+#include "jobspec/ui/frmJobSpec_common.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "platform/qt/qt_printer_port.h"
@@ -25,6 +26,7 @@
 #include "search/ui/frmResults.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "settings/reg_api.h"
 #include "site/site_objects.h"
 #include "site/ui/frmMultipleCranes.h"
 #include "support/test_env.h"
@@ -184,9 +186,12 @@ class PageTextsTest : public QObject {
     // shows them, and a dimension placed with arrowheads.
     void SampleSite() {
         jobSpec().CraneClass = craneclass::Lattice;
-        // The measures a new user's job specification window ticks.
-        for (const int k : {3, 4, 5, 9})
-            jobSpecWindow().ShowDim[std::size_t(k)] = true;
+        // The measures a new user's job specification window ticks, as it
+        // leaves them in the settings.
+        for (int k = 0; k < 12; ++k)
+            AppRegistry().SetKeyValue(kShowDimensionsKey, "Dim" + std::to_string(k),
+                                      std::int32_t(k == 3 || k == 4 || k == 5 || k == 9 ? 2 : 1),
+                                      4);
         test::ShowFirstSearchResult({"LC150.cfg"});
         if (QTest::currentTestFailed()) return;
         frmLiftDisplay& lift = frmLiftDisplay::Instance();

@@ -108,7 +108,7 @@ private slots:
     void listsPicksAndHandsOver() {
         const SearchOutcome out = test::SearchSampleCrawlerLift(0);
         QVERIFY2(!out.Rows.empty(), "the sample crawler makes the lift");
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults* w = frmResults::Loaded();
         QVERIFY(w);
         QApplication::processEvents();
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(craneChoice().CurrentChartFile, row.Texts[1]);
         QCOMPARE(craneChoice().CurrentCraneFile, row.Texts[2]);
         QVERIFY(std::fabs(pose().LoadRadius - row.Values[6]) < 0.05f);
-        QVERIFY(searchState().SearchResultsAvailable);
+        QVERIFY(liftProject().Search.SearchResultsAvailable);
         QVERIFY(fs::exists(handOff)); // written once, at the hand-over
         QVERIFY(test::SaveScreen(frmLiftDisplay::Window()->grab().toImage(), "liftview",
                                  "after_results_hand_over.png"));
@@ -188,7 +188,7 @@ private slots:
         // the grid it landed on is still there while Qt finishes with it.
         const SearchOutcome out = test::SearchSampleCrawlerLift(0);
         QVERIFY(!out.Rows.empty());
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         QPointer<frmResults> w = frmResults::Loaded();
         QVERIFY(w);
         QApplication::processEvents();
@@ -215,9 +215,9 @@ private slots:
             const ShownList shown = BuildShownList(out.Rows, settings);
             QVERIFY(!shown.Rows.empty());
             for (const SearchResultRow& row : shown.Rows) {
-                const ResultViewOutcome o =
-                    MakeResultCurrent(row, true, SelectedCraneRecord(), jobSpec(), siteObjects(),
-                                      liftProject().Rigging, ProjectSceneUpdate(liftProject()));
+                const ResultViewOutcome o = MakeResultCurrent(
+                    row, true, SelectedCraneRecord(), jobSpec(), siteObjects(),
+                    liftProject().Rigging, liftProject().Search, ProjectSceneUpdate(liftProject()));
                 QVERIFY2(o.status.ok(), row.Texts[0].c_str());
                 // Posed by tenths of a degree: never out beyond the row's radius.
                 QVERIFY2(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]),
@@ -245,8 +245,8 @@ private slots:
         programValues().search.SearchCraneList = {"", "TC50.cfg"};
         const SearchOutcome out =
             RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
-        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
-        QVERIFY(frmResults::Show());
+        ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
+        QVERIFY(frmResults::Show(liftProject()));
         const std::size_t count = frmResults::Loaded()->Shown().Rows.size();
         QVERIFY2(count >= 3, "a result of each jib");
         auto trolleyTold = [&] {
@@ -296,16 +296,16 @@ private slots:
         };
         programValues().search.SearchCraneList = {"", "TC50.cfg"};
         ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources())),
-                           SelectedCraneRecord(), craneData());
-        QVERIFY(frmResults::Show());
+                           liftProject().Search, SelectedCraneRecord(), craneData());
+        QVERIFY(frmResults::Show(liftProject()));
         QStringList t = headings();
         QVERIFY2(t.contains("Turm") && t.contains("Ausleger") && !t.contains("Spitze"),
                  qPrintable(t.join(" | ")));
         frmResults::Unload();
         programValues().search.SearchCraneList = {"", "TC50.cfg", "LT110.cfg"};
         ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources())),
-                           SelectedCraneRecord(), craneData());
-        QVERIFY(frmResults::Show());
+                           liftProject().Search, SelectedCraneRecord(), craneData());
+        QVERIFY(frmResults::Show(liftProject()));
         t = headings();
         QVERIFY2(t.contains(QString::fromStdString(UIText(171))) &&
                      t.contains(QString::fromStdString(UIText(172))) && !t.contains("Turm"),
@@ -408,7 +408,7 @@ private slots:
         app().MainWindowWidth = 800 * 15;
         app().MainWindowHeight = 600 * 15;
         programValues().search.ResultRowHeight = 2;
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
         // The narrow arrangement: the preview at the window's right edge, the
@@ -434,7 +434,7 @@ private slots:
 
     void aMissingChartClearsThePreviewAndNamesIt() {
         test::SearchSampleCrawlerLift(0);
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults* w = frmResults::Loaded();
         const std::string chart = w->Shown().Rows[0].Texts[1];
         fs::remove(fs::path(craneData().DataDir) / chart);
@@ -452,9 +452,9 @@ private slots:
         programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg"};
         const SearchOutcome out =
             RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
-        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+        ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
         QVERIFY(!out.Rows.empty());
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
         const GridTableModel& g = *w->Grid1Rows;
@@ -500,8 +500,8 @@ private slots:
         test::SetSampleCrawlerLift(0);
         programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg"};
         ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources())),
-                           SelectedCraneRecord(), craneData());
-        QVERIFY(frmResults::Show());
+                           liftProject().Search, SelectedCraneRecord(), craneData());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
         const GridTableModel& g = *w->Grid1Rows;
@@ -599,7 +599,7 @@ private slots:
         test::SetSelectedCraneLoadWeight(600);
         programValues().search.SearchCraneList = {"", "LT110.cfg", "TC220.cfg", "TC60.cfg"};
         ApplySearchOutcome(RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources())),
-                           SelectedCraneRecord(), craneData());
+                           liftProject().Search, SelectedCraneRecord(), craneData());
         QVERIFY(test::UseShippedLanguageFiles(*env));
         struct Case {
             const char* locale;
@@ -624,7 +624,7 @@ private slots:
             prefs().MetricUnits = c.metric;
             prefs().LengthFactor = c.metric ? 0.3048 : 1.0;
             prefs().CapacityColumnMode = static_cast<std::int16_t>(c.capacityMode);
-            QVERIFY(frmResults::Show());
+            QVERIFY(frmResults::Show(liftProject()));
             frmResults* w = frmResults::Loaded();
             QApplication::processEvents();
             const GridTableModel& g = *w->Grid1Rows;
@@ -673,7 +673,7 @@ private slots:
     void aCeilingGivesTheTipColumn() {
         const SearchOutcome out = test::SearchSampleCrawlerLift(200);
         QVERIFY(!out.Rows.empty());
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
         QCOMPARE(w->Grid1Rows->columnCount(), 9);
@@ -686,7 +686,7 @@ private slots:
         QVERIFY(!out.Rows.empty());
         prefs().MinExcessCapacity = 500;
         prefs().MaxExcessCapacity = 600;
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         QApplication::processEvents();
         QTRY_VERIFY(!env->dialogs().shown.empty());
         const std::string said = env->dialogs().shown.back().prompt;
@@ -708,12 +708,12 @@ private slots:
             list.push_back(crane.ConfigFileName);
         const SearchOutcome out =
             RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
-        ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+        ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
         QVERIFY(out.Rows.empty());
         QVERIFY(out.Errors.empty());
         QCOMPARE(out.ChartsEvaluated, static_cast<int>(out.ChartFiles.size()));
         QVERIFY(out.ChartFiles.size() > list.size());
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults* w = frmResults::Loaded();
         QApplication::processEvents();
         // No claim that a crane can, and no row to pick.
@@ -742,7 +742,7 @@ private slots:
 
     void theReportNamesItsReasons() {
         test::SearchSampleCrawlerLift(0);
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults* w = frmResults::Loaded();
         w->Command4->click();
         QVERIFY(!env->dialogs().shown.empty());

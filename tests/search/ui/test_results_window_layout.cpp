@@ -9,6 +9,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/index_rebuild.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "project/lift_project.h"
 #include "search/ui/frmLimitCranes.h"
 #include "search/ui/frmProgress.h"
 #include "search/ui/frmResults.h"
@@ -98,7 +99,7 @@ private slots:
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
         test::UseLanguage(lng);
         QVERIFY(!test::SearchSampleCrawlerLift(0).Rows.empty());
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         // Opened on that screen at the main window's size, as the program
         // opens it on its own screen.
         frmResults& w = *frmResults::Loaded();
@@ -192,7 +193,7 @@ private slots:
         QScreen* screen = test::UseScreen(test::kLaptopScreen);
         if (!screen) QSKIP("runs on the layout tests' two offscreen screens");
         QVERIFY(!test::SearchSampleCrawlerLift(0).Rows.empty());
-        QVERIFY(frmResults::Show());
+        QVERIFY(frmResults::Show(liftProject()));
         frmResults& w = *frmResults::Loaded();
         w.move(screen->geometry().topLeft());
         Settle();

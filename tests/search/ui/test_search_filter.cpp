@@ -6,6 +6,7 @@
 #include "cranedata/list_files.h"
 #include "jobspec/job_spec.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "search/search_filter.h"
 #include "search/search_state.h"
 #include "search/ui/frmLimitCranes.h"
@@ -147,7 +148,7 @@ private slots:
         list = {""};
         for (const auto& p : previous)
             list.push_back(p.toStdString());
-        auto& sel = searchState().OptimalCraneSelection;
+        auto& sel = liftProject().Search.OptimalCraneSelection;
         sel = {""};
         for (const auto& f : finder)
             sel.push_back(f.toStdString());
@@ -192,10 +193,10 @@ private slots:
         {
             frmLimitCranes w;
             w.chkAdvanced->click();
-            QVERIFY(searchState().SearchAdvancedMode);
+            QVERIFY(liftProject().Search.SearchAdvancedMode);
             w.chkIgnore[2]->click();
             w.chkAdvanced->click();
-            QVERIFY(!searchState().SearchAdvancedMode);
+            QVERIFY(!liftProject().Search.SearchAdvancedMode);
             QVERIFY(programValues().search.IgnoreChartFlags[2]);
         }
         // The next opening is compact and says a kind is ignored.

@@ -5,6 +5,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/parse_cache.h"
 #include "jobspec/job_spec.h"
+#include "project/lift_project.h"
 #include "search/search_fixtures.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
@@ -54,6 +55,7 @@ bool StartSearch(QWidget& owner, const fs::path& dir, bool graphical, bool& fini
     finished = false;
     CraneSearchRequest req;
     req.Owner = &owner;
+    req.Project = &liftProject();
     req.Job = ProgressJob(dir);
     req.Graphical = graphical;
     req.Finished = [&finished, &got](const SearchOutcome& o) {
@@ -224,7 +226,7 @@ private slots:
                  qPrintable(QString("%1 of %2 charts evaluated")
                                 .arg(got.ChartsEvaluated)
                                 .arg(got.ChartFiles.size())));
-        QVERIFY(searchState().SearchCancelled);
+        QVERIFY(liftProject().Search.SearchCancelled);
         QVERIFY(owner.isEnabled());
         QVERIFY(!CraneSearchRun::Current());
     }

@@ -34,25 +34,25 @@ private slots:
         QCOMPARE(d.Label2[1]->text(), QString("1.00"));
         QCOMPARE(d.Label2[2]->text(), QString("2.00"));
         QCOMPARE(d.Label2[0]->text(), QString::fromStdString(UIText(596)));
-        d.EditSortingValue(0);
+        d.ToggleSortingOrder();
         QCOMPARE(d.Label2[0]->text(), QString::fromStdString(UIText(597)));
-        d.EditSortingValue(0);
+        d.ToggleSortingOrder();
         QCOMPARE(prefs().SortResultsByExcess, 1);
         QCOMPARE(refills, 0); // not re-sorted before Done
         // A non-number is refused and the value kept; Cancel keeps.
         env->dialogs().answerText("abc");
-        d.EditSortingValue(1);
+        d.EditMinExcess();
         QCOMPARE(d.Label2[1]->text(), QString("1.00"));
         QCOMPARE(QString::fromStdString(env->dialogs().shown.back().prompt),
                  QString::fromStdString(UIText(418) + "13" + UIText(419)));
         env->dialogs().answerText(std::nullopt);
-        d.EditSortingValue(2);
+        d.EditMaxExcess();
         QCOMPARE(d.Label2[2]->text(), QString("2.00"));
         // 5 / 5 refused, 5 / 5.01 taken.
         env->dialogs().answerText("5");
-        d.EditSortingValue(1);
+        d.EditMinExcess();
         env->dialogs().answerText("5");
-        d.EditSortingValue(2);
+        d.EditMaxExcess();
         d.show();
         QVERIFY(test::SaveScreen(d.grab().toImage(), "search", "sorting_options.png"));
         d.cmdDone->click();
@@ -60,7 +60,7 @@ private slots:
                  QString::fromStdString(UIText(602)));
         QCOMPARE(refills, 0);
         env->dialogs().answerText("5.01");
-        d.EditSortingValue(2);
+        d.EditMaxExcess();
         d.cmdDone->click();
         QCOMPARE(refills, 1);
         QCOMPARE(prefs().MaxExcessCapacity, 5.01f);

@@ -93,7 +93,7 @@ private slots:
         programValues().load.GroundColorR = 205;
         programValues().load.GroundColorG = 190;
         programValues().load.GroundColorB = 150;
-        for (bool& tick : jobSpecWindow().ShowDim)
+        for (bool& tick : spec.WindowState().ShowDim)
             tick = true;
 
         env->dialogs().answerButton(mb::Yes);

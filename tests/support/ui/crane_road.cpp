@@ -36,10 +36,10 @@ void ShowFirstSearchResult(std::initializer_list<const char*> craneFiles) {
     for (const char* f : craneFiles)
         list.push_back(f);
     const SearchOutcome out = RunCraneSearch(CurrentSearchJob(test::OpenProjectSearchSources()));
-    ApplySearchOutcome(out, SelectedCraneRecord(), craneData());
+    ApplySearchOutcome(out, liftProject().Search, SelectedCraneRecord(), craneData());
     QVERIFY(!out.Rows.empty());
     // The results window, its first row, and View in Lift View.
-    QVERIFY(frmResults::Show());
+    QVERIFY(frmResults::Show(liftProject()));
     frmResults* w = frmResults::Loaded();
     QVERIFY(w);
     QApplication::processEvents();

@@ -301,7 +301,7 @@ private slots:
         std::vector<std::string> handed;
         std::vector<std::string> filterTicked;
         r->RunCraneSearch = [&] {
-            const auto& sel = searchState().OptimalCraneSelection;
+            const auto& sel = liftProject().Search.OptimalCraneSelection;
             handed.assign(sel.begin() + 1, sel.end());
             frmLimitCranes filter;
             for (int k = 0; k < filter.lstDoCrane->count(); ++k)
@@ -316,7 +316,7 @@ private slots:
         std::sort(filterTicked.begin(), filterTicked.end());
         QCOMPARE(filterTicked, expected);
         // Emptied once the search has returned.
-        QCOMPARE(searchState().OptimalCraneSelection.size(), std::size_t(1));
+        QCOMPARE(liftProject().Search.OptimalCraneSelection.size(), std::size_t(1));
         QTRY_VERIFY(!gone);
     }
 
@@ -402,7 +402,7 @@ private slots:
         QCOMPARE(ticked, expected);
         QVERIFY(js.user_cancelled);
         QVERIFY(!CraneSearchRun::Current());
-        QCOMPARE(searchState().OptimalCraneSelection.size(), std::size_t(1));
+        QCOMPARE(liftProject().Search.OptimalCraneSelection.size(), std::size_t(1));
         frmJobSpec::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -570,7 +570,7 @@ private slots:
         QCOMPARE(ten->chkDim[10]->text(), QString("Load Weight"));
         ten->chkDim[10]->click();
         QCOMPARE(js.chkShowDim[8]->isChecked(), ten->chkDim[10]->isChecked());
-        QCOMPARE(jobSpecWindow().ShowDim[8], ten->chkDim[10]->isChecked());
+        QCOMPARE(js.WindowState().ShowDim[8], ten->chkDim[10]->isChecked());
     }
 
     void customAnswersAndTheirMessages() {
