@@ -27,5 +27,13 @@ inline constexpr std::size_t kHelpCadAndSearchRowCount = 60;
 std::span<const Row> HelpCadAndSearchRows();
 inline constexpr std::size_t kStartAndClearanceRowCount = 45;
 std::span<const Row> StartAndClearanceRows();
+inline constexpr std::size_t kProjectAndLoadRowCount = 60;
+std::span<const Row> ProjectAndLoadRows();
+inline constexpr std::size_t kEditingRowCount = 39;
+std::span<const Row> EditingRows();
+inline constexpr std::size_t kUpdateRowCount = 68;
+std::span<const Row> UpdateRows();
+inline constexpr std::size_t kInstallRowCount = 58;
+std::span<const Row> InstallRows();
 
 } // namespace veltrano::program_text_rows

@@ -376,6 +376,29 @@ TEST_F(JobSpecTest, TheRiggedLoadHeightIsTheCustomLoadsHeight) {
     EXPECT_EQ(boxes.text[6], "7.0");
 }
 
+// A rigged load that cannot take the height typed keeps the one it had; why
+// is the outcome's error, for the window to tell: no message is shown here.
+TEST_F(JobSpecTest, ARiggedLoadHeightItCannotTakeIsTheOutcomesError) {
+    jobSpec().LoadType = loadtype::Custom;
+    auto& r = liftProject().Rigging;
+    r.RiggedLoadType = 8; // an I-section with flanges a foot thick
+    r.RiggedLoadDimensions = {"10' 0''", "4' 0''", "2' 0''", "1' 0''", "0' 3''"};
+    r.NumSpreaderBars = 0;
+    r.HitchType = 8;
+    r.HitchDims = {"0' 0''", "13' 0''"};
+    ASSERT_TRUE(BuildRiggedLoad(r, false));
+    const std::vector<std::string> before = r.RiggedLoadDimensions;
+    InputOutcome out = enter(6, "1.5");
+    ASSERT_TRUE(out.error);
+    EXPECT_EQ(out.error->description, "The rigged load cannot be built: the load's flanges are "
+                                      "thicker than its height. It stays as it was.");
+    EXPECT_FALSE(out.changed);
+    EXPECT_EQ(r.RiggedLoadDimensions, before);
+    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(r), 4.0f);
+    EXPECT_EQ(out.boxes.text[6], "4.0");
+    EXPECT_TRUE(env.dialogs().shown.empty());
+}
+
 TEST_F(JobSpecTest, AnIndexOutsideTheInputsChangesNothing) {
     const JobSpecification job = jobSpec();
     for (int index : {13, -1}) {

@@ -91,6 +91,34 @@ private slots:
             QVERIFY(QString::fromStdString(shown).contains("exe_list.txt"));
         }
     }
+
+    // What went wrong is told in the runner's own language, the frame and
+    // the reason alike; a language the runner does not speak gets English.
+    void aFailedRunSaysWhyInTheRunnersLanguage() {
+        const std::pair<int, const char*> cases[] = {
+            {2, "„exe_list.txt“ kann im Ordner Downloads nicht geöffnet werden: "},
+            {1, "« exe_list.txt » ne peut pas être ouvert dans le dossier Downloads : "},
+            {4, "\"exe_list.txt\" cannot be opened in the Downloads folder: "}};
+        for (const auto& [language, says] : cases) {
+            test::TestEnv env;
+            AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Language Preference",
+                                      std::int32_t{language}, 4);
+            AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Kestrand Pathname",
+                                      (env.root() / "data").string(), 1);
+            std::filesystem::create_directories(env.root() / "data");
+            QVERIFY(EnsureDownloadsDir().ok());
+            frmNewvanes w;
+            w.Form_Load();
+            w.Timer1->stop();
+            QSignalSpy ended(&w, &frmNewvanes::runEnded);
+            w.Timer1_Timer();
+            QVERIFY(ended.wait(5000) || ended.count() == 1);
+            QCOMPARE(w.outcome.kind, RunOutcome::Failed);
+            const std::string shown = env.dialogs().shown.at(0).prompt;
+            QVERIFY2(shown.rfind(w.texts.UpdateErrorText, 0) == 0, shown.c_str());
+            QVERIFY2(shown.find(says) != std::string::npos, shown.c_str());
+        }
+    }
 };
 
 QTEST_MAIN(TestNewvanes)
