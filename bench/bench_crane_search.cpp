@@ -26,10 +26,10 @@
 // another number is not used.
 #include "bench_targets.h"
 #include "crane_library.h"
-#include "cranedata/list_files.h"
 #include "cranedata/parse_cache.h"
 #include "platform/text_file.h"
 #include "search/crane_search.h"
+#include "search_bench_job.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,12 +68,7 @@ struct Library {
         if (!(kept && fs::exists(dir / "README.txt")) &&
             !sample::GenerateCraneLibrary(dir, shape, 11))
             std::abort();
-        job.DataFolder = dir.string();
-        auto text = ReadTextFile(dir / "config.cfg");
-        for (const auto& item : ParseConfigList(*text, "config.cfg")) {
-            job.Cranes.push_back(item.ConfigFile);
-            job.CraneList.push_back({item.ConfigFile, true, false, true});
-        }
+        job = bench::SearchBenchJob(dir);
         if (job.Cranes.size() != static_cast<std::size_t>(shape.Configurations)) {
             std::fprintf(stderr, "%s holds %zu configurations, not %d.\n", dir.c_str(),
                          job.Cranes.size(), shape.Configurations);
@@ -81,18 +76,6 @@ struct Library {
         }
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".bin") charts.push_back(e.path());
-        LiftedJob& j = job.Job;
-        j.NumObstructions = 2;
-        j.ObstructionX = {0, 8, 6};
-        j.ObstructionY = {0, 30, 55};
-        j.LiftDepth = 30;
-        j.LoadHeight = 8;
-        j.LoadCylinderRadius = 4;
-        j.GrossLoadWeight = 15000;
-        j.SetupDistance = 10;
-        j.BoomClearance = 3;
-        j.CeilingHeight = 180;
-        j.LoadType = loadtype::Box;
     }
     ~Library() {
         if (kept) return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace veltrano {
 
@@ -37,6 +38,65 @@ PixelRect FitFrameInWorkArea(const PixelRect& frame, const PixelRect& inner,
     if (y + frameH > workArea.bottom) y = workArea.bottom - frameH;
     if (y < workArea.top) y = workArea.top;
     return PixelRect{x + leftEdge, y + topEdge, x + leftEdge + w, y + topEdge + h};
+}
+
+namespace {
+
+bool Overlaps(const PixelRect& a, const PixelRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool CoversAny(const PixelRect& r, const std::vector<PixelRect>& keepClear) {
+    return std::any_of(keepClear.begin(), keepClear.end(),
+                       [&](const PixelRect& c) { return Overlaps(r, c); });
+}
+
+// `start` moved in so that a length `size` lies between low and high where
+// it fits; at low where it does not.
+int Inside(int start, int size, int low, int high) {
+    return std::max(low, std::min(start, high - size));
+}
+
+} // namespace
+
+PixelRect PlaceClearOfControls(const PixelRect& over, int width, int height,
+                               const std::vector<PixelRect>& keepClear, const PixelRect& workArea,
+                               int minHeight) {
+    const bool area = workArea.right > workArea.left && workArea.bottom > workArea.top;
+    const int low = area ? workArea.left : over.left, high = area ? workArea.right : over.right;
+    const int top = area ? workArea.top : over.top, bottom = area ? workArea.bottom : over.bottom;
+    const int w = std::min(width, high - low), h = std::min(height, bottom - top);
+    const int lefts[] = {Inside((over.left + over.right - w) / 2, w, low, high),
+                         Inside(over.right - w, w, low, high), Inside(over.left, w, low, high)};
+    const int tops[] = {Inside((over.top + over.bottom - h) / 2, h, top, bottom),
+                        Inside(over.top, h, top, bottom), Inside(over.bottom - h, h, top, bottom)};
+    for (int x : lefts)
+        for (int y : tops)
+            if (const PixelRect r{x, y, x + w, y + h}; !CoversAny(r, keepClear)) return r;
+    // No place of the full height: the tallest free stretch up and down.
+    PixelRect best;
+    int bestHeight = 0;
+    for (int x : lefts) {
+        std::vector<std::pair<int, int>> taken;
+        for (const PixelRect& c : keepClear)
+            if (c.left < x + w && x < c.right) taken.emplace_back(c.top, c.bottom);
+        std::sort(taken.begin(), taken.end());
+        int from = top;
+        taken.emplace_back(bottom, bottom);
+        for (const auto& [t, b] : taken) {
+            const int room = std::min(t, bottom) - from;
+            if (room > bestHeight) {
+                bestHeight = room;
+                // As near the middle as the stretch lets it be.
+                const int tall = std::min(room, h);
+                const int y = std::clamp(tops[0], from, from + room - tall);
+                best = PixelRect{x, y, x + w, y + tall};
+            }
+            from = std::max(from, b);
+        }
+    }
+    if (bestHeight >= minHeight && bestHeight > 0) return best;
+    return PixelRect{lefts[0], tops[0], lefts[0] + w, tops[0] + h};
 }
 
 Result<TwipPoint> CenterInWorkAreaPosition(const PixelRect& workArea, double twipsPerPixelX,

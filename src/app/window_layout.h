@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace veltrano {
 
@@ -42,6 +43,20 @@ Result<TwipPoint> CenterInWorkAreaPosition(const PixelRect& workArea, double twi
 // keeps its place and size.
 PixelRect FitFrameInWorkArea(const PixelRect& frame, const PixelRect& inner,
                              const PixelRect& workArea, int minInnerWidth, int minInnerHeight);
+
+// Where a window whose frame is `width` x `height` pixels goes over the
+// window `over` (its frame) so that it covers none of `keepClear` (the
+// controls of `over` the user needs next), inside the work area. Tried in
+// turn: centred over `over`, against its right edge, against its left edge,
+// each centred up and down, then at the top, then at the bottom; the first
+// that covers nothing is taken whole. Else, across as the same three, the
+// tallest stretch between the controls it would cover, when it is at least
+// `minHeight` high: the window is made as tall as that stretch (never
+// taller than `height`). Else centred over `over`, covering what it covers.
+// The frame's place and size, inside the work area as far as it fits.
+PixelRect PlaceClearOfControls(const PixelRect& over, int width, int height,
+                               const std::vector<PixelRect>& keepClear, const PixelRect& workArea,
+                               int minHeight);
 
 // Height of the work area in twips.
 double WorkAreaHeightTwips(const PixelRect& workArea, double twipsPerPixelY);

@@ -481,6 +481,13 @@ void FillStripCells(CapacityStripView& v, const StripCellInputs& c) {
         v.Cells[9] += "*";
         v.ToolTips[9] = SlotText(1366, "Load chart capacity has been adjusted");
     }
+    // Without a row at the crane's values the chart has nothing to show:
+    // no row of zeros the chart does not hold.
+    if (c.shownRow < 0) {
+        for (int k = 5; k <= 9; ++k)
+            v.Cells[static_cast<std::size_t>(k)].clear();
+        v.ToolTips[9].clear();
+    }
     if (v.MessageCell != 10)
         v.Cells[10] = (c.params.i > 0 && cap.DataColumnValue > 0)
                           ? std::to_string(cap.DataColumnValue)

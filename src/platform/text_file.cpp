@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include "platform/file_checks.h"
+#include "util/text_concat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -443,7 +444,7 @@ Status ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Fl
         mode = 0666 & ~mask;
     }
 
-    const std::string prefix = "." + path.filename().string() + ".";
+    const std::string prefix = Concat({".", path.filename().string(), "."});
     removeStaleTemporaries(folder, prefix);
     std::string pattern = (folder / (prefix + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());

@@ -1,86 +1,66 @@
 #include "project/document_changes.h"
 
-#include <bit>
-#include <initializer_list>
+#include <algorithm>
 #include <memory>
 
 namespace veltrano {
 
 namespace {
 
-std::vector<std::uint32_t> BitsOf(std::initializer_list<float> values) {
-    std::vector<std::uint32_t> bits;
-    bits.reserve(values.size());
-    for (float v : values)
-        bits.push_back(std::bit_cast<std::uint32_t>(v));
-    return bits;
-}
-
-CraneMarks MarksOf(const Crane& c) {
-    CraneMarks m;
-    m.Pose = BitsOf({c.CarrierAngle, c.SwingAngle, c.BoomAngle, c.CranePositionX, c.CranePositionY,
-                     c.CranePositionZ, c.TrolleyDistance, c.LuffingOffset, c.FixedJibOffset,
-                     c.HookHeight, c.PedestalHeight});
-    m.Chart = BitsOf({c.BoomLength, c.FixedJibLength, c.LuffingJibLength});
-    m.CraneFile = c.CurrentCraneFile;
-    m.ChartFile = c.CurrentChartFile;
-    m.TypeCode = c.CraneTypeCode;
-    m.Load = BitsOf({c.LoadWeight});
-    m.LoadShape = c.Load;
-    return m;
+// Keeps in `kept` what `now` holds, object by object: one moved object is
+// one object copied.
+void MarkSiteAgain(SiteObjectsState& kept, const SiteObjectsState& now) {
+    std::vector<SiteObject>& objects = kept.SiteObjects;
+    const std::vector<SiteObject>& nowObjects = now.SiteObjects;
+    if (objects.size() > nowObjects.size())
+        objects.erase(objects.begin() + std::ptrdiff_t(nowObjects.size()), objects.end());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (!(objects[i] == nowObjects[i])) objects[i] = nowObjects[i];
+    objects.insert(objects.end(), nowObjects.begin() + std::ptrdiff_t(objects.size()),
+                   nowObjects.end());
+    kept.NextSiteObject = now.NextSiteObject;
+    kept.SelectedCount = now.SelectedCount;
+    kept.ShowTextLabels = now.ShowTextLabels;
 }
 
 } // namespace
 
 ProjectMarks MarksOf(const LiftProject& project) {
     ProjectMarks m;
-    const auto& records = project.Cranes.CranesOnSite;
-    m.Cranes.reserve(records.size());
-    for (const Crane& c : records)
-        m.Cranes.push_back(MarksOf(c));
-    m.CraneCount = project.Cranes.CraneCount;
-    m.CurrentCrane = project.Cranes.CurrentCrane;
-    m.Site = project.Site;
-    m.Job = project.Job;
-    const RiggingState& r = project.Rigging;
-    const auto& w = r.RiggingWeights;
-    m.RiggingValues = BitsOf({w[0], w[1], w[2], w[3], w[4], w[5]});
-    m.RiggingValues.insert(m.RiggingValues.end(),
-                           {std::uint32_t(r.UseRiggingWeights), std::uint32_t(r.RiggedLoadOn),
-                            std::uint32_t(r.RiggedLoadRound), std::uint32_t(r.RiggedLoadStepped),
-                            std::uint32_t(r.KeepLowerSlingsStraight),
-                            std::uint32_t(r.LoadRotated90), std::uint32_t(r.NumSpreaderBars),
-                            std::uint32_t(r.RiggedLoadType), std::uint32_t(r.HitchType)});
-    m.RiggingTexts = r.RiggedLoadDimensions;
-    m.RiggingTexts.insert(m.RiggingTexts.end(), r.HitchDims.begin(), r.HitchDims.end());
-    for (const auto& [label, value] : r.SpreaderBarItems) {
-        m.RiggingTexts.push_back(label);
-        m.RiggingTexts.push_back(value);
-    }
+    MarkAgain(m, project);
     return m;
 }
 
-std::vector<ProjectPart> ChangedParts(const ProjectMarks& before, const ProjectMarks& now) {
-    std::vector<ProjectPart> parts;
+void MarkAgain(ProjectMarks& marks, const LiftProject& now) {
+    const CraneRecords& records = now.Cranes.CranesOnSite;
+    marks.Cranes.resize(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        marks.Cranes[i].Take(records[i]);
+    marks.CraneCount = now.Cranes.CraneCount;
+    marks.CurrentCrane = now.Cranes.CurrentCrane;
+    MarkSiteAgain(marks.Site, now.Site);
+    if (!(marks.Job == now.Job)) marks.Job = now.Job;
+    marks.Rigging.Take(now.Rigging);
+}
+
+std::vector<ProjectPart> ChangedParts(const ProjectMarks& before, const LiftProject& now) {
+    const CraneRecords& records = now.Cranes.CranesOnSite;
     const bool sameCranes =
-        before.CraneCount == now.CraneCount && before.Cranes.size() == now.Cranes.size();
-    if (!sameCranes) parts.push_back(ProjectPart::Cranes);
-    if (before.CurrentCrane != now.CurrentCrane) parts.push_back(ProjectPart::CurrentCrane);
+        before.CraneCount == now.Cranes.CraneCount && before.Cranes.size() == records.size();
+    bool record = !sameCranes, chart = !sameCranes, load = !sameCranes, pose = !sameCranes;
+    for (std::size_t i = 0; sameCranes && i < records.size(); ++i) {
+        const CraneMarks& marked = before.Cranes[i];
+        record = record || marked.Differs(records[i], ToldAs::Record);
+        chart = chart || marked.Differs(records[i], ToldAs::Chart);
+        load = load || marked.Differs(records[i], ToldAs::Load);
+        pose = pose || marked.Differs(records[i], ToldAs::Pose);
+    }
+    std::vector<ProjectPart> parts;
+    if (record) parts.push_back(ProjectPart::Cranes);
+    if (before.CurrentCrane != now.Cranes.CurrentCrane) parts.push_back(ProjectPart::CurrentCrane);
     if (!(before.Site == now.Site)) parts.push_back(ProjectPart::Site);
     if (!(before.Job == now.Job)) parts.push_back(ProjectPart::Job);
-    if (before.RiggingValues != now.RiggingValues || before.RiggingTexts != now.RiggingTexts)
-        parts.push_back(ProjectPart::Rigging);
-    bool chart = !sameCranes, load = !sameCranes, pose = !sameCranes;
-    if (sameCranes) {
-        for (std::size_t i = 0; i < now.Cranes.size(); ++i) {
-            const CraneMarks& a = before.Cranes[i];
-            const CraneMarks& b = now.Cranes[i];
-            chart = chart || a.Chart != b.Chart || a.CraneFile != b.CraneFile ||
-                    a.ChartFile != b.ChartFile || a.TypeCode != b.TypeCode;
-            load = load || a.Load != b.Load || !(a.LoadShape == b.LoadShape);
-            pose = pose || a.Pose != b.Pose;
-        }
-    }
+    if (before.Rigging.Differs(now.Rigging, ToldAs::Rigging)) parts.push_back(ProjectPart::Rigging);
     if (chart) parts.push_back(ProjectPart::Chart);
     if (load) parts.push_back(ProjectPart::Load);
     if (pose) parts.push_back(ProjectPart::Pose);
@@ -95,22 +75,21 @@ void AnnounceDocumentChanges(LiftProject& project) {
 std::vector<ProjectPart> AnnounceChangesSoFar(LiftProject& project) {
     ProjectChanges& changes = project.Changes;
     if (changes.Announcing) return {};
-    ProjectMarks now = MarksOf(project);
     std::vector<ProjectPart> parts;
     if (!changes.Marks)
         parts = {ProjectPart::Cranes, ProjectPart::Site, ProjectPart::Job, ProjectPart::Rigging,
                  ProjectPart::Chart,  ProjectPart::Load, ProjectPart::Pose};
-    else if (!(*changes.Marks == now))
-        parts = ChangedParts(*changes.Marks, now);
     else
-        return {};
+        parts = ChangedParts(*changes.Marks, project);
+    if (parts.empty()) return {};
     changes.Announcing = true;
     // The listeners may change the document (a redraw holds the boom to its
     // limits): what they leave is the new mark, not a change to tell again.
     for (ProjectPart part : parts)
         changes.Announce(part);
     changes.Announcing = false;
-    changes.Marks = std::make_shared<ProjectMarks>(MarksOf(project));
+    if (!changes.Marks) changes.Marks = std::make_shared<ProjectMarks>();
+    MarkAgain(*changes.Marks, project);
     return parts;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <string>
 
 namespace veltrano {
@@ -51,12 +52,20 @@ Registry& registry() {
     return r;
 }
 
-// The registry with the built-in types in it.
+std::atomic<bool> g_builtInsIn{false};
+
+// The registry with the built-in types in it. The first lookups may come
+// from several threads at once: the others wait until the first has
+// registered them all (its own registrations pass, the flag already set).
 Registry& filledRegistry() {
     Registry& r = registry();
+    if (g_builtInsIn.load(std::memory_order_acquire)) return r;
+    static std::recursive_mutex filling;
+    std::lock_guard lock(filling);
     if (!r.builtInsRegistered) {
         r.builtInsRegistered = true;
         RegisterBuiltInCraneTypes();
+        g_builtInsIn.store(true, std::memory_order_release);
     }
     return r;
 }

@@ -37,6 +37,15 @@ void ResetPrintAreaState() {
     g_area = PrintAreaState{};
 }
 
+std::optional<PrintAreaFrame> PlacedPrintAreaFrame() {
+    const PrintAreaState& a = g_area;
+    if (!a.PagePlaced || !(a.PageRight > a.PageLeft) || !(a.PageTop > a.PageBottom))
+        return std::nullopt;
+    const double margin = 30.0 * (a.PageTop - a.PageBottom) / 6540.0;
+    return PrintAreaFrame{a.PageLeft + margin, a.PageBottom + margin, a.PageRight - margin,
+                          a.PageTop - margin};
+}
+
 Status DrawPrintArea(DrawingTarget* target, const PrintAreaInputs& in) {
     if (!target || target->hidePrintArea) return Status{};
     const double D = in.View->DrawingScale;
@@ -73,18 +82,17 @@ Status DrawPrintArea(DrawingTarget* target, const PrintAreaInputs& in) {
     double H = 6480.0 * P / D;
     double left = (target->ScaleWidth - W) / 2.0;
     double bottom = (-target->ScaleHeight - H) / 2.0;
-    const bool placed = g_area.PagePlaced && target->kind() == TargetKind::Canvas &&
-                        target->owner() == CanvasOwner::LiftDisplay &&
-                        g_area.PageRight > g_area.PageLeft && g_area.PageTop > g_area.PageBottom;
-    if (placed) {
-        // The page's frame where the page will be printed: its print window
-        // less the 30-unit margin the page's frame keeps on every side.
-        const double pageHeight = g_area.PageTop - g_area.PageBottom;
-        const double margin = 30.0 * pageHeight / 6540.0;
-        left = g_area.PageLeft + margin;
-        bottom = g_area.PageBottom + margin;
-        W = g_area.PageRight - g_area.PageLeft - 2 * margin;
-        H = pageHeight - 2 * margin;
+    // On the lift view's and the site editor's canvas the box is the frame of
+    // the page where the page will be printed.
+    const bool onWindowCanvas =
+        target->kind() == TargetKind::Canvas && (target->owner() == CanvasOwner::LiftDisplay ||
+                                                 target->owner() == CanvasOwner::DrawJobsite);
+    if (const std::optional<PrintAreaFrame> frame = PlacedPrintAreaFrame();
+        frame && onWindowCanvas) {
+        left = frame->left;
+        bottom = frame->bottom;
+        W = frame->right - frame->left;
+        H = frame->top - frame->bottom;
     }
     const double right = left + W;
     const double T = bottom + H;

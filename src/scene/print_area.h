@@ -6,6 +6,8 @@
 #include "scene/drawing_target.h"
 #include "util/app_error.h"
 
+#include <optional>
+
 namespace veltrano {
 
 struct PreferencesState;
@@ -31,6 +33,14 @@ struct PrintAreaState {
 
 PrintAreaState& printArea();
 void ResetPrintAreaState();
+
+// The frame of the page laid out over the lift (PagePlaced): the page's print
+// window less the 30-unit margin the page's frame keeps on every side, in
+// canvas units; nothing while no page is laid out.
+struct PrintAreaFrame {
+    double left = 0, bottom = 0, right = 0, top = 0;
+};
+std::optional<PrintAreaFrame> PlacedPrintAreaFrame();
 
 inline constexpr Rgb kPrintAreaColour = RgbColor(130, 130, 130);
 

@@ -69,23 +69,12 @@ struct DerivedPadLoads {
     bool operator==(const DerivedPadLoads&) const { return true; }
 };
 
-// One crane on the site. Everything is held by value, so a copy of a record
-// never changes when the crane changes afterwards. Its pose (CranePose), its
-// extras, its attached jib, its choice (CraneChoice: configuration file,
-// chart, type, lift values and hook), the crane data its files give
-// (CraneData: the lists, dimensions and configuration code, the loaded
-// chart's lists, the companion data), its capacity state (CapacityState: the
-// governing chart row and column, the locked column, the held message) and
-// its load are its own parts, read and written where they are: the
-// program's current-crane accessors of the selected crane read this record;
-// its load is read from the record.
-// Lengths in feet, angles in degrees.
-struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, CapacityState {
-    // A crane added to the site starts unposed, at the origin, all zero.
-    Crane() : CranePose{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} {}
-    // A record whose pose starts from the given one.
-    explicit Crane(const CranePose& p) : CranePose(p) {}
-
+// The values of a crane's record beside its pose, extras, attached jib,
+// choice and capacity state: its pedestal, colours and clearance switches,
+// what its last pose left on the page, its load and load weight, the crane
+// data of its files and its lift arcs.
+// Lengths in feet.
+struct CraneRecordValues {
     float PedestalHeight = 0;
     std::int32_t LatticeCraneColor = 0, TelescopicCraneColor = 0;
     bool ShowClearanceLines = true, ShowClearanceText = true;
@@ -106,6 +95,32 @@ struct Crane : CranePose, CurrentCraneExtras, AttachedJibState, CraneChoice, Cap
     std::vector<LiftArc> LiftArcs; // kept only here: the lift-arc window edits them in place
     DerivedModelState Model;
     DerivedPadLoads PadLoads;
+    bool operator==(const CraneRecordValues&) const = default;
+};
+
+// One crane on the site. Everything is held by value, so a copy of a record
+// never changes when the crane changes afterwards. Its pose (CranePose), its
+// extras, its attached jib, its choice (CraneChoice: configuration file,
+// chart, type, lift values and hook), the crane data its files give
+// (CraneData: the lists, dimensions and configuration code, the loaded
+// chart's lists, the companion data), its capacity state (CapacityState: the
+// governing chart row and column, the locked column, the held message) and
+// its load are its own parts, read and written where they are: the
+// program's current-crane accessors of the selected crane read this record;
+// its load is read from the record. A field of a crane goes into one of its
+// parts, never into Crane itself: the document's change notice names the
+// fields of each part (project/document_fields.h).
+// Lengths in feet, angles in degrees.
+struct Crane : CranePose,
+               CurrentCraneExtras,
+               AttachedJibState,
+               CraneChoice,
+               CapacityState,
+               CraneRecordValues {
+    // A crane added to the site starts unposed, at the origin, all zero.
+    Crane() : CranePose{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} {}
+    // A record whose pose starts from the given one.
+    explicit Crane(const CranePose& p) : CranePose(p) {}
     bool operator==(const Crane&) const = default;
 };
 

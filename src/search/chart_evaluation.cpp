@@ -705,8 +705,30 @@ RowTestContext RowTestsFor(const EvaluationContext& ctx, const SearchConfigurati
     tc.StandardMode = StandardExtentMode(chart.ConfigFile);
     tc.OptimizeRearClearance = ctx.Job->Settings.OptimizeRearClearance;
     tc.Obstructions = CountedObstructions(job);
-    tc.Sketch = ctx.Sketch;
     return tc;
+}
+
+// The rejection tests of a posed row. When the picture's next frame is due
+// the row is recorded for it, with how far its tests drew it.
+inline void TestRow(const EvaluationContext& ctx, const RowTestContext& tc,
+                    const std::string& title, const RowPose& pose, Rejection& rj) {
+    if (!ctx.Sketch || !ctx.Sketch->Claim()) {
+        RunRejectionTests(tc, pose, rj);
+        return;
+    }
+    SketchNote note;
+    RowTestContext noted = tc;
+    noted.Sketch = &note;
+    RunRejectionTests(noted, pose, rj);
+    ctx.Sketch->Record(title, pose, note);
+}
+
+// The picture of a row taken, for the pause after the chart: it passed every
+// test, so both parts are drawn.
+void KeepTakenRow(ChartOutcome& out, const RowPose& pose) {
+    if (!out.TakenRow) out.TakenRow = std::make_unique<SketchedRow>();
+    out.TakenRow->Pose = pose;
+    out.TakenRow->Note = {true, false, {}};
 }
 
 } // namespace
@@ -742,8 +764,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
     // The verdict of a search of this very job over this chart and
     // configuration stands as it was found.
     const std::shared_ptr<const KeptRatings> kept = KeptRatingsOf(chart, cfg.TypeCode);
-    const bool keepVerdict = ctx.JobKey != 0 && !ctx.Sketch;
-    if (keepVerdict && kept && kept->Verdict.For(ctx.JobKey, cfg.Source)) {
+    const bool keepVerdict = ctx.JobKey != 0;
+    if (keepVerdict && !ctx.ShowTakenRow && kept && kept->Verdict.For(ctx.JobKey, cfg.Source)) {
         TakeVerdict(kept->Verdict, pc, out);
         return out;
     }
@@ -857,10 +879,8 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                 ++out.UnposableRows;
                 continue;
             }
-            if (ctx.Sketch)
-                DrawSearchSketchFirstPart(*ctx.Sketch, job, sj.RiggedLoad, chart.Description, pose);
             Rejection rj;
-            RunRejectionTests(tc, pose, rj);
+            TestRow(ctx, tc, chart.Description, pose, rj);
             if (rj.Reason != 0) {
                 out.Discards.Count(rj.Reason, rj.Shortfall);
                 continue;
@@ -897,8 +917,10 @@ ChartOutcome find_optimal_capacity(const EvaluationContext& ctx, const PlannedCh
                             pose.Radius,
                             TipHeightToTenth(pose.Highest),
                             pose.SetupDistance};
+            if (ctx.ShowTakenRow) KeepTakenRow(out, pose);
         }
     }
+    if (out.TakenRow) out.TakenRow->Title = chart.Description;
     // Every candidate that holds a row, once, after the last pass.
     for (const Candidate& c : cands)
         if (c.Filled) out.Rows.push_back(c.Row);

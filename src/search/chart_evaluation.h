@@ -11,6 +11,7 @@
 #include "search/kept_ratings.h"
 #include "search/rejection_tests.h"
 #include "search/search_job.h"
+#include "search/search_sketch.h"
 
 #include <cstdint>
 #include <memory>
@@ -98,12 +99,19 @@ struct ChartOutcome {
     long long UnposableRows = 0;
     long long BeyondReachRows = 0;
     long long UnratedRows = 0;
+    // With ShowTakenRow: the picture of the last row taken.
+    std::unique_ptr<SketchedRow> TakenRow;
 };
 
 struct EvaluationContext {
     const SearchJob* Job = nullptr;
     RiggedLoadCorners Rigged;
-    DrawingTarget* Sketch = nullptr;
+    // The graphical search: the configuration tried recorded for its frames.
+    SearchSketchRecorder* Sketch = nullptr;
+    // The search pauses after each chart that gave results, showing the
+    // picture of the last row taken: each chart is then evaluated afresh,
+    // not taken from a kept verdict, so that the row is posed.
+    bool ShowTakenRow = false;
     // EvaluationJobKey of the job: a chart's verdict kept for it is taken as
     // it stands (0: every chart evaluated afresh, nothing kept).
     std::uint64_t JobKey = 0;

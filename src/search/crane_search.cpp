@@ -152,6 +152,31 @@ bool InOrderOnPool(int n, int threads, const std::stop_token& stop, Work work, T
     return complete;
 }
 
+// Holds the workers between charts while the search pauses after results.
+class PauseGate {
+public:
+    void Close() {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = false;
+        }
+        open_.notify_all();
+    }
+    void WaitWhilePaused(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        open_.wait(lock, stop, [this] { return !closed_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any open_;
+    bool closed_ = false;
+};
+
 // One crane's ".lst" index: its chart file names in order, or nothing when
 // the crane has no index in the folder. Read through the parse cache, so a
 // repeated search never reads an unchanged list again.
@@ -317,6 +342,8 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
     EvaluationContext ctx;
     ctx.Job = &job;
     ctx.Sketch = opt.Sketch;
+    const bool pausing = opt.Sketch && opt.PauseAfterResults;
+    ctx.ShowTakenRow = pausing;
     if (job.Job.LoadType == loadtype::Custom) {
         RiggedLoadSketchInputs in = job.RiggedLoad;
         in.LoadHeight = job.Job.LoadHeight;
@@ -327,20 +354,26 @@ SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& opt) 
     ctx.JobKey = EvaluationJobKey(job, ctx.Rigged);
 
     // Each chart is read, planned and evaluated by one worker; the outcomes
-    // are taken in chart order. The graphical search draws, so it runs here.
+    // are taken in chart order.
     Merger merger(job, out);
-    const int threads = opt.Sketch ? 1 : ThreadCount(opt.Threads, n);
+    const int threads = ThreadCount(opt.Threads, n);
     std::vector<EvaluationScratch> scratch(static_cast<std::size_t>(std::max(threads, 1)));
+    PauseGate gate;
     const bool complete = InOrderOnPool(
         n, threads, opt.Stop,
         [&](int i, int worker) {
+            if (pausing) gate.WaitWhilePaused(opt.Stop);
             return find_optimal_capacity(ctx, planner.Plan(charts[i]),
                                          scratch[static_cast<std::size_t>(worker)]);
         },
         [&](int i, ChartOutcome& co) {
             merger.Take(co);
             if (opt.Progress) opt.Progress(i + 1, n, static_cast<int>(out.Rows.size()));
-            if (opt.Sketch && opt.PauseAfterResults && co.Taken) opt.PauseAfterResults();
+            if (pausing && co.Taken) {
+                gate.Close();
+                opt.PauseAfterResults(co.TakenRow ? *co.TakenRow : SketchedRow{});
+                gate.Open();
+            }
             return true;
         });
     const bool cancelled = !complete;

@@ -4,27 +4,28 @@
 // and merged in chart order, so the outcome is the same on any number of
 // threads.
 #include "search/search_job.h"
+#include "search/search_sketch.h"
 
 #include <functional>
 #include <stop_token>
 
 namespace veltrano {
 
-class DrawingTarget;
-
 struct SearchRunOptions {
-    // Threads evaluating charts; 0 takes the machine's. The graphical search
-    // always runs on the calling thread alone.
+    // Threads evaluating charts; 0 takes the machine's.
     int Threads = 0;
     // Checked between charts: the outcome then holds the charts done in
     // order before the stop was seen, unsorted, and says Cancelled.
     std::stop_token Stop;
     // After each chart taken in order: charts done, charts in all, rows so far.
     std::function<void(int done, int total, int rows)> Progress;
-    // The graphical search's picture, and what to do after a chart that gave
-    // results (the "stop on good results" pause).
-    DrawingTarget* Sketch = nullptr;
-    std::function<void()> PauseAfterResults;
+    // The graphical search: the configurations tried recorded for the
+    // picture's frames, and what to do after a chart that gave results (the
+    // "stop on good results" pause), given the picture of the chart's last
+    // row taken. The pause holds the search: its threads start no chart
+    // until it returns.
+    SearchSketchRecorder* Sketch = nullptr;
+    std::function<void(const SketchedRow& taken)> PauseAfterResults;
 };
 
 SearchOutcome RunCraneSearch(const SearchJob& job, const SearchRunOptions& options = {});

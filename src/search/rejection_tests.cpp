@@ -636,8 +636,10 @@ Rejection RearStructure(const RowTestContext& ctx, const RowPose& p) {
         const double endX = m.x - k[5] * std::sin(sa) * cs;
         if (fails(endX, r)) {
             if (ctx.Sketch)
-                DrawFailingStrut(*ctx.Sketch, m.x, m.y, static_cast<float>(endX),
-                                 static_cast<float>(m.y - k[5] * std::cos(sa)));
+                *ctx.Sketch = {false,
+                               true,
+                               {m.x, m.y, static_cast<float>(endX),
+                                static_cast<float>(m.y - k[5] * std::cos(sa))}};
             return r;
         }
     }
@@ -664,7 +666,7 @@ namespace {
     const auto& job = *ctx.Job;
     if (job.RearObstructionDistance > 0)
         if (Rejection r = RearStructure(ctx, p); r.Rejected()) return r;
-    if (ctx.Sketch) DrawSearchSketchSecondPart(*ctx.Sketch, p);
+    if (ctx.Sketch) ctx.Sketch->SecondPart = true;
 
     const float loadTop = job.LoadElevation + job.LoadHeight;
     if (p.HookHeight < loadTop) return {3, loadTop - p.HookHeight};

@@ -20,9 +20,10 @@ struct Vec3f {
     bool operator==(const Vec3f&) const = default;
 };
 
-// The values of one chart that every row's pose reads.
 struct CraneTypeTraits;
+struct SketchNote;
 
+// The values of one chart that every row's pose reads.
 struct ChartPoseValues {
     std::int16_t TypeCode = 0;
     // The type's traits, looked up once a chart; none: looked up from
@@ -208,9 +209,10 @@ struct RowTestContext {
     // The obstructions the job counts and gives both dimensions of
     // (CountedObstructions), when worked out beforehand; -1 counts them.
     int Obstructions = -1;
-    // The graphical search's picture; drawn between the rear-structure test
-    // and the others (and a failing head strut in red).
-    DrawingTarget* Sketch = nullptr;
+    // For the graphical search's picture of this row: noted whether the
+    // rear-structure test let it on to the head and jib lines, or which
+    // head strut failed it (drawn in red).
+    SketchNote* Sketch = nullptr;
 };
 
 // The obstructions of the job the tests read: those it counts and gives both

@@ -65,4 +65,35 @@ void DrawFailingStrut(DrawingTarget& t, float x1, float y1, float x2, float y2) 
     t.Line(Half(x1), Half(y1), Half(x2), Half(y2), kSketchRed);
 }
 
+void DrawSketchedRow(DrawingTarget& t, const JobSpecification& job,
+                     const RiggedLoadSketchInputs& rigged, const SketchedRow& row) {
+    DrawSearchSketchFirstPart(t, job, rigged, row.Title, row.Pose);
+    const SketchNote& n = row.Note;
+    if (n.FailingStrut) DrawFailingStrut(t, n.Strut[0], n.Strut[1], n.Strut[2], n.Strut[3]);
+    if (n.SecondPart) DrawSearchSketchSecondPart(t, row.Pose);
+}
+
+void SearchSketchRecorder::Record(const std::string& title, const RowPose& pose,
+                                  const SketchNote& note) {
+    {
+        std::lock_guard lock(mutex_);
+        // The title's text is copied only when the chart changed.
+        if (latest_.Title != title) latest_.Title = title;
+        latest_.Pose = pose;
+        latest_.Note = note;
+        fresh_ = true;
+    }
+    if (Recorded) Recorded();
+}
+
+bool SearchSketchRecorder::Take(SketchedRow& out) {
+    std::lock_guard lock(mutex_);
+    if (!fresh_) return false;
+    if (out.Title != latest_.Title) out.Title = latest_.Title;
+    out.Pose = latest_.Pose;
+    out.Note = latest_.Note;
+    fresh_ = false;
+    return true;
+}
+
 } // namespace veltrano

@@ -2,6 +2,7 @@
 
 #include "text/program_texts.h"
 #include "util/number_text.h"
+#include "util/text_concat.h"
 
 #include <cstdlib>
 
@@ -22,9 +23,9 @@ std::string SettingsGroupShown(const std::string& key) {
     const std::string below = "software/veltrano";
     if (ToLowerAscii(path.substr(0, below.size())) != below ||
         (path.size() > below.size() && path[below.size()] != '/'))
-        return "[HKEY_CURRENT_USER/" + path + "]"; // kept apart, as the file keeps it
+        return Concat({"[HKEY_CURRENT_USER/", path, "]"}); // kept apart, as the file keeps it
     path = path.size() == below.size() ? std::string() : path.substr(below.size() + 1);
-    return "[" + (path.empty() ? std::string("General") : path) + "]";
+    return Concat({"[", path.empty() ? std::string_view("General") : std::string_view(path), "]"});
 }
 
 std::string SettingPlace(const std::string& key, const std::string& value) {

@@ -225,6 +225,16 @@ CraneElevationExtent CraneElevationExtentOf(ExtentUse use, const Crane& crane, c
     return e;
 }
 
+namespace {
+
+// The frame of the page as the print lays it out over the lift now.
+std::optional<PrintAreaFrame> FrameOfPlacedPage(const PageFit& fit) {
+    if (!fit.PlacePage || !fit.PlacePage()) return std::nullopt;
+    return PlacedPrintAreaFrame();
+}
+
+} // namespace
+
 void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit) {
     ViewState& v = fit.View;
     PreferencesState& pr = fit.Preferences;
@@ -263,17 +273,30 @@ void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit) {
     DrawLiftScene(&target, false, 0, 1);
     e = GetDrawingExtents(ExtentUse::SiteDrawing, lift, v);
 
-    v.ViewOriginX += pa.g_PrintWindowLeft - e.left;
-    if (v.ViewMode == kElevationView)
-        v.ViewOriginY += pa.g_PrintWindowBottom - e.bottom;
-    else
-        v.ViewOriginZ +=
-            (pa.g_PrintWindowBottom + pa.g_PrintWindowTop) / 2 - (e.bottom + e.top) / 2;
-
     const double scaleWidth = target.ScaleWidth != 0 ? target.ScaleWidth : kWindowWidthUnits;
     const double scaleHeight = target.ScaleHeight != 0 ? target.ScaleHeight : -kWindowHeightUnits;
-    const double bw = pa.g_PrintWindowRight - pa.g_PrintWindowLeft;
-    const double bh = pa.PrintAreaTop - pa.g_PrintWindowBottom;
+    double bw = pa.g_PrintWindowRight - pa.g_PrintWindowLeft;
+    double bh = pa.PrintAreaTop - pa.g_PrintWindowBottom;
+    if (const std::optional<PrintAreaFrame> page = FrameOfPlacedPage(fit)) {
+        // The page lies over the lift where the print puts it: its frame,
+        // not the box in the canvas's middle, is what the canvas must hold.
+        v.ViewOriginX += static_cast<float>(scaleWidth / 2 - (page->left + page->right) / 2);
+        const float up = static_cast<float>(-scaleHeight / 2 - (page->bottom + page->top) / 2);
+        if (v.ViewMode == kElevationView)
+            v.ViewOriginY += up;
+        else
+            v.ViewOriginZ += up;
+        bw = page->right - page->left;
+        bh = page->top - page->bottom;
+    } else {
+        v.ViewOriginX += pa.g_PrintWindowLeft - e.left;
+        if (v.ViewMode == kElevationView)
+            v.ViewOriginY += pa.g_PrintWindowBottom - e.bottom;
+        else
+            v.ViewOriginZ +=
+                (pa.g_PrintWindowBottom + pa.g_PrintWindowTop) / 2 - (e.bottom + e.top) / 2;
+    }
+
     float f = 1;
     if (bw > 0 && bh > 0) {
         const double old = v.DrawingScale;
@@ -288,6 +311,8 @@ void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit) {
     }
 
     v.SiteDrawStyle = drawStyle;
+    // The page laid out again for the view as it now stands.
+    if (fit.PlacePage) (void)fit.PlacePage();
     DrawLiftScene(&target);
 
     if (diagnostics) {

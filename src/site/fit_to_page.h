@@ -6,6 +6,7 @@
 #include "scene/drawing_target.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace veltrano {
 
@@ -54,18 +55,24 @@ CraneElevationExtent CraneElevationExtentOf(ExtentUse use, const Crane& crane, c
 // What fitting the open project to the page works on: its cranes (the fit
 // sets the job's printer scale) and its site, the view they are drawn in
 // (its scale and origin change), the user's preferences (the lift view's fit
-// switches ShowPrintArea on) and the job's load height.
+// switches ShowPrintArea on) and the job's load height. PlacePage, when
+// given, lays the page out over the lift as Print Entire Drawing will print
+// it, at the view as it stands, into the print-area state (PagePlaced and the
+// page's edges), and says whether the printer gave a page.
 struct PageFit {
     SceneState& Cranes;
     const SiteObjectsState& Site;
     ViewState& View;
     PreferencesState& Preferences;
     float LoadHeight = 0;
+    std::function<bool()> PlacePage = {};
 };
 
 // Fits the scene to the printed page and the page to the canvas, leaving the
 // scene drawn on the target, each crane measured as the site drawing draws it;
-// with diagnostics set also writes "fit.txt" in the user data folder.
+// with diagnostics set also writes "fit.txt" in the user data folder. With a
+// PlacePage the page is the one laid out over the lift: its frame is brought
+// to the canvas's middle and fills 98% of it, so the whole frame shows.
 void FitToPage(DrawingTarget& target, bool diagnostics, const PageFit& fit);
 // The lift view writes the diagnostics exactly when "fit.txt" already exists.
 std::filesystem::path FitDiagnosticsPath();

@@ -19,7 +19,7 @@ struct Row {
 
 inline constexpr std::size_t kEntryAndCalculatorRowCount = 62;
 std::span<const Row> EntryAndCalculatorRows();
-inline constexpr std::size_t kFileAndHelpRowCount = 60;
+inline constexpr std::size_t kFileAndHelpRowCount = 62;
 std::span<const Row> FileAndHelpRows();
 inline constexpr std::size_t kCheckAndMessageRowCount = 56;
 std::span<const Row> CheckAndMessageRows();

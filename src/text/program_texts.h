@@ -144,6 +144,9 @@ enum class ProgramTextId {
     CustomLanguageDamagedNoReference,
     // The site editor's Edit menu: the step undone last made again.
     EditorRedo,
+    // The site editor's title, the owner's name after it, in elevation and plan.
+    EditorTitleElevation,
+    EditorTitlePlan,
     // The duty-cycle calculator's step list: %1 the time with its unit
     // (the minutes text), or the repeat line alone.
     CalcTimeToSwing,

@@ -90,3 +90,51 @@ TEST(WindowLayout, WorkAreaHeightAndDesignWidth) {
     EXPECT_EQ(DesignScreenWidthPixels(42, 12).value(), 4);      // 3.5 to even
     EXPECT_FALSE(DesignScreenWidthPixels(2000000000, 1).ok());
 }
+
+// A help window of 1000 x 690 over a full-screen window of 1366 x 768 with a
+// row of two buttons near its bottom, as the crane configuration has them.
+TEST(WindowLayout, PlaceClearOfControls) {
+    auto same = [](const PixelRect& a, const PixelRect& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    const PixelRect screen{0, 0, 1366, 768};
+    const PixelRect over{0, 0, 1366, 768};
+    const PixelRect continueButton{373, 643, 497, 674}, cancelButton{869, 643, 993, 674};
+    struct Case {
+        const char* name;
+        std::vector<PixelRect> keepClear;
+        int width, height;
+        PixelRect want;
+    };
+    const Case cases[] = {
+        // Nothing to keep clear of: centred over the window.
+        {"nothing in the way", {}, 1000, 690, {183, 39, 1183, 729}},
+        // The middle covers a button; centred across, against the bottom,
+        // it is free. With the button's column taken from top to bottom,
+        // against the right edge.
+        {"a button in the middle", {{600, 300, 700, 330}}, 600, 400, {383, 368, 983, 768}},
+        {"a column of buttons in the middle",
+         {{600, 0, 700, 30}, {600, 300, 700, 330}, {600, 700, 700, 730}},
+         600,
+         400,
+         {766, 184, 1366, 584}},
+        // Every place of the full height covers one of the two buttons: as
+        // tall as the stretch above them, centred across.
+        {"a row of buttons below", {continueButton, cancelButton}, 1000, 690, {183, 0, 1183, 643}},
+        // A stretch of 300 is less than the 400 asked for: centred, covering.
+        {"no stretch tall enough",
+         {{0, 300, 1366, 320}, {0, 620, 1366, 640}},
+         1000,
+         690,
+         {183, 39, 1183, 729}},
+        // Larger than the work area: as large as the area.
+        {"larger than the screen", {}, 1500, 900, {0, 0, 1366, 768}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PixelRect got =
+            PlaceClearOfControls(over, c.width, c.height, c.keepClear, screen, 400);
+        EXPECT_TRUE(same(got, c.want))
+            << got.left << "," << got.top << " to " << got.right << "," << got.bottom;
+    }
+}

@@ -86,7 +86,8 @@ TEST_F(CapacityCheckTest, RadiusAtJustAboveAndBeyondARow) {
         {"just above a row", 15.01f, 30000, true, -1, "20.0", "30,000.0", StripSound::None, false},
         {"just above, too heavy", 15.01f, 30001, false, 9, "20.0", "30,000.0", StripSound::Capacity,
          false},
-        {"beyond the last row", 20.5f, 100, false, 8, "0.0", "0.0", StripSound::LoadRadius, true},
+        // No row stands at the radius: the chart cells stay empty, no zeros.
+        {"beyond the last row", 20.5f, 100, false, 8, "", "", StripSound::LoadRadius, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

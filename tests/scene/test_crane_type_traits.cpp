@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace veltrano {
@@ -196,6 +199,34 @@ TEST(CraneTypeTraits, ACopyOfATypesEntryGetsItsSearchTestsAndParameterBoxes) {
     EXPECT_EQ(boxes(195, 40), (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(boxes(195, 0), (std::vector<int>{4, 6}));
     EXPECT_EQ(boxes(kNone, 40).size(), 14u);
+}
+
+// The built-in types are in the registry before any lookup returns, when
+// the first lookups come from several threads at once (as the crane
+// search's threads reading a library make them). Run in a process of its
+// own, where the registry has not been filled yet; a few times over, as
+// threads meet as they please.
+TEST(CraneTypeRegistryDeathTest, TheFirstLookupsOnSeveralThreadsFindTheBuiltInTypes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int run = 0; run < 10; ++run)
+        EXPECT_EXIT(
+            {
+                std::atomic<bool> go{false};
+                std::atomic<int> unknown{0};
+                std::vector<std::thread> threads;
+                for (int t = 0; t < 8; ++t)
+                    threads.emplace_back([&] {
+                        while (!go.load()) {
+                        }
+                        for (std::int16_t code : {140, 300, 229, 126})
+                            if (!IsKnownCraneType(code)) ++unknown;
+                    });
+                go = true;
+                for (auto& th : threads)
+                    th.join();
+                std::exit(unknown.load() == 0 ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

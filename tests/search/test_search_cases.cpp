@@ -4,12 +4,14 @@
 #include "cranedata/chart_file.h"
 #include "cranedata/crane_config_file.h"
 #include "cranedata/list_files.h"
+#include "geometry/angles.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "search/chart_evaluation.h"
 #include "search/crane_search.h"
 #include "search/rejection_tests.h"
 #include "search/search_fixtures.h"
+#include "search/search_sketch.h"
 #include "util/text_concat.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +270,53 @@ TEST(RejectionTests, RearStructureAndCraneBody) {
         const Rejection r = RunRejectionTests(b.Context(), p);
         EXPECT_EQ(r.Reason, c.reason);
         EXPECT_EQ(r.Dropped, c.dropped);
+    }
+}
+
+// What the graphical search draws of a row follows how far its tests went:
+// the head and jib lines once the rear structure has passed (whatever fails
+// after it), the failing head strut in red instead of them.
+TEST(RejectionTests, TheSketchNoteFollowsTheRearStructure) {
+    struct Case {
+        const char* name;
+        float tail, boomFoot, jibStrutAngle;
+        int reason;
+        bool secondPart, strut;
+    };
+    const Case cases[] = {
+        {"all clear", 5, 0, 60, 0, true, false},
+        {"crane body behind the limit, after the lines", 15, 0, 60, 21, true, false},
+        {"boom-foot structure behind the limit", 5, -12, 60, 21, false, false},
+        {"the jib's strut behind the limit", 5, 0, -30, 21, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBench b;
+        b.job.RearObstructionDistance = 24;
+        b.job.RearClearance = 3;
+        b.chart.TypeCode = 129; // struts on the boom head and on the jib
+        b.chart.Keys[14] = 331;
+        b.chart.Keys[15] = c.boomFoot;
+        b.chart.Keys[4] = 10, b.chart.Keys[5] = 30;
+        b.chart.Keys[6] = 60, b.chart.Keys[7] = c.jibStrutAngle;
+        for (int m = 1; m <= 3; ++m)
+            b.extents.R[m] = c.tail;
+        RowPose p = PoseThrough(1, 18, 10, 6, 2, false);
+        p.Kind = 4;
+        p.BoomAngle = DegToRad(60.0);
+        p.P1 = {0, 50, 0};
+        SketchNote note;
+        RowTestContext ctx = b.Context();
+        ctx.Sketch = &note;
+        EXPECT_EQ(RunRejectionTests(ctx, p).Reason, c.reason);
+        EXPECT_EQ(note.SecondPart, c.secondPart);
+        ASSERT_EQ(note.FailingStrut, c.strut);
+        if (c.strut) {
+            // From the strut's foot at the boom tip 30 ft straight back.
+            const float want[4] = {0, 50, -30, 50};
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(note.Strut[k], want[k], 1e-4) << k;
+        }
     }
 }
 

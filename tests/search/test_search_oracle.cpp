@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <thread>
 #include <unistd.h>
 
 namespace veltrano {
@@ -160,6 +163,65 @@ TEST_F(SearchOracle, TheRepeatSearchReadsNoFile) {
     const SearchOutcome again = RunCraneSearch(job);
     EXPECT_EQ(ParseCacheCounters().fileReads, reads);
     ExpectSameOutcome(first, again);
+}
+
+// The graphical search, its frames taken as fast as they come (so that many
+// rows are recorded with their tests' notes) and with the pause after
+// results, finds what the search finds, on one thread and on several.
+TEST_F(SearchOracle, TheGraphicalSearchFindsWhatTheSearchFinds) {
+    const fs::path dir = Library(50, 100, 300);
+    for (const auto& [settingsName, settings] : test::OracleSettings())
+        for (auto [jobName, job] : test::OracleJobs(dir)) {
+            job.Settings = settings;
+            const SearchOutcome want = oracle::OracleSearch(job);
+            std::set<std::string> chartsWithResults;
+            for (const SearchResultRow& r : want.Rows)
+                chartsWithResults.insert(r.Texts[1]);
+            for (const bool pausing : {false, true})
+                for (const int threads : {1, 8}) {
+                    SCOPED_TRACE(std::string(jobName) + ", " + settingsName + ", threads " +
+                                 std::to_string(threads) + (pausing ? ", pausing" : ""));
+                    // Every chart posed afresh, none taken from a kept verdict.
+                    ClearParseCaches();
+                    SearchSketchRecorder sketch;
+                    std::atomic<int> frames{0};
+                    // A frame asked for before the search starts: the first
+                    // row posed records it, however the clock below is
+                    // scheduled on a busy machine.
+                    sketch.Ask();
+                    std::jthread clock([&](std::stop_token stop) {
+                        SketchedRow row;
+                        while (!stop.stop_requested()) {
+                            sketch.Ask();
+                            if (sketch.Take(row) && !row.Title.empty()) ++frames;
+                            std::this_thread::yield();
+                        }
+                    });
+                    SearchRunOptions opt;
+                    opt.Threads = threads;
+                    opt.Sketch = &sketch;
+                    std::set<std::string> shown;
+                    int pauses = 0;
+                    if (pausing)
+                        opt.PauseAfterResults = [&](const SketchedRow& taken) {
+                            ++pauses;
+                            shown.insert(taken.Title);
+                            EXPECT_TRUE(taken.Note.SecondPart);
+                            EXPECT_FALSE(taken.Note.FailingStrut);
+                        };
+                    const SearchOutcome got = RunCraneSearch(job, opt);
+                    clock.request_stop();
+                    clock.join();
+                    if (SketchedRow row; sketch.Take(row) && !row.Title.empty()) ++frames;
+                    ExpectSameOutcome(want, got);
+                    EXPECT_GT(frames.load(), 0);
+                    if (pausing) {
+                        // Once for each chart that gave results, with its row.
+                        EXPECT_EQ(pauses, static_cast<int>(chartsWithResults.size()));
+                        EXPECT_EQ(shown.count(std::string()), 0u);
+                    }
+                }
+        }
 }
 
 // The capacity summaries read each chart the search read from the parse

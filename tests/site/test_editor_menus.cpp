@@ -394,7 +394,7 @@ TEST_F(EditorMenusTest, Captions) {
         {"SSCommand1_15", "Current View is Elevation"},
         {"Label5", "Toolbox"},
         {"Label6", "OUTPUTS"},
-        {"frmDrawJobsite", "Plan View: ACME"},
+        {"frmDrawJobsite", "Job Site Editor (Plan): ACME"},
         {"Label0_7", "X position (ft)"},
         {"Label0_8", "Z position (ft)"},
     };

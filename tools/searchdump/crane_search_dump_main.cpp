@@ -2,7 +2,9 @@
 // settings) and the benchmark's job over a generated library, and prints
 // each whole outcome: rows, texts, statistics, errors and end state, every
 // float as its bits. Two builds whose outputs are the same give the same
-// results to the last bit.
+// results to the last bit. With --sketch MS the searches record for the
+// graphical search's picture, a frame asked for every MS milliseconds (the
+// window's clock is 40), and must find the same.
 #include "crane_library.h"
 #include "cranedata/config_code.h"
 #include "cranedata/parse_cache.h"
@@ -10,11 +12,13 @@
 #include "search/search_fixtures.h"
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -71,7 +75,7 @@ void Print(const char* job, const char* settings, const SearchOutcome& o) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: crane_search_dump FOLDER [--configurations N] [--seed S] "
-                             "[--threads T] [--only JOB] [--cranes N]\n");
+                             "[--threads T] [--only JOB] [--cranes N] [--sketch MS]\n");
         return 2;
     }
     const fs::path dir = argv[1];
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
     opt.Threads = 2;
     std::string only;
     std::size_t cranes = 0;
+    long sketchEvery = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         const long v = std::strtol(argv[i + 1], nullptr, 10);
@@ -93,12 +98,28 @@ int main(int argc, char** argv) {
             opt.Threads = static_cast<int>(v);
         else if (a == "--only")
             only = argv[i + 1];
+        else if (a == "--sketch")
+            sketchEvery = v;
         else if (a == "--cranes")
             cranes = static_cast<std::size_t>(v);
     }
     if (!fs::exists(dir / "README.txt") && !sample::GenerateCraneLibrary(dir, shape, seed)) {
         std::fprintf(stderr, "could not write the library into %s\n", dir.c_str());
         return 1;
+    }
+    // The picture's frame clock, asking for a row now and then.
+    SearchSketchRecorder sketch;
+    std::jthread clock;
+    if (sketchEvery > 0) {
+        opt.Sketch = &sketch;
+        clock = std::jthread([&](std::stop_token stop) {
+            SketchedRow row;
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(sketchEvery));
+                (void)sketch.Take(row);
+                sketch.Ask();
+            }
+        });
     }
     auto jobs = test::OracleJobs(dir);
     {

@@ -13,6 +13,7 @@
 #include "app/ui/logo_art.h"
 #include "app/ui/screen_fit.h"
 #include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
 #include "settings/app_state.h"
 #include "settings/web_links.h"
 #include "text/contact_addresses.h"
@@ -137,9 +138,9 @@ frmHelpAbout::frmHelpAbout(QWidget* owner)
     root->addWidget(cmdExit, 0, Qt::AlignHCenter);
 
     ShowAbout();
-    // Placed over the current main window.
+    // Centred over the current main window, by the size its layout gives it.
     if (QWidget* current = forms().CurrentForm ? forms().CurrentForm.data() : owner)
-        move(current->frameGeometry().center() - rect().center());
+        CentreOver(this, current);
 }
 
 QString frmHelpAbout::VersionText(const std::string& version) {

@@ -1,6 +1,8 @@
 #include "app/ui/frmHelpViewer.h"
 
 #include "app/help_files.h"
+#include "app/ui/forms.h"
+#include "app/ui/window_layout.h"
 #include "platform/dialog_port.h"
 #include "platform/folders.h"
 #include "platform/outside_port.h"
@@ -29,6 +31,9 @@
 namespace veltrano {
 
 namespace {
+
+// The help window is never made lower than this to keep clear of buttons.
+constexpr int kLeastHelpHeight = 400;
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -390,6 +395,9 @@ void frmHelpViewer::OpenInBrowser() {
 
 frmHelpViewer* ShowHelpWindow(int topic) {
     QPointer<frmHelpViewer>& viewer = TheViewer();
+    // The window help was asked from: its buttons stay in sight.
+    QWidget* askedFrom = QApplication::activeWindow();
+    if (!askedFrom || askedFrom == viewer) askedFrom = forms().CurrentForm;
     QWidget* modal = QApplication::activeModalWidget();
     if (viewer && modal == viewer) modal = nullptr;
     if (!viewer)
@@ -410,6 +418,8 @@ frmHelpViewer* ShowHelpWindow(int topic) {
     viewer->ShowTopic(topic);
     // A window opened again begins its Back and Forward at this page.
     if (reopened) viewer->txtPage->clearHistory();
+    if (!viewer->isVisible() && askedFrom && askedFrom != viewer)
+        PlaceClearOfButtons(viewer, askedFrom, kLeastHelpHeight);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

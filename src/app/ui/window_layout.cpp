@@ -4,14 +4,18 @@
 #include "app/window_layout.h"
 #include "settings/app_state.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,12 +31,12 @@ double tppY() {
     return app().TwipsPerPixelY > 0 ? app().TwipsPerPixelY : 15.0;
 }
 
-QScreen* screenOf(QWidget* window) {
+QScreen* screenOf(const QWidget* window) {
     QScreen* s = window ? window->screen() : nullptr;
     return s ? s : QGuiApplication::primaryScreen();
 }
 
-PixelRect workArea(QWidget* window) {
+PixelRect workArea(const QWidget* window) {
     QScreen* s = screenOf(window);
     if (!s) return {};
     QRect r = s->availableGeometry();
@@ -53,13 +57,40 @@ QRect OnScreen(const QWidget* w) {
 }
 } // namespace
 
+namespace {
+
+// The frame a window has, or, before its window manager has framed it, the
+// one `like` has (windows of one program are framed alike).
+QMargins FrameMargins(const QWidget* window, const QWidget* like) {
+    for (const QWidget* w : {window, like}) {
+        if (!w) continue;
+        const QRect inner = w->geometry(), frame = w->frameGeometry();
+        if (frame != inner)
+            return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    }
+    return {};
+}
+
+PixelRect ToPixelRect(const QRect& r) {
+    return PixelRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+} // namespace
+
 void MoveClearOf(QWidget* window, std::initializer_list<const QWidget*> keepClear) {
+    MoveClearOf(window, std::vector<const QWidget*>(keepClear));
+}
+
+void MoveClearOf(QWidget* window, const std::vector<const QWidget*>& keepClear) {
     constexpr int gap = 2;
-    QRect frame = window->frameGeometry();
+    // Its frame as it stands, or as its window manager will frame it.
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QRect frame(window->pos(), window->size().grownBy(FrameMargins(window, owner)));
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    // Twice: the place under one control may cover another.
-    for (int pass = 0; pass < 2; ++pass) {
+    // Once for each: the place under one control may cover another.
+    for (std::size_t pass = 0; pass <= keepClear.size(); ++pass) {
         int below = frame.top();
         int leftOf = frame.left();
         bool covers = false;
@@ -78,7 +109,99 @@ void MoveClearOf(QWidget* window, std::initializer_list<const QWidget*> keepClea
         frame.moveTopLeft(roomBelow ? QPoint(frame.left(), below) : QPoint(leftOf, frame.top()));
     }
     // move() places the frame's top-left corner.
-    if (frame.topLeft() != window->frameGeometry().topLeft()) window->move(frame.topLeft());
+    if (frame.topLeft() != window->pos()) window->move(frame.topLeft());
+}
+
+void PlaceBesideLiftCanvas(QWidget* window, const QWidget* liftView) {
+    if (!window || !liftView) return;
+    // A window without a canvas: its own top right corner.
+    const QWidget* canvas = liftView->findChild<QWidget*>("Picture1");
+    const QRect c = canvas ? OnScreen(canvas) : liftView->window()->frameGeometry();
+    const QSize frame = window->size().grownBy(FrameMargins(window, liftView->window()));
+    window->move(c.right() + 1 - frame.width(), c.top());
+    std::vector<const QWidget*> keepClear{liftView->findChild<QWidget*>("picCapacity")};
+    for (const char* name : {"frmCapacity", "frmCollision", "frmOutrigger"})
+        if (const QWidget* w = liftView->findChild<QWidget*>(name); w && w != window)
+            keepClear.push_back(w);
+    MoveClearOf(window, keepClear);
+    // Not framed yet: once the window manager has framed it (its title bar
+    // above where the frame was guessed), placed again.
+    if (window->isVisible() && window->frameGeometry() == window->geometry()) {
+        const QPointer<QWidget> later(window);
+        const QPointer<const QWidget> lift(liftView);
+        for (int ms : {60, 300})
+            QTimer::singleShot(ms, window, [later, lift] {
+                if (later && lift && later->isVisible() &&
+                    later->frameGeometry() != later->geometry())
+                    PlaceBesideLiftCanvas(later, lift);
+            });
+    }
+}
+
+void MakeRoomUnder(const QWidget* window, const QWidget* liftView) {
+    if (!window || !liftView) return;
+    constexpr int gap = 2;
+    // The windows under it, from the top down, each pushed down as far as
+    // the ones above it now reach: they keep their order.
+    std::vector<QWidget*> under;
+    for (const char* name : {"frmCapacity", "frmCollision", "frmOutrigger"}) {
+        QWidget* other = liftView->findChild<QWidget*>(name);
+        if (other && other != window && other->isVisible() &&
+            other->frameGeometry().top() >= window->frameGeometry().top())
+            under.push_back(other);
+    }
+    std::sort(under.begin(), under.end(), [](const QWidget* a, const QWidget* b) {
+        return a->frameGeometry().top() < b->frameGeometry().top();
+    });
+    std::vector<QRect> above{window->frameGeometry()};
+    for (QWidget* w : under) {
+        QRect frame = w->frameGeometry();
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRect& r : above)
+                if (r.intersects(frame)) {
+                    frame.moveTop(r.bottom() + 1 + gap);
+                    moved = true;
+                }
+        }
+        if (frame.top() != w->frameGeometry().top())
+            w->move(w->pos() + QPoint(0, frame.top() - w->frameGeometry().top()));
+        above.push_back(frame);
+    }
+}
+
+void KeepBesideLiftCanvasAfterResize(QWidget* window, const QWidget* liftView, QSize oldSize) {
+    if (!window || !liftView || !window->isVisible()) return;
+    const int wider = window->width() - oldSize.width();
+    if (oldSize.isValid() && wider != 0) window->move(window->x() - wider, window->y());
+    MakeRoomUnder(window, liftView);
+}
+
+void PlaceClearOfButtons(QWidget* window, const QWidget* over, int minHeight) {
+    if (!window || !over) return;
+    const QWidget* top = over->window();
+    const QMargins m = FrameMargins(window, top);
+    const QSize frame = window->size().grownBy(m);
+    std::vector<PixelRect> buttons;
+    for (const QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
+        if (b->window() != top || !b->isVisible()) continue;
+        if (!qobject_cast<const QPushButton*>(b) && !qobject_cast<const QToolButton*>(b)) continue;
+        buttons.push_back(ToPixelRect(OnScreen(b)));
+    }
+    const PixelRect r =
+        PlaceClearOfControls(ToPixelRect(top->frameGeometry()), frame.width(), frame.height(),
+                             buttons, workArea(top), minHeight + m.top() + m.bottom());
+    const int innerHeight = r.bottom - r.top - m.top() - m.bottom();
+    if (innerHeight < window->height()) window->resize(window->width(), innerHeight);
+    window->move(r.left, r.top);
+}
+
+void CentreOver(QWidget* window, const QWidget* over) {
+    if (!window || !over) return;
+    window->adjustSize();
+    const QSize frame = window->size().grownBy(FrameMargins(window, over->window()));
+    const QPoint centre = over->window()->frameGeometry().center();
+    window->move(centre.x() - frame.width() / 2, centre.y() - frame.height() / 2);
 }
 
 void CenterOverCurrentForm(QWidget* window) {

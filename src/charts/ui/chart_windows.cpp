@@ -65,9 +65,23 @@ std::array<QPointF, 2> TipAndHookOnCanvas() {
             QPointF(px, craneChoice().HookHeight / v.DrawingScale + v.ViewOriginY)};
 }
 
-// The strip sits over the lift view's top right corner; where that hides the
+// Where the crane stands on the lift canvas, in canvas units: its slewing
+// centre on the ground in elevation, in plan its centre.
+QPointF BaseOnCanvas() {
+    const ViewState& v = view();
+    const CranePose& p = pose();
+    const double r = DegToRad(static_cast<double>(v.JobsiteRotation));
+    const double x = p.CranePositionX, z = p.CranePositionZ;
+    const double px = (x * std::cos(r) + z * std::sin(r)) / v.DrawingScale + v.ViewOriginX;
+    if (v.ViewMode != kElevationView)
+        return {px, (x * std::sin(r) - z * std::cos(r)) / v.DrawingScale + v.ViewOriginZ};
+    return {px, v.ViewOriginY};
+}
+
+// The strip sits at the top right of the lift canvas; where that hides the
 // boom tip or the hook, the drawing moves down or left (whichever is the
-// shorter way) until both stand clear of it.
+// shorter way) until both stand clear of it, but never so far that the
+// crane's base leaves the canvas.
 void KeepTipClearOfStrip(frmLiftDisplay& w, const QWidget& strip) {
     LiftCanvas* c = w.Picture1;
     if (!c || !(view().DrawingScale > 0)) return;
@@ -80,13 +94,20 @@ void KeepTipClearOfStrip(frmLiftDisplay& w, const QWidget& strip) {
         left = std::max(left, g.x() - cover.left() + 1);
     }
     if (down == 0 && left == 0) return;
+    const QPointF b = BaseOnCanvas();
+    const QPointF base = c->PixelAt(b.x(), b.y());
+    constexpr int kRoom = 20; // pixels of the base that stay inside
+    const bool downKeepsBase = base.y() + down <= c->height() - kRoom;
+    const bool leftKeepsBase = base.x() - left >= kRoom;
     const QPointF origin = c->UnitsAt(QPointF(0, 0));
     const QPointF step = c->UnitsAt(QPointF(1, 1));
     const double unitsPerPixel = std::abs(step.x() - origin.x());
-    if (down <= left)
+    if (downKeepsBase && (down <= left || !leftKeepsBase))
         MoveViewDown(view(), static_cast<float>(down * unitsPerPixel));
-    else
+    else if (leftKeepsBase)
         MoveViewLeft(view(), static_cast<float>(left * unitsPerPixel));
+    else
+        return;
     w.RedrawLiftView();
 }
 
@@ -110,8 +131,8 @@ void ShowCurrentCapacity(frmLiftDisplay& w) {
     QTimer::singleShot(200, &w, [view, placed] {
         if (view && placed && placed->isVisible()) KeepTipClearOfStrip(*view, *placed);
     });
-    w.picCapacity->hide();
-    liftView().QuickButtonState = 56;
+    // The strip stands under the quick buttons, which stay: Check
+    // Collisions is what the planner may want next.
     if (w.Picture1) w.Picture1->setFocus();
 }
 

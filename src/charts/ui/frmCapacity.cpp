@@ -2,6 +2,7 @@
 
 #include "app/help_files.h"
 #include "app/ui/twips.h"
+#include "app/ui/window_layout.h"
 #include "charts/capacity_check.h"
 #include "charts/capacity_strip.h"
 #include "charts/ui/chart_windows.h"
@@ -45,6 +46,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace veltrano {
 
@@ -371,12 +373,13 @@ void frmCapacity::Load() {
     SetLabelToolTips(this);
 }
 
-// The strip's right edge on the lift view's right edge, its top on the lift
-// view's top; a pan pad under its lower edge moves out of the way.
+// The strip at the top right of the lift view's canvas, under its quick
+// buttons and clear of the lift view's other windows beside the canvas; a
+// pan pad under its lower edge moves out of the way.
 void frmCapacity::Place() {
     if (!liftView_) return;
     const QRect lv = liftView_->frameGeometry();
-    move(lv.right() + 1 - frameGeometry().width(), lv.y());
+    PlaceBesideLiftCanvas(this, liftView_);
     if (frmPanView* pad = frmPanView::Current(); pad && liftView().PanPadShown) {
         const QRect strip = frameGeometry();
         if (pad->x() + pad->width() > strip.x() && strip.y() + strip.height() + TwY(375) > pad->y())
@@ -442,7 +445,9 @@ void frmCapacity::SetRiggingCheckMenu() {
 
 void frmCapacity::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (isVisible()) Place();
+    // Taller or shorter with its message line, the strip keeps its place and
+    // its right edge; the lift view's windows under it make room.
+    KeepBesideLiftCanvasAfterResize(this, liftView_, e->oldSize());
 }
 
 void frmCapacity::closeEvent(QCloseEvent* e) {

@@ -37,6 +37,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -418,13 +419,15 @@ void frmOutrigger::Load() {
     WorkOutPadLoads(*project_);
 }
 
-// The window's right edge on the lift view's right edge, at its top.
+void frmOutrigger::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    KeepBesideLiftCanvasAfterResize(this, liftView_, e->oldSize());
+}
+
+// At the top right of the lift view's canvas, not over the lift view's quick
+// buttons, the capacity strip or the clearance panel.
 void frmOutrigger::Place() {
-    if (!liftView_) return;
-    const QRect lv = liftView_->frameGeometry();
-    move(lv.right() + 1 - frameGeometry().width(), lv.y());
-    // Not over the capacity strip nor the lift view's quick buttons.
-    MoveClearOf(this, {frmCapacity::Current(), liftView_->findChild<QWidget*>("picCapacity")});
+    PlaceBesideLiftCanvas(this, liftView_);
 }
 
 // The window takes its layout's size at once, not when the events waiting

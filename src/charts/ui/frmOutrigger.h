@@ -86,6 +86,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Grown or shrunk, it keeps its right edge; the windows under it make room.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     frmOutrigger(QWidget* liftView, LiftProject& project, std::function<void()> redrawLift);

@@ -38,6 +38,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -164,6 +165,8 @@ bool frmCollision::Show(QWidget* owner, LiftProject& project) {
         g_panel->SetProject(project);
     }
     g_panel->show();
+    // Placed again once shown: the window manager's frame makes it taller.
+    if (QWidget* owner = g_panel->parentWidget()) PlaceBesideLiftCanvas(g_panel, owner);
     g_panel->raise();
     return true;
 }
@@ -531,16 +534,11 @@ void frmCollision::Load() {
     CDmnuSoundsEnabled->setChecked(warningSounds().WarningSoundsOn);
     CDmnuShowAllCraneLines->setChecked(Values().LinesToAllCranesOn);
     ShowControls();
-    // Beside the lift view's right edge, at its top, as wide as its layout
-    // makes it.
+    // At the top right of the lift view's canvas, as wide as its layout makes
+    // it, not over the lift view's quick buttons or its other windows there.
     if (QWidget* owner = parentWidget()) {
         const QRect g = owner->frameGeometry();
-        const int width = app().MainWindowWidth > 0 ? Px(app().MainWindowWidth) : g.width();
-        const int left = g.left() + width - this->width();
-        move(left, g.top());
-        // Not over the lift view's quick buttons (Check Capacity among them).
-        if (auto* lift = qobject_cast<frmLiftDisplay*>(owner))
-            MoveClearOf(this, {lift->picCapacity});
+        PlaceBesideLiftCanvas(this, owner);
         const QRect mine(frameGeometry().topLeft(), QSize(this->width(), Px(2220)));
         const QPoint away = g.topLeft() + QPoint(Px(1665), Px(2190));
         if (liftView().InputToolShown && frmInputIT::Current() &&
@@ -897,6 +895,11 @@ void frmCollision::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void frmCollision::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    KeepBesideLiftCanvasAfterResize(this, parentWidget(), e->oldSize());
 }
 
 void frmCollision::closeEvent(QCloseEvent* e) {

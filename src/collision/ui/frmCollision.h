@@ -111,6 +111,8 @@ public:
 protected:
     void changeEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    // Grown or shrunk, it keeps its right edge; the windows under it make room.
+    void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

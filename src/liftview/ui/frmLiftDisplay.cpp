@@ -160,7 +160,7 @@ void frmLiftDisplay::FollowProject(ProjectPart part) {
     // support loads the drawing itself works out are in the drawing already.
     if (!liftProject().Changes.Announcing) return;
     if (part == ProjectPart::Clearances || drawingScene_ || !isVisible()) return;
-    if (drawn_ && *drawn_ == MarksOf(liftProject())) return;
+    if (drawn_ && ChangedParts(*drawn_, liftProject()).empty()) return;
     RedrawLiftView();
 }
 
@@ -574,6 +574,11 @@ bool frmLiftDisplay::ShowAll() {
     forms().CurrentForm = &w;
     // The crane shown decides what the value-adjust tool may step.
     SetUpAdjustTool(liftProject().SelectedCrane(), craneData());
+    // A crane just chosen or a result just opened is fitted to the page,
+    // whatever scale and scroll the crane shown before left.
+    const std::string& caller = app().CallerForm;
+    if ((caller == "frmSelectCharts" || caller == "frmResults") && prefs().AutoFitToPage == 1)
+        w.FitDrawingToPage();
     {
         // Showing sends the canvas its first resize, which redraws it: no
         // other event may run in the middle of showing the window's children.
@@ -683,7 +688,8 @@ void frmLiftDisplay::RedrawLiftView() {
     drawingScene_ = true;
     DrawScene();
     drawingScene_ = false;
-    drawn_ = std::make_shared<ProjectMarks>(MarksOf(liftProject()));
+    if (!drawn_) drawn_ = std::make_shared<ProjectMarks>();
+    MarkAgain(*drawn_, liftProject());
     liftView().DisplayIdle = 1;
     // The windows beside the lift hear what changed in the project the lift
     // was drawn for (the command's own scope tells them when it ends).

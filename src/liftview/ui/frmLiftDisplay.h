@@ -174,6 +174,9 @@ private:
     void LoadJobsite();
     void ClearProject();
     void FitToPage();
+    // Fit to Page's work, the caller the program keeps left as it is: the
+    // page is laid out for the window the lift view was opened from.
+    void FitDrawingToPage();
     void PrintEntireDrawing();
     void PrintScreen();
     // Goto and Edit: the next main screen shown, the lift view unloaded.

@@ -81,24 +81,25 @@ void DrawGroundBand(QPainter& p, QSize px, const CanvasWindow& window) {
     if (y >= 0) p.drawLine(QPointF(0, y), QPointF(px.width(), y));
 }
 
-namespace {
-
-// The lift view's print-area box shows the page Print Entire Drawing will
-// print: the page's print window, laid out before each drawing.
-void PlacePrintAreaAsPrinted(CanvasOwner owner, bool hidePrintArea) {
+bool PlacePageAsPrinted() {
     PrintAreaState& area = printArea();
     area.PagePlaced = false;
-    if (owner != CanvasOwner::LiftDisplay || hidePrintArea || !prefs().ShowPrintArea) return;
     const std::optional<PagePlacement> placed = EntireDrawingPlacement(view().DrawingScale);
-    if (!placed) return;
+    if (!placed) return false;
     area.PagePlaced = true;
     area.PageLeft = std::min(placed->x1, placed->x2);
     area.PageRight = std::max(placed->x1, placed->x2);
     area.PageBottom = std::min(placed->y1, placed->y2);
     area.PageTop = std::max(placed->y1, placed->y2);
+    return true;
 }
 
-} // namespace
+void PlacePrintAreaAsPrinted(CanvasOwner owner, bool hidePrintArea) {
+    printArea().PagePlaced = false;
+    const bool window = owner == CanvasOwner::LiftDisplay || owner == CanvasOwner::DrawJobsite;
+    if (!window || hidePrintArea || !prefs().ShowPrintArea) return;
+    (void)PlacePageAsPrinted();
+}
 
 Status DrawLiftCanvas(QPaintDevice& device, const QImage& background, CanvasOwner owner,
                       const CanvasWindow& window, bool hidePrintArea) {

@@ -23,6 +23,15 @@ QImage BuildGridBackground(QSize pixels, bool gridOn,
 // ground object of its own. The lift view and the job-site editor draw it.
 void DrawGroundBand(QPainter& p, QSize pixels, const CanvasWindow& window = kFixedCanvasWindow);
 
+// Lays the page out over the lift as Print Entire Drawing will print it, at
+// the view as it stands, into the print-area state: the print-area box of
+// the lift view and of the site editor is then that page's frame. False (and
+// no page laid out) when the printer gives no page.
+bool PlacePageAsPrinted();
+// The same before a drawing of the window `owner` while its print-area box
+// is shown; for any other picture, or while the box is left out, no page.
+void PlacePrintAreaAsPrinted(CanvasOwner owner, bool hidePrintArea);
+
 // Poses and draws the current crane over `background` (scaled to the
 // device when its size differs). A crane that cannot be posed leaves the
 // background and the ground drawn and returns the error. `owner` is the

@@ -20,6 +20,7 @@
 #include "liftview/ui/canvas_picture.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
+#include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "loads/rigged/rigged_load_import.h"
 #include "platform/dialog_port.h"
@@ -189,6 +190,10 @@ void frmLiftDisplay::LoadProject() {
 
 void frmLiftDisplay::FitToPage() {
     app().CallerForm = "frmLiftDisplay";
+    FitDrawingToPage();
+}
+
+void frmLiftDisplay::FitDrawingToPage() {
     // The fit is worked out on a page of the canvas's size; the canvas is
     // then drawn once more in full, grid and print-area frame included.
     QImage page(Picture1->size().isEmpty() ? QSize(800, 654) : Picture1->size(),
@@ -200,7 +205,8 @@ void frmLiftDisplay::FitToPage() {
         SceneServices& sv = sceneServices();
         if (sv.SetMousePointer) sv.SetMousePointer(11);
         veltrano::FitToPage(target, FitDiagnosticsWanted(),
-                            {open.Cranes, open.Site, view(), prefs(), open.Job.LoadHeight});
+                            {open.Cranes, open.Site, view(), prefs(), open.Job.LoadHeight,
+                             [] { return PlacePageAsPrinted(); }});
         if (sv.SetMousePointer) sv.SetMousePointer(0);
     }
     LDmnuPrintArea->setChecked(prefs().ShowPrintArea);

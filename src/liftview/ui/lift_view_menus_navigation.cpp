@@ -193,9 +193,9 @@ void frmLiftDisplay::onSetOutriggerDirectory() {
 }
 
 void frmLiftDisplay::onCollision() {
+    // The panel stands under the quick buttons, which stay: Check Capacity
+    // is what the planner may want next.
     if (!frmCollision::Show(this, liftProject())) return;
-    picCapacity->hide();
-    liftView().QuickButtonState = 56;
     Picture1->setFocus();
 }
 

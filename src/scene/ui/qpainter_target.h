@@ -74,17 +74,18 @@ public:
 
 protected:
     void DrawText(double x, double y, const std::string& text, double angle) override;
+    // The current font with its metrics: built again only when it changes.
+    const QFont& CurrentFont() const;
+    const QFontMetrics& CurrentMetrics() const;
 
 private:
     // True when the box (pixels, with a margin for the pen) lies wholly
     // outside the device.
     bool OffDevice(double left, double top, double right, double bottom, double margin) const;
-    // The pen of a line in the colour and the current width and style, and
-    // the current font with its metrics: built again only when they change.
+    // The pen of a line in the colour and the current width and style:
+    // built again only when they change.
     const QPen& LinePen(Rgb colour) const;
     double LinePenWidth() const { return DrawWidth < 1.0f ? 1.0 : DrawWidth; }
-    const QFont& CurrentFont() const;
-    const QFontMetrics& CurrentMetrics() const;
     // True when the line is the next edge of the face held for the printer;
     // the face goes out filled and stroked with its last edge.
     bool TakeFaceEdge(QPointF from, QPointF to, const QPen& pen);

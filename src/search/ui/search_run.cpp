@@ -13,63 +13,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QPainter>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 
-#include <chrono>
+#include <optional>
 
 namespace veltrano {
 
-// The graphical search's picture, drawn on the worker thread into an image
-// of its own; each finished configuration is handed over as a frame, at most
-// every few hundredths of a second and always at a pause.
-class SketchFrames {
-public:
-    explicit SketchFrames(QSize size) : image_(size, QImage::Format_RGB32) {
-        image_.fill(Qt::white);
-    }
-
-    class Target : public QPainterTarget {
-    public:
-        Target(SketchFrames& owner)
-            : QPainterTarget(owner.image_, TargetKind::Canvas, CanvasOwner::Other), owner_(owner) {}
-        void Cls() override {
-            owner_.Offer(false);
-            QPainterTarget::Cls();
-        }
-
-    private:
-        SketchFrames& owner_;
-    };
-
-    // Copies the picture out when enough time has passed (or always).
-    void Offer(bool always) {
-        const auto now = std::chrono::steady_clock::now();
-        if (!always && now - last_ < std::chrono::milliseconds(40)) return;
-        last_ = now;
-        std::lock_guard lock(mutex_);
-        frame_ = image_.copy();
-        fresh_ = true;
-    }
-    bool Take(QImage& out) {
-        std::lock_guard lock(mutex_);
-        if (!fresh_) return false;
-        out = frame_;
-        fresh_ = false;
-        return true;
-    }
-    QImage& Image() { return image_; }
-
-private:
-    QImage image_;
-    std::mutex mutex_;
-    QImage frame_;
-    bool fresh_ = false;
-    std::chrono::steady_clock::time_point last_{};
-};
-
 namespace {
-CraneSearchRun* g_current = nullptr;
 
 // The sketch's units: feet halved, y up, the job and the crane behind it in
 // view with the picture's proportions.
@@ -85,6 +38,92 @@ void ScaleSketch(DrawingTarget& t, const JobSpecification& job) {
         height = width / aspect;
     t.Scale(-back, height - 5, -back + width, -5);
 }
+
+QImage WhiteImage(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The picture's target: a text's layout is made once and kept while the
+// same text is printed again in the same font (the chart's title, frame
+// after frame).
+class SketchTarget : public QPainterTarget {
+public:
+    explicit SketchTarget(QImage& image)
+        : QPainterTarget(image, TargetKind::Canvas, CanvasOwner::Other) {}
+
+    PixelExtent MeasureTextPixels(const std::string& text) const override {
+        const Layout& l = LayoutOf(text);
+        return {l.Advance, CurrentMetrics().height()};
+    }
+
+protected:
+    void DrawText(double x, double y, const std::string& text, double angle) override {
+        if (angle != 0.0) return QPainterTarget::DrawText(x, y, text, angle);
+        const Layout& l = LayoutOf(text);
+        QPainter& p = painter();
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.setFont(CurrentFont());
+        p.setPen(QColor(RedOf(ForeColor), GreenOf(ForeColor), BlueOf(ForeColor)));
+        p.drawStaticText(QPointF(ToPixelX(x), ToPixelY(y)), l.Text);
+    }
+
+private:
+    struct Layout {
+        std::string Source;
+        CanvasFont Font;
+        QStaticText Text;
+        int Advance = 0;
+    };
+    const Layout& LayoutOf(const std::string& text) const {
+        if (layout_ && layout_->Source == text && layout_->Font == Font) return *layout_;
+        layout_.emplace();
+        layout_->Source = text;
+        layout_->Font = Font;
+        const QString s = QString::fromStdString(text);
+        layout_->Text.setTextFormat(Qt::PlainText);
+        layout_->Text.setText(s);
+        layout_->Text.prepare(QTransform(), CurrentFont());
+        layout_->Advance = CurrentMetrics().horizontalAdvance(s);
+        return *layout_;
+    }
+    mutable std::optional<Layout> layout_;
+};
+
+} // namespace
+
+// The graphical search's picture, drawn on the window thread: when its
+// frame is due, the configuration the search recorded last.
+class SketchFrames {
+public:
+    SketchFrames(QSize size, const SearchJob& job)
+        : job_(job), image_(WhiteImage(size)), target_(image_) {
+        ScaleSketch(target_, job_.Job);
+        target_.DrawWidth = 1;
+    }
+
+    SearchSketchRecorder& Recorder() { return recorder_; }
+    // Draws the row recorded since the last frame; false when there is none.
+    bool DrawLatest() {
+        if (!recorder_.Take(row_)) return false;
+        Draw(row_);
+        return true;
+    }
+    void Draw(const SketchedRow& row) { DrawSketchedRow(target_, job_.Job, job_.RiggedLoad, row); }
+    void Clear() { target_.Cls(); }
+    QImage Frame() const { return image_.copy(); }
+
+private:
+    const SearchJob& job_;
+    SearchSketchRecorder recorder_;
+    SketchedRow row_;
+    QImage image_;
+    SketchTarget target_;
+};
+
+namespace {
+CraneSearchRun* g_current = nullptr;
 } // namespace
 
 CraneSearchRun* CraneSearchRun::Current() {
@@ -114,9 +153,17 @@ void CraneSearchRun::Start() {
     progress_->setWindowModality(Qt::WindowModal);
     progress_->OnCancel = [this] { Cancel(); };
     progress_->OnContinue = [this] {
-        std::lock_guard lock(mutex_);
-        paused_ = false;
-        pauseEnd_.notify_all();
+        {
+            std::lock_guard lock(mutex_);
+            paused_ = false;
+            pauseEnd_.notify_all();
+        }
+        // The paused picture is cleared; the frames go on.
+        showingTaken_ = false;
+        if (frames_) {
+            frames_->Clear();
+            progress_->picDraw->SetFrame(frames_->Frame());
+        }
         QApplication::setOverrideCursor(Qt::WaitCursor);
     };
     if (request_.Owner) request_.Owner->setEnabled(false);
@@ -135,32 +182,25 @@ void CraneSearchRun::Start() {
             this, [this, done, total, rows] { OnProgress(done, total, rows); },
             Qt::QueuedConnection);
     };
-    std::unique_ptr<SketchFrames::Target> target;
     if (request_.Graphical) {
-        frames_ = std::make_unique<SketchFrames>(progress_->picDraw->size());
+        frames_ = std::make_unique<SketchFrames>(progress_->picDraw->size(), request_.Job);
+        SearchSketchRecorder& recorder = frames_->Recorder();
+        opt.Sketch = &recorder;
+        // The frame clock asks for the configuration tried next; the search
+        // records it and the picture is drawn from that record at once.
+        recorder.Recorded = [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { DrawFrame(); }, Qt::QueuedConnection);
+        };
         framePoll_ = new QTimer(this);
-        connect(framePoll_, &QTimer::timeout, this, [this] {
-            QImage f;
-            if (frames_ && progress_ && frames_->Take(f)) progress_->picDraw->SetFrame(f);
-        });
-        framePoll_->start(30);
+        connect(framePoll_, &QTimer::timeout, this, [&recorder] { recorder.Ask(); });
+        framePoll_->start(kSketchFrameMilliseconds);
         const bool stopOnResults = progress_->chkStopOnGoodResults->isChecked();
-        if (stopOnResults) opt.PauseAfterResults = [this] { PauseWorker(); };
+        if (stopOnResults)
+            opt.PauseAfterResults = [this](const SketchedRow& taken) { PauseWorker(taken); };
     }
-    worker_ = std::jthread([this, opt, graphical = request_.Graphical]() mutable {
-        std::unique_ptr<SketchFrames::Target> sketch;
-        if (graphical) {
-            // The painter lives on the drawing thread.
-            sketch = std::make_unique<SketchFrames::Target>(*frames_);
-            ScaleSketch(*sketch, request_.Job.Job);
-            sketch->DrawWidth = 1;
-            opt.Sketch = sketch.get();
-        }
+    worker_ = std::jthread([this, opt] {
         SearchOutcome out = RunCraneSearch(request_.Job, opt);
-        if (sketch) {
-            frames_->Offer(true);
-            sketch.reset();
-        }
         {
             std::lock_guard lock(mutex_);
             outcome_ = std::move(out);
@@ -170,20 +210,28 @@ void CraneSearchRun::Start() {
     });
 }
 
-void CraneSearchRun::PauseWorker() {
-    // On the worker: show the picture as it is and wait for Continue or Cancel.
-    frames_->Offer(true);
+void CraneSearchRun::DrawFrame() {
+    if (frames_ && progress_ && !showingTaken_ && frames_->DrawLatest())
+        progress_->picDraw->SetFrame(frames_->Frame());
+}
+
+void CraneSearchRun::PauseWorker(const SketchedRow& taken) {
+    // On the worker: show the chart's last row taken and wait for Continue
+    // or Cancel.
     std::unique_lock lock(mutex_);
     paused_ = true;
     QMetaObject::invokeMethod(
-        this, [this] { OnPaused(); }, Qt::QueuedConnection);
+        this, [this, taken] { OnPaused(taken); }, Qt::QueuedConnection);
     pauseEnd_.wait(lock, [this] { return !paused_ || stop_.stop_requested(); });
 }
 
-void CraneSearchRun::OnPaused() {
+void CraneSearchRun::OnPaused(const SketchedRow& taken) {
     if (!progress_) return;
-    QImage f;
-    if (frames_ && frames_->Take(f)) progress_->picDraw->SetFrame(f);
+    if (frames_) {
+        showingTaken_ = true;
+        frames_->Draw(taken);
+        progress_->picDraw->SetFrame(frames_->Frame());
+    }
     progress_->Pause();
 }
 

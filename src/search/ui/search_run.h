@@ -24,6 +24,11 @@ class QTimer;
 namespace veltrano {
 
 class SketchFrames;
+struct SketchedRow;
+
+// The graphical search's frame: the picture shows the configuration tried
+// last, drawn this often.
+constexpr int kSketchFrameMilliseconds = 40;
 
 struct CraneSearchRequest {
     QPointer<QWidget> Owner; // disabled while the search runs
@@ -51,14 +56,17 @@ public:
 private:
     void Start();
     void OnProgress(int done, int total, int rows);
-    void OnPaused();
+    void OnPaused(const SketchedRow& taken);
+    void DrawFrame();
     void OnFinished();
-    void PauseWorker();
+    void PauseWorker(const SketchedRow& taken);
 
     CraneSearchRequest request_;
     QPointer<frmProgress> progress_;
     std::unique_ptr<SketchFrames> frames_;
     QTimer* framePoll_ = nullptr;
+    // While paused the picture shows the row taken, not the frames.
+    bool showingTaken_ = false;
     std::stop_source stop_;
     std::mutex mutex_;
     std::condition_variable pauseEnd_;

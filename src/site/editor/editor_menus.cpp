@@ -226,6 +226,13 @@ std::string EditorHeadingFont() {
     return texts().UILanguage == lang::Spanish ? "Arial" : "MS Sans Serif";
 }
 
+std::string EditorTitle(bool elevation, const std::string& ownerName) {
+    // Its own title: the lift view's reads "Elevation View: " or "Plan View: ".
+    return ProgramText(elevation ? ProgramTextId::EditorTitleElevation
+                                 : ProgramTextId::EditorTitlePlan) +
+           ownerName;
+}
+
 std::vector<std::pair<std::string, std::string>> EditorCaptions(const PreferencesState& preferences,
                                                                 const ViewState& view) {
     const bool metric = preferences.MetricUnits == 1;
@@ -309,7 +316,7 @@ std::vector<std::pair<std::string, std::string>> EditorCaptions(const Preference
         {"SSCommand1_9", UIText(382)},
         {"SSCommand1_10", UIText(383)},
         {"SSCommand1_11", UIText(384)},
-        {"frmDrawJobsite", UIText(elevation ? 313 : 314) + preferences.OwnerName},
+        {"frmDrawJobsite", EditorTitle(elevation, preferences.OwnerName)},
         {"Label0_7", UIText(metric ? 320 : 319)},
         {"Label0_8", UIText(elevation ? (metric ? 322 : 321) : (metric ? 324 : 323))},
         {"DJmnuPrintArea", UIText(1138)},

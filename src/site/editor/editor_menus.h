@@ -74,6 +74,10 @@ std::string PlainNumberText(double value);
 
 // ---- Captions
 
+// The editor's title in the interface language: its own name and the view
+// (elevation or plan), then the owner's name.
+std::string EditorTitle(bool elevation, const std::string& ownerName);
+
 // The text of every captioned control by name, in the current language, for
 // the units of `preferences` and the view's plan or elevation.
 std::vector<std::pair<std::string, std::string>> EditorCaptions(const PreferencesState& preferences,

@@ -467,7 +467,13 @@ void EditorModel::KeyDown(int key, const EditorInput& in) {
         undo(e.UndoAction);
     if (key == 67 && e.CopyEnabled) mtCopyObject();
     if (key == 86 && e.PasteEnabled) mtPasteObject();
-    if (key == 88 && mtDeleteObject()) Files().JobSiteModified = true;
+    // Ctrl+X cuts, as on every desktop: one object is copied first, so that
+    // Ctrl+V puts it back; the selection is then deleted as Delete does.
+    if (key == 88) {
+        if (EditedSite().SelectedCount == 1 && EditedSite().IsObjectIndex(e.SelectedObject))
+            mtCopyObject();
+        if (mtDeleteObject()) Files().JobSiteModified = true;
+    }
     if (e.DrawTool != drawtool::Selected) Pointer(1);
 }
 

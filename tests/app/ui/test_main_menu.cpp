@@ -36,6 +36,7 @@
 #include "support/test_env.h"
 #include "support/ui/caption_check.h"
 #include "support/ui/print_pages.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/program_version.h"
 #include "util/text_concat.h"
@@ -350,7 +351,10 @@ private slots:
         for (QWidget* w : OpenWindows())
             QVERIFY(w);
         const QString owner = QString::fromStdString(prefs().OwnerName);
-        const int editorTitle = view().ViewMode == kElevationView ? 313 : 314;
+        // The editor's title is its own, in the program's texts.
+        const ProgramTextId editorTitle = view().ViewMode == kElevationView
+                                              ? ProgramTextId::EditorTitleElevation
+                                              : ProgramTextId::EditorTitlePlan;
         for (int language : {1, 2, 3, 4, 5, 0}) {
             const char* name = kShippedLanguageFiles[language];
             const std::vector<QString> lines = ShippedSlots(name);
@@ -377,7 +381,8 @@ private slots:
                 {results.Command2->text(), slot(456)},
                 {results.Label6->text(), slot(455)},
                 {results.RmnuGoto->title(), slot(34)},
-                {editor.windowTitle(), slot(editorTitle) + owner},
+                {editor.windowTitle(),
+                 QString::fromStdString(ProgramText(editorTitle, language)) + owner},
                 {editor.Label5->text(), slot(512)},
                 {editor.Label6->text(), slot(326)},
                 {editor.findChild<QMenu*>("DJmnuEdit")->title(), slot(41)},

@@ -228,7 +228,8 @@ private slots:
         SampleCrane();
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay::Instance().LDmnuCurrentCapacityCurrent->trigger();
-        QVERIFY(frmLiftDisplay::Instance().picCapacity->isHidden());
+        // The quick buttons stay while the strip is open.
+        QVERIFY(!frmLiftDisplay::Instance().picCapacity->isHidden());
         // The lift view closes while the capacity strip is open.
         frmLiftDisplay::Instance().close();
         QApplication::processEvents();
@@ -246,7 +247,7 @@ private slots:
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay::Instance().LDmnuCurrentCapacityCurrent->trigger();
         QVERIFY(frmCapacity::Current());
-        QVERIFY(frmLiftDisplay::Instance().picCapacity->isHidden());
+        QVERIFY(!frmLiftDisplay::Instance().picCapacity->isHidden());
         // Goto > Main Menu while the strip is open, then the next lift view.
         frmLiftDisplay::Instance().LDmnuGotoMain->trigger();
         Settle();

@@ -425,7 +425,11 @@ private slots:
         lv.LDmnuCurrentCapacityCurrent->trigger();
         frmCapacity* w = frmCapacity::Current();
         QVERIFY(w);
-        QVERIFY(lv.picCapacity->isHidden());
+        // The quick buttons stay, Check Collisions next to be pressed; the
+        // strip stands clear of them.
+        QVERIFY(lv.picCapacity->isVisible());
+        const QRect quick(lv.picCapacity->mapToGlobal(QPoint(0, 0)), lv.picCapacity->size());
+        QVERIFY(!w->frameGeometry().intersects(quick));
         lv.RedrawLiftView();
         QVERIFY2(Green(w->Label2[9]), qPrintable(w->lblError->text()));
         Save(*w, "capacity_strip_sample_crane.png");
@@ -438,7 +442,7 @@ private slots:
         QVERIFY(w->isHidden());
         QVERIFY(frmLiftDisplay::ShowAll());
         QVERIFY(w->isVisible());
-        // Closing brings the quick buttons back.
+        // Closing leaves the quick buttons shown.
         w->close();
         QApplication::processEvents();
         QVERIFY(!lv.picCapacity->isHidden());

@@ -171,8 +171,9 @@ private slots:
         lift.LDmnuCollision->trigger();
         frmCollision* panel = frmCollision::Current();
         QVERIFY(panel);
-        QVERIFY(!lift.picCapacity->isVisible());
-        // Beside, not over, the quick buttons the lift view shows again later.
+        // Beside, not over, the quick buttons, which stay: Check Capacity
+        // may be the next the planner presses.
+        QVERIFY(lift.cmdCheckCapacity->isVisible());
         const QRect checkCapacity(lift.cmdCheckCapacity->mapToGlobal(QPoint(0, 0)),
                                   lift.cmdCheckCapacity->size());
         QVERIFY(!panel->frameGeometry().intersects(checkCapacity));

@@ -6,6 +6,7 @@
 // lines one to three pixels wide.
 #include "app/ui/forms.h"
 #include "app/ui/frmMainMenu.h"
+#include "charts/ui/frmCapacity.h"
 #include "charts/ui/frmSelectCharts.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
@@ -15,6 +16,7 @@
 #include "geometry/view_state.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
+#include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
@@ -30,6 +32,7 @@
 #include "support/ui/list_clicks.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "tower/ui/frmTowerConfig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,6 +146,41 @@ class TestFirstView : public QObject {
         QVERIFY(frmLiftDisplay::Instance().isVisible());
     }
 
+    // The crane's slewing centre on the ground and the whole print-area frame
+    // inside the drawn canvas, the frame no smaller than nine tenths of the
+    // drawing across or up (the page fills the canvas).
+    static void CheckBaseAndFrameOnCanvas(frmLiftDisplay& lift, const QString& crane) {
+        const QImage img = lift.Picture1->Scene();
+        QVERIFY(!img.isNull());
+        const QRectF inside = QRectF(img.rect()).adjusted(1, 1, -1, -1);
+        const ViewState& v = view();
+        const QPointF base = lift.Picture1->PixelAt(
+            pose().CranePositionX / v.DrawingScale + v.ViewOriginX, v.ViewOriginY);
+        QVERIFY2(inside.contains(base), qPrintable(QString("%1: base at %2,%3 on %4 x %5")
+                                                       .arg(crane)
+                                                       .arg(base.x())
+                                                       .arg(base.y())
+                                                       .arg(img.width())
+                                                       .arg(img.height())));
+        const PrintAreaState& a = printArea();
+        const QPointF topLeft = lift.Picture1->PixelAt(a.g_PrintWindowLeft, a.PrintAreaTop);
+        const QPointF bottomRight =
+            lift.Picture1->PixelAt(a.g_PrintWindowRight, a.g_PrintWindowBottom);
+        const QString frame = QString("%1: frame %2,%3 to %4,%5 on %6 x %7")
+                                  .arg(crane)
+                                  .arg(topLeft.x())
+                                  .arg(topLeft.y())
+                                  .arg(bottomRight.x())
+                                  .arg(bottomRight.y())
+                                  .arg(img.width())
+                                  .arg(img.height());
+        QVERIFY2(inside.contains(topLeft) && inside.contains(bottomRight), qPrintable(frame));
+        const double across = a.g_PrintWindowRight - a.g_PrintWindowLeft;
+        const double up = a.PrintAreaTop - a.g_PrintWindowBottom;
+        QVERIFY2(across >= 0.9 * kCanvasUnitsWide || up >= 0.9 * kCanvasUnitsHigh,
+                 qPrintable(frame));
+    }
+
     static QStringList OpenDialogs() {
         QStringList out;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -159,6 +197,7 @@ private slots:
         forms().CurrentForm = nullptr; // the windows below go with the test
         if (auto* p = frmSelectCharts::Loaded()) delete p;
         if (auto* c = frmCraneConfig::Loaded()) delete c;
+        if (auto* t = frmTowerConfig::Loaded()) delete t;
         frmLiftDisplay::Unload();
         DestroyMainMenu();
         QApplication::processEvents();
@@ -253,7 +292,66 @@ private slots:
                                      QString("tower_first_view_%1.png").arg(window.width())));
     }
 
+    // One crane after another, as the planner goes back to the crane library
+    // from the lift view, the view of the one before scrolled and zoomed
+    // away first: each new crane opens fitted to itself, its base on the
+    // canvas and the print-area frame whole on it; on the tall LC150 also
+    // after an exact 60 degrees with the capacity strip open.
+    void eachNewCraneOpensFittedToItself_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1920") << QSize(1920, 1040);
+        QTest::newRow("1366") << QSize(1366, 728);
+    }
+    void eachNewCraneOpensFittedToItself() {
+        QFETCH(QSize, window);
+        app().MainWindowWidth = static_cast<std::int16_t>(window.width() * app().TwipsPerPixelX);
+        app().MainWindowHeight = static_cast<std::int16_t>(window.height() * app().TwipsPerPixelY);
+        const test::CraneRoadChoice cranes[] = {
+            {.crane = "LC150 ", .boom = "180", .chart = "LC150_MAIN.bin"},
+            {.crane = "LT110 ", .boom = "120", .chart = "LT110_360.bin"},
+            {.crane = "TC220 ", .boom = "132", .chart = "TC220_MAIN.bin"},
+            {.crane = "TC60 ", .boom = "74", .chart = "TC60_MAIN.bin"}};
+        for (const test::CraneRoadChoice& road : cranes) {
+            if (&road == &cranes[0]) {
+                test::WalkCraneRoad(road);
+            } else {
+                frmLiftDisplay::Instance().LDmnuGotoCraneSpec->trigger();
+                QApplication::processEvents();
+                test::WalkCraneRoadFromLibrary(road);
+            }
+            if (QTest::currentTestFailed()) return;
+            frmLiftDisplay& lift = frmLiftDisplay::Instance();
+            lift.resize(window);
+            QTest::qWait(100);
+            lift.RedrawLiftView();
+            CheckBaseAndFrameOnCanvas(lift, road.crane);
+            if (QTest::currentTestFailed()) return;
+            if (&road == &cranes[0]) {
+                // The boom angle typed exactly, the strip beside the canvas.
+                lift.LDmnuCurrentCapacityCurrent->trigger();
+                lift.PressToolbarButton(3);
+                QVERIFY(frmInputIT::Current());
+                env->dialogs().answerText("60");
+                QTest::mouseClick(frmInputIT::Current()->lblInput, Qt::LeftButton);
+                QApplication::processEvents();
+                QCOMPARE(pose().BoomAngle, 60.0f);
+                CheckBaseAndFrameOnCanvas(lift, road.crane + " at 60 degrees");
+                if (QTest::currentTestFailed()) return;
+                frmInputIT::Unload();
+                frmCapacity::CloseIfShown();
+            }
+            // The planner scrolls the ground out of sight and zooms in.
+            MoveViewDown(view(), 5000);
+            for (int i = 0; i < 4; ++i)
+                (void)ZoomView(view(), true, false);
+            lift.RedrawLiftView();
+        }
+    }
+
     void outlinesAndHoistLinesAreOneToThreePixelsAtTheDefaultScale() {
+        // At the default scale: the lift view does not fit the crane to the
+        // page by itself.
+        prefs().AutoFitToPage = 2;
         WalkToTheLiftView();
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
         QCOMPARE(view().DrawingScale, kDefaultDrawingScale);

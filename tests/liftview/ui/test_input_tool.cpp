@@ -256,8 +256,11 @@ private slots:
             frmInputIT* t = o.OpenTool(kQuantityBoomAngle);
             QVERIFY(t);
             const std::size_t asked = o.env.dialogs().shown.size();
+            const QString shown = t->lblInput->text();
             o.env.dialogs().answerText(c.answer);
             QTest::mouseClick(t->lblInput, Qt::LeftButton);
+            // The box opens with the value as the tool writes it.
+            QCOMPARE(QString::fromStdString(o.env.dialogs().shown.at(asked).offered), shown);
             if (c.angle) {
                 QVERIFY2(pose().BoomAngle == *c.angle, trace.c_str());
                 QCOMPARE(o.env.dialogs().shown.size(), asked + 1);
@@ -269,6 +272,24 @@ private slots:
             }
             QCOMPARE(t->lblInput->text(), QString::fromUtf8(c.label));
         }
+    }
+
+    // The crane's X position on a German computer: the tool and the box it
+    // opens both write it with the decimal comma.
+    void theXPositionBoxOpensAsTheToolWritesIt() {
+        Opened o;
+        QVERIFY(o.w);
+        SetNumberLocale(NumberLocaleOf(QLocale(QStringLiteral("de_DE"))));
+        pose().CranePositionX = -15;
+        frmInputIT* t = o.OpenTool(kQuantityX);
+        QVERIFY(t);
+        QCOMPARE(t->lblInput->text(), QString("-15,0"));
+        const std::size_t asked = o.env.dialogs().shown.size();
+        o.env.dialogs().answerText(std::nullopt);
+        QTest::mouseClick(t->lblInput, Qt::LeftButton);
+        QCOMPARE(o.env.dialogs().shown.size(), asked + 1);
+        QCOMPARE(QString::fromStdString(o.env.dialogs().shown.back().offered), QString("-15,0"));
+        ResetNumberLocale();
     }
 
     void hookHeightStopsAtItsCap() {

@@ -69,12 +69,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         frmLiftDisplay& w = frmLiftDisplay::Instance();
         // Full screen on that screen: the frame fills its work area.
-        w.setScreen(screen);
-        const QRect frame = w.frameGeometry(), inner = w.geometry();
-        w.setGeometry(screen->availableGeometry().adjusted(
-            inner.left() - frame.left(), inner.top() - frame.top(), inner.right() - frame.right(),
-            inner.bottom() - frame.bottom()));
-        Settle();
+        test::FillWorkArea(&w, screen);
         QVERIFY(w.isVisible());
         const QStringList faults = test::LayoutFaults(&w, size);
         for (const QString& f : faults)

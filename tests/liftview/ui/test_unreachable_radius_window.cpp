@@ -12,6 +12,7 @@
 #include "cranedata/crane_choice.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
+#include "geometry/view_state.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"

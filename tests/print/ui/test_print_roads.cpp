@@ -20,6 +20,7 @@
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
 #include "liftview/ui/frmLiftDisplay.h"
+#include "liftview/ui/lift_canvas.h"
 #include "platform/qt/qt_printer_port.h"
 #include "print/ui/app_printer.h"
 #include "print/ui/frmPrintPreview.h"
@@ -35,6 +36,7 @@
 #include "search/ui/frmResults.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
+#include "site/editor/ui/frmDrawJobsite.h"
 #include "support/load_weight.h"
 #include "support/sample_library.h"
 #include "support/test_env.h"
@@ -252,9 +254,35 @@ class PrintRoadsTest : public QObject {
         if (auto* c = frmCraneConfig::Loaded()) delete c;
         if (auto* t = frmTowerConfig::Loaded()) delete t;
         frmResults::Unload();
+        frmDrawJobsite::Unload();
         frmLiftDisplay::Unload();
         DestroyMainMenu();
         QApplication::processEvents();
+    }
+
+    // The print-area box drawn last is the frame of the page Print Entire
+    // Drawing prints on `pdf`: its print window less the 30-unit margin, in
+    // the canvas's units.
+    void BoxIsThePrintedPage(const QString& pdf, const QString& when) {
+        const PrintAreaState box = printArea();
+        const PrintedSheet p = PrintPage(pdf, QString());
+        QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
+        const double margin = 30.0 * (p.y1 - p.y2) / 6540;
+        const QString seen = QString("%1: box %2..%3 x %4..%5, page frame %6..%7 x %8..%9")
+                                 .arg(when)
+                                 .arg(box.g_PrintWindowLeft)
+                                 .arg(box.g_PrintWindowRight)
+                                 .arg(box.g_PrintWindowBottom)
+                                 .arg(box.PrintAreaTop)
+                                 .arg(p.x1 + margin)
+                                 .arg(p.x2 - margin)
+                                 .arg(p.y2 + margin)
+                                 .arg(p.y1 - margin);
+        const double near = 0.5; // canvas units
+        QVERIFY2(std::abs(box.g_PrintWindowLeft - (p.x1 + margin)) < near, qPrintable(seen));
+        QVERIFY2(std::abs(box.g_PrintWindowRight - (p.x2 - margin)) < near, qPrintable(seen));
+        QVERIFY2(std::abs(box.g_PrintWindowBottom - (p.y2 + margin)) < near, qPrintable(seen));
+        QVERIFY2(std::abs(box.PrintAreaTop - (p.y1 - margin)) < near, qPrintable(seen));
     }
 
     void CraneRoad(const QString& crane, const QString& boom, const QString& chart) {
@@ -371,6 +399,10 @@ private slots:
         QTest::newRow("tower crane") << "TC50"
                                      << ""
                                      << "TC50_JIB50.bin";
+        // A crane taller than the page at the printer scale.
+        QTest::newRow("tall lattice crawler") << "LC150"
+                                              << "300"
+                                              << "LC150_MAIN.bin";
     }
     void thePrintAreaBoxIsThePrintedPage() {
         QFETCH(QString, crane);
@@ -384,29 +416,86 @@ private slots:
         const QString pdf = QString::fromStdString((env->root() / "area.pdf").string());
         ResetCurrentPrinterToPdf();
         test::LetterLandscape(CurrentPrinter(), pdf);
-        frmLiftDisplay::Instance().RedrawLiftView();
-        const PrintAreaState box = printArea();
-        const PrintedSheet p = PrintPage(pdf, QString());
+        frmLiftDisplay& lift = frmLiftDisplay::Instance();
+        lift.RedrawLiftView();
+        BoxIsThePrintedPage(pdf, "as opened");
+        if (QTest::currentTestFailed()) return SetPrinterPort(nullptr);
+        if (crane == "LC150" && boom == "180")
+            QVERIFY(test::SaveScreen(lift, "print", "lift_view_print_area_as_printed.png"));
+        // Fit to Page on this page: the frame, still the page as printed,
+        // lies whole on the canvas, however tall the crane.
+        lift.LDmnuFitToPage->trigger();
+        lift.RedrawLiftView();
+        const PrintAreaState& a = printArea();
+        const QImage img = lift.Picture1->Scene();
+        const QRectF inside = QRectF(img.rect()).adjusted(1, 1, -1, -1);
+        const QPointF topLeft = lift.Picture1->PixelAt(a.g_PrintWindowLeft, a.PrintAreaTop);
+        const QPointF bottomRight =
+            lift.Picture1->PixelAt(a.g_PrintWindowRight, a.g_PrintWindowBottom);
+        QVERIFY2(inside.contains(topLeft) && inside.contains(bottomRight),
+                 qPrintable(QString("frame %1,%2 to %3,%4 on %5 x %6")
+                                .arg(topLeft.x())
+                                .arg(topLeft.y())
+                                .arg(bottomRight.x())
+                                .arg(bottomRight.y())
+                                .arg(img.width())
+                                .arg(img.height())));
+        BoxIsThePrintedPage(pdf, "fitted");
         SetPrinterPort(nullptr);
-        QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
-        const double margin = 30.0 * (p.y1 - p.y2) / 6540;
-        const QString seen = QString("box %1..%2 x %3..%4, page frame %5..%6 x %7..%8")
-                                 .arg(box.g_PrintWindowLeft)
-                                 .arg(box.g_PrintWindowRight)
-                                 .arg(box.g_PrintWindowBottom)
-                                 .arg(box.PrintAreaTop)
-                                 .arg(p.x1 + margin)
-                                 .arg(p.x2 - margin)
-                                 .arg(p.y2 + margin)
-                                 .arg(p.y1 - margin);
+        if (crane == "LC150" && boom == "300")
+            QVERIFY(test::SaveScreen(lift, "print", "lift_view_print_area_tall_crane_fitted.png"));
+    }
+
+    // The site editor's print-area box is the lift view's: the frame of the
+    // page Print Entire Drawing prints, the crane's rear and the ground in
+    // it, in French too, where the editor's tools take more room.
+    void theSiteEditorsPrintAreaBoxIsTheLiftViews_data() {
+        QTest::addColumn<int>("lng");
+        QTest::newRow("English") << int(lang::English);
+        QTest::newRow("French") << int(lang::French);
+    }
+    void theSiteEditorsPrintAreaBoxIsTheLiftViews() {
+        QFETCH(int, lng);
+        QtPrinterPort port;
+        SetPrinterPort(&port);
+        prefs().ShowPrintArea = true;
+        if (lng == lang::French) SetLabelsToFrench();
+        texts().UILanguage = lng;
+        CraneRoad("LC150", "180", "LC150_MAIN.bin");
+        if (QTest::currentTestFailed()) return SetPrinterPort(nullptr);
+        const QString pdf = QString::fromStdString((env->root() / "editor.pdf").string());
+        ResetCurrentPrinterToPdf();
+        test::LetterLandscape(CurrentPrinter(), pdf);
+        frmLiftDisplay::Instance().RedrawLiftView();
+        const PrintAreaState lifted = printArea();
+        frmLiftDisplay::Instance().LDmnuEditJobsite->trigger();
+        QApplication::processEvents();
+        frmDrawJobsite* editor = frmDrawJobsite::Instance();
+        QVERIFY(editor);
+        editor->ApplyRedraw(EditorRedraw::Full);
+        const PrintAreaState edited = printArea();
+        const QString seen = QString("editor %1..%2 x %3..%4, lift view %5..%6 x %7..%8")
+                                 .arg(edited.g_PrintWindowLeft)
+                                 .arg(edited.g_PrintWindowRight)
+                                 .arg(edited.g_PrintWindowBottom)
+                                 .arg(edited.PrintAreaTop)
+                                 .arg(lifted.g_PrintWindowLeft)
+                                 .arg(lifted.g_PrintWindowRight)
+                                 .arg(lifted.g_PrintWindowBottom)
+                                 .arg(lifted.PrintAreaTop);
         const double near = 0.5; // canvas units
-        QVERIFY2(std::abs(box.g_PrintWindowLeft - (p.x1 + margin)) < near, qPrintable(seen));
-        QVERIFY2(std::abs(box.g_PrintWindowRight - (p.x2 - margin)) < near, qPrintable(seen));
-        QVERIFY2(std::abs(box.g_PrintWindowBottom - (p.y2 + margin)) < near, qPrintable(seen));
-        QVERIFY2(std::abs(box.PrintAreaTop - (p.y1 - margin)) < near, qPrintable(seen));
-        if (crane == "LC150")
-            QVERIFY(test::SaveScreen(frmLiftDisplay::Instance(), "print",
-                                     "lift_view_print_area_as_printed.png"));
+        QVERIFY2(std::abs(edited.g_PrintWindowLeft - lifted.g_PrintWindowLeft) < near,
+                 qPrintable(seen));
+        QVERIFY2(std::abs(edited.g_PrintWindowRight - lifted.g_PrintWindowRight) < near,
+                 qPrintable(seen));
+        QVERIFY2(std::abs(edited.g_PrintWindowBottom - lifted.g_PrintWindowBottom) < near,
+                 qPrintable(seen));
+        QVERIFY2(std::abs(edited.PrintAreaTop - lifted.PrintAreaTop) < near, qPrintable(seen));
+        // And it is the page the editor's Print Entire Drawing prints.
+        BoxIsThePrintedPage(pdf, "the site editor");
+        SetPrinterPort(nullptr);
+        SetLabelsToEnglish();
+        texts().UILanguage = lang::English;
     }
 
     void jobRoadPrintsTheResultsCrane() {

@@ -3,6 +3,7 @@
 // thread that Cancel ends quickly and the graphical form pauses.
 #include "crane_library.h"
 #include "cranedata/crane_data_state.h"
+#include "cranedata/parse_cache.h"
 #include "jobspec/job_spec.h"
 #include "search/search_fixtures.h"
 #include "search/search_results.h"
@@ -14,13 +15,17 @@
 #include "support/test_env.h"
 #include "support/ui/screens.h"
 #include "text/ui_text.h"
+#include "util/text_concat.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
+#include <bit>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace veltrano;
 namespace fs = std::filesystem;
@@ -42,23 +47,73 @@ SearchJob ProgressJob(const fs::path& dir) {
     return sj;
 }
 
+// Starts a search of the library from the owner, as the job specification
+// does; `finished` and `got` are set when it ends.
+bool StartSearch(QWidget& owner, const fs::path& dir, bool graphical, bool& finished,
+                 SearchOutcome& got) {
+    finished = false;
+    CraneSearchRequest req;
+    req.Owner = &owner;
+    req.Job = ProgressJob(dir);
+    req.Graphical = graphical;
+    req.Finished = [&finished, &got](const SearchOutcome& o) {
+        finished = true;
+        got = o;
+    };
+    return StartCraneSearch(std::move(req));
+}
+
+// The pixels of a picture in the sketch's blue.
+int BlueInk(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == qRgb(0, 0, 255);
+    return n;
+}
+
+// The rows as they stand, every value by its bits.
+std::vector<std::string> RowsOf(const SearchOutcome& o) {
+    std::vector<std::string> rows;
+    for (const SearchResultRow& r : o.Rows) {
+        std::string line = veltrano::Concat({r.Texts[0], "|", r.Texts[1], "|", r.Texts[2]});
+        for (float v : r.Values)
+            line += veltrano::Concat({" ", std::to_string(std::bit_cast<std::uint32_t>(v))});
+        rows.push_back(line);
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestSearchProgress : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestEnv> env;
 
+    // A large library is written once for the tests that search it.
     fs::path Library(int configurations) {
-        const fs::path dir = env->root() / ("library" + std::to_string(configurations));
+        const bool large = configurations > 100;
+        const fs::path dir =
+            (large ? shared : env->root()) / ("library" + std::to_string(configurations));
         sample::LibraryShape shape;
         shape.Configurations = configurations;
-        if (configurations > 100) shape.MinRows = 40, shape.MaxRows = 80;
-        [&] { QVERIFY(sample::GenerateCraneLibrary(dir, shape, 5).ok()); }();
+        if (large) shape.MinRows = 40, shape.MaxRows = 80;
+        if (!fs::exists(dir / "README.txt"))
+            [&] { QVERIFY(sample::GenerateCraneLibrary(dir, shape, 5).ok()); }();
         craneData().DataDir = dir.string();
         return dir;
     }
+    fs::path shared;
 
 private slots:
+    void initTestCase() {
+        shared = fs::temp_directory_path() / ("veltrano-progress-libraries-" +
+                                              std::to_string(QCoreApplication::applicationPid()));
+    }
+    void cleanupTestCase() {
+        std::error_code ec;
+        fs::remove_all(shared, ec);
+    }
     void init() {
         env = std::make_unique<test::TestEnv>();
         SetLabelsToEnglish();
@@ -155,14 +210,7 @@ private slots:
         owner.show();
         bool finished = false;
         SearchOutcome got;
-        CraneSearchRequest req;
-        req.Owner = &owner;
-        req.Job = ProgressJob(dir);
-        req.Finished = [&](const SearchOutcome& o) {
-            finished = true;
-            got = o;
-        };
-        QVERIFY(StartCraneSearch(std::move(req)));
+        QVERIFY(StartSearch(owner, dir, false, finished, got));
         CraneSearchRun* run = CraneSearchRun::Current();
         QVERIFY(run);
         QVERIFY(!owner.isEnabled());
@@ -181,6 +229,48 @@ private slots:
         QVERIFY(!CraneSearchRun::Current());
     }
 
+    // The search with its picture finds the same rows in the same order as
+    // without it, posed afresh and again from what the first search kept;
+    // the picture meanwhile shows configurations beside the job.
+    void theGraphicalSearchFindsWhatTheSearchFinds() {
+        const fs::path dir = Library(1000);
+        QWidget owner;
+        owner.resize(800, 600);
+        owner.show();
+        auto search = [&](bool graphical, bool& pictured) {
+            bool finished = false;
+            SearchOutcome got;
+            [&] { QVERIFY(StartSearch(owner, dir, graphical, finished, got)); }();
+            QPointer<frmProgress> p = CraneSearchRun::Current()->Progress();
+            [&] { QCOMPARE(p->picDraw->isHidden(), !graphical); }();
+            pictured = false;
+            while (!finished) {
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                if (!p || pictured || BlueInk(p->picDraw->Frame()) == 0) continue;
+                pictured = true;
+                test::SaveScreen(p->grab().toImage(), "search", "progress_graphical_running.png");
+            }
+            return got;
+        };
+        bool pictured = false;
+        ClearParseCaches();
+        const SearchOutcome plain = search(false, pictured);
+        QCOMPARE(int(plain.Status), int(SearchStatus::Completed));
+        QVERIFY(plain.Rows.size() > 100);
+        QVERIFY(!pictured);
+        ClearParseCaches();
+        const SearchOutcome drawn = search(true, pictured);
+        QVERIFY(pictured);
+        QCOMPARE(int(drawn.Status), int(plain.Status));
+        QCOMPARE(drawn.ChartsEvaluated, plain.ChartsEvaluated);
+        QCOMPARE(drawn.Discards.Counts, plain.Discards.Counts);
+        QCOMPARE(RowsOf(drawn), RowsOf(plain));
+        // Again, each chart's verdict as the first search kept it.
+        const SearchOutcome again = search(true, pictured);
+        QCOMPARE(RowsOf(again), RowsOf(plain));
+        QVERIFY(owner.isEnabled());
+    }
+
     void theGraphicalFormPausesAfterEachResult() {
         const fs::path dir = Library(6);
         AppRegistry().SetKeyValue(kDefaultsKey, "StopOnGoodResults", 1, 4);
@@ -189,21 +279,14 @@ private slots:
         owner.show();
         bool finished = false;
         SearchOutcome got;
-        CraneSearchRequest req;
-        req.Owner = &owner;
-        req.Job = ProgressJob(dir);
-        req.Graphical = true;
-        req.Finished = [&](const SearchOutcome& o) {
-            finished = true;
-            got = o;
-        };
-        QVERIFY(StartCraneSearch(std::move(req)));
+        QVERIFY(StartSearch(owner, dir, true, finished, got));
         CraneSearchRun* run = CraneSearchRun::Current();
         frmProgress* p = run->Progress();
         QVERIFY(p->chkStopOnGoodResults->isChecked());
         QVERIFY(!p->picDraw->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(p->cmdContinue->isEnabled(), 20000);
-        QVERIFY(!p->picDraw->Frame().isNull());
+        // The chart's row taken, its boom and jib in blue.
+        QVERIFY(BlueInk(p->picDraw->Frame()) > 20);
         QVERIFY(test::SaveScreen(p->grab().toImage(), "search", "progress_graphical_paused.png"));
         const long long first = p->Model().Value();
         p->cmdContinue->click();

@@ -14,6 +14,7 @@
 #include "site/editor/ui/frmDJPasteSpecial.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "site/scene_order.h"
+#include "site/site_list_helpers.h"
 #include "site/ui/editor_test_view.h"
 #include "support/test_env.h"
 #include "support/ui/screens.h"
@@ -29,6 +30,7 @@
 #include <QtTest>
 
 #include <array>
+#include <filesystem>
 #include <vector>
 
 using namespace veltrano;
@@ -267,6 +269,37 @@ private slots:
         QCOMPARE(siteObjects().ObjectCount(), 0);
     }
 
+    // The Delete key deletes as Edit > Delete does, the site backed up with
+    // it; Ctrl+X, which every desktop reads as Cut, copies the object before
+    // it deletes it, so that Ctrl+V brings it back.
+    void deleteBacksUpAndCtrlXCuts() {
+        int backups = 0;
+        const JobSiteWriter kept = jobSiteWriter();
+        SetJobSiteWriter([&](const std::filesystem::path& p, std::int16_t, bool) {
+            if (p.filename() == kJobsiteBackupFileName) ++backups;
+            return Status{};
+        });
+        AddSiteObject(Box(0, 0, 0, 10, 10, 10));
+        AddSiteObject(Box(20, 0, 0, 30, 10, 10));
+        w->ApplyRedraw(EditorRedraw::Full);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(5, 5));
+        QTest::keyClick(canvas(), Qt::Key_Delete);
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        QCOMPARE(backups, 1);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(25, 5));
+        QTest::keyClick(canvas(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(siteObjects().ObjectCount(), 0);
+        QCOMPARE(backups, 2);
+        QVERIFY(editor().HaveCopiedObject);
+        QTest::keyClick(canvas(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(siteObjects().ObjectCount(), 1);
+        const SiteObject& back = siteObjects().at(1);
+        QCOMPARE(back.X2 - back.X1, 10.0f);
+        // The menu shows Delete on the Delete key.
+        QCOMPARE(w->DJmnuDelete->shortcut(), QKeySequence(Qt::Key_Delete));
+        SetJobSiteWriter(kept);
+    }
+
     void hoverOutlinesGroup() {
         SiteObject a = Box(0, 0, 0, 10, 10, 10), b = Box(20, 0, 0, 30, 15, 10);
         a.GroupNumber = b.GroupNumber = 2;
@@ -316,7 +349,7 @@ private slots:
         const std::pair<QAction*, QKeySequence> keys[] = {
             {w->DJmnuCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
             {w->DJmnuPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
-            {w->DJmnuDelete, QKeySequence(Qt::CTRL | Qt::Key_X)},
+            {w->DJmnuDelete, QKeySequence(Qt::Key_Delete)},
             {w->DJmnuUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
             {w->DJmnuRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)}};
         for (const auto& [action, key] : keys) {

@@ -132,6 +132,16 @@ void ShowOn(QWidget* window, QScreen* screen) {
         QApplication::processEvents();
 }
 
+void FillWorkArea(QWidget* window, QScreen* screen) {
+    window->setScreen(screen);
+    const QRect frame = window->frameGeometry(), inner = window->geometry();
+    window->setGeometry(screen->availableGeometry().adjusted(
+        inner.left() - frame.left(), inner.top() - frame.top(), inner.right() - frame.right(),
+        inner.bottom() - frame.bottom()));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
 void AddLanguageAndScreenRows() {
     QTest::addColumn<int>("lng");
     QTest::addColumn<QSize>("size");

@@ -50,5 +50,8 @@ void UseLanguage(int lng);
 QScreen* UseScreen(QSize size);
 // Shows the window on `screen`, at its top left corner, and lets it settle.
 void ShowOn(QWidget* window, QScreen* screen);
+// Puts the shown window on `screen` with its frame filling the screen's work
+// area, as a full-screen main window stands, and lets it settle.
+void FillWorkArea(QWidget* window, QScreen* screen);
 
 } // namespace veltrano::test

@@ -150,6 +150,8 @@ void EditorCanvas::RedrawScene(bool full) {
         target.hidePrintArea = owner_->model.PickingPrintZoomBox();
         target.painter().drawImage(0, 0, background);
         DrawGroundBand(target.painter(), px, window);
+        // The print-area box is the frame of the page the print lays out.
+        PlacePrintAreaAsPrinted(CanvasOwner::DrawJobsite, target.hidePrintArea);
         std::int16_t orderReady = full ? 0 : 1;
         // A quick redraw that finds no order yet builds one.
         SceneOrder& order = owner_->DrawnOrder();
@@ -659,7 +661,7 @@ void frmDrawJobsite::RefreshAfterView() {
     const bool elevation = view().ViewMode == kElevationView;
     Label0[7]->setText(Q(metric ? 320 : 319));
     Label0[8]->setText(Q(elevation ? (metric ? 322 : 321) : (metric ? 324 : 323)));
-    setWindowTitle(Q(elevation ? 313 : 314) + QString::fromStdString(prefs().OwnerName));
+    setWindowTitle(QString::fromStdString(EditorTitle(elevation, prefs().OwnerName)));
     DJmnuElevation->setChecked(elevation);
     DJmnuPlan->setChecked(!elevation);
     SSCommand1[15]->setVisible(elevation);

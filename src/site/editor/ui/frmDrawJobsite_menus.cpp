@@ -8,6 +8,7 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/canvas_picture.h"
 #include "liftview/ui/frmCustomScale.h"
+#include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "loads/rigged/rigged_load_import.h"
 #include "platform/dialog_port.h"
@@ -324,12 +325,13 @@ void frmDrawJobsite::BuildGotoAndHelpMenus() {
 void frmDrawJobsite::SetMenuKeys() {
     // Items whose windows this version does not have stay off.
     // Qt draws each shortcut beside its item. The keys themselves stay with
-    // the drawing box, which copies, pastes, deletes and undoes on its own
-    // terms (Ctrl+X there deletes without the backup the menu item writes).
+    // the drawing box, which copies, pastes, deletes and undoes as the items
+    // do: Delete deletes (and backs up the site) as Edit > Delete does, and
+    // Ctrl+X, read as Cut on every desktop, copies before it deletes.
     const std::pair<QAction*, QKeySequence> keys[] = {
         {DJmnuCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
         {DJmnuPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {DJmnuDelete, QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {DJmnuDelete, QKeySequence(Qt::Key_Delete)},
         {DJmnuUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {DJmnuRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)}};
     for (const auto& [action, key] : keys) {
@@ -473,7 +475,8 @@ void frmDrawJobsite::FitToPage() {
         SceneServices& sv = sceneServices();
         if (sv.SetMousePointer) sv.SetMousePointer(11);
         veltrano::FitToPage(target, false,
-                            {open.Cranes, open.Site, view(), prefs(), open.Job.LoadHeight});
+                            {open.Cranes, open.Site, view(), prefs(), open.Job.LoadHeight,
+                             [] { return PlacePageAsPrinted(); }});
         if (sv.SetMousePointer) sv.SetMousePointer(0);
     }
     SetScaleChecks();
