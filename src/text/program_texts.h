@@ -489,6 +489,12 @@ enum class ProgramTextId {
     RadiusBeyondReach,
     ChartDoesNotRateAtRadius,
     SearchChartsNotSearched,
+    // A crane that is not drawn (%1 its name), the clearances of a crane type
+    // (%1) that has no part tests.
+    CraneNotPosedCannotDraw,
+    CraneWithoutModelNotDrawn,
+    NamedCraneNotDrawn,
+    ClearanceNotForCraneType,
     // Refused entries: the clearance (%1 the entry, %2 its unit; %1 the
     // clearance kept), a drag in the crane library, the site editor's
     // objects (%1 how many fit, %2 how many were asked for), the mast (%1 the
@@ -674,6 +680,33 @@ enum class ProgramTextId {
     PackageSizeNotListed,
     PackageDigestNotListed,
     PackageNotReadAgain,
+    // A CAD drawing not read or written: %1 the drawing, %2 why or a count,
+    // %3 the line; the reasons, %1 the value, code or count they name.
+    CadDrawingNotReadAt,
+    CadDrawingEmpty,
+    CadDrawingBinary,
+    CadDrawingTooLarge,
+    CadReadingCancelled,
+    CadReadingStalled,
+    CadArrayTooLarge,
+    CadDrawingNotRead,
+    CadDrawingNotOpened,
+    CadDrawingNotWritten,
+    DxfNotANumber,
+    DxfNotAWholeNumber,
+    DxfNumberOutOfRange,
+    DxfGroupCodeExpected,
+    DxfGroupCodeInvalid,
+    DxfEndsAfterGroupCode,
+    DxfLineTooLong,
+    DxfNotText,
+    DxfNoDrawing,
+    DxfCountTooLarge,
+    DxfNotADrawing,
+    DxfNoEndOfFileMark,
+    DxfBlocksTooDeep,
+    DxfBlockInsertsItself,
+    DxfTooManyEntities,
     Count
 };
 
