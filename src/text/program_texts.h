@@ -707,6 +707,19 @@ enum class ProgramTextId {
     DxfBlocksTooDeep,
     DxfBlockInsertsItself,
     DxfTooManyEntities,
+    // The object library's refusals (%1 the reserved start of a name), its
+    // file of an older format (%1 the library, %2 where it was kept, or why
+    // it could not be set aside).
+    ObjectNoneSelectedToSave,
+    ObjectNameMissing,
+    ObjectNameReservedStart,
+    ObjectNameWithQuote,
+    ObjectLibraryOldNotSetAside,
+    ObjectLibraryOldKept,
+    // A result the lift view cannot draw: no chart, a configuration file
+    // (%1) without dimensions.
+    ResultWithoutChart,
+    ResultConfigWithoutDimensions,
     Count
 };
 

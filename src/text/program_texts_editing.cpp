@@ -329,6 +329,49 @@ constexpr Row kRows[] = {
       "La legenda dell'esportazione non indica il peso del carico: il peso del carico è stato "
       "mantenuto.",
       "A legenda da exportação não dá o peso da carga: o peso da carga foi mantido."}},
+    {ProgramTextId::ObjectNoneSelectedToSave,
+     {"No object is selected to save.", "Aucun objet n'est sélectionné pour l'enregistrement.",
+      "Es ist kein Objekt zum Speichern ausgewählt.",
+      "No hay ningún objeto seleccionado para guardar.", "Nessun oggetto è selezionato da salvare.",
+      "Nenhum objeto está selecionado para salvar."}},
+    {ProgramTextId::ObjectNameMissing,
+     {"Please enter a name for the object.", "Veuillez saisir un nom pour l'objet.",
+      "Bitte geben Sie einen Namen für das Objekt ein.", "Introduzca un nombre para el objeto.",
+      "Inserire un nome per l'oggetto.", "Digite um nome para o objeto."}},
+    {ProgramTextId::ObjectNameReservedStart,
+     {"A name may not begin with \"%1\".", "Un nom ne peut pas commencer par « %1 ».",
+      "Ein Name darf nicht mit „%1“ beginnen.", "Un nombre no puede empezar por «%1».",
+      "Un nome non può iniziare con «%1».", "Um nome não pode começar com “%1”."}},
+    {ProgramTextId::ObjectNameWithQuote,
+     {"A name may not hold a double quote (\").",
+      "Un nom ne peut pas contenir de guillemet droit (\").",
+      "Ein Name darf kein doppeltes Anführungszeichen (\") enthalten.",
+      "Un nombre no puede contener comillas dobles (\").",
+      "Un nome non può contenere le virgolette doppie (\").",
+      "Um nome não pode conter aspas duplas (\")."}},
+    {ProgramTextId::ObjectLibraryOldNotSetAside,
+     {"The object library %1 is of an older format and could not be set aside: %2",
+      "La bibliothèque d'objets %1 est d'un format plus ancien et n'a pas pu être mise de "
+      "côté : %2",
+      "Die Objektbibliothek %1 hat ein älteres Format und konnte nicht beiseitegelegt werden: "
+      "%2",
+      "La biblioteca de objetos %1 tiene un formato anterior y no se pudo apartar: %2",
+      "La libreria degli oggetti %1 è in un formato precedente e non è stato possibile "
+      "metterla da parte: %2",
+      "A biblioteca de objetos %1 tem um formato anterior e não pôde ser posta de lado: %2"}},
+    {ProgramTextId::ObjectLibraryOldKept,
+     {"The object library %1 was of an older format that this version does not read. It has "
+      "been kept as %2; the library starts empty.",
+      "La bibliothèque d'objets %1 était d'un format plus ancien que cette version ne lit pas. "
+      "Elle a été conservée sous %2 ; la bibliothèque commence vide.",
+      "Die Objektbibliothek %1 hatte ein älteres Format, das diese Version nicht liest. Sie "
+      "wurde als %2 aufbewahrt; die Bibliothek beginnt leer.",
+      "La biblioteca de objetos %1 tenía un formato anterior que esta versión no lee. Se ha "
+      "conservado como %2; la biblioteca empieza vacía.",
+      "La libreria degli oggetti %1 era in un formato precedente che questa versione non legge. "
+      "È stata conservata come %2; la libreria parte vuota.",
+      "A biblioteca de objetos %1 tinha um formato anterior que esta versão não lê. Ela foi "
+      "guardada como %2; a biblioteca começa vazia."}},
 };
 
 } // namespace

@@ -391,6 +391,23 @@ constexpr Row kRows[] = {
       "Las holguras no se comprueban para el tipo de grúa %1.",
       "Le distanze di sicurezza non vengono verificate per il tipo di gru %1.",
       "As folgas não são verificadas para o tipo de guindaste %1."}},
+    {ProgramTextId::ResultWithoutChart,
+     {"This result has no load chart to draw the crane from.",
+      "Ce résultat n'a pas d'abaque de charges d'après lequel dessiner la grue.",
+      "Dieses Ergebnis hat keine Lasttabelle, nach der der Kran gezeichnet werden kann.",
+      "Este resultado no tiene ninguna tabla de cargas con la que dibujar la grúa.",
+      "Questo risultato non ha una tabella di carico da cui disegnare la gru.",
+      "Este resultado não tem tabela de carga a partir da qual desenhar o guindaste."}},
+    {ProgramTextId::ResultConfigWithoutDimensions,
+     {"The configuration file %1 holds no dimensions: the crane cannot be drawn.",
+      "Le fichier de configuration %1 ne contient pas de cotes : la grue ne peut pas être "
+      "dessinée.",
+      "Die Konfigurationsdatei %1 enthält keine Abmessungen: Der Kran kann nicht gezeichnet "
+      "werden.",
+      "El archivo de configuración %1 no contiene dimensiones: no se puede dibujar la grúa.",
+      "Il file di configurazione %1 non contiene quote: la gru non può essere disegnata.",
+      "O arquivo de configuração %1 não contém dimensões: o guindaste não pode ser "
+      "desenhado."}},
 };
 
 } // namespace

@@ -23,7 +23,7 @@ SaveObjectOutcome SaveObjectToLibrary(const SiteObjectsState& site,
     const std::int32_t current = editor().SelectedObject;
     if (!site.IsObjectIndex(current) || current >= site.NextSiteObject)
         return SaveObjectOutcome::Cancelled;
-    std::string offered = "untitled";
+    std::string offered = UIText(1384);
     for (;;) {
         const std::optional<std::string> answer =
             dialogs().InputBox(UIText(1382), UIText(1383), offered);
