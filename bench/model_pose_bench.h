@@ -2,6 +2,12 @@
 // A crane type's set-up and kinematics run pose after pose, as every redraw
 // and every candidate of a crane search run them: the dimension vector, pose,
 // lift values and model of one crane, and the loop that swings it.
+//
+// Besides its time, each pose is held to an instruction count, which the
+// machine's load does not move: under callgrind, ComputeCraneGeometry's
+// instructions over its calls (inclusive) are at most 10,000 for every type
+// and at most 5,600 for type 126, whose poses are the most of a search; the
+// tower at most its slewing parts' points and 1,000 more.
 #include "cranedata/crane_config_file.h"
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"

@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "geometry/crane_type_traits.h"
 #include "geometry/scaled_dimensions.h"
+#include "geometry/wide_lanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,7 +165,7 @@ void SetHookBlockBox(float halfWidth, float drop, float reach, float sideOffset,
     m.HookBlockBoxShown = true;
 }
 
-void TransformUpperPoints10(const ModelInputs& in, CraneModelState& m) {
+VELTRANO_WIDE_LANES void TransformUpperPoints10(const ModelInputs& in, CraneModelState& m) {
     const WideFrame frame(m.Matrices.BoomFrame());
     for (std::size_t i = 0; i < m.Points.HookBlockBoxModelPoints.size(); ++i)
         m.Points.HookBlockBoxPagePoints[i] =

@@ -2,6 +2,7 @@
 // Points and 4x4 matrices of the crane frames. Points are column vectors; a
 // matrix is stored row by row, element (r, c) at index 4r + c.
 #include <array>
+#include <cstring>
 
 namespace veltrano {
 
@@ -82,18 +83,39 @@ private:
     typedef float FloatQuad __attribute__((vector_size(16)));
 
     // Written into `rows` rather than returned: a vector of this size is
-    // passed otherwise with AVX than without, and the frame serves both.
+    // passed otherwise with AVX than without, and the frame serves both. The
+    // point is widened whole (exactly, as each coordinate alone would be) and
+    // each coordinate spread over the four rows from there.
     void Rows(const Point4& p, Quad& rows) const {
-        const double x = p.x, y = p.y, z = p.z, w = p.w;
-        rows = columns_[0] * x;
-        rows = rows + columns_[1] * y;
-        rows = rows + columns_[2] * z;
-        rows = rows + columns_[3] * w;
+        FloatQuad narrow;
+        std::memcpy(&narrow, &p, sizeof narrow);
+        const Quad wide = __builtin_convertvector(narrow, Quad);
+        Quad lane;
+        Spread<0>(wide, lane);
+        rows = columns_[0] * lane;
+        Spread<1>(wide, lane);
+        rows = rows + columns_[1] * lane;
+        Spread<2>(wide, lane);
+        rows = rows + columns_[2] * lane;
+        Spread<3>(wide, lane);
+        rows = rows + columns_[3] * lane;
+    }
+
+    // Lane k of `v` in all four lanes of `out`.
+    template <int k> static void Spread(const Quad& v, Quad& out) {
+#if defined(__clang__)
+        out = __builtin_shufflevector(v, v, k, k, k, k);
+#else
+        typedef long long Lanes __attribute__((vector_size(32)));
+        out = __builtin_shuffle(v, Lanes{k, k, k, k});
+#endif
     }
 
     static Point4 Stored(const Quad& rows) {
         const FloatQuad f = __builtin_convertvector(rows, FloatQuad);
-        return Point4{f[0], f[1], f[2], f[3]};
+        Point4 p;
+        std::memcpy(static_cast<void*>(&p), &f, sizeof p);
+        return p;
     }
 
     Quad columns_[4]; // column c's rows 0 to 3

@@ -2,6 +2,7 @@
 
 #include "geometry/crane_type_traits.h"
 #include "geometry/scaled_dimensions.h"
+#include "geometry/wide_lanes.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ SidePanelSet SetSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
     return written;
 }
 
-void TransformSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
+VELTRANO_WIDE_LANES void TransformSidePanelPoints(const ModelInputs& in, CraneModelState& m) {
     const WideFrame frame(m.Matrices.UpperWorksFrame());
     CranePoints& p = m.Points;
     for (int panel = 1; panel <= 4; ++panel) {

@@ -77,7 +77,6 @@ void AddLift(FixedWords& b, const CraneLiftValues& l, KeptSetUpTurn turn) {
     b.Add(l.HookBlock);
     b.Add(l.PedestalHeight);
     b.Add(l.MattingThickness);
-    b.Add(l.HookHeight);
     for (std::int16_t p : l.SectionPercents)
         b.Add(p);
     if (!turn.JibAnglesInPose) b.Add(l.LuffingOffset);
@@ -89,8 +88,10 @@ void AddLift(FixedWords& b, const CraneLiftValues& l, KeptSetUpTurn turn) {
 // Everything of fixed size in the context a set-up may read but the angles of
 // the pose (the carrier, swing and boom angles; the carrier's heading is kept
 // for a crane on a carrier) and what the kinematics writes into the pose
-// (load radius, tip height, top of the hook's range); nor the jib angles and the
-// trolley distance of a type whose pose step turns them.
+// (load radius, tip height, top of the hook's range) and the lift values (the
+// hook height, which a set-up only refuses when it is not a number, held to
+// the top of the hook's range); nor the jib angles and the trolley distance of
+// a type whose pose step turns them.
 void FixedInputsOf(const CraneTypeContext& c, CraneModelProcedure setUp, bool carrier,
                    KeptSetUpTurn turn, FixedWords& b) {
     b.Add(c.CraneTypeCode);
@@ -199,7 +200,7 @@ bool Kept(const CraneTypeContext& c, CraneModelProcedure setUp, KeptSetUpTurn tu
     // A pose angle that is not a number is the set-up's to refuse.
     const CranePose& p = *c.Pose;
     if (!std::isfinite(p.CarrierAngle) || !std::isfinite(p.SwingAngle) ||
-        !std::isfinite(p.BoomAngle))
+        !std::isfinite(p.BoomAngle) || !std::isfinite(c.Lift->HookHeight))
         return false;
     if (turn.JibAnglesInPose &&
         (!std::isfinite(c.Lift->LuffingOffset) || !std::isfinite(c.Lift->FixedJibOffset)))

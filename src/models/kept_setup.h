@@ -5,9 +5,11 @@
 // boom matrices; a pose that changes nothing but those angles keeps every
 // other value the set-up wrote and turns the three matrices alone (the
 // carrier and swing through the model's kept turns, so an angle that has not
-// moved is not worked out again). A carrier's
-// set-up also puts its outrigger beams on the page by the carrier's heading:
-// for a crane on a carrier only the swing and boom angles may change.
+// moved is not worked out again). The hook height, which a set-up reads only
+// to refuse one that is not a number and the kinematics holds to the top of
+// the hook's range, may change too. A carrier's set-up also puts its
+// outrigger beams on the page by the carrier's heading: for a crane on a
+// carrier only the swing and boom angles may change.
 #include "scene/crane_type_registry.h"
 
 namespace veltrano {

@@ -38,7 +38,8 @@ VELTRANO_WIDE_LANES void PutChainsOnPage(const CraneMatrices& mx, const PageOrig
     }
 }
 
-void PutLuffingHeadJibOnPage(const CraneMatrices& mx, const PageOrigin& o, LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutLuffingHeadJibOnPage(const CraneMatrices& mx, const PageOrigin& o,
+                                                 LatticeCranePoints& q) {
     const WideFrame head(mx.LuffingHeadJibFrame());
     for (int s : kBoomTipSlotsUsed) {
         const auto i = static_cast<std::size_t>(s);
@@ -46,11 +47,12 @@ void PutLuffingHeadJibOnPage(const CraneMatrices& mx, const PageOrigin& o, Latti
     }
 }
 
-void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
-                            std::initializer_list<std::size_t> fixedJib,
-                            std::initializer_list<std::size_t> tipSlots,
-                            std::initializer_list<std::size_t> boomSlots,
-                            std::initializer_list<std::size_t> upperSlots, LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
+                                                std::initializer_list<std::size_t> fixedJib,
+                                                std::initializer_list<std::size_t> tipSlots,
+                                                std::initializer_list<std::size_t> boomSlots,
+                                                std::initializer_list<std::size_t> upperSlots,
+                                                LatticeCranePoints& q) {
     const WideFrame upper(mx.UpperWorksFrame());
     const WideFrame boom(mx.BoomFrame());
     const WideFrame tip(mx.BoomTipFrame());
@@ -65,8 +67,8 @@ void PutOwnChainSlotsOnPage(const CraneMatrices& mx, const PageOrigin& o,
         PutOnPage(q.UpperWorksPage, s, upper, q.UpperWorksChain[s], o);
 }
 
-void PutRearRigOnPage(const WideFrame& upperWide, const PageOrigin& o, bool topBox,
-                      LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutRearRigOnPage(const WideFrame& upperWide, const PageOrigin& o,
+                                          bool topBox, LatticeCranePoints& q) {
     TransformAllToPage(upperWide, q.RearFrame, q.RearFramePage, o);
     TransformAllToPage(upperWide, q.RearFramePins, q.RearFramePinPage, o);
     TransformAllToPage(upperWide, q.Backstay, q.BackstayPage, o);
@@ -272,7 +274,8 @@ VELTRANO_WIDE_LANES void PutBoomHeadOnPage(const Matrix4& boomF, const PageOrigi
     q.BoomHeadBottomRightPage = boomWide.ToPage(q.BoomHeadBottomRight, o);
 }
 
-void PutJibOnLuffingTipOnPage(const Matrix4& jibF, const PageOrigin& o, LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutJibOnLuffingTipOnPage(const Matrix4& jibF, const PageOrigin& o,
+                                                  LatticeCranePoints& q) {
     const WideFrame jibWide(jibF);
     q.LuffingHeadJibTipPinLeftPage = jibWide.ToPage(q.LuffingHeadJibTipPinLeft, o);
     q.LuffingHeadJibTipPinRightPage = jibWide.ToPage(q.LuffingHeadJibTipPinRight, o);
@@ -282,8 +285,8 @@ void PutJibOnLuffingTipOnPage(const Matrix4& jibF, const PageOrigin& o, LatticeC
     q.JibStrutTopRightPage = jibWide.ToPage(q.JibStrutTopRight, o);
 }
 
-void PutLuffingJibOnPage(const Matrix4& tipF, const Matrix4& boomF, const PageOrigin& o,
-                         LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutLuffingJibOnPage(const Matrix4& tipF, const Matrix4& boomF,
+                                             const PageOrigin& o, LatticeCranePoints& q) {
     const WideFrame tipWide(tipF);
     const WideFrame boomWide(boomF);
     q.JibTipLeftPage = tipWide.ToPage(q.JibTipLeft, o);

@@ -154,17 +154,26 @@ BoomFramePoint LuffingJibFootInBoomFrame(const std::vector<float>& dv, const std
 }
 
 void SetLuffingCrawlerMatrices(const std::vector<float>& dv, const std::vector<float>& sv,
-                               const CranePose& pose, const CraneLiftValues& lift, double DS,
-                               CraneMatrices& mx) {
+                               const CranePose& pose, CraneLiftValues& lift, double DS,
+                               CraneModelState& m) {
+    CraneMatrices& mx = m.Matrices;
     SetCarrierMatrix(mx.CarrierMatrix(), pose, DS);
     SetSwingMatrix(mx.SwingMatrix(), pose);
     const LuffingJibDims d{sv}; // entries in drawing units
     SetBoomMatrix(mx.BoomMatrix(), pose.BoomAngle, d.BoomFootPinForward(), d.BoomFootPinHeight());
+    TurnLuffingCrawlerJibs(dv, sv, lift, DS, m);
+}
+
+void TurnLuffingCrawlerJibs(const std::vector<float>& dv, const std::vector<float>& sv,
+                            CraneLiftValues& lift, double DS, CraneModelState& m) {
+    if (lift.FixedJibLength == 0.0f) lift.FixedJibOffset = 0.0f;
+    CraneMatrices& mx = m.Matrices;
+    PartTurns& turns = m.Turns;
     const BoomFramePoint foot = LuffingJibFootInBoomFrame(dv, sv, lift.BoomLength, DS);
-    SetBoomTipMatrix(mx.BoomTipMatrix(), lift.LuffingOffset, foot.X, -foot.Y);
-    SetHingedPartMatrix(mx.LuffingHeadMatrix(), lift.LuffingOffset,
+    SetBoomTipMatrix(mx.BoomTipMatrix(), turns.Jib, lift.LuffingOffset, foot.X, -foot.Y);
+    SetHingedPartMatrix(mx.LuffingHeadMatrix(), turns.Jib, lift.LuffingOffset,
                         static_cast<float>(lift.BoomLength / DS));
-    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), lift.FixedJibOffset,
+    SetHingedPartMatrix(mx.LuffingHeadJibMatrix(), turns.FixedJib, lift.FixedJibOffset,
                         static_cast<float>(lift.LuffingJibLength / DS));
 }
 

@@ -5,6 +5,7 @@
 // luffing jib's tip (in its own frame there) with the strut at its foot and
 // the backstay ends on the luffing jib's upper chords.
 #include "geometry/crane_frames.h"
+#include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/lattice_points.h"
 #include "scene/crane_type_registry.h"
@@ -85,13 +86,20 @@ BoomFramePoint LuffingJibFootInBoomFrame(const std::vector<float>& dv,
                                          double drawingScale);
 
 // The matrices of the pose's set-up: the carrier and swing; the boom about
-// its foot pin (scaled entries 6, 7); the luffing jib turned by minus the
-// luffing-jib angle about its foot pin, entry 86 beyond the boom length
-// (summed in feet) and scaled entries 87 + 78 below the boom axis; the
-// luffing head hinged at the boom length and the jib on the luffing jib's
-// tip turned by minus its offset at the luffing jib's length.
+// its foot pin (scaled entries 6, 7); then the jibs as TurnLuffingCrawlerJibs
+// turns them.
 void SetLuffingCrawlerMatrices(const std::vector<float>& dv, const std::vector<float>& scaled,
-                               const CranePose& pose, const CraneLiftValues& lift,
-                               double drawingScale, CraneMatrices& matrices);
+                               const CranePose& pose, CraneLiftValues& lift, double drawingScale,
+                               CraneModelState& model);
+
+// The jibs turned to the lift's angles, on the matrices the set-up wrote: the
+// fixed jib's offset cleared without a fixed jib; the luffing jib turned by
+// minus the luffing-jib angle about its foot pin, entry 86 beyond the boom
+// length (summed in feet) and scaled entries 87 + 78 below the boom axis; the
+// luffing head hinged at the boom length and the jib on the luffing jib's tip
+// turned by minus its offset at the luffing jib's length. The set-up runs it,
+// and the kinematics on a set-up it keeps.
+void TurnLuffingCrawlerJibs(const std::vector<float>& dv, const std::vector<float>& scaled,
+                            CraneLiftValues& lift, double drawingScale, CraneModelState& model);
 
 } // namespace veltrano

@@ -1,5 +1,6 @@
 #include "models/lattice_luffing_train.h"
 
+#include "geometry/wide_lanes.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_luffing_jib.h"
 #include "models/lattice_model_point.h"
@@ -89,8 +90,9 @@ void SetLuffingTrainPoints(const std::vector<float>& sv, float footBeyondBoomFee
     SetTipSheaveModelPoints(m.HoistHeadSheaves, FJ, DS, m.Sheaves);
 }
 
-void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF, std::int16_t variant,
-                           const PageOrigin& o, LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutLuffingTrainOnPage(const CraneMatrices& mx, const Matrix4& fixedF,
+                                               std::int16_t variant, const PageOrigin& o,
+                                               LatticeCranePoints& q) {
     const Matrix4& upper = mx.UpperWorksFrame();
     const Matrix4& boomF = mx.BoomFrame();
     const Matrix4& tipF = mx.BoomTipFrame();

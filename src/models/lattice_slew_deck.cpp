@@ -1,6 +1,7 @@
 #include "models/lattice_slew_deck.h"
 
 #include "geometry/angles.h"
+#include "geometry/wide_lanes.h"
 #include "models/lattice_model_point.h"
 #include "models/lattice_slew_ring_dims.h"
 
@@ -97,7 +98,8 @@ void SetSlewDeckPoints(const std::vector<float>& sv, float wheelAngle, LatticeCr
     }
 }
 
-void PutSlewDeckOnPage(const Matrix4& upper, const PageOrigin& o, LatticeCranePoints& q) {
+VELTRANO_WIDE_LANES void PutSlewDeckOnPage(const Matrix4& upper, const PageOrigin& o,
+                                           LatticeCranePoints& q) {
     TransformAllToPage(upper, q.RearFrame, q.RearFramePage, o);
     TransformAllToPage(upper, q.RearFramePins, q.RearFramePinPage, o);
     TransformAllToPage(upper, q.SideBoxes, q.SideBoxesPage, o);

@@ -2,14 +2,16 @@
 
 #include "geometry/crane_frames.h"
 #include "geometry/head_sheaves.h"
+#include "geometry/wide_lanes.h"
 #include "models/lattice_chains.h"
 
 #include <cmath>
 
 namespace veltrano {
 
-Point4 PoseTelescopicGroups(CraneModelState& m, const CranePose& pose, double DS,
-                            const PageOrigin& o, int sectionCount, bool withJib) {
+VELTRANO_WIDE_LANES Point4 PoseTelescopicGroups(CraneModelState& m, const CranePose& pose,
+                                                double DS, const PageOrigin& o, int sectionCount,
+                                                bool withJib) {
     CraneMatrices& mx = m.Matrices;
     // The set-up has just turned the carrier, swing and boom matrices to this
     // pose; the frames compose them.

@@ -27,11 +27,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <type_traits>
 
@@ -416,6 +418,37 @@ TEST(KeptSetUp, JibAnglesAndTrolleyMoveOnTheKeptSetUp) {
              c.lift.Configuration.Q = 30.0f;
          },
          [](auto& c) { c.lift.LuffingOffset = 45.0f; }},
+        {"129 luffing angle", Maker<test::Crane129>(), none,
+         [](auto& c) { c.lift.LuffingOffset = 45.0f; }},
+        {"129 top jib offset", Maker<test::Crane129>(),
+         [](auto& c) {
+             c.lift.FixedJibLength = 20.0f;
+             c.lift.FixedJibOffset = 5.0f;
+         },
+         [](auto& c) { c.lift.FixedJibOffset = 15.0f; }},
+        {"130 luffing angle", Maker<test::Crane130>(), none,
+         [](auto& c) { c.lift.LuffingOffset = 50.0f; }},
+        {"130 fixed jib offset", Maker<test::Crane130>(),
+         [](auto& c) { c.lift.FixedJibLength = 40.0f; },
+         [](auto& c) { c.lift.FixedJibOffset = 20.0f; }},
+        {"131 luffing angle", Maker<test::Crane131>(), none,
+         [](auto& c) { c.lift.LuffingOffset = 15.0f; }},
+        {"131 fixed jib offset", Maker<test::Crane131>(),
+         [](auto& c) { c.lift.FixedJibLength = 30.0f; },
+         [](auto& c) { c.lift.FixedJibOffset = 10.0f; }},
+        {"141 luffing angle", Maker<test::Crane141>(), none,
+         [](auto& c) { c.lift.LuffingOffset = 55.0f; }},
+        {"141 fixed jib offset", Maker<test::Crane141>(),
+         [](auto& c) { c.lift.FixedJibLength = 40.0f; },
+         [](auto& c) { c.lift.FixedJibOffset = 25.0f; }},
+        {"229 luffing angle", Maker<test::Crane229>(), none,
+         [](auto& c) { c.lift.LuffingOffset = 60.0f; }},
+        {"229 luffing angle past the range", Maker<test::Crane229>(),
+         [](auto& c) {
+             c.lift.Configuration.P = 10.0f;
+             c.lift.Configuration.Q = 40.0f;
+         },
+         [](auto& c) { c.lift.LuffingOffset = 5.0f; }},
         {"300 trolley", Maker<Crane300>(), none, [](auto& c) { c.pose.TrolleyDistance = 120.0f; }},
         {"300 trolley past the jib", Maker<Crane300>(), none,
          [](auto& c) { c.pose.TrolleyDistance = 500.0f; }},
@@ -505,6 +538,16 @@ TEST(KeptSetUp, MovedJibOrTrolleyNotANumberIsRefused) {
          [](auto& c) -> float& { return c.lift.FixedJibOffset; }},
         {"225 luffing angle", Maker<test::Crane225>(),
          [](auto& c) -> float& { return c.lift.LuffingOffset; }},
+        {"129 luffing angle", Maker<test::Crane129>(),
+         [](auto& c) -> float& { return c.lift.LuffingOffset; }},
+        {"130 fixed jib offset", Maker<test::Crane130>(),
+         [](auto& c) -> float& { return c.lift.FixedJibOffset; }},
+        {"131 luffing angle", Maker<test::Crane131>(),
+         [](auto& c) -> float& { return c.lift.LuffingOffset; }},
+        {"141 luffing angle", Maker<test::Crane141>(),
+         [](auto& c) -> float& { return c.lift.LuffingOffset; }},
+        {"229 luffing angle", Maker<test::Crane229>(),
+         [](auto& c) -> float& { return c.lift.LuffingOffset; }},
         {"300 trolley distance", Maker<Crane300>(),
          [](auto& c) -> float& { return c.pose.TrolleyDistance; }},
     };
@@ -522,6 +565,64 @@ TEST(KeptSetUp, MovedJibOrTrolleyNotANumberIsRefused) {
         EXPECT_FALSE(c->model.GeometryValid);
         row.value(*c) = was;
         ExpectPosedAsFresh(*c, row.make, "a number again");
+    }
+}
+
+// A seeded run of poses, each changing some of the angles (the carrier's
+// heading, the swing, the boom, the jibs' angles, the tower's trolley), poses
+// every type as a fresh model state posed once with the same inputs does, bit
+// for bit, with and without a fixed jib on the luffing jib; and a pose that
+// changes only what the type turns on its set-up keeps the set-up.
+TEST(KeptSetUp, SeededPosesAreTheFreshPoses) {
+    test::TestEnv env;
+    InstallSwingDrawers();
+    prefs().HideLatticeLines = true;
+    // The types whose pose turns the jibs' angles on the set-up it keeps.
+    const std::int16_t jibsTurned[] = {129, 130, 131, 141, 223, 224, 225, 229};
+    struct Configuration {
+        const TypeRow* row;
+        float fixedJib; // a fixed jib's length laid on the fixture's, or 0
+    };
+    std::vector<Configuration> configurations;
+    for (const TypeRow& row : TypeRows()) {
+        configurations.push_back({&row, 0.0f});
+        if (row.type == 129 || row.type == 130 || row.type == 131 || row.type == 141)
+            configurations.push_back({&row, 30.0f});
+    }
+    std::mt19937 random(20261230u);
+    // Whole degrees and eighths of one, from `least` to `most`.
+    auto angle = [&random](int least, int most) {
+        const auto whole = static_cast<int>(random() % static_cast<unsigned>(most - least + 1));
+        return static_cast<float>(least + whole) + static_cast<float>(random() % 8u) * 0.125f;
+    };
+    for (const Configuration& cfg : configurations) {
+        const TypeRow& row = *cfg.row;
+        SCOPED_TRACE(testing::Message() << row.type << " fixed jib " << cfg.fixedJib);
+        const MakeCrane make = [&] {
+            CranePtr c = row.make();
+            if (cfg.fixedJib != 0.0f) c->lift.FixedJibLength = cfg.fixedJib;
+            return c;
+        };
+        const bool turnsJibs = std::find(std::begin(jibsTurned), std::end(jibsTurned), row.type) !=
+                               std::end(jibsTurned);
+        const CranePtr crane = make();
+        test::CraneFixture& c = *crane;
+        ExpectPosedAsFresh(c, make, "first", false);
+        for (int step = 0; step < 24; ++step) {
+            const unsigned moves = random() % 63u + 1u;
+            const bool carrier = moves & 1u, jibs = moves & 24u;
+            if (carrier) c.pose.CarrierAngle = angle(-40, 40);
+            if (moves & 2u) c.pose.SwingAngle = angle(0, 359);
+            if (moves & 4u) c.pose.BoomAngle = angle(0, 89);
+            if (moves & 8u) c.lift.LuffingOffset = angle(0, 75);
+            if (moves & 16u) c.lift.FixedJibOffset = angle(0, 40);
+            const bool trolley = row.type == 300 && (moves & 32u);
+            if (trolley) c.pose.TrolleyDistance = angle(0, 150);
+            std::optional<bool> kept;
+            if (!(carrier && row.carrier) && (!jibs || turnsJibs) && (row.type != 300 || !jibs))
+                kept = true;
+            ExpectPosedAsFresh(c, make, "step " + std::to_string(step), kept);
+        }
     }
 }
 

@@ -203,6 +203,20 @@ void frmJobSpec::Unload() {
     delete gone;
 }
 
+void frmJobSpec::UnloadOnceNoBoxWaits() {
+    // A box open over the window (a message, the crane list before a search)
+    // runs the queued unload in its own loop, with the window's code that
+    // opened it still below it on the stack: the window goes once the box is
+    // answered.
+    QTimer::singleShot(0, [] {
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(50, [] { UnloadOnceNoBoxWaits(); });
+            return;
+        }
+        Unload();
+    });
+}
+
 frmJobSpec::frmJobSpec(LiftProject& project, QWidget* parent)
     : QMainWindow(parent), project_(project) {
     setObjectName("frmJobSpec");

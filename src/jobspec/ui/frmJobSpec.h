@@ -68,6 +68,8 @@ public:
     static frmJobSpec& Instance();
     static bool Exists();
     static void Unload();
+    // Unloads from the event loop, once no box waits for an answer.
+    static void UnloadOnceNoBoxWaits();
 
     explicit frmJobSpec(LiftProject& project, QWidget* parent = nullptr);
     ~frmJobSpec() override;

@@ -624,7 +624,7 @@ void frmJobSpec::Command1_Click() {
         if (outcome.Status == SearchStatus::Cancelled) return;
         pose().CarrierAngle = 180;
         view().JobsiteRotation = 0;
-        if (frmResults::Show()) QTimer::singleShot(0, [] { Unload(); });
+        if (frmResults::Show()) UnloadOnceNoBoxWaits();
     };
     StartCraneSearch(std::move(request));
 }
@@ -672,7 +672,7 @@ void frmJobSpec::JSmnuMain_Click() {
     auto& menu = MainMenu();
     menu.show();
     forms().CurrentForm = &menu;
-    QTimer::singleShot(0, [] { Unload(); });
+    UnloadOnceNoBoxWaits();
 }
 
 void frmJobSpec::JSmnuCraneSpec_Click() {
@@ -692,7 +692,7 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MainMenu().Command3_Click();
     QApplication::restoreOverrideCursor();
-    QTimer::singleShot(0, [] { Unload(); });
+    UnloadOnceNoBoxWaits();
 }
 
 void frmJobSpec::JSmnuExit_Click() {

@@ -70,12 +70,13 @@ inline constexpr int kModel129LastEntry = 103;
 // the tables untouched (GeometryValid false).
 Status BuildModel129(CraneTypeContext& context);
 
-// The kinematics: runs the set-up again, carries the chain points through the
-// base matrices one at a time, composes the frames (the luffing-head frame
-// whenever entry 101 or 103 asks for it), moves the points to the page and
-// derives TipHeight (at the top jib's tip, or the luffing jib's head without
-// one), MaxHookHeight and LoadRadius at the sheave the load hangs from, and
-// the cap on HookHeight.
+// The kinematics: runs the set-up unless only the angles of the pose and the
+// jibs' angles changed (turning the jibs on the set-up kept), carries the
+// chain points through the base matrices one at a time, composes the frames
+// (the luffing-head frame whenever entry 101 or 103 asks for it), moves the
+// points to the page and derives TipHeight (at the top jib's tip, or the
+// luffing jib's head without one), MaxHookHeight and LoadRadius at the sheave
+// the load hangs from, and the cap on HookHeight.
 Status PoseModel129(CraneTypeContext& context);
 
 // Draws the posed crane on the target: the elevation in the order its

@@ -9,16 +9,23 @@
 #include "geometry/head_sheaves.h"
 #include "geometry/model_inputs.h"
 #include "geometry/side_panels.h"
+#include "geometry/wide_lanes.h"
 #include "models/kept_setup.h"
 #include "models/lattice129/dims129.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
+#include "models/lattice_luffing_jib.h"
 
 namespace veltrano {
 
-Status PoseModel129(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel129); !built) return built;
+VELTRANO_WIDE_LANES Status PoseModel129(CraneTypeContext& c) {
+    const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
+    if (Status built = SetUpUnlessKept(c, &BuildModel129, {.JibAnglesInPose = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
+    // A set-up kept leaves the jibs where the last pose turned them.
+    if (m.KeptSetUp.SetUpRuns == setUpRuns)
+        TurnLuffingCrawlerJibs(*c.DimensionVector, m.ScaledDimensions, *c.Lift, c.DrawingScale, m);
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const std::vector<float>& dv = *c.DimensionVector;

@@ -175,15 +175,12 @@ Status BuildModel129(CraneTypeContext& c) {
 
     SetLatticeCrawlerSizes(sv, m);
 
-    if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
-
     // The luffing jib turns by minus the luffing-jib angle about its foot pin,
     // beyond the boom length (summed in feet) and below the pin line;
     // the luffing-head pivot makes the same turn on the boom's centre line at
-    // the boom length; the top jib turns by minus its offset at the luffing
-    // jib's head.
-    CraneMatrices& mx = m.Matrices;
-    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
+    // the boom length; the top jib turns by minus its offset (0 without a
+    // top jib) at the luffing jib's head.
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, m);
     const auto [footX, footY] = LuffingJibFootInBoomFrame(dv, sv, BL, DS);
     const auto Lb = static_cast<float>(BL / DS);
     const auto Lj = static_cast<float>(LJ / DS);

@@ -147,11 +147,12 @@ inline constexpr int kModel130ExtendedLayoutEntries = 175;
 // stands the mast upright and sets MastUpright (see MastUprightWarning130).
 Status BuildModel130(CraneTypeContext& context);
 
-// The kinematics: runs the set-up again, carries the chain points through the
-// base matrices one at a time, composes the frames, moves the points to the
-// page and derives TipHeight (at the fixed jib's tip, or the luffing jib's
-// tip without one), MaxHookHeight and LoadRadius at the sheave the load hangs
-// from, and the cap on HookHeight.
+// The kinematics: runs the set-up unless only the angles of the pose and the
+// jibs' angles changed (turning the jibs on the set-up kept), carries the
+// chain points through the base matrices one at a time, composes the frames,
+// moves the points to the page and derives TipHeight (at the fixed jib's tip,
+// or the luffing jib's tip without one), MaxHookHeight and LoadRadius at the
+// sheave the load hangs from, and the cap on HookHeight.
 Status PoseModel130(CraneTypeContext& context);
 
 // The warning the set-up leaves when it stood the mast upright, naming the

@@ -154,11 +154,12 @@ inline constexpr int kModel131LastEntry = 163;
 // message naming it and leaves the tables untouched (GeometryValid false).
 Status BuildModel131(CraneTypeContext& context);
 
-// The kinematics: runs the set-up again, carries the chain points through the
-// base matrices one at a time, composes the frames, moves the points to the
-// page and derives TipHeight (at the fixed jib's tip, or the luffing jib's
-// tip without one), MaxHookHeight and LoadRadius at the sheave the load hangs
-// from, and the cap on HookHeight.
+// The kinematics: runs the set-up unless only the angles of the pose and the
+// jibs' angles changed (turning the jibs on the set-up kept), carries the
+// chain points through the base matrices one at a time, composes the frames,
+// moves the points to the page and derives TipHeight (at the fixed jib's tip,
+// or the luffing jib's tip without one), MaxHookHeight and LoadRadius at the
+// sheave the load hangs from, and the cap on HookHeight.
 Status PoseModel131(CraneTypeContext& context);
 
 // What the set-up found odd in the crane's file and posed anyway, one message

@@ -98,13 +98,11 @@ Status BuildModel131(CraneTypeContext& c) {
     k.MastLength = feet.RearFrameLength();
     LeanMastOverCounterweight(sv, static_cast<double>(k.MastLength), DS, k);
 
-    if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
-
     // The luffing jib turns by minus the luffing-jib angle about its foot pin,
     // beyond the boom length (summed in feet) and below the boom head;
-    // the fixed jib by minus its offset at the luffing jib's tip.
-    CraneMatrices& mx = m.Matrices;
-    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
+    // the fixed jib by minus its offset (0 without a fixed jib) at the luffing
+    // jib's tip.
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, m);
     const auto [footX, footY] = LuffingJibFootInBoomFrame(dv, sv, BL, DS);
     const auto Lb = static_cast<float>(BL / DS);
 

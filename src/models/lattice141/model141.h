@@ -187,13 +187,19 @@ inline constexpr int kModel141LastEntry = 278;
 // leaves the tables untouched (GeometryValid false).
 Status BuildModel141(CraneTypeContext& context);
 
-// The kinematics: runs the set-up again, carries the chain points to the
-// site stage by stage, composes the frames, moves every model point to the
-// page, writes the page tables and the carrier's page marks, and derives
-// TipHeight (at the fixed jib's tip A, the luffing jib's tip without one, the
-// boom head's sheave without either jib), MaxHookHeight and LoadRadius at the
-// sheave the load hangs from, and the cap on HookHeight. A pose whose numbers
-// overflow fails whole: GeometryValid false.
+// The jibs turned to the lift's angles on the model the set-up wrote (the
+// luffing jib's foot frame unturned without a luffing jib); the set-up runs
+// it, and the kinematics on a set-up it keeps.
+void TurnJibs141(CraneTypeContext& context);
+
+// The kinematics: runs the set-up unless only the angles of the pose and the
+// jibs' angles changed, carries the chain points to the site stage by stage,
+// composes the frames, moves every model point to the page, writes the page
+// tables and the carrier's page marks, and derives TipHeight (at the fixed
+// jib's tip A, the luffing jib's tip without one, the boom head's sheave
+// without either jib), MaxHookHeight and LoadRadius at the sheave the load
+// hangs from, and the cap on HookHeight. A pose whose numbers overflow fails
+// whole: GeometryValid false.
 Status PoseModel141(CraneTypeContext& context);
 
 // What the last set-up could not do as the configuration asked, as one

@@ -8,6 +8,7 @@
 #include "geometry/carrier_page_marks.h"
 #include "geometry/crane_frames.h"
 #include "geometry/model_inputs.h"
+#include "geometry/wide_lanes.h"
 #include "models/kept_setup.h"
 #include "models/lattice_chains.h"
 #include "models/lattice_inputs.h"
@@ -18,9 +19,13 @@
 
 namespace veltrano {
 
-Status PoseModel141(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel141); !built) return built;
+VELTRANO_WIDE_LANES Status PoseModel141(CraneTypeContext& c) {
+    const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
+    if (Status built = SetUpUnlessKept(c, &BuildModel141, {.JibAnglesInPose = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
+    // A set-up kept leaves the jibs where the last pose turned them.
+    if (m.KeptSetUp.SetUpRuns == setUpRuns) TurnJibs141(c);
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;

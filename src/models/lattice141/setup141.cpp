@@ -62,6 +62,27 @@ bool MastLiesLevel(const LatticeModelScalars& k) {
 
 } // namespace
 
+void TurnJibs141(CraneTypeContext& c) {
+    const std::vector<float>& dv = *c.DimensionVector;
+    CraneModelState& m = *c.Model;
+    CraneLiftValues& lift = *c.Lift;
+    const double DS = c.DrawingScale;
+    const Dims141 feet{dv}; // entries as the file gives them
+    const Dims141 d{m.ScaledDimensions};
+    // The luffing jib turns down by the luffing-jib angle about its foot pin,
+    // beyond the boom length (summed in feet) and below the boom head;
+    // the fixed jib by its offset at the luffing jib's tip. Without a luffing
+    // jib the angle is no part of the crane: whatever hangs at its foot pin
+    // continues the boom's line.
+    TurnLuffingCrawlerJibs(dv, m.ScaledDimensions, lift, DS, m);
+    if (lift.LuffingJibLength == 0.0f) {
+        const auto footX = static_cast<float>(
+            (static_cast<double>(lift.BoomLength) + feet.LuffingJibFootBeyondBoom()) / DS);
+        SetBoomTipMatrix(m.Matrices.BoomTipMatrix(), 0.0f, footX,
+                         d.LuffingJibFootBelowHead() + d.BoomHeadDrop());
+    }
+}
+
 std::string Crane141Warning(const CraneModelState& m, const CraneLiftValues& lift) {
     std::string text = MastUprightWarning(m);
     if (MastLiesLevel(m.LatticeScalars))
@@ -96,23 +117,10 @@ Status BuildModel141(CraneTypeContext& c) {
     const Dims141 d{sv}; // the same entries in drawing units
     LatticeModelScalars& k = m.LatticeScalars;
     const float BL = lift.BoomLength, LJ = lift.LuffingJibLength, FJ = lift.FixedJibLength;
-    const bool luffingJib = LJ != 0.0f;
     const float R = k.CounterweightRadius;
-    if (FJ == 0.0f) lift.FixedJibOffset = 0.0f;
 
-    // The luffing jib turns down by the luffing-jib angle about its foot pin,
-    // beyond the boom length (summed in feet) and below the boom head;
-    // the fixed jib by its offset at the luffing jib's tip. Without a luffing
-    // jib the angle is no part of the crane: whatever hangs at its foot pin
-    // continues the boom's line.
-    CraneMatrices& mx = m.Matrices;
-    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, mx);
-    if (!luffingJib) {
-        const auto footX =
-            static_cast<float>((static_cast<double>(BL) + feet.LuffingJibFootBeyondBoom()) / DS);
-        SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, footX,
-                         d.LuffingJibFootBelowHead() + d.BoomHeadDrop());
-    }
+    SetLuffingCrawlerMatrices(dv, sv, pose, lift, DS, m);
+    TurnJibs141(c);
 
     SetLuffingTrainPoints(sv, feet.LuffingJibFootBeyondBoom(), DS, LuffingTrainLengths{BL, LJ, FJ},
                           k.CraneModelVariant, m);

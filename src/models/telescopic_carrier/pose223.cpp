@@ -6,6 +6,7 @@
 #include "models/telescopic_carrier/model223.h"
 
 #include "geometry/crane_frames.h"
+#include "geometry/wide_lanes.h"
 #include "models/kept_setup.h"
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_carrier/dims221.h"
@@ -14,7 +15,7 @@
 
 namespace veltrano {
 
-Status PoseModel223(CraneTypeContext& c) {
+VELTRANO_WIDE_LANES Status PoseModel223(CraneTypeContext& c) {
     const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
     if (Status built = SetUpUnlessKept(c, &BuildModel223, {.JibAnglesInPose = true}); !built)
         return built;

@@ -6,6 +6,7 @@
 #include "models/telescopic_carrier/model224_225.h"
 
 #include "geometry/crane_frames.h"
+#include "geometry/wide_lanes.h"
 #include "models/kept_setup.h"
 #include "models/telescopic_carrier/carrier_setup.h"
 #include "models/telescopic_carrier/dims224.h"
@@ -14,7 +15,7 @@
 
 namespace veltrano {
 
-Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
+VELTRANO_WIDE_LANES Status PoseModel224_225(CraneTypeContext& c, std::int16_t typeCode) {
     const CraneModelProcedure setUp = typeCode == kCraneType224 ? &BuildModel224 : &BuildModel225;
     const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
     if (Status built = SetUpUnlessKept(c, setUp, {.JibAnglesInPose = true}); !built) return built;

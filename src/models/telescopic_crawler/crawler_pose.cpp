@@ -1,6 +1,7 @@
 #include "models/telescopic_crawler/crawler_pose.h"
 
 #include "geometry/scaled_dimensions.h"
+#include "geometry/wide_lanes.h"
 #include "models/telescopic_crawler/dims226.h"
 
 namespace veltrano {
@@ -31,7 +32,7 @@ void ScaleTelescopicCrawler(CraneTypeContext& c) {
     m.HasCarrier = false;
 }
 
-void PoseTelescopicCrawler(CraneModelState& m, const Point4& C) {
+VELTRANO_WIDE_LANES void PoseTelescopicCrawler(CraneModelState& m, const Point4& C) {
     const Dims226 d{m.ScaledDimensions};
     LatticeCranePoints& q = m.Lattice;
     auto corner = [&](float x, float z) { return Point4{x, C.y, z, 1.0f}; };

@@ -69,11 +69,20 @@ inline constexpr int kModel229Sections = 4;
 // tables untouched (GeometryValid false).
 Status BuildModel229(CraneTypeContext& context);
 
-// The kinematics: runs the set-up again, composes the frames (the strut's
-// included), moves every model point to the page, writes the crawler records
-// and derives TipHeight (at the luffing-jib tip; at the main-boom head without
-// a luffing jib), MaxHookHeight and LoadRadius at the sheave the hook hangs
-// from, and the cap on HookHeight.
+// The luffing angle held to the configuration's range (P to Q when Q is
+// above 0: above Q to Q, then below P to P).
+void HoldLuffingAngle229(CraneLiftValues& lift);
+
+// The luffing angle held, and the jib turned to it on the model the set-up
+// wrote; the set-up runs it, and the kinematics on a set-up it keeps.
+void TurnLuffingJib229(CraneTypeContext& context);
+
+// The kinematics: runs the set-up unless only the angles of the pose and the
+// luffing angle changed, composes the frames (the strut's included), moves
+// every model point to the page, writes the crawler records and derives
+// TipHeight (at the luffing-jib tip; at the main-boom head without a luffing
+// jib), MaxHookHeight and LoadRadius at the sheave the hook hangs from, and
+// the cap on HookHeight.
 Status PoseModel229(CraneTypeContext& context);
 
 // Draws the posed crane on the target: elevation in the painting order the

@@ -5,15 +5,20 @@
 #include "models/telescopic_crawler/model229.h"
 
 #include "geometry/crane_frames.h"
+#include "geometry/wide_lanes.h"
 #include "models/kept_setup.h"
 #include "models/telescopic_crawler/crawler_pose.h"
 #include "models/telescopic_pose.h"
 
 namespace veltrano {
 
-Status PoseModel229(CraneTypeContext& c) {
-    if (Status built = SetUpUnlessKept(c, &BuildModel229); !built) return built;
+VELTRANO_WIDE_LANES Status PoseModel229(CraneTypeContext& c) {
+    const std::uint64_t setUpRuns = c.Model ? c.Model->KeptSetUp.SetUpRuns : 0;
+    if (Status built = SetUpUnlessKept(c, &BuildModel229, {.JibAnglesInPose = true}); !built)
+        return built;
     CraneModelState& m = *c.Model;
+    // A set-up kept leaves the jib where the last pose luffed it.
+    if (m.KeptSetUp.SetUpRuns == setUpRuns) TurnLuffingJib229(c);
     CranePose& pose = *c.Pose;
     CraneLiftValues& lift = *c.Lift;
     const double DS = c.DrawingScale;

@@ -74,6 +74,27 @@ Status CheckInputs(const CraneTypeContext& c) {
 
 } // namespace
 
+void HoldLuffingAngle229(CraneLiftValues& lift) {
+    const ConfigurationValues& cfg = lift.Configuration;
+    if (cfg.Q > 0.0f) {
+        if (lift.LuffingOffset > cfg.Q) lift.LuffingOffset = cfg.Q;
+        if (lift.LuffingOffset < cfg.P) lift.LuffingOffset = cfg.P;
+    }
+}
+
+void TurnLuffingJib229(CraneTypeContext& c) {
+    CraneModelState& m = *c.Model;
+    CraneLiftValues& lift = *c.Lift;
+    HoldLuffingAngle229(lift);
+    // Without a luffing jib the jib does not turn: an angle left set must not
+    // move the head the load radius is measured from.
+    const float luffing = lift.LuffingJibLength != 0.0f ? lift.LuffingOffset : 0.0f;
+    const auto pivotDrop =
+        static_cast<float>(static_cast<double>(m.BoomHeadSheaves.Across2) / c.DrawingScale);
+    SetBoomTipMatrix(m.Matrices.JibMatrix(), m.Turns.Jib, luffing,
+                     Dims229(m.ScaledDimensions).AdapterLength(), pivotDrop);
+}
+
 Status BuildModel229(CraneTypeContext& c) {
     if (Status ok = InvalidUnlessChecked(c, CheckInputs(c)); !ok) return ok;
     std::vector<float>& dv = *c.DimensionVector;
@@ -94,12 +115,7 @@ Status BuildModel229(CraneTypeContext& c) {
     sv[169] = d.JibFootFrameBeyondAdapter() / 2.0f;
     if (d.AdapterLength() <= 0.0f) sv[162] = U(lift.Configuration.A);
 
-    // The luffing angle within the configuration's range.
-    const ConfigurationValues& cfg = lift.Configuration;
-    if (cfg.Q > 0.0f) {
-        if (lift.LuffingOffset > cfg.Q) lift.LuffingOffset = cfg.Q;
-        if (lift.LuffingOffset < cfg.P) lift.LuffingOffset = cfg.P;
-    }
+    HoldLuffingAngle229(lift);
 
     const float strutAngle =
         static_cast<float>(DegToRad(static_cast<double>(feet.StrutAngle()) - 90.0));
@@ -114,14 +130,11 @@ Status BuildModel229(CraneTypeContext& c) {
     const SheaveRecord& boomHead = m.BoomHeadSheaves;
     const SheaveRecord& head = m.HoistHeadSheaves;
 
-    // Without a luffing jib the jib does not turn: an angle left set must not
-    // move the head the load radius is measured from.
-    const float luffing = luffingJib ? lift.LuffingOffset : 0.0f;
     const float BL = lift.BoomLength;
     const float pivotDrop = U(boomHead.Across2);
     CraneMatrices& mx = m.Matrices;
     SetBoomTipMatrix(mx.BoomTipMatrix(), 0.0f, U(BL), 0.0f);
-    SetBoomTipMatrix(mx.JibMatrix(), luffing, d.AdapterLength(), pivotDrop);
+    TurnLuffingJib229(c);
     // The strut's x axis the strut angle from the jib axis, towards the jib's
     // top; no translation.
     SetMirroredStrutMatrix(mx.JibStrutMatrix(), strutAngle, 0.0f, 0.0f);

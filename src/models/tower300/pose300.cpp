@@ -15,21 +15,25 @@ namespace veltrano {
 
 namespace {
 
+// These are built into the kinematics, so that they run four rows at a time
+// where it does.
 template <std::size_t N>
-void OnPage(const WideFrame& f, const std::array<Point4, N>& model, std::array<Point4, N>& page,
-            const PageOrigin& o) {
+[[gnu::always_inline]] inline void OnPage(const WideFrame& f, const std::array<Point4, N>& model,
+                                          std::array<Point4, N>& page, const PageOrigin& o) {
     for (std::size_t i = 1; i < N; ++i)
         page[i] = f.ToPage(model[i], o);
 }
 
 // The page point of one point, and of each group named in `members`, `a`'s
 // model points on frame `f` into `p`, in the order named.
-void OnPage(const WideFrame& f, const Point4& model, Point4& page, const PageOrigin& o) {
+[[gnu::always_inline]] inline void OnPage(const WideFrame& f, const Point4& model, Point4& page,
+                                          const PageOrigin& o) {
     page = f.ToPage(model, o);
 }
 template <class... Members>
-void GroupsOnPage(const WideFrame& f, const TowerPointSet& a, TowerPointSet& p, const PageOrigin& o,
-                  Members... members) {
+[[gnu::always_inline]] inline void GroupsOnPage(const WideFrame& f, const TowerPointSet& a,
+                                                TowerPointSet& p, const PageOrigin& o,
+                                                Members... members) {
     (OnPage(f, a.*members, p.*members, o), ...);
 }
 

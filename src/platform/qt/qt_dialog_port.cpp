@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace veltrano {
 
@@ -55,6 +56,34 @@ QString qtFilter(const std::string& filter) {
 QWidget* parentWindow() {
     return QApplication::activeWindow();
 }
+
+// A box over a window lives on the heap and is watched: a command queued
+// before it opened may close and delete that window while the box waits
+// (the box's own event loop runs it), and Qt then deletes the window's
+// children, the box with them. A box on the stack would be freed twice.
+template <class Box> class WatchedBox {
+public:
+    template <class... Args>
+    explicit WatchedBox(Args&&... args) : box_(new Box(std::forward<Args>(args)...)) {}
+    ~WatchedBox() { delete box_.data(); }
+    WatchedBox(const WatchedBox&) = delete;
+    WatchedBox& operator=(const WatchedBox&) = delete;
+
+    Box& operator*() const { return *box_; }
+    Box* operator->() const { return box_.data(); }
+    // Shows the box until it is answered; false when it went with its window.
+    bool Exec(int& result) {
+        result = box_->exec();
+        return !box_.isNull();
+    }
+    bool Accepted() {
+        int result = QDialog::Rejected;
+        return Exec(result) && result == QDialog::Accepted;
+    }
+
+private:
+    QPointer<Box> box_;
+};
 
 QScreen* ScreenOf(const QWidget* over) {
     QScreen* s = over ? over->screen() : QGuiApplication::screenAt(QCursor::pos());
@@ -106,7 +135,8 @@ void PlaceOverActiveWindow(QDialog& box) {
 }
 
 int QtDialogPort::MsgBox(const std::string& prompt, int style, const std::string& title) {
-    QMessageBox box(parentWindow());
+    WatchedBox<QMessageBox> held(parentWindow());
+    QMessageBox& box = *held;
     box.setTextFormat(Qt::PlainText);
     box.setText(q(prompt));
     box.setWindowTitle(q(ShownDialogTitle(title)));
@@ -160,8 +190,10 @@ int QtDialogPort::MsgBox(const std::string& prompt, int style, const std::string
     std::size_t def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
     if (def < buttons.size()) box.setDefaultButton(buttons[def].qt);
     PlaceOverActiveWindow(box);
-    box.exec();
-    auto clicked = box.standardButton(box.clickedButton());
+    int shown = 0;
+    // Gone with its window, the box was answered as by its close box.
+    const auto clicked =
+        held.Exec(shown) ? box.standardButton(box.clickedButton()) : QMessageBox::NoButton;
     for (const auto& b : buttons)
         if (b.qt == clicked) return b.answer;
     // Closed with the close box: the cancel answer where there is one.
@@ -173,19 +205,21 @@ int QtDialogPort::MsgBox(const std::string& prompt, int style, const std::string
 std::optional<std::string> QtDialogPort::InputBox(const std::string& prompt,
                                                   const std::string& title,
                                                   const std::string& initial) {
-    QInputDialog box(parentWindow());
+    WatchedBox<QInputDialog> held(parentWindow());
+    QInputDialog& box = *held;
     box.setWindowTitle(q(ShownDialogTitle(title)));
     box.setLabelText(q(prompt));
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(q(initial));
     PlaceOverActiveWindow(box);
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    if (!held.Accepted()) return std::nullopt;
     return box.textValue().toStdString();
 }
 
 std::optional<std::string> QtDialogPort::MaskedInputBox(const std::string& prompt,
                                                         const std::string& title) {
-    QInputDialog box(parentWindow());
+    WatchedBox<QInputDialog> held(parentWindow());
+    QInputDialog& box = *held;
     box.setObjectName("MaskedInputBox");
     box.setWindowTitle(q(ShownDialogTitle(title)));
     box.setLabelText(q(prompt));
@@ -193,7 +227,7 @@ std::optional<std::string> QtDialogPort::MaskedInputBox(const std::string& promp
     box.setTextEchoMode(QLineEdit::Password);
     box.setTextValue(QString());
     PlaceOverActiveWindow(box);
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    if (!held.Accepted()) return std::nullopt;
     QString text = box.textValue();
     std::string out = text.toStdString();
     // Leave no readable copy behind in the dialog's buffers.
@@ -214,12 +248,13 @@ QString FileDialogTitle(const std::string& title) {
 std::optional<std::string> RunFileDialog(const QString& title, const QString& start,
                                          const QString& filter, QFileDialog::FileMode mode,
                                          QFileDialog::AcceptMode accept) {
-    QFileDialog box(parentWindow(), title, start, filter);
+    WatchedBox<QFileDialog> held(parentWindow(), title, start, filter);
+    QFileDialog& box = *held;
     box.setFileMode(mode);
     box.setAcceptMode(accept);
     if (mode == QFileDialog::Directory) box.setOption(QFileDialog::ShowDirsOnly);
     PlaceOverActiveWindow(box);
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    if (!held.Accepted()) return std::nullopt;
     const QStringList chosen = box.selectedFiles();
     if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
     return chosen.front().toStdString();
@@ -252,10 +287,11 @@ std::optional<std::string> QtDialogPort::PickFolder(const std::string& title,
 std::optional<std::int32_t> QtDialogPort::PickColor(const std::string& title,
                                                     std::int32_t initial) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    QColorDialog box(start, parentWindow());
+    WatchedBox<QColorDialog> held(start, parentWindow());
+    QColorDialog& box = *held;
     box.setWindowTitle(q(ShownDialogTitle(title)));
     PlaceOverActiveWindow(box);
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    if (!held.Accepted()) return std::nullopt;
     const QColor c = box.selectedColor();
     if (!c.isValid()) return std::nullopt;
     return static_cast<std::int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));

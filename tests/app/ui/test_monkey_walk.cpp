@@ -434,13 +434,17 @@ private slots:
         // step that opens a window which waits for an answer (its own loop)
         // has the next steps taken inside that window's loop.
         bool walking = true;
+        // The closing turns go on until the test ends: a message told once
+        // the event that raised it has ended can open after the last turn
+        // found nothing waiting, and no one would answer it.
+        bool finished = false;
         Closer closer;
         QObject pace;
         std::function<void()> next = [&] {
             // Once the steps are walked, every window that waits for an
             // answer is closed, each in its own turn, before the walk stops.
             if (walk.Done()) {
-                if (!walking) return;
+                if (finished) return;
                 watch.Took(walk.Taken(), "closing what waits for an answer");
                 // The next turn is set before this one is taken, as a step
                 // is: closing a window can open another that waits for an
@@ -475,6 +479,7 @@ private slots:
             delete w.data();
         DestroyProgramWindows();
         QApplication::processEvents();
+        finished = true;
         forms().CurrentForm = nullptr;
         forms().CallerForm = nullptr;
         setPrintFontPort(nullptr);

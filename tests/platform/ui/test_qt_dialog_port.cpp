@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -142,6 +143,51 @@ private slots:
             QVERIFY2(available.contains(frame), qPrintable(at));
             const QPoint off = frame.center() - available.center();
             QVERIFY2(off.manhattanLength() <= 4, qPrintable(at + offBy(off)));
+        }
+    }
+
+    // A command queued before a box opened may close and delete the window
+    // the box stands over while the box waits (the box's loop runs it): the
+    // box goes with the window and is answered as by its close box.
+    void aBoxWhoseWindowIsDeletedWhileItWaitsIsAnsweredAsClosed() {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        struct Asked {
+            const char* name;
+            std::function<bool()> answeredAsClosed;
+        };
+        const Asked boxes[] = {
+            {"message box",
+             [] { return QtDialogPort().MsgBox("Gone?", mb::OKCancel, "Window") == mb::Cancel; }},
+            {"message box with one button",
+             [] { return QtDialogPort().MsgBox("Gone?", mb::OKOnly, "Window") == mb::OK; }},
+            {"input box", [] { return !QtDialogPort().InputBox("Value:", "Window", "1"); }},
+            {"masked input box",
+             [] { return !QtDialogPort().MaskedInputBox("Password:", "Window"); }},
+            {"folder picker",
+             [] { return !QtDialogPort().PickFolder("Folder", QDir::tempPath().toStdString()); }},
+            {"colour picker", [] { return !QtDialogPort().PickColor("Colour", 0x336699); }},
+        };
+        for (const Asked& b : boxes) {
+            auto* window = new QWidget;
+            window->setGeometry(available.x() + 60, available.y() + 80, 700, 500);
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QPointer<QWidget> watched(window);
+            int polls = 0;
+            auto* timer = new QTimer;
+            timer->setInterval(10);
+            connect(timer, &QTimer::timeout, [&, timer] {
+                auto* box = QApplication::activeModalWidget();
+                if ((!box || box->parentWidget() != watched) && ++polls < 500) return;
+                timer->stop();
+                timer->deleteLater();
+                delete watched.data();
+            });
+            timer->start();
+            QVERIFY2(b.answeredAsClosed(), b.name);
+            QVERIFY2(watched.isNull(), b.name);
+            QVERIFY2(!QApplication::activeModalWidget(), b.name);
         }
     }
 
