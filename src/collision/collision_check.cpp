@@ -6,6 +6,7 @@
 #include "scene/canvas_texts.h"
 #include "scene/recording_target.h"
 #include "scene/scene_state.h"
+#include "scene/text_layout.h"
 #include "settings/print_font.h"
 #include "text/program_texts.h"
 
@@ -56,8 +57,7 @@ void DrawLine(CollisionState& s, DrawingTarget* t, const ViewState& v, Point4 a,
     const double y1 = elevation ? a.y : a.z, y2 = elevation ? b.y : b.z;
     t->Line(a.x, y1, b.x, y2, colour);
     if (style.showText)
-        DrawClippedText(t, ClearanceLabel(recorded, style.metric),
-                        static_cast<float>((a.x + b.x) / 2), static_cast<float>((y1 + y2) / 2), 0);
+        WriteClearanceCaption(*t, ClearanceLabel(recorded, style.metric), a.x, y1, b.x, y2);
 }
 
 std::string CraneName(int crane, int count) {

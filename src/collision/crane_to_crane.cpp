@@ -4,6 +4,7 @@
 #include "collision/crane_shapes.h"
 #include "scene/canvas_texts.h"
 #include "scene/line_thickness.h"
+#include "scene/text_layout.h"
 
 #include <algorithm>
 #include <bit>
@@ -50,9 +51,7 @@ void DrawCraneLine(CollisionState& s, const MeasureInputs& in, const CraneToCran
     const bool elevation = in.view.ViewMode == kElevationView;
     const double y1 = elevation ? a.y : a.z, y2 = elevation ? b.y : b.z;
     t->Line(a.x, y1, b.x, y2, c.LineColour);
-    if (label)
-        DrawClippedText(t, ClearanceLabel(best, c.Metric), static_cast<float>((a.x + b.x) / 2),
-                        static_cast<float>((y1 + y2) / 2), 0);
+    if (label) WriteClearanceCaption(*t, ClearanceLabel(best, c.Metric), a.x, y1, b.x, y2);
     t->DrawWidth = saved;
 }
 

@@ -107,32 +107,6 @@ bool InsideWindow(const PrintedPage& st, double x1, double y1, double x2, double
 
 } // namespace
 
-LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, double width,
-                               double height, double gap) {
-    // Beside the middle of the line, on the side of its upward normal: the
-    // gap a clearance measures is free there, while the crane and the object
-    // lie at the line's ends.
-    double nx = -(y2 - y1), ny = x2 - x1;
-    const double length = std::hypot(nx, ny);
-    if (length > 0) {
-        nx /= length, ny /= length;
-    } else {
-        nx = 0, ny = 1;
-    }
-    if (ny < 0 || (ny == 0 && nx < 0)) nx = -nx, ny = -ny;
-    // How far the box's centre must go along the normal for its nearest
-    // corner to keep the gap from the line.
-    const double reach = std::abs(nx) * width / 2 + std::abs(ny) * height / 2 + gap;
-    const double cx = (x1 + x2) / 2 + nx * reach;
-    const double cy = (y1 + y2) / 2 + ny * reach;
-    LabelPlace p;
-    p.width = width;
-    p.height = height;
-    p.left = cx - width / 2;
-    p.top = cy + height / 2;
-    return p;
-}
-
 void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
     const PrintedPage& st = t.printedPage;
     const PageSettings& settings = page.Settings;
@@ -160,9 +134,13 @@ void DrawPageOverlays(DrawingTarget& t, const PageDrawing& page) {
             // Rounded down, as the lift view shows it.
             const std::string label = ClearanceLabel(cl.Distances[k], metric);
             const PixelExtent px = t.MeasureTextPixels(label);
-            const LabelPlace at = PlaceClearanceLabel(
+            LabelPlace at = PlaceClearanceLabel(
                 x1, y1, x2, y2, px.cx * std::abs(t.UnitsPerPixelX()),
                 px.cy * std::abs(t.UnitsPerPixelY()), 4 * std::abs(t.UnitsPerPixelX()) + 10);
+            // Beside the line, and aside from the texts written before it.
+            const UnitPoint place =
+                PlaceClearanceCaption(t, x1, y1, x2, y2, px.cx, px.cy, {at.left, at.top});
+            at.left = place.x, at.top = place.y;
             if (t.isPrinter() && st.PrintWindowActive == 1 &&
                 !InsideWindow(st, at.left, at.top, at.left + at.width, at.top - at.height))
                 continue;

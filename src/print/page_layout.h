@@ -9,6 +9,7 @@
 #include "print/title_block.h"
 #include "scene/drawing_target.h"
 #include "scene/print_page.h"
+#include "scene/text_layout.h"
 #include "site/fit_to_page.h"
 
 namespace veltrano {
@@ -93,14 +94,6 @@ struct PageDrawing {
     const Crane* PadLoadCrane = nullptr;
     PageSettings Settings;
 };
-
-// Where a clearance figure of that size (units, Y up) goes for the line
-// from (x1, y1) to (x2, y2): beside the line's middle, the gap away from it.
-struct LabelPlace {
-    double left = 0, top = 0, width = 0, height = 0;
-};
-LabelPlace PlaceClearanceLabel(double x1, double y1, double x2, double y2, double width,
-                               double height, double gap);
 
 // The overlays over the scene, in the print window's coordinates: the
 // page's clearance lines (of the last check) when they belong to the drawing

@@ -218,6 +218,8 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
     if (!cad) {
         SetupDrawingScale(target, printLike, w);
         d.TurnHoistPoint();
+        // A new drawing: its texts are laid out afresh.
+        target->BeginTextLayout();
     }
     for (int i = 1; i <= s.CraneCount; ++i)
         d.Select(i);
@@ -286,6 +288,7 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
             const bool several = s.CraneCount > 1;
             const auto& hookDrawer = sv.DrawHookAndLines;
             const auto hookAndLoad = [&](bool hookFirst) {
+                const InkScope ink(target->TextLayout());
                 bool drawn = false;
                 if (hookFirst && hookDrawer) hookDrawer(t, *target, v.ViewMode, hook);
                 (void)DrawLoad(target, crane, v, d.Drawing().LineWidthFactor, printLike, w, drawn);
@@ -302,6 +305,8 @@ void DrawProjectScene(LiftProject& project, const SceneDrawing& handed, DrawingT
                 DataReport drawn;
                 CraneTypeContext body = t;
                 body.Messages = &drawn;
+                // The texts drawn after the crane keep clear of it.
+                const InkScope ink(target->TextLayout());
                 (void)DrawCraneByType(body, *target, DrawsPrintLike(*target));
                 Keep(report, drawn);
                 lettered.push_back(n);

@@ -3,11 +3,13 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
+#include "scene/text_layout.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 #include "text/ui_text.h"
 
 #include <cmath>
+#include <vector>
 
 namespace veltrano {
 
@@ -32,8 +34,38 @@ struct Point2 {
     double x, y;
 };
 
+// The letter's place, aside from the texts and the dimension lines drawn
+// before it when it would lie over them (never from its crane, which it
+// marks): left of the crane's centre first (the measures start at the
+// centre and run to the right), then right, then lower down.
+Point2 PlaceCraneLetter(DrawingTarget& t, Point2 at, const std::string& text) {
+    constexpr double kHalo = 15;
+    const PixelExtent e = t.MeasureTextPixels(text);
+    const double ux = std::abs(t.UnitsPerPixelX()), uy = std::abs(t.UnitsPerPixelY());
+    if (!(ux > 0) || !(uy > 0)) return at;
+    const double haloX = kHalo / ux, haloY = kHalo / uy;
+    const DeviceBox box = TextBoxAt(t, at.x, at.y, e.cx, e.cy);
+    const DeviceBox haloed{box.left - haloX, box.top - haloY, box.right + haloX,
+                           box.bottom + haloY};
+    TextPlaces& places = t.TextLayout();
+    const DeviceBox room = TextRoomOf(t);
+    PixelShift chosen;
+    if (!places.Free(haloed, TextKeepsClearOf::TextsAndLines, &room)) {
+        const std::vector<PixelShift> shifts =
+            AsideShifts(haloed.Width() / 2, haloed.Height() / 2, "lrd", 6);
+        const PixelShift* s =
+            places.FirstFree(haloed, shifts, TextKeepsClearOf::TextsAndLines, &room);
+        if (!s && !places.Free(haloed, TextKeepsClearOf::Texts, &room))
+            s = places.FirstFree(haloed, shifts, TextKeepsClearOf::Texts, &room);
+        if (s) chosen = *s;
+    }
+    places.Take(haloed.Moved(chosen.dx, chosen.dy));
+    return Point2{at.x + chosen.dx * t.UnitsPerPixelX(), at.y + chosen.dy * t.UnitsPerPixelY()};
+}
+
 void DrawMarker(std::int16_t viewMode, DrawingTarget& t, Point2 o, Rgb colour, bool strokes,
-                const std::string& text, const ViewState& v, const MarkerScale& s) {
+                const std::string& text, const ViewState& v, const MarkerScale& s,
+                bool placeAside = false) {
     if (strokes) {
         t.DrawWidth = 2;
         if (viewMode == kElevationView) {
@@ -53,7 +85,11 @@ void DrawMarker(std::int16_t viewMode, DrawingTarget& t, Point2 o, Rgb colour, b
     t.Font.size = 10;
     t.Font.bold = true;
     t.ForeColor = kWhite;
-    const double y = o.y - 5.0 * s.fy;
+    double y = o.y - 5.0 * s.fy;
+    if (placeAside) {
+        const Point2 at = PlaceCraneLetter(t, Point2{o.x, y}, text);
+        o.x = at.x, y = at.y;
+    }
     // A white halo first, so the label reads over any background.
     const double halo[4][2] = {{-15, -15}, {-15, 15}, {15, -15}, {15, 15}};
     for (const auto& h : halo) {
@@ -113,7 +149,7 @@ void DrawCraneLabel(std::int16_t viewMode, DrawingTarget* target, const std::str
         o.y = v.ViewOriginZ - zr / v.DrawingScale;
     }
     DrawMarker(viewMode, *target, o, kCraneLabelColour, text.empty(),
-               text.empty() ? OriginLabel(viewMode) : text, v, s);
+               text.empty() ? OriginLabel(viewMode) : text, v, s, !text.empty());
 }
 
 void DrawCraneLetters(std::int16_t viewMode, DrawingTarget* target,
@@ -174,11 +210,12 @@ void DrawClippedText(DrawingTarget* target, const std::string& text, float x, fl
     target->Print(text);
 }
 
-std::vector<std::string> WrapTextToWidth(const DrawingTarget& t, const std::string& text,
-                                         double width) {
-    const double perPixel = std::abs(t.UnitsPerPixelX());
-    auto fits = [&](const std::string& s) { return t.MeasureTextPixels(s).cx * perPixel <= width; };
-    if (!(width > 0) || !std::isfinite(width) || fits(text)) return {text};
+namespace {
+
+// The text broken at blanks into lines that each fit, and inside a word only
+// where the word alone does not.
+template <class Fits> std::vector<std::string> WrapText(const std::string& text, Fits fits) {
+    if (fits(text)) return {text};
     // The start of the UTF-8 character before byte i.
     auto back = [&](std::size_t i) {
         while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
@@ -223,6 +260,22 @@ std::vector<std::string> WrapTextToWidth(const DrawingTarget& t, const std::stri
     }
     if (lines.empty()) lines.push_back(std::string());
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> WrapTextToWidth(const DrawingTarget& t, const std::string& text,
+                                         double width) {
+    if (!(width > 0) || !std::isfinite(width)) return {text};
+    const double perPixel = std::abs(t.UnitsPerPixelX());
+    return WrapText(
+        text, [&](const std::string& s) { return t.MeasureTextPixels(s).cx * perPixel <= width; });
+}
+
+std::vector<std::string> WrapTextToEms(const DrawingTarget& t, const std::string& text,
+                                       double ems) {
+    if (!(ems > 0) || !std::isfinite(ems)) return {text};
+    return WrapText(text, [&](const std::string& s) { return t.TextEmWidth(s) <= ems; });
 }
 
 void DrawRotatedText(DrawingTarget* target, const std::string& text, float x, float y,

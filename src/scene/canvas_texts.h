@@ -54,6 +54,11 @@ TextExtent TextExtentForTarget(const DrawingTarget& target, const std::string& t
 // word alone is wider. One line when it fits or when width is not positive.
 std::vector<std::string> WrapTextToWidth(const DrawingTarget& target, const std::string& text,
                                          double width);
+// The same by the target's size-free measure (TextEmWidth): lines at most
+// `ems` times the font's size wide, broken alike at every size and on every
+// target.
+std::vector<std::string> WrapTextToEms(const DrawingTarget& target, const std::string& text,
+                                       double ems);
 // Writes the text with its top left at (x, y); on the printer only when the
 // whole text lies inside the page.
 void DrawClippedText(DrawingTarget* target, const std::string& text, float x, float y, Rgb colour);

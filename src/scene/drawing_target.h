@@ -10,6 +10,7 @@
 // operations take device pixels the primitive layer has already mapped.
 #include "scene/canvas_window.h"
 #include "scene/printed_page.h"
+#include "scene/text_places.h"
 
 #include <cstdint>
 #include <span>
@@ -141,6 +142,19 @@ public:
     void Print(const std::string& text, double angle = 0.0);
     // Size of the text in device pixels with the current font.
     virtual PixelExtent MeasureTextPixels(const std::string& text) const = 0;
+    // Width of the text in the current font's face, in units of the font's
+    // size: the same at every size and on every device, so a text broken
+    // into lines by it breaks alike on a canvas and on the page. By default
+    // the device's measure at the current size.
+    virtual double TextEmWidth(const std::string& text) const;
+
+    // ---- text layout ------------------------------------------------------
+    // The texts laid out on this target so far, and the ink they keep clear
+    // of (kept for the target's device; a device of another size starts it
+    // afresh).
+    TextPlaces& TextLayout();
+    // Starts the layout afresh: a new drawing.
+    void BeginTextLayout() { textPlaces_.Reset(PixelWidth(), PixelHeight()); }
 
     // ---- drawing in device pixels ----------------------------------------
     // A filled polygon without an outline; withPen also strokes its edge one
@@ -166,9 +180,21 @@ public:
 protected:
     virtual void DrawText(double x, double y, const std::string& text, double angle) = 0;
 
+    // What a target draws, in device pixels, noted as ink while the layout
+    // asks for it (see TextPlaces::notesInk).
+    bool NotesInk() const { return textPlaces_.notesInk; }
+    void NoteInkLine(double x1, double y1, double x2, double y2, double width) {
+        if (textPlaces_.notesInk) textPlaces_.AddInkLine(x1, y1, x2, y2, width);
+    }
+    void NoteInkPolygon(std::span<const PixelPoint> points) {
+        if (textPlaces_.notesInk) textPlaces_.AddInkPolygon(points);
+    }
+    void NoteInkBox(double x1, double y1, double x2, double y2, bool filled, double width);
+
 private:
     TargetKind kind_;
     CanvasOwner owner_;
+    TextPlaces textPlaces_;
 };
 
 } // namespace veltrano

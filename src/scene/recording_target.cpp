@@ -2,6 +2,8 @@
 
 #include "scene/picture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 
@@ -52,6 +54,9 @@ void RecordingTarget::Cls() {
 }
 
 void RecordingTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
+    if (NotesInk())
+        NoteInkLine(ToPixelX(x1), ToPixelY(y1), ToPixelX(x2), ToPixelY(y2),
+                    std::max(1.0f, DrawWidth));
     RecordedPrimitive& p = Add(PrimitiveKind::Line);
     p.xs = {x1, x2};
     p.ys = {y1, y2};
@@ -61,6 +66,9 @@ void RecordingTarget::Line(double x1, double y1, double x2, double y2, Rgb colou
 }
 
 void RecordingTarget::Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
+    if (NotesInk())
+        NoteInkBox(ToPixelX(x1), ToPixelY(y1), ToPixelX(x2), ToPixelY(y2), filled,
+                   std::max(1.0f, DrawWidth));
     RecordedPrimitive& p = Add(PrimitiveKind::Box);
     p.xs = {x1, x2};
     p.ys = {y1, y2};
@@ -72,6 +80,12 @@ void RecordingTarget::Box(double x1, double y1, double x2, double y2, Rgb colour
 
 void RecordingTarget::Circle(double x, double y, double radius, Rgb colour, double start,
                              double end, double aspect) {
+    if (NotesInk()) {
+        const double rx = std::abs(radius / UnitsPerPixelX()), ry = rx * aspect;
+        const double px = ToPixelX(x), py = ToPixelY(y);
+        NoteInkBox(px - rx, py - ry, px + rx, py + ry, fillStyle == FillStyle::Solid,
+                   std::max(1.0f, DrawWidth));
+    }
     RecordedPrimitive& p = Add(PrimitiveKind::Circle);
     p.xs = {x};
     p.ys = {y};
@@ -89,6 +103,12 @@ PixelExtent RecordingTarget::MeasureTextPixels(const std::string& text) const {
     return PixelExtent{static_cast<std::int32_t>(text.size()) * charWidth, lineHeight};
 }
 
+double RecordingTarget::TextEmWidth(const std::string& text) const {
+    // The cells are those of an 8 point font, whatever the size set.
+    const double pixelsPerPoint = twips_ > 0 ? 20.0 / twips_ : 1.0;
+    return static_cast<double>(text.size()) * charWidth / (8.0 * pixelsPerPoint);
+}
+
 void RecordingTarget::DrawText(double x, double y, const std::string& text, double angle) {
     RecordedPrimitive& p = Add(PrimitiveKind::Text);
     p.xs = {x};
@@ -101,6 +121,7 @@ void RecordingTarget::DrawText(double x, double y, const std::string& text, doub
 
 void RecordingTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill,
                                         bool withPen) {
+    NoteInkPolygon(points);
     RecordedPrimitive& p = Add(PrimitiveKind::FillPolygon);
     for (const PixelPoint& q : points) {
         p.xs.push_back(q.x);
@@ -112,6 +133,7 @@ void RecordingTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb 
 
 void RecordingTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                                           bool dashed) {
+    NoteInkLine(from.x, from.y, to.x, to.y, width);
     RecordedPrimitive& p = Add(PrimitiveKind::StyledSegment);
     p.xs = {static_cast<double>(from.x), static_cast<double>(to.x)};
     p.ys = {static_cast<double>(from.y), static_cast<double>(to.y)};

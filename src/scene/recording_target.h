@@ -62,6 +62,7 @@ public:
     void Circle(double x, double y, double radius, Rgb colour, double start, double end,
                 double aspect) override;
     PixelExtent MeasureTextPixels(const std::string& text) const override;
+    double TextEmWidth(const std::string& text) const override;
     void FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill, bool withPen) override;
     void StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                              bool dashed) override;

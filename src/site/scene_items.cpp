@@ -19,7 +19,7 @@ void InstallSiteSceneServices(SceneServices& services) {
                                      const SiteDrawRequest& request) {
         (void)DrawJobsiteObjects(site, cranes, order,
                                  {view(), printFonts(), prefs(), drawing().LineWidthFactor,
-                                  &sceneServices().DrawHookAndLines},
+                                  &sceneServices().DrawHookAndLines, ProgramLabelWrapMeasures()},
                                  request);
     };
     InstallSceneOrderServices(services);

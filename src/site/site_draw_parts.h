@@ -7,6 +7,7 @@
 #include "scene/drawing_target.h"
 #include "scene/primitives.h"
 #include "scene/scene_state.h"
+#include "scene/text_layout.h"
 #include "site/site_object_kinds.h"
 #include "site/site_objects.h"
 #include "util/app_error.h"
@@ -55,6 +56,8 @@ struct SiteDrawContext {
     const SceneOrder* order = nullptr;
     // The info-box font, for texts without a font of their own.
     CanvasFont infoFont;
+    // What a long label's lines are measured against.
+    LabelWrapMeasures labelMeasures;
 };
 
 // Values prepared for each object before its kind is drawn, drawing units.

@@ -90,6 +90,7 @@ std::int32_t g_slot = 0;
 void DrawTheLoad(const SiteDrawContext& c) {
     if (g_report) g_report->loadAtSlot = std::max(g_slot, 1);
     const CraneDrawing on;
+    const InkScope ink(c.target->TextLayout());
     bool drawn = false;
     (void)DrawLoad(c.target, *c.crane, c.view, c.lineWidthFactor, c.printLike, c.window, drawn);
 }
@@ -98,6 +99,7 @@ void DrawTheHook(const SiteDrawContext& c) {
     if (g_report) g_report->hookAtSlot = std::max(g_slot, 1);
     const CraneDrawing on;
     if (!c.hookDrawer || !*c.hookDrawer || !c.target) return;
+    const InkScope ink(c.target->TextLayout());
     const SiteHookDrawer& hook = *c.hookDrawer;
     // The crane handed in, or else the selected one, posed from its context.
     CraneLiftValues lift;
@@ -290,6 +292,7 @@ SiteDrawReport DrawJobsiteObjects(SiteObjectsState& site, SceneState& cranes, Sc
     c.isPrinter = target->isPrinter();
     c.showsLabels = c.isPrinter || target->owner() != CanvasOwner::RotateJobsite;
     c.textLabelsOn = site.ShowTextLabels;
+    c.labelMeasures = values.labelMeasures;
     c.printLike = r.printLike;
     c.highlightColor = r.highlightColor;
     c.singleObject = r.singleObject;

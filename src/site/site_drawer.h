@@ -7,6 +7,7 @@
 // display calls it to redraw one object alone in a highlight colour.
 #include "scene/drawing_target.h"
 #include "scene/scene_state.h"
+#include "scene/text_layout.h"
 #include "site/site_objects.h"
 
 #include <cstdint>
@@ -27,14 +28,15 @@ using SiteHookDrawer = std::function<void(const CraneTypeContext& crane, Drawing
 // What a site drawing reads besides the site, its cranes and their order:
 // the view it draws in, the info-box font of texts without a font of their
 // own, the crane colours of a hook drawn without its own context, the
-// target's line-width factor and the drawer of the hook (none: no hook is
-// drawn).
+// target's line-width factor, the drawer of the hook (none: no hook is
+// drawn) and what long labels are broken into lines by.
 struct SiteDrawValues {
     const ViewState& view;
     const PrintFontState& fonts;
     const PreferencesState& preferences;
     float lineWidthFactor = 1.0f;
     const SiteHookDrawer* hookDrawer = nullptr;
+    LabelWrapMeasures labelMeasures{};
 };
 
 struct SiteDrawRequest {

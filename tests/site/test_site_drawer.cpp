@@ -65,6 +65,7 @@ struct SiteDrawerFixture : ::testing::Test {
     }
     SiteDrawReport Draw(bool before = false, std::int32_t single = 0, Rgb highlight = 0) {
         Order();
+        canvas.BeginTextLayout(); // a new drawing
         SiteDrawRequest r;
         r.target = &canvas;
         r.beforeCrane = before;
@@ -496,45 +497,91 @@ TEST_F(SiteDrawerFixture, ASelectedLabelIsFramedLevelOrWrittenRedTurned) {
     EXPECT_EQ(texts[0].colour, kSelectionColor);
 }
 
-TEST_F(SiteDrawerFixture, ALongLabelIsWrappedAtTheRightEdgeOnScreenAndOnThePage) {
+// A Letter landscape page printable over 10.5 by 8 inches.
+class LetterLandscape : public PrinterPort {
+public:
+    std::optional<PrinterPage> DefaultPrinterPage() override {
+        PrinterPage p;
+        p.pixelWidth = 12600;
+        p.pixelHeight = 9600;
+        p.orientation = 2;
+        p.widthTwips = 10.5 * 1440;
+        p.heightTwips = 8 * 1440;
+        return p;
+    }
+};
+
+TEST_F(SiteDrawerFixture, ALongLabelBreaksIntoTheSameLinesOnScreenAndOnThePage) {
     // 405 characters: 45 words of eight letters and a blank.
     std::string text;
     for (int k = 0; k < 45; ++k)
         text += std::string(k == 0 ? "" : " ") + "word" + std::to_string(1000 + k);
     text += std::string(405 - text.size(), 'x');
     ASSERT_EQ(text.size(), 405u);
-    RecordingTarget printer{TargetKind::Printer, CanvasOwner::Other, 800, 654};
-    for (RecordingTarget* t : {&canvas, &printer}) {
-        SCOPED_TRACE(t == &canvas ? "canvas" : "page");
-        ClearSiteObjects();
-        siteObjects().ShowTextLabels = true;
-        SiteObject label = BoxAt(0, 0, 250, 10, 5, 250);
-        label.TypeCode = sitetype::TextLabel;
-        label.Text = text;
-        AddSiteObject(label);
-        label.Text = "gate"; // short: one line
-        AddSiteObject(label);
-        Order();
-        t->primitives.clear();
-        SiteDrawRequest r{t, false, t == &printer, true, 0, 0, 1};
-        DrawOpenProjectSite(r);
-        const auto texts = t->Only(PrimitiveKind::Text);
-        ASSERT_GE(texts.size(), 3u);
-        // Every line ends inside the right edge (8000 units, 10 a pixel, 6
-        // pixels a character), one line below the other, and all of the
-        // text is written once, in order.
-        std::string joined;
-        for (std::size_t k = 0; k + 1 < texts.size(); ++k) {
-            EXPECT_LE(texts[k].xs[0] + 60.0 * texts[k].text.size(), 8000.0) << k;
-            EXPECT_DOUBLE_EQ(texts[k].xs[0], 4000.0);
-            if (k > 0) {
-                EXPECT_LT(texts[k].ys[0], texts[k - 1].ys[0]);
+    LetterLandscape letter;
+    struct Case {
+        const char* name;
+        PrinterPort* port;
+    };
+    for (const Case& page : {Case{"no printer", nullptr}, Case{"Letter landscape", &letter}}) {
+        SCOPED_TRACE(page.name);
+        SetPrinterPort(page.port);
+        RecordingTarget printer{TargetKind::Printer, CanvasOwner::Other, 800, 654};
+        std::vector<std::vector<RecordedPrimitive>> written;
+        for (RecordingTarget* t : {&canvas, &printer}) {
+            SCOPED_TRACE(t == &canvas ? "canvas" : "page");
+            ClearSiteObjects();
+            siteObjects().ShowTextLabels = true;
+            // High on the canvas, with room below it.
+            SiteObject label = BoxAt(0, 400, 250, 10, 405, 250);
+            label.TypeCode = sitetype::TextLabel;
+            label.Text = text;
+            AddSiteObject(label);
+            label.Text = "gate"; // short, at the same place: one line
+            AddSiteObject(label);
+            Order();
+            t->primitives.clear();
+            t->BeginTextLayout();
+            SiteDrawRequest r{t, false, t == &printer, true, 0, 0, 1};
+            DrawOpenProjectSite(r);
+            written.push_back(t->Only(PrimitiveKind::Text));
+            const auto& texts = written.back();
+            ASSERT_GE(texts.size(), 3u);
+            // One line below the other, all of the text written once, in order.
+            std::string joined;
+            for (std::size_t k = 0; k + 1 < texts.size(); ++k) {
+                if (k > 0) {
+                    EXPECT_LT(texts[k].ys[0], texts[k - 1].ys[0]);
+                }
+                joined += (k ? " " : "") + texts[k].text;
             }
-            joined += (k ? " " : "") + texts[k].text;
+            EXPECT_EQ(joined, text);
+            // The label written after it at the same place goes above or
+            // below it, clear of its lines (13 pixels of 10 units high).
+            EXPECT_EQ(texts.back().text, "gate");
+            const double gate = texts.back().ys[0], lineHeight = 130;
+            EXPECT_TRUE(gate - lineHeight >= texts.front().ys[0] - 1e-6 ||
+                        gate <= texts[texts.size() - 2].ys[0] - lineHeight + 1e-6)
+                << gate;
         }
-        EXPECT_EQ(joined, text);
-        EXPECT_EQ(texts.back().text, "gate");
+        // The page writes the lines the canvas writes.
+        ASSERT_EQ(written[0].size(), written[1].size());
+        for (std::size_t k = 0; k < written[0].size(); ++k)
+            EXPECT_EQ(written[0][k].text, written[1][k].text) << k;
+        if (page.port) {
+            // Each line is no wider than the page's frame less 30 units on
+            // either side (10.5 in less 120 of 8583.75 units) at the page's
+            // size of the 8 pt info-box font: 1.7 x 8 points, and the
+            // recording's cells are those of an 8 point font (6 pixels of 20
+            // a point in 15 twips).
+            const double frameInches = 10.5 * (8583.75 - 120) / 8583.75;
+            for (std::size_t k = 0; k + 1 < written[1].size(); ++k) {
+                const double ems = written[1][k].text.size() * 6 / (8 * 20.0 / 15);
+                EXPECT_LE(ems * 1.7 * 8 / 72, frameInches) << k;
+            }
+        }
     }
+    SetPrinterPort(nullptr);
 }
 
 TEST(CanvasTexts, AWordWiderThanTheLineIsCutAtACharacterBoundary) {

@@ -12,7 +12,7 @@ namespace veltrano {
 SiteDrawReport DrawOpenProjectSite(const SiteDrawRequest& request) {
     return DrawJobsiteObjects(siteObjects(), scene(), sceneOrder(),
                               {view(), printFonts(), prefs(), drawing().LineWidthFactor,
-                               &sceneServices().DrawHookAndLines},
+                               &sceneServices().DrawHookAndLines, ProgramLabelWrapMeasures()},
                               request);
 }
 

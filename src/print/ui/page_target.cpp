@@ -53,7 +53,9 @@ void PageTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
     if (sheetScale_ > 0) {
         QPainter& p = painter();
         p.setPen(SheetPen(colour));
-        p.drawLine(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)));
+        const QPointF a(ToPixelX(x1), ToPixelY(y1)), b(ToPixelX(x2), ToPixelY(y2));
+        NoteInkLine(a.x(), a.y(), b.x(), b.y(), std::max(1.0f, DrawWidth));
+        p.drawLine(a, b);
         return;
     }
     QPainterTarget::Line(x1, y1, x2, y2, colour);
@@ -62,6 +64,8 @@ void PageTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
 void PageTarget::Box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
     if (RecordingTarget* r = Recorder()) r->Box(x1, y1, x2, y2, colour, filled), Keep();
     if (sheetScale_ > 0 && !filled) {
+        NoteInkBox(ToPixelX(x1), ToPixelY(y1), ToPixelX(x2), ToPixelY(y2), false,
+                   std::max(1.0f, DrawWidth));
         QPainter& p = painter();
         p.setPen(SheetPen(colour));
         p.setBrush(fillStyle == FillStyle::Solid

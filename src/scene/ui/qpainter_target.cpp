@@ -181,6 +181,7 @@ void QPainterTarget::Cls() {
 
 void QPainterTarget::Line(double x1, double y1, double x2, double y2, Rgb colour) {
     const QPointF a(ToPixelX(x1), ToPixelY(y1)), b(ToPixelX(x2), ToPixelY(y2));
+    NoteInkLine(a.x(), a.y(), b.x(), b.y(), LinePenWidth());
     // What the device cannot show is not sent: on paper it would only swell
     // the page the printer receives, on screen it only costs time.
     if (OffDevice(a.x(), a.y(), b.x(), b.y(), LinePenWidth() + 2)) return;
@@ -223,6 +224,7 @@ void QPainterTarget::Box(double x1, double y1, double x2, double y2, Rgb colour,
     const QRectF r =
         QRectF(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)))
             .normalized();
+    NoteInkBox(r.left(), r.top(), r.right(), r.bottom(), filled, LinePenWidth());
     if (OffDevice(r.left(), r.top(), r.right(), r.bottom(), filled ? 1 : LinePenWidth() + 2))
         return;
     FlushFace();
@@ -241,6 +243,8 @@ void QPainterTarget::Circle(double x, double y, double radius, Rgb colour, doubl
     const double rx = std::fabs(radius / UnitsPerPixelX());
     const double ry = rx * aspect;
     const QRectF r(ToPixelX(x) - rx, ToPixelY(y) - ry, 2 * rx, 2 * ry);
+    NoteInkBox(r.left(), r.top(), r.right(), r.bottom(), fillStyle == FillStyle::Solid,
+               LinePenWidth());
     if (OffDevice(r.left(), r.top(), r.right(), r.bottom(), LinePenWidth() + 2)) return;
     FlushFace();
     painter_->setPen(LinePen(colour));
@@ -263,6 +267,24 @@ void QPainterTarget::Circle(double x, double y, double radius, Rgb colour, doubl
 PixelExtent QPainterTarget::MeasureTextPixels(const std::string& text) const {
     const QFontMetrics& m = CurrentMetrics();
     return PixelExtent{m.horizontalAdvance(QString::fromStdString(text)), m.height()};
+}
+
+double QPainterTarget::TextEmWidth(const std::string& text) const {
+    // The face as the target writes it, at 100 points on a 1200 dpi image:
+    // large enough that no hinting of a small size changes its advances.
+    constexpr double kPoints = 100, kDpi = 1200;
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = static_cast<int>(std::lround(kDpi / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    QFont face = CurrentFont();
+    face.setPointSizeF(kPoints);
+    if (!emFace_ || emFace_->first != face) emFace_.emplace(face, QFontMetricsF(face, &device));
+    const double width = emFace_->second.horizontalAdvance(QString::fromStdString(text));
+    return width / (kPoints * kDpi / 72.0);
 }
 
 void QPainterTarget::DrawText(double x, double y, const std::string& text, double angle) {
@@ -293,6 +315,7 @@ void QPainterTarget::DrawText(double x, double y, const std::string& text, doubl
 
 void QPainterTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill, bool withPen) {
     if (points.empty()) return;
+    NoteInkPolygon(points);
     int left = points[0].x, right = left, top = points[0].y, bottom = top;
     for (const PixelPoint& p : points) {
         left = std::min(left, p.x), right = std::max(right, p.x);
@@ -325,6 +348,7 @@ void QPainterTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb f
 
 void QPainterTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                                          bool dashed) {
+    NoteInkLine(from.x, from.y, to.x, to.y, width);
     if (OffDevice(from.x, from.y, to.x, to.y, width + 2)) return;
     FlushFace();
     QPen pen(ToQColor(colour));

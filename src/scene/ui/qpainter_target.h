@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPaintDevice;
 
@@ -59,6 +60,10 @@ public:
     void Circle(double x, double y, double radius, Rgb colour, double start, double end,
                 double aspect) override;
     PixelExtent MeasureTextPixels(const std::string& text) const override;
+    // Measured in the face at a large size on a device of the printer's
+    // resolution, whatever this target's device: a canvas and the page
+    // measure a text alike.
+    double TextEmWidth(const std::string& text) const override;
     void FillPolygonPixels(std::span<const PixelPoint> points, Rgb fill, bool withPen) override;
     void StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb colour, int width,
                              bool dashed) override;
@@ -118,6 +123,7 @@ private:
     mutable std::optional<CanvasFont> fontKey_;
     mutable QFont font_;
     mutable std::optional<QFontMetrics> metrics_;
+    mutable std::optional<std::pair<QFont, QFontMetricsF>> emFace_;
 };
 
 } // namespace veltrano

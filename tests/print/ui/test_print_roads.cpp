@@ -67,73 +67,6 @@ namespace {
 // Letter landscape less 18 pt margins: 756 by 576 pt of page units.
 constexpr double kMargin = 18, kPageHeightPt = 576, kPageWidthPt = 756;
 
-struct PrintedSheet {
-    QString text;                          // pdftotext -layout
-    QList<test::PageWord> words;           // pdftotext -bbox
-    std::vector<RecordedPrimitive> drawn;  // the page's primitives
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0; // the print window
-    double scaleFeetPerInch = 0;
-};
-
-// Prints the entire drawing of the program's state into the PDF, keeping the
-// page's primitives and the print window it was framed with.
-PrintedSheet PrintPage(const QString& pdf, const QString& picture) {
-    PrintedSheet out;
-    // The program's printer, as Print Entire Drawing uses it: the preview
-    // frames and draws the sheet, then OK prints the page.
-    ResetCurrentPrinterToPdf();
-    QPrinter& printer = CurrentPrinter();
-    test::LetterLandscape(printer, pdf);
-    frmPrintPreview preview(nullptr);
-    preview.setFixedSize(1400, 1000);
-    std::vector<RecordedPrimitive> sheet;
-    preview.recordSheet = &sheet;
-    preview.recordPage = &out.drawn;
-    preview.DrawPrintPreview();
-    const veltrano::PrintedPage& st = preview.PageView();
-    out.scaleFeetPerInch = st.PageScaleFeetPerInch > 0
-                               ? st.PageScaleFeetPerInch
-                               : PrinterScaleOf(liftProject().Cranes, prefs());
-    out.x1 = std::min(st.PrintWindowX1, st.PrintWindowX2);
-    out.x2 = std::max(st.PrintWindowX1, st.PrintWindowX2);
-    out.y2 = std::min(st.PrintWindowY1, st.PrintWindowY2);
-    out.y1 = std::max(st.PrintWindowY1, st.PrintWindowY2);
-    const Status printed = preview.PrintPageOn(printer);
-    if (!printed) {
-        out.text = "FAILED: " + QString::fromStdString(printed.error().description);
-        return out;
-    }
-    // The sheet showed exactly what printed.
-    bool same = sheet.size() == out.drawn.size() && sheet.size() > 50;
-    for (std::size_t i = 0; same && i < sheet.size(); ++i) {
-        const RecordedPrimitive &a = sheet[i], &b = out.drawn[i];
-        same = a.kind == b.kind && a.xs == b.xs && a.ys == b.ys && a.text == b.text &&
-               a.colour == b.colour && a.font == b.font;
-    }
-    if (!same) {
-        out.text = "FAILED: the preview's primitives differ from the page's";
-        return out;
-    }
-    // The page's font joins "ff", "fi" and "fl" into one glyph; the reader
-    // gives them back as those ligature characters.
-    auto unjoined = [](QString t) {
-        return t.replace(QChar(0xFB00), "ff")
-            .replace(QChar(0xFB01), "fi")
-            .replace(QChar(0xFB02), "fl");
-    };
-    out.text = unjoined(test::Run("pdftotext", {"-layout", pdf, "-"}));
-    out.words = test::PageWords(pdf);
-    for (test::PageWord& w : out.words)
-        w.text = unjoined(w.text);
-    if (!picture.isEmpty()) {
-        const QString base = QDir::temp().filePath("veltrano_road_page");
-        test::Run("pdftoppm", {"-r", "110", "-png", "-singlefile", pdf, base});
-        if (!test::SaveScreen(QImage(base + ".png"), "print", picture))
-            out.text = "FAILED: the picture " + picture + " was not saved";
-    }
-    return out;
-}
-
 // A point of the crane in points of the PDF page (from its top left).
 struct PagePoint {
     QString what;
@@ -143,7 +76,7 @@ struct PagePoint {
 // The hook, the boom tip and the base of every crane, worked out from the
 // pose: feet from the site origin, through the view's scale and origin and
 // the print window, onto the page.
-std::vector<PagePoint> CranePoints(const PrintedSheet& p) {
+std::vector<PagePoint> CranePoints(const test::PrintedSheet& p) {
     std::vector<PagePoint> out;
     const ViewState& v = view();
     const double rot = v.JobsiteRotation * 3.14159265358979 / 180;
@@ -173,33 +106,10 @@ std::vector<PagePoint> CranePoints(const PrintedSheet& p) {
     return out;
 }
 
-// What the title block covers, in points of the page: the white boxes it
-// draws after the drawing (the margin's four strips left out).
-std::vector<QRectF> TitleBlockAreas(const PrintedSheet& p) {
-    std::vector<QRectF> out;
-    const double pageWidthUnits = 6540.0 * kPageWidthPt / kPageHeightPt;
-    auto toPt = [](double u) { return u / 6540 * kPageHeightPt; };
-    bool border = false;
-    for (const RecordedPrimitive& d : p.drawn) {
-        if (d.kind != PrimitiveKind::Box || !d.filled || d.colour != RgbColor(255, 255, 255))
-            continue;
-        const double l = std::min(d.xs[0], d.xs[1]), r = std::max(d.xs[0], d.xs[1]);
-        const double b = std::min(d.ys[0], d.ys[1]), t = std::max(d.ys[0], d.ys[1]);
-        // The margin's first strip starts the border.
-        if (!border && l == -15 && b == 6510) border = true;
-        if (!border) continue;
-        const bool margin = l <= 0 || b <= 0 || t >= 6540 || r >= pageWidthUnits - 30 + 1e-6;
-        if (margin && (r - l < 31 || t - b < 46)) continue;
-        out.push_back(QRectF(QPointF(kMargin + toPt(l), kMargin + toPt(6540 - t)),
-                             QPointF(kMargin + toPt(r), kMargin + toPt(6540 - b))));
-    }
-    return out;
-}
-
 // The words of the text as pdftotext -bbox places them, each inside one of
 // the title block's boxes.
-void CheckInTitleBlock(const PrintedSheet& p, const QString& text) {
-    const std::vector<QRectF> blocks = TitleBlockAreas(p);
+void CheckInTitleBlock(const test::PrintedSheet& p, const QString& text) {
+    const std::vector<QRectF> blocks = test::TitleBlockAreas(p);
     const QStringList words = text.split(' ', Qt::SkipEmptyParts);
     int found = 0;
     for (int i = 0; i + words.size() <= p.words.size(); ++i) {
@@ -219,12 +129,12 @@ void CheckInTitleBlock(const PrintedSheet& p, const QString& text) {
     QVERIFY2(found > 0, qPrintable(text + " is not on the page"));
 }
 
-void CheckCraneOnPage(const PrintedSheet& p) {
+void CheckCraneOnPage(const test::PrintedSheet& p) {
     const QRectF frame(
         QPointF(kMargin + 30.0 / 6540 * kPageHeightPt, kMargin + 30.0 / 6540 * kPageHeightPt),
         QPointF(kMargin + kPageWidthPt - 30.0 / 6540 * kPageHeightPt,
                 kMargin + kPageHeightPt - 30.0 / 6540 * kPageHeightPt));
-    const std::vector<QRectF> blocks = TitleBlockAreas(p);
+    const std::vector<QRectF> blocks = test::TitleBlockAreas(p);
     QVERIFY(blocks.size() > 5);
     for (const PagePoint& pt : CranePoints(p)) {
         const QString at = QString("%1 at (%2, %3) pt").arg(pt.what).arg(pt.x).arg(pt.y);
@@ -265,7 +175,7 @@ class PrintRoadsTest : public QObject {
     // the canvas's units.
     void BoxIsThePrintedPage(const QString& pdf, const QString& when) {
         const PrintAreaState box = printArea();
-        const PrintedSheet p = PrintPage(pdf, QString());
+        const test::PrintedSheet p = test::PrintAsPreviewed(pdf, QString());
         QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
         const double margin = 30.0 * (p.y1 - p.y2) / 6540;
         const QString seen = QString("%1: box %2..%3 x %4..%5, page frame %6..%7 x %8..%9")
@@ -342,7 +252,7 @@ private slots:
         CraneRoad(crane, boom, chart);
         if (QTest::currentTestFailed()) return;
         const QString pdf = QString::fromStdString((env->root() / "road.pdf").string());
-        const PrintedSheet p = PrintPage(pdf, picture);
+        const test::PrintedSheet p = test::PrintAsPreviewed(pdf, picture);
         QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
         const QString description = ChartDescription();
         QVERIFY(!description.isEmpty());
@@ -512,7 +422,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QCOMPARE(QString::fromStdString(craneChoice().CurrentCraneFile), QString("TC220.cfg"));
         const QString pdf = QString::fromStdString((env->root() / "job.pdf").string());
-        const PrintedSheet p = PrintPage(pdf, "tc220_from_search.png");
+        const test::PrintedSheet p = test::PrintAsPreviewed(pdf, "tc220_from_search.png");
         QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
         const QString description = ChartDescription();
         QVERIFY(description.startsWith("TC220"));
@@ -535,7 +445,7 @@ private slots:
         for (const float scale : {40.0f, 60.0f}) {
             liftProject().Cranes.PrinterScale = scale;
             const QString pdf = QString::fromStdString((env->root() / "scale.pdf").string());
-            const PrintedSheet p = PrintPage(pdf, QString());
+            const test::PrintedSheet p = test::PrintAsPreviewed(pdf, QString());
             QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
             QCOMPARE(p.scaleFeetPerInch, static_cast<double>(scale));
             QVERIFY2(p.text.contains(QString("Scale: %1.0 (ft/in)").arg(scale)),
@@ -563,7 +473,7 @@ private slots:
         scene().CurrentCrane = 1;
         SelectCrane(1);
         const QString pdf = QString::fromStdString((env->root() / "two.pdf").string());
-        const PrintedSheet p = PrintPage(pdf, "two_crane_site.png");
+        const test::PrintedSheet p = test::PrintAsPreviewed(pdf, "two_crane_site.png");
         QVERIFY2(!p.text.startsWith("FAILED"), qPrintable(p.text));
         QCOMPARE(p.text.count(first), 2);
         CheckCraneOnPage(p);

@@ -3,11 +3,15 @@
 // leaves it, a Letter landscape PDF printer, the page printed into a PDF, and
 // the poppler readers run on it.
 #include "print/ui/frmPrintPreview.h"
+#include "scene/recording_target.h"
 #include "support/test_env.h"
 
 #include <QPrinter>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace veltrano::test {
 
@@ -37,5 +41,28 @@ struct PageWord {
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };
 QList<PageWord> PageWords(const QString& pdf);
+
+// A page as the program's printer prints it: its text, its words, the
+// primitives drawn and the print window.
+struct PrintedSheet {
+    QString text;                          // pdftotext -layout
+    QList<PageWord> words;                 // pdftotext -bbox
+    std::vector<RecordedPrimitive> drawn;  // the page's primitives
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0; // the print window
+    double scaleFeetPerInch = 0;
+};
+
+// Prints the entire drawing of the program's state into the PDF as Print
+// Entire Drawing does (the preview frames and draws the sheet, then OK
+// prints the page), keeping the page's primitives and the print window it
+// was framed with; the text starts "FAILED" when printing failed or the
+// preview's sheet differs from the page. With a picture name also saves its
+// pdftoppm picture under docs/screens/print/.
+PrintedSheet PrintAsPreviewed(const QString& pdf, const QString& picture);
+
+// What the title block of a Letter landscape page (18 pt margins) covers, in
+// points of the page: the white boxes it draws after the drawing (the
+// margin's four strips left out).
+std::vector<QRectF> TitleBlockAreas(const PrintedSheet& p);
 
 } // namespace veltrano::test
