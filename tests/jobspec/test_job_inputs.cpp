@@ -13,6 +13,7 @@
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "site/job_files_state.h"
+#include "support/thick_flanged_load.h"
 #include "util/number_format.h"
 
 #include <functional>
@@ -379,14 +380,8 @@ TEST_F(JobSpecTest, TheRiggedLoadHeightIsTheCustomLoadsHeight) {
 // A rigged load that cannot take the height typed keeps the one it had; why
 // is the outcome's error, for the window to tell: no message is shown here.
 TEST_F(JobSpecTest, ARiggedLoadHeightItCannotTakeIsTheOutcomesError) {
-    jobSpec().LoadType = loadtype::Custom;
-    auto& r = liftProject().Rigging;
-    r.RiggedLoadType = 8; // an I-section with flanges a foot thick
-    r.RiggedLoadDimensions = {"10' 0''", "4' 0''", "2' 0''", "1' 0''", "0' 3''"};
-    r.NumSpreaderBars = 0;
-    r.HitchType = 8;
-    r.HitchDims = {"0' 0''", "13' 0''"};
-    ASSERT_TRUE(BuildRiggedLoad(r, false));
+    ASSERT_TRUE(test::HangThickFlangedLoad(liftProject()));
+    const RiggingState& r = liftProject().Rigging;
     const std::vector<std::string> before = r.RiggedLoadDimensions;
     InputOutcome out = enter(6, "1.5");
     ASSERT_TRUE(out.error);

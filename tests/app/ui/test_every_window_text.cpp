@@ -43,7 +43,6 @@
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
-#include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "loads/ui/frmAttachedJib.h"
 #include "loads/ui/frmLoadDimens.h"
@@ -76,6 +75,7 @@
 #include "support/sample_library.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
+#include "support/thick_flanged_load.h"
 #include "support/ui/caption_check.h"
 #include "support/ui/contrast_check.h"
 #include "support/ui/crane_road.h"
@@ -686,14 +686,8 @@ class TestEveryWindowText : public QObject {
     void RiggedLoadHeightRefused(frmJobSpec& job) {
         const JobSpecification jobBefore = jobSpec();
         const RiggingState riggingBefore = liftProject().Rigging;
-        jobSpec().LoadType = loadtype::Custom;
-        RiggingState& r = liftProject().Rigging;
-        r.RiggedLoadType = 8; // an I-section with flanges a foot thick
-        r.RiggedLoadDimensions = {"10' 0''", "4' 0''", "2' 0''", "1' 0''", "0' 3''"};
-        r.NumSpreaderBars = 0;
-        r.HitchType = 8;
-        r.HitchDims = {"0' 0''", "13' 0''"};
-        QVERIFY(BuildRiggedLoad(r, false).ok());
+        QVERIFY(test::HangThickFlangedLoad(liftProject()));
+        const RiggingState& r = liftProject().Rigging;
         const std::size_t before = env->dialogs().shown.size();
         job.txtObstruct[6]->setText("1");
         job.txtObstruct_LostFocus(6);

@@ -9,7 +9,6 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/job_spec_fixture.h"
 #include "jobspec/ui/job_spec_typing.h"
-#include "loads/rigged/rigged_load_build.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
@@ -17,6 +16,7 @@
 #include "scene/scene_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
+#include "support/thick_flanged_load.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -146,21 +146,14 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             // The window opens on the shape last used; the rigged load is
             // the job's from here on.
-            jobSpec().LoadType = loadtype::Custom;
-            RiggingState& r = liftProject().Rigging;
-            r.RiggedLoadType = 8;
-            r.RiggedLoadDimensions = {"10' 0''", "4' 0''", "2' 0''", "1' 0''", "0' 3''"};
-            r.NumSpreaderBars = 0;
-            r.HitchType = 8;
-            r.HitchDims = {"0' 0''", "13' 0''"};
-            QVERIFY(BuildRiggedLoad(r, false).ok());
+            QVERIFY(test::HangThickFlangedLoad(liftProject()));
             w.RefreshJobSpecInputs();
             TypeAndTab(w, jobinput::LoadHeight, QString::fromLatin1(c.typed));
             QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
             QCOMPARE(QString::fromStdString(env.dialogs().shown[0].prompt),
                      QString::fromUtf8(c.says));
             QCOMPARE(w.txtObstruct[jobinput::LoadHeight]->text(), QString::fromLatin1(c.box));
-            QCOMPARE(GetRiggedLoadHeight(r), 4.0f);
+            QCOMPARE(GetRiggedLoadHeight(liftProject().Rigging), 4.0f);
         }
     }
 
