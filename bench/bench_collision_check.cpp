@@ -13,11 +13,11 @@
 // tree updated for it, not built again) within 10 ms; and three cranes on a
 // 1,000-object site within 2.5 times one crane, with every crane swung each
 // redraw and with only the current one. One crane's warm redraw
-// (BM_ClearanceCranes/1, the first check left out) is to take at least 25 %
-// fewer instructions than it did while every swung part's hull was searched
-// from nothing (7.15 M under callgrind, instructions of CheckCollisions per
-// redraw); the machine's load makes times too noisy for that. The
-// allocations counter gives the heap blocks taken a redraw.
+// (BM_ClearanceCranes/1, the first check left out) is to take at most 2.4 M
+// instructions under callgrind (instructions of CheckCollisions per redraw,
+// over the redraws of a degree to thirty degrees of swing), and three cranes
+// at most three times one; the machine's load makes times too noisy for
+// that. The allocations counter gives the heap blocks taken a redraw.
 #include "bench_targets.h"
 #include "collision/collision_check.h"
 #include "collision/crane_parts.h"

@@ -78,6 +78,7 @@ public:
     // shortens the road, so the solid is the same, bit for bit, with or
     // without one (or with one made for other points). It also keeps the
     // working lists of the build, so a hull built again allocates none.
+    struct Face;
     struct SolidPlan {
         std::vector<std::array<std::uint8_t, 2>> cutWitnesses;
         std::vector<char> used;
@@ -85,6 +86,21 @@ public:
         std::vector<char> runs;
         std::vector<double> lengths;
         std::vector<Vec3> points, flat;
+        // The faces of the last solid built or carried through the plan,
+        // for CarryInto: how many points (merged) it was built from, which
+        // of them are its corners, and each face's loop of corner numbers,
+        // the loops one after another, each ending where carriedLoopEnds
+        // says. carriedPoints is 0 while there is none.
+        std::size_t carriedPoints = 0;
+        std::vector<int> carriedCorners, carriedLoops, carriedLoopEnds;
+        // Working lists of the carry: the face that runs each edge, and
+        // the faces' order.
+        std::vector<int> faceOfRun;
+        std::vector<std::uint64_t> carriedOrder;
+        // Faces a solid built through the plan had more of than the next,
+        // kept for their room: the faces of a part carried and built in
+        // turn, split one way and whole the other, allocate none.
+        std::vector<Face> spareFaces;
     };
 
     // The hull of `points` (at least one point). A point that is not a number
@@ -95,6 +111,15 @@ public:
     // The same written into `out`, in the room its lists already have: the
     // shape is the one Hull gives, bit for bit.
     static void HullInto(const std::vector<Vec3>& points, SolidPlan* plan, ConvexShape& out);
+    // The hull of the same part in a new pose, where the points are those
+    // of the solid last built through `plan` moved (a rigid part swung or
+    // raised): the solid takes the faces kept in the plan, an edge turned
+    // where two triangles no longer meet convex, once every point is found
+    // on the inner side of every face (within the hull's tolerance); else
+    // it is built as HullInto builds it. Either way the solid is the hull
+    // of the points, its corners the same points, to within the tolerance,
+    // though not always to the bit: its faces may be split otherwise.
+    static void CarryInto(const std::vector<Vec3>& points, SolidPlan& plan, ConvexShape& out);
     static ConvexShape Segment(Vec3 a, Vec3 b);
     // The ball of radius r about c: the point c with r as its allowance. A
     // radius that is not a number or below 0 makes it unmeasurable.
@@ -178,6 +203,18 @@ private:
     void FinishBounds();
     void MakeUnmeasurable();
     bool BuildSolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan* plan);
+    // Face `nf` of the solid, added in the room of a spare of the plan when
+    // there is one; and the faces cut back to `nf`, those let go kept there.
+    Face& FaceAt(std::size_t nf, SolidPlan* plan);
+    void KeepFaceCount(std::size_t nf, SolidPlan* plan);
+    static void Build(const std::vector<Vec3>& points, SolidPlan* plan, bool carry,
+                      ConvexShape& out);
+    // The faces kept in the plan, taken for the points pts (CarryInto);
+    // false, and the shape to be built again, where they do not close
+    // convex about every point.
+    bool CarrySolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan& plan);
+    // Writes the solid's faces into the plan for the next CarrySolid.
+    void KeepFaces(const std::vector<Vec3>& pts, SolidPlan& plan) const;
     Kind kind_ = Kind::Polytope;
     int dimension_ = 0;
     bool measurable_ = true;

@@ -6,7 +6,9 @@
 #include "geometry/crane_pose.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace veltrano {
@@ -21,12 +23,26 @@ constexpr std::size_t kMostHullsKept = 8192;
 
 static_assert(sizeof(Vec3) == 3 * sizeof(double), "a point's bytes are its three numbers");
 
+std::size_t HullMemo::KeptHash::operator()(const std::string& key) const {
+    std::uint64_t hash = 0;
+    if (key.size() >= sizeof hash)
+        std::memcpy(&hash, key.data() + key.size() - sizeof hash, sizeof hash);
+    return static_cast<std::size_t>(hash);
+}
+
 const ConvexShape& HullMemo::Hull(const std::vector<Vec3>& points) {
     // Every hull asked for takes a place in the order, found or built.
     const std::size_t place = nextPlan_++;
     // The points' own bytes: equal keys are equal corners, bit for bit.
     std::string& key = probe_;
     key.assign(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vec3));
+    std::uint64_t hash = 0x243f6a8885a308d3ull;
+    for (const Vec3& p : points)
+        for (double d : {p.x, p.y, p.z}) {
+            hash = (hash ^ std::bit_cast<std::uint64_t>(d)) * 0x9e3779b97f4a7c15ull;
+            hash ^= hash >> 29;
+        }
+    key.append(reinterpret_cast<const char*>(&hash), sizeof hash);
     if (auto it = current_.find(key); it != current_.end()) return it->second.shape;
     if (auto it = previous_.find(key); it != previous_.end()) {
         auto node = previous_.extract(it);
@@ -43,16 +59,24 @@ const ConvexShape& HullMemo::Hull(const std::vector<Vec3>& points) {
         if (plans_.size() <= place) plans_.resize(place + 1);
         plan = &plans_[place];
     }
+    // The part as it stood at its place in the last check, carried into
+    // its new pose where its faces still bound its points.
+    auto build = [&](ConvexShape& shape) {
+        if (plan)
+            ConvexShape::CarryInto(points, *plan, shape);
+        else
+            ConvexShape::HullInto(points, nullptr, shape);
+    };
     Map::node_type node;
     if (place < spares_.size()) node = std::move(spares_[place]);
     if (node.empty()) {
         auto at = current_.emplace(key, Kept{}).first;
-        ConvexShape::HullInto(points, plan, at->second.shape);
+        build(at->second.shape);
         at->second.place = place;
         return at->second.shape;
     }
     node.key() = key;
-    ConvexShape::HullInto(points, plan, node.mapped().shape);
+    build(node.mapped().shape);
     node.mapped().place = place;
     return current_.insert(std::move(node)).position->second.shape;
 }

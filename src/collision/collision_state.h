@@ -107,8 +107,13 @@ private:
         ConvexShape shape;
         std::size_t place = 0; // in the check's order
     };
-    using Map = std::unordered_map<std::string, Kept>;
-    std::unordered_map<std::string, Kept> current_, previous_;
+    // A key is the corners' bytes followed by their hash, worked out once
+    // a look-up (the maps read it back, not hash the bytes again).
+    struct KeptHash {
+        std::size_t operator()(const std::string& key) const;
+    };
+    using Map = std::unordered_map<std::string, Kept, KeptHash>;
+    Map current_, previous_;
     // The hulls let go, one a place, kept for their room: a part built
     // again at its place fills the lists of its own hull of two checks
     // before, so a crane that swings allocates nothing for its hulls.

@@ -16,13 +16,6 @@ using namespace shape_helpers;
 
 namespace {
 
-// A plane basis (u, v) with u x v = n.
-void PlaneBasis(Vec3 n, Vec3& u, Vec3& v) {
-    const Vec3 helper = std::fabs(n.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-    u = Normalized(Cross(helper, n));
-    v = Cross(n, u);
-}
-
 // Whether c <= tol * std::hypot(dx, dy), as that expression answers, found
 // mostly without hypot: sqrt(dx * dx + dy * dy) is within a few units in the
 // last place of the exact length and so is hypot, so where c lies clear of
@@ -156,6 +149,15 @@ ConvexShape ConvexShape::Hull(const std::vector<Vec3>& input, SolidPlan* plan) {
 }
 
 void ConvexShape::HullInto(const std::vector<Vec3>& input, SolidPlan* plan, ConvexShape& s) {
+    Build(input, plan, false, s);
+}
+
+void ConvexShape::CarryInto(const std::vector<Vec3>& input, SolidPlan& plan, ConvexShape& s) {
+    Build(input, &plan, true, s);
+}
+
+void ConvexShape::Build(const std::vector<Vec3>& input, SolidPlan* plan, bool carry,
+                        ConvexShape& s) {
     // Every value as a new shape holds it; the lists keep their room.
     s.kind_ = Kind::Polytope;
     s.dimension_ = 0;
@@ -198,13 +200,18 @@ void ConvexShape::HullInto(const std::vector<Vec3>& input, SolidPlan* plan, Conv
     std::vector<Vec3>& pts = w.points;
     pts.clear();
     pts.reserve(input.size());
+    const double far2 = 4 * tol * tol;
     for (const Vec3& p : input) {
         bool dup = false;
-        for (const Vec3& q : pts)
-            if (Length(p - q) <= tol) {
+        for (const Vec3& q : pts) {
+            // Points far apart by their squares pass without a root.
+            const Vec3 d = p - q;
+            if (far2 > 1e-300 && Dot(d, d) > far2) continue;
+            if (Length(d) <= tol) {
                 dup = true;
                 break;
             }
+        }
         if (!dup) pts.push_back(p);
     }
     // The two points farthest apart (nearly), then the one farthest from
@@ -291,10 +298,15 @@ void ConvexShape::HullInto(const std::vector<Vec3>& input, SolidPlan* plan, Conv
     // all but coplanar in fours), the solid keeps its points only and is
     // measured by its support alone, which needs no faces.
     s.dimension_ = 3;
-    if (!s.BuildSolid(pts, tol, plan ? &w : nullptr)) {
+    if (carry && s.CarrySolid(pts, tol, w)) {
+        s.KeepFaces(pts, w);
+    } else if (s.BuildSolid(pts, tol, plan ? &w : nullptr)) {
+        if (carry) s.KeepFaces(pts, w);
+    } else {
         s.vertices_ = pts;
         s.faces_.clear();
         s.edges_.clear();
+        if (carry) w.carriedPoints = 0;
     }
     s.FinishBounds();
     return;
@@ -314,6 +326,29 @@ bool SameAsAFace(const std::vector<ConvexShape::Face>& faces, std::size_t nf, Ve
 }
 
 } // namespace
+
+ConvexShape::Face& ConvexShape::FaceAt(std::size_t nf, SolidPlan* plan) {
+    while (faces_.size() <= nf) {
+        if (plan && !plan->spareFaces.empty()) {
+            faces_.push_back(std::move(plan->spareFaces.back()));
+            plan->spareFaces.pop_back();
+        } else {
+            faces_.emplace_back();
+        }
+    }
+    return faces_[nf];
+}
+
+void ConvexShape::KeepFaceCount(std::size_t nf, SolidPlan* plan) {
+    if (!plan) {
+        faces_.resize(std::min(nf, faces_.size()));
+        return;
+    }
+    while (faces_.size() > nf) {
+        plan->spareFaces.push_back(std::move(faces_.back()));
+        faces_.pop_back();
+    }
+}
 
 // Every plane through three points with all points on one side (within
 // faceTol) is a face; false when the faces do not close into a solid.
@@ -381,8 +416,7 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
                 for (std::size_t q = 0; q < m; ++q)
                     if (std::fabs(Dot(nn, pts[q]) - off) <= 10 * faceTol)
                         w.onPlane.push_back(static_cast<int>(q));
-                if (faces.size() <= nf) faces.emplace_back();
-                Face& f = faces[nf];
+                Face& f = FaceAt(nf, plan ? &w : nullptr);
                 PlanarHull(pts, w.onPlane, nn, faceTol, f.loop);
                 if (f.loop.size() < 3) continue;
                 f.normal = nn;
@@ -433,7 +467,7 @@ bool ConvexShape::BuildSolid(const std::vector<Vec3>& pts, double faceTol, Solid
     // it; the table marks the edges taken.
     edges_.reserve(edgeCount);
     runs.assign(vertexCount * vertexCount, 0);
-    faces.resize(nf);
+    KeepFaceCount(nf, plan ? &w : nullptr);
     for (Face& f : faces) {
         for (int& id : f.loop)
             id = w.newId[static_cast<std::size_t>(id)];

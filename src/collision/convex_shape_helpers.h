@@ -2,6 +2,7 @@
 // Small helpers the convex-shape measurements and the hull build share.
 #include "collision/clearance_kernel.h"
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -15,6 +16,13 @@ inline constexpr double kFarthest = 1e100;
 inline Vec3 Normalized(Vec3 a) {
     const double l = Length(a);
     return l > 0 ? (1.0 / l) * a : Vec3{};
+}
+
+// A plane basis (u, v) with u x v = n.
+inline void PlaneBasis(Vec3 n, Vec3& u, Vec3& v) {
+    const Vec3 helper = std::fabs(n.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    u = Normalized(Cross(helper, n));
+    v = Cross(n, u);
 }
 
 // The first of the n points farthest from o.

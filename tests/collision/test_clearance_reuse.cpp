@@ -19,10 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -354,6 +357,58 @@ TEST_F(ClearanceReuse, EachKindOfChangeGivesWhatACheckFromNothingGives) {
             EXPECT_TRUE(Digest(fresh) != Digest(CheckRedraw(before, first)));
         }
     }
+}
+
+// Redraw after redraw the cranes swing and luff by seeded steps, so the
+// check carries each part's kept hull into its new pose; every figure it
+// reads (each crane's four clearances and its crane-to-crane clearance, and
+// every clearance line's figure) stays within 1e-6 ft of what a check whose
+// hulls are all built from nothing reads on the same scene.
+TEST_F(ClearanceReuse, SwungCranesReadWhatHullsBuiltFreshRead) {
+    Scene kept;
+    ClearanceCheck check;
+    (void)CheckRedraw(kept, check);
+    std::mt19937 g(149);
+    std::uniform_real_distribution<float> swing(0.2f, 9.0f), boom(40.0f, 70.0f);
+    std::uniform_int_distribution<int> which(0, 2);
+    double largest = 0;
+    int figures = 0;
+    auto compare = [&](float a, float b, const std::string& what) {
+        if (a >= 9999 && b >= 9999) return;
+        ++figures;
+        const double d = std::fabs(static_cast<double>(a) - b);
+        largest = std::max(largest, d);
+        EXPECT_LE(d, 1e-6) << what << ": " << a << " carried, " << b << " built fresh";
+    };
+    for (int n = 0; n < 60; ++n) {
+        for (auto& c : kept.cranes)
+            c->pose.SwingAngle += swing(g);
+        if (n % 5 == 4) kept.cranes[static_cast<std::size_t>(which(g))]->pose.BoomAngle = boom(g);
+        const Redraw carried = CheckRedraw(kept, check);
+        ClearanceCheck nothing;
+        const Redraw fresh = CheckRedraw(kept, nothing);
+        const std::string at = "redraw " + std::to_string(n);
+        ASSERT_EQ(carried.results.Cranes.size(), fresh.results.Cranes.size());
+        for (std::size_t k = 1; k < carried.results.Cranes.size(); ++k) {
+            const CraneClearanceResult &x = carried.results.Cranes[k], &y = fresh.results.Cranes[k];
+            const std::string crane = at + ", crane " + std::to_string(k);
+            compare(x.CraneToObject, y.CraneToObject, crane + " to an object");
+            compare(x.LoadToObject, y.LoadToObject, crane + "'s load to an object");
+            compare(x.BoomToLoad, y.BoomToLoad, crane + "'s boom to its load");
+            compare(x.JibToLoad, y.JibToLoad, crane + "'s jib to its load");
+            compare(x.CraneToCrane, y.CraneToCrane, crane + " to another crane");
+            EXPECT_EQ(x.Parts.answer, y.Parts.answer) << crane;
+        }
+        EXPECT_EQ(carried.results.Collided, fresh.results.Collided) << at;
+        ASSERT_EQ(carried.lines.Count(), fresh.lines.Count()) << at;
+        for (std::size_t k = 1; k <= carried.lines.Count(); ++k)
+            if (carried.lines.Distances[k] >= 0 || fresh.lines.Distances[k] >= 0)
+                compare(carried.lines.Distances[k], fresh.lines.Distances[k],
+                        at + ", line " + std::to_string(k));
+    }
+    EXPECT_GT(figures, 300);
+    RecordProperty("LargestDifferenceFeet", std::to_string(largest));
+    std::printf("%d figures, the largest difference %.3g ft\n", figures, largest);
 }
 
 // A crane swinging redraw after redraw while the others stand: what the

@@ -76,6 +76,35 @@ std::vector<Vec3> Posed(const std::vector<Vec3>& own, double heading) {
     return out;
 }
 
+// Whether a hull the memo carried into a new pose is the solid built from
+// nothing: the same to the bit, or with the same corners, to the bit, and
+// the same distance, to within 1e-9 of the part's size, from each of a few
+// hundred seeded points in and around it (a carried solid may keep faces
+// where rounding leaves the build's open, or split a face otherwise).
+::testing::AssertionResult SameSolid(const ConvexShape& carried, const ConvexShape& fresh) {
+    if (carried.SameAs(fresh)) return ::testing::AssertionSuccess();
+    if (carried.dimension() != fresh.dimension() || carried.measurable() != fresh.measurable() ||
+        carried.vertices().size() != fresh.vertices().size())
+        return ::testing::AssertionFailure() << "another kind of solid";
+    for (std::size_t i = 0; i < fresh.vertices().size(); ++i) {
+        const Vec3 a = carried.vertices()[i], b = fresh.vertices()[i];
+        if (!(a.x == b.x && a.y == b.y && a.z == b.z))
+            return ::testing::AssertionFailure() << "corner " << i << " moved";
+    }
+    const Vec3 lo = fresh.lower(), hi = fresh.upper(), mid = 0.5 * (lo + hi);
+    const double size = Length(hi - lo);
+    std::mt19937_64 g(7);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int k = 0; k < 300; ++k) {
+        const Vec3 p = mid + (0.8 * size) * Vec3{u(g), u(g), u(g)};
+        const double a = carried.ClosestTo(p).distance, b = fresh.ClosestTo(p).distance;
+        if (std::fabs(a - b) > 1e-9 * size)
+            return ::testing::AssertionFailure() << "a point reads " << a << " from the carried "
+                                                 << "solid, " << b << " from the built one";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(HullPlan, SwungPartBuiltWithItsPlanIsTheHullOfItsCorners) {
@@ -108,9 +137,9 @@ TEST(HullPlan, MemoOfASwingingCraneGivesTheHullsOfTheCorners) {
         memo.NewCheck();
         for (const PartCase& part : parts) {
             const std::vector<Vec3> pts = Posed(part.corners, heading);
-            EXPECT_TRUE(memo.Hull(pts).SameAs(ConvexShape::Hull(pts))) << part.name;
+            EXPECT_TRUE(SameSolid(memo.Hull(pts), ConvexShape::Hull(pts))) << part.name;
             // The load met by many parts: the same corners again in one check.
-            EXPECT_TRUE(memo.Hull(pts).SameAs(ConvexShape::Hull(pts))) << part.name;
+            EXPECT_TRUE(SameSolid(memo.Hull(pts), ConvexShape::Hull(pts))) << part.name;
         }
     }
     EXPECT_LE(memo.size(), 2 * parts.size());
@@ -249,11 +278,41 @@ TEST(HullBits, PartsMovedRigidlyKeepTheirHullBits) {
             const ConvexShape fresh = ConvexShape::Hull(pts);
             memo.NewCheck();
             ASSERT_TRUE(ConvexShape::Hull(pts, &plan).SameAs(fresh)) << part.name << " " << i;
-            ASSERT_TRUE(memo.Hull(pts).SameAs(fresh)) << part.name << " " << i;
+            ASSERT_TRUE(SameSolid(memo.Hull(pts), fresh)) << part.name << " " << i;
             bits.clear();
             fresh.AppendBits(bits);
             digest = Fnv(digest, bits);
         }
         EXPECT_EQ(digest, part.digest) << part.name;
+    }
+}
+
+// The hull carried from pose to pose through one plan, each pose a small
+// swing and luff of the last as from one redraw to the next, is the hull
+// built from nothing: to the bit wherever the build closes its faces.
+TEST(HullCarry, PartSwungRedrawByRedrawIsTheHullOfItsCorners) {
+    for (const MovedPart& part : MovedParts()) {
+        ConvexShape::SolidPlan plan;
+        ConvexShape carried;
+        for (int step = 0; step < 200; ++step) {
+            const double heading = 0.7 * step, raise = 20 + 5 * std::sin(0.05 * step);
+            std::vector<Vec3> pts;
+            const double h = heading * 3.14159265358979 / 180, r = raise * 3.14159265358979 / 180;
+            for (const Vec3& p : part.corners) {
+                const double x1 = p.x * std::cos(r) - p.y * std::sin(r);
+                const double y1 = p.x * std::sin(r) + p.y * std::cos(r);
+                Vec3 q{x1 * std::cos(h) - p.z * std::sin(h) + 4000, y1 + 300,
+                       x1 * std::sin(h) + p.z * std::cos(h) + 3270};
+                if (part.asFloats)
+                    q = {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z)};
+                pts.push_back(q);
+            }
+            ConvexShape::CarryInto(pts, plan, carried);
+            const ConvexShape fresh = ConvexShape::Hull(pts);
+            ASSERT_TRUE(SameSolid(carried, fresh)) << part.name << " at step " << step;
+            if (fresh.dimension() == 3 && !fresh.faces().empty()) {
+                EXPECT_TRUE(carried.SameAs(fresh)) << part.name << " at step " << step;
+            }
+        }
     }
 }

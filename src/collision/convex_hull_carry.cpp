@@ -1,0 +1,248 @@
+// A rigid part's hull carried into its next pose: the faces of the solid
+// last built for the part are taken again for the moved points, each face's
+// plane found anew from its own corners, so the corners are the points
+// themselves and no face has to be searched for. Rounding makes the four
+// corners of a drawn face lie a hair off one plane, on one side in one pose
+// and on the other in the next; where two triangles so meet concave, the
+// edge between them is turned. The faces are taken only when every point
+// then lies on the inner side of every face, so the solid is the hull of
+// the points within the hull's tolerance, as a build from nothing gives it.
+#include "collision/clearance_kernel.h"
+
+#include "collision/convex_shape_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace veltrano {
+
+using namespace shape_helpers;
+
+namespace {
+
+// How many edges a face may be turned, on the whole, before the faces are
+// given up: a swing of a few degrees turns an edge or two of a solid.
+constexpr std::size_t kMostTurns = 4;
+
+// The plane of the face through its first three corners, as the build
+// finds a face's plane; false where they lie too near a line for it.
+bool FacePlane(ConvexShape::Face& f, const std::vector<Vec3>& v, double faceTol) {
+    const Vec3 a = v[static_cast<std::size_t>(f.loop[0])];
+    const Vec3 ab = v[static_cast<std::size_t>(f.loop[1])] - a;
+    const Vec3 ac = v[static_cast<std::size_t>(f.loop[2])] - a;
+    const Vec3 nn = Cross(ab, ac);
+    const double nl = Length(nn);
+    // Clear of a line by its squares, else as the build asks it.
+    const double side2 = std::max(Dot(ab, ab), Dot(ac, ac));
+    if (!(nl * nl > 4 * faceTol * faceTol * side2) &&
+        !(nl > faceTol * std::max(Length(ab), Length(ac))))
+        return false;
+    f.normal = (1.0 / nl) * nn;
+    f.offset = Dot(f.normal, a);
+    return true;
+}
+
+} // namespace
+
+void ConvexShape::KeepFaces(const std::vector<Vec3>& pts, SolidPlan& w) const {
+    // The corners are the points kept on the hull, in the points' order.
+    w.carriedCorners.clear();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < pts.size() && next < vertices_.size(); ++i) {
+        const Vec3& p = pts[i];
+        const Vec3& c = vertices_[next];
+        if (p.x == c.x && p.y == c.y && p.z == c.z) {
+            w.carriedCorners.push_back(static_cast<int>(i));
+            ++next;
+        }
+    }
+    w.carriedLoops.clear();
+    w.carriedLoopEnds.clear();
+    if (next != vertices_.size()) {
+        w.carriedPoints = 0;
+        return;
+    }
+    for (const Face& f : faces_) {
+        w.carriedLoops.insert(w.carriedLoops.end(), f.loop.begin(), f.loop.end());
+        w.carriedLoopEnds.push_back(static_cast<int>(w.carriedLoops.size()));
+    }
+    w.carriedPoints = pts.size();
+}
+
+bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan& w) {
+    const std::size_t m = pts.size();
+    if (w.carriedPoints != m || w.carriedCorners.size() < 4 || w.carriedLoopEnds.size() < 4)
+        return false;
+    const std::size_t nv = w.carriedCorners.size();
+    vertices_.clear();
+    for (int c : w.carriedCorners) {
+        if (c < 0 || static_cast<std::size_t>(c) >= m) return false;
+        vertices_.push_back(pts[static_cast<std::size_t>(c)]);
+    }
+    const double near = 10 * faceTol;
+    // The faces, each in the room of the one at its place; a face whose
+    // corners no longer lie in one plane is cut into a fan of triangles.
+    std::size_t nf = 0;
+    auto next = [&]() -> Face& { return FaceAt(nf++, &w); };
+    int start = 0;
+    for (int end : w.carriedLoopEnds) {
+        if (end - start < 3 || static_cast<std::size_t>(end) > w.carriedLoops.size()) return false;
+        const auto first = w.carriedLoops.begin() + start, last = w.carriedLoops.begin() + end;
+        start = end;
+        if (std::any_of(first, last,
+                        [&](int id) { return id < 0 || static_cast<std::size_t>(id) >= nv; }))
+            return false;
+        Face& f = next();
+        f.loop.assign(first, last);
+        if (!FacePlane(f, vertices_, faceTol)) return false;
+        const bool flat = std::all_of(first, last, [&](int id) {
+            return std::fabs(Dot(f.normal, vertices_[static_cast<std::size_t>(id)]) - f.offset) <=
+                   near;
+        });
+        if (flat) continue;
+        const std::size_t corners = f.loop.size();
+        f.loop.resize(3);
+        for (std::size_t i = 2; i + 1 < corners; ++i) {
+            Face& t = next();
+            t.loop.assign({*first, first[static_cast<std::ptrdiff_t>(i)],
+                           first[static_cast<std::ptrdiff_t>(i + 1)]});
+            if (!FacePlane(t, vertices_, faceTol)) return false;
+        }
+    }
+    KeepFaceCount(nf, &w);
+    // The face that runs each edge, one way round.
+    std::vector<int>& faceOf = w.faceOfRun;
+    faceOf.assign(nv * nv, -1);
+    auto run = [&](int a, int b) -> int& {
+        return faceOf[static_cast<std::size_t>(a) * nv + static_cast<std::size_t>(b)];
+    };
+    for (std::size_t g = 0; g < nf; ++g) {
+        const std::vector<int>& loop = faces_[g].loop;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            int& r = run(loop[i], loop[(i + 1) % loop.size()]);
+            if (r >= 0) return false;
+            r = static_cast<int>(g);
+        }
+    }
+    for (const Face& f : faces_)
+        for (std::size_t i = 0; i < f.loop.size(); ++i)
+            if (run(f.loop[(i + 1) % f.loop.size()], f.loop[i]) < 0) return false;
+    // Two triangles a-b-c and b-a-d meeting concave (d beyond the plane of
+    // the first) become c-a-d and d-b-c; the two are looked at again.
+    std::vector<int>& waiting = w.onPlane;
+    waiting.clear();
+    for (std::size_t fi = nf; fi-- > 0;)
+        waiting.push_back(static_cast<int>(fi));
+    std::size_t turns = 0;
+    while (!waiting.empty()) {
+        const int fi = waiting.back();
+        waiting.pop_back();
+        Face& f = faces_[static_cast<std::size_t>(fi)];
+        if (f.loop.size() != 3) continue;
+        for (int e = 0; e < 3; ++e) {
+            const int a = f.loop[static_cast<std::size_t>(e)];
+            const int b = f.loop[static_cast<std::size_t>((e + 1) % 3)];
+            const int c = f.loop[static_cast<std::size_t>((e + 2) % 3)];
+            const int gi = run(b, a);
+            Face& g = faces_[static_cast<std::size_t>(gi)];
+            if (g.loop.size() != 3) continue;
+            const int d = g.loop[0] != a && g.loop[0] != b   ? g.loop[0]
+                          : g.loop[1] != a && g.loop[1] != b ? g.loop[1]
+                                                             : g.loop[2];
+            if (!(Dot(f.normal, vertices_[static_cast<std::size_t>(d)]) - f.offset > near))
+                continue;
+            if (d == c || run(c, d) >= 0 || run(d, c) >= 0 || ++turns > kMostTurns * nf)
+                return false;
+            f.loop.assign({c, a, d});
+            g.loop.assign({d, b, c});
+            run(a, b) = run(b, a) = -1;
+            run(a, d) = run(d, c) = fi;
+            run(b, c) = run(c, d) = gi;
+            if (!FacePlane(f, vertices_, faceTol) || !FacePlane(g, vertices_, faceTol))
+                return false;
+            waiting.push_back(gi);
+            waiting.push_back(fi);
+            break;
+        }
+    }
+    // Each face as a build from nothing finds it: its plane from its three
+    // lowest corners, its loop from the corner its plane's basis takes
+    // first, the faces in the order of their lowest corners.
+    std::vector<std::uint64_t>& order = w.carriedOrder;
+    order.clear();
+    for (Face& f : faces_) {
+        int low[3] = {f.loop[0], f.loop[1], f.loop[2]};
+        std::sort(low, low + 3);
+        for (std::size_t i = 3; i < f.loop.size(); ++i) {
+            const int id = f.loop[i];
+            if (id < low[2]) {
+                low[2] = id;
+                if (low[2] < low[1]) std::swap(low[1], low[2]);
+                if (low[1] < low[0]) std::swap(low[0], low[1]);
+            }
+        }
+        const Vec3 a = vertices_[static_cast<std::size_t>(low[0])];
+        const Vec3 nn = Cross(vertices_[static_cast<std::size_t>(low[1])] - a,
+                              vertices_[static_cast<std::size_t>(low[2])] - a);
+        const double nl = Length(nn);
+        if (!(nl > 0)) return false;
+        Vec3 n = (1.0 / nl) * nn;
+        if (Dot(n, f.normal) < 0) n = Vec3{} - n;
+        f.normal = n;
+        f.offset = Dot(n, a);
+        Vec3 u, v;
+        PlaneBasis(n, u, v);
+        std::size_t first = 0;
+        double fu = kInf, fv = kInf;
+        for (std::size_t i = 0; i < f.loop.size(); ++i) {
+            const Vec3 q = vertices_[static_cast<std::size_t>(f.loop[i])];
+            const double qu = Dot(q, u), qv = Dot(q, v);
+            if (qu < fu || (qu == fu && (qv < fv || (qv == fv && f.loop[i] < f.loop[first])))) {
+                first = i;
+                fu = qu;
+                fv = qv;
+            }
+        }
+        std::rotate(f.loop.begin(), f.loop.begin() + static_cast<std::ptrdiff_t>(first),
+                    f.loop.end());
+        order.push_back((static_cast<std::uint64_t>(low[0]) << 42) |
+                        (static_cast<std::uint64_t>(low[1]) << 21) |
+                        static_cast<std::uint64_t>(low[2]));
+    }
+    for (std::size_t i = 1; i < nf; ++i)
+        for (std::size_t j = i; j > 0 && order[j] < order[j - 1]; --j) {
+            std::swap(order[j], order[j - 1]);
+            std::swap(faces_[j], faces_[j - 1]);
+        }
+    // Every point on the inner side of every face, and none in its plane
+    // but its corners: the faces bound the hull, each as a build finds it
+    // (a face that now lies in one plane with its neighbour, or a point
+    // come to lie on a face, is left to the build).
+    for (const Face& f : faces_) {
+        std::size_t inPlane = 0;
+        for (const Vec3& p : pts) {
+            const double sd = Dot(f.normal, p) - f.offset;
+            if (!(sd <= near)) return false;
+            if (sd >= -near) ++inPlane;
+        }
+        if (inPlane != f.loop.size()) return false;
+    }
+    // Each edge once, lower corner first, in the order the loops first run it.
+    edges_.clear();
+    std::vector<char>& taken = w.runs;
+    taken.assign(nv * nv, 0);
+    for (const Face& f : faces_)
+        for (std::size_t i = 0; i < f.loop.size(); ++i) {
+            int a = f.loop[i], b = f.loop[(i + 1) % f.loop.size()];
+            if (a > b) std::swap(a, b);
+            char& t = taken[static_cast<std::size_t>(a) * nv + static_cast<std::size_t>(b)];
+            if (!t) edges_.push_back({a, b});
+            t = 1;
+        }
+    return true;
+}
+
+} // namespace veltrano
