@@ -8,7 +8,10 @@
 //   CapacityCheckUnwatched  nothing watching: every lookup asks the disk
 //   CapacityCheckTwoCranesInTurn  two cranes, each on its own chart, rated
 //                           from their records in turn, the folder watched
-// Target: CapacityCheckCached at most 5 us; its share is printed after the run.
+// Target: CapacityCheckCached at most 8,000 instructions a check (callgrind:
+// the check's instructions over a long run less a short one, over the checks
+// between them), which is about 1 us; the time limit printed after the run
+// stands for it.
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
@@ -124,6 +127,6 @@ void BM_CapacityCheckTwoCranesInTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_CapacityCheckTwoCranesInTurn);
 
-VELTRANO_BENCH_LIMIT("BM_CapacityCheckCached", 5.0, "us");
+VELTRANO_BENCH_LIMIT("BM_CapacityCheckCached", 1.5, "us");
 
 } // namespace

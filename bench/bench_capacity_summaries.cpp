@@ -4,6 +4,10 @@
 //   BM_BuildSummaries/N        every summary built anew, empty parse cache, N threads;
 //                              its CPU column is the work of every thread of the process
 //   BM_EvaluateSummaries       the evaluation of the 1,000 listed summaries
+// The reading and the build also give the process's processor time a run in
+// the user's code (user_ms) and the system's (sys_ms), and its page faults:
+// the system's share is mostly the files read and made, which the disk's other
+// users slow down.
 // The build on two threads is to stay within 2.5 x T_read, in time and in the
 // work of all its threads, the evaluation of the 1,000 within 60 ms; each is
 // printed after the run. The library is made under TMPDIR: on the disk by
@@ -21,6 +25,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +65,35 @@ struct Library {
     }
 };
 
+// The processor time of the process so far, in the user's code and in the
+// system's, in milliseconds.
+struct ProcessTimes {
+    double User = 0, System = 0, Faults = 0;
+};
+ProcessTimes ProcessTimesNow() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {ms(u.ru_utime), ms(u.ru_stime), static_cast<double>(u.ru_minflt + u.ru_majflt)};
+}
+
+// The user and system shares of the time a benchmark measured, a run each.
+struct SplitTimes {
+    double User = 0, System = 0, Faults = 0;
+    void Add(const ProcessTimes& from, const ProcessTimes& to) {
+        User += to.User - from.User;
+        System += to.System - from.System;
+        Faults += to.Faults - from.Faults;
+    }
+    void Report(benchmark::State& state) const {
+        const double runs =
+            static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["user_ms"] = User / runs;
+        state.counters["sys_ms"] = System / runs;
+        state.counters["faults"] = Faults / runs;
+    }
+};
+
 Library& Lib() {
     static Library lib;
     return lib;
@@ -68,11 +102,16 @@ Library& Lib() {
 void BM_ReadEveryChart(benchmark::State& state) {
     auto& lib = Lib();
     std::size_t bytes = 0;
-    for (auto _ : state)
+    SplitTimes split;
+    for (auto _ : state) {
+        const ProcessTimes from = ProcessTimesNow();
         for (const auto& p : lib.charts) {
             auto b = ReadFileBytes(p);
             bytes += b ? b->size() : 0;
         }
+        split.Add(from, ProcessTimesNow());
+    }
+    split.Report(state);
     state.counters["files"] = static_cast<double>(lib.charts.size());
     benchmark::DoNotOptimize(bytes);
 }
@@ -83,13 +122,17 @@ void BM_BuildSummaries(benchmark::State& state) {
     SummaryBuildOptions o;
     o.Threads = static_cast<int>(state.range(0));
     int written = 0;
+    SplitTimes split;
     for (auto _ : state) {
         state.PauseTiming();
         lib.FreshCache();
         ClearParseCaches();
+        const ProcessTimes from = ProcessTimesNow();
         state.ResumeTiming();
         written = BuildCapacitySummaries(lib.dir, o).Written;
+        split.Add(from, ProcessTimesNow());
     }
+    split.Report(state);
     state.counters["summaries"] = written;
 }
 BENCHMARK(BM_BuildSummaries)

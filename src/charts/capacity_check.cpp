@@ -22,6 +22,7 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
+#include "platform/file_checks.h"
 #include "scene/scene_state.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
@@ -48,22 +49,28 @@ CapacityStripView g_strip;
 
 // Grouped by thousands as the other windows write numbers ("31,100.0").
 constexpr const char* kNumber = "#,##0.0#";
+constexpr const char* kWhole = "##0";
 
 // The strip shows the same numbers redraw after redraw: the texts of the
-// last few are kept, with the separators they were written with.
-std::string Num(double v) {
+// last few are kept, with the pattern and separators they were written with.
+std::string Num(double v, const char* pattern = kNumber) {
     struct Shown {
         std::uint64_t bits;
-        std::string decimal, group, text;
+        const char* pattern;
+        std::string text;
     };
     thread_local std::vector<Shown> shown;
-    const NumberLocale& locale = numberLocale();
+    thread_local std::uint64_t shownInLocale = 0;
+    if (const std::uint64_t locale = NumberLocaleChanges(); locale != shownInLocale) {
+        shown.clear();
+        shownInLocale = locale;
+    }
     const auto bits = std::bit_cast<std::uint64_t>(v);
     for (const Shown& s : shown)
-        if (s.bits == bits && s.decimal == locale.decimal && s.group == locale.group) return s.text;
-    std::string text = FormatNumber(v, kNumber, locale);
+        if (s.bits == bits && s.pattern == pattern) return s.text;
+    std::string text = FormatNumber(v, pattern);
     if (shown.size() >= 16) shown.erase(shown.begin());
-    shown.push_back({bits, locale.decimal, locale.group, text});
+    shown.push_back({bits, pattern, text});
     return text;
 }
 
@@ -137,6 +144,57 @@ void FailRead(CapacityStripView& v, const std::string& chartName, const std::str
     v.MessageDetail = detail;
 }
 
+// Answers about a file of a data folder, kept for the check round they were
+// found in (platform/file_checks.h): while the files are watched and no new
+// round has started, nothing on disk that they depend on has changed, so a
+// redraw reads them instead of asking the folder again. The answers for a
+// few files are kept, so that cranes rated in turn each find their own.
+template <class Answer> class RoundAnswers {
+public:
+    // The kept answer for `name` in `dir`, or null.
+    const Answer* Find(const std::string& dir, const std::string& name) {
+        for (Kept& k : kept_)
+            if (FileCheckHolds(k.round) && k.name == name && k.dir == dir) return &k.answer;
+        return nullptr;
+    }
+    // Keeps `answer`, found in `round` (read before the files were looked at,
+    // so that a change while they were is checked again).
+    void Keep(const std::string& dir, const std::string& name, std::uint64_t round, Answer answer) {
+        if (!FilesWatched()) return;
+        Kept* slot = nullptr;
+        for (Kept& k : kept_)
+            if (k.name == name && k.dir == dir) slot = &k;
+        if (!slot) {
+            // The answer kept longest makes room.
+            if (kept_.size() >= kFiles) kept_.erase(kept_.begin());
+            slot = &kept_.emplace_back();
+            slot->dir = dir;
+            slot->name = name;
+        }
+        slot->round = round;
+        slot->answer = std::move(answer);
+    }
+    template <class Work> Answer Get(const std::string& dir, const std::string& name, Work work) {
+        if (const Answer* kept = Find(dir, name)) return *kept;
+        const std::uint64_t round = FileCheckRound();
+        Answer answer = work();
+        Keep(dir, name, round, answer);
+        return answer;
+    }
+
+private:
+    static constexpr std::size_t kFiles = 4;
+    struct Kept {
+        std::string dir, name;
+        std::uint64_t round = 0;
+        Answer answer{};
+    };
+    std::vector<Kept> kept_;
+};
+
+// The stamps of the charts rated, by data folder and chart name.
+RoundAnswers<std::array<long long, 4>> g_chartStamps;
+
 // The lift's inputs as they stand for the crane, its attached jib taken out.
 CapacityRatingInputs InputsOf(const Crane& crane, const LiftedJob& job,
                               const CapacityCheckInputs& in, float jib, float offset) {
@@ -162,8 +220,10 @@ CapacityRatingInputs InputsOf(const Crane& crane, const LiftedJob& job,
     x.Mode = in.PercentageDisplayMode;
     // A chart rewritten on disk is another chart: the parse cache reads it
     // again, and so the check must rate again.
-    x.ChartStamp =
-        CachedFileStampAt(std::filesystem::path(in.Folder->DataDir) / choice.CurrentChartFile);
+    x.ChartStamp = g_chartStamps.Get(in.Folder->DataDir, choice.CurrentChartFile, [&] {
+        return CachedFileStampAt(std::filesystem::path(in.Folder->DataDir) /
+                                 choice.CurrentChartFile);
+    });
     return x;
 }
 
@@ -211,7 +271,34 @@ public:
         return a.rows;
     }
 
+    // The rating of the chart's rows for the lift `m`: the last one made is
+    // kept, for a redraw of the same lift.
+    const ChartRowsRating& RatingOf(const std::shared_ptr<const ChartFile>& chart,
+                                    const ChartLiftMatch& m) {
+        const std::vector<int>& rows = RowsOfBoom(chart, m.target);
+        Answers& a = Use(chart);
+        if (!a.haveRating || !SameLift(a.ratedLift, m)) {
+            a.rating = RateChartRows(*chart, m, &rows);
+            a.ratedLift = m;
+            a.haveRating = true;
+        }
+        return a.rating;
+    }
+
 private:
+    // Lifts alike to the bit: a rating of one is the rating of the other.
+    static bool SameBits(float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
+    static bool SameLift(const ChartLiftMatch& a, const ChartLiftMatch& b) {
+        return SameBits(a.target, b.target) && SameBits(a.jib, b.jib) &&
+               SameBits(a.offset, b.offset) && SameBits(a.boomAngle, b.boomAngle) &&
+               SameBits(a.loadRadius, b.loadRadius) && a.byAngle == b.byAngle &&
+               a.offsetRange == b.offsetRange && SameBits(a.P, b.P) && SameBits(a.Q, b.Q) &&
+               a.offsetWaived == b.offsetWaived && a.angleFree == b.angleFree &&
+               a.locked == b.locked && a.columnValue == b.columnValue &&
+               a.lockedIndex == b.lockedIndex;
+    }
     struct Rated {
         float boom;
         bool nextHigher;
@@ -225,6 +312,9 @@ private:
         bool haveRows = false;
         float rowsBoom = 0;
         std::vector<int> rows{};
+        bool haveRating = false;
+        ChartLiftMatch ratedLift{};
+        ChartRowsRating rating{};
     };
     static constexpr std::size_t kCharts = 4;
     Answers& Use(const std::shared_ptr<const ChartFile>& chart) {
@@ -246,7 +336,7 @@ std::string PercentageText(float chosen, float gross, RiggingState& rigging, boo
     const float d = ApplyRiggingDeduction(chosen, true, rigging, jibOn);
     if (!(d > 0)) return "--";
     const float pct = gross / d * 100.0f;
-    return FormatNumber(pct, "##0");
+    return Num(pct, kWhole);
 }
 
 // The boom length whose rows rate the lift: the lift's own when the chart
@@ -342,17 +432,40 @@ void ResetCapacityStrip() {
 
 namespace {
 
+// The chart a name finds in the data folder (null: no file of that name) and
+// whether its configuration file is a tower crane's.
+struct FoundChart {
+    std::shared_ptr<const ChartFile> chart;
+    bool tower = false;
+};
+RoundAnswers<FoundChart> g_foundCharts;
+
 // The chart the crane names, as the folder holds it now; once its file is
 // gone, the one the crane's files gave when they were read. Null, with the
 // strip saying why, when there is none.
+// `tower` tells whether the chart's configuration is a tower crane's (its
+// description is shown as a tower crane's).
 std::shared_ptr<const ChartFile> ChartToRate(CapacityStripView& v, const std::string& name,
-                                             const CraneData& cd) {
-    if (DataFilePresent(name)) {
-        auto read = CachedChart(name);
-        if (!read) {
-            FailRead(v, name, read.error().description);
-            return nullptr;
+                                             const CraneData& cd, bool& tower) {
+    const std::string& dir = craneData().DataDir;
+    FoundChart found;
+    if (const FoundChart* kept = g_foundCharts.Find(dir, name)) {
+        found = *kept;
+    } else {
+        const std::uint64_t round = FileCheckRound();
+        if (DataFilePresent(name)) {
+            auto read = CachedChart(name);
+            if (!read) {
+                // Never kept: the next redraw reads the file again.
+                FailRead(v, name, read.error().description);
+                return nullptr;
+            }
+            found.chart = *read;
+            found.tower = TowerCraneConfig(found.chart->ConfigFile);
         }
+        g_foundCharts.Keep(dir, name, round, found);
+    }
+    if (found.chart) {
         // The crane's own data could not read this chart (its code, boom
         // lengths and limits are not in them): rows read now are not rated
         // against them. The crane's next drawing reads the chart again.
@@ -361,9 +474,13 @@ std::shared_ptr<const ChartFile> ChartToRate(CapacityStripView& v, const std::st
             v.FailedRead = false; // the crane's reading told the user already
             return nullptr;
         }
-        return *read;
+        tower = found.tower;
+        return found.chart;
     }
-    if (cd.LoadedChart && cd.LoadedChartName == name) return cd.LoadedChart;
+    if (cd.LoadedChart && cd.LoadedChartName == name) {
+        tower = TowerCraneConfig(cd.LoadedChart->ConfigFile);
+        return cd.LoadedChart;
+    }
     FailRead(v, name, ProgramText(ProgramTextId::ChartNotInDataFolder));
     return nullptr;
 }
@@ -553,7 +670,7 @@ void ShowPercentage(CapacityStripView& v, float chosen, const LiftedJob& job, Ri
             // The texts after the percentage begin with its sign.
             std::string line = SlotText(1525, "% Chart Capacity: ") + pct + PercentGap();
             const std::string limit =
-                WithPercent(FormatNumber(rig.RiggingWeights[rigging::SafetyFactor], "##0")) + ")";
+                WithPercent(Num(rig.RiggingWeights[rigging::SafetyFactor], kWhole)) + ")";
             if (rig.UseRiggingWeights && rig.RiggingWeights[rigging::AttachedJibDeduction] > 0)
                 line += SlotText(1526,
                                  "%  (Includes Attached Jib Deduction - Limit currently set at ") +
@@ -618,14 +735,15 @@ bool RateInto(Crane& crane, const LiftedJob& job, const CapacityCheckInputs& in,
     }
 
     const std::string& name = choice.CurrentChartFile;
-    const std::shared_ptr<const ChartFile> chartFile = ChartToRate(v, name, cd);
+    bool tower = false;
+    const std::shared_ptr<const ChartFile> chartFile = ChartToRate(v, name, cd, tower);
     if (!chartFile) return false;
     const ChartFile& chart = *chartFile;
 
     // The title: the chart's description, then its translated header, as
     // the lift view's bar names the chart.
-    v.Title = ChartDescriptionToShow(chart.Description, TowerCraneConfig(chart.ConfigFile)) +
-              " - " + ChartHeaderToShow(chart.WorkingArea, "check_capacity");
+    v.Title = ChartDescriptionToShow(chart.Description, tower) + " - " +
+              ChartHeaderToShow(chart.WorkingArea, "check_capacity");
     crane.CurrentCraneFile = chart.ConfigFile;
     FindCraneListIndex(folder, chart.ConfigFile);
     ChartCodeValues code;
@@ -643,8 +761,7 @@ bool RateInto(Crane& crane, const LiftedJob& job, const CapacityCheckInputs& in,
     m.columnValue = cap.DataColumnValue;
     m.lockedIndex = lockedIndex;
 
-    const ChartRowsRating e =
-        RateChartRows(chart, m, &g_chartAnswers.RowsOfBoom(chartFile, m.target));
+    const ChartRowsRating e = g_chartAnswers.RatingOf(chartFile, m);
     if (e.tooMany) {
         FailRead(v, name,
                  FillText(ProgramText(ProgramTextId::ChartTooManyCapacities),

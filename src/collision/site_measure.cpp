@@ -13,6 +13,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -546,10 +548,27 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
 SiteSolidCache::Found* SiteSolidCache::FindMeasured() {
     // The hash reads the key's first bytes (the measuring values and the
     // start of the part); equal keys are told by all their bytes.
+    // Eight bytes at a time, each word mixed in by a multiply: a key is
+    // hashed once a look-up, and most of what it reads is the same for
+    // every part of a check.
     constexpr std::size_t kHashedBytes = 256;
-    measureHash_ =
-        std::hash<std::string_view>{}(std::string_view(measureKey_).substr(0, kHashedBytes)) ^
-        measureKey_.size();
+    const std::size_t n = std::min(measureKey_.size(), kHashedBytes);
+    const char* bytes = measureKey_.data();
+    std::uint64_t h = 0x243f6a8885a308d3ull ^ measureKey_.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        h = (h ^ word) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    }
+    if (i < n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, n - i);
+        h = (h ^ word) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    }
+    measureHash_ = static_cast<std::size_t>(h);
     const KeyView key{measureKey_, measureHash_};
     if (auto it = found_.find(key); it != found_.end()) return &it->second;
     if (auto it = foundBefore_.find(key); it != foundBefore_.end()) {

@@ -275,6 +275,8 @@ ParseCacheStats ParseCacheCounters() {
 }
 
 void ClearParseCaches() {
+    // What others keep of the files read through the caches is looked at again.
+    StartFileCheckRound();
     std::lock_guard lock(g_mutex);
     g_configs.entries.clear();
     g_charts.entries.clear();

@@ -85,6 +85,8 @@ struct ParseCacheStats {
     long long hits = 0;      // requests served without reading
 };
 ParseCacheStats ParseCacheCounters();
+// Forgets every file read and starts a new check round, so that whatever
+// else is kept of the files is checked again.
 void ClearParseCaches();
 
 } // namespace veltrano

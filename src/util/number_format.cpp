@@ -20,6 +20,11 @@ NumberLocale& localeSlot() {
     return locale;
 }
 
+std::uint64_t& localeChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
 struct Pattern {
     int minInt = 0;
     int minFrac = 0;
@@ -85,9 +90,14 @@ const NumberLocale& numberLocale() {
 }
 void SetNumberLocale(const NumberLocale& locale) {
     localeSlot() = locale;
+    ++localeChanges();
 }
 void ResetNumberLocale() {
     localeSlot() = NumberLocale{};
+    ++localeChanges();
+}
+std::uint64_t NumberLocaleChanges() {
+    return localeChanges();
 }
 
 std::string WithUnitSymbol(std::string_view number, std::string_view unit) {

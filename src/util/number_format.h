@@ -40,6 +40,10 @@ struct NumberLocale {
 const NumberLocale& numberLocale();
 void SetNumberLocale(const NumberLocale& locale);
 void ResetNumberLocale();
+// How often the locale has been set (or reset): a text written while the
+// count stood at one value was written with the separators that stand as
+// long as it does.
+std::uint64_t NumberLocaleChanges();
 
 // A date as the user writes it: two-digit day and month, four-digit year in
 // the locale's order and with its mark ("28.12.2026", "28/12/2026"). A locale

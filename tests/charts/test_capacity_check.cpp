@@ -13,12 +13,17 @@
 #include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
+#include "platform/file_checks.h"
 #include "project/lift_project.h"
 #include "project/selected_crane_rating.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/preferences_state.h"
 #include "support/load_weight.h"
+#include "text/ui_text.h"
 #include "util/number_format.h"
+
+#include <fstream>
+#include <functional>
 
 using namespace veltrano;
 using veltrano::test::CraneDataTest;
@@ -638,4 +643,133 @@ TEST_F(CapacityCheckTest, ACapacityInTonnesIsCutNeverRoundedUp) {
     EXPECT_TRUE(v.Rated);
     EXPECT_EQ(v.Cells[9], "4.53");
     EXPECT_EQ(v.RatedCapacity, 10000);
+}
+
+// While the data folder is watched, as the program's main window watches it,
+// a redraw reads what the redraws before it kept (the chart found, its stamp,
+// its rating, the strip's number texts); each change the rating depends on
+// is still seen, one after the other, each by the next check.
+TEST_F(CapacityCheckTest, EveryChangeIsSeenWhileTheFolderIsWatched) {
+    SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000)}));
+    Lift(100, 15, 1000);
+    struct FilesWatchedHere {
+        FilesWatchedHere() { SetFilesWatched(true); }
+        ~FilesWatchedHere() {
+            SetFilesWatched(false);
+            ResetNumberLocale();
+        }
+    } watched;
+    // Another data folder, its chart of the same name written beforehand: the
+    // change of folder alone starts no new round.
+    const fs::path otherDir = env.root() / "other data";
+    fs::create_directories(otherDir);
+    ASSERT_TRUE(WriteFileAtomic(otherDir / "D.bin",
+                                WriteChart(Chart({R(120, 15, 47000), R(120, 20, 45000)}))));
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<void(const CapacityStripView&)> expect;
+    };
+    const Case cases[] = {
+        {"a redraw alone", [] {},
+         [](const CapacityStripView& v) {
+             EXPECT_TRUE(v.Rated);
+             EXPECT_EQ(v.Cells[9], "40,000.0");
+         }},
+        {"the chart rewritten by the program",
+         [&] {
+             Write("C.bin", WriteChart(Chart({R(100, 10, 50000), R(100, 15, 35000)})));
+         },
+         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[9], "35,000.0"); }},
+        {"the chart rewritten in place by another program, then seen by the watch",
+         [&] {
+             std::ofstream out(dataDir / "C.bin", std::ios::binary | std::ios::trunc);
+             out << WriteChart(Chart({R(100, 10, 50000), R(100, 15, 33000)}));
+             out.close();
+             StartFileCheckRound();
+         },
+         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[9], "33,000.0"); }},
+        {"another chart",
+         [&] {
+             Write("D.bin",
+                   WriteChart(Chart({R(100, 15, 31000), R(120, 15, 30000), R(120, 20, 25000)})));
+             craneChoice().CurrentChartFile = "D.bin";
+         },
+         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[9], "31,000.0"); }},
+        {"the boom", [] { craneChoice().BoomLength = 120; },
+         [](const CapacityStripView& v) {
+             EXPECT_EQ(v.Cells[0], "120.0");
+             EXPECT_EQ(v.Cells[9], "30,000.0");
+         }},
+        {"the load radius", [] { pose().LoadRadius = 18; },
+         [](const CapacityStripView& v) {
+             EXPECT_EQ(v.Cells[3], "18.0");
+             EXPECT_EQ(v.Cells[8], "20.0");
+             EXPECT_EQ(v.Cells[9], "25,000.0");
+         }},
+        {"the load", [] { test::SetSelectedCraneLoadWeight(26000); },
+         [](const CapacityStripView& v) {
+             EXPECT_FALSE(v.Rated);
+             EXPECT_EQ(v.Cells[4], "26,000.0");
+             EXPECT_EQ(v.Message, "Load capacity exceeded.");
+         }},
+        {"the language",
+         [] {
+             // German, its slot as the German language file words it.
+             texts().UILanguage = lang::German;
+             SetLabelsToGerman();
+             SetPhraseVariable(894, "Tragfähigkeit überschritten.");
+         },
+         [](const CapacityStripView& v) {
+             EXPECT_FALSE(v.Rated);
+             EXPECT_EQ(v.Message, "Tragfähigkeit überschritten.");
+         }},
+        {"the rigging",
+         [] {
+             test::SetSelectedCraneLoadWeight(20000);
+             liftProject().Rigging.UseRiggingWeights = true;
+             liftProject().Rigging.RiggingWeights[rigging::AttachedJibDeduction] = 1000;
+             liftProject().Rigging.RiggingWeights[rigging::SafetyFactor] = 100;
+         },
+         [](const CapacityStripView& v) {
+             EXPECT_TRUE(v.Rated);
+             EXPECT_EQ(v.Cells[9], "24,000.0*");
+         }},
+        {"the units",
+         [] {
+             prefs().MetricUnits = 1;
+             prefs().LengthFactor = 0.3048;
+             prefs().WeightFactor = 0.0004536;
+         },
+         [](const CapacityStripView& v) {
+             EXPECT_EQ(v.Cells[0], "36.58");
+             EXPECT_EQ(v.Cells[4], "9.07");
+         }},
+        {"the separators",
+         [] {
+             SetNumberLocale({",", "."});
+         },
+         [](const CapacityStripView& v) { EXPECT_EQ(v.Cells[0], "36,58"); }},
+        {"the data folder", [&] { craneData().DataDir = otherDir.string(); },
+         [](const CapacityStripView& v) {
+             EXPECT_TRUE(v.Rated);
+             EXPECT_EQ(v.Cells[9], "19,95*"); // 45,000 lb less 1,000, in tonnes, cut
+         }},
+        {"the chart removed, then seen by the watch",
+         [&] {
+             fs::remove(otherDir / "D.bin");
+             StartFileCheckRound();
+         },
+         [](const CapacityStripView& v) {
+             EXPECT_TRUE(v.FailedRead);
+             EXPECT_FALSE(v.Rated);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        c.expect(check_capacity(liftProject()));
+        // The next redraw, with nothing changed, shows the same.
+        c.expect(check_capacity(liftProject()));
+    }
 }

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace veltrano {
@@ -34,9 +34,44 @@ struct RadiusCapacities {
 // appears (4-byte float equality). Rows whose radius or capacity is not a
 // finite number are passed over.
 void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries);
-// The same with an index of the entries by radius kept between the charts of
-// one list.
-using RadiusIndex = std::unordered_map<std::uint32_t, std::size_t>;
+// The entries' places by radius (the bits of a 4-byte float, 0 and -0 alike),
+// kept between the charts of one list: an open table in one block, so that a
+// new radius costs no block of its own.
+class RadiusIndex {
+public:
+    std::size_t size() const { return count_; }
+    void clear();
+    // The place kept for `key`, and true; or, when none is, `place` is kept
+    // for it and comes back with false.
+    std::pair<std::size_t, bool> Insert(std::uint32_t key, std::size_t place) {
+        if (count_ >= room_) Grow();
+        // Radii of few decimals differ in their high bits: a Fibonacci hash
+        // brings those to the slot number.
+        for (std::size_t at = (key * 0x9E3779B1u) >> shift_;; at = (at + 1) & mask_) {
+            Slot& s = slots_[at];
+            if (s.place == 0) {
+                s.key = key;
+                s.place = static_cast<std::uint32_t>(place + 1);
+                ++count_;
+                return {place, false};
+            }
+            if (s.key == key) return {s.place - 1, true};
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t key = 0;
+        std::uint32_t place = 0; // the place + 1; 0 an empty slot
+    };
+    void Grow();
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+    std::size_t room_ = 0; // the entries the slots take: half of them
+    std::size_t mask_ = 0;
+    int shift_ = 32;
+};
+// The same with the index kept between the charts of one list.
 void AddChartCapacities(const ChartFile& chart, std::vector<RadiusCapacities>& entries,
                         RadiusIndex& index);
 
@@ -71,8 +106,15 @@ void SortCapacitySummary(std::vector<SummaryRow>& rows);
 std::vector<SummaryRow> SummaryRowsOf(const std::vector<RadiusCapacities>& entries);
 std::vector<SummaryRow> SummaryRowsOf(const std::vector<RadiusTotals>& entries);
 
-// The file text of a summary.
+// The file text of a summary. Each number is written in a form that reads
+// back as the very same 4-byte float: a whole number as its digits, any other
+// in fixed notation with the fewest decimals that read back as it, and one too
+// large or too small for that in its shortest form.
 std::string WriteCapacitySummaryText(const std::vector<SummaryRow>& rows);
+// One number in that form at `out`, which has room for kSummaryNumberRoom
+// characters; gives the end of what was written.
+inline constexpr std::size_t kSummaryNumberRoom = 32;
+char* WriteSummaryNumber(char* out, float value);
 
 // Reads a summary: values in groups of three, separated by commas or line
 // ends; a plain decimal or an exponent form. The rows come back ascending by

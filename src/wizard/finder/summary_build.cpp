@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -57,8 +58,10 @@ std::optional<long long> WrittenTime(const fs::path& path) {
     return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }
 
-bool IsChartListName(const std::string& name) {
-    return !SummaryNameForList(name).empty();
+// A name SummaryNameForList gives a summary for.
+bool IsChartListName(std::string_view name) {
+    return name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".lst") &&
+           !EqualsNoCase(name, "master.lst");
 }
 
 // The chart names of a list, each item of the file (commas and line ends
@@ -116,14 +119,17 @@ ListInputs GatherInputs(const fs::path& listPath, const DataFolderIndex& folder,
         }
         if (withTimes) in.Newest = std::max(in.Newest, InputTime(*path).value_or(0));
         in.Names.push_back(item);
-        in.Charts.push_back(*path);
+        in.Charts.push_back(std::move(*path));
     }
     return in;
 }
 
 std::vector<SummaryRow> SummariseInputs(ListInputs& in) {
-    std::vector<RadiusTotals> entries;
-    RadiusIndex index;
+    // The radii and their index in room the thread reuses from list to list.
+    thread_local std::vector<RadiusTotals> entries;
+    thread_local RadiusIndex index;
+    entries.clear();
+    index.clear();
     // The rows go from each chart's bytes into room the thread reuses; the
     // charts are not packed for this (the search packs what it reads).
     thread_local std::vector<float> values;
@@ -138,7 +144,13 @@ std::vector<SummaryRow> SummariseInputs(ListInputs& in) {
         AddChartCapacities(values.data(), *count, entries, index);
     }
     if (values.size() > std::size_t{1} << 20) std::vector<float>().swap(values);
-    return SummaryRowsOf(entries);
+    std::vector<SummaryRow> rows = SummaryRowsOf(entries);
+    // A rare list of very many radii does not keep its room.
+    if (entries.capacity() > std::size_t{1} << 16) {
+        std::vector<RadiusTotals>().swap(entries);
+        index = RadiusIndex();
+    }
+    return rows;
 }
 
 bool SameBytes(const fs::path& path, const std::string& text) {
@@ -298,26 +310,45 @@ void AddCachedChartLists(const fs::path& folder, std::vector<fs::path>& files) {
 bool WalkFolder(const fs::path& folder, std::vector<fs::path>& folders,
                 std::vector<std::pair<std::size_t, fs::path>>& lists,
                 std::vector<SummaryProblem>& problems) {
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec) {
-        problems.push_back({folder.string(), "The folder could not be listed: " + ec.message()});
+    const auto cannotList = [&](int error) {
+        problems.push_back(
+            {folder.string(), "The folder could not be listed: " +
+                                  std::error_code(error, std::system_category()).message()});
         return false;
-    }
+    };
+    // Listed with the entry types the folder gives, so that a folder of
+    // thousands of charts is walked without a status call or a path made for
+    // each file; an entry of no given type is looked at itself.
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return cannotList(errno);
     std::vector<fs::path> files, subs;
-    for (fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
-        std::error_code e2;
-        if (it->is_symlink(e2)) continue;
-        if (it->is_directory(e2))
-            subs.push_back(it->path());
-        else if (it->is_regular_file(e2) && IsChartListName(it->path().filename().string()))
-            files.push_back(it->path());
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(dir);
+        if (!e) {
+            error = errno;
+            break;
+        }
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            type = S_ISLNK(st.st_mode)   ? DT_LNK
+                   : S_ISDIR(st.st_mode) ? DT_DIR
+                   : S_ISREG(st.st_mode) ? DT_REG
+                                         : DT_UNKNOWN;
+        }
+        // Symbolic links are not followed.
+        if (type == DT_DIR)
+            subs.push_back(folder / name);
+        else if (type == DT_REG && IsChartListName(name))
+            files.push_back(folder / name);
     }
-    if (ec) {
-        problems.push_back({folder.string(), "The folder could not be listed: " + ec.message()});
-        return false;
-    }
+    ::closedir(dir);
+    if (error != 0) return cannotList(error);
     AddCachedChartLists(folder, files);
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
