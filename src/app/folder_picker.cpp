@@ -2,6 +2,7 @@
 
 #include "app/program_exit.h"
 #include "platform/dialog_port.h"
+#include "text/ui_text.h"
 
 namespace veltrano {
 
@@ -23,7 +24,11 @@ std::string PickFolder(const std::string& initialFolder, const std::string& titl
 
 std::string PickOutriggerFolder(const std::string& initialFolder, const std::string& title) {
     auto chosen = showPicker(initialFolder, title);
-    if (!chosen && !MainMenuVisible()) MsgBox(InvalidOutriggerFolderMessage, mb::OKOnly);
+    if (!chosen && !MainMenuVisible()) {
+        // The language's own wording where its table gives one.
+        const std::string& told = texts().InvalidOutriggerFolderMessage;
+        MsgBox(told.empty() ? std::string(InvalidOutriggerFolderMessage) : told, mb::OKOnly);
+    }
     return chosen.value_or(std::string());
 }
 

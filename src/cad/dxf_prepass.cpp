@@ -55,7 +55,7 @@ Status CheckValue(int code, std::string_view value, int line, const std::string&
         const std::optional<double> d = ParseReal(value);
         // Its size is checked where the import uses it: CAD programs write
         // 1e20 and 2e50 for values left unset in objects it never reads.
-        if (!d) return ReadFault(name, line, Concat({"\"", Trim(value), "\" is not a number"}));
+        if (!d) return ReadFault(name, line, Why(ProgramTextId::DxfNotANumber, {Trim(value)}));
     } else if (IsIntCode(code)) {
         const std::string_view v = Trim(value);
         long long n = 0;
@@ -63,9 +63,9 @@ Status CheckValue(int code, std::string_view value, int line, const std::string&
         if (!v.empty() && v.front() == '+') ++b;
         const auto [q, e2] = std::from_chars(b, v.data() + v.size(), n);
         if (v.empty() || e2 != std::errc{} || q != v.data() + v.size())
-            return ReadFault(name, line, Concat({"\"", v, "\" is not a whole number"}));
+            return ReadFault(name, line, Why(ProgramTextId::DxfNotAWholeNumber, {v}));
         if (n < -2147483648LL || n > 2147483647LL)
-            return ReadFault(name, line, "the number " + std::string(v) + " is out of range");
+            return ReadFault(name, line, Why(ProgramTextId::DxfNumberOutOfRange, {v}));
     }
     return Status{};
 }
@@ -92,24 +92,24 @@ Status SplitIntoPairs(std::string_view bytes, const std::string& name, std::vect
         int code = -1;
         const auto [p, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
         if (c.empty() || ec != std::errc{} || p != c.data() + c.size())
-            return ReadFault(name, codeLine, "a group code was expected");
+            return ReadFault(name, codeLine, Why(ProgramTextId::DxfGroupCodeExpected));
         if (code < 0 || code > 1071)
             return ReadFault(name, codeLine,
-                             "group code " + std::to_string(code) + " is not valid");
+                             Why(ProgramTextId::DxfGroupCodeInvalid, {std::to_string(code)}));
         if (!nextLine(value))
-            return ReadFault(name, codeLine,
-                             "the file ends after a group code; it may be cut short");
-        if (value.size() > kMaxLineLength) return ReadFault(name, line, "a line is too long");
+            return ReadFault(name, codeLine, Why(ProgramTextId::DxfEndsAfterGroupCode));
+        if (value.size() > kMaxLineLength)
+            return ReadFault(name, line, Why(ProgramTextId::DxfLineTooLong));
         if (codeText.find('\0') != std::string_view::npos ||
             value.find('\0') != std::string_view::npos)
-            return ReadFault(name, codeLine, "it is not a DXF text file");
+            return ReadFault(name, codeLine, Why(ProgramTextId::DxfNotText));
         if (Status st = CheckValue(code, value, line, name); !st) return st;
         pairs.push_back({code, value, codeLine});
         // The end-of-file mark ends the drawing: what follows it (a Ctrl-Z,
         // the padding of old programs) is none of it.
         if (code == 0 && Upper(std::string(TrimEnd(value))) == "EOF") break;
     }
-    if (pairs.empty()) return ReadFault(name, 1, "it holds no drawing");
+    if (pairs.empty()) return ReadFault(name, 1, Why(ProgramTextId::DxfNoDrawing));
     return Status{};
 }
 
@@ -131,7 +131,7 @@ Status CheckCount(Groups groups, int code, int available, const std::string& nam
             const int n = IntOf(p.value);
             if (n < 0 || n > available)
                 return ReadFault(name, p.line,
-                                 "a count of " + std::to_string(n) + " promises more than follows");
+                                 Why(ProgramTextId::DxfCountTooLarge, {std::to_string(n)}));
         }
     return Status{};
 }
@@ -189,7 +189,7 @@ Status CheckGeometry(const std::string& type, Groups groups, const std::string& 
         const double d = ParseReal(p.value).value_or(0.0);
         if (!std::isfinite(d) || std::fabs(d) > kMaxDxfCoordinate)
             return ReadFault(name, p.line,
-                             "the number " + std::string(Trim(p.value)) + " is out of range");
+                             Why(ProgramTextId::DxfNumberOutOfRange, {Trim(p.value)}));
     }
     return Status{};
 }
@@ -304,18 +304,20 @@ std::optional<double> ParseReal(std::string_view v) {
 
 // A drawing that cannot be read, and the line that shows why.
 AppError ReadFault(const std::string& name, int line, const std::string& why) {
-    return AppError{errnum::TypeMismatch, "The CAD drawing \"" + name + "\" could not be read: " +
-                                              why + " (line " + std::to_string(line) + ")."};
+    return AppError{errnum::TypeMismatch, FillText(ProgramText(ProgramTextId::CadDrawingNotReadAt),
+                                                   {name, why, std::to_string(line)})};
+}
+
+std::string Why(ProgramTextId id, std::initializer_list<std::string_view> args) {
+    return FillText(ProgramText(id), args);
 }
 
 // Splits the file into pairs and checks each; fills what the library lacks.
 Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
     if (bytes.empty())
-        return AppError{errnum::InputPastEnd, "The CAD drawing \"" + name + "\" is empty."};
+        return AppError{errnum::InputPastEnd, Why(ProgramTextId::CadDrawingEmpty, {name})};
     if (bytes.substr(0, 18) == "AutoCAD Binary DXF")
-        return AppError{errnum::TypeMismatch,
-                        "The CAD drawing \"" + name +
-                            "\" is a binary DXF file; save it as a text (ASCII) DXF file."};
+        return AppError{errnum::TypeMismatch, Why(ProgramTextId::CadDrawingBinary, {name})};
     if (Status st = SplitIntoPairs(bytes, name, pre.pairs); !st) return st;
     const std::vector<Pair>& pairs = pre.pairs;
 
@@ -329,7 +331,8 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
                 bool onlyComments = true;
                 for (std::size_t k = 0; k < i; ++k)
                     onlyComments = onlyComments && pairs[k].code == 999;
-                if (onlyComments) return ReadFault(name, pairs[i].line, "it is not a DXF drawing");
+                if (onlyComments)
+                    return ReadFault(name, pairs[i].line, Why(ProgramTextId::DxfNotADrawing));
             }
             ++i;
             continue;
@@ -368,9 +371,7 @@ Status Scan(std::string_view bytes, const std::string& name, PrePass& pre) {
         }
         i = j;
     }
-    if (!sawEof)
-        return ReadFault(name, pairs.back().line,
-                         "the file ends before its end-of-file mark; it may be cut short");
+    if (!sawEof) return ReadFault(name, pairs.back().line, Why(ProgramTextId::DxfNoEndOfFileMark));
     return Status{};
 }
 

@@ -3,12 +3,14 @@
 // the file split into group-code and value pairs, each checked, and what the
 // library's records leave out gathered for the import.
 #include "cad/cad_document.h"
+#include "text/program_texts.h"
 #include "util/app_error.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -78,6 +80,8 @@ std::string Upper(std::string s);
 std::optional<double> ParseReal(std::string_view v);
 // A drawing that cannot be read, and the line that shows why.
 AppError ReadFault(const std::string& name, int line, const std::string& why);
+// The text of a reason in the interface language, its values filled in.
+std::string Why(ProgramTextId id, std::initializer_list<std::string_view> args = {});
 
 // Splits the file into pairs and checks each; fills what the library lacks.
 Status Scan(std::string_view bytes, const std::string& name, PrePass& pre);

@@ -1,5 +1,6 @@
 #include "cad/dxf_reader.h"
 
+#include "text/program_texts.h"
 #include "text/unicode_text.h"
 
 #include "platform/text_file.h"
@@ -742,8 +743,8 @@ Status CheckInserts(const CadDocument& doc, const std::string& name) {
             return false;
         };
         const auto nested = [&](const CadDocEntity& e) {
-            return stop(e, "its blocks are nested more than " +
-                               std::to_string(kMaxDxfBlockNesting) + " deep");
+            return stop(e, dxf::Why(ProgramTextId::DxfBlocksTooDeep,
+                                    {std::to_string(kMaxDxfBlockNesting)}));
         };
         state[static_cast<std::size_t>(b)] = 1;
         int below = 0;
@@ -757,8 +758,8 @@ Status CheckInserts(const CadDocument& doc, const std::string& name) {
             if (to < 0) continue; // a block the file lacks draws nothing
             const auto t = static_cast<std::size_t>(to);
             if (state[t] == 1)
-                return stop(e, "the block \"" + blocks[static_cast<std::size_t>(b)].name +
-                                   "\" inserts itself");
+                return stop(e, dxf::Why(ProgramTextId::DxfBlockInsertsItself,
+                                        {blocks[static_cast<std::size_t>(b)].name}));
             if (state[t] == 0) {
                 if (depth >= kMaxDxfBlockNesting) return nested(e);
                 if (!visit(to, depth + 1)) return false;
@@ -782,8 +783,8 @@ Status CheckInserts(const CadDocument& doc, const std::string& name) {
         total = std::min(kCap, total + (to < 0 ? 1 : expanded[static_cast<std::size_t>(to)]));
         if (total > kMaxDxfExpandedEntities) {
             at = &e;
-            why = "its block inserts would draw more than " +
-                  std::to_string(kMaxDxfExpandedEntities) + " entities";
+            why = dxf::Why(ProgramTextId::DxfTooManyEntities,
+                           {std::to_string(kMaxDxfExpandedEntities)});
             ok = false;
         }
     }
@@ -796,8 +797,7 @@ Status CheckInserts(const CadDocument& doc, const std::string& name) {
 Status ReadDxfBytes(std::string_view bytes, const std::string& name, CadDocument& out,
                     const DxfReadProgress* progress) {
     if (bytes.size() > kMaxDxfBytes)
-        return AppError{errnum::Overflow, "The CAD drawing \"" + name +
-                                              "\" is too large to read (more than 256 MB)."};
+        return AppError{errnum::Overflow, dxf::Why(ProgramTextId::CadDrawingTooLarge, {name})};
     PrePass pre;
     Status st = dxf::Scan(bytes, name, pre);
     if (!st) return st;
@@ -839,30 +839,27 @@ Status ReadDxfBytes(std::string_view bytes, const std::string& name, CadDocument
             if (progress && k % kDxfProgressStep == 0 &&
                 !(*progress)(static_cast<double>(k) / static_cast<double>(total)))
                 return AppError{kDxfReadCancelled,
-                                "The reading of the CAD drawing \"" + name + "\" was cancelled."};
+                                dxf::Why(ProgramTextId::CadReadingCancelled, {name})};
             dxf.readDxfGroups(in, &builder);
             const std::streamoff after = in.fail() ? before : std::streamoff(in.tellg());
             if (after <= before && !(in.eof() && k + 1 == total))
                 return AppError{errnum::TypeMismatch,
-                                "The CAD drawing \"" + name +
-                                    "\" could not be read: the reading stopped making progress "
-                                    "(line " +
-                                    std::to_string(pre.pairs[k].line) + ")."};
+                                dxf::Why(ProgramTextId::CadReadingStalled,
+                                         {name, std::to_string(pre.pairs[k].line)})};
             before = after;
         }
         builder.Finish();
         doc.OwnExport = builder.OwnExport();
         if (builder.tooMany_)
             return AppError{errnum::TypeMismatch,
-                            "The CAD drawing \"" + name +
-                                "\" could not be read: an array insert would draw more than " +
-                                std::to_string(kMaxDxfExpandedEntities) + " copies (line " +
-                                std::to_string(builder.tooMany_) + ")."};
+                            dxf::Why(ProgramTextId::CadArrayTooLarge,
+                                     {name, std::to_string(kMaxDxfExpandedEntities),
+                                      std::to_string(builder.tooMany_)})};
         st = CheckInserts(doc, name);
         if (!st) return st;
     } catch (const std::exception& e) {
         return AppError{errnum::TypeMismatch,
-                        "The CAD drawing \"" + name + "\" could not be read: " + e.what() + "."};
+                        dxf::Why(ProgramTextId::CadDrawingNotRead, {name, e.what()})};
     }
     doc.InsUnits = pre.insUnits;
     doc.Measurement = pre.measurement;
@@ -880,7 +877,7 @@ Status ReadDxf(const std::filesystem::path& path, CadDocument& out,
     Result<std::string> bytes = ReadFileBytes(path, kDxfFileKind);
     if (!bytes)
         return AppError{bytes.error().number,
-                        "The CAD drawing could not be opened: " + bytes.error().description};
+                        dxf::Why(ProgramTextId::CadDrawingNotOpened, {bytes.error().description})};
     return ReadDxfBytes(*bytes, name, out, progress);
 }
 

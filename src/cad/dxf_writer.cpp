@@ -5,6 +5,7 @@
 #include "cad/dxf_objects_section.h"
 #include "platform/text_file.h"
 #include "site/site_cad_record.h"
+#include "text/program_texts.h"
 #include "text/unicode_text.h"
 
 #include <dxflib/dl_dxf.h>
@@ -344,7 +345,7 @@ Status WriteDxf(const CadDocument& doc, const std::filesystem::path& path, DxfVe
     }
     if (!WriteFileAtomic(path, bytes))
         return AppError{errnum::PathFileAccess,
-                        "The drawing could not be written to \"" + shown + "\"."};
+                        FillText(ProgramText(ProgramTextId::CadDrawingNotWritten), {shown})};
     return {};
 }
 

@@ -125,7 +125,7 @@ CapacityStripView NotRated(const std::string& why) {
         v.CellColours[k] = StripColour::White;
     v.Tall = true;
     v.MessageKind = StripMessage::Error;
-    v.Message = "The lift is not rated: " + why;
+    v.Message = FillText(ProgramText(ProgramTextId::LiftNotRated), {why});
     return v;
 }
 
@@ -471,9 +471,7 @@ std::shared_ptr<const ChartFile> ChartToRate(CapacityStripView& v, const std::st
         // lengths and limits are not in them): rows read now are not rated
         // against them. The crane's next drawing reads the chart again.
         if (cd.UnreadChart == name) {
-            FailRead(v, name,
-                     "The chart could not be read for the crane; it is read again when the lift is "
-                     "drawn.");
+            FailRead(v, name, ProgramText(ProgramTextId::ChartNotReadForCrane));
             v.FailedRead = false; // the crane's reading told the user already
             return nullptr;
         }
@@ -484,7 +482,7 @@ std::shared_ptr<const ChartFile> ChartToRate(CapacityStripView& v, const std::st
         tower = TowerCraneConfig(cd.LoadedChart->ConfigFile);
         return cd.LoadedChart;
     }
-    FailRead(v, name, "The chart is not in the crane data folder.");
+    FailRead(v, name, ProgramText(ProgramTextId::ChartNotInDataFolder));
     return nullptr;
 }
 
@@ -768,8 +766,8 @@ bool RateInto(Crane& crane, const LiftedJob& job, const CapacityCheckInputs& in,
     const ChartRowsRating e = g_chartAnswers.RatingOf(chartFile, m);
     if (e.tooMany) {
         FailRead(v, name,
-                 "It lists more than " + std::to_string(kMaxCapacityCandidates) +
-                     " capacities at one radius for the current boom.");
+                 FillText(ProgramText(ProgramTextId::ChartTooManyCapacities),
+                          {std::to_string(kMaxCapacityCandidates)}));
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "collision/collision_state.h"
 #include "liftview/lift_view_options.h"
+#include "settings/length_format.h"
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "settings/warning_sounds.h"
@@ -29,9 +30,7 @@ double ClearanceUnitFactor(bool metric) {
 }
 
 std::string ClearanceUnitSuffix(bool metric) {
-    const std::string& unit = UIText(metric ? 1013 : 1012);
-    // Before any texts are loaded the unit is still named.
-    return " " + (unit.empty() ? std::string(metric ? "m" : "ft") : unit);
+    return " " + LengthUnitName(metric);
 }
 
 std::string FormatClearanceDown(float feet, bool metric) {
@@ -75,8 +74,9 @@ std::string ShortestClearanceText(double value) {
 
 ClearanceEntry ReadClearanceEntry(const std::string& typed, bool metric, float keptFeet) {
     ClearanceEntry e;
-    const std::string unit = UIText(metric ? 1013 : 1012);
-    const std::string kept = " The clearance stays " + ClearanceBoxText(keptFeet, metric) + ".";
+    const std::string unit = LengthUnitName(metric);
+    const std::string kept =
+        FillText(ProgramText(ProgramTextId::ClearanceStays), {ClearanceBoxText(keptFeet, metric)});
     // "2.5" typed where the locale writes "2,5" is still a number; "2,5"
     // where it writes "2.5" is refused with both its readings.
     const TypedNumber read = ReadTypedNumber(typed, UIText(1175));
@@ -87,18 +87,17 @@ ClearanceEntry ReadClearanceEntry(const std::string& typed, bool metric, float k
     const std::optional<double> n = read.value;
     if (!n) {
         e.message =
-            "\"" + typed + "\" is not a number. Enter the clearance in " + unit + "." + kept;
+            FillText(ProgramText(ProgramTextId::ClearanceEntryNotANumber), {typed, unit}) + kept;
         return e;
     }
     const double f = ClearanceUnitFactor(metric);
     if (!std::isfinite(*n) || std::fabs(*n) / f > kLargestClearanceFeet) {
-        e.message = "\"" + typed + "\" is too large for a clearance." + kept;
+        e.message = FillText(ProgramText(ProgramTextId::ClearanceEntryTooLarge), {typed}) + kept;
         return e;
     }
     if (*n < 0) {
-        e.message = "A clearance of " + typed + " " + unit +
-                    " is below zero: nothing would ever count as colliding. Enter 0 or more." +
-                    kept;
+        e.message =
+            FillText(ProgramText(ProgramTextId::ClearanceEntryBelowZero), {typed, unit}) + kept;
         return e;
     }
     e.feet = static_cast<float>(*n / f);

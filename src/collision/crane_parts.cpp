@@ -365,8 +365,8 @@ CheckResult CheckCraneParts(CollisionState& s, const MeasureInputs& in, const Pa
         break;
     case PartTestRule::None:
         r.answer = CheckAnswer::NotChecked;
-        r.reason =
-            "Clearances are not checked for crane type " + std::to_string(crane.TypeCode) + ".";
+        r.reason = FillText(ProgramText(ProgramTextId::ClearanceNotForCraneType),
+                            {std::to_string(crane.TypeCode)});
         break;
     }
     s.TestingBoomPart = s.TestingJibPart = s.TestingBoomToLoad = s.TestingLoad = false;

@@ -38,9 +38,8 @@ void NameRiggedPartsWithoutCrane(CollisionState& s, const SiteObjectsState& obje
             continue;
         now.insert(i);
         if (!s.NamedPartsWithoutCrane.count(i))
-            s.Notices.push_back("Rigged-load part " + std::to_string(i) +
-                                " is not measured: it belongs to crane " +
-                                std::to_string(o.OwnerCrane) + ", which is not on the site.");
+            s.Notices.push_back(FillText(ProgramText(ProgramTextId::RiggedPartWithoutCrane),
+                                         {std::to_string(i), std::to_string(o.OwnerCrane)}));
     }
     s.NamedPartsWithoutCrane = std::move(now);
 }

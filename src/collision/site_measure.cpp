@@ -197,9 +197,8 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         ready_[static_cast<std::size_t>(i)] = bounds.solidBuilt || !e.hasSolid ? 1 : 0;
         if (b == SolidBuild::NotFinite) {
             if (s.NamedBadObjects.insert(i).second)
-                s.Notices.push_back("Site object " + std::to_string(i) +
-                                    " is not checked for clearance: its corners or angles are "
-                                    "not numbers or lie out of range.");
+                s.Notices.push_back(FillText(ProgramText(ProgramTextId::SiteObjectNotChecked),
+                                             {std::to_string(i), SiteObjectKindName(o.TypeCode)}));
         } else {
             s.NamedBadObjects.erase(i);
         }

@@ -6,6 +6,7 @@
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_parts.h"
 #include "loads/rigging_state.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -120,16 +121,14 @@ std::string StoreAttachedJib(const CraneFileParts& crane, const AttachedJibChoic
         const auto v = ReadField(*fields[i].text);
         const double stored = v ? *v / (fields[i].length ? Factor(metric) : 1.0) : 0.0;
         if (!v || std::abs(stored) > std::numeric_limits<float>::max())
-            return "The " + UIText(fields[i].slot) + " \"" + *fields[i].text +
-                   "\" is not a number. Enter a number; nothing was stored.";
+            return FillText(ProgramText(ProgramTextId::AttachedJibEntryNotANumber),
+                            {UIText(fields[i].slot), *fields[i].text});
         values[static_cast<std::size_t>(i)] = static_cast<float>(stored);
     }
     const bool on = choice.show && values[0] > 0;
     if (on) {
         if (!r.UseRiggingWeights || !(r.RiggingWeights[rigging::AttachedJibDeduction] > 0))
-            return "An attached jib needs its capacity deduction: switch the rigging weights on "
-                   "and enter an attached jib capacity deduction above 0 first. Nothing was "
-                   "stored.";
+            return ProgramText(ProgramTextId::AttachedJibNeedsDeduction);
     }
     SetAttachedJib(crane, on, values);
     return {};

@@ -18,6 +18,8 @@
 #include "cranedata/working_boom_length.h"
 #include "geometry/crane_pose.h"
 #include "geometry/crane_type_traits.h"
+#include "settings/length_format.h"
+#include "text/program_texts.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
 
@@ -62,8 +64,8 @@ int LockedColumnNumber(const std::string& locked) {
 }
 
 std::string TooManyColumnsText() {
-    return "It lists more than " + std::to_string(kMaxDataColumns) +
-           " capacities at one radius for the current boom.";
+    return FillText(ProgramText(ProgramTextId::ChartTooManyCapacities),
+                    {std::to_string(kMaxDataColumns)});
 }
 
 } // namespace
@@ -179,7 +181,8 @@ Reported<float> ChartCapacityReported(const CraneFileParts& crane, CraneDataStat
     float best = 0;
     if (!DataFilePresent(name)) {
         if (CurrentUsesChartIndex(folder)) {
-            out.Report.Add(InvalidChartMessage(name), "The chart is not in the crane data folder.");
+            out.Report.Add(InvalidChartMessage(name),
+                           ProgramText(ProgramTextId::ChartNotInDataFolder));
             return out;
         }
     } else {
@@ -230,7 +233,7 @@ Reported<float> LowestChartRadiusReported(const CraneData& cd, const std::string
     out.Value = -1;
     if (!DataFilePresent(chartFile)) {
         out.Report.Add(InvalidChartMessage(chartFile),
-                       "The chart is not in the crane data folder.");
+                       ProgramText(ProgramTextId::ChartNotInDataFolder));
         return out;
     }
     auto chart = CachedChart(chartFile);
@@ -280,7 +283,8 @@ Reported<bool> ChooseDataColumnReported(const CraneFileParts& crane) {
     const std::string name = choice.CurrentChartFile;
     if (!DataFilePresent(name)) {
         if (!HasCcgFile(choice.CurrentCraneFile))
-            out.Report.Add(InvalidChartMessage(name), "The chart is not in the crane data folder.");
+            out.Report.Add(InvalidChartMessage(name),
+                           ProgramText(ProgramTextId::ChartNotInDataFolder));
         return out;
     }
     auto chart = CachedChart(name);
@@ -318,10 +322,10 @@ Reported<bool> ChooseDataColumnReported(const CraneFileParts& crane) {
         ++count;
         if (count > kMaxDataColumns) {
             out.Report.Add(InvalidChartMessage(name),
-                           "It lists more than " + std::to_string(kMaxDataColumns) +
-                               " data columns for boom " + FormatShortest(r.BoomLength) +
-                               " ft at radius " + FormatShortest(r.Radius) +
-                               " ft; only columns a to g can be chosen.");
+                           FillText(ProgramText(ProgramTextId::ChartTooManyColumns),
+                                    {std::to_string(kMaxDataColumns),
+                                     FormatShortest(r.BoomLength) + " " + LengthUnitName(false),
+                                     FormatShortest(r.Radius) + " " + LengthUnitName(false)}));
             break;
         }
         const auto row = static_cast<std::int16_t>(k);

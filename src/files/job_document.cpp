@@ -11,6 +11,7 @@
 #include "settings/app_state.h"
 #include "settings/program_values.h"
 #include "site/site_object_kinds.h"
+#include "text/program_texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -484,8 +485,9 @@ void WriteSiteObjectSections(JobTextWriter& w, const std::vector<SiteObject>& ob
         ++index;
         const int section = sectionOf(o.TypeCode);
         if (section < 0) {
-            result.objectsLeftOut.push_back("object " + std::to_string(index) + " (type code " +
-                                            std::to_string(o.TypeCode) + ")");
+            result.objectsLeftOut.push_back(
+                FillText(ProgramText(ProgramTextId::JobObjectLeftOutItem),
+                         {std::to_string(index), std::to_string(o.TypeCode)}));
             continue;
         }
         // A line beyond the first group is written as the line of the first

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "settings/preferences_state.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -30,12 +31,12 @@ std::string failureMessage(const fs::path& path, const std::string& why) {
 std::string notesOf(const JobWriteResult& r) {
     std::string text;
     if (r.linesSimplified > 0)
-        text += std::to_string(r.linesSimplified) +
-                (r.linesSimplified == 1 ? " line was" : " lines were") +
-                " saved in the plain line form with the same slopes.";
+        text += FillText(ProgramText(r.linesSimplified == 1 ? ProgramTextId::JobLineSimplified
+                                                            : ProgramTextId::JobLinesSimplified),
+                         {std::to_string(r.linesSimplified)});
     if (!r.objectsLeftOut.empty()) {
         if (!text.empty()) text += "\r\n\r\n";
-        text += "Left out of the file, being of no kind a job file holds:";
+        text += ProgramText(ProgramTextId::JobObjectsLeftOut);
         for (const std::string& o : r.objectsLeftOut)
             text += "\r\n" + o;
     }

@@ -4,6 +4,7 @@
 #include "cranedata/data_folder.h"
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -69,8 +70,8 @@ CraneDefaultOutcome SetCraneDefault(const std::string& cranetype, bool changeOpt
     out.telescopicTicked = telescopic;
     out.latticeTicked = !telescopic;
     if (dataFolder.empty())
-        out.saved = AppError{errnum::PathNotFound,
-                             "Cannot save the default crane type: no crane data folder is set."};
+        out.saved =
+            AppError{errnum::PathNotFound, ProgramText(ProgramTextId::DefaultCraneTypeNotSaved)};
     else
         out.saved = WriteMadeFile(MadeFileKind::Kept, kFileName, cranetype + "\r\n");
     w.FormSettingUp = true;

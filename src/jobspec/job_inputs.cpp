@@ -349,8 +349,7 @@ struct Applier {
         if (j.LoadType == loadtype::Custom) {
             const float before = GetRiggedLoadHeight(rig);
             if (auto v = acceptValue(jobinput::LoadHeight, text, before)) {
-                if (Status s = SetRiggedLoadHeight(rig, *v); !s)
-                    MsgBox(s.error().description, mb::Exclamation);
+                if (Status s = SetRiggedLoadHeight(rig, *v); !s) fail(s.error());
                 out.changed = out.changed || GetRiggedLoadHeight(rig) != before;
             }
             out.boxes.text[6] = LengthBoxText(GetRiggedLoadHeight(rig));

@@ -1,6 +1,7 @@
 #include "jobspec/job_spec.h"
 
 #include "loads/rigging_state.h"
+#include "text/program_texts.h"
 #include "util/unfilled_slot.h"
 
 #include <algorithm>
@@ -35,8 +36,7 @@ Result<float> GrossLoadWeightOf(float loadWeight, const RiggingState& r) {
                       w[rigging::SuspendedLoadLine] + w[rigging::HookBlock] + w[rigging::Rigging];
     if (!std::isfinite(static_cast<double>(sum)) ||
         std::fabs(sum) > static_cast<long double>(std::numeric_limits<float>::max()))
-        return AppError{errnum::Overflow, "The load weight and rigging weights add up to more "
-                                          "than a weight can hold."};
+        return AppError{errnum::Overflow, ProgramText(ProgramTextId::WeightsAddUpTooLarge)};
     return static_cast<float>(sum);
 }
 

@@ -5,6 +5,7 @@
 #include "util/text_edit.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace veltrano {
@@ -250,7 +251,7 @@ DropResult MultiDrop(CraneObjectCollection& library, LibraryTree& tree, const Dr
             int n = tree.FindByKey(m->Key);
             if (n != 0 && !IsCraneKey(m->Key) && tree.IsDescendant(n, r.target)) {
                 res.outcome = DropOutcome::Refused;
-                res.message = "An item can't be dropped onto one of its children";
+                res.message = ProgramText(ProgramTextId::DropOntoChild);
                 return res;
             }
         }
@@ -298,18 +299,18 @@ DropResult SingleDrop(CraneObjectCollection& library, LibraryTree& tree, const D
     const std::string targetKey = tree.node(r.target).Key;
     auto lib = library.FindByKey(dragKey);
     if (!r.copy && targetKey == dragKey) return res;
-    const char* refusal = nullptr;
+    std::optional<ProgramTextId> refusal;
     if (!r.dragFromItem)
-        refusal = "Top level objects can't be moved";
+        refusal = ProgramTextId::TopLevelNotMoved;
     else if (r.target == r.dragNode)
-        refusal = "An item can't be dropped onto itself";
+        refusal = ProgramTextId::DropOntoItself;
     else if (r.target == tree.node(r.dragNode).Parent)
-        refusal = "An item can't be dropped onto its parent";
+        refusal = ProgramTextId::DropOntoParent;
     else if (tree.IsDescendant(r.dragNode, r.target))
-        refusal = "An item can't be dropped onto one of its children";
+        refusal = ProgramTextId::DropOntoChild;
     if (refusal) {
         res.outcome = DropOutcome::Refused;
-        res.message = refusal;
+        res.message = ProgramText(*refusal);
         return res;
     }
     if (!lib) return res;

@@ -1,6 +1,7 @@
 #include "loads/load_entry.h"
 
 #include "text/entry_messages.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -50,7 +51,9 @@ LoadEntry Refuse(std::string message) {
     return e;
 }
 
-const char* kTooLarge = "The number is too large for a load value. Enter a smaller number.";
+std::string TooLarge() {
+    return ProgramText(ProgramTextId::LoadValueTooLarge);
+}
 
 } // namespace
 
@@ -140,22 +143,21 @@ LoadEntry ReadLoadRowEntry(int row, std::string_view answer, std::string_view pr
     if (!number.refusal.empty()) return Refuse(number.refusal);
     const std::optional<double> read = number.value;
     if (!read) return Refuse(EntryErrorMessage(13));
-    if (!FitsFloat(*read)) return Refuse(kTooLarge);
+    if (!FitsFloat(*read)) return Refuse(TooLarge());
     double value = *read;
     if (row == loadrow::Weight) {
-        if (value < 0) return Refuse("The load weight cannot be negative. Enter 0 or more.");
+        if (value < 0) return Refuse(ProgramText(ProgramTextId::LoadWeightEntryNegative));
         if (metric) value /= kTonnesPerPound;
     } else {
-        if (!(value > 0))
-            return Refuse("A load dimension must be greater than 0. Enter a positive number.");
+        if (!(value > 0)) return Refuse(ProgramText(ProgramTextId::LoadDimensionNotAboveZero));
         if (metric) value /= kMetresPerFoot;
     }
-    if (!FitsFloat(value)) return Refuse(kTooLarge);
+    if (!FitsFloat(value)) return Refuse(TooLarge());
     LoadEntry e;
     e.outcome = LoadEntry::Stored;
     e.value = static_cast<float>(value);
     if (row != loadrow::Weight && !(e.value > 0))
-        return Refuse("A load dimension must be greater than 0. Enter a positive number.");
+        return Refuse(ProgramText(ProgramTextId::LoadDimensionNotAboveZero));
     return e;
 }
 
@@ -172,7 +174,7 @@ LoadEntry ReadLoadAngleEntry(std::string_view answer) {
     if (!number.refusal.empty()) return Refuse(number.refusal);
     const std::optional<double> read = number.value;
     if (!read) return {}; // blank, Cancel or letters keep the angle, without a message
-    if (!FitsFloat(*read)) return Refuse(kTooLarge);
+    if (!FitsFloat(*read)) return Refuse(TooLarge());
     LoadEntry e;
     e.outcome = LoadEntry::Stored;
     e.value = NormaliseTypedLoadAngle(static_cast<float>(*read));

@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "geometry/view_state.h"
 #include "scene/drawing_state.h"
+#include "text/program_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -96,32 +97,35 @@ bool CranePosed(const CraneTypeContext& c) {
 }
 
 Status NotPosedError() {
-    return AppError{errnum::InvalidCall, "The crane has not been posed, so it cannot be drawn."};
+    return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::CraneNotPosedCannotDraw)};
 }
 
 Status CranePosedUpTo(const CraneTypeContext& c, int lastEntry, const std::string& craneName) {
     if (!c.Model || !c.Lift || !c.Pose)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::CraneWithoutModelNotDrawn)};
     if (!c.Model->GeometryValid ||
         c.Model->ScaledDimensions.size() <= static_cast<std::size_t>(lastEntry))
-        return AppError{errnum::InvalidCall, craneName + " was not posed, so it is not drawn."};
+        return AppError{errnum::InvalidCall,
+                        FillText(ProgramText(ProgramTextId::NamedCraneNotDrawn), {craneName})};
     return Status{};
 }
 
 Status CarrierCranePosed(const CraneTypeContext& c, int lastEntry, const std::string& craneName) {
     if (!c.Model || !c.Lift || !c.Pose || !c.DimensionVector)
-        return AppError{errnum::InvalidCall, "The crane cannot be drawn: it has no model."};
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::CraneWithoutModelNotDrawn)};
     const auto last = static_cast<std::size_t>(lastEntry);
     if (!c.Model->GeometryValid || !c.Model->HasCarrier || c.DimensionVector->size() <= last ||
         c.Model->ScaledDimensions.size() <= last)
-        return AppError{errnum::InvalidCall, craneName + " was not posed, so it is not drawn."};
+        return AppError{errnum::InvalidCall,
+                        FillText(ProgramText(ProgramTextId::NamedCraneNotDrawn), {craneName})};
     return Status{};
 }
 
 Result<float> ScaledEntry(const CraneTypeContext& c, int n) {
     if (!c.Model || n < 1 || static_cast<std::size_t>(n) >= c.Model->ScaledDimensions.size())
         return AppError{9 /* subscript out of range */,
-                        "The crane's dimensions have no entry " + std::to_string(n) + "."};
+                        FillText(ProgramText(ProgramTextId::ClearanceDimensionEntryMissing),
+                                 {std::to_string(n)})};
     return c.Model->ScaledDimensions[static_cast<std::size_t>(n)];
 }
 

@@ -136,26 +136,33 @@ std::optional<Sha256Digest> ParseDigestHex(std::string_view hex) {
     return d;
 }
 
-Status VerifyEd25519(std::string_view data, std::string_view signature,
-                     std::string_view publicKeyPem) {
+SignatureCheck CheckEd25519(std::string_view data, std::string_view signature,
+                            std::string_view publicKeyPem) {
+    SignatureCheck check;
+    check.length = signature.size();
     auto key = ReadEd25519Key(publicKeyPem, false);
-    if (!key) return key.error();
-    if (signature.size() != 64)
-        return AppError{errnum::InvalidCall, "The signature is " +
-                                                 std::to_string(signature.size()) +
-                                                 " bytes long; an Ed25519 signature is 64."};
+    if (!key) {
+        check.fault = SignatureFault::KeyNotEd25519;
+        check.reason = key.error().description;
+        return check;
+    }
+    if (signature.size() != 64) {
+        check.fault = SignatureFault::WrongLength;
+        return check;
+    }
     MdCtx ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.value().get()) != 1)
-        return AppError{errnum::InvalidCall, "The signature cannot be checked: " + OpenSslReason()};
+    if (!ctx ||
+        EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.value().get()) != 1) {
+        check.fault = SignatureFault::NotCheckable;
+        check.reason = OpenSslReason();
+        return check;
+    }
     int ok = EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.data()),
                               signature.size(), reinterpret_cast<const unsigned char*>(data.data()),
                               data.size());
     ERR_clear_error();
-    if (ok != 1)
-        return AppError{errnum::PermissionDenied,
-                        "The signature does not match: the list was changed or signed with "
-                        "another key."};
-    return {};
+    if (ok != 1) check.fault = SignatureFault::NoMatch;
+    return check;
 }
 
 Result<std::string> SignEd25519(std::string_view data, std::string_view privateKeyPem) {

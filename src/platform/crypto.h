@@ -36,11 +36,26 @@ Result<Sha256Digest> Sha256OfFile(const std::filesystem::path& path);
 std::string DigestHex(const Sha256Digest& digest);
 std::optional<Sha256Digest> ParseDigestHex(std::string_view hex);
 
-// True when `signature` (64 raw bytes) is an Ed25519 signature of `data` by
-// the key in `publicKeyPem`. A malformed key or signature is an error that
-// says so; a signature that does not match is an error too.
-Status VerifyEd25519(std::string_view data, std::string_view signature,
-                     std::string_view publicKeyPem);
+// Why a signature was not accepted, so that the program can say it in the
+// interface language.
+enum class SignatureFault : std::uint8_t {
+    None,          // it matches
+    KeyNotEd25519, // the public key is no Ed25519 key in PEM form
+    WrongLength,   // `length` bytes, not 64
+    NotCheckable,  // the library could not check it: `reason` says why
+    NoMatch,       // the data was changed or signed with another key
+};
+struct SignatureCheck {
+    SignatureFault fault = SignatureFault::None;
+    std::size_t length = 0;
+    std::string reason;
+    bool Matches() const { return fault == SignatureFault::None; }
+};
+
+// Whether `signature` (64 raw bytes) is an Ed25519 signature of `data` by the
+// key in `publicKeyPem`, and why not.
+SignatureCheck CheckEd25519(std::string_view data, std::string_view signature,
+                            std::string_view publicKeyPem);
 // The 64-byte signature of `data` by the private key in `privateKeyPem`.
 Result<std::string> SignEd25519(std::string_view data, std::string_view privateKeyPem);
 // A new key pair as PEM texts (private, public); for the signing tool and tests.

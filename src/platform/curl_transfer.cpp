@@ -39,10 +39,23 @@ private:
     TransferResult result_;
 };
 
-TransferResult Refused(std::string reason) {
+// A failure's kind, its English account and the values the account names.
+struct Fault {
+    TransferFault kind = TransferFault::None;
+    std::string english;
+    std::vector<std::string> values;
+};
+
+void Put(TransferResult& r, Fault f) {
+    r.reason = std::move(f.english);
+    r.fault = f.kind;
+    r.faultValues = std::move(f.values);
+}
+
+TransferResult Refused(Fault f) {
     TransferResult r;
     r.outcome = TransferOutcome::Failed;
-    r.reason = std::move(reason);
+    Put(r, std::move(f));
     return r;
 }
 
@@ -80,7 +93,7 @@ private:
     std::string tempPath_;
     Sha256Builder digest_;
     std::uint64_t received_ = 0;
-    std::string writeFailure_;
+    Fault writeFailure_;
 
     static size_t OnWrite(char* data, size_t size, size_t count, void* self) {
         return static_cast<CurlTransfer*>(self)->Write(data, size * count);
@@ -92,13 +105,14 @@ private:
 
     size_t Write(const char* data, size_t n) {
         if (received_ + n > req_.maxBytes) {
-            writeFailure_ =
-                "the file is larger than the " + std::to_string(req_.maxBytes) + " bytes allowed";
+            writeFailure_ = LargerThanAllowed();
             return 0;
         }
         if (req_.expectedSize && received_ + n > *req_.expectedSize) {
-            writeFailure_ = "the file is larger than the " + std::to_string(*req_.expectedSize) +
-                            " bytes listed for it";
+            const std::string listed = std::to_string(*req_.expectedSize);
+            writeFailure_ = {TransferFault::LargerThanListed,
+                             "the file is larger than the " + listed + " bytes listed for it",
+                             {listed}};
             return 0;
         }
         received_ += n;
@@ -110,8 +124,9 @@ private:
                 ssize_t w = ::write(fd_, p, left);
                 if (w < 0 && errno == EINTR) continue;
                 if (w <= 0) {
-                    writeFailure_ =
-                        std::string("the file could not be written: ") + std::strerror(errno);
+                    const std::string why = std::strerror(errno);
+                    writeFailure_ = {
+                        TransferFault::NotWritten, "the file could not be written: " + why, {why}};
                     return 0;
                 }
                 p += w;
@@ -131,8 +146,11 @@ private:
         std::string buf = pattern;
         fd_ = ::mkostemp(buf.data(), O_CLOEXEC);
         if (fd_ < 0) {
-            result_.reason = "no temporary file can be made beside \"" + target.string() +
-                             "\": " + std::strerror(errno);
+            const std::string why = std::strerror(errno);
+            Put(result_,
+                {TransferFault::NoTemporaryFile,
+                 "no temporary file can be made beside \"" + target.string() + "\": " + why,
+                 {target.string(), why}});
             return false;
         }
         tempPath_ = buf;
@@ -146,7 +164,14 @@ private:
         tempPath_.clear();
     }
 
-    std::string ReasonFor(CURLcode code, CURL* easy, const char* errbuf) {
+    Fault LargerThanAllowed() const {
+        const std::string allowed = std::to_string(req_.maxBytes);
+        return {TransferFault::LargerThanAllowed,
+                "the file is larger than the " + allowed + " bytes allowed",
+                {allowed}};
+    }
+
+    Fault ReasonFor(CURLcode code, CURL* easy, const char* errbuf) {
         long status = 0, connectStatus = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(easy, CURLINFO_HTTP_CONNECTCODE, &connectStatus);
@@ -155,39 +180,57 @@ private:
         std::string detail = errbuf[0] ? errbuf : curl_easy_strerror(code);
         if (connectStatus == 407)
             return req_.proxy.password.empty()
-                       ? "the proxy asks for a user name and password (407)"
-                       : "the proxy refused the user name and password (407)";
+                       ? Fault{TransferFault::ProxyAsksPassword,
+                               "the proxy asks for a user name and password (407)",
+                               {}}
+                       : Fault{TransferFault::ProxyRefusedPassword,
+                               "the proxy refused the user name and password (407)",
+                               {}};
+        auto withDetail = [&detail](TransferFault kind, const std::string& english) {
+            return Fault{kind, english + " (" + detail + ")", {detail}};
+        };
         switch (code) {
         case CURLE_WRITE_ERROR:
-            return writeFailure_.empty() ? "the file could not be written" : writeFailure_;
+            return writeFailure_.english.empty()
+                       ? Fault{TransferFault::NotWritten, "the file could not be written", {}}
+                       : writeFailure_;
         case CURLE_FILESIZE_EXCEEDED:
-            return "the file is larger than the " + std::to_string(req_.maxBytes) +
-                   " bytes allowed";
+            return LargerThanAllowed();
         case CURLE_HTTP_RETURNED_ERROR:
-            return "the server answered " + std::to_string(status);
+            return {TransferFault::ServerAnswered,
+                    "the server answered " + std::to_string(status),
+                    {std::to_string(status)}};
         case CURLE_UNSUPPORTED_PROTOCOL:
-            return "the server redirected to an address that is not https (" + detail + ")";
+            return withDetail(TransferFault::RedirectNotHttps,
+                              "the server redirected to an address that is not https");
         case CURLE_TOO_MANY_REDIRECTS:
-            return "the server redirected too many times";
-        case CURLE_OPERATION_TIMEDOUT:
-            return received_ == 0 && status == 0 ? "the server did not answer within " +
-                                                       std::to_string(req_.connectTimeoutSeconds) +
-                                                       " seconds (" + detail + ")"
-                                                 : "the transfer stalled (" + detail + ")";
+            return {TransferFault::TooManyRedirects, "the server redirected too many times", {}};
+        case CURLE_OPERATION_TIMEDOUT: {
+            if (received_ != 0 || status != 0)
+                return withDetail(TransferFault::Stalled, "the transfer stalled");
+            const std::string seconds = std::to_string(req_.connectTimeoutSeconds);
+            return {TransferFault::ServerSilent,
+                    "the server did not answer within " + seconds + " seconds (" + detail + ")",
+                    {seconds, detail}};
+        }
         case CURLE_PARTIAL_FILE:
-            return "the transfer was cut off before the end of the file";
+            return {
+                TransferFault::CutOff, "the transfer was cut off before the end of the file", {}};
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CONNECT_ERROR:
-            return "the server's certificate could not be verified (" + detail + ")";
+            return withDetail(TransferFault::CertificateRefused,
+                              "the server's certificate could not be verified");
         case CURLE_COULDNT_RESOLVE_HOST:
-            return "the server's name could not be found (" + detail + ")";
+            return withDetail(TransferFault::ServerNameUnknown,
+                              "the server's name could not be found");
         case CURLE_COULDNT_RESOLVE_PROXY:
-            return "the proxy's name could not be found (" + detail + ")";
+            return withDetail(TransferFault::ProxyNameUnknown,
+                              "the proxy's name could not be found");
         case CURLE_COULDNT_CONNECT:
-            return "no connection could be made (" + detail + ")";
+            return withDetail(TransferFault::NoConnection, "no connection could be made");
         default:
-            return "the transfer failed (" + detail + ")";
+            return withDetail(TransferFault::Failed, "the transfer failed");
         }
     }
 
@@ -199,7 +242,8 @@ private:
     void Perform() {
         CURL* easy = curl_easy_init();
         if (!easy) {
-            result_ = Refused("the transfer library could not start a transfer");
+            result_ = Refused(
+                {TransferFault::NotStarted, "the transfer library could not start a transfer", {}});
             return;
         }
         if (!req_.saveTo.empty() && !OpenTemp()) {
@@ -296,29 +340,37 @@ private:
         if (cancel_.load() && (code == CURLE_ABORTED_BY_CALLBACK || code != CURLE_OK)) {
             DropTemp();
             result_.outcome = TransferOutcome::Cancelled;
-            result_.reason = "the transfer was cancelled";
+            Put(result_, {TransferFault::Cancelled, "the transfer was cancelled", {}});
             result_.body.clear();
             return;
         }
         if (code != CURLE_OK) {
-            result_.reason = ReasonFor(code, easy, errbuf);
+            Put(result_, ReasonFor(code, easy, errbuf));
             Fail();
             return;
         }
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result_.httpStatus);
         if (result_.httpStatus < 200 || result_.httpStatus >= 300) {
-            result_.reason = "the server answered " + std::to_string(result_.httpStatus);
+            const std::string status = std::to_string(result_.httpStatus);
+            Put(result_,
+                {TransferFault::ServerAnswered, "the server answered " + status, {status}});
             Fail();
             return;
         }
         if (req_.expectedSize && received_ != *req_.expectedSize) {
-            result_.reason = "the file is " + std::to_string(received_) + " bytes long, not the " +
-                             std::to_string(*req_.expectedSize) + " bytes listed for it";
+            const std::string got = std::to_string(received_),
+                              listed = std::to_string(*req_.expectedSize);
+            Put(result_,
+                {TransferFault::WrongLength,
+                 "the file is " + got + " bytes long, not the " + listed + " bytes listed for it",
+                 {got, listed}});
             Fail();
             return;
         }
         if (req_.expectedSha256 && digest_.Finish() != *req_.expectedSha256) {
-            result_.reason = "the file's SHA-256 digest is not the one listed for it";
+            Put(result_, {TransferFault::DigestNotListed,
+                          "the file's SHA-256 digest is not the one listed for it",
+                          {}});
             Fail();
             return;
         }
@@ -328,8 +380,11 @@ private:
             fd_ = -1;
             if (!synced || !closed ||
                 ::rename(tempPath_.c_str(), req_.saveTo.string().c_str()) != 0) {
-                result_.reason = Concat({"\"", req_.saveTo.string(),
-                                         "\" could not be replaced: ", std::strerror(errno)});
+                const std::string why = std::strerror(errno);
+                Put(result_,
+                    {TransferFault::NotReplaced,
+                     Concat({"\"", req_.saveTo.string(), "\" could not be replaced: ", why}),
+                     {req_.saveTo.string(), why}});
                 Fail();
                 return;
             }
@@ -350,12 +405,16 @@ public:
     std::unique_ptr<Transfer> Begin(TransferRequest request) override {
         if (!IsHttpsAddress(request.url))
             return std::make_unique<FinishedTransfer>(
-                Refused("only https addresses are fetched; \"" + request.url + "\" is not one"));
+                Refused({TransferFault::NotHttps,
+                         "only https addresses are fetched; \"" + request.url + "\" is not one",
+                         {request.url}}));
         if (!request.saveTo.empty()) {
             std::error_code ec;
             if (!std::filesystem::is_directory(request.saveTo.parent_path(), ec))
                 return std::make_unique<FinishedTransfer>(
-                    Refused("the folder of \"" + request.saveTo.string() + "\" does not exist"));
+                    Refused({TransferFault::NoTargetFolder,
+                             "the folder of \"" + request.saveTo.string() + "\" does not exist",
+                             {request.saveTo.string()}}));
         }
         GlobalInitOnce();
         return std::make_unique<CurlTransfer>(std::move(request));

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veltrano {
 
@@ -52,9 +53,42 @@ struct TransferRequest {
 
 enum class TransferOutcome { Running, Done, Cancelled, Failed };
 
+// Why a transfer failed, by kind, so that the program can say it in the
+// interface language; the values it names are in `faultValues`, in the order
+// the English `reason` names them.
+enum class TransferFault : std::uint8_t {
+    None,
+    LargerThanAllowed, // the bytes allowed
+    LargerThanListed,  // the bytes listed
+    NotWritten,        // the system's account, when there is one
+    NoTemporaryFile,   // the target, the system's account
+    ProxyAsksPassword,
+    ProxyRefusedPassword,
+    ServerAnswered,   // the status
+    RedirectNotHttps, // the library's account
+    TooManyRedirects,
+    ServerSilent, // the seconds, the library's account
+    Stalled,      // the library's account
+    CutOff,
+    CertificateRefused, // the library's account
+    ServerNameUnknown,  // the library's account
+    ProxyNameUnknown,   // the library's account
+    NoConnection,       // the library's account
+    Failed,             // the library's account
+    NotStarted,
+    Cancelled,
+    WrongLength, // the bytes received, the bytes listed
+    DigestNotListed,
+    NotReplaced,    // the target, the system's account
+    NotHttps,       // the address
+    NoTargetFolder, // the target
+};
+
 struct TransferResult {
     TransferOutcome outcome = TransferOutcome::Running;
-    std::string reason;      // why it failed, in words for the log and the user
+    std::string reason; // why it failed, in English words for the log
+    TransferFault fault = TransferFault::None;
+    std::vector<std::string> faultValues;
     long httpStatus = 0;     // the server's last answer
     long proxyStatus = 0;    // the proxy's answer to the tunnel request
     std::uint64_t bytes = 0; // body bytes received

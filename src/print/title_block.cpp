@@ -3,6 +3,7 @@
 #include "print/page_text.h"
 #include "scene/scene_state.h"
 #include "settings/web_links.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/text_concat.h"
@@ -270,8 +271,8 @@ void InfoboxPass::DrawCapacityTable() {
                 if (block->Marks.CapacityAdjusted) v = "*" + v;
                 grid[7][4] = v;
             } else {
-                grid[7][4] = "not rated";
-                notRatedNote = UIText(174) + ": not rated" +
+                grid[7][4] = ProgramText(ProgramTextId::PrintNotRated);
+                notRatedNote = UIText(174) + ": " + ProgramText(ProgramTextId::PrintNotRated) +
                                (cap.Reason.empty() ? "" : " (" + cap.Reason + ")");
             }
             capacityPrinted = true;
@@ -429,12 +430,17 @@ void InfoboxPass::DrawItemList() {
     // start under this one's end.
     auto noteFrom = [&](std::size_t k) {
         const std::size_t left = listed.size() - k;
-        std::string note =
-            "(continued: " + std::to_string(left) + (left == 1 ? " more item" : " more items");
-        if (i < count)
-            note += Concat({", cranes ", std::to_string(i + 1), i + 1 == count ? "" : "-",
-                            i + 1 == count ? "" : std::to_string(count)});
-        return note + " not shown)";
+        const std::string items = std::to_string(left);
+        if (i >= count)
+            return FillText(ProgramText(left == 1 ? ProgramTextId::PageOneItemLeftOff
+                                                  : ProgramTextId::PageItemsLeftOff),
+                            {items});
+        const std::string cranes =
+            i + 1 == count ? std::to_string(count)
+                           : Concat({std::to_string(i + 1), "-", std::to_string(count)});
+        return FillText(ProgramText(left == 1 ? ProgramTextId::PageOneItemAndCranesLeftOff
+                                              : ProgramTextId::PageItemsAndCranesLeftOff),
+                        {items, cranes});
     };
     auto linesOf = [&](const std::string& text) {
         return std::max<std::size_t>(1, BreakTextCell(t, text, cellWidth, corr).size());

@@ -1,6 +1,7 @@
 #include "project/lift_capacity.h"
 
 #include "scene/crane_pose_inputs.h"
+#include "text/program_texts.h"
 
 #include <string>
 
@@ -12,8 +13,9 @@ CapacityStripView CheckCapacity(const LiftContext& context) {
         CapacityStripView v;
         v.Tall = true;
         v.MessageKind = StripMessage::Error;
-        v.Message = "The lift is not rated: crane " + std::to_string(context.Index.Number) +
-                    " is not on the site.";
+        v.Message = FillText(ProgramText(ProgramTextId::LiftNotRated),
+                             {FillText(ProgramText(ProgramTextId::CraneNotOnJobSite),
+                                       {std::to_string(context.Index.Number)})});
         return v;
     }
     CapacityCheckInputs in;

@@ -1,6 +1,7 @@
 #include "runner/data_package.h"
 
 #include "platform/crypto.h"
+#include "text/program_texts.h"
 #include "util/text_concat.h"
 
 #include <cctype>
@@ -30,6 +31,10 @@ AppError Refused(const std::string& why) {
     return AppError{errnum::PermissionDenied, why};
 }
 
+std::string Text(ProgramTextId id, std::initializer_list<std::string_view> args = {}) {
+    return FillText(ProgramText(id), args);
+}
+
 bool AllDigits(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s)
@@ -51,11 +56,11 @@ Status ReadWhole(int fd, const std::string& name, std::uint64_t cap,
         if (n < 0) {
             if (errno == EINTR) continue;
             return AppError{errnum::PathFileAccess,
-                            "\"" + name + "\" cannot be read: " + ErrnoText() + "."};
+                            Text(ProgramTextId::PackageFileUnreadable, {name, ErrnoText()})};
         }
         if (n == 0) return {};
         total += std::uint64_t(n);
-        if (total > cap) return Refused("\"" + name + "\" is larger than it may be.");
+        if (total > cap) return Refused(Text(ProgramTextId::PackageFileTooLarge, {name}));
         take(buf, std::size_t(n));
     }
 }
@@ -68,26 +73,20 @@ std::string HundredthsText(int hundredths) {
 }
 
 Result<int> DataPackageVersion(std::string_view entry) {
-    const std::string shown = Concat({"\"", entry, "\""});
     if (entry.find_first_of("/\\") != std::string_view::npos)
-        return Refused("The list entry " + shown +
-                       " is a path; only the name of a file in the Downloads folder is taken.");
+        return Refused(Text(ProgramTextId::ListEntryIsPath, {entry}));
     if (entry.rfind("QRDX_", 0) == 0)
-        return Refused("The list entry " + shown +
-                       " is a program package; program updates come through the system's "
-                       "package manager and are never run from here.");
+        return Refused(Text(ProgramTextId::ListEntryIsProgram, {entry}));
     constexpr std::string_view prefix = "DATA_", suffix = ".tar.xz";
     if (entry.size() <= prefix.size() + suffix.size() || entry.rfind(prefix, 0) != 0 ||
         entry.substr(entry.size() - suffix.size()) != suffix)
-        return Refused("The list entry " + shown +
-                       " is not a data package (DATA_<version>_<hundredths>.tar.xz).");
+        return Refused(Text(ProgramTextId::ListEntryNotDataPackage, {entry}));
     std::string_view core =
         entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
     auto us = core.find('_');
     if (us == std::string_view::npos || !AllDigits(core.substr(0, us)) || us > 4 ||
         core.size() - us - 1 != 2 || !AllDigits(core.substr(us + 1)))
-        return Refused("The list entry " + shown +
-                       " gives no version like DATA_4_45.tar.xz in its name.");
+        return Refused(Text(ProgramTextId::ListEntryWithoutVersion, {entry}));
     return std::stoi(std::string(core.substr(0, us))) * 100 +
            std::stoi(std::string(core.substr(us + 1)));
 }
@@ -95,14 +94,13 @@ Result<int> DataPackageVersion(std::string_view entry) {
 Result<UniqueFd> OpenDownloadsFolder(const std::filesystem::path& downloads) {
     UniqueFd fd(::open(downloads.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd)
-        return AppError{errnum::PathNotFound, "The Downloads folder \"" + downloads.string() +
-                                                  "\" cannot be opened: " + ErrnoText() + "."};
+        return AppError{errnum::PathNotFound, Text(ProgramTextId::DownloadsFolderNotOpened,
+                                                   {downloads.string(), ErrnoText()})};
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return Refused(Concat({"\"", downloads.string(), "\" is not a folder."}));
+        return Refused(Text(ProgramTextId::DownloadsNotAFolder, {downloads.string()}));
     if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return Refused("The Downloads folder \"" + downloads.string() +
-                       "\" is not private to this user; nothing in it is installed.");
+        return Refused(Text(ProgramTextId::DownloadsFolderNotPrivateToUser, {downloads.string()}));
     return fd;
 }
 
@@ -110,18 +108,17 @@ Result<UniqueFd> OpenOwnFile(int folderFd, const std::string& name, std::uint64_
     // Non-blocking, so that a pipe planted under the name cannot stall the open.
     UniqueFd fd(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (!fd) {
-        if (errno == ELOOP) return Refused("\"" + name + "\" is a link; it is not followed.");
+        if (errno == ELOOP) return Refused(Text(ProgramTextId::PackageIsLink, {name}));
         return AppError{errnum::FileNotFound,
-                        "\"" + name +
-                            "\" cannot be opened in the Downloads folder: " + ErrnoText() + "."};
+                        Text(ProgramTextId::PackageNotOpened, {name, ErrnoText()})};
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return Refused("\"" + name + "\" is not a regular file.");
+        return Refused(Text(ProgramTextId::PackageNotRegularFile, {name}));
     if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return Refused("\"" + name + "\" is not this user's own file, or others may change it.");
+        return Refused(Text(ProgramTextId::PackageNotOwnFile, {name}));
     if (std::uint64_t(st.st_size) > cap)
-        return Refused("\"" + name + "\" is larger than it may be.");
+        return Refused(Text(ProgramTextId::PackageFileTooLarge, {name}));
     int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     return fd;
@@ -150,16 +147,15 @@ Result<UniqueFd> OpenVerifiedPackage(int folderFd, const std::string& name,
     auto version = DataPackageVersion(name);
     if (!version) return version.error();
     const SignedEntry* entry = list.Find(name);
-    if (!entry) return Refused("\"" + name + "\" is not in the signed update list.");
+    if (!entry) return Refused(Text(ProgramTextId::NotInSignedList, {name}));
     if (entry->kind != "data" || entry->version != HundredthsText(version.value()))
-        return Refused("The signed update list does not give \"" + name +
-                       "\" as the data package of version " + HundredthsText(version.value()) +
-                       ".");
+        return Refused(
+            Text(ProgramTextId::SignedListOtherPackage, {name, HundredthsText(version.value())}));
     auto fd = OpenOwnFile(folderFd, name, entry->size);
     if (!fd) return fd.error();
     struct stat st {};
     if (::fstat(fd.value().get(), &st) != 0 || std::uint64_t(st.st_size) != entry->size)
-        return Refused("\"" + name + "\" does not have the size the signed update list gives.");
+        return Refused(Text(ProgramTextId::PackageSizeNotListed, {name}));
     Sha256Builder digest;
     std::uint64_t total = 0;
     Status read = ReadWhole(fd.value().get(), name, entry->size, [&](const char* b, std::size_t n) {
@@ -168,9 +164,9 @@ Result<UniqueFd> OpenVerifiedPackage(int folderFd, const std::string& name,
     });
     if (!read) return read.error();
     if (total != entry->size || digest.Finish() != entry->sha256)
-        return Refused("\"" + name + "\" does not match the SHA-256 of the signed update list.");
+        return Refused(Text(ProgramTextId::PackageDigestNotListed, {name}));
     if (::lseek(fd.value().get(), 0, SEEK_SET) != 0)
-        return AppError{errnum::PathFileAccess, "\"" + name + "\" cannot be read again."};
+        return AppError{errnum::PathFileAccess, Text(ProgramTextId::PackageNotReadAgain, {name})};
     return fd;
 }
 

@@ -1,6 +1,7 @@
 #include "runner/data_unpack.h"
 
 #include "runner/data_package.h"
+#include "text/program_texts.h"
 #include "util/text_concat.h"
 
 #include <archive.h>
@@ -21,17 +22,32 @@ namespace veltrano {
 namespace fs = std::filesystem;
 
 namespace {
+std::string Text(ProgramTextId id, std::initializer_list<std::string_view> args = {}) {
+    return FillText(ProgramText(id), args);
+}
+
 AppError Bad(const std::string& why) {
     return AppError{errnum::PermissionDenied, why};
 }
 
+AppError Bad(ProgramTextId why, std::initializer_list<std::string_view> args = {}) {
+    return Bad(Text(why, args));
+}
+
+// What a write failed on, as the messages name it.
+std::string Quoted(const std::string& name) {
+    return Text(ProgramTextId::UnpackQuotedName, {name});
+}
+
 AppError WriteError(const std::string& what, int error) {
     if (error == ENOSPC || error == EDQUOT)
-        return AppError{errnum::PathFileAccess,
-                        "The disk is full while writing " + what +
-                            "; nothing was installed and the crane data folder is as it was."};
+        return AppError{errnum::PathFileAccess, Text(ProgramTextId::UnpackDiskFull, {what})};
     return AppError{errnum::PathFileAccess,
-                    "Writing " + what + " failed: " + std::strerror(error) + "."};
+                    Text(ProgramTextId::UnpackWriteFailed, {what, std::strerror(error)})};
+}
+
+AppError WriteError(ProgramTextId what, int error) {
+    return WriteError(ProgramText(what), error);
 }
 
 // Removes a tree that may hold folders without write permission; links are
@@ -58,10 +74,9 @@ bool Exists(const fs::path& p) {
 // The parts of an archive name, or why it cannot be taken. An empty result
 // is the archive's own top folder ("./").
 Result<std::vector<std::string>> EntryParts(const char* raw) {
-    if (!raw || !*raw) return Bad("The archive holds an entry without a name.");
+    if (!raw || !*raw) return Bad(ProgramTextId::ArchiveEntryWithoutName);
     std::string name = raw;
-    if (name[0] == '/')
-        return Bad("The archive holds the absolute name \"" + name + "\"; nothing was installed.");
+    if (name[0] == '/') return Bad(ProgramTextId::ArchiveAbsoluteName, {name});
     std::vector<std::string> parts;
     std::size_t pos = 0;
     while (pos <= name.size()) {
@@ -70,9 +85,7 @@ Result<std::vector<std::string>> EntryParts(const char* raw) {
         std::string part = name.substr(pos, end - pos);
         pos = end + 1;
         if (part.empty() || part == ".") continue;
-        if (part == "..")
-            return Bad("The archive holds the name \"" + name +
-                       "\", which leads out of the data folder; nothing was installed.");
+        if (part == "..") return Bad(ProgramTextId::ArchiveNameLeavesFolder, {name});
         parts.push_back(std::move(part));
     }
     return parts;
@@ -90,19 +103,17 @@ std::string Joined(const std::vector<std::string>& parts) {
 Result<UniqueFd> OpenParent(int rootFd, const std::vector<std::string>& parts,
                             const std::string& shown) {
     UniqueFd cur(::dup(rootFd));
-    if (!cur) return AppError{errnum::PathFileAccess, "The data folder copy cannot be opened."};
+    if (!cur) return AppError{errnum::PathFileAccess, Text(ProgramTextId::DataFolderCopyNotOpened)};
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
         const char* part = parts[i].c_str();
         UniqueFd next(::openat(cur.get(), part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next && errno == ENOENT) {
             if (::mkdirat(cur.get(), part, 0755) != 0 && errno != EEXIST)
-                return WriteError("the folder of \"" + shown + "\"", errno);
+                return WriteError(Text(ProgramTextId::UnpackFolderOf, {shown}), errno);
             next = UniqueFd(
                 ::openat(cur.get(), part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         }
-        if (!next)
-            return Bad("The archive name \"" + shown +
-                       "\" passes through a link or a file; nothing was installed.");
+        if (!next) return Bad(ProgramTextId::ArchiveNameThroughLink, {shown});
         cur = std::move(next);
     }
     return cur;
@@ -118,11 +129,11 @@ public:
 
     Status Run(int packageFd) {
         std::unique_ptr<archive, ArchiveCloser> a(archive_read_new());
-        if (!a) return AppError{errnum::InvalidCall, "Out of memory while opening the package."};
+        if (!a) return AppError{errnum::InvalidCall, Text(ProgramTextId::PackageOutOfMemory)};
         archive_read_support_filter_xz(a.get());
         archive_read_support_format_tar(a.get());
         if (archive_read_open_fd(a.get(), packageFd, 65536) != ARCHIVE_OK)
-            return Bad(Why(a.get(), "The package is damaged, cut short or not a .tar.xz archive"));
+            return Bad(Why(a.get(), ProgramText(ProgramTextId::PackageNotTarXz)));
         std::uint64_t entries = 0;
         while (true) {
             if (Stopped()) return StopError();
@@ -130,12 +141,11 @@ public:
             int r = archive_read_next_header(a.get(), &e);
             if (r == ARCHIVE_EOF) break;
             if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
-                return Bad(Why(a.get(), "The package archive is damaged or cut short"));
-            if (++entries > o_.limits.maxEntries)
-                return Bad("The package holds more entries than a data package may.");
+                return Bad(Why(a.get(), ProgramText(ProgramTextId::PackageArchiveDamaged)));
+            if (++entries > o_.limits.maxEntries) return Bad(ProgramTextId::PackageTooManyEntries);
             if (Status s = Entry(a.get(), e); !s) return s;
         }
-        if (::syncfs(rootFd_) != 0) return WriteError("the unpacked package", errno);
+        if (::syncfs(rootFd_) != 0) return WriteError(ProgramTextId::UnpackedPackage, errno);
         return {};
     }
 
@@ -147,12 +157,12 @@ private:
 
     bool Stopped() const { return o_.stop && o_.stop->load(); }
     static AppError StopError() {
-        return AppError{errnum::InvalidCall,
-                        "The installation was stopped; the crane data folder is as it was."};
+        return AppError{errnum::InvalidCall, Text(ProgramTextId::InstallationStopped)};
     }
     static std::string Why(archive* a, const std::string& what) {
         const char* s = archive_error_string(a);
-        return what + (s ? std::string(": ") + s : std::string()) + "; nothing was installed.";
+        return s ? Text(ProgramTextId::NothingInstalledBecause, {what, s})
+                 : Text(ProgramTextId::NothingInstalled, {what});
     }
 
     Status Entry(archive* a, archive_entry* e) {
@@ -162,19 +172,15 @@ private:
         const std::string shown = raw;
         const auto type = archive_entry_filetype(e);
         if (archive_entry_hardlink(e) || type == AE_IFLNK)
-            return Bad("The archive holds the link \"" + shown +
-                       "\"; a data package holds only files and folders.");
+            return Bad(ProgramTextId::ArchiveHoldsLink, {shown});
         if (type != AE_IFREG && type != AE_IFDIR)
-            return Bad("The archive holds \"" + shown +
-                       "\", a device or special file; a data package holds only files and "
-                       "folders.");
+            return Bad(ProgramTextId::ArchiveHoldsSpecial, {shown});
         if (parts.value().empty()) {
             if (type == AE_IFDIR) return {}; // the archive's own top folder
-            return Bad("The archive holds a file without a name.");
+            return Bad(ProgramTextId::ArchiveFileWithoutName);
         }
         std::string key = Joined(parts.value());
-        if (!names_.insert(key).second)
-            return Bad("The archive holds \"" + key + "\" twice; nothing was installed.");
+        if (!names_.insert(key).second) return Bad(ProgramTextId::ArchiveHoldsTwice, {key});
         auto parent = OpenParent(rootFd_, parts.value(), shown);
         if (!parent) return parent.error();
         const char* last = parts.value().back().c_str();
@@ -185,56 +191,48 @@ private:
                 ::fstatat(parent.value().get(), last, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                 S_ISDIR(st.st_mode))
                 return {};
-            return Bad("The folder \"" + shown +
-                       "\" of the archive cannot be made over what is there.");
+            return Bad(ProgramTextId::ArchiveFolderNotMade, {shown});
         }
         const bool sized = archive_entry_size_is_set(e);
         const std::uint64_t declared = sized ? std::uint64_t(archive_entry_size(e)) : 0;
         if (declared > o_.limits.maxFileBytes)
-            return Bad("The file \"" + shown +
-                       "\" of the archive is larger than a data file may be.");
+            return Bad(ProgramTextId::ArchiveFileTooLarge, {shown});
         // A file of the old data under this name is replaced; a folder is not.
         struct stat st {};
         if (::fstatat(parent.value().get(), last, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (S_ISDIR(st.st_mode))
-                return Bad("The file \"" + shown + "\" of the archive would replace a folder.");
+            if (S_ISDIR(st.st_mode)) return Bad(ProgramTextId::ArchiveFileOverFolder, {shown});
             if (::unlinkat(parent.value().get(), last, 0) != 0)
-                return Bad("\"" + shown + "\" cannot be replaced in the crane data folder: " +
-                           std::strerror(errno) + " (is the data folder read-only?).");
+                return Bad(ProgramTextId::DataFileNotReplaced, {shown, std::strerror(errno)});
         }
         UniqueFd out(::openat(parent.value().get(), last,
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (!out) return WriteError("\"" + shown + "\"", errno);
+        if (!out) return WriteError(Quoted(shown), errno);
         std::uint64_t written = 0;
         char buf[65536];
         while (true) {
             if (Stopped()) return StopError();
             la_ssize_t n = archive_read_data(a, buf, sizeof buf);
-            if (n < 0)
-                return Bad(
-                    Why(a, "The file \"" + shown + "\" in the package is damaged or cut short"));
+            if (n < 0) return Bad(Why(a, Text(ProgramTextId::PackageFileDamaged, {shown})));
             if (n == 0) break;
             written += std::uint64_t(n);
             total_ += std::uint64_t(n);
             if ((sized && written > declared) || written > o_.limits.maxFileBytes)
-                return Bad("The file \"" + shown + "\" of the archive runs past its size.");
-            if (total_ > o_.limits.maxTotalBytes)
-                return Bad("The package unpacks to more than a data package may hold.");
+                return Bad(ProgramTextId::ArchiveFileRunsPast, {shown});
+            if (total_ > o_.limits.maxTotalBytes) return Bad(ProgramTextId::PackageUnpacksTooMuch);
             const char* p = buf;
             std::size_t left = std::size_t(n);
             while (left > 0) {
                 ssize_t w = ::write(out.get(), p, left);
                 if (w < 0) {
                     if (errno == EINTR) continue;
-                    return WriteError("\"" + shown + "\"", errno);
+                    return WriteError(Quoted(shown), errno);
                 }
                 p += w;
                 left -= std::size_t(w);
             }
         }
-        if (sized && written != declared)
-            return Bad("The file \"" + shown + "\" in the package is cut short.");
-        if (::close(out.release()) != 0) return WriteError("\"" + shown + "\"", errno);
+        if (sized && written != declared) return Bad(ProgramTextId::PackageFileCutShort, {shown});
+        if (::close(out.release()) != 0) return WriteError(Quoted(shown), errno);
         return {};
     }
 };
@@ -246,18 +244,16 @@ Status SwapIn(const fs::path& copy, const fs::path& dataDir, const fs::path& old
             return {};
         }
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-            return WriteError("the crane data folder", errno);
+            return WriteError(ProgramTextId::UnpackDataFolder, errno);
     }
     if (::rename(dataDir.c_str(), old.c_str()) != 0)
-        return WriteError("the crane data folder", errno);
+        return WriteError(ProgramTextId::UnpackDataFolder, errno);
     if (::rename(copy.c_str(), dataDir.c_str()) != 0) {
         int e = errno;
         if (::rename(old.c_str(), dataDir.c_str()) != 0)
             return AppError{errnum::PathFileAccess,
-                            "The new crane data could not be put in place, and the old data "
-                            "waits in \"" +
-                                old.string() + "\"; the next run of the updater puts it back."};
-        return WriteError("the crane data folder", e);
+                            Text(ProgramTextId::NewDataNotInPlace, {old.string()})};
+        return WriteError(ProgramTextId::UnpackDataFolder, e);
     }
     RemoveTree(old);
     return {};
@@ -287,7 +283,7 @@ Status RepairInterruptedSwap(const fs::path& dataDirGiven) {
         if (!Exists(dataDir)) {
             // Stopped between the two renames: the old data goes back.
             if (::rename(old.c_str(), dataDir.c_str()) != 0)
-                return WriteError("the crane data folder", errno);
+                return WriteError(ProgramTextId::UnpackDataFolder, errno);
         } else {
             RemoveTree(old);
         }
@@ -302,29 +298,27 @@ Status InstallDataPackage(int packageFd, const fs::path& dataDirGiven,
     fs::path dataDir = fs::canonical(dataDirGiven, ec);
     if (ec || !fs::is_directory(dataDir, ec))
         return AppError{errnum::PathNotFound,
-                        "The crane data folder \"" + dataDirGiven.string() + "\" is not there."};
+                        Text(ProgramTextId::DataFolderNotThere, {dataDirGiven.string()})};
     const fs::path parent = dataDir.parent_path();
     struct stat st {};
     // A folder the user marked read-only stays so, whoever runs the update.
     const bool markedReadOnly = ::stat(dataDir.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
     if (markedReadOnly || ::access(dataDir.c_str(), W_OK) != 0 ||
         ::access(parent.c_str(), W_OK) != 0)
-        return Bad("The crane data folder \"" + dataDir.string() +
-                   "\" is read-only (or its parent folder is); nothing was installed.");
+        return Bad(ProgramTextId::DataFolderReadOnly, {dataDir.string()});
     if (Status s = RepairInterruptedSwap(dataDir); !s) return s;
     const fs::path copy = InstallCopyFolder(dataDir);
     fs::copy(dataDir, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
     if (ec) {
         RemoveTree(copy);
-        if (ec.value() == ENOSPC) return WriteError("a copy of the crane data folder", ENOSPC);
-        return AppError{errnum::PathFileAccess, "The crane data folder cannot be copied to \"" +
-                                                    copy.string() + "\": " + ec.message() + "."};
+        if (ec.value() == ENOSPC) return WriteError(ProgramTextId::UnpackDataFolderCopy, ENOSPC);
+        return AppError{errnum::PathFileAccess,
+                        Text(ProgramTextId::DataFolderNotCopied, {copy.string(), ec.message()})};
     }
     UniqueFd root(::open(copy.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!root) {
         RemoveTree(copy);
-        return AppError{errnum::PathFileAccess,
-                        "The copy of the crane data folder cannot be opened."};
+        return AppError{errnum::PathFileAccess, Text(ProgramTextId::DataFolderCopyNotOpened)};
     }
     Status unpacked = Unpacker(root.get(), options).Run(packageFd);
     root = UniqueFd();

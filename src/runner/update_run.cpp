@@ -5,6 +5,7 @@
 #include "runner/data_package.h"
 #include "settings/reg_api.h"
 #include "settings/setting_place.h"
+#include "text/program_texts.h"
 #include "update/update_files.h"
 #include "update/update_settings.h"
 #include "util/number_format.h"
@@ -37,10 +38,10 @@ Result<RunnerInputs> CurrentRunnerInputs() {
     std::string data = TrimBlanks(
         AppRegistry().QueryValue("Software\\Veltrano\\Defaults", "Kestrand Pathname").ToText());
     if (data.empty())
-        return AppError{errnum::PathNotFound,
-                        "No crane data folder is set (" +
-                            SettingPlace("Software\\Veltrano\\Defaults", "Kestrand Pathname") +
-                            "); start the lift planner once and choose it."};
+        return AppError{
+            errnum::PathNotFound,
+            FillText(ProgramText(ProgramTextId::RunnerWithoutDataFolder),
+                     {SettingPlace("Software\\Veltrano\\Defaults", "Kestrand Pathname")})};
     in.dataDir = data;
     auto key = UpdatePublicKeyPem();
     if (!key) return key.error();
@@ -70,9 +71,9 @@ Result<std::vector<std::string>> ReadExeList(const fs::path& downloads) {
             entry = entry.substr(1, entry.size() - 2);
         if (entry.empty()) continue;
         if (entry.find(',') != std::string::npos)
-            return AppError{errnum::TypeMismatch, "Line " + std::to_string(line) +
-                                                      " of the update list holds a comma: \"" +
-                                                      entry + "\"."};
+            return AppError{errnum::TypeMismatch,
+                            FillText(ProgramText(ProgramTextId::UpdateListComma),
+                                     {std::to_string(line), entry})};
         if (auto v = DataPackageVersion(entry); !v) return v.error();
         entries.push_back(entry);
     }
@@ -110,14 +111,15 @@ RunOutcome RunUpdateList(const RunnerInputs& in) {
     if (!folder) return fail(folder.error().description);
     auto list = ReadKeptSignedList(folder.value().get(), in.publicKeyPem);
     if (!list)
-        return fail("The signed update list beside the downloads: " + list.error().description);
+        return fail(FillText(ProgramText(ProgramTextId::SignedListBesideDownloads),
+                             {list.error().description}));
     for (const auto& entry : entries.value()) {
         auto version = DataPackageVersion(entry);
         if (!version) return fail(version.error().description);
         if (version.value() <= out.installedHundredths)
-            return fail("\"" + entry + "\" is version " + HundredthsText(version.value()) +
-                        ", not above the installed data version " +
-                        HundredthsText(out.installedHundredths) + ".");
+            return fail(FillText(
+                ProgramText(ProgramTextId::PackageNotNewer),
+                {entry, HundredthsText(version.value()), HundredthsText(out.installedHundredths)}));
         auto package = OpenVerifiedPackage(folder.value().get(), entry, list.value());
         if (!package) return fail(package.error().description);
         Status installed = InstallDataPackage(package.value().get(), in.dataDir, in.install);
@@ -127,8 +129,8 @@ RunOutcome RunUpdateList(const RunnerInputs& in) {
         Status kept = WriteFileAtomic(in.dataVersionFile,
                                       FormatNumber(version.value() / 100.0, "#0.00") + "\r\n");
         if (!kept)
-            return fail("\"" + entry + "\" was installed, but its version could not be recorded: " +
-                        kept.error().description);
+            return fail(FillText(ProgramText(ProgramTextId::VersionNotRecorded),
+                                 {entry, kept.error().description}));
     }
     RetireExeList(in.downloads);
     out.kind = RunOutcome::Success;

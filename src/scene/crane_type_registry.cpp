@@ -2,6 +2,7 @@
 
 #include "scene/scene_guard.h"
 #include "scene/scene_state.h"
+#include "text/program_texts.h"
 
 #include <array>
 #include <atomic>
@@ -70,15 +71,14 @@ Registry& filledRegistry() {
 }
 
 Status IncompleteContext() {
-    return AppError{errnum::InvalidCall,
-                    "The crane cannot be posed: its pose, lift values, model or dimensions are "
-                    "missing."};
+    return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::CranePoseInputsMissing)};
 }
 
-Status NoModelFor(std::int16_t code, const char* what) {
-    return AppError{errnum::InvalidCall, "Crane type " + std::to_string(code) + " has no " + what +
-                                             " in this program, so the crane is not " +
-                                             (std::string(what) == "drawer" ? "drawn." : "posed.")};
+Status NoModelFor(std::int16_t code, bool drawer) {
+    return AppError{errnum::InvalidCall,
+                    FillText(ProgramText(drawer ? ProgramTextId::CraneTypeWithoutDrawer
+                                                : ProgramTextId::CraneTypeWithoutModel),
+                             {std::to_string(code)})};
 }
 
 const CraneTypeTraits* FileTypeTraits(const Registry& r, std::int16_t code) {
@@ -199,7 +199,7 @@ Status ComputeCraneGeometry(CraneTypeContext& context) {
     const CraneTypeProcedures* type = FindCraneType(context.CraneTypeCode);
     if (!type) {
         context.Model->GeometryValid = false;
-        return NoModelFor(context.CraneTypeCode, "model");
+        return NoModelFor(context.CraneTypeCode, false);
     }
     CranePose& p = *context.Pose;
     const SiteRotationTurn turn(p, context.JobsiteRotation, TurnFor::Geometry);
@@ -235,7 +235,7 @@ Status DrawCraneByType(CraneTypeContext& context, DrawingTarget& target, bool pr
     if (!context.Pose || !context.Lift || !context.Model || !context.DimensionVector)
         return IncompleteContext();
     const CraneTypeProcedures* type = FindCraneType(context.CraneTypeCode);
-    if (!type || !type->Draw) return NoModelFor(context.CraneTypeCode, "drawer");
+    if (!type || !type->Draw) return NoModelFor(context.CraneTypeCode, true);
     const SiteRotationTurn turn(*context.Pose, context.JobsiteRotation, TurnFor::Drawing);
     Status status = type->Draw(context, target, printLike);
     return status;

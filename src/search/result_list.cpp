@@ -139,8 +139,11 @@ std::string DiscardedResultsReport(const std::array<std::int64_t, kDiscardReason
     if (counts[22] != 0) {
         // An area: square feet, or square metres in metric units.
         const double area = minExcess[22] * lf * lf;
-        line(23, "  RESULTS DISCARDED :   ", "LIFT OFFSET IS TOO GREAT FOR LOAD RADIUS BY",
-             FormatNumber(area, "0.0##") + (metric ? " sq m" : " sq ft"));
+        line(23, ProgramText(ProgramTextId::ResultsDiscardedFixed),
+             ProgramText(ProgramTextId::LiftOffsetTooGreat),
+             FillText(ProgramText(metric ? ProgramTextId::AreaSquareMetres
+                                         : ProgramTextId::AreaSquareFeet),
+                      {FormatNumber(area, "0.0##")}));
     }
     return text;
 }
@@ -149,10 +152,12 @@ std::string RefusedRowsReport(long long beyondReach, long long unrated) {
     std::string text;
     if (beyondReach > 0)
         text += "\r\n" + std::to_string(beyondReach) +
-                "  RESULTS DISCARDED :   \tLOAD RADIUS BEYOND THE REACH OF BOOM AND JIB";
+                ProgramText(ProgramTextId::ResultsDiscardedFixed) + "\t" +
+                ProgramText(ProgramTextId::RadiusBeyondReach);
     if (unrated > 0)
         text += "\r\n" + std::to_string(unrated) +
-                "  RESULTS DISCARDED :   \tLOAD CHART DOES NOT RATE THE LOAD AT THE RADIUS";
+                ProgramText(ProgramTextId::ResultsDiscardedFixed) + "\t" +
+                ProgramText(ProgramTextId::ChartDoesNotRateAtRadius);
     return text;
 }
 

@@ -21,6 +21,7 @@
 #include "site/default_jobsite.h"
 #include "site/fit_to_page.h"
 #include "site/site_objects.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include <cmath>
@@ -54,8 +55,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
     const std::string& chart = row.Texts[1];
     const std::string& config = row.Texts[2];
     if (chart.find(".bin") == std::string::npos || config.empty()) {
-        out.status =
-            AppError{errnum::InvalidCall, "This result has no load chart to draw the crane from."};
+        out.status = AppError{errnum::InvalidCall, ProgramText(ProgramTextId::ResultWithoutChart)};
         return out;
     }
     choice.CurrentChartFile = chart;
@@ -71,9 +71,9 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
         return out;
     }
     if (cd.DimensionVector.empty() || cd.DimensionVector[0] == 0) {
-        out.status = AppError{errnum::InvalidCall, "The configuration file " + config +
-                                                       " holds no dimensions: the crane cannot "
-                                                       "be drawn."};
+        out.status =
+            AppError{errnum::InvalidCall,
+                     FillText(ProgramText(ProgramTextId::ResultConfigWithoutDimensions), {config})};
         return out;
     }
     // The message names the file that is actually missing.

@@ -40,6 +40,11 @@ std::string FormatLengthValue(float value, std::int32_t dimensionDigits) {
     }
 }
 
+std::string LengthUnitName(bool metric) {
+    const std::string& unit = UIText(metric ? 1013 : 1012);
+    return unit.empty() ? std::string(metric ? "m" : "ft") : unit;
+}
+
 std::string FormatLength(float lengthFeet, const PreferencesState& units) {
     const bool metric = units.MetricUnits != 0;
     const float factor = metric ? kFeetToMetres : 1.0f;

@@ -19,6 +19,9 @@ double LengthFactorOrOne(double lengthFactor);
 // ("'" for feet, the metre mark of the texts in metric).
 std::string FormatLength(float lengthFeet, const PreferencesState& units);
 std::string FormatLength(float lengthFeet);
+// The length unit as the interface language names it ("ft", "m"); the
+// English name before any texts are loaded.
+std::string LengthUnitName(bool metric);
 // DimensionDigits -1: "##0"; 1: "###.0"; 2: "###.00"; any other: empty text.
 std::string FormatLengthValue(float value, std::int32_t dimensionDigits);
 std::string FormatLengthValue(float value);

@@ -1,5 +1,6 @@
 #include "settings/setting_place.h"
 
+#include "text/program_texts.h"
 #include "util/number_text.h"
 #include "util/text_concat.h"
 
@@ -28,7 +29,8 @@ std::string SettingsGroupShown(const std::string& key) {
 }
 
 std::string SettingPlace(const std::string& key, const std::string& value) {
-    return "\"" + value + "\" in " + SettingsGroupShown(key) + " of " + SettingsFileShown();
+    return FillText(ProgramText(ProgramTextId::SettingPlace),
+                    {value, SettingsGroupShown(key), SettingsFileShown()});
 }
 
 } // namespace veltrano

@@ -5,8 +5,8 @@
 #include "site/side_pictures.h"
 #include "site/site_list_helpers.h"
 #include "text/job_items.h"
+#include "text/program_texts.h"
 #include "util/number_text.h"
-#include "util/text_concat.h"
 
 #include <cmath>
 #include <limits>
@@ -173,7 +173,8 @@ std::vector<SiteObject> SelectedObjects(const SiteObjectsState& site) {
 Status WriteEntries(const std::filesystem::path& file, const std::string& name,
                     const std::vector<SiteObject>& objects, bool replaceOld) {
     if (Status s = CheckLibraryName(name); !s) return s;
-    if (objects.empty()) return AppError{errnum::InvalidCall, "No object is selected to save."};
+    if (objects.empty())
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::ObjectNoneSelectedToSave)};
     auto added = EntriesText(name, objects);
     if (!added) return added.error();
     auto library = ReadCurrent(file);
@@ -323,12 +324,10 @@ Result<std::optional<std::string>> PurgeOldObjectLibrary(const std::filesystem::
     std::filesystem::rename(file, aside, ec);
     if (ec)
         return AppError{errnum::PathFileAccess,
-                        "The object library " + file.string() +
-                            " is of an older format and could not be set aside: " + ec.message()};
-    return std::optional<std::string>{"The object library " + file.string() +
-                                      " was of an older format that this version does not read. "
-                                      "It has been kept as " +
-                                      aside.string() + "; the library starts empty."};
+                        FillText(ProgramText(ProgramTextId::ObjectLibraryOldNotSetAside),
+                                 {file.string(), ec.message()})};
+    return std::optional<std::string>{FillText(ProgramText(ProgramTextId::ObjectLibraryOldKept),
+                                               {file.string(), aside.string()})};
 }
 
 std::vector<std::string> LibraryListNames(const ObjectLibrary& library) {
@@ -340,12 +339,13 @@ std::vector<std::string> LibraryListNames(const ObjectLibrary& library) {
 
 Status CheckLibraryName(const std::string& name) {
     if (TrimBlanks(name).empty())
-        return AppError{errnum::InvalidCall, "Please enter a name for the object."};
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::ObjectNameMissing)};
     if (name.rfind(kLibraryGroupPrefix, 0) == 0)
-        return AppError{errnum::InvalidCall,
-                        Concat({"A name may not begin with \"", kLibraryGroupPrefix, "\"."})};
+        return AppError{
+            errnum::InvalidCall,
+            FillText(ProgramText(ProgramTextId::ObjectNameReservedStart), {kLibraryGroupPrefix})};
     if (name.find('"') != std::string::npos)
-        return AppError{errnum::InvalidCall, "A name may not hold a double quote (\")."};
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::ObjectNameWithQuote)};
     return {};
 }
 

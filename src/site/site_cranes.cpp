@@ -2,6 +2,7 @@
 
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
+#include "text/program_texts.h"
 
 namespace veltrano {
 
@@ -29,13 +30,13 @@ Status AddCraneSlot() {
 
 Status RemoveCurrentCrane(SceneState& s, SiteObjectsState& site) {
     if (s.CraneCount <= 1)
-        return AppError{errnum::InvalidCall, "The only crane on the site cannot be removed"};
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::OnlyCraneNotRemoved)};
     const std::int16_t gone = s.CurrentCrane;
     auto isRecord = [&s](int i) {
         return i >= 1 && static_cast<std::size_t>(i) < s.CranesOnSite.size();
     };
     if (!isRecord(gone))
-        return AppError{errnum::InvalidCall, "There is no current crane to remove"};
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::NoCurrentCraneToRemove)};
     // The selected crane keeps its record: the removed one stays selected in
     // element 0 until another crane is selected, the others move down with
     // the list.

@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "settings/preferences_state.h"
 #include "site/job_files_state.h"
+#include "text/program_texts.h"
 
 #include <cmath>
 #include <system_error>
@@ -51,14 +52,13 @@ Status BackupJobsite() {
     jobFiles().JobSiteModified = true;
     const JobSiteWriter& writer = WriterSlot();
     if (!writer)
-        return AppError{errnum::InvalidCall,
-                        "The job site cannot be backed up: no job-file writer"};
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::JobSiteBackupNoWriter)};
     std::error_code ec;
     const std::filesystem::path folder = ProgramProjectsFolder();
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        return AppError{errnum::PathNotFound,
-                        folder.string() + ": the folder cannot be made (" + ec.message() + ")"};
+        return AppError{errnum::PathNotFound, FillText(ProgramText(ProgramTextId::FolderNotMade),
+                                                       {folder.string(), ec.message()})};
     return writer(folder / kJobsiteBackupFileName, 1, false);
 }
 

@@ -14,7 +14,7 @@ using Solid = SiteSolidForm;
 using Outline = SiteOutlineForm;
 using Section = SiteFileSection;
 
-constexpr SiteObjectKind Kind(std::int16_t code, const char* name, Draw draw, Solid solid,
+constexpr SiteObjectKind Kind(std::int16_t code, ProgramTextId name, Draw draw, Solid solid,
                               Outline outline, Section section, int picture) {
     SiteObjectKind k;
     k.TypeCode = code;
@@ -27,7 +27,7 @@ constexpr SiteObjectKind Kind(std::int16_t code, const char* name, Draw draw, So
     return k;
 }
 
-constexpr SiteObjectKind Cylinder(std::int16_t code, const char* name, SiteAxis axis,
+constexpr SiteObjectKind Cylinder(std::int16_t code, ProgramTextId name, SiteAxis axis,
                                   Section section) {
     SiteObjectKind k =
         Kind(code, name, Draw::Cylinder, Solid::Cylinder,
@@ -36,7 +36,7 @@ constexpr SiteObjectKind Cylinder(std::int16_t code, const char* name, SiteAxis 
     return k;
 }
 
-constexpr SiteObjectKind Dimension(std::int16_t code, const char* name, SiteAxis axis,
+constexpr SiteObjectKind Dimension(std::int16_t code, ProgramTextId name, SiteAxis axis,
                                    SiteKindViews views, int fileKind) {
     SiteObjectKind k =
         Kind(code, name, Draw::Dimension, Solid::None, Outline::None, Section::Dimension, 0);
@@ -50,41 +50,45 @@ constexpr SiteObjectKind Dimension(std::int16_t code, const char* name, SiteAxis
 constexpr KindTableArray BuiltInKinds() {
     KindTableArray t{};
     auto put = [&](const SiteObjectKind& k) { t[static_cast<std::size_t>(k.TypeCode)] = k; };
-    SiteObjectKind box =
-        Kind(sitetype::Box, "box", Draw::Box, Solid::Box, Outline::BoxEdges, Section::Box, 1);
+    SiteObjectKind box = Kind(sitetype::Box, ProgramTextId::SiteKindBox, Draw::Box, Solid::Box,
+                              Outline::BoxEdges, Section::Box, 1);
     box.SidePictures = true;
     put(box);
-    put(Cylinder(sitetype::XCylinder, "X cylinder", SiteAxis::X, Section::XCylinder));
-    put(Cylinder(sitetype::YCylinder, "Y cylinder", SiteAxis::Y, Section::YCylinder));
-    put(Cylinder(sitetype::ZCylinder, "Z cylinder", SiteAxis::Z, Section::ZCylinder));
-    SiteObjectKind label = Kind(sitetype::TextLabel, "text label", Draw::TextLabel, Solid::None,
-                                Outline::None, Section::TextLabel, 0);
+    put(Cylinder(sitetype::XCylinder, ProgramTextId::SiteKindXCylinder, SiteAxis::X,
+                 Section::XCylinder));
+    put(Cylinder(sitetype::YCylinder, ProgramTextId::SiteKindYCylinder, SiteAxis::Y,
+                 Section::YCylinder));
+    put(Cylinder(sitetype::ZCylinder, ProgramTextId::SiteKindZCylinder, SiteAxis::Z,
+                 Section::ZCylinder));
+    SiteObjectKind label = Kind(sitetype::TextLabel, ProgramTextId::SiteKindTextLabel,
+                                Draw::TextLabel, Solid::None, Outline::None, Section::TextLabel, 0);
     label.Caption = SiteCaption::Label;
     put(label);
     // Straight lines: the first group is drawn and measured as a segment, the
     // later groups are kept and written only.
     for (std::int16_t code = sitetype::FirstLine; code <= sitetype::LastLine; ++code) {
         const bool first = code <= sitetype::FirstLine + 3;
-        put(Kind(code, "line", first ? Draw::Line : Draw::None,
+        put(Kind(code, ProgramTextId::SiteKindLine, first ? Draw::Line : Draw::None,
                  first ? Solid::Segment : Solid::None, Outline::None, Section::Line, 6));
     }
-    put(Dimension(sitetype::XDimensionElevation, "X dimension", SiteAxis::X,
+    put(Dimension(sitetype::XDimensionElevation, ProgramTextId::SiteKindXDimension, SiteAxis::X,
                   SiteKindViews::ElevationOnly, 1));
-    put(Dimension(sitetype::XDimensionPlan, "X dimension", SiteAxis::X, SiteKindViews::PlanOnly,
-                  2));
-    put(Dimension(sitetype::ZDimension, "Z dimension", SiteAxis::Z, SiteKindViews::PlanOnly, 4));
-    put(Dimension(sitetype::YDimension, "Y dimension", SiteAxis::Y, SiteKindViews::ElevationOnly,
-                  3));
-    SiteObjectKind wedge =
-        Kind(sitetype::Wedge, "wedge", Draw::Wedge, Solid::Wedge, Outline::None, Section::Wedge, 7);
+    put(Dimension(sitetype::XDimensionPlan, ProgramTextId::SiteKindXDimension, SiteAxis::X,
+                  SiteKindViews::PlanOnly, 2));
+    put(Dimension(sitetype::ZDimension, ProgramTextId::SiteKindZDimension, SiteAxis::Z,
+                  SiteKindViews::PlanOnly, 4));
+    put(Dimension(sitetype::YDimension, ProgramTextId::SiteKindYDimension, SiteAxis::Y,
+                  SiteKindViews::ElevationOnly, 3));
+    SiteObjectKind wedge = Kind(sitetype::Wedge, ProgramTextId::SiteKindWedge, Draw::Wedge,
+                                Solid::Wedge, Outline::None, Section::Wedge, 7);
     wedge.Top = SiteTopForm::Ridge;
     put(wedge);
-    SiteObjectKind pyramid = Kind(sitetype::Pyramid, "pyramid", Draw::Pyramid, Solid::Pyramid,
-                                  Outline::None, Section::Pyramid, 8);
+    SiteObjectKind pyramid = Kind(sitetype::Pyramid, ProgramTextId::SiteKindPyramid, Draw::Pyramid,
+                                  Solid::Pyramid, Outline::None, Section::Pyramid, 8);
     pyramid.Top = SiteTopForm::Apex;
     put(pyramid);
-    SiteObjectKind surface = Kind(sitetype::Surface, "surface", Draw::Surface, Solid::Surface,
-                                  Outline::CornerRing, Section::Surface, 9);
+    SiteObjectKind surface = Kind(sitetype::Surface, ProgramTextId::SiteKindSurface, Draw::Surface,
+                                  Solid::Surface, Outline::CornerRing, Section::Surface, 9);
     surface.FourCorners = true;
     put(surface);
     return t;
@@ -146,6 +150,10 @@ std::int16_t DimensionKindFor(SiteAxis axis, bool elevation) {
             return code;
     }
     return 0;
+}
+
+std::string SiteObjectKindName(std::int16_t typeCode) {
+    return ProgramText(KindOf(typeCode).Name);
 }
 
 bool DrawsTextLabels(std::int16_t tool) {

@@ -4,8 +4,11 @@
 // the clearance check, the job-site files and the editor read an object's
 // kind here instead of comparing its type code, so a kind that reuses the
 // forms of the existing ones is one entry in the table.
+#include "text/program_texts.h"
+
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace veltrano {
 
@@ -62,7 +65,9 @@ inline constexpr int kSiteFileSections = 10;
 
 struct SiteObjectKind {
     std::int16_t TypeCode = 0;
-    const char* Name = ""; // as messages and the lists name it
+    // The kind's name as messages name it, in the interface language
+    // (SiteObjectKindName); Count for a kind without one.
+    ProgramTextId Name = ProgramTextId::Count;
     SiteDrawForm Draw = SiteDrawForm::None;
     SiteKindViews DrawnIn = SiteKindViews::Both;
     SiteAxis Axis = SiteAxis::None;
@@ -136,6 +141,9 @@ inline bool SeenEndOn(const SiteObjectKind& kind, bool elevation) {
     return kind.Draw == SiteDrawForm::Cylinder &&
            kind.Axis == (elevation ? SiteAxis::Z : SiteAxis::Y);
 }
+// The name of a type code's kind in the interface language; empty for a code
+// no kind has, or a kind without a name.
+std::string SiteObjectKindName(std::int16_t typeCode);
 // A drawing tool that places a text label (its caption is the label's text);
 // IsTextLabel in site/site_objects.h tells an object.
 bool DrawsTextLabels(std::int16_t tool);

@@ -27,5 +27,15 @@ inline constexpr std::size_t kHelpCadAndSearchRowCount = 60;
 std::span<const Row> HelpCadAndSearchRows();
 inline constexpr std::size_t kStartAndClearanceRowCount = 45;
 std::span<const Row> StartAndClearanceRows();
+inline constexpr std::size_t kProjectAndLoadRowCount = 66;
+std::span<const Row> ProjectAndLoadRows();
+inline constexpr std::size_t kEditingRowCount = 45;
+std::span<const Row> EditingRows();
+inline constexpr std::size_t kUpdateRowCount = 68;
+std::span<const Row> UpdateRows();
+inline constexpr std::size_t kInstallRowCount = 58;
+std::span<const Row> InstallRows();
+inline constexpr std::size_t kDrawingRowCount = 25;
+std::span<const Row> DrawingRows();
 
 } // namespace veltrano::program_text_rows

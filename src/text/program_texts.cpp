@@ -17,7 +17,10 @@ static_assert(program_text_rows::kEntryAndCalculatorRowCount +
                       program_text_rows::kFileAndHelpRowCount +
                       program_text_rows::kCheckAndMessageRowCount +
                       program_text_rows::kHelpCadAndSearchRowCount +
-                      program_text_rows::kStartAndClearanceRowCount ==
+                      program_text_rows::kStartAndClearanceRowCount +
+                      program_text_rows::kProjectAndLoadRowCount +
+                      program_text_rows::kEditingRowCount + program_text_rows::kUpdateRowCount +
+                      program_text_rows::kInstallRowCount + program_text_rows::kDrawingRowCount ==
                   static_cast<std::size_t>(ProgramTextId::Count),
               "every program text has its row");
 
@@ -28,7 +31,9 @@ const std::vector<std::array<std::string, lang::Count>>& table() {
         for (const std::span<const Row> part :
              {program_text_rows::EntryAndCalculatorRows(), program_text_rows::FileAndHelpRows(),
               program_text_rows::CheckAndMessageRows(), program_text_rows::HelpCadAndSearchRows(),
-              program_text_rows::StartAndClearanceRows()})
+              program_text_rows::StartAndClearanceRows(), program_text_rows::ProjectAndLoadRows(),
+              program_text_rows::EditingRows(), program_text_rows::UpdateRows(),
+              program_text_rows::InstallRows(), program_text_rows::DrawingRows()})
             for (const Row& r : part)
                 for (int l = 0; l < lang::Count; ++l)
                     t[static_cast<std::size_t>(r.id)][static_cast<std::size_t>(l)] =

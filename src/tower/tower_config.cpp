@@ -72,11 +72,8 @@ TowerSectionTotal SumTowerSections(const Crane& crane, const std::vector<std::st
         if (!whole) {
             if (out.BadRow < 0) {
                 out.BadRow = static_cast<int>(i);
-                out.Message = "The number of " +
-                              FormatTowerLength(lengths[i], true, false, metric) + " sections, \"" +
-                              text +
-                              "\", is not a whole number of 0 or more. Enter how many sections "
-                              "of this length the mast has.";
+                out.Message = FillText(ProgramText(ProgramTextId::MastSectionCountNotWhole),
+                                       {FormatTowerLength(lengths[i], true, false, metric), text});
             }
             continue;
         }

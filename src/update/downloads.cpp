@@ -6,6 +6,8 @@
 #include "platform/event_pump.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "text/program_texts.h"
+#include "text/ui_text.h"
 #include "update/proxy.h"
 #include "update/update_files.h"
 #include "update/update_log.h"
@@ -65,11 +67,96 @@ bool PlainFolderAddress(const std::string& a) {
     return true;
 }
 
-Status Fail(const UpdateState& u, bool quiet, const std::string& who, const std::string& why) {
-    LogCheckStep(u, quiet, "   " + who + ": " + why);
-    return AppError{errnum::PathFileAccess, why};
+// Logs the failure in English and returns it in the interface language.
+Status Fail(const UpdateState& u, bool quiet, const std::string& who, const std::string& logged,
+            const std::string& shown) {
+    LogCheckStep(u, quiet, "   " + who + ": " + logged);
+    return AppError{errnum::PathFileAccess, shown};
+}
+
+std::string Text(ProgramTextId id, std::initializer_list<std::string_view> args = {}) {
+    return FillText(ProgramText(id), args);
+}
+
+// The log's English words of a failure and the words shown for it.
+Status Fail(const UpdateState& u, bool quiet, const std::string& who, ProgramTextId id,
+            std::initializer_list<std::string_view> args) {
+    return Fail(u, quiet, who, FillText(ProgramText(id, lang::English), args), Text(id, args));
+}
+
+// A transfer of `name` that failed.
+Status TransferFailed(const UpdateState& u, bool quiet, const std::string& who,
+                      const std::string& name, const TransferResult& r) {
+    return Fail(u, quiet, who, name + ": " + r.reason, name + ": " + TransferFailureText(r));
+}
+
+ProgramTextId FaultText(TransferFault fault, bool withValues) {
+    switch (fault) {
+    case TransferFault::LargerThanAllowed:
+        return ProgramTextId::TransferLargerThanAllowed;
+    case TransferFault::LargerThanListed:
+        return ProgramTextId::TransferLargerThanListed;
+    case TransferFault::NotWritten:
+        return withValues ? ProgramTextId::TransferNotWrittenWhy
+                          : ProgramTextId::TransferNotWritten;
+    case TransferFault::NoTemporaryFile:
+        return ProgramTextId::TransferNoTemporaryFile;
+    case TransferFault::ProxyAsksPassword:
+        return ProgramTextId::TransferProxyAsksPassword;
+    case TransferFault::ProxyRefusedPassword:
+        return ProgramTextId::TransferProxyRefusedPassword;
+    case TransferFault::ServerAnswered:
+        return ProgramTextId::TransferServerAnswered;
+    case TransferFault::RedirectNotHttps:
+        return ProgramTextId::TransferRedirectNotHttps;
+    case TransferFault::TooManyRedirects:
+        return ProgramTextId::TransferTooManyRedirects;
+    case TransferFault::ServerSilent:
+        return ProgramTextId::TransferServerSilent;
+    case TransferFault::Stalled:
+        return ProgramTextId::TransferStalled;
+    case TransferFault::CutOff:
+        return ProgramTextId::TransferCutOff;
+    case TransferFault::CertificateRefused:
+        return ProgramTextId::TransferCertificateRefused;
+    case TransferFault::ServerNameUnknown:
+        return ProgramTextId::TransferServerNameUnknown;
+    case TransferFault::ProxyNameUnknown:
+        return ProgramTextId::TransferProxyNameUnknown;
+    case TransferFault::NoConnection:
+        return ProgramTextId::TransferNoConnection;
+    case TransferFault::Failed:
+        return ProgramTextId::TransferFailed;
+    case TransferFault::NotStarted:
+        return ProgramTextId::TransferNotStarted;
+    case TransferFault::Cancelled:
+        return ProgramTextId::TransferCancelledPlain;
+    case TransferFault::WrongLength:
+        return ProgramTextId::TransferWrongLength;
+    case TransferFault::DigestNotListed:
+        return ProgramTextId::TransferDigestNotListed;
+    case TransferFault::NotReplaced:
+        return ProgramTextId::TransferNotReplaced;
+    case TransferFault::NotHttps:
+        return ProgramTextId::TransferNotHttps;
+    case TransferFault::NoTargetFolder:
+        return ProgramTextId::TransferNoTargetFolder;
+    case TransferFault::None:
+        break;
+    }
+    return ProgramTextId::Count;
 }
 } // namespace
+
+std::string TransferFailureText(const TransferResult& result) {
+    const ProgramTextId id = FaultText(result.fault, !result.faultValues.empty());
+    if (id == ProgramTextId::Count) return result.reason;
+    std::string text = ProgramText(id);
+    const auto& v = result.faultValues;
+    // Up to two values, in the order the words name them.
+    return FillText(text, {v.size() > 0 ? std::string_view(v[0]) : std::string_view("%1"),
+                           v.size() > 1 ? std::string_view(v[1]) : std::string_view("%2")});
+}
 
 Result<std::string> DescriptionFolderUrl(const std::string& defaultFolder,
                                          const std::string& description) {
@@ -78,23 +165,20 @@ Result<std::string> DescriptionFolderUrl(const std::string& defaultFolder,
     std::string folder = TrimBlanks(description.substr(pos + 1));
     if (auto scheme = folder.find("://"); scheme != std::string::npos) {
         if (!StartsWithNoCase(folder, "https://"))
-            return Refusal("The version list sends a download to \"" + folder +
-                           "\", which is not an https address.");
+            return Refusal(Text(ProgramTextId::DownloadAddressNotHttps, {folder}));
         folder = folder.substr(scheme + 3);
     }
     while (!folder.empty() && folder.back() == '/')
         folder.pop_back();
     if (!PlainFolderAddress(folder))
-        return Refusal("The version list sends a download to \"" + folder +
-                       "\", which is not a plain folder address.");
+        return Refusal(Text(ProgramTextId::DownloadAddressNotPlain, {folder}));
     std::string url = "https://" + folder + "/";
     std::string host = AddressHost(url);
     auto allowed = AllowedDownloadHosts();
     if (host != AddressHost(defaultFolder) &&
         std::find(allowed.begin(), allowed.end(), host) == allowed.end())
-        return Refusal("The version list sends a download to the host \"" + host +
-                       "\", which is not one of the allowed hosts (setting " +
-                       SettingPlace(kUpdatesKey, kAllowedHostsValue) + ").");
+        return Refusal(Text(ProgramTextId::DownloadHostNotAllowed,
+                            {host, SettingPlace(kUpdatesKey, kAllowedHostsValue)}));
     return url;
 }
 
@@ -111,13 +195,11 @@ Result<SignedList> FetchSignedList(UpdateState& u, CNetDownload& net, const std:
     const char* names[2] = {kSignedListName, kSignedListSignatureName};
     for (int i = 0; i < 2; ++i) {
         if (u.UpdateCheckAbandoned)
-            return AppError{errnum::InvalidCall, "The update check was ended."};
+            return AppError{errnum::InvalidCall, Text(ProgramTextId::UpdateCheckEnded)};
         std::string url = folderUrl + names[i];
         LogCheckStep(u, quiet, "   Signed list: " + url);
         if (!IsHttpsAddress(url))
-            return Fail(u, quiet, "Signed list",
-                        "only https addresses are fetched; \"" + url + "\" is refused")
-                .error();
+            return Fail(u, quiet, "Signed list", ProgramTextId::OnlyHttpsFetched, {url}).error();
         net.InitLog();
         net.URL = url;
         net.SaveFile = false;
@@ -132,9 +214,9 @@ Result<SignedList> FetchSignedList(UpdateState& u, CNetDownload& net, const std:
         net.KeepBody = false;
         if (r.outcome == TransferOutcome::Cancelled)
             return AppError{errnum::InvalidCall,
-                            "The transfer of " + std::string(names[i]) + " was cancelled."};
+                            Text(ProgramTextId::TransferOfCancelled, {names[i]})};
         if (r.outcome != TransferOutcome::Done)
-            return Fail(u, quiet, "Signed list", std::string(names[i]) + ": " + r.reason).error();
+            return TransferFailed(u, quiet, "Signed list", names[i], r).error();
         texts[i] = std::move(r.body);
     }
     auto list = VerifySignedList(texts[0], texts[1], publicKeyPem);
@@ -151,20 +233,20 @@ Result<SignedList> FetchSignedList(UpdateState& u, CNetDownload& net, const std:
 
 Status Download(UpdateState& u, CNetDownload& net, const std::string& address,
                 const std::filesystem::path& localFile, bool quiet, const SignedList& list) {
-    if (u.UpdateCheckAbandoned) return AppError{errnum::InvalidCall, "The update check was ended."};
+    if (u.UpdateCheckAbandoned)
+        return AppError{errnum::InvalidCall, Text(ProgramTextId::UpdateCheckEnded)};
     LogCheckStep(u, quiet, "   Download (URL): \r\n    " + address);
     LogCheckStep(u, quiet, "   Download (SaveFileName): \r\n    " + localFile.string());
     if (StartsWithNoCase(address, "ftp"))
-        return Fail(u, quiet, "Download", "FTP is not used; \"" + address + "\" is refused");
+        return Fail(u, quiet, "Download", ProgramTextId::FtpNotUsed, {address});
     if (!IsHttpsAddress(address))
-        return Fail(u, quiet, "Download",
-                    "only https addresses are fetched; \"" + address + "\" is refused");
+        return Fail(u, quiet, "Download", ProgramTextId::OnlyHttpsFetched, {address});
     std::string name = address.substr(address.rfind('/') + 1);
     const SignedEntry* entry = list.Find(name);
-    if (!entry)
-        return Fail(u, quiet, "Download", "\"" + name + "\" is not in the signed update list");
+    if (!entry) return Fail(u, quiet, "Download", ProgramTextId::NotInSignedList, {name});
     if (!IsSafeUpdateFileName(localFile.filename().string()))
-        return Fail(u, quiet, "Download", "\"" + localFile.string() + "\" is no place for " + name);
+        return Fail(u, quiet, "Download", ProgramTextId::NoPlaceForDownload,
+                    {localFile.string(), name});
 
     const bool package = !entry->kind.empty();
     if (package) {
@@ -172,9 +254,8 @@ Status Download(UpdateState& u, CNetDownload& net, const std::string& address,
         std::error_code ec;
         std::filesystem::remove(localFile, ec);
         if (ec)
-            return Fail(u, quiet, "Download",
-                        "the old \"" + localFile.string() +
-                            "\" cannot be removed: " + ec.message());
+            return Fail(u, quiet, "Download", ProgramTextId::OldDownloadNotRemoved,
+                        {localFile.string(), ec.message()});
         SetSkipAutoCheckMarker(false);
     }
     net.InitLog();
@@ -192,22 +273,20 @@ Status Download(UpdateState& u, CNetDownload& net, const std::string& address,
     net.ExpectedSize.reset();
     net.ExpectedSha256.reset();
     if (r.outcome == TransferOutcome::Cancelled)
-        return Fail(u, quiet, "Download", "the transfer of " + name + " was cancelled");
-    if (r.outcome != TransferOutcome::Done)
-        return Fail(u, quiet, "Download", name + ": " + r.reason);
+        return Fail(u, quiet, "Download", ProgramTextId::TransferOfCancelled, {name});
+    if (r.outcome != TransferOutcome::Done) return TransferFailed(u, quiet, "Download", name, r);
     if (package) SetSkipAutoCheckMarker(true);
     LogCheckStep(u, quiet, "   Download: " + name + " arrived and matches the signed list");
     return {};
 }
 
 Status DownloadCGI(UpdateState& u, CNetDownload& net, const std::string& request, bool quiet) {
-    if (u.UpdateCheckAbandoned) return AppError{errnum::InvalidCall, "The update check was ended."};
+    if (u.UpdateCheckAbandoned)
+        return AppError{errnum::InvalidCall, Text(ProgramTextId::UpdateCheckEnded)};
     if (!UsageReportConsented())
-        return Fail(u, quiet, "Download CGI",
-                    "no usage report is sent; the user has not agreed to it");
+        return Fail(u, quiet, "Download CGI", ProgramTextId::UsageReportNotAgreed, {});
     if (!IsHttpsAddress(request))
-        return Fail(u, quiet, "Download CGI",
-                    "only https addresses are used; the report is not sent");
+        return Fail(u, quiet, "Download CGI", ProgramTextId::UsageReportNotHttps, {});
     LogCheckStep(u, quiet, "   Download CGI: sending the usage report");
     net.InitLog();
     net.URL = request;
@@ -221,7 +300,8 @@ Status DownloadCGI(UpdateState& u, CNetDownload& net, const std::string& request
     TransferResult r = RunTransfer(u, net);
     if (r.proxyAuthRequired() && AskProxyCredentials(net, quiet)) r = RunTransfer(u, net);
     if (r.outcome != TransferOutcome::Done)
-        return Fail(u, quiet, "Download CGI", "the usage report was not sent: " + r.reason);
+        return Fail(u, quiet, "Download CGI", "the usage report was not sent: " + r.reason,
+                    Text(ProgramTextId::UsageReportNotSent, {TransferFailureText(r)}));
     return {};
 }
 

@@ -17,6 +17,10 @@
 
 namespace veltrano {
 
+// Why a transfer failed, in the interface language: its fault's words with
+// the values it names, or its English reason for a fault without a kind.
+std::string TransferFailureText(const TransferResult& result);
+
 // The folder a version-list description sends its download to: the default
 // folder, or for "text > host/folder" the address "https://host/folder/" when
 // that host is the default folder's or one of the allowed hosts.

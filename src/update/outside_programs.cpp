@@ -36,17 +36,18 @@ Result<std::string> ConfiguredProgramPath(OutsideProgram program) {
     CRegAPI reg;
     std::string value = OutsideProgramValueName(program);
     std::string path = TrimBlanks(reg.QueryValue(kOutsideProgramsKey, value).ToText());
-    std::string where = "the setting " + SettingPlace(kOutsideProgramsKey, value);
+    const std::string where = SettingPlace(kOutsideProgramsKey, value);
+    const std::string name = OutsideProgramDisplayName(program);
     if (path.empty())
-        return AppError{errnum::FileNotFound, std::string(OutsideProgramDisplayName(program)) +
-                                                  " is not set up on this computer: " + where +
-                                                  " holds no program path."};
+        return AppError{
+            errnum::FileNotFound,
+            FillText(ProgramText(ProgramTextId::OutsideProgramNotSetUp), {name, where})};
     std::error_code ec;
     std::filesystem::path p(path);
     if (!p.is_absolute() || !std::filesystem::is_regular_file(p, ec))
-        return AppError{errnum::FileNotFound, std::string(OutsideProgramDisplayName(program)) +
-                                                  " cannot be found: " + where + " names \"" +
-                                                  path + "\", which is not a program file."};
+        return AppError{
+            errnum::FileNotFound,
+            FillText(ProgramText(ProgramTextId::OutsideProgramNotFound), {name, where, path})};
     return path;
 }
 

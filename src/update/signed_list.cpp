@@ -1,6 +1,7 @@
 #include "update/signed_list.h"
 
 #include "platform/text_file.h"
+#include "text/program_texts.h"
 #include "update/update_key_pem.h"
 #include "util/number_text.h"
 #include "util/text_concat.h"
@@ -38,9 +39,26 @@ bool IsVersionText(std::string_view v) {
     return true;
 }
 
-AppError LineError(int number, const std::string& what) {
-    return AppError{errnum::TypeMismatch, std::string("Line ") + std::to_string(number) +
-                                              " of the signed update list " + what + "."};
+AppError LineError(int number, ProgramTextId what, std::string_view value = {}) {
+    return AppError{errnum::TypeMismatch,
+                    FillText(ProgramText(what), {std::to_string(number), value})};
+}
+
+// Why the list's signature was not accepted, in the interface language.
+std::string SignatureFaultText(const SignatureCheck& check) {
+    switch (check.fault) {
+    case SignatureFault::KeyNotEd25519:
+        return ProgramText(ProgramTextId::SignatureKeyNotEd25519);
+    case SignatureFault::WrongLength:
+        return FillText(ProgramText(ProgramTextId::SignatureWrongLength),
+                        {std::to_string(check.length)});
+    case SignatureFault::NotCheckable:
+        return FillText(ProgramText(ProgramTextId::SignatureNotCheckable), {check.reason});
+    case SignatureFault::NoMatch:
+    case SignatureFault::None:
+        break;
+    }
+    return ProgramText(ProgramTextId::SignatureNoMatch);
 }
 } // namespace
 
@@ -82,29 +100,28 @@ Result<SignedList> ParseSignedList(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         auto f = Fields(line);
         if (f.empty()) continue;
-        if (f.size() != 3 && f.size() != 5) return LineError(number, "does not have 3 or 5 fields");
+        if (f.size() != 3 && f.size() != 5)
+            return LineError(number, ProgramTextId::SignedListFieldCount);
         SignedEntry e;
         auto digest = ParseDigestHex(f[0]);
-        if (!digest) return LineError(number, "has no SHA-256 digest in hex");
+        if (!digest) return LineError(number, ProgramTextId::SignedListNoDigest);
         e.sha256 = *digest;
         auto [ptr, ec] = std::from_chars(f[1].data(), f[1].data() + f[1].size(), e.size);
         if (ec != std::errc{} || ptr != f[1].data() + f[1].size())
-            return LineError(number, "has no size in bytes");
+            return LineError(number, ProgramTextId::SignedListNoSize);
         if (!IsSafeUpdateFileName(f[2]))
-            return LineError(number, "names \"" + f[2] + "\", which is not a plain file name");
+            return LineError(number, ProgramTextId::SignedListNotPlainName, f[2]);
         e.name = f[2];
         if (f.size() == 5) {
             if (f[3] != "data" && f[3] != "program")
-                return LineError(number, "gives the kind \"" + f[3] +
-                                             "\"; a package is \"data\" or \"program\"");
+                return LineError(number, ProgramTextId::SignedListBadKind, f[3]);
             if (!IsVersionText(f[4]))
-                return LineError(number, "gives the version \"" + f[4] +
-                                             "\", which is not a number like 4.45");
+                return LineError(number, ProgramTextId::SignedListBadVersion, f[4]);
             e.kind = f[3];
             e.version = f[4];
         }
         if (!names.insert(e.name).second)
-            return LineError(number, "lists \"" + e.name + "\" a second time");
+            return LineError(number, ProgramTextId::SignedListTwice, e.name);
         list.entries.push_back(std::move(e));
     }
     return list;
@@ -112,9 +129,11 @@ Result<SignedList> ParseSignedList(std::string_view text) {
 
 Result<SignedList> VerifySignedList(std::string_view listText, std::string_view signature,
                                     std::string_view publicKeyPem) {
-    if (Status s = VerifyEd25519(listText, signature, publicKeyPem); !s)
-        return AppError{s.error().number,
-                        "The signed update list cannot be trusted: " + s.error().description};
+    if (const SignatureCheck check = CheckEd25519(listText, signature, publicKeyPem);
+        !check.Matches())
+        return AppError{
+            check.fault == SignatureFault::NoMatch ? errnum::PermissionDenied : errnum::InvalidCall,
+            FillText(ProgramText(ProgramTextId::SignedListUntrusted), {SignatureFaultText(check)})};
     return ParseSignedList(listText);
 }
 

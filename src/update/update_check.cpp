@@ -9,6 +9,7 @@
 #include "platform/outside_port.h"
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "update/update_settings.h"
 #include "util/number_format.h"
@@ -21,10 +22,6 @@
 #include <unistd.h>
 
 namespace veltrano {
-
-const char* const kProgramUpdateHint =
-    "     Program updates come through your system's package manager; install the newer "
-    "version there.";
 
 namespace {
 // The program's own version and revision as the update lists compare them.
@@ -128,7 +125,7 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
         Status got = Download(u, net, address, u.ExeListEntries[i + 1], false, list);
         if (Stopped(u)) {
             run.Log("User Cancelled Transfer of " + address);
-            run.failure = "The transfer of " + address + " was cancelled.";
+            run.failure = FillText(ProgramText(ProgramTextId::TransferOfCancelled), {address});
             run.FailureEnding();
             return;
         }
@@ -168,10 +165,11 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
         runner =
             fs::is_regular_file(helper, ec) ? helper : ProgramBinaryFolder() / kUpdateRunnerName;
     }
-    Status started =
-        RunnerStartable(runner)
-            ? outsidePort().StartDetached(runner.string(), {})
-            : Status(AppError{errnum::FileNotFound, "\"" + runner.string() + "\" is not there."});
+    Status started = RunnerStartable(runner)
+                         ? outsidePort().StartDetached(runner.string(), {})
+                         : Status(AppError{errnum::FileNotFound,
+                                           FillText(ProgramText(ProgramTextId::UpdateRunnerMissing),
+                                                    {runner.string()})});
     if (!started) {
         run.Log("Newvane could not be started: " + started.error().description);
         MsgBox(UIText(1036) + "\r\n\r\n" + started.error().description, mb::OKOnly);
@@ -248,8 +246,7 @@ bool ReadProgramList(Run& run, UpdateState& u, bool quiet,
         f.programFailed = true;
     } else {
         if (!revision.number) {
-            run.failure = "The program list gives the revision \"" + revision.text +
-                          "\", which is not a number.";
+            run.failure = FillText(ProgramText(ProgramTextId::RevisionNotANumber), {revision.text});
             run.FailureEnding();
             return false;
         }
@@ -259,8 +256,8 @@ bool ReadProgramList(Run& run, UpdateState& u, bool quiet,
         if (newer) {
             f.message += UIText(1038) + " :" + CR + "     " + UIText(1039) + " " +
                          Version2(newestProgram) + GetDecimalSeparator() + revision.text + "  (" +
-                         DescriptionText(u.NewestDescription) + ")" + CR + kProgramUpdateHint + CR +
-                         CR;
+                         DescriptionText(u.NewestDescription) + ")" + CR +
+                         ProgramText(ProgramTextId::ProgramUpdateHint) + CR + CR;
             f.found = true;
             run.Log("A newer program is offered: " + Version2(newestProgram) + " revision " +
                     revision.text + " (not downloaded; it comes through the package manager)");
@@ -358,7 +355,7 @@ void CheckForUpdates(UpdateState& u, int mode, bool quiet) {
     u.UpdateFolderUrl = folder;
     CNetDownload* net = u.UpdateNet;
     if (!net) {
-        run.failure = "No transfer object was made for the check.";
+        run.failure = ProgramText(ProgramTextId::NoTransferObject);
         run.FailureEnding();
         return;
     }
@@ -418,7 +415,7 @@ void CheckForUpdates(UpdateState& u, int mode, bool quiet) {
         }
         if (Stopped(u)) {
             run.Log(std::string("User Cancelled Transfer of ") + name);
-            run.failure = std::string("The transfer of ") + name + " was cancelled.";
+            run.failure = FillText(ProgramText(ProgramTextId::TransferOfCancelled), {name});
             run.FailureEnding();
             return false;
         }

@@ -35,7 +35,4 @@ constexpr const char* kUpdateRunnerName = "newvane";
 // orderly exit. Not installed, the program goes on.
 void SetUpdateProgramExit(std::function<void()> exitProgram);
 
-// Said after the program-update line: the program itself is never downloaded.
-extern const char* const kProgramUpdateHint;
-
 } // namespace veltrano

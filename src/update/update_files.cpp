@@ -3,6 +3,7 @@
 #include "cranedata/data_folder.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "text/program_texts.h"
 #include "update/signed_list.h"
 #include "update/update_log.h"
 #include "update/update_state.h"
@@ -83,17 +84,20 @@ float RoundedToHundredths(float v) {
 Result<fs::path> EnsureDownloadsDir() {
     std::string why;
     if (!EnsureUserDataFolder(&why))
-        return AppError{errnum::PathNotFound, "The Downloads folder cannot be made: " + why};
+        return AppError{errnum::PathNotFound,
+                        FillText(ProgramText(ProgramTextId::DownloadsFolderNotMadeWhy), {why})};
     fs::path dir = UserDataFolder() / "Downloads";
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir, ec))
-        return AppError{errnum::PathNotFound,
-                        "The Downloads folder \"" + dir.string() + "\" cannot be made."};
+        return AppError{
+            errnum::PathNotFound,
+            FillText(ProgramText(ProgramTextId::DownloadsFolderNotMade), {dir.string()})};
     // Only the user may read or change what waits there for the runner.
     if (::chmod(dir.c_str(), S_IRWXU) != 0)
-        return AppError{errnum::PermissionDenied,
-                        "The Downloads folder \"" + dir.string() + "\" cannot be made private."};
+        return AppError{
+            errnum::PermissionDenied,
+            FillText(ProgramText(ProgramTextId::DownloadsFolderNotPrivate), {dir.string()})};
     return dir;
 }
 
@@ -152,7 +156,7 @@ Status ResetInstructions() {
 Status AddToDownloadList(const std::string& address) {
     if (address.find_first_of("\"\r\n") != std::string::npos)
         return AppError{errnum::InvalidCall,
-                        "The address \"" + address + "\" cannot be put on the download list."};
+                        FillText(ProgramText(ProgramTextId::AddressNotOnDownloadList), {address})};
     return AppendToFile(InDownloads(kDownloadListFile), "\"" + address + "\"\r\n");
 }
 
@@ -176,7 +180,7 @@ Status WriteExeList(const UpdateState& u) {
         std::string name = fs::path(u.ExeListEntries[std::size_t(i)]).filename().string();
         if (!IsSafeUpdateFileName(name))
             return AppError{errnum::InvalidCall,
-                            "\"" + name + "\" cannot be put on the runner's list."};
+                            FillText(ProgramText(ProgramTextId::NameNotOnRunnerList), {name})};
         text += name + "\r\n";
     }
     return WriteFileAtomic(InDownloads(kExeListFile), text);

@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include <ctime>
@@ -21,7 +22,8 @@ Status StartUpdateLog(const ProgressCaption& button) {
     std::strftime(date, sizeof date, "%m/%d/%Y %H:%M:%S", &tm);
     std::string why;
     if (!EnsureUserDataFolder(&why))
-        return AppError{errnum::PathNotFound, "The update log cannot be started: " + why};
+        return AppError{errnum::PathNotFound,
+                        FillText(ProgramText(ProgramTextId::UpdateLogNotStarted), {why})};
     return WriteFileAtomic(UpdateLogPath(),
                            std::string("Starting Automatic Download Log ") + date + "\r\n");
 }

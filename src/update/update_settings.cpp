@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 #include "settings/reg_api.h"
 #include "settings/setting_place.h"
+#include "text/program_texts.h"
 #include "update/signed_list.h"
 #include "util/number_text.h"
 
@@ -43,18 +44,22 @@ std::string SettingName(const char* value) {
     return SettingPlace(kUpdatesKey, value);
 }
 
-Result<std::string> PemFromSetting(const char* value, const char* what, std::uint64_t cap) {
+// The PEM text of the file a setting names; empty when it names none. The
+// key's or the certificates' own words say what cannot be read.
+Result<std::string> PemFromSetting(const char* value, bool key, std::uint64_t cap) {
     std::string path = SettingText(value);
     if (path.empty()) return std::string();
     auto bytes = ReadFileBytes(path);
     if (!bytes)
-        return AppError{errnum::FileNotFound, std::string("The ") + what + " file \"" + path +
-                                                  "\" (setting " + SettingName(value) +
-                                                  ") cannot be read: " + bytes.error().description};
+        return AppError{errnum::FileNotFound,
+                        FillText(ProgramText(key ? ProgramTextId::UpdateKeyFileUnreadable
+                                                 : ProgramTextId::CertificatesFileUnreadable),
+                                 {path, SettingName(value), bytes.error().description})};
     if (bytes.value().size() > cap || bytes.value().find("-----BEGIN ") == std::string::npos)
-        return AppError{errnum::TypeMismatch, std::string("The ") + what + " file \"" + path +
-                                                  "\" (setting " + SettingName(value) +
-                                                  ") holds no PEM text."};
+        return AppError{errnum::TypeMismatch,
+                        FillText(ProgramText(key ? ProgramTextId::UpdateKeyFileNotPem
+                                                 : ProgramTextId::CertificatesFileNotPem),
+                                 {path, SettingName(value)})};
     return bytes;
 }
 } // namespace
@@ -62,9 +67,8 @@ Result<std::string> PemFromSetting(const char* value, const char* what, std::uin
 Result<std::string> UpdateServerAddress() {
     std::string a = SettingText(kUpdateServerValue);
     if (a.empty())
-        return AppError{errnum::InvalidCall, "No update server is set. Set " +
-                                                 SettingName(kUpdateServerValue) +
-                                                 " to the https address of your update server."};
+        return AppError{errnum::InvalidCall, FillText(ProgramText(ProgramTextId::NoUpdateServer),
+                                                      {SettingName(kUpdateServerValue)})};
     while (!a.empty() && a.back() == '/')
         a.pop_back();
     bool plain = ToLowerAscii(a).rfind("https://", 0) == 0 && a.size() > 8;
@@ -74,21 +78,21 @@ Result<std::string> UpdateServerAddress() {
             plain = false;
     if (a.find("..") != std::string::npos) plain = false;
     if (!plain)
-        return AppError{errnum::InvalidCall, "The update server \"" + a + "\" (setting " +
-                                                 SettingName(kUpdateServerValue) +
-                                                 ") is not a plain https address."};
+        return AppError{errnum::InvalidCall,
+                        FillText(ProgramText(ProgramTextId::UpdateServerNotPlain),
+                                 {a, SettingName(kUpdateServerValue)})};
     return a;
 }
 
 Result<std::string> UpdatePublicKeyPem() {
-    auto pem = PemFromSetting(kUpdateKeyFileValue, "update key", 16 * 1024);
+    auto pem = PemFromSetting(kUpdateKeyFileValue, true, 16 * 1024);
     if (!pem) return pem.error();
     if (pem.value().empty()) return std::string(BuiltInUpdateKeyPem());
     return pem;
 }
 
 Result<std::string> UpdateTrustedCertificates() {
-    return PemFromSetting(kUpdateCaFileValue, "certificate authorities", 1024 * 1024);
+    return PemFromSetting(kUpdateCaFileValue, false, 1024 * 1024);
 }
 
 } // namespace veltrano

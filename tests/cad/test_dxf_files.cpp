@@ -10,6 +10,7 @@
 #include "scene/drawing_state.h"
 
 #include "support/test_env.h"
+#include "text/ui_text.h"
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -708,6 +709,42 @@ TEST_F(DxfFiles, ADamagedFileNamesItselfAndTheLineAndChangesNothing) {
     }
     CadDocument doc;
     EXPECT_FALSE(ReadDxf(env.userDir() / "missing.dxf", doc));
+}
+
+// A damaged drawing is refused in the interface language: the drawing, the
+// reason with the value it names, and the line.
+TEST_F(DxfFiles, ADamagedFileIsRefusedInTheInterfaceLanguage) {
+    const std::string good = OutsideDrawing();
+    std::string bytes = good;
+    bytes.replace(bytes.find(" 40\n6.0"), 7, " 40\nsix");
+    const auto path = Write("beschädigt.dxf", bytes);
+    struct Case {
+        std::int32_t language;
+        const char* opens;
+        const char* why;
+        const char* line;
+    };
+    const Case cases[] = {
+        {lang::German, "Die CAD-Zeichnung „", "konnte nicht gelesen werden: „six“ ist keine Zahl",
+         "(Zeile "},
+        {lang::French, "Le dessin CAO « ", "n'a pas pu être lu : « six » n'est pas un nombre",
+         "(ligne "},
+        {lang::English, "The CAD drawing \"", "could not be read: \"six\" is not a number",
+         "(line "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        texts().UILanguage = c.language;
+        CadDocument doc;
+        const Status st = ReadDxf(path, doc);
+        ASSERT_FALSE(st);
+        const std::string& said = st.error().description;
+        EXPECT_EQ(said.rfind(c.opens, 0), 0u) << said;
+        EXPECT_NE(said.find(path.string()), std::string::npos) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        EXPECT_NE(said.find(c.line), std::string::npos) << said;
+    }
+    texts().UILanguage = lang::English;
 }
 
 // What the fuzzer found stays found: every kept file reads, or is refused

@@ -6,6 +6,7 @@
 #include "collision_fixtures.h"
 #include "scene/line_thickness.h"
 #include "scene/recording_target.h"
+#include "site/site_object_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -870,7 +871,10 @@ TEST(CollisionSiteMeasure, DamagedObjectsNeitherStopNorWidenTheCheck) {
         ASSERT_TRUE(s.Measure(25, 12, 5, 25, 20, 5).ok());
         EXPECT_EQ(s.state.Notices.size(), d.named ? 1u : 0u);
         if (d.named) {
-            EXPECT_NE(s.state.Notices[0].find("Site object 1 is not checked"), std::string::npos);
+            // The object by its number and its kind.
+            const std::string named =
+                "Site object 1 (" + SiteObjectKindName(d.object.TypeCode) + ") is not checked";
+            EXPECT_NE(s.state.Notices[0].find(named), std::string::npos) << s.state.Notices[0];
         }
         EXPECT_NEAR(s.state.DistCraneToObject, 2, 1e-3);
     }

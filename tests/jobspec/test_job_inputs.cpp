@@ -13,6 +13,7 @@
 #include "settings/program_values.h"
 #include "settings/reg_api.h"
 #include "site/job_files_state.h"
+#include "support/thick_flanged_load.h"
 #include "util/number_format.h"
 
 #include <functional>
@@ -374,6 +375,23 @@ TEST_F(JobSpecTest, TheRiggedLoadHeightIsTheCustomLoadsHeight) {
     EXPECT_FLOAT_EQ(GetRiggedLoadHeight(liftProject().Rigging), 7.0f);
     EXPECT_EQ(jobSpec().LoadHeight, 20.0f);
     EXPECT_EQ(boxes.text[6], "7.0");
+}
+
+// A rigged load that cannot take the height typed keeps the one it had; why
+// is the outcome's error, for the window to tell: no message is shown here.
+TEST_F(JobSpecTest, ARiggedLoadHeightItCannotTakeIsTheOutcomesError) {
+    ASSERT_TRUE(test::HangThickFlangedLoad(liftProject()));
+    const RiggingState& r = liftProject().Rigging;
+    const std::vector<std::string> before = r.RiggedLoadDimensions;
+    InputOutcome out = enter(6, "1.5");
+    ASSERT_TRUE(out.error);
+    EXPECT_EQ(out.error->description, "The rigged load cannot be built: the load's flanges are "
+                                      "thicker than its height. It stays as it was.");
+    EXPECT_FALSE(out.changed);
+    EXPECT_EQ(r.RiggedLoadDimensions, before);
+    EXPECT_FLOAT_EQ(GetRiggedLoadHeight(r), 4.0f);
+    EXPECT_EQ(out.boxes.text[6], "4.0");
+    EXPECT_TRUE(env.dialogs().shown.empty());
 }
 
 TEST_F(JobSpecTest, AnIndexOutsideTheInputsChangesNothing) {

@@ -8,8 +8,11 @@
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
+#include "settings/preferences_state.h"
 #include "site/site_objects.h"
 #include "support/test_env.h"
+#include "text/ui_text.h"
+#include "util/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +422,29 @@ TEST(RiggedLoadBuilder, RefusesWhatItCannotBuild) {
     auto offset = ComputeRiggedLoad(Box({"10' 0''", "4' 0''", "6' 0''", "2' 0''"}, 8, leg, 16));
     ASSERT_TRUE(offset.ok());
     EXPECT_FLOAT_EQ(offset->Body.OffsetZ, 0.0f);
+}
+
+// A refusal says its lengths in the units shown and its words in the
+// interface language.
+TEST(RiggedLoadBuilder, ARefusalSpeaksTheLanguageAndUnitsShown) {
+    test::TestEnv env;
+    prefs().MetricUnits = 1;
+    prefs().LengthFactor = 0.3048;
+    SetNumberLocale({",", "."});
+    texts().UILanguage = lang::German;
+    RiggedLoadDescription d = Box({"10' 0''", "4' 0''", "6' 0''"}, 0, {});
+    d.Spreaders.NumSpreaderBars = 1;
+    d.Spreaders.NumSpreaderBarLevels = 1;
+    d.Spreaders.SlingsPerBottomSpreaderBar = 1;
+    d.Spreaders.SpreaderBarLowerSlingLength = 5;
+    d.Spreaders.SpreaderBars = {Bar(1, 12, 4, 5)};
+    auto r = ComputeRiggedLoad(d);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().description,
+              "Die angeschlagene Last kann nicht aufgebaut werden: die oberen Anschlagseile der "
+              "Traverse sind für ihre Strecke zu kurz: Anschlagseile von 1,52 m können 1,83 m "
+              "nicht überspannen (es fehlen 0,3 m). Sie bleibt, wie sie war.");
+    SetNumberLocale({});
 }
 
 // ---- the program's rigged load on the job site

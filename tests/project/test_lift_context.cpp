@@ -5,6 +5,7 @@
 #include "project/lift_context.h"
 #include "project/two_sample_cranes.h"
 #include "settings/preferences_state.h"
+#include "text/ui_text.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,12 @@ TEST_F(LiftContexts, TwoProjectsRatedSideBySideEachFromItsContext) {
     const CapacityStripView none = CheckCapacity(ContextOf(first, CraneIndex{3}, firstSettings));
     EXPECT_FALSE(none.Rated);
     EXPECT_EQ(none.MessageKind, StripMessage::Error);
+    // It says so in the interface language.
+    EXPECT_EQ(none.Message, "The lift is not rated: crane 3 is not on the job site.");
+    texts().UILanguage = lang::German;
+    EXPECT_EQ(CheckCapacity(ContextOf(first, CraneIndex{3}, firstSettings)).Message,
+              "Der Hub ist nicht bewertet: Kran 3 steht nicht auf der Baustelle.");
+    texts().UILanguage = lang::English;
 }
 
 // Each crane stands on its own pedestal: the job holds the selected crane's,

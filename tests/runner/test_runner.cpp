@@ -7,6 +7,7 @@
 #include "settings/reg_api.h"
 #include "support/tar_xz.h"
 #include "support/test_env.h"
+#include "text/ui_text.h"
 #include "update/signed_list.h"
 #include "update/update_files.h"
 
@@ -354,6 +355,39 @@ TEST_F(RunnerFixture, AReadOnlyDataFolderIsLeftAlone) {
     EXPECT_EQ(r.kind, RunOutcome::Failed);
     EXPECT_NE(r.detail.find("read-only"), std::string::npos) << r.detail;
     EXPECT_EQ(test::TreeSnapshot(data), before);
+}
+
+// The runner tells what kept a package out in the language it speaks.
+TEST_F(RunnerFixture, TheReasonIsInTheRunnersLanguage) {
+    Package("DATA_1_02.tar.xz", test::MakeTarXz(kGoodPackage));
+    Package("DATA_1_03.tar.xz", test::MakeTarXz({{TarItem::File, "/tmp/x", "x", ""}}));
+    struct Case {
+        std::int32_t language;
+        const char* list;
+        bool readOnly;
+        std::string says;
+    };
+    const Case cases[] = {
+        {lang::French, "DATA_1_02.tar.xz\r\n", true,
+         "Le dossier des données de grues « " + data.string() +
+             " » est en lecture seule (ou son dossier parent l'est) ; rien n'a été installé."},
+        {lang::German, "DATA_1_03.tar.xz\r\n", false,
+         "Das Archiv enthält den absoluten Namen „/tmp/x“; es wurde nichts installiert."},
+        {lang::Spanish, "QRDX_4_50.exe\r\n", false,
+         "La entrada de la lista «QRDX_4_50.exe» es un paquete de programa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        texts().UILanguage = c.language;
+        List(c.list);
+        const auto before = test::TreeSnapshot(data);
+        if (c.readOnly) ::chmod(data.c_str(), 0555);
+        RunOutcome r = Run();
+        ::chmod(data.c_str(), 0755);
+        EXPECT_EQ(r.kind, RunOutcome::Failed);
+        EXPECT_NE(r.detail.find(c.says), std::string::npos) << r.detail;
+        EXPECT_EQ(test::TreeSnapshot(data), before);
+    }
 }
 
 TEST_F(RunnerFixture, AStopMidUnpackLeavesTheDataFolder) {

@@ -311,6 +311,35 @@ TEST(ObjectLibrary, NamesThePlannerMayNotUse) {
     EXPECT_FALSE(WriteLibraryEntry(env.userDir() / kObjectLibraryFileName, "", Box(1)));
 }
 
+// The refusals and the notice of a library set aside, in the interface
+// language.
+TEST(ObjectLibrary, ItsMessagesAreInTheInterfaceLanguage) {
+    TestEnv env;
+    struct Case {
+        const char* name;
+        const char* german;
+    };
+    texts().UILanguage = lang::German;
+    for (const Case c : {Case{" ", "Bitte geben Sie einen Namen für das Objekt ein."},
+                         Case{"_group_crate", "Ein Name darf nicht mit „_group_“ beginnen."},
+                         Case{"the \"big\" one",
+                              "Ein Name darf kein doppeltes Anführungszeichen (\") enthalten."}}) {
+        SCOPED_TRACE(c.name);
+        const Status st = CheckLibraryName(c.name);
+        ASSERT_FALSE(st);
+        EXPECT_EQ(st.error().description, c.german);
+    }
+    texts().UILanguage = lang::French;
+    const auto file = env.writeUserFile(kObjectLibraryFileName, "3.5\r\n");
+    auto notice = PurgeOldObjectLibrary(file);
+    ASSERT_TRUE(notice && notice->has_value());
+    EXPECT_EQ(**notice, "La bibliothèque d'objets " + file.string() +
+                            " était d'un format plus ancien que cette version ne lit pas. Elle a "
+                            "été conservée sous " +
+                            (env.userDir() / kOldObjectLibraryFileName).string() +
+                            " ; la bibliothèque commence vide.");
+}
+
 TEST(ObjectLibrary, MissingFileIsAnEmptyLibrary) {
     TestEnv env;
     const auto file = env.userDir() / kObjectLibraryFileName;
@@ -357,8 +386,10 @@ TEST(EditorSaveObject, NamesOverwriteAndGroups) {
     ASSERT_TRUE(lib);
     ASSERT_EQ(lib->entries.size(), 3u);
     EXPECT_EQ(LibraryListNames(*lib), std::vector<std::string>{"crate"});
+    EXPECT_EQ(d.shown[0].offered, "untitled");
     EXPECT_NE(d.shown[2].prompt.find("overwrite"), std::string::npos);
     EXPECT_NE(d.shown[4].prompt.find("_group_"), std::string::npos);
+    EXPECT_EQ(d.shown[5].offered, "_group_x"); // the refused name, to mend
 
     // Cancel at the question, and an empty name, save nothing.
     d.answerText("crate");
@@ -368,6 +399,29 @@ TEST(EditorSaveObject, NamesOverwriteAndGroups) {
     EXPECT_EQ(SaveObjectToLibrary(siteObjects(), file), SaveObjectOutcome::Cancelled);
     EXPECT_EQ(ReadObjectLibrary(file)->entries.size(), 3u);
     EXPECT_EQ(d.unscripted, 0);
+}
+
+// In another language the name offered and the refusals are its own.
+TEST(EditorSaveObject, TheOfferedNameAndTheRefusalAreTheLanguages) {
+    TestEnv env;
+    ASSERT_TRUE(test::UseShippedLanguageFiles(env));
+    texts().UILanguage = lang::French; // as the language menu sets it
+    SetLabelsToFrench();
+    const auto file = env.userDir() / kObjectLibraryFileName;
+    siteObjects() = SiteWithSelected(1, 0);
+    editor().SelectedObject = 1;
+    auto& d = env.dialogs();
+    d.answerText("");
+    EXPECT_EQ(SaveObjectToLibrary(siteObjects(), file), SaveObjectOutcome::Cancelled);
+    ASSERT_EQ(d.shown.size(), 1u);
+    EXPECT_EQ(d.shown[0].offered, "sans titre");
+    d.answerText("un \"grand\" bloc");
+    d.answerButton(mb::OK);
+    d.answerText("");
+    EXPECT_EQ(SaveObjectToLibrary(siteObjects(), file), SaveObjectOutcome::Cancelled);
+    ASSERT_EQ(d.shown.size(), 4u);
+    EXPECT_EQ(d.shown[2].prompt, "Un nom ne peut pas contenir de guillemet droit (\").");
+    EXPECT_EQ(d.shown[2].title, "Enregistrer l'objet");
 }
 
 TEST(EditorSaveObject, AFailedWriteIsTold) {

@@ -17,6 +17,7 @@
 #include "site/site_objects.h"
 #include "support/open_site_drawing.h"
 #include "support/test_env.h"
+#include "text/ui_text.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST(SiteObjectKinds, AnInventedKindWithTheFormsOfABoxIsDrawnMeasuredWrittenAndR
 
     SiteObjectKind invented = KindOf(sitetype::Box);
     invented.TypeCode = kInvented;
-    invented.Name = "crate";
+    invented.Name = ProgramTextId::SiteKindBox;
     ASSERT_TRUE(RegisterSiteObjectKind(invented));
 
     // The drawer: three faces of the box 0..10 x 0..5 x 0..20 ft at scale
@@ -212,6 +213,29 @@ TEST(SiteObjectKinds, TheObjectDialogsOptionsMakeTheKindsTheirPicturesShow) {
     EXPECT_EQ(DimensionKindFor(SiteAxis::Y, true), sitetype::YDimension);
     EXPECT_EQ(DimensionKindFor(SiteAxis::Z, false), sitetype::ZDimension);
     EXPECT_EQ(DimensionKindFor(SiteAxis::Y, false), 0);
+}
+
+// A message names an object's kind in the interface language; a code no
+// kind has, by no name.
+TEST(SiteObjectKinds, EachKindIsNamedInTheInterfaceLanguage) {
+    test::TestEnv env;
+    const std::pair<std::int16_t, const char*> english[] = {{sitetype::Box, "box"},
+                                                            {sitetype::XCylinder, "X cylinder"},
+                                                            {sitetype::TextLabel, "text label"},
+                                                            {sitetype::FirstLine + 5, "line"},
+                                                            {sitetype::ZDimension, "Z dimension"},
+                                                            {sitetype::Surface, "surface"},
+                                                            {97, ""}};
+    for (const auto& [code, name] : english)
+        EXPECT_EQ(SiteObjectKindName(code), name) << code;
+    texts().UILanguage = lang::German;
+    const std::pair<std::int16_t, const char*> german[] = {{sitetype::Box, "Quader"},
+                                                           {sitetype::Wedge, "Keil"},
+                                                           {sitetype::YDimension, "Y-Maß"},
+                                                           {sitetype::TextLabel, "Beschriftung"},
+                                                           {97, ""}};
+    for (const auto& [code, name] : german)
+        EXPECT_EQ(SiteObjectKindName(code), name) << code;
 }
 
 } // namespace

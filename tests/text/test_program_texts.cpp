@@ -101,8 +101,9 @@ TEST(ProgramTexts, EveryTextHasItsWordingInEachLanguage) {
             const std::string& own = ProgramText(id, l);
             EXPECT_FALSE(own.empty());
             // A few words French writes as English does.
-            const bool same = (l == lang::French && (english == "Type" || english == "Source" ||
-                                                     english == "minutes" || english == "Angle")) ||
+            const bool same = (l == lang::French &&
+                               (english == "Type" || english == "Source" || english == "minutes" ||
+                                english == "Angle" || english == "surface")) ||
                               ((l == lang::French || l == lang::German) && english == "Version %1");
             if (!same) {
                 EXPECT_NE(own, english) << "not translated";

@@ -311,7 +311,10 @@ void frmBrindleSplash::RunCheckModes(bool quiet) {
         return;
     }
     CheckForUpdates(UpdateCheck, 3, quiet);
-    if (!UpdateCheck.UpdatesAvailable) CheckForUpdates(UpdateCheck, 4, quiet);
+    // Without a server the first folder has said so; the patch folder would
+    // only say it again.
+    if (!UpdateCheck.UpdatesAvailable && UpdateServerAddress())
+        CheckForUpdates(UpdateCheck, 4, quiet);
 }
 
 void frmBrindleSplash::RunCheck(const std::function<void()>& check) {

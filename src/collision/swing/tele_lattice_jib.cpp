@@ -6,6 +6,7 @@
 #include "parts/part_pen.h"
 #include "scene/lacing.h"
 #include "scene/primitives.h"
+#include "text/program_texts.h"
 
 #include <cmath>
 
@@ -315,7 +316,8 @@ Status DrawTeleLatticeJib(const CraneTypeContext& c, DrawingTarget& t, bool jibH
     auto entry = [&](int n) -> Result<float> {
         if (static_cast<std::size_t>(n) >= dv.size())
             return AppError{9 /* subscript out of range */,
-                            "The crane's dimensions have no entry " + std::to_string(n) + "."};
+                            FillText(ProgramText(ProgramTextId::ClearanceDimensionEntryMissing),
+                                     {std::to_string(n)})};
         return dv[static_cast<std::size_t>(n)];
     };
     TeleLatticeJibInputs in;

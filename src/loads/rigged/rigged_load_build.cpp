@@ -2,6 +2,7 @@
 
 #include "loads/rigged/feet_inches.h"
 #include "loads/rigging_state.h"
+#include "text/program_texts.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -41,8 +42,7 @@ Status buildAndCommit(RiggingState& r, bool fromImport, Commit what) {
     if (!build->Built) return {};
     RiggedLoadSite* site = riggedLoadSite();
     if (site == nullptr)
-        return AppError{errnum::InvalidCall,
-                        "The rigged load cannot be built: there is no job site to hang it on."};
+        return AppError{errnum::InvalidCall, ProgramText(ProgramTextId::RiggedLoadNoJobSite)};
 
     RemoveRiggedLoadObjects(*site, site->CurrentCrane());
     for (const RiggedLoadPart& p : build->Parts)
@@ -78,12 +78,15 @@ Status BuildRiggingLayoutObjects(RiggingState& rigging, bool fromImport) {
 }
 
 Status SetRiggedLoadDimension(RiggingState& r, int which, float feet) {
-    auto refuse = [](const std::string& why) {
-        return AppError{errnum::InvalidCall, "The rigged load's size cannot be changed: " + why};
+    auto refuse = [](ProgramTextId why, std::initializer_list<std::string_view> args = {}) {
+        return AppError{errnum::InvalidCall,
+                        FillText(ProgramText(ProgramTextId::RiggedSizeNotChanged),
+                                 {FillText(ProgramText(why), args)})};
     };
-    if (!std::isfinite(feet) || !(feet > 0.0f)) return refuse("a size must be above 0.");
+    if (!std::isfinite(feet) || !(feet > 0.0f))
+        return refuse(ProgramTextId::RiggedSizeNotAboveZero);
     if (which < riggedextent::Length || which > riggedextent::Width)
-        return refuse("there is no such size.");
+        return refuse(ProgramTextId::RiggedNoSuchSize);
     const std::int16_t type = r.RiggedLoadType;
     std::size_t entry = 0; // 1-based
     double value = feet;
@@ -99,18 +102,18 @@ Status SetRiggedLoadDimension(RiggingState& r, int which, float feet) {
         entry = which == riggedextent::Length ? 1 : 2;
         if (which != riggedextent::Length) {
             if (r.RiggedLoadDimensions.size() < 3)
-                return refuse("the bundle's number of items is missing.");
+                return refuse(ProgramTextId::RiggedBundleCountMissing);
             const auto n = ParseNumber(r.RiggedLoadDimensions[2]);
             if (!n || *n != std::trunc(*n) || std::fabs(*n) > 32767.0)
-                return refuse("the bundle's number of items, \"" + r.RiggedLoadDimensions[2] +
-                              "\", is not a whole number.");
+                return refuse(ProgramTextId::RiggedBundleCountNotWhole,
+                              {r.RiggedLoadDimensions[2]});
             value /= BundleItemsAcross(static_cast<std::int16_t>(*n));
         }
     } else {
-        return refuse("load type " + std::to_string(type) + " has no such size.");
+        return refuse(ProgramTextId::RiggedTypeWithoutSize, {std::to_string(type)});
     }
     if (entry > r.RiggedLoadDimensions.size())
-        return refuse("the load's description has no entry " + std::to_string(entry) + ".");
+        return refuse(ProgramTextId::RiggedNoDescriptionEntry, {std::to_string(entry)});
     r.RiggedLoadDimensions[entry - 1] = FormatFeetInches(value);
     return {};
 }

@@ -3,6 +3,7 @@
 #include "loads/rigged/feet_inches.h"
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
+#include "text/program_texts.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -30,8 +31,15 @@ struct Refusal {
     std::string reason;
 };
 
+// A length in the display units with its unit as the interface language
+// names it, set apart as a sentence does.
 std::string lengthText(double feet) {
-    return FormatScaledValue(static_cast<float>(feet)) + (prefs().MetricUnits != 0 ? " m" : " ft");
+    return FormatScaledValue(static_cast<float>(feet)) + " " +
+           LengthUnitName(prefs().MetricUnits != 0);
+}
+
+std::string text(ProgramTextId id, std::initializer_list<std::string_view> args = {}) {
+    return FillText(ProgramText(id), args);
 }
 
 std::string ordinal(std::size_t i) {
@@ -129,8 +137,8 @@ private:
         const float g = hitchLength(i, "gather height");
         if (g < 0.0f) throw Refusal{"the hitch's gather height must not be below the load"};
         if (!(g < depth))
-            throw Refusal{"the hitch's gather height, " + lengthText(g) +
-                          ", is not below the hook depth of " + lengthText(depth)};
+            throw Refusal{
+                text(ProgramTextId::RiggedGatherNotBelowHook, {lengthText(g), lengthText(depth)})};
         return g;
     }
 
@@ -157,9 +165,9 @@ private:
             const int slabs = type == riggedload::Angle ? 1 : 2;
             const int walls = type == HollowSection ? 2 : 1;
             if (slabs * b_.FlangeThickness > b_.Height)
-                throw Refusal{"the load's flanges are thicker than its height"};
+                throw Refusal{text(ProgramTextId::RiggedFlangesTooThick)};
             if (walls * b_.WebThickness > b_.Width)
-                throw Refusal{"the load's web is thicker than its width"};
+                throw Refusal{text(ProgramTextId::RiggedWebTooThick)};
         } else if (type >= FirstBundle && type <= LastBundle) {
             b_.Length = size(1, "length");
             b_.Diameter = size(2, "item diameter");
@@ -178,9 +186,9 @@ private:
                 *feetAt(d_.RiggedLoadDimensions, 5, "the load's step height", false));
             b_.StepSide = count(6, "step side");
             if (b_.StepLength < 0.0f || b_.StepLength > b_.Length)
-                throw Refusal{"the load's step length must lie between 0 and its length"};
+                throw Refusal{text(ProgramTextId::RiggedStepLengthOutside)};
             if (b_.StepHeight < 0.0f || b_.StepHeight > b_.Height)
-                throw Refusal{"the load's step height must lie between 0 and its height"};
+                throw Refusal{text(ProgramTextId::RiggedStepHeightOutside)};
         } else if (type == OffsetBox) {
             b_.Length = size(1, "length");
             b_.Height = size(2, "height");
@@ -424,12 +432,12 @@ private:
     // ---- spreader-bar rigs
 
     // The drop of a sling of `length` over a horizontal `run`.
-    static float drop(float length, double run, const std::string& which) {
+    static float drop(float length, double run, ProgramTextId which) {
         const double d2 = static_cast<double>(length) * length - run * run;
         if (d2 < 0.0)
-            throw Refusal{"the " + which + " are too short for their run: slings of " +
-                          lengthText(length) + " cannot span " + lengthText(run) + " (short by " +
-                          lengthText(run - length) + ")"};
+            throw Refusal{text(ProgramTextId::RiggedSlingsTooShort,
+                               {ProgramText(which), lengthText(length), lengthText(run),
+                                lengthText(run - length)})};
         return static_cast<float>(std::sqrt(d2));
     }
 
@@ -487,7 +495,7 @@ private:
     }
     float lowerDrop(const Lower& l, double across) const {
         return drop(d_.Spreaders.SpreaderBarLowerSlingLength, std::hypot(l.along, across),
-                    "lower slings");
+                    ProgramTextId::RiggedLowerSlings);
     }
 
     void spreaders() {
@@ -506,7 +514,7 @@ private:
                 return alongX ? Point{a, y, c} : Point{c, y, a};
             };
             const float t = r.TopDist / 2;
-            const float U = drop(r.SlingLength, t, "upper slings of the spreader bar");
+            const float U = drop(r.SlingLength, t, ProgramTextId::RiggedUpperSlingsOfBar);
             sling(at(-t, -U, 0), {0, 0, 0});
             store(P.BarUpperPoints[0], at(-t, -U, 0));
             if (r.TopDist > 0.0f) {
@@ -548,7 +556,7 @@ private:
                                  : pi + s.PickPointDistBetweenInnerAndOuterPoints / 2;
             const float d = S / (S + Lw) * d0;
             const float t = r.TopDist / 2;
-            const float U = drop(S, std::hypot(d, t), "upper slings of the spreader bars");
+            const float U = drop(S, std::hypot(d, t), ProgramTextId::RiggedUpperSlingsOfBars);
             sling({-d, -U, -t}, {0, 0, 0});
             sling({0, 0, 0}, {d, -U, -t});
             store(P.BarUpperPoints[0], {-d, -U, -t});
@@ -568,9 +576,8 @@ private:
             const float Vo = lowerDrop(l, d - po);
             const float Vi = inner ? lowerDrop(l, d - pi) : Vo;
             if (std::fabs(Vo - Vi) > kPickLevelTolerance)
-                throw Refusal{"the inner and outer lower slings cannot meet one pick level: they "
-                              "hang " +
-                              lengthText(Vi) + " and " + lengthText(Vo) + " below the bars"};
+                throw Refusal{
+                    text(ProgramTextId::RiggedPickLevelsApart, {lengthText(Vi), lengthText(Vo)})};
             const float V = std::max(Vo, Vi);
             auto lowerSet = [&](float px, float v, std::size_t first) {
                 sling({-d, yu, -l.sb}, {-px, yu - v, -l.sl});
@@ -596,7 +603,7 @@ private:
         const SpreaderBar& b1 = record(1);
         const SpreaderBar& b2 = record(2);
         const float t1 = b1.TopDist / 2;
-        const float U1 = drop(b1.SlingLength, t1, "upper slings of the top bar");
+        const float U1 = drop(b1.SlingLength, t1, ProgramTextId::RiggedUpperSlingsOfTopBar);
         sling({-t1, -U1, 0}, {0, 0, 0});
         store(P.TopBarUpperPoints[0], {-t1, -U1, 0});
         if (b1.TopDist > 0.0f) {
@@ -610,8 +617,8 @@ private:
         store(P.TopBarLowerPoints[1], {b, Y1, 0});
         const float m = pi + s.PickPointDistBetweenInnerAndOuterPoints / 2;
         const float t2 = b2.TopDist / 2;
-        const float U2 = drop(b2.SlingLength, std::hypot(b - m, t2),
-                              "slings from the top bar to the lower bars");
+        const float U2 =
+            drop(b2.SlingLength, std::hypot(b - m, t2), ProgramTextId::RiggedSlingsToLowerBars);
         const float Ym = Y1 - U2;
         sling({-b, Y1, 0}, {-m, Ym, -t2});
         sling({-b, Y1, 0}, {-m, Ym, t2});
@@ -714,7 +721,7 @@ Result<RiggedLoadBuild> ComputeRiggedLoad(const RiggedLoadDescription& descripti
         return Builder(description).run();
     } catch (const Refusal& r) {
         return AppError{errnum::InvalidCall,
-                        "The rigged load cannot be built: " + r.reason + ". It stays as it was."};
+                        FillText(ProgramText(ProgramTextId::RiggedLoadNotBuilt), {r.reason})};
     }
 }
 

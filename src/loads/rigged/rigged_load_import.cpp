@@ -8,6 +8,7 @@
 #include "settings/length_format.h"
 #include "settings/preferences_state.h"
 #include "settings/reg_api.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_text.h"
 
@@ -26,15 +27,13 @@ AppError refused(const std::string& why) {
 Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path& path,
                                                      RiggingImportRoad road, RiggingState& r) {
     RiggedLoadSite* site = riggedLoadSite();
-    if (site == nullptr) return refused("A rigged load cannot be imported: there is no job site.");
+    if (site == nullptr) return refused(ProgramText(ProgramTextId::RiggedImportNoJobSite));
     auto record = ReadRiggingExport(path);
     if (!record) return record.error();
     const RiggingImport& in = *record;
     const std::string name = path.filename().string();
     if (!in.RiggedLoadType || in.RiggedLoadDimensions.empty())
-        return refused("The rigging export " + name +
-                       " describes no load (it has no load-type section with sizes). Nothing "
-                       "was changed.");
+        return refused(FillText(ProgramText(ProgramTextId::RiggingExportNoLoad), {name}));
 
     // The description as it will be committed, checked whole first.
     RiggedLoadDescription d;
@@ -48,19 +47,18 @@ Result<RiggingImportOutcome> ImportRiggingExportFile(const std::filesystem::path
     if (Status s = ApplyImportedSpreaders(in.ImportedSpreaders, in.ImportedSpreaderBar1,
                                           in.ImportedSpreaderBar2, d.Spreaders);
         !s)
-        return refused("The rigging export " + name + " cannot be imported. " +
-                       s.error().description);
+        return refused(FillText(ProgramText(ProgramTextId::RiggingExportNotImported),
+                                {name, s.error().description}));
     if (d.Spreaders.NumSpreaderBars <= 0 && !in.HitchType)
-        return refused("The rigging export " + name +
-                       " names neither a hitch nor spreader bars. Nothing was changed.");
+        return refused(FillText(ProgramText(ProgramTextId::RiggingExportNoHitch), {name}));
     auto build = ComputeRiggedLoad(d);
     if (!build)
-        return refused("The rigging export " + name + " cannot be imported. " +
-                       build.error().description);
+        return refused(FillText(ProgramText(ProgramTextId::RiggingExportNotImported),
+                                {name, build.error().description}));
     auto weights = ComputeImportedRiggingWeights(in.gcRigLegend1, d.Spreaders);
     if (!weights)
-        return refused("The rigging export " + name + " cannot be imported: " +
-                       weights.error().description + ". Nothing was changed.");
+        return refused(FillText(ProgramText(ProgramTextId::RiggingExportWeightsRefused),
+                                {name, weights.error().description}));
 
     // Commit.
     const RiggingState kept = r;

@@ -3,6 +3,7 @@
 #include "loads/rigged/feet_inches.h"
 #include "loads/rigged/spreader_setup.h"
 #include "platform/text_file.h"
+#include "text/program_texts.h"
 #include "util/number_text.h"
 
 #include <system_error>
@@ -145,10 +146,10 @@ struct Reader {
 };
 
 AppError refused(const std::string& name, const std::vector<std::string>& problems) {
-    std::string text = "The rigging export " + name + " cannot be imported:";
+    std::string text = FillText(ProgramText(ProgramTextId::RiggingExportProblems), {name});
     for (const auto& p : problems)
         text += "\n- " + p;
-    text += "\nNothing was changed.";
+    text += "\n" + ProgramText(ProgramTextId::NothingWasChanged);
     return AppError{errnum::TypeMismatch, text};
 }
 
@@ -169,7 +170,7 @@ Result<RiggingImport> ParseRiggingExport(std::string_view text, const std::strin
             r.item(line);
     }
     if (anyContent && !r.knownSection && r.problems.empty())
-        r.problems.emplace_back("it holds none of the sections of a rigging project export");
+        r.problems.emplace_back(ProgramText(ProgramTextId::RiggingExportNoSections));
     if (r.problems.empty())
         for (auto& p : CheckImportedSpreaders(r.out.ImportedSpreaders, r.out.ImportedSpreaderBar1,
                                               r.out.ImportedSpreaderBar2))
@@ -183,8 +184,10 @@ Result<RiggingImport> ReadRiggingExport(const std::filesystem::path& path) {
     // Only a regular file within the bound is read at all.
     auto bytes = ReadFileBytes(path, kRiggingExportFileKind);
     if (!bytes) return refused(name, {bytes.error().description});
-    if (TrimBlanks(*bytes).empty()) return refused(name, {"the file is empty"});
-    if (looksBinary(*bytes)) return refused(name, {"the file is not a text file"});
+    if (TrimBlanks(*bytes).empty())
+        return refused(name, {ProgramText(ProgramTextId::RiggingExportEmpty)});
+    if (looksBinary(*bytes))
+        return refused(name, {ProgramText(ProgramTextId::RiggingExportNotText)});
     return ParseRiggingExport(DecodeText(*bytes), name);
 }
 

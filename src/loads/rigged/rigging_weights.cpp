@@ -2,6 +2,7 @@
 
 #include "loads/rigged/rigged_load_site.h"
 #include "loads/rigging_state.h"
+#include "text/program_texts.h"
 #include "util/number_text.h"
 
 #include <limits>
@@ -59,9 +60,8 @@ Result<ImportedRiggingWeights> ComputeImportedRiggingWeights(const std::vector<s
     w.ImportWeightFactor = static_cast<float>(divisor);
     if (divisor == 0.0) {
         w.Given = false;
-        w.Notes.push_back("The export's weight unit, \"" + legend[0] +
-                          "\", is none this program knows (lb, t or kg): no weights were taken "
-                          "from it.");
+        w.Notes.push_back(
+            FillText(ProgramText(ProgramTextId::ExportWeightUnitUnknown), {legend[0]}));
         return w;
     }
     const std::size_t n = legend.size();
@@ -125,8 +125,7 @@ Result<ImportedRiggingWeights> ComputeImportedRiggingWeights(const std::vector<s
     default:
         break;
     }
-    if (!w.LoadWeight)
-        w.Notes.push_back("The export's legend gives no load weight: the load weight was kept.");
+    if (!w.LoadWeight) w.Notes.push_back(ProgramText(ProgramTextId::ExportLegendWithoutLoadWeight));
     return w;
 }
 

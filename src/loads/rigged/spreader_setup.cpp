@@ -1,5 +1,6 @@
 #include "loads/rigged/spreader_setup.h"
 
+#include "text/program_texts.h"
 #include "util/number_text.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ bool toInt16(double v, std::int16_t& out) {
 }
 
 Status failed(const std::vector<std::string>& problems) {
-    std::string text = "The spreader-bar set-up cannot be used:";
+    std::string text = ProgramText(ProgramTextId::SpreaderSetupUnusable);
     for (const auto& p : problems)
         text += "\n- " + p;
     return AppError{errnum::TypeMismatch, text};

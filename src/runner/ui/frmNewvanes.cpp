@@ -3,6 +3,7 @@
 #include "app/ui/twips.h"
 #include "platform/dialog_port.h"
 #include "settings/web_links.h"
+#include "text/ui_text.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -46,6 +47,8 @@ void frmNewvanes::Form_Load() {
     languageIndex = GetLanguagePreference();
     const auto phone = SupportPhone();
     texts = SetUpdateTexts(languageIndex, phone ? phone.value() : std::string());
+    // What went wrong is told in the runner's language too.
+    veltrano::texts().UILanguage = languageIndex;
     Label1->setText(QString::fromStdString(texts.UpdateWaitText));
     setWindowTitle(QString::fromStdString(texts.UpdateTitleText));
     const QSize need = layout()->sizeHint();

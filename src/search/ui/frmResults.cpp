@@ -7,6 +7,7 @@
 #include "scene/scene_state.h"
 #include "site/fit_to_page.h"
 #include "site/site_objects.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 
 #include "cranedata/chart_loader.h"
@@ -755,7 +756,7 @@ void frmResults::Command4_Click() {
     text += RefusedRowsReport(s.Results.BeyondReachRows, s.Results.UnratedRows);
     const auto& errors = s.Results.Errors;
     if (!errors.empty()) {
-        text += "\r\n\r\nCharts that could not be searched:";
+        text += "\r\n\r\n" + ProgramText(ProgramTextId::SearchChartsNotSearched);
         for (const auto& e : errors)
             text += "\r\n" + (e.File.empty() ? std::string() : e.File + ": ") + e.Reason;
     }

@@ -19,6 +19,7 @@
 #include "site/scene_order.h"
 #include "site/site_list_helpers.h"
 #include "site/site_object_kinds.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/text_edit.h"
@@ -136,12 +137,11 @@ bool EditorModel::RoomForObjects(std::int32_t count) const {
     const std::int32_t have = EditedSite().ObjectCount();
     if (count >= 0 && have + static_cast<std::int64_t>(count) <= kMaxEditorObjects) return true;
     const std::int32_t fit = std::max(0, kMaxEditorObjects - have);
-    std::string text = "The job site holds at most 32,766 objects";
-    if (count == 1)
-        text += "; it is full, so nothing was added.";
-    else
-        text += "; " + std::to_string(fit) + (fit == 1 ? " more fits" : " more fit") + ", not " +
-                std::to_string(count) + ".";
+    const std::string text = count == 1
+                                 ? ProgramText(ProgramTextId::SiteFullNothingAdded)
+                                 : FillText(ProgramText(fit == 1 ? ProgramTextId::SiteRoomForOneMore
+                                                                 : ProgramTextId::SiteRoomForMore),
+                                            {std::to_string(fit), std::to_string(count)});
     MsgBox(text, mb::OKOnly + mb::Exclamation);
     return false;
 }

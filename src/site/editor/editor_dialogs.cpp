@@ -1,6 +1,7 @@
 #include "site/editor/editor_dialogs.h"
 
 #include "site/site_object_kinds.h"
+#include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 #include "util/number_text.h"
@@ -605,7 +606,7 @@ EntryResult EnterPasteTotal(PasteSpecialState& d, int axis, const std::string& t
     if (n < 1 || n > 100) {
         EntryResult r;
         r.ok = false;
-        r.message = "Your entry is invalid; each total must be a whole number from 1 to 100.";
+        r.message = ProgramText(ProgramTextId::PasteTotalOutOfRange);
         return r;
     }
     d.Totals[static_cast<std::size_t>(axis)] = static_cast<std::int16_t>(n);
@@ -636,16 +637,16 @@ PasteBatchResult MakePasteCopies(const PasteSpecialState& d, SiteObjectsState& s
                                  EditorState& e) {
     PasteBatchResult r;
     if (!e.HaveCopiedObject) {
-        r.message = "Nothing has been copied: copy an object first.";
+        r.message = ProgramText(ProgramTextId::NothingCopied);
         return r;
     }
     const std::int64_t count = static_cast<std::int64_t>(d.Totals[0]) * d.Totals[1] * d.Totals[2];
     const std::int32_t have = site.ObjectCount();
     if (count < 1 || have + count > kMaxEditorObjects) {
         const std::int32_t fit = std::max(0, kMaxEditorObjects - have);
-        r.message = "The job site holds at most 32,766 objects: " + std::to_string(fit) +
-                    (fit == 1 ? " more copy fits" : " more copies fit") + ", not " +
-                    std::to_string(count) + ". Make fewer copies.";
+        r.message = FillText(ProgramText(fit == 1 ? ProgramTextId::PasteRoomForOneCopy
+                                                  : ProgramTextId::PasteRoomForCopies),
+                             {std::to_string(fit), std::to_string(count)});
         return r;
     }
     e.UndoObjectIndex = d.PasteSourceIndex;

@@ -23,7 +23,7 @@ SaveObjectOutcome SaveObjectToLibrary(const SiteObjectsState& site,
     const std::int32_t current = editor().SelectedObject;
     if (!site.IsObjectIndex(current) || current >= site.NextSiteObject)
         return SaveObjectOutcome::Cancelled;
-    std::string offered = "untitled";
+    std::string offered = UIText(1384);
     for (;;) {
         const std::optional<std::string> answer =
             dialogs().InputBox(UIText(1382), UIText(1383), offered);
@@ -110,12 +110,13 @@ std::vector<std::string> LibraryNamesForWindow(const std::filesystem::path& file
 }
 
 std::string LibraryProblemsMessage(const std::vector<std::string>& problems) {
-    std::string text = "Some entries of the object library could not be read:\n";
+    std::string text = ProgramText(ProgramTextId::ObjectLibraryEntriesUnread) + "\n";
     const std::size_t shown = std::min<std::size_t>(problems.size(), 10);
     for (std::size_t i = 0; i < shown; ++i)
         text += "\n" + problems[i];
     if (problems.size() > shown)
-        text += "\n... and " + std::to_string(problems.size() - shown) + " more";
+        text += "\n... " + FillText(ProgramText(ProgramTextId::FinderMoreLeftOff),
+                                    {std::to_string(problems.size() - shown)});
     return text;
 }
 

@@ -11,10 +11,12 @@ namespace veltrano {
 
 enum class SaveObjectOutcome { Saved, Cancelled, Failed };
 
-// Saves an object of `site`. Asks the name ("untitled" offered) until it is one the library takes
-// or the planner cancels; an existing name asks Yes (overwrite in one write), No (another name) or
-// Cancel. Saves the current object alone, or every selected object as a group when two or more are
-// selected. A failure is told with the file and why.
+// Saves an object of `site`. Asks the name ("untitled" offered, in the
+// interface language) until it is one the library takes or the planner
+// cancels; an existing name asks Yes (overwrite in one write), No (another
+// name) or Cancel. Saves the current object alone, or every selected object
+// as a group when two or more are selected. A failure is told with the file
+// and why.
 SaveObjectOutcome SaveObjectToLibrary(const SiteObjectsState& site,
                                       const std::filesystem::path& file);
 

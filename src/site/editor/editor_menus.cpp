@@ -95,8 +95,7 @@ int ExtrudeSelectedLines(SiteObjectsState& site, double heightFeet) {
 
 bool ExtrudeObjects(EditorModel& model) {
     const bool metric = model.Preferences().MetricUnits == 1;
-    const std::string prompt =
-        std::string("Enter object height ") + (metric ? "(m)" : "(ft)") + ":";
+    const std::string prompt = UIText(1568) + " " + (metric ? "(m)" : "(ft)") + ":";
     const std::optional<std::string> answer = dialogs().InputBox(prompt, "", "");
     const std::optional<double> value =
         answer ? ParseLengthEntry(*answer, kMaxExtrusionHeight) : std::nullopt;

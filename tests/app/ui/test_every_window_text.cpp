@@ -4,9 +4,10 @@
 // windows it opens, the job road with the lift wizard, the crane filter, the
 // optimal-crane finder and the results, the site editor and its dialogs, and
 // the main menu's own windows, and the first start without a crane data
-// folder. No caption is wider than its control, no title is cut by the title
-// bar; in every language but English no word of the English texts is left
-// outside the names and units a planner reads in every language, and no
+// folder; with them the messages those roads meet (a clearance and a rigged
+// load's height refused, the start screen's update check without a server). No caption is wider
+// than its control, no title is cut by the title bar; in every language but English no word of the
+// English texts is left outside the names and units a planner reads in every language, and no
 // window or message title holds a menu's "&", a blank at its end or another
 // name of the program. Every text reads on its background (4.5:1 at least)
 // in the palette as shipped and, in English, under Fusion with a dark
@@ -42,6 +43,7 @@
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
+#include "loads/rigging_state.h"
 #include "loads/ui/frmAttachedJib.h"
 #include "loads/ui/frmLoadDimens.h"
 #include "loads/ui/frmRigging.h"
@@ -61,6 +63,7 @@
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"
 #include "settings/program_values.h"
+#include "settings/reg_api.h"
 #include "site/editor/ui/frmDJDimensionProperties.h"
 #include "site/editor/ui/frmDJObjectProperties.h"
 #include "site/editor/ui/frmDJPasteSpecial.h"
@@ -72,6 +75,7 @@
 #include "support/sample_library.h"
 #include "support/sample_lift.h"
 #include "support/test_env.h"
+#include "support/thick_flanged_load.h"
 #include "support/ui/caption_check.h"
 #include "support/ui/contrast_check.h"
 #include "support/ui/crane_road.h"
@@ -80,6 +84,7 @@
 #include "text/ui/frmTranslation.h"
 #include "text/ui_text.h"
 #include "tower/ui/frmTowerConfig.h"
+#include "update/update_settings.h"
 #include "wizard/finder/optimal_evaluation.h"
 #include "wizard/finder/summary_build.h"
 #include "wizard/ui/frmLwcOptions.h"
@@ -143,6 +148,14 @@ QStringList WordsOf(const QString& text) {
 QString WithoutPaths(QString text) {
     static const QRegularExpression path(R"((?:^|(?<=[\s(«"„“]))(?:~|\.{1,2})?/[^\s)»"“”]*)");
     return text.remove(path);
+}
+
+// The text without the settings it names ("Update Client" in [Programs]):
+// their names are the settings file's own in every language.
+QString WithoutSettingNames(QString text) {
+    static const QRegularExpression setting(
+        "[«\"„“]\\s?[^»\"“”]+?\\s?[»\"“”](?=\\s+\\S+\\s+\\[)|\\[[A-Za-z ]+\\]");
+    return text.remove(setting);
 }
 
 // Names and units a planner reads the same in every language: the program,
@@ -394,7 +407,8 @@ class TestEveryWindowText : public QObject {
                                 QString::fromStdString(title));
             if (language == lang::English) continue;
             for (const std::string& text : {shown.prompt, shown.title, shown.request.title})
-                for (const QString& word : WordsOf(WithoutPaths(QString::fromStdString(text))))
+                for (const QString& word :
+                     WordsOf(WithoutSettingNames(WithoutPaths(QString::fromStdString(text)))))
                     if (IsEnglish(word))
                         english << QString("%1 \"%2\" in \"%3\"")
                                        .arg(QString::fromStdString(shown.kind), word,
@@ -520,6 +534,15 @@ class TestEveryWindowText : public QObject {
         QTRY_COMPARE(panel->CraneColumns(), 2);
         QVERIFY2(!liftProject().Clearances.Results.Notes.empty(), "the load was measured");
         Look();
+        // A clearance typed that is no number, and one below zero: refused.
+        // (The answer left for a message the check's box did not raise goes.)
+        env->dialogs().script.clear();
+        const std::size_t before = env->dialogs().shown.size();
+        for (const char* typed : {"abc", "-2"}) {
+            env->dialogs().answerText(std::string(typed));
+            panel->lblClearance_Click();
+        }
+        QCOMPARE(env->dialogs().shown.size() - before, std::size_t(4)); // asked and refused twice
         panel->chkCollisions->click();
         frmCollision::CloseIfShown();
         QVERIFY(SetCraneCount(1).ok());
@@ -621,6 +644,7 @@ class TestEveryWindowText : public QObject {
             (job.*item)();
         }
         Settle();
+        RiggedLoadHeightRefused(job);
         for (WizardWindow id : {WizardWindow::Step1, WizardWindow::Step2, WizardWindow::Step3,
                                 WizardWindow::Step3b, WizardWindow::Step4, WizardWindow::Step4b,
                                 WizardWindow::Step5, WizardWindow::Step6, WizardWindow::Step7,
@@ -655,6 +679,39 @@ class TestEveryWindowText : public QObject {
         frmResults::Unload();
         frmJobSpec::Unload();
         Settle();
+    }
+
+    // A rigged load's height that it cannot take, typed into the job
+    // specification: the box keeps the load's height and the window says why.
+    void RiggedLoadHeightRefused(frmJobSpec& job) {
+        const JobSpecification jobBefore = jobSpec();
+        const RiggingState riggingBefore = liftProject().Rigging;
+        QVERIFY(test::HangThickFlangedLoad(liftProject()));
+        const RiggingState& r = liftProject().Rigging;
+        const std::size_t before = env->dialogs().shown.size();
+        job.txtObstruct[6]->setText("1");
+        job.txtObstruct_LostFocus(6);
+        Settle();
+        QCOMPARE(env->dialogs().shown.size(), before + 1);
+        QCOMPARE(GetRiggedLoadHeight(r), 4.0f);
+        liftProject().Rigging = riggingBefore;
+        jobSpec() = jobBefore;
+        job.RefreshJobSpecInputs();
+    }
+
+    // The start screens' updates with nothing set up: the Kestrand screen's
+    // update client and the Brindle screen's check without an update
+    // server; each message names the setting to set.
+    void UpdatesNotSetUp() {
+        AppRegistry().SetKeyValue(kUpdatesKey, kUpdateServerValue, std::string(), 1);
+        const std::size_t before = env->dialogs().shown.size();
+        KestrandSplash().ShowProductInfo(2);
+        Settle();
+        DestroyKestrandSplash();
+        BrindleSplash().cmdCheckUpdates_Click();
+        Settle();
+        DestroyBrindleSplash();
+        QCOMPARE(env->dialogs().shown.size(), before + 2);
     }
 
     // The messages a planner meets beside the windows: the rigging window's
@@ -743,6 +800,7 @@ class TestEveryWindowText : public QObject {
         DestroyKestrandSplash();
         (void)BrindleSplash().ShowModal();
         DestroyBrindleSplash();
+        UpdatesNotSetUp();
         frmMainMenu& m = MainMenu();
         m.show();
         Look();

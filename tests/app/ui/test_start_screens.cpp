@@ -267,6 +267,13 @@ private slots:
         // No update server is built in: the check names the setting to make.
         QVERIFY(QString::fromStdString(f.env.dialogs().shown.at(0).prompt)
                     .contains("\"Server\" in [Updates] of "));
+        // Once: the patch folder, checked after the custom one, does not say it again.
+        QCOMPARE(std::count_if(f.env.dialogs().shown.begin(), f.env.dialogs().shown.end(),
+                               [](const ScriptedDialogPort::Shown& d) {
+                                   return d.prompt.find("\"Server\" in [Updates]") !=
+                                          std::string::npos;
+                               }),
+                 1);
         QVERIFY(s.cmdCheckUpdates->isEnabled());
         // The caption back, in lines at the button's width.
         QCOMPARE(s.cmdCheckUpdates->text().replace('\n', ' '),

@@ -9,12 +9,14 @@
 #include "jobspec/ui/frmJobSpec.h"
 #include "jobspec/ui/job_spec_fixture.h"
 #include "jobspec/ui/job_spec_typing.h"
+#include "loads/rigging_state.h"
 #include "platform/dialog_port.h"
 #include "platform/qt/qt_number_locale.h"
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/reg_api.h"
 #include "support/test_env.h"
+#include "support/thick_flanged_load.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
 
@@ -113,6 +115,46 @@ private slots:
         TypeAndTab(w, jobinput::LiftDepth, "abc");
         QCOMPARE(jobSpec().LiftDepth, 20.0f);
         QCOMPARE(w.txtObstruct[jobinput::LiftDepth]->text(), QString("20.0"));
+    }
+
+    void aRiggedLoadHeightItCannotTakeIsToldInTheLanguage() {
+        // An I-section with flanges a foot thick cannot be 1.5 ft high: the
+        // window says why in the interface language, once, and the box
+        // shows the height the load kept, written as the computer writes it.
+        struct Case {
+            const char* locale;
+            std::int32_t language;
+            const char* typed;
+            const char* box;
+            const char* says;
+        };
+        const Case cases[] = {
+            {"en_US", lang::English, "1.5", "4.0",
+             "The rigged load cannot be built: the load's flanges are thicker than its height. "
+             "It stays as it was."},
+            {"de_DE", lang::German, "1,5", "4,0",
+             "Die angeschlagene Last kann nicht aufgebaut werden: die Flansche der Last sind "
+             "dicker als ihre Höhe. Sie bleibt, wie sie war."},
+        };
+        for (const Case& c : cases) {
+            test::TestEnv env;
+            SetNumberLocale(NumberLocaleOf(QLocale(QString::fromLatin1(c.locale))));
+            texts().UILanguage = c.language;
+            ReferenceJob();
+            frmJobSpec w(liftProject());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            // The window opens on the shape last used; the rigged load is
+            // the job's from here on.
+            QVERIFY(test::HangThickFlangedLoad(liftProject()));
+            w.RefreshJobSpecInputs();
+            TypeAndTab(w, jobinput::LoadHeight, QString::fromLatin1(c.typed));
+            QCOMPARE(env.dialogs().shown.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(env.dialogs().shown[0].prompt),
+                     QString::fromUtf8(c.says));
+            QCOMPARE(w.txtObstruct[jobinput::LoadHeight]->text(), QString::fromLatin1(c.box));
+            QCOMPARE(GetRiggedLoadHeight(liftProject().Rigging), 4.0f);
+        }
     }
 
     void entriesAreReadAsEachLocaleWritesNumbers() {

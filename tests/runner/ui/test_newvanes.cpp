@@ -6,10 +6,44 @@
 #include "update/update_files.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
+#include <string>
+
 using namespace veltrano;
+
+namespace {
+
+// A run on a data folder without the list of files to install.
+struct FailedRun {
+    bool failed = false; // it ended, as a failure, with a message
+    std::string shown;   // the message
+    std::string frame;   // the window's own words that open it
+};
+
+FailedRun RunWithoutAList(test::TestEnv& env) {
+    FailedRun run;
+    AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Kestrand Pathname",
+                              (env.root() / "data").string(), 1);
+    std::filesystem::create_directories(env.root() / "data");
+    if (!EnsureDownloadsDir().ok()) return run;
+    frmNewvanes w;
+    w.Form_Load();
+    w.Timer1->stop();
+    QSignalSpy ended(&w, &frmNewvanes::runEnded);
+    w.Timer1_Timer();
+    if (!ended.wait(5000) && ended.count() != 1) return run;
+    if (w.outcome.kind != RunOutcome::Failed || env.dialogs().shown.empty()) return run;
+    run.failed = true;
+    run.shown = env.dialogs().shown.front().prompt;
+    run.frame = w.texts.UpdateErrorText;
+    return run;
+}
+
+} // namespace
 
 class TestNewvanes : public QObject {
     Q_OBJECT
@@ -69,26 +103,36 @@ private slots:
                                "x12 if your program did not update correctly."}};
         for (const Case& c : cases) {
             test::TestEnv env;
-            AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Kestrand Pathname",
-                                      (env.root() / "data").string(), 1);
             if (c.phone)
                 AppRegistry().SetKeyValue("Software\\Veltrano\\Links", "Support Phone",
                                           std::string(c.phone), 1);
-            std::filesystem::create_directories(env.root() / "data");
-            QVERIFY(EnsureDownloadsDir().ok());
-            frmNewvanes w;
-            w.Form_Load();
-            w.Timer1->stop();
-            QSignalSpy ended(&w, &frmNewvanes::runEnded);
-            w.Timer1_Timer();
-            QVERIFY(ended.wait(5000) || ended.count() == 1);
-            QCOMPARE(w.outcome.kind, RunOutcome::Failed);
-            const std::string shown = env.dialogs().shown.at(0).prompt;
+            const FailedRun run = RunWithoutAList(env);
+            QVERIFY(run.failed);
+            const std::string& shown = run.shown;
             const std::string first = "An error occurred while updating QRDX.";
             QVERIFY2(shown.rfind(first, 0) == 0, shown.c_str());
             QVERIFY2(shown.find("555-0197") == std::string::npos, shown.c_str());
             QVERIFY2(shown.find(std::string(first) + c.says) == 0, shown.c_str());
             QVERIFY(QString::fromStdString(shown).contains("exe_list.txt"));
+        }
+    }
+
+    // What went wrong is told in the runner's own language, the frame and
+    // the reason alike; a language the runner does not speak gets English.
+    void aFailedRunSaysWhyInTheRunnersLanguage() {
+        const std::pair<int, const char*> cases[] = {
+            {2, "„exe_list.txt“ kann im Ordner Downloads nicht geöffnet werden: "},
+            {1, "« exe_list.txt » ne peut pas être ouvert dans le dossier Downloads : "},
+            {4, "\"exe_list.txt\" cannot be opened in the Downloads folder: "}};
+        for (const auto& [language, says] : cases) {
+            test::TestEnv env;
+            AppRegistry().SetKeyValue("Software\\Veltrano\\Defaults", "Language Preference",
+                                      std::int32_t{language}, 4);
+            const FailedRun run = RunWithoutAList(env);
+            QVERIFY(run.failed);
+            const std::string& shown = run.shown;
+            QVERIFY2(shown.rfind(run.frame, 0) == 0, shown.c_str());
+            QVERIFY2(shown.find(says) != std::string::npos, shown.c_str());
         }
     }
 };
