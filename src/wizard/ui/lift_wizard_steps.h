@@ -233,7 +233,9 @@ public:
     QLabel* Image2 = nullptr;
     std::array<QRadioButton*, 2> optOffCenter{};
     void PrepareToShow() override;
-    void ChooseOffCenter(int index);
+    // The two off-center options: the load centred, or off its center.
+    void ChooseCentred();
+    void ChooseOffCenter();
 
 protected:
     void CommitInput(int index, const std::string& text) override;
@@ -292,7 +294,9 @@ public:
     std::array<QLabel*, 2> Image1{}, Image2{};
     void PrepareToShow() override;
     void ChooseCraneType(int c);
-    void ChooseMatting(int m);
+    // The two matting options: no matting, or matting to a distance.
+    void ChooseNoMatting();
+    void ChooseMatting();
 
 protected:
     void CommitInput(int index, const std::string& text) override;

@@ -553,8 +553,8 @@ frmLiftWizard4::frmLiftWizard4(QWidget* owner, bool several)
     AddInput(0, several);
     AddCaption(2);
     AddCaption(1, 2775, true);
-    optOffCenter[0] = AddPressOption(this, "optOffCenter_0", [this] { ChooseOffCenter(0); });
-    optOffCenter[1] = AddPressOption(this, "optOffCenter_1", [this] { ChooseOffCenter(1); });
+    optOffCenter[0] = AddPressOption(this, "optOffCenter_0", [this] { ChooseCentred(); });
+    optOffCenter[1] = AddPressOption(this, "optOffCenter_1", [this] { ChooseOffCenter(); });
     AddInput(1, several);
     AddCaption(3);
     if (several) {
@@ -629,17 +629,18 @@ void frmLiftWizard4::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard4::ChooseOffCenter(int index) {
+void frmLiftWizard4::ChooseCentred() {
     if (preparing_) return;
-    if (index == 0) {
-        txtDimension[1]->setText("0");
-        JobSpecWriter job = Writer();
-        ChooseNoOffset(job);
-        Show(job);
-        if (isVisible()) cmdNav[0]->setFocus(Qt::OtherFocusReason);
-    } else if (isVisible()) {
-        txtDimension[1]->setFocus(Qt::OtherFocusReason);
-    }
+    txtDimension[1]->setText("0");
+    JobSpecWriter job = Writer();
+    ChooseNoOffset(job);
+    Show(job);
+    if (isVisible()) cmdNav[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmLiftWizard4::ChooseOffCenter() {
+    if (preparing_) return;
+    if (isVisible()) txtDimension[1]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmLiftWizard4::CommitInput(int index, const std::string& text) {

@@ -305,8 +305,8 @@ frmLiftWizard7::frmLiftWizard7(QWidget* owner) : LiftWizardStep(WizardWindow::St
     lblCaption[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddInput(0);
     AddCaption(1, 3120, true);
-    optMatting[0] = AddPressOption(this, "optMatting_0", [this] { ChooseMatting(0); });
-    optMatting[1] = AddPressOption(this, "optMatting_1", [this] { ChooseMatting(1); });
+    optMatting[0] = AddPressOption(this, "optMatting_0", [this] { ChooseNoMatting(); });
+    optMatting[1] = AddPressOption(this, "optMatting_1", [this] { ChooseMatting(); });
     Exclusive(this, optMatting[0], optMatting[1]);
     AddCaption(3, 2040);
     AddInput(1);
@@ -426,15 +426,16 @@ void frmLiftWizard7::ChooseCraneType(int c) {
     if (isVisible()) txtDimension[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmLiftWizard7::ChooseMatting(int m) {
-    if (m == 0) {
-        txtDimension[1]->setText("0");
-        jobSpec().MattingDistance = 0.0f;
-        Job().RedrawSketch();
-        if (isVisible() && !committing_) cmdNav[0]->setFocus(Qt::OtherFocusReason);
-    } else if (isVisible() && !committing_) {
-        txtDimension[1]->setFocus(Qt::OtherFocusReason);
-    }
+void frmLiftWizard7::ChooseNoMatting() {
+    txtDimension[1]->setText("0");
+    jobSpec().MattingDistance = 0.0f;
+    Job().RedrawSketch();
+    if (isVisible() && !committing_) cmdNav[0]->setFocus(Qt::OtherFocusReason);
+    OptionPressed = false;
+}
+
+void frmLiftWizard7::ChooseMatting() {
+    if (isVisible() && !committing_) txtDimension[1]->setFocus(Qt::OtherFocusReason);
     OptionPressed = false;
 }
 
