@@ -20,6 +20,7 @@ class QAbstractButton;
 class QCheckBox;
 class QFrame;
 class QBoxLayout;
+class QButtonGroup;
 class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -168,12 +169,14 @@ public:
     explicit frmLiftWizard1(QWidget* owner);
     QLabel* lblCaption = nullptr;
     std::array<QToolButton*, 4> cmdBuilding{};
+    // The four buttons by index: one to four or more corner obstructions.
+    QButtonGroup* buildingButtons = nullptr;
     QLabel* Label1 = nullptr;
     QCheckBox* chkDoNotShowWizard = nullptr;
     QPushButton* cmdNav0 = nullptr;
 
     void PrepareToShow();
-    void ChooseObstructionCount(int b);
+    void ChooseObstructionCount(int b); // buildingButtons' idClicked
     void Label1_Click();
     void chkDoNotShowWizard_Click();
 

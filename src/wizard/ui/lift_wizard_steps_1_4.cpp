@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
@@ -108,6 +109,7 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
         "Starts with three corner obstructions", "Uses four or more corner obstructions"};
     auto* buildings = new QHBoxLayout;
     buildings->setSpacing(TwX(135));
+    buildingButtons = new QButtonGroup(this);
     for (int b = 0; b < 4; ++b) {
         auto* t = new QToolButton(this);
         t->setObjectName(QString("cmdBuilding_%1").arg(b));
@@ -120,10 +122,12 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
         t->installEventFilter(this);
         t->setToolTip(tips[b]);
         t->setCursor(HandCursor());
-        connect(t, &QToolButton::clicked, this, [this, b] { ChooseObstructionCount(b); });
+        buildingButtons->addButton(t, b);
         cmdBuilding[static_cast<std::size_t>(b)] = t;
         buildings->addWidget(t);
     }
+    connect(buildingButtons, &QButtonGroup::idClicked, this,
+            &frmLiftWizard1::ChooseObstructionCount);
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
