@@ -343,10 +343,12 @@ class frmLiftWizard10 : public LiftWizardStep {
 public:
     explicit frmLiftWizard10(QWidget* owner);
     std::array<QCheckBox*, 11> chkDim{};
+    // The eleven ticks by index; any may be ticked.
+    QButtonGroup* dimensionBoxes = nullptr;
     std::array<QRadioButton*, 2> optOptimalCranes{};
     QFrame* Shape1 = nullptr;
     void PrepareToShow() override;
-    void ToggleDimension(int n);
+    void ToggleDimension(int n); // dimensionBoxes' idClicked
     void ChooseOptimalCranes(int option);
     void Finish();
 

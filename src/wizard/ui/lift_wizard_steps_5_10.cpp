@@ -565,13 +565,16 @@ frmLiftWizard10::frmLiftWizard10(QWidget* owner) : LiftWizardStep(WizardWindow::
     AddCaption(0, 6360, true);
     auto* dims = new QVBoxLayout;
     dims->setSpacing(0);
+    dimensionBoxes = new QButtonGroup(this);
+    dimensionBoxes->setExclusive(false);
     for (int n = 0; n < 11; ++n) {
         auto* k = new QCheckBox(this);
         k->setObjectName(QString("chkDim_%1").arg(n));
-        connect(k, &QCheckBox::clicked, this, [this, n] { ToggleDimension(n); });
+        dimensionBoxes->addButton(k, n);
         chkDim[static_cast<std::size_t>(n)] = k;
         dims->addWidget(k);
     }
+    connect(dimensionBoxes, &QButtonGroup::idClicked, this, &frmLiftWizard10::ToggleDimension);
     dims->addStretch(1);
     AddCaption(2, 3000);
     QFont small = lblCaption[2]->font();
