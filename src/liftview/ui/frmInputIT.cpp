@@ -41,6 +41,7 @@
 #include "util/number_text.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -144,19 +145,22 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project, LiftViewState& tool
     KeepStepsWithTheArrows(VScroll1);
     KeepStepsWithTheArrows(HScroll1);
 
+    arrowButtons = new QButtonGroup(this);
+    arrowButtons->setExclusive(false);
     auto arrow = [this](const char* name, Qt::ArrowType type, int code) {
         auto* b = new QToolButton(this);
         b->setObjectName(name);
         b->setArrowType(type);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::pressed, this, [this, code] { Arrow_MouseDown(code); });
-        connect(b, &QToolButton::released, this, [this, code] { Arrow_MouseUp(code); });
+        arrowButtons->addButton(b, code);
         return b;
     };
     arrow_dn_sm = arrow("arrow_dn_sm", Qt::DownArrow, 1);
     arrow_up_sm = arrow("arrow_up_sm", Qt::UpArrow, 2);
     arrow_lt_sm = arrow("arrow_lt_sm", Qt::LeftArrow, 3);
     arrow_rt_sm = arrow("arrow_rt_sm", Qt::RightArrow, 4);
+    connect(arrowButtons, &QButtonGroup::idPressed, this, &frmInputIT::Arrow_MouseDown);
+    connect(arrowButtons, &QButtonGroup::idReleased, this, &frmInputIT::Arrow_MouseUp);
 
     chkSnap = new QCheckBox(this);
     chkSnap->setObjectName("chkSnap");
