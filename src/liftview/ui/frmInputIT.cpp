@@ -680,7 +680,9 @@ BarChangeInput frmInputIT::BarInput(const QScrollBar& bar, int barMin, int barMa
             .carrierMode = lv_.CarrierMode,
             .settingBarsItself = settingBarsItself_,
             .quantity = lv_.InputQuantity,
-            .barsActive = lv_.InputBarsActive == 1};
+            .barsActive = lv_.InputBarsActive == 1,
+            .boomAngleSnapOff = lv_.BoomAngleSnapOff,
+            .capacityStripShown = CapacityStripShown(lv_)};
 }
 
 void frmInputIT::VScroll1_Change() {
@@ -693,6 +695,7 @@ void frmInputIT::VScroll1_Change() {
     ProjectCommand command(*project_);
     const BarChangeInput in = BarInput(*VScroll1, vMin_, vMax_);
     const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in, craneData());
+    if (out.chartMinimumRadius) lv_.ChartMinimumRadius = *out.chartMinimumRadius;
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
     if (out.moveBar) {
@@ -877,7 +880,7 @@ void frmInputIT::lblInput_Click() {
         QScrollBar* s = bar.direction == BarDirection::Horizontal ? HScroll1 : VScroll1;
         s->setValue(*p);
     }
-    SetLabel(StoreExactValue(crane, q, feet, carrier));
+    SetLabel(StoreExactValue(crane, q, feet, carrier, &lv_));
     RedrawAfterStep();
 }
 
@@ -891,7 +894,7 @@ void frmInputIT::InstallServices() {
     s.Beep = [] { SystemBeep(); };
     s.CloseInputTool = [] { frmInputIT::Unload(); };
     s.ShowSectionLabels = [] {
-        if (g_tool) g_tool->ShowSectionLabels();
+        if (g_tool && g_tool->lv_.InputToolShown) g_tool->ShowSectionLabels();
     };
     sceneServices().ShowSectionLabels = [] { veltrano::ShowSectionLabels(); };
 }
