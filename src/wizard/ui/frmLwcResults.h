@@ -93,7 +93,9 @@ private:
     void LayOutControls();
     void SetLwcResultsCaptions();
     // The search state's finder selection: emptied, or the ticked cranes.
-    void ClearOptimalCraneSelection();
+    // Emptying reads nothing of the window, so it may run once the window is
+    // gone (after Next's search has run its filter).
+    static void ClearOptimalCraneSelection();
     void StoreOptimalCraneSelection();
     void SetTicks(QListWidget* list, bool ticked);
     void ClearGraph();
