@@ -558,11 +558,8 @@ ConvexShape ConvexShape::Segment(Vec3 a, Vec3 b) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
-    const double ext = Length(hi - lo);
-    const double mag = std::max(Length(lo), Length(hi));
-    const double rounding = 1e-14 * std::max(mag, ext);
-    const double tol = std::max(1e-10 * ext, rounding);
-    const double thin = std::max(1e-7 * ext, 100 * rounding);
+    const SetTolerances tolerances = TolerancesOf(lo, hi);
+    const double tol = tolerances.tol, thin = tolerances.thin;
     if (Length(b - a) <= tol) return Hull({a, b});
     const Vec3 pts[2] = {a, b};
     auto farthestFrom = [&](Vec3 o) { return FarthestFrom(pts, 2, o); };

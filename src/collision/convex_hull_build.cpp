@@ -185,14 +185,9 @@ void ConvexShape::Build(const std::vector<Vec3>& input, SolidPlan* plan, bool ca
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
-    // One tolerance for the whole set, relative to its extent, never below
-    // what rounding at its distance from the origin can make.
-    const double ext = Length(hi - lo);
-    const double mag = std::max(Length(lo), Length(hi));
-    const double rounding = 1e-14 * std::max(mag, ext);
-    const double tol = std::max(1e-10 * ext, rounding);
-    // A set within `thin` of a point, line or plane is kept as that.
-    const double thin = std::max(1e-7 * ext, 100 * rounding);
+    // One tolerance for the whole set.
+    const SetTolerances tolerances = TolerancesOf(lo, hi);
+    const double tol = tolerances.tol, thin = tolerances.thin;
     s.tolerance_ = tol;
 
     SolidPlan scratch;

@@ -2,6 +2,7 @@
 // Small helpers the convex-shape measurements and the hull build share.
 #include "collision/clearance_kernel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -37,6 +38,21 @@ inline std::size_t FarthestFrom(const Vec3* pts, std::size_t n, Vec3 o) {
         }
     }
     return best;
+}
+
+// The tolerances of a point set whose bounds are `lo` and `hi`: `tol`
+// relative to its extent, never below what rounding at its distance from the
+// origin can make; a set within `thin` of a point, line or plane is kept as
+// that.
+struct SetTolerances {
+    double tol = 0;
+    double thin = 0;
+};
+inline SetTolerances TolerancesOf(Vec3 lo, Vec3 hi) {
+    const double ext = Length(hi - lo);
+    const double mag = std::max(Length(lo), Length(hi));
+    const double rounding = 1e-14 * std::max(mag, ext);
+    return {std::max(1e-10 * ext, rounding), std::max(1e-7 * ext, 100 * rounding)};
 }
 
 } // namespace veltrano::shape_helpers

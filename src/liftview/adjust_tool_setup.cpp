@@ -98,8 +98,8 @@ AdjustToolFacts AdjustToolFactsOf(const Crane& crane, const CraneDataState& d) {
     return f;
 }
 
-void StartAdjustTool(Crane& crane, const CraneDataState& folder) {
-    liftView().InputBarsActive = 0;
+void StartAdjustTool(Crane& crane, const CraneDataState& folder, LiftViewState& view) {
+    view.InputBarsActive = 0;
     AdjustToolLimits& t = crane.AdjustLimits;
     t.XPositionMin = -1000;
     t.XPositionMax = 1000;
@@ -140,7 +140,8 @@ void SetUpTelescopicBoom(Crane& crane) {
 
 } // namespace
 
-bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder, const SceneUpdate& update) {
+bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder, const SceneUpdate& update,
+                     LiftViewState& view) {
     const AdjustToolFacts facts = AdjustToolFactsOf(crane, folder);
     bool ran = false;
     if (!SkipsTypeSetUp(facts)) {
@@ -154,7 +155,7 @@ bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder, const SceneUpda
         if (s.ZeroOffset) crane.LuffingOffset = 0;
         if (s.ClampLuffingJib) ClampLuffingJibAngle(crane, crane.Data);
         if (s.Listed) {
-            liftView().InputBarsActive = 1;
+            view.InputBarsActive = 1;
             update.Pose();
             ran = true;
         }

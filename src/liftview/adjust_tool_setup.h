@@ -70,7 +70,8 @@ AdjustToolFacts AdjustToolFactsOf(const Crane& crane, const CraneDataState& fold
 // The lift view's start-up values of the tool for `crane`: the bars idle, its
 // position, swing and hook-height limits at their wide defaults, its offset
 // switch (OffsetSwitchAtStartUp); the crane's record holds them.
-void StartAdjustTool(Crane& crane, const CraneDataState& folder);
+struct LiftViewState;
+void StartAdjustTool(Crane& crane, const CraneDataState& folder, LiftViewState& view);
 
 // The boom-length limits of a telescopic boom: its configuration's shortest
 // and longest boom.
@@ -90,6 +91,7 @@ bool SetBoomLengthLimits(Crane& crane, const CraneDataState& folder);
 // chosen again when the chart is in the data folder. The geometry and the data
 // column are those of `update`'s pose of its project's selected crane.
 // Returns whether the type set-up ran.
-bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder, const SceneUpdate& update);
+bool SetUpAdjustTool(Crane& crane, const CraneDataState& folder, const SceneUpdate& update,
+                     LiftViewState& view);
 
 } // namespace veltrano

@@ -34,8 +34,8 @@
 
 namespace veltrano {
 
-bool CapacityStripShown() {
-    return liftView().CapacityWindowShown || capacityStripWindow().CapacityWindowOpen == 1;
+bool CapacityStripShown(const LiftViewState& view) {
+    return view.CapacityWindowShown || capacityStripWindow().CapacityWindowOpen == 1;
 }
 
 namespace {
@@ -88,7 +88,7 @@ void ApplyBoomAngle(Crane& crane, const CraneFileSources& sources, const BarChan
         out.moveBar = PositionOf(bar, p.BoomAngle, in, true);
     } else {
         p.BoomAngle = DecodeBar(bar, in.position);
-        if (ChartHasAngleList(FilePartsOf(crane), sources) && !liftView().BoomAngleSnapOff) {
+        if (ChartHasAngleList(FilePartsOf(crane), sources) && !in.boomAngleSnapOff) {
             const std::vector<float>& angles = crane.Data.ChartBoomAngles;
             const float first = angles[1], last = angles.back();
             bool held = true;
@@ -103,7 +103,7 @@ void ApplyBoomAngle(Crane& crane, const CraneFileSources& sources, const BarChan
     }
     out.label = QuantityLabel(bar, p.BoomAngle);
     out.lastVerticalValue = out.moveBar ? *out.moveBar : in.position;
-    if (CapacityStripShown()) UpdateChartMinimumRadius(crane);
+    if (in.capacityStripShown) out.chartMinimumRadius = ChartMinimumRadiusOf(crane);
     capacityStripWindow().DataColumnRecheckPending = true;
     RePoseTelescopicCrane(crane);
 }
@@ -136,7 +136,7 @@ void ApplyBoomLength(Crane& crane, const CraneFileSources& sources, const BarCha
     out.lastVerticalValue = out.moveBar ? *out.moveBar : in.position;
     capacityStripWindow().DataColumnRecheckPending = true;
     RePoseTelescopicCrane(crane);
-    if (CapacityStripShown()) UpdateChartMinimumRadius(crane);
+    if (in.capacityStripShown) out.chartMinimumRadius = ChartMinimumRadiusOf(crane);
 }
 
 void ApplyOffset(Crane& crane, const BarChangeInput& in, BarChangeOutcome& out) {
@@ -176,13 +176,13 @@ float HookHeightCap(const Crane& crane) {
     return HookHeightCap(crane.MaxHookHeight, m.HookAllowance, view().DrawingScale);
 }
 
-void UpdateChartMinimumRadius(const Crane& crane) {
+float ChartMinimumRadiusOf(const Crane& crane) {
     const CraneChoice& choice = crane;
     const bool luffing = IsLuffingJibType(choice.CraneTypeCode);
-    liftView().ChartMinimumRadius =
-        LowestChartRadius(crane.Data, choice.CurrentChartFile, choice.BoomLength, crane.BoomAngle,
-                          luffing ? choice.LuffingJibLength : choice.FixedJibLength,
-                          luffing ? choice.LuffingOffset : choice.FixedJibOffset);
+    return LowestChartRadius(crane.Data, choice.CurrentChartFile, choice.BoomLength,
+                             crane.BoomAngle,
+                             luffing ? choice.LuffingJibLength : choice.FixedJibLength,
+                             luffing ? choice.LuffingOffset : choice.FixedJibOffset);
 }
 
 void RunModelSetup(Crane& crane) {

@@ -28,6 +28,12 @@ struct BarChangeInput {
     // runs.
     int quantity = 0;
     bool barsActive = false;
+    // The boom angle is not held to the chart's first and last angles (the
+    // lift view's snap switch is off).
+    bool boomAngleSnapOff = false;
+    // The capacity strip is open: a boom change works out its smallest chart
+    // radius again.
+    bool capacityStripShown = false;
 };
 
 struct BarChangeOutcome {
@@ -42,6 +48,8 @@ struct BarChangeOutcome {
     std::optional<int> lastVerticalValue;
     // The working-area restriction label is to be brought up to date.
     bool showRestriction = false;
+    // The capacity strip's smallest chart radius for the changed boom, feet.
+    std::optional<float> chartMinimumRadius;
 };
 
 // Quantities 1..6 (the vertical bar) of `crane`, written into its record. Does
@@ -66,11 +74,13 @@ void RePoseTelescopicCrane(Crane& crane);
 // the hook's range less five hook allowances, as the kinematics hold it.
 float HookHeightCap(const Crane& crane);
 
-// The capacity strip is open (shown, or hidden with the lift view).
-bool CapacityStripShown();
+struct LiftViewState;
 
-// The capacity window's smallest chart radius for the crane's boom and jib.
-void UpdateChartMinimumRadius(const Crane& crane);
+// The capacity strip is open (shown by the lift view `view`, or hidden with it).
+bool CapacityStripShown(const LiftViewState& view);
+
+// The capacity window's smallest chart radius for the crane's boom and jib, feet.
+float ChartMinimumRadiusOf(const Crane& crane);
 
 // The model set-up of the crane's type, run on its record and its own crane
 // data with the view and lift values the selected crane is posed with

@@ -5,6 +5,7 @@
 #include "geometry/crane_pose.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
+#include "liftview/lift_view_state.h"
 #include "scene/scene_state.h"
 #include "text/entry_messages.h"
 #include "text/ui_text.h"
@@ -96,7 +97,11 @@ std::string ExactEntryErrorText(int number) {
            UIText(number == errnum::TypeMismatch ? 419 : 420);
 }
 
-std::string StoreExactValue(Crane& crane, int q, float v, bool carrierMode) {
+std::string StoreExactValue(Crane& crane, int q, float v, bool carrierMode, LiftViewState* view) {
+    const auto followStrip = [&] {
+        if (view && CapacityStripShown(*view))
+            view->ChartMinimumRadius = ChartMinimumRadiusOf(crane);
+    };
     CranePose& p = crane;
     const CraneData& d = crane.Data;
     CraneChoice& choice = crane;
@@ -116,13 +121,13 @@ std::string StoreExactValue(Crane& crane, int q, float v, bool carrierMode) {
         break;
     case kQuantityBoomAngle:
         p.BoomAngle = v;
-        if (CapacityStripShown()) UpdateChartMinimumRadius(crane);
+        followStrip();
         RePoseTelescopicCrane(crane);
         break;
     case kQuantityBoomLength:
         choice.BoomLength = v;
         RePoseTelescopicCrane(crane);
-        if (CapacityStripShown()) UpdateChartMinimumRadius(crane);
+        followStrip();
         break;
     case kQuantityOffset:
         choice.LuffingOffset = v;

@@ -43,7 +43,10 @@ std::string ExactEntryErrorText(int errorNumber);
 
 // Writes the exact value (feet or degrees) into the crane's record over the
 // stepped one, with the follow-up of its quantity, and gives the value
-// label's text.
-std::string StoreExactValue(Crane& crane, int quantity, float valueFeet, bool carrierMode);
+// label's text. A boom change works out again the smallest chart radius of
+// the capacity strip the lift view `view` has open (none without a view).
+struct LiftViewState;
+std::string StoreExactValue(Crane& crane, int quantity, float valueFeet, bool carrierMode,
+                            LiftViewState* view = nullptr);
 
 } // namespace veltrano

@@ -4,7 +4,6 @@
 #include "cranedata/crane_types.h"
 #include "geometry/angles.h"
 #include "liftview/input_tool_state.h"
-#include "liftview/lift_view_state.h"
 #include "text/ui_text.h"
 
 #include <cmath>
@@ -74,7 +73,6 @@ SectionLabelsView SectionLabels(const CraneData& d, bool capacityExceeded) {
 }
 
 void ShowSectionLabels() {
-    if (!liftView().InputToolShown) return;
     if (liftViewServices().ShowSectionLabels) liftViewServices().ShowSectionLabels();
 }
 

@@ -31,8 +31,8 @@ struct SectionLabelsView {
 // equally or when the capacity check failed.
 SectionLabelsView SectionLabels(const CraneData& data, bool capacityExceeded);
 
-// Fills the tool's section labels through the lift view's service while the
-// tool is shown.
+// Fills the tool's section labels through the lift view's service (which
+// fills them while the tool is shown).
 void ShowSectionLabels();
 
 } // namespace veltrano

@@ -200,9 +200,9 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         liftView().InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
-        EXPECT_EQ(
-            SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject())),
-            c.bars == 1);
+        EXPECT_EQ(SetUpAdjustTool(SelectedCraneRecord(), craneData(),
+                                  ProjectSceneUpdate(liftProject()), liftView()),
+                  c.bars == 1);
 
         EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, c.boomLength);
         EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, c.offset);
@@ -236,7 +236,7 @@ TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     liftView().InputBarsActive = 1;
     SelectedCraneRecord().LuffingOffsetAdjustable = 1;
 
-    StartAdjustTool(SelectedCraneRecord(), craneData());
+    StartAdjustTool(SelectedCraneRecord(), craneData(), liftView());
 
     EXPECT_EQ(liftView().InputBarsActive, 0);
     EXPECT_EQ(t.XPositionMin, -1000);
@@ -261,12 +261,14 @@ TEST_F(SampleCraneSetUp, EachCraneOnTheSiteKeepsItsOwnSwitches) {
     scene().CurrentCrane = 1;
     SelectCrane(1);
     MakeCurrent(sample::TelescopicCarrier221());
-    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()));
+    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()),
+                    liftView());
     StoreCraneState(1);
     scene().CurrentCrane = 2;
     SelectCrane(2);
     MakeCurrent(sample::LatticeCrawler126());
-    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()));
+    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()),
+                    liftView());
     StoreCraneState(2);
 
     const std::pair<int, std::int16_t> expected[] = {{1, 1}, {2, 0}, {1, 1}};
@@ -299,7 +301,8 @@ protected:
         shortest[i] = craneChoice().MinBoomLength;
         longest[i] = craneChoice().MaxBoomLength;
         if (setUp)
-            SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()));
+            SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()),
+                            liftView());
         StoreCraneState(i);
     }
     // Makes crane i current as the several-cranes bar does.

@@ -9,6 +9,7 @@
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/exact_entry.h"
+#include "liftview/lift_view_state.h"
 #include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
@@ -222,7 +223,7 @@ TEST_F(ToolOnAnotherProject, StartingTheToolSwitchesTheOffsetByThatCranesOwnJib)
         Current().Data.ConfigurationParameters.Q = c.givenQ;
         selectedCraneData().ConfigurationParameters.Q = c.programQ;
         Current().LuffingOffsetAdjustable = 0;
-        StartAdjustTool(Current(), craneData());
+        StartAdjustTool(Current(), craneData(), liftView());
         EXPECT_EQ(Current().LuffingOffsetAdjustable, c.switchAfter);
     }
 }
@@ -232,7 +233,7 @@ TEST_F(ToolOnAnotherProject, StartingTheToolResetsThatCranesLimitsOnly) {
         c->AdjustLimits.XPositionMin = -20;
         c->AdjustLimits.HookHeightMax = 30;
     }
-    StartAdjustTool(Current(), craneData());
+    StartAdjustTool(Current(), craneData(), liftView());
     EXPECT_EQ(Current().AdjustLimits.XPositionMin, -1000);
     EXPECT_EQ(Current().AdjustLimits.HookHeightMax, 1000);
     for (const Crane* c : {&SelectedCraneRecord(), second->CraneAt(1)}) {

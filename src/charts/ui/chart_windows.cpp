@@ -123,7 +123,7 @@ void ShowCurrentCapacity(frmLiftDisplay& w) {
     }
     app().CallerForm = "frmSelectCharts";
     sceneServices().CheckCapacity = [] { frmCapacity::RunCheck(); };
-    frmCapacity& strip = frmCapacity::Open(&w, [&w] { w.RedrawLiftView(); });
+    frmCapacity& strip = frmCapacity::Open(&w, w.ViewState(), [&w] { w.RedrawLiftView(); });
     KeepTipClearOfStrip(w, strip);
     // Once more when the window manager has framed the strip (taller then).
     QPointer<frmLiftDisplay> view(&w);

@@ -108,7 +108,8 @@ std::string T(int slot) {
 
 // ---- opening and closing ------------------------------------------------
 
-frmCapacity& frmCapacity::Open(QWidget* liftView, std::function<void()> redrawLift) {
+frmCapacity& frmCapacity::Open(QWidget* liftView, LiftViewState& viewState,
+                               std::function<void()> redrawLift) {
     capacityStripWindow().CapacityWindowOpen = 1;
     capacityState().CapacityCheckHeld = 0;
     if (g_strip) {
@@ -118,7 +119,7 @@ frmCapacity& frmCapacity::Open(QWidget* liftView, std::function<void()> redrawLi
         RunCheck();
         return *g_strip;
     }
-    g_strip = new frmCapacity(liftView, std::move(redrawLift));
+    g_strip = new frmCapacity(liftView, viewState, std::move(redrawLift));
     g_strip->Load();
     return *g_strip;
 }
@@ -132,7 +133,7 @@ void frmCapacity::HideIfShown() {
 }
 
 void frmCapacity::ShowIfShown() {
-    if (!g_strip || !liftView().CapacityWindowShown) return;
+    if (!g_strip || !g_strip->viewState_.CapacityWindowShown) return;
     capacityStripWindow().CapacityWindowOpen = 1;
     g_strip->Place();
     g_strip->show();
@@ -144,10 +145,11 @@ void frmCapacity::CloseIfShown() {
     if (g_strip) g_strip->close();
 }
 
-frmCapacity::frmCapacity(QWidget* liftView, std::function<void()> redrawLift)
+frmCapacity::frmCapacity(QWidget* liftView, LiftViewState& viewState,
+                         std::function<void()> redrawLift)
     : QMainWindow(liftView, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
-      liftView_(liftView), redrawLift_(std::move(redrawLift)) {
+      liftView_(liftView), viewState_(viewState), redrawLift_(std::move(redrawLift)) {
     setObjectName("frmCapacity");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ToQ(T(491)));
@@ -369,7 +371,7 @@ void frmCapacity::Load() {
         liftView_->activateWindow();
         liftView_->setFocus();
     }
-    liftView().CapacityWindowShown = true;
+    viewState_.CapacityWindowShown = true;
     SetLabelToolTips(this);
 }
 
@@ -453,7 +455,7 @@ void frmCapacity::resizeEvent(QResizeEvent* e) {
 void frmCapacity::closeEvent(QCloseEvent* e) {
     capacityStripWindow().CapacityWindowOpen = 0;
     capacityState().CapacityCheckHeld = 0;
-    liftView().CapacityWindowShown = false;
+    viewState_.CapacityWindowShown = false;
     if (auto* lift = qobject_cast<frmLiftDisplay*>(liftView_)) lift->GiveBackQuickButtons();
     selectedCraneData().UseNextHigherBoomLength = false;
     e->accept();

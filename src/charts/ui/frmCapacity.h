@@ -22,6 +22,7 @@ class QPushButton;
 namespace veltrano {
 
 class ProjectSignals;
+struct LiftViewState;
 
 class frmCapacity : public QMainWindow {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
     // View > Current Capacity of the lift view: the strip opens (or comes
     // back) over `liftView`; `redrawLift` redraws the lift view, which runs
     // the check. Opening sets CapacityWindowOpen and releases the hold.
-    static frmCapacity& Open(QWidget* liftView, std::function<void()> redrawLift);
+    static frmCapacity& Open(QWidget* liftView, LiftViewState& viewState,
+                             std::function<void()> redrawLift);
     static frmCapacity* Current();
     // The lift view hides and shows the strip with itself.
     static void HideIfShown();
@@ -109,7 +111,7 @@ private slots:
     void onHelpContents();           // CDmnuCapacityHelpContents
 
 private:
-    frmCapacity(QWidget* liftView, std::function<void()> redrawLift);
+    frmCapacity(QWidget* liftView, LiftViewState& viewState, std::function<void()> redrawLift);
     void BuildControls();
     void BuildMenus();
     void Load();
@@ -120,6 +122,8 @@ private:
     QAction* AddItem(QMenu* menu, const std::string& name);
 
     QWidget* liftView_ = nullptr;
+    // The state of the lift view the strip opened over: its shown flag.
+    LiftViewState& viewState_;
     std::function<void()> redrawLift_;
     ProjectSignals* signals_ = nullptr;
     QWidget* client_ = nullptr;

@@ -41,6 +41,7 @@
 #include "util/number_text.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -144,19 +145,22 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project, LiftViewState& tool
     KeepStepsWithTheArrows(VScroll1);
     KeepStepsWithTheArrows(HScroll1);
 
+    arrowButtons = new QButtonGroup(this);
+    arrowButtons->setExclusive(false);
     auto arrow = [this](const char* name, Qt::ArrowType type, int code) {
         auto* b = new QToolButton(this);
         b->setObjectName(name);
         b->setArrowType(type);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::pressed, this, [this, code] { Arrow_MouseDown(code); });
-        connect(b, &QToolButton::released, this, [this, code] { Arrow_MouseUp(code); });
+        arrowButtons->addButton(b, code);
         return b;
     };
     arrow_dn_sm = arrow("arrow_dn_sm", Qt::DownArrow, 1);
     arrow_up_sm = arrow("arrow_up_sm", Qt::UpArrow, 2);
     arrow_lt_sm = arrow("arrow_lt_sm", Qt::LeftArrow, 3);
     arrow_rt_sm = arrow("arrow_rt_sm", Qt::RightArrow, 4);
+    connect(arrowButtons, &QButtonGroup::idPressed, this, &frmInputIT::Arrow_MouseDown);
+    connect(arrowButtons, &QButtonGroup::idReleased, this, &frmInputIT::Arrow_MouseUp);
 
     chkSnap = new QCheckBox(this);
     chkSnap->setObjectName("chkSnap");
@@ -676,7 +680,9 @@ BarChangeInput frmInputIT::BarInput(const QScrollBar& bar, int barMin, int barMa
             .carrierMode = lv_.CarrierMode,
             .settingBarsItself = settingBarsItself_,
             .quantity = lv_.InputQuantity,
-            .barsActive = lv_.InputBarsActive == 1};
+            .barsActive = lv_.InputBarsActive == 1,
+            .boomAngleSnapOff = lv_.BoomAngleSnapOff,
+            .capacityStripShown = CapacityStripShown(lv_)};
 }
 
 void frmInputIT::VScroll1_Change() {
@@ -689,6 +695,7 @@ void frmInputIT::VScroll1_Change() {
     ProjectCommand command(*project_);
     const BarChangeInput in = BarInput(*VScroll1, vMin_, vMax_);
     const BarChangeOutcome out = ApplyVerticalBarChange(Target(), in, craneData());
+    if (out.chartMinimumRadius) lv_.ChartMinimumRadius = *out.chartMinimumRadius;
     if (!out.applied) return;
     if (!out.label.empty()) SetLabel(out.label);
     if (out.moveBar) {
@@ -873,7 +880,7 @@ void frmInputIT::lblInput_Click() {
         QScrollBar* s = bar.direction == BarDirection::Horizontal ? HScroll1 : VScroll1;
         s->setValue(*p);
     }
-    SetLabel(StoreExactValue(crane, q, feet, carrier));
+    SetLabel(StoreExactValue(crane, q, feet, carrier, &lv_));
     RedrawAfterStep();
 }
 
@@ -887,7 +894,7 @@ void frmInputIT::InstallServices() {
     s.Beep = [] { SystemBeep(); };
     s.CloseInputTool = [] { frmInputIT::Unload(); };
     s.ShowSectionLabels = [] {
-        if (g_tool) g_tool->ShowSectionLabels();
+        if (g_tool && g_tool->lv_.InputToolShown) g_tool->ShowSectionLabels();
     };
     sceneServices().ShowSectionLabels = [] { veltrano::ShowSectionLabels(); };
 }

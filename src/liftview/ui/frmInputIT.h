@@ -17,6 +17,7 @@
 
 #include <array>
 
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -71,6 +72,8 @@ public:
     QToolButton* arrow_dn_sm = nullptr;
     QToolButton* arrow_lt_sm = nullptr;
     QToolButton* arrow_rt_sm = nullptr;
+    // The four arrows by their step code: 1 down, 2 up, 3 left, 4 right.
+    QButtonGroup* arrowButtons = nullptr;
     QCheckBox* chkSnap = nullptr;
     QLabel* lblRestriction = nullptr;
     std::array<QLabel*, 6> lblSection{};
@@ -111,8 +114,8 @@ private:
     BarChangeInput BarInput(const QScrollBar& bar, int barMin, int barMax) const;
     void VScroll1_Change();
     void HScroll1_Change();
-    void Arrow_MouseDown(int code);
-    void Arrow_MouseUp(int code);
+    void Arrow_MouseDown(int code); // arrowButtons' idPressed
+    void Arrow_MouseUp(int code);   // arrowButtons' idReleased
     void Timer1_Timer();
     void chkSnap_Click();
     void lblInput_Click();

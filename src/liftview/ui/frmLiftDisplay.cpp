@@ -554,7 +554,7 @@ void frmLiftDisplay::StartUp() {
     UpdateScaleChecks();
     LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
     lv.NewCraneChosen = 0;
-    StartAdjustTool(liftProject().SelectedCrane(), craneData());
+    StartAdjustTool(liftProject().SelectedCrane(), craneData(), lv);
     StoreCraneState(scene().CurrentCrane);
     SetViewModeCheckBox();
     quickButtonsHidden_ = g_quickButtonsHiddenNext;
@@ -591,7 +591,8 @@ bool frmLiftDisplay::ShowAll() {
     // go into its record before it is posed.
     StoreCraneState(scene().CurrentCrane);
     // The crane shown decides what the value-adjust tool may step.
-    SetUpAdjustTool(liftProject().SelectedCrane(), craneData(), ProjectSceneUpdate(liftProject()));
+    SetUpAdjustTool(liftProject().SelectedCrane(), craneData(), ProjectSceneUpdate(liftProject()),
+                    w.state_);
     // A crane just chosen or a result just opened is fitted to the page,
     // whatever scale and scroll the crane shown before left.
     const std::string& caller = app().CallerForm;

@@ -246,7 +246,7 @@ void frmLiftDisplay::NextCrane() {
     if (state_.CapacityWindowShown || frmCapacity::Current()) {
         // Opened again, the strip reads the new crane's chart.
         frmCapacity::CloseIfShown();
-        frmCapacity::Open(this, [this] { RedrawLiftView(); });
+        frmCapacity::Open(this, ViewState(), [this] { RedrawLiftView(); });
     }
     DrawScene();
 }

@@ -20,6 +20,7 @@ class QAbstractButton;
 class QCheckBox;
 class QFrame;
 class QBoxLayout;
+class QButtonGroup;
 class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -168,12 +169,14 @@ public:
     explicit frmLiftWizard1(QWidget* owner);
     QLabel* lblCaption = nullptr;
     std::array<QToolButton*, 4> cmdBuilding{};
+    // The four buttons by index: one to four or more corner obstructions.
+    QButtonGroup* buildingButtons = nullptr;
     QLabel* Label1 = nullptr;
     QCheckBox* chkDoNotShowWizard = nullptr;
     QPushButton* cmdNav0 = nullptr;
 
     void PrepareToShow();
-    void ChooseObstructionCount(int b);
+    void ChooseObstructionCount(int b); // buildingButtons' idClicked
     void Label1_Click();
     void chkDoNotShowWizard_Click();
 
@@ -233,7 +236,9 @@ public:
     QLabel* Image2 = nullptr;
     std::array<QRadioButton*, 2> optOffCenter{};
     void PrepareToShow() override;
-    void ChooseOffCenter(int index);
+    // The two off-center options: the load centred, or off its center.
+    void ChooseCentred();
+    void ChooseOffCenter();
 
 protected:
     void CommitInput(int index, const std::string& text) override;
@@ -292,7 +297,9 @@ public:
     std::array<QLabel*, 2> Image1{}, Image2{};
     void PrepareToShow() override;
     void ChooseCraneType(int c);
-    void ChooseMatting(int m);
+    // The two matting options: no matting, or matting to a distance.
+    void ChooseNoMatting();
+    void ChooseMatting();
 
 protected:
     void CommitInput(int index, const std::string& text) override;
@@ -336,10 +343,12 @@ class frmLiftWizard10 : public LiftWizardStep {
 public:
     explicit frmLiftWizard10(QWidget* owner);
     std::array<QCheckBox*, 11> chkDim{};
+    // The eleven ticks by index; any may be ticked.
+    QButtonGroup* dimensionBoxes = nullptr;
     std::array<QRadioButton*, 2> optOptimalCranes{};
     QFrame* Shape1 = nullptr;
     void PrepareToShow() override;
-    void ToggleDimension(int n);
+    void ToggleDimension(int n); // dimensionBoxes' idClicked
     void ChooseOptimalCranes(int option);
     void Finish();
 

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
@@ -108,6 +109,7 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
         "Starts with three corner obstructions", "Uses four or more corner obstructions"};
     auto* buildings = new QHBoxLayout;
     buildings->setSpacing(TwX(135));
+    buildingButtons = new QButtonGroup(this);
     for (int b = 0; b < 4; ++b) {
         auto* t = new QToolButton(this);
         t->setObjectName(QString("cmdBuilding_%1").arg(b));
@@ -120,10 +122,12 @@ frmLiftWizard1::frmLiftWizard1(QWidget* owner) : QDialog(owner) {
         t->installEventFilter(this);
         t->setToolTip(tips[b]);
         t->setCursor(HandCursor());
-        connect(t, &QToolButton::clicked, this, [this, b] { ChooseObstructionCount(b); });
+        buildingButtons->addButton(t, b);
         cmdBuilding[static_cast<std::size_t>(b)] = t;
         buildings->addWidget(t);
     }
+    connect(buildingButtons, &QButtonGroup::idClicked, this,
+            &frmLiftWizard1::ChooseObstructionCount);
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
@@ -553,8 +557,8 @@ frmLiftWizard4::frmLiftWizard4(QWidget* owner, bool several)
     AddInput(0, several);
     AddCaption(2);
     AddCaption(1, 2775, true);
-    optOffCenter[0] = AddPressOption(this, "optOffCenter_0", [this] { ChooseOffCenter(0); });
-    optOffCenter[1] = AddPressOption(this, "optOffCenter_1", [this] { ChooseOffCenter(1); });
+    optOffCenter[0] = AddPressOption(this, "optOffCenter_0", [this] { ChooseCentred(); });
+    optOffCenter[1] = AddPressOption(this, "optOffCenter_1", [this] { ChooseOffCenter(); });
     AddInput(1, several);
     AddCaption(3);
     if (several) {
@@ -629,17 +633,18 @@ void frmLiftWizard4::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard4::ChooseOffCenter(int index) {
+void frmLiftWizard4::ChooseCentred() {
     if (preparing_) return;
-    if (index == 0) {
-        txtDimension[1]->setText("0");
-        JobSpecWriter job = Writer();
-        ChooseNoOffset(job);
-        Show(job);
-        if (isVisible()) cmdNav[0]->setFocus(Qt::OtherFocusReason);
-    } else if (isVisible()) {
-        txtDimension[1]->setFocus(Qt::OtherFocusReason);
-    }
+    txtDimension[1]->setText("0");
+    JobSpecWriter job = Writer();
+    ChooseNoOffset(job);
+    Show(job);
+    if (isVisible()) cmdNav[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmLiftWizard4::ChooseOffCenter() {
+    if (preparing_) return;
+    if (isVisible()) txtDimension[1]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmLiftWizard4::CommitInput(int index, const std::string& text) {

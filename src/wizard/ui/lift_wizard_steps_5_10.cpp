@@ -305,8 +305,8 @@ frmLiftWizard7::frmLiftWizard7(QWidget* owner) : LiftWizardStep(WizardWindow::St
     lblCaption[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AddInput(0);
     AddCaption(1, 3120, true);
-    optMatting[0] = AddPressOption(this, "optMatting_0", [this] { ChooseMatting(0); });
-    optMatting[1] = AddPressOption(this, "optMatting_1", [this] { ChooseMatting(1); });
+    optMatting[0] = AddPressOption(this, "optMatting_0", [this] { ChooseNoMatting(); });
+    optMatting[1] = AddPressOption(this, "optMatting_1", [this] { ChooseMatting(); });
     Exclusive(this, optMatting[0], optMatting[1]);
     AddCaption(3, 2040);
     AddInput(1);
@@ -426,15 +426,16 @@ void frmLiftWizard7::ChooseCraneType(int c) {
     if (isVisible()) txtDimension[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmLiftWizard7::ChooseMatting(int m) {
-    if (m == 0) {
-        txtDimension[1]->setText("0");
-        jobSpec().MattingDistance = 0.0f;
-        Job().RedrawSketch();
-        if (isVisible() && !committing_) cmdNav[0]->setFocus(Qt::OtherFocusReason);
-    } else if (isVisible() && !committing_) {
-        txtDimension[1]->setFocus(Qt::OtherFocusReason);
-    }
+void frmLiftWizard7::ChooseNoMatting() {
+    txtDimension[1]->setText("0");
+    jobSpec().MattingDistance = 0.0f;
+    Job().RedrawSketch();
+    if (isVisible() && !committing_) cmdNav[0]->setFocus(Qt::OtherFocusReason);
+    OptionPressed = false;
+}
+
+void frmLiftWizard7::ChooseMatting() {
+    if (isVisible() && !committing_) txtDimension[1]->setFocus(Qt::OtherFocusReason);
     OptionPressed = false;
 }
 
@@ -564,13 +565,16 @@ frmLiftWizard10::frmLiftWizard10(QWidget* owner) : LiftWizardStep(WizardWindow::
     AddCaption(0, 6360, true);
     auto* dims = new QVBoxLayout;
     dims->setSpacing(0);
+    dimensionBoxes = new QButtonGroup(this);
+    dimensionBoxes->setExclusive(false);
     for (int n = 0; n < 11; ++n) {
         auto* k = new QCheckBox(this);
         k->setObjectName(QString("chkDim_%1").arg(n));
-        connect(k, &QCheckBox::clicked, this, [this, n] { ToggleDimension(n); });
+        dimensionBoxes->addButton(k, n);
         chkDim[static_cast<std::size_t>(n)] = k;
         dims->addWidget(k);
     }
+    connect(dimensionBoxes, &QButtonGroup::idClicked, this, &frmLiftWizard10::ToggleDimension);
     dims->addStretch(1);
     AddCaption(2, 3000);
     QFont small = lblCaption[2]->font();

@@ -125,7 +125,7 @@ struct StubLift {
             sceneServices().CheckCapacity();
     }
     frmCapacity& Open() {
-        return frmCapacity::Open(&view, [this] { Redraw(); });
+        return frmCapacity::Open(&view, liftView(), [this] { Redraw(); });
     }
 };
 

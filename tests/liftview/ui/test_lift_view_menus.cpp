@@ -303,7 +303,7 @@ private slots:
         QTest::keyClick(&w, Qt::Key_A);
         QCOMPARE(int(scene().CurrentCrane), 1);
         // A shown capacity strip is opened again for the new current crane.
-        frmCapacity::Open(&w, [&w] { w.RedrawLiftView(); });
+        frmCapacity::Open(&w, w.ViewState(), [&w] { w.RedrawLiftView(); });
         QVERIFY(frmCapacity::Current());
         QTest::keyClick(&w, Qt::Key_A);
         QCOMPARE(int(scene().CurrentCrane), 2);
