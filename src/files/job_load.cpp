@@ -209,13 +209,18 @@ void commitProgramItems(const ProjectItems& p, const JobFileSettings& settings) 
 // The open project's crane data after its items are in. A file with a list
 // of cranes: every crane's files read into its own record, in turn, as any
 // other project's are, each crane's messages told as it is read; the
-// current crane is read by selecting it, which poses it. A file without a
-// list: its one crane's configuration and chart read (it keeps the values
-// the file holds over what the configuration file gives, but not a type
-// code the data folder does not confirm).
+// current crane is read by selecting it, which poses it, and its chart is
+// turned to its working area. A file without a list: its one crane read as
+// ReadFileCraneData reads it, with the data folder's lists of the crane the
+// folder has current.
 void readCurrentCraneData(const JobDocument& doc, SceneState& cranes,
                           const JobFileSettings& settings) {
     const ProjectItems& p = *doc.Project;
+    // Read after the selection, which may make another crane the folder's
+    // current one.
+    const auto sources = [&settings] {
+        return CraneFileSources{&settings.Folder, settings.Folder.CurrentCraneListIndex};
+    };
     if (p.HasCraneList) {
         for (int i = 1;
              i <= cranes.CraneCount && static_cast<std::size_t>(i) < cranes.CranesOnSite.size();
@@ -227,22 +232,14 @@ void readCurrentCraneData(const JobDocument& doc, SceneState& cranes,
             Crane& r = cranes.CranesOnSite[static_cast<std::size_t>(i)];
             TellDataReport(ReadCraneFilesInto(r, CraneFileSourcesOf(settings.Folder, r), {}));
         }
+        Crane& now = SelectedRecordOf(cranes);
+        TellDataReport(LoadChartFileReported(FilePartsOf(now), sources(), now.CurrentChartFile,
+                                             ChartOrientation::ToWorkingArea));
+        TellDataReport(SetWorkingBoomLengthReported(FilePartsOf(now), now.BoomLength));
     } else {
-        Crane& selected = SelectedRecordOf(cranes);
-        const Crane committed = selected;
-        (void)Told(LoadCraneFileReported(FilePartsOf(selected)));
-        CraneData read = std::move(selected.Data);
-        selected = committed;
-        selected.Data = std::move(read);
-        if (!selected.Data.CraneFileFound) selected.CraneTypeCode = 0;
-    }
-    // The crane selected now, its chart turned to its working area, with
-    // the data folder's lists of the crane the folder has current.
-    Crane& now = SelectedRecordOf(cranes);
-    const CraneFileSources sources{&settings.Folder, settings.Folder.CurrentCraneListIndex};
-    TellDataReport(LoadChartFileReported(FilePartsOf(now), sources, now.CurrentChartFile,
+        TellDataReport(ReadFileCraneData(SelectedRecordOf(cranes), sources(),
                                          ChartOrientation::ToWorkingArea));
-    TellDataReport(SetWorkingBoomLengthReported(FilePartsOf(now), now.BoomLength));
+    }
     if (auto& show = settings.Services.ShowSectionLabels) show();
 }
 // The old crane of a project whose configuration file is missing, for the
@@ -295,6 +292,21 @@ void askForMissingPictures(SiteObjectsState& list) {
 }
 
 } // namespace
+
+DataReport ReadFileCraneData(Crane& crane, const CraneFileSources& sources,
+                             ChartOrientation orientation) {
+    DataReport report;
+    const Crane committed = crane;
+    report.Append(std::move(LoadCraneFileReported(FilePartsOf(crane)).Report));
+    CraneData read = std::move(crane.Data);
+    crane = committed;
+    crane.Data = std::move(read);
+    if (!crane.Data.CraneFileFound) crane.CraneTypeCode = 0;
+    report.Append(
+        LoadChartFileReported(FilePartsOf(crane), sources, crane.CurrentChartFile, orientation));
+    report.Append(SetWorkingBoomLengthReported(FilePartsOf(crane), crane.BoomLength));
+    return report;
+}
 
 void CommitJobItems(const JobDocument& doc, JobParts parts) {
     commitSiteObjects(doc, parts.Site);

@@ -2,6 +2,9 @@
 // Loading a job site or a project file. A file is read whole before anything
 // changes; one that does not read is refused with a message naming the file,
 // the line and what was expected, and the job in memory stays as it was.
+#include "cranedata/chart_loader.h"
+#include "cranedata/crane_file_parts.h"
+#include "cranedata/data_messages.h"
 #include "files/job_document.h"
 #include "files/job_files.h"
 #include "jobspec/job_spec.h"
@@ -73,6 +76,15 @@ void SettleLoadedCrane(const JobDocument& doc, SiteRigging rigging, JobParts par
 // when not 0, else the matting distance. A crane made from a file's
 // current-crane items holds the base item in its matting distance.
 void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job, bool fromList);
+
+// The crane data of the one crane a file without a list of cranes makes:
+// the crane data its configuration gives (the values the file holds are
+// kept over what the configuration file gives, but not a type code the data
+// folder does not confirm), then its chart from `sources`, turned as
+// `orientation` says, and its working boom length. What the reads gave to
+// tell comes back in order; nothing is shown.
+DataReport ReadFileCraneData(Crane& crane, const CraneFileSources& sources,
+                             ChartOrientation orientation);
 
 // Takes a document that read whole into the open project's `parts` and the
 // program's `settings`: CommitJobItems; then the view items and the

@@ -16,9 +16,8 @@ namespace {
 // Each crane's files into its own record. A file with a list of cranes:
 // every crane read as selecting it reads, each on its own (no chart is
 // taken as loaded by the crane before). A file without one: the crane its
-// current-crane items made takes only the crane data its configuration
-// gives, then its chart and working boom length, as the open project's load
-// reads them.
+// current-crane items made read as the open project's load reads it
+// (ReadFileCraneData), its chart kept as the file turned it.
 void ReadCraneFiles(const ProjectItems& items, LiftProject& project, const CraneDataState& folder,
                     DataReport& report) {
     if (items.HasCraneList) {
@@ -31,16 +30,7 @@ void ReadCraneFiles(const ProjectItems& items, LiftProject& project, const Crane
     Crane* current = project.CurrentCrane();
     if (!current) return;
     Crane& r = *current;
-    const Crane committed = r;
-    report.Append(std::move(LoadCraneFileReported(FilePartsOf(r)).Report));
-    CraneData read = std::move(r.Data);
-    r = committed;
-    r.Data = std::move(read);
-    if (!r.Data.CraneFileFound) r.CraneTypeCode = 0;
-    const CraneFileSources sources = CraneFileSourcesOf(folder, r);
-    report.Append(
-        LoadChartFileReported(FilePartsOf(r), sources, r.CurrentChartFile, ChartOrientation::Keep));
-    report.Append(SetWorkingBoomLengthReported(FilePartsOf(r), r.BoomLength));
+    report.Append(ReadFileCraneData(r, CraneFileSourcesOf(folder, r), ChartOrientation::Keep));
     r.Data.FilesReadFor = CraneFilesKey(r);
 }
 

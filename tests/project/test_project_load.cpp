@@ -539,6 +539,40 @@ TEST_F(ProjectLoad, AMissingConfigurationIsHandedBackNotShown) {
     EXPECT_TRUE(env.dialogs().shown.empty());
 }
 
+// A file without a list of cranes whose one crane's configuration is gone:
+// either load keeps the crane the file made, with its own boom length and
+// chart, but not a type the data folder does not confirm; the message is
+// handed back by the second project's load and shown by the open one's.
+TEST_F(ProjectLoad, AFileCraneWithoutItsConfigurationKeepsItsValuesButNoType) {
+    JobDocument doc = Parsed(Saved(), liftProject().Rigging);
+    ASSERT_TRUE(doc.Project);
+    doc.Project->HasCraneList = false;
+    doc.Project->Cranes.clear();
+    const Crane made = doc.Project->current;
+    ASSERT_NE(made.CraneTypeCode, 0);
+    fs::remove(env.root() / "cranedata" / made.CurrentCraneFile);
+    ClearParseCaches();
+    env.dialogs().shown.clear();
+
+    LiftProject second;
+    const DataReport told = CommitJobDocument(doc, second);
+    ASSERT_FALSE(told.Empty());
+    EXPECT_EQ(told.Messages.front().Text, InvalidCraneFileMessage(made.CurrentCraneFile));
+    EXPECT_TRUE(env.dialogs().shown.empty());
+    CommitJobDocument(doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                      ProgramJobFileSettings());
+    EXPECT_FALSE(env.dialogs().shown.empty());
+    for (LiftProject* p : {&second, &liftProject()}) {
+        SCOPED_TRACE(p == &second ? "second project" : "open project");
+        const Crane& crane = *p->CraneAt(1);
+        EXPECT_FALSE(crane.Data.CraneFileFound);
+        EXPECT_EQ(crane.CraneTypeCode, 0);
+        EXPECT_EQ(crane.CurrentCraneFile, made.CurrentCraneFile);
+        EXPECT_EQ(crane.BoomLength, made.BoomLength);
+        EXPECT_EQ(crane.CurrentChartFile, doc.ChartFile);
+    }
+}
+
 // Crane 2's chart stands on a pedestal (base kind 1).
 class PedestalProjectLoad : public ProjectLoad {
 protected:
