@@ -11,6 +11,7 @@
 #include "text/program_texts.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
+#include "util/text_concat.h"
 
 #include <cfloat>
 #include <cmath>
@@ -30,7 +31,7 @@ double ClearanceUnitFactor(bool metric) {
 }
 
 std::string ClearanceUnitSuffix(bool metric) {
-    return " " + LengthUnitName(metric);
+    return Concat({" ", LengthUnitName(metric)});
 }
 
 std::string FormatClearanceDown(float feet, bool metric) {
