@@ -164,7 +164,10 @@ void DrawCraneLetters(std::int16_t viewMode, DrawingTarget* target,
 }
 
 TextExtent TextExtentForTarget(const DrawingTarget& t, const std::string& text) {
-    const PixelExtent px = t.MeasureTextPixels(text);
+    return TextExtentFromPixels(t, t.MeasureTextPixels(text));
+}
+
+TextExtent TextExtentFromPixels(const DrawingTarget& t, PixelExtent px) {
     const AppState& a = app();
     const double rx = DesignRatio(a, a.TwipsPerPixelX);
     const double ry = DesignRatio(a, a.TwipsPerPixelY);

@@ -49,6 +49,8 @@ void DrawCraneLetters(std::int16_t viewMode, DrawingTarget* target,
 
 // The text's size in the units of the target it will be written on.
 TextExtent TextExtentForTarget(const DrawingTarget& target, const std::string& text);
+// The same for a text already measured on the target.
+TextExtent TextExtentFromPixels(const DrawingTarget& target, PixelExtent px);
 // The text broken into lines that each cover at most `width` units across on
 // the target in its present font: at blanks, and inside a word only where the
 // word alone is wider. One line when it fits or when width is not positive.

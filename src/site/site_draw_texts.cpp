@@ -268,7 +268,7 @@ Status DrawDimensionObject(const SiteDrawContext& c, const PreparedObject& p, co
     const double V1 = onY ? p.py1 : p.pz1;
     const double V2 = onY ? p.py2 : p.pz2;
     const PixelExtent px = fontOk ? t->MeasureTextPixels(o.Text) : PixelExtent{};
-    const TextExtent ext = fontOk ? TextExtentForTarget(*t, o.Text) : TextExtent{};
+    const TextExtent ext = fontOk ? TextExtentFromPixels(*t, px) : TextExtent{};
     const double L = o.ArrowLength / c.view.DrawingScale;
     const double H = o.ArrowLength / 2 / c.view.DrawingScale;
     const Rgb col = p.color;
