@@ -104,8 +104,7 @@ private:
 };
 
 bool CapacityExceededOnStrip(const LiftViewState& lv) {
-    const bool shown = lv.CapacityWindowShown || capacityStripWindow().CapacityWindowOpen == 1;
-    return shown && capacityStrip().CellColours[10] == StripColour::Red;
+    return CapacityStripShown(lv) && capacityStrip().CellColours[10] == StripColour::Red;
 }
 
 } // namespace

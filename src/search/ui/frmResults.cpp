@@ -824,8 +824,8 @@ void frmResults::view_crane(bool preview) {
         drawing().LineWidthFactor = static_cast<float>(Picture1->width()) / kPreviewUnitsWide;
         const LiftProject& open = project_;
         const MeasuredLift lift{open.Cranes, open.Site, open.Job.LoadHeight, ReadCraneSiteValues()};
-        (void)FitPreviewToWindow(view(), lift, [] {
-            PoseSelectedCrane(liftProject());
+        (void)FitPreviewToWindow(view(), lift, [this] {
+            PoseSelectedCrane(project_);
             return craneModel().GeometryValid;
         });
         DrawPreview();
