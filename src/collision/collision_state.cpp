@@ -5,6 +5,8 @@
 #include "geometry/angles.h"
 #include "geometry/crane_pose.h"
 
+#include "util/hash_mix.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -36,12 +38,10 @@ const ConvexShape& HullMemo::Hull(const std::vector<Vec3>& points) {
     // The points' own bytes: equal keys are equal corners, bit for bit.
     std::string& key = probe_;
     key.assign(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(Vec3));
-    std::uint64_t hash = 0x243f6a8885a308d3ull;
+    std::uint64_t hash = kHashMixStart;
     for (const Vec3& p : points)
-        for (double d : {p.x, p.y, p.z}) {
-            hash = (hash ^ std::bit_cast<std::uint64_t>(d)) * 0x9e3779b97f4a7c15ull;
-            hash ^= hash >> 29;
-        }
+        for (double d : {p.x, p.y, p.z})
+            hash = MixHashWord(hash, std::bit_cast<std::uint64_t>(d));
     key.append(reinterpret_cast<const char*>(&hash), sizeof hash);
     if (auto it = current_.find(key); it != current_.end()) return it->second.shape;
     if (auto it = previous_.find(key); it != previous_.end()) {

@@ -7,6 +7,7 @@
 #include "settings/program_values.h"
 #include "site/site_object_kinds.h"
 #include "text/program_texts.h"
+#include "util/hash_mix.h"
 #include "util/prefetch.h"
 
 #include <algorithm>
@@ -554,19 +555,17 @@ SiteSolidCache::Found* SiteSolidCache::FindMeasured() {
     constexpr std::size_t kHashedBytes = 256;
     const std::size_t n = std::min(measureKey_.size(), kHashedBytes);
     const char* bytes = measureKey_.data();
-    std::uint64_t h = 0x243f6a8885a308d3ull ^ measureKey_.size();
+    std::uint64_t h = kHashMixStart ^ measureKey_.size();
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes + i, sizeof word);
-        h = (h ^ word) * 0x9e3779b97f4a7c15ull;
-        h ^= h >> 29;
+        h = MixHashWord(h, word);
     }
     if (i < n) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes + i, n - i);
-        h = (h ^ word) * 0x9e3779b97f4a7c15ull;
-        h ^= h >> 29;
+        h = MixHashWord(h, word);
     }
     measureHash_ = static_cast<std::size_t>(h);
     const KeyView key{measureKey_, measureHash_};
