@@ -70,6 +70,12 @@ for f in $COMPUTATIONS; do
     figure[computation-reads]=$((figure[computation-reads] + n))
     echo "program-wide reads in $f: $n"
 done
+# Reads of the program-wide window-state accessors anywhere in src, windows
+# included: a window's state is its own members, handed down as arguments.
+WINDOW_STATE='\b(liftView|jobSpecWindow|searchState)\(\)'
+figure[window-state-reads]=$(grep -rnoE "$WINDOW_STATE" src --include=*.cpp --include=*.h | wc -l)
+echo "reads of liftView(), jobSpecWindow() and searchState() in src: ${figure[window-state-reads]}"
+grep -rnE "$WINDOW_STATE" src --include=*.cpp --include=*.h | sed 's/^/    /'
 
 ((check)) || exit 0
 # The limits: rows such as "| `program-wide-reads` | what it counts | 280 |".
