@@ -4,19 +4,19 @@
     tools/bench_instructions.py [--build DIR] [--jobs N] [--only REGEX]
 
 Each benchmark program lists its instruction targets (a benchmark, a
-function, the most instructions a call of it may take; bench_targets.h) when
-run with --veltrano_instruction_targets. Every run of each target's benchmark
-then runs alone under valgrind's callgrind, briefly, with a profile written
-each time the benchmark's function returns, that is after each of Google
-Benchmark's rounds (1 iteration, 10, 100 ... until the round lasts the
-minimum time). A round's one-off work (its set-up, a first call on a cold
-cache) is the same in every round, so the instructions of a call are the
-difference of the last two rounds' inclusive instructions in the function
-over the difference of their calls: the mean over the calls the last round
-makes beyond the one before. A function whose calls are slow is counted call
-by call (SLOW_CALL below). Each figure is printed against its target; the
-script exits 1 when a held target is missed or cannot be counted (a target
-stated as shown is printed only).
+function, the most instructions a call of it may take at -O3 and at -O2;
+bench_targets.h) when run with --veltrano_instruction_targets. Every run of
+each target's benchmark then runs alone under valgrind's callgrind, briefly,
+with a profile written each time the benchmark's function returns, that is
+after each of Google Benchmark's rounds (1 iteration, then more each round
+until one lasts the minimum time). A round's one-off work (its set-up, a
+first call on a cold cache) is the same in every round, so the instructions
+of a call are the difference of the last two rounds' inclusive instructions
+in the function over the difference of their calls: the mean over the calls
+the last round makes beyond the one before. A function whose calls are slow
+is counted call by call (SLOW_CALL below). Each figure is printed against
+its target; the script exits 1 when a held target is missed or cannot be
+counted (a target stated as shown is printed only).
 
 The build (default build/, CI's) must have the benchmarks
 (-DVELTRANO_BUILD_BENCH=ON). A Release build (-O3) is held to the targets, a
