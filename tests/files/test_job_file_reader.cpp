@@ -659,8 +659,8 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
             ClearSiteObjects();
             auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
             ASSERT_TRUE(doc.ok()) << doc.error().description;
-            CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                              ProgramJobFileSettings());
+            CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                                ProgramJobFileSettings());
         };
         load(programBytes());
         EXPECT_EQ(siteObjects().ObjectCount(), 25);
@@ -695,8 +695,8 @@ TEST(JobFileReader, AProjectsPrinterScaleIsTheJobsNotTheUsers) {
         ClearSiteObjects();
         auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                          ProgramJobFileSettings());
+        CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                            ProgramJobFileSettings());
     };
     const std::string bytes = programBytes();
     JobDocument back = parse(bytes, kProjectFile);
@@ -744,8 +744,8 @@ TEST(JobFileReader, AProjectKeepsWhetherItsBaseIsDrawn) {
         programValues().view.MattingVisible = !c.drawn;
         auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                          ProgramJobFileSettings());
+        CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                            ProgramJobFileSettings());
         EXPECT_EQ(programValues().view.MattingVisible, c.drawn);
         EXPECT_EQ(SelectedCraneRecord().MattingDistance, c.matting);
     }
@@ -786,9 +786,9 @@ TEST(JobFileReader, AProjectFileCarriesTheRiggingHandedIn) {
         const fs::path path = env.writeUserFile("second.prj", bytes);
         auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), read.Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite,
-                          JobParts{siteObjects(), scene(), jobSpec(), read.Rigging},
-                          ProgramJobFileSettings());
+        CommitToOpenProject(*doc, SiteRigging::FromSite,
+                            JobParts{siteObjects(), scene(), jobSpec(), read.Rigging},
+                            ProgramJobFileSettings());
 
         EXPECT_TRUE(read.Rigging.UseRiggingWeights);
         EXPECT_EQ(read.Rigging.RiggingWeights, saved.Rigging.RiggingWeights);
