@@ -25,7 +25,6 @@
 #include "platform/text_file.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
-#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
