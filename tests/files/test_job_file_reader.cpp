@@ -886,6 +886,47 @@ TEST(JobFileReader, CancelledOrRefusedLoadKeepsTheJob) {
     EXPECT_TRUE(jobFiles().JobSiteModified);
 }
 
+// A load takes the file read through the commit its caller hands in, and
+// only through it: with none, the file is not loaded and the job stays.
+namespace {
+int g_commits = 0;
+std::size_t g_committedObjects = 0;
+void CountingCommit(const JobDocument& doc, SiteRigging, JobParts, const JobFileSettings&) {
+    ++g_commits;
+    g_committedObjects = doc.Objects.size();
+}
+} // namespace
+
+TEST(JobFileReader, ALoadCommitsThroughTheCommitHandedIn) {
+    test::TestEnv env;
+    JobDocument doc;
+    SiteObject b;
+    b.TypeCode = 1;
+    b.X2 = b.Y2 = b.Z2 = 1;
+    doc.Objects = {b, b};
+    const fs::path path = env.writeUserFile("two.job", WriteJobDocument(doc)->bytes);
+    jobFiles().JobFileKind = 1;
+    std::string name = path.string();
+    JobFileSettings settings = ProgramJobFileSettings();
+    settings.Commit = &CountingCommit;
+    g_commits = 0;
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), settings));
+    EXPECT_EQ(g_commits, 1);
+    EXPECT_EQ(g_committedObjects, 2u);
+    EXPECT_EQ(siteObjects().ObjectCount(), 0);
+    EXPECT_TRUE(loadit(path.string(), SiteRigging::AsSet, JobPartsOf(liftProject()), settings));
+    EXPECT_EQ(g_commits, 2);
+
+    settings.Commit = nullptr;
+    EXPECT_FALSE(DoLoad(name, JobPartsOf(liftProject()), settings));
+    EXPECT_FALSE(loadit(path.string(), SiteRigging::FromSite, JobPartsOf(liftProject()), settings));
+    EXPECT_EQ(g_commits, 2);
+    EXPECT_EQ(siteObjects().ObjectCount(), 0);
+
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
+    EXPECT_EQ(siteObjects().ObjectCount(), 2);
+}
+
 // A damaged file is told by its name and what is wrong with it, without the
 // advice to check the data folder, which only a file that cannot be read at
 // all gets.
