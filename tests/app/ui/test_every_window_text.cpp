@@ -705,7 +705,7 @@ class TestEveryWindowText : public QObject {
     void UpdatesNotSetUp() {
         AppRegistry().SetKeyValue(kUpdatesKey, kUpdateServerValue, std::string(), 1);
         const std::size_t before = env->dialogs().shown.size();
-        KestrandSplash().ShowProductInfo(2);
+        KestrandSplash().StartUpdateClient();
         Settle();
         DestroyKestrandSplash();
         BrindleSplash().cmdCheckUpdates_Click();
