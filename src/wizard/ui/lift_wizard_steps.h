@@ -287,9 +287,10 @@ public:
     std::array<QRadioButton*, 2> optSetupRange{};
     bool Selecting = false;
     void PrepareToShow() override;
-    // The distance taken as the load radius, or as the actual set-up distance.
-    void ChooseApproximateDistance();
-    void ChooseActualDistance();
+    // A range of set-up distances searched from the first input, or the one
+    // distance of the second.
+    void ChooseDistanceRange();
+    void ChooseExactDistance();
 
 protected:
     void CommitInput(int index, const std::string& text) override;

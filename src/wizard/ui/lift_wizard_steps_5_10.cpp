@@ -245,8 +245,8 @@ frmLiftWizard6::frmLiftWizard6(QWidget* owner) : LiftWizardStep(WizardWindow::St
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(TwX(240), TwY(150), TwX(240), TwY(120));
     root->addWidget(lblCaption[2]);
-    void (frmLiftWizard6::*const choose[2])() = {&frmLiftWizard6::ChooseApproximateDistance,
-                                                 &frmLiftWizard6::ChooseActualDistance};
+    void (frmLiftWizard6::*const choose[2])() = {&frmLiftWizard6::ChooseDistanceRange,
+                                                 &frmLiftWizard6::ChooseExactDistance};
     for (int k = 0; k < 2; ++k) {
         // Each answer in a frame: the option, its caption and its input.
         QGroupBox* frame = Frame(this);
@@ -291,11 +291,11 @@ void frmLiftWizard6::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard6::ChooseApproximateDistance() {
+void frmLiftWizard6::ChooseDistanceRange() {
     TakeDistanceIn(*txtDimension[0]);
 }
 
-void frmLiftWizard6::ChooseActualDistance() {
+void frmLiftWizard6::ChooseExactDistance() {
     TakeDistanceIn(*txtDimension[1]);
 }
 
