@@ -78,10 +78,11 @@ done
 # captured for that control ("[this, k] { Choose(k); }"), with the number its
 # control's name ends in ("optLoadType_1" ... "{ ChooseLoadType(1); }") or
 # with the index of the array entry an event filter matched ("watched ==
-# Label2[row]" ... "Edit(row)"); and a member whose definition picks a control
+# Label2[row]" ... "Edit(row)") or with a button group's id, its line left
+# unmarked; and a member whose definition picks a control
 # out of one of its window's control arrays by that int ("txtObstruct[index]").
 ONE_INT='^\s+(virtual\s+)?(void|bool|int|double|float|QString)\s+(\w+)\((const\s+)?(int|std::int16_t|short|std::size_t)(\s+\w+)?\)'
-GROUP_MARK="// \w+' id(Clicked|Toggled|Pressed|Released)"
+GROUP_MARK="// \w+'s? id(Clicked|Toggled|Pressed|Released)"
 control_arrays() {
     grep -oE '(std::(array|vector)<\s*Q\w+\s*\*[^>]*>|Q\w+\s*\*)\s*\w+(\{\}|\[\w*\])?(,\s*\w+\{\})*' "$1" |
         grep -E 'std::(array|vector)|\[' | sed -E 's/^[^>]*>//; s/^Q\w+\s*\*//; s/\{\}|\[\w*\]//g; s/,/\n/g' |
@@ -101,7 +102,7 @@ index_handlers() {
                 echo "$h:$line: (button group)$text"
                 continue
             fi
-            if grep -qE "\[this, (\w+)\][^{]*\{\s*(if \([^()]*\)\s*)?${name}\(\1\)|\"\w+_([0-9]+)\"[^;]*\[this\][^{]*\{\s*${name}\(\3\)|watched == \w+\[[^]]*\b(\w+)\b[^]]*\]\)[^;]*\b${name}\((int\()?\4\)" <<<"$code"; then
+            if grep -qE "\[this, (\w+)\][^{]*\{\s*(if \([^()]*\)\s*)?${name}\(\1\)|\"\w+_([0-9]+)\"[^;]*\[this\][^{]*\{\s*${name}\(\3\)|watched == \w+\[[^]]*\b(\w+)\b[^]]*\]\)[^;]*\b${name}\((int\()?\4\)|QButtonGroup::id\w+, this,\s*(&\w+::${name}\b|\[this\]\(int (\w+)[^)]*\)\s*\{[^}]*\b${name}\(\7\))" <<<"$code"; then
                 echo "$h:$line:$text"
                 continue
             fi
