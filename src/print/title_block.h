@@ -35,6 +35,7 @@ struct TitleBlockLayout {
     double LabelFactor = 1.0;  // x0 = 3 U times this
     double ItemCellInset = 70; // an item's cell is x0 minus this wide
     bool ProductBox = true;
+    bool operator==(const TitleBlockLayout&) const = default;
 };
 
 // The block as the title block editor's sheet shows it with the user's
@@ -56,6 +57,7 @@ struct CraneBlock {
     ReportMarks Marks;
     PrintedCapacity Capacity;
     std::string ChartName;
+    bool operator==(const CraneBlock&) const = default;
 };
 
 // Where the blocks come from: a project's cranes, or a test's.
