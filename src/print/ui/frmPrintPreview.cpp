@@ -325,8 +325,11 @@ void frmPrintPreview::DrawPageOn(QPainter& painter, QSize pixels, const PageSetu
     const std::optional<LaidOutTitleBlock> laidOut = std::move(laidOutTitleBlock_);
     laidOutTitleBlock_.reset();
     const QPaintDevice* device = painter.device();
-    if (laidOut && laidOut->Complete() && device && device->logicalDpiX() == laidOut->Dpi() &&
-        device->logicalDpiY() == laidOut->Dpi() && laidOut->Pixels() == pixels &&
+    const bool sameDevice = laidOut && device && device->logicalDpiX() == laidOut->Dpi() &&
+                            device->logicalDpiY() == laidOut->Dpi();
+    // A block laid out again measures its texts as the framing measured them.
+    if (sameDevice) target.keptMeasures = laidOut->Measures();
+    if (sameDevice && laidOut->Complete() && laidOut->Pixels() == pixels &&
         laidOut->Font() == PageInfoBoxFont() &&
         laidOut->Layout() ==
             PageTitleBlockLayout(prefs(), setup.PageWidthUnits, setup.UnitsPerInch))

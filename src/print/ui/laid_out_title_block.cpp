@@ -116,6 +116,7 @@ LaidOutTitleBlock LaidOutTitleBlock::Lay(int dpi, QSize pixels, float pageWidthU
     device.setDotsPerMeterY(dotsPerMeter);
     QPainter painter(&device);
     LayoutTarget target(painter, pixels, out.calls_, out.complete_);
+    target.keptMeasures = out.measures_.get();
     target.Font = font;
     target.Scale(0, 6540, pageWidthUnits, 0);
     out.before_ = StateOf(target, Call::Kind::Line);

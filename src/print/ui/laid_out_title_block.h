@@ -5,9 +5,11 @@
 // the page as it stands, with no text measured or broken into lines again.
 #include "print/title_block.h"
 #include "scene/drawing_target.h"
+#include "scene/ui/qpainter_target.h"
 
 #include <QSize>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@ public:
     // False when the layout drew something the calls do not keep: the page
     // lays the block out again.
     bool Complete() const { return complete_; }
+    // The texts the layout measured, for the page's own measures.
+    TextMeasures* Measures() const { return measures_.get(); }
 
     // True when `source` gives the blocks the layout was made with (the
     // crane current on entry is current again afterwards).
@@ -69,6 +73,7 @@ private:
     CanvasFont font_;
     bool complete_ = true;
     std::vector<CraneBlock> blocks_; // crane 1 first
+    std::shared_ptr<TextMeasures> measures_ = std::make_shared<TextMeasures>();
     // The target's state before the layout and after it.
     Call before_, after_;
     double afterX_ = 0, afterY_ = 0;
