@@ -175,7 +175,8 @@ void print_border(DrawingTarget& t, const PageDrawing& page) {
     t.fillStyle = FillStyle::Transparent;
     const PreferencesState& p = *page.Settings.Preferences;
     if (p.TitleMode >= 0 && p.ShowInfoBox && page.Source) {
-        if (!page.LaidOutTitleBlock || !page.LaidOutTitleBlock(t, *page.Source, page.Logo))
+        if (!page.LaidOutTitleBlock ||
+            !page.LaidOutTitleBlock->DrawIfLaidOutWith(t, *page.Source, page.Logo))
             (void)PrintNewInfobox(t, PageTitleBlockLayout(p, W, page.Setup.UnitsPerInch),
                                   *page.Source, page.Logo);
     }

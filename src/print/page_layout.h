@@ -87,11 +87,10 @@ struct PageDrawing {
     // The clearance lines of the lift view's last check; null draws none.
     const ClearanceLineList* ClearanceLines = nullptr;
     const LogoPort* Logo = nullptr;
-    // Draws the title block as it was laid out already, in place of laying
-    // it out again, when the blocks of `source` are the ones it was laid out
-    // with; false when it drew nothing. Empty lays the block out.
-    std::function<bool(DrawingTarget& target, TitleBlockSource& source, const LogoPort* logo)>
-        LaidOutTitleBlock;
+    // The title block as laid out already for this page, drawn in place of
+    // laying it out again while the page's blocks are the ones it was laid
+    // out with; null lays the block out.
+    const LaidOutBlocks* LaidOutTitleBlock = nullptr;
     // The site drawn, whose ground object (if any) stands for the page's
     // ground line; null draws no ground line.
     const SiteObjectsState* Site = nullptr;

@@ -102,6 +102,17 @@ struct TitleBlockPlaces {
 std::string TableLoadWeightLabel(bool metric);
 std::string TableCapacityLabel(bool metric);
 
+// A block laid out already (for another target measuring texts as this
+// one does), drawn in place of laying it out again.
+class LaidOutBlocks {
+public:
+    virtual ~LaidOutBlocks() = default;
+    // Draws the blocks as laid out when `source` gives the blocks they were
+    // laid out with; false when it drew nothing.
+    virtual bool DrawIfLaidOutWith(DrawingTarget& target, TitleBlockSource& source,
+                                   const LogoPort* logo) const = 0;
+};
+
 // Draws every crane's block on the target, whose coordinate window is the
 // page's (0, 6540)-(PageWidth, 0). The crane current on entry is current
 // again afterwards.

@@ -333,12 +333,7 @@ void frmPrintPreview::DrawPageOn(QPainter& painter, QSize pixels, const PageSetu
         laidOut->Font() == PageInfoBoxFont() &&
         laidOut->Layout() ==
             PageTitleBlockLayout(prefs(), setup.PageWidthUnits, setup.UnitsPerInch))
-        d.LaidOutTitleBlock = [&laidOut](DrawingTarget& t, TitleBlockSource& source,
-                                         const LogoPort* logo) {
-            if (!laidOut->LaidOutWith(source)) return false;
-            laidOut->DrawOn(t, logo);
-            return true;
-        };
+        d.LaidOutTitleBlock = &*laidOut;
     DrawPrintedPage(target, d);
 }
 

@@ -151,6 +151,13 @@ bool LaidOutTitleBlock::LaidOutWith(TitleBlockSource& source) const {
     return same;
 }
 
+bool LaidOutTitleBlock::DrawIfLaidOutWith(DrawingTarget& target, TitleBlockSource& source,
+                                          const LogoPort* logo) const {
+    if (!LaidOutWith(source)) return false;
+    DrawOn(target, logo);
+    return true;
+}
+
 void LaidOutTitleBlock::DrawOn(DrawingTarget& t, const LogoPort* logo) const {
     const double startX = t.CurrentX, startY = t.CurrentY;
     Call entry = StateOf(t, Call::Kind::Line);

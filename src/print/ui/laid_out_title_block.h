@@ -15,7 +15,7 @@
 
 namespace veltrano {
 
-class LaidOutTitleBlock {
+class LaidOutTitleBlock : public LaidOutBlocks {
 public:
     // One call the layout made on its target, with the target's window,
     // pen, fill and font as they stood for it.
@@ -59,6 +59,8 @@ public:
     // True when `source` gives the blocks the layout was made with (the
     // crane current on entry is current again afterwards).
     bool LaidOutWith(TitleBlockSource& source) const;
+    bool DrawIfLaidOutWith(DrawingTarget& target, TitleBlockSource& source,
+                           const LogoPort* logo) const override;
     // Makes the calls again on `target`, the logo through `logo`; the
     // target's pen, fill, font and text position are left as the layout
     // left its own where the layout changed them.
