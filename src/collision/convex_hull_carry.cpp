@@ -168,6 +168,47 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
             break;
         }
     }
+    // A triangle whose far corner has come to lie in the plane of the face
+    // beside it is one face with it, as a build finds the two: the corner
+    // is taken into that face's loop between the two it shares.
+    for (std::size_t fi = 0; fi < nf; ++fi) {
+        Face& f = faces_[fi];
+        for (std::size_t e = 0; e < f.loop.size() && f.loop.size() >= 3;) {
+            const int a = f.loop[e], b = f.loop[(e + 1) % f.loop.size()];
+            const int gi = run(b, a);
+            Face& g = faces_[static_cast<std::size_t>(gi)];
+            if (static_cast<std::size_t>(gi) == fi || g.loop.size() != 3) {
+                ++e;
+                continue;
+            }
+            const int d = g.loop[0] != a && g.loop[0] != b   ? g.loop[0]
+                          : g.loop[1] != a && g.loop[1] != b ? g.loop[1]
+                                                             : g.loop[2];
+            if (!(std::fabs(Dot(f.normal, vertices_[static_cast<std::size_t>(d)]) - f.offset) <=
+                  near)) {
+                ++e;
+                continue;
+            }
+            if (std::find(f.loop.begin(), f.loop.end(), d) != f.loop.end()) return false;
+            f.loop.insert(f.loop.begin() + static_cast<std::ptrdiff_t>(e + 1), d);
+            run(a, b) = run(b, a) = -1;
+            run(a, d) = run(d, b) = static_cast<int>(fi);
+            g.loop.clear();
+            // The face's edges are looked at again from its first.
+            e = 0;
+        }
+    }
+    {
+        std::size_t kept = 0;
+        for (std::size_t fi = 0; fi < nf; ++fi)
+            if (!faces_[fi].loop.empty()) {
+                if (kept != fi) std::swap(faces_[kept], faces_[fi]);
+                ++kept;
+            }
+        if (kept < 4) return false;
+        KeepFaceCount(kept, &w);
+        nf = kept;
+    }
     // Each face as a build from nothing finds it: its plane from its three
     // lowest corners, its loop from the corner its plane's basis takes
     // first, the faces in the order of their lowest corners.

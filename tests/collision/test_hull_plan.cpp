@@ -316,3 +316,28 @@ TEST(HullCarry, PartSwungRedrawByRedrawIsTheHullOfItsCorners) {
         }
     }
 }
+
+// A part swung back and forth between a heading where a face's corners lie
+// exactly in one plane (its end faces square to the site, their corners of
+// one depth) and headings where rounding leaves them a hair off it, as a
+// part turned to and from a square heading is: carried through one plan,
+// the face split into two triangles one redraw is one face again the next,
+// and the hull is the one built from nothing, to the bit.
+TEST(HullCarry, FaceLyingFlatAgainAfterASwingIsOneFace) {
+    const double headings[] = {0, 0.7, 0, 3.1, 0, 90, 90.4, 90, 180, 181.3, 180, 0};
+    for (const PartCase& part : Parts()) {
+        ConvexShape::SolidPlan plan;
+        ConvexShape carried;
+        for (int round = 0; round < 3; ++round)
+            for (double heading : headings) {
+                const std::vector<Vec3> pts = Posed(part.corners, heading);
+                ConvexShape::CarryInto(pts, plan, carried);
+                const ConvexShape fresh = ConvexShape::Hull(pts);
+                EXPECT_TRUE(carried.SameAs(fresh))
+                    << part.name << " at " << heading << " degrees, round " << round;
+                if (!fresh.faces().empty()) {
+                    EXPECT_EQ(carried.faces().size(), fresh.faces().size()) << part.name;
+                }
+            }
+    }
+}
