@@ -76,16 +76,44 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
     const std::size_t m = pts.size();
     if (w.carriedPoints != m || w.carriedCorners.size() < 4 || w.carriedLoopEnds.size() < 4)
         return false;
-    const std::size_t nv = w.carriedCorners.size();
     vertices_.clear();
     for (int c : w.carriedCorners) {
         if (c < 0 || static_cast<std::size_t>(c) >= m) return false;
         vertices_.push_back(pts[static_cast<std::size_t>(c)]);
     }
+    // The faces as they were kept, where the same faces still bound every
+    // point; else split, turned and joined where the points now lie.
+    std::size_t nf = 0;
+    if (KeptFaces(faceTol, w, nf) && FinishCarried(pts, faceTol, w, nf)) return true;
+    if (!TurnedFaces(faceTol, w, nf)) return false;
+    return FinishCarried(pts, faceTol, w, nf);
+}
+
+bool ConvexShape::KeptFaces(double faceTol, SolidPlan& w, std::size_t& nf) {
+    const std::size_t nv = vertices_.size();
+    nf = 0;
+    int start = 0;
+    for (int end : w.carriedLoopEnds) {
+        if (end - start < 3 || static_cast<std::size_t>(end) > w.carriedLoops.size()) return false;
+        const auto first = w.carriedLoops.begin() + start, last = w.carriedLoops.begin() + end;
+        start = end;
+        if (std::any_of(first, last,
+                        [&](int id) { return id < 0 || static_cast<std::size_t>(id) >= nv; }))
+            return false;
+        Face& f = FaceAt(nf++, &w);
+        f.loop.assign(first, last);
+        if (!FacePlane(f, vertices_, faceTol)) return false;
+    }
+    KeepFaceCount(nf, &w);
+    return true;
+}
+
+bool ConvexShape::TurnedFaces(double faceTol, SolidPlan& w, std::size_t& nf) {
+    const std::size_t nv = vertices_.size();
     const double near = 10 * faceTol;
     // The faces, each in the room of the one at its place; a face whose
     // corners no longer lie in one plane is cut into a fan of triangles.
-    std::size_t nf = 0;
+    nf = 0;
     auto next = [&]() -> Face& { return FaceAt(nf++, &w); };
     int start = 0;
     for (int end : w.carriedLoopEnds) {
@@ -209,6 +237,13 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
         KeepFaceCount(kept, &w);
         nf = kept;
     }
+    return true;
+}
+
+bool ConvexShape::FinishCarried(const std::vector<Vec3>& pts, double faceTol, SolidPlan& w,
+                                std::size_t nf) {
+    const std::size_t nv = vertices_.size();
+    const double near = 10 * faceTol;
     // Each face as a build from nothing finds it: its plane from its three
     // lowest corners, its loop from the corner its plane's basis takes
     // first, the faces in the order of their lowest corners.
@@ -234,6 +269,23 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
         if (Dot(n, f.normal) < 0) n = Vec3{} - n;
         f.normal = n;
         f.offset = Dot(n, a);
+        order.push_back((static_cast<std::uint64_t>(low[0]) << 42) |
+                        (static_cast<std::uint64_t>(low[1]) << 21) |
+                        static_cast<std::uint64_t>(low[2]));
+        // Every point on the inner side of every face, and none in its plane
+        // but its corners: the faces bound the hull, each as a build finds it
+        // (a face that now lies in one plane with its neighbour, or a point
+        // come to lie on a face, is left to the build).
+        std::size_t inPlane = 0;
+        for (const Vec3& p : pts) {
+            const double sd = Dot(f.normal, p) - f.offset;
+            if (!(sd <= near)) return false;
+            if (sd >= -near) ++inPlane;
+        }
+        if (inPlane != f.loop.size()) return false;
+    }
+    for (Face& f : faces_) {
+        const Vec3 n = f.normal;
         Vec3 u, v;
         PlaneBasis(n, u, v);
         std::size_t first = 0;
@@ -249,28 +301,12 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
         }
         std::rotate(f.loop.begin(), f.loop.begin() + static_cast<std::ptrdiff_t>(first),
                     f.loop.end());
-        order.push_back((static_cast<std::uint64_t>(low[0]) << 42) |
-                        (static_cast<std::uint64_t>(low[1]) << 21) |
-                        static_cast<std::uint64_t>(low[2]));
     }
     for (std::size_t i = 1; i < nf; ++i)
         for (std::size_t j = i; j > 0 && order[j] < order[j - 1]; --j) {
             std::swap(order[j], order[j - 1]);
             std::swap(faces_[j], faces_[j - 1]);
         }
-    // Every point on the inner side of every face, and none in its plane
-    // but its corners: the faces bound the hull, each as a build finds it
-    // (a face that now lies in one plane with its neighbour, or a point
-    // come to lie on a face, is left to the build).
-    for (const Face& f : faces_) {
-        std::size_t inPlane = 0;
-        for (const Vec3& p : pts) {
-            const double sd = Dot(f.normal, p) - f.offset;
-            if (!(sd <= near)) return false;
-            if (sd >= -near) ++inPlane;
-        }
-        if (inPlane != f.loop.size()) return false;
-    }
     // Each edge once, lower corner first, in the order the loops first run it.
     edges_.clear();
     std::vector<char>& taken = w.runs;
