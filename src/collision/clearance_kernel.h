@@ -224,7 +224,8 @@ private:
     bool TurnedFaces(double faceTol, SolidPlan& plan, std::size_t& nf);
     bool FinishCarried(const std::vector<Vec3>& pts, double faceTol, SolidPlan& plan,
                        std::size_t nf);
-    // Writes the solid's faces into the plan for the next CarrySolid.
+    // Writes the solid's faces into the plan for the next CarrySolid, two
+    // triangles all but flat as the one face they are of the part.
     void KeepFaces(const std::vector<Vec3>& pts, SolidPlan& plan) const;
     Kind kind_ = Kind::Polytope;
     int dimension_ = 0;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace veltrano {
@@ -65,9 +66,52 @@ void ConvexShape::KeepFaces(const std::vector<Vec3>& pts, SolidPlan& w) const {
         w.carriedPoints = 0;
         return;
     }
-    for (const Face& f : faces_) {
-        w.carriedLoops.insert(w.carriedLoops.end(), f.loop.begin(), f.loop.end());
+    // Two triangles meeting all but flat, as a drawn face of the part whose
+    // corners rounding has set a hair off one plane, are kept as the one
+    // face of four corners they are of the part's own shape; the carry
+    // parts it again the way its corners then lie.
+    const std::size_t nv = vertices_.size(), nf = faces_.size();
+    double mag = 0;
+    for (const Vec3& v : vertices_)
+        mag = std::max({mag, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+    const double hair = 1e-6 * mag;
+    std::vector<int>& faceOf = w.faceOfRun;
+    faceOf.assign(nv * nv, -1);
+    for (std::size_t g = 0; g < nf; ++g) {
+        const std::vector<int>& loop = faces_[g].loop;
+        for (std::size_t i = 0; i < loop.size(); ++i)
+            faceOf[static_cast<std::size_t>(loop[i]) * nv +
+                   static_cast<std::size_t>(loop[(i + 1) % loop.size()])] = static_cast<int>(g);
+    }
+    std::vector<char>& kept = w.used;
+    kept.assign(nf, 0);
+    auto keep = [&](std::initializer_list<int> loop) {
+        w.carriedLoops.insert(w.carriedLoops.end(), loop);
         w.carriedLoopEnds.push_back(static_cast<int>(w.carriedLoops.size()));
+    };
+    for (std::size_t fi = 0; fi < nf; ++fi) {
+        if (kept[fi]) continue;
+        kept[fi] = 1;
+        const Face& f = faces_[fi];
+        bool joined = false;
+        for (std::size_t e = 0; e < 3 && f.loop.size() == 3 && !joined; ++e) {
+            const int a = f.loop[e], b = f.loop[(e + 1) % 3], c = f.loop[(e + 2) % 3];
+            const int gi = faceOf[static_cast<std::size_t>(b) * nv + static_cast<std::size_t>(a)];
+            if (gi < 0 || kept[static_cast<std::size_t>(gi)]) continue;
+            const std::vector<int>& g = faces_[static_cast<std::size_t>(gi)].loop;
+            if (g.size() != 3) continue;
+            const int d = g[0] != a && g[0] != b ? g[0] : g[1] != a && g[1] != b ? g[1] : g[2];
+            if (!(std::fabs(Dot(f.normal, vertices_[static_cast<std::size_t>(d)]) - f.offset) <=
+                  hair))
+                continue;
+            kept[static_cast<std::size_t>(gi)] = 1;
+            keep({a, d, b, c});
+            joined = true;
+        }
+        if (!joined) {
+            w.carriedLoops.insert(w.carriedLoops.end(), f.loop.begin(), f.loop.end());
+            w.carriedLoopEnds.push_back(static_cast<int>(w.carriedLoops.size()));
+        }
     }
     w.carriedPoints = pts.size();
 }
@@ -81,16 +125,19 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
         if (c < 0 || static_cast<std::size_t>(c) >= m) return false;
         vertices_.push_back(pts[static_cast<std::size_t>(c)]);
     }
-    // The faces as they were kept, where the same faces still bound every
-    // point; else split, turned and joined where the points now lie.
+    // The faces as they were kept, a face of four corners split the way
+    // they now lie, where the faces still bound every point (the plan then
+    // stays as it is); else split, turned and joined where the points lie.
     std::size_t nf = 0;
     if (KeptFaces(faceTol, w, nf) && FinishCarried(pts, faceTol, w, nf)) return true;
-    if (!TurnedFaces(faceTol, w, nf)) return false;
-    return FinishCarried(pts, faceTol, w, nf);
+    if (!TurnedFaces(faceTol, w, nf) || !FinishCarried(pts, faceTol, w, nf)) return false;
+    KeepFaces(pts, w);
+    return true;
 }
 
 bool ConvexShape::KeptFaces(double faceTol, SolidPlan& w, std::size_t& nf) {
     const std::size_t nv = vertices_.size();
+    const double near = 10 * faceTol;
     nf = 0;
     int start = 0;
     for (int end : w.carriedLoopEnds) {
@@ -103,6 +150,31 @@ bool ConvexShape::KeptFaces(double faceTol, SolidPlan& w, std::size_t& nf) {
         Face& f = FaceAt(nf++, &w);
         f.loop.assign(first, last);
         if (!FacePlane(f, vertices_, faceTol)) return false;
+        const std::size_t corners = f.loop.size();
+        if (corners == 3) continue;
+        const bool flat = std::all_of(first, last, [&](int id) {
+            return std::fabs(Dot(f.normal, vertices_[static_cast<std::size_t>(id)]) - f.offset) <=
+                   near;
+        });
+        if (flat) continue;
+        if (corners != 4) return false;
+        // A face of four corners a hair off one plane is two triangles,
+        // parted by the diagonal about which they meet convex: p0-p2 where
+        // p3 lies within the plane of p0 p1 p2, else p1-p3. Both keep the
+        // face's normal, which says which side is out.
+        const int p0 = first[0], p1 = first[1], p2 = first[2], p3 = first[3];
+        const Vec3 out = f.normal;
+        const bool across = Dot(out, vertices_[static_cast<std::size_t>(p3)]) - f.offset > 0;
+        if (across)
+            f.loop.assign({p1, p2, p3});
+        else
+            f.loop.assign({p0, p1, p2});
+        Face& t = FaceAt(nf++, &w);
+        if (across)
+            t.loop.assign({p3, p0, p1});
+        else
+            t.loop.assign({p2, p3, p0});
+        t.normal = out;
     }
     KeepFaceCount(nf, &w);
     return true;
