@@ -46,6 +46,30 @@ bool FacePlane(ConvexShape::Face& f, const std::vector<Vec3>& v, double faceTol)
     return true;
 }
 
+// Whether the plan's kept loops are whole: each of three corners or more,
+// each corner one of the nv kept.
+bool KeptLoopsWhole(const ConvexShape::SolidPlan& w, std::size_t nv) {
+    int start = 0;
+    for (int end : w.carriedLoopEnds) {
+        if (end - start < 3 || static_cast<std::size_t>(end) > w.carriedLoops.size()) return false;
+        for (int i = start; i < end; ++i) {
+            const int id = w.carriedLoops[static_cast<std::size_t>(i)];
+            if (id < 0 || static_cast<std::size_t>(id) >= nv) return false;
+        }
+        start = end;
+    }
+    return true;
+}
+
+// Whether every corner of the loop first..last lies within `near` of the
+// plane of f.
+template <class It>
+bool Flat(const ConvexShape::Face& f, const std::vector<Vec3>& v, It first, It last, double near) {
+    return std::all_of(first, last, [&](int id) {
+        return std::fabs(Dot(f.normal, v[static_cast<std::size_t>(id)]) - f.offset) <= near;
+    });
+}
+
 } // namespace
 
 void ConvexShape::KeepFaces(const std::vector<Vec3>& pts, SolidPlan& w) const {
@@ -125,6 +149,7 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
         if (c < 0 || static_cast<std::size_t>(c) >= m) return false;
         vertices_.push_back(pts[static_cast<std::size_t>(c)]);
     }
+    if (!KeptLoopsWhole(w, vertices_.size())) return false;
     // The faces as they were kept, a face of four corners split the way
     // they now lie, where the faces still bound every point (the plan then
     // stays as it is); else split, turned and joined where the points lie.
@@ -136,27 +161,17 @@ bool ConvexShape::CarrySolid(const std::vector<Vec3>& pts, double faceTol, Solid
 }
 
 bool ConvexShape::KeptFaces(double faceTol, SolidPlan& w, std::size_t& nf) {
-    const std::size_t nv = vertices_.size();
     const double near = 10 * faceTol;
     nf = 0;
     int start = 0;
     for (int end : w.carriedLoopEnds) {
-        if (end - start < 3 || static_cast<std::size_t>(end) > w.carriedLoops.size()) return false;
         const auto first = w.carriedLoops.begin() + start, last = w.carriedLoops.begin() + end;
         start = end;
-        if (std::any_of(first, last,
-                        [&](int id) { return id < 0 || static_cast<std::size_t>(id) >= nv; }))
-            return false;
         Face& f = FaceAt(nf++, &w);
         f.loop.assign(first, last);
         if (!FacePlane(f, vertices_, faceTol)) return false;
         const std::size_t corners = f.loop.size();
-        if (corners == 3) continue;
-        const bool flat = std::all_of(first, last, [&](int id) {
-            return std::fabs(Dot(f.normal, vertices_[static_cast<std::size_t>(id)]) - f.offset) <=
-                   near;
-        });
-        if (flat) continue;
+        if (corners == 3 || Flat(f, vertices_, first, last, near)) continue;
         if (corners != 4) return false;
         // A face of four corners a hair off one plane is two triangles,
         // parted by the diagonal about which they meet convex: p0-p2 where
@@ -189,20 +204,12 @@ bool ConvexShape::TurnedFaces(double faceTol, SolidPlan& w, std::size_t& nf) {
     auto next = [&]() -> Face& { return FaceAt(nf++, &w); };
     int start = 0;
     for (int end : w.carriedLoopEnds) {
-        if (end - start < 3 || static_cast<std::size_t>(end) > w.carriedLoops.size()) return false;
         const auto first = w.carriedLoops.begin() + start, last = w.carriedLoops.begin() + end;
         start = end;
-        if (std::any_of(first, last,
-                        [&](int id) { return id < 0 || static_cast<std::size_t>(id) >= nv; }))
-            return false;
         Face& f = next();
         f.loop.assign(first, last);
         if (!FacePlane(f, vertices_, faceTol)) return false;
-        const bool flat = std::all_of(first, last, [&](int id) {
-            return std::fabs(Dot(f.normal, vertices_[static_cast<std::size_t>(id)]) - f.offset) <=
-                   near;
-        });
-        if (flat) continue;
+        if (Flat(f, vertices_, first, last, near)) continue;
         const std::size_t corners = f.loop.size();
         f.loop.resize(3);
         for (std::size_t i = 2; i + 1 < corners; ++i) {
