@@ -212,7 +212,7 @@ void ApplyDefaultGroundColour(SiteObjectsState& s, const LoadValues& l) {
 
 // ---- the crane base
 
-BaseCaptions BaseMenuCaptions(const LiftViewState& lv, bool metric) {
+BaseCaptions BaseMenuCaptions(const LiftViewValues& lv, bool metric) {
     const std::int16_t kind = lv.BaseKind;
     const int heightSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
     const int visibleSlot = kind == 1 ? 1334 : kind == 2 ? 1670 : 1333;
@@ -221,7 +221,7 @@ BaseCaptions BaseMenuCaptions(const LiftViewState& lv, bool metric) {
             UIText(visibleSlot)};
 }
 
-void AskBaseHeight(LiftViewState& lv, JobSpecification& job, const PreferencesState& preferences) {
+void AskBaseHeight(LiftViewValues& lv, JobSpecification& job, const PreferencesState& preferences) {
     const bool metric = Metric(preferences);
     const std::int16_t kind = lv.BaseKind;
     if (kind <= 2) {

@@ -15,7 +15,7 @@ struct CraneChoice;
 struct CraneData;
 struct CranePoseValues;
 struct JobSpecification;
-struct LiftViewState;
+struct LiftViewValues;
 struct LoadValues;
 struct PreferencesState;
 struct SceneState;
@@ -66,11 +66,11 @@ struct BaseCaptions {
     std::string height;  // "&Matting Thickness: 0.5 ft"
     std::string visible; // "Matting Visibl&e"
 };
-BaseCaptions BaseMenuCaptions(const LiftViewState& lv, bool metric);
+BaseCaptions BaseMenuCaptions(const LiftViewValues& lv, bool metric);
 // Asks for the base height of `lv` in the units of `preferences`; a number
 // of 0 or more is taken (a negative one is refused with a message). The
 // job's matting distance or pedestal height follows in any case.
-void AskBaseHeight(LiftViewState& lv, JobSpecification& job, const PreferencesState& preferences);
+void AskBaseHeight(LiftViewValues& lv, JobSpecification& job, const PreferencesState& preferences);
 
 // ---- steps of the value-adjust tool
 enum class ResolutionItem {

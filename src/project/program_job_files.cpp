@@ -2,7 +2,7 @@
 
 #include "cranedata/crane_data_state.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
+#include "project/lift_project.h"
 #include "project/project_load.h"
 #include "scene/scene_hooks.h"
 #include "settings/app_state.h"
@@ -12,9 +12,11 @@
 namespace veltrano {
 
 JobFileSettings ProgramJobFileSettings() {
-    JobFileSettings settings{
-        jobFiles(),  view(),          programValues(),      prefs(),
-        craneData(), sceneServices(), app().ProgramVersion, &liftView().MattingThickness};
+    // A job file's crane base height is the open project's.
+    JobFileSettings settings{jobFiles(),           view(),
+                             programValues(),      prefs(),
+                             craneData(),          sceneServices(),
+                             app().ProgramVersion, &liftProject().LiftView.MattingThickness};
     settings.Commit = &CommitToOpenProject;
     return settings;
 }

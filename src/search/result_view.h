@@ -35,7 +35,9 @@ struct ViewState;
 // row's setup distance becomes the project's `search` state's, the one the
 // site is built with and the pose and the tail reach read. The site draws
 // the measures `shownDimensions` tick (the job specification window's
-// show-dimension ticks; none unless given).
+// show-dimension ticks; none unless given). The crane base is the one of
+// the project's lift values `lift`, which are told that a crane was chosen.
+struct LiftViewValues;
 struct ResultViewOutcome {
     Status status;
     bool siteWriteFailed = false;
@@ -45,7 +47,7 @@ struct ResultViewOutcome {
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& site,
                                     RiggingState& rigging, SearchState& search,
-                                    const SceneUpdate& update,
+                                    LiftViewValues& lift, const SceneUpdate& update,
                                     const std::array<bool, 12>& shownDimensions = {});
 
 // The preview picture: 8000 x 6540 drawing units.

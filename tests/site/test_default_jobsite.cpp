@@ -150,7 +150,8 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
     });
     const Status st =
         BuildDefaultJobsite(SelectedCraneRecord(), false, liftProject().Search.CurrentSetupDistance,
-                            liftView().BaseKind, liftView().MattingThickness, liftProject().Rigging)
+                            liftProject().LiftView.BaseKind,
+                            liftProject().LiftView.MattingThickness, liftProject().Rigging)
             .written;
     SetJobSiteWriter({});
     ASSERT_FALSE(st.ok());
@@ -162,8 +163,9 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
 TEST_F(DefaultSiteFixture, FromTheResultsALoadOnTheLineSwingsTo180) {
     pose().CarrierAngle = 30;
     ASSERT_TRUE(BuildDefaultJobsite(SelectedCraneRecord(), true,
-                                    liftProject().Search.CurrentSetupDistance, liftView().BaseKind,
-                                    liftView().MattingThickness, liftProject().Rigging)
+                                    liftProject().Search.CurrentSetupDistance,
+                                    liftProject().LiftView.BaseKind,
+                                    liftProject().LiftView.MattingThickness, liftProject().Rigging)
                     .written.ok());
     EXPECT_EQ(pose().SwingAngle, 180);
     EXPECT_EQ(pose().CarrierAngle, 30);
@@ -180,14 +182,15 @@ TEST_F(DefaultSiteFixture, TheBaseStandsOnAPedestalOnlyWhenTheCraneHasOne) {
          {Case{0, 6, 1.5f, 1.5f, false}, Case{1, 6, 1.5f, 6, false}, Case{2, 6, 1.5f, 6, true},
           Case{2, 0, 1.5f, 1.5f, false}, Case{1, -3, -2, 0, false}}) {
         SCOPED_TRACE(c.baseKind);
-        liftView().BaseKind = c.baseKind;
+        liftProject().LiftView.BaseKind = c.baseKind;
         jobSpec().PedestalHeight = c.pedestal;
         jobSpec().MattingDistance = c.matting;
         ASSERT_TRUE(BuildDefaultJobsite(
                         SelectedCraneRecord(), false, liftProject().Search.CurrentSetupDistance,
-                        liftView().BaseKind, liftView().MattingThickness, liftProject().Rigging)
+                        liftProject().LiftView.BaseKind, liftProject().LiftView.MattingThickness,
+                        liftProject().Rigging)
                         .written.ok());
-        EXPECT_EQ(liftView().MattingThickness, c.thickness);
+        EXPECT_EQ(liftProject().LiftView.MattingThickness, c.thickness);
         EXPECT_EQ(pose().CranePositionY, c.thickness);
         EXPECT_EQ(programValues().view.MattingIsLattice, c.lattice);
     }

@@ -480,7 +480,7 @@ void frmInputIT::SetUpQuantity(int q) {
         const bool snapShown = cfg.L >= 1 && cfg.U < 1 && cfg.X < 1;
         if (snapShown) {
             chkSnap->show();
-            chkSnap->setChecked(!lv.BoomAngleSnapOff);
+            chkSnap->setChecked(!Project().LiftView.BoomAngleSnapOff);
             chkSnap->setText(ToQ(UIText(590)));
             chkSnap->setToolTip(ToQ(UIText(1126)));
         } else {
@@ -680,7 +680,7 @@ BarChangeInput frmInputIT::BarInput(const QScrollBar& bar, int barMin, int barMa
             .settingBarsItself = settingBarsItself_,
             .quantity = lv_.InputQuantity,
             .barsActive = lv_.InputBarsActive == 1,
-            .boomAngleSnapOff = lv_.BoomAngleSnapOff,
+            .boomAngleSnapOff = Project().LiftView.BoomAngleSnapOff,
             .capacityStripShown = CapacityStripShown(lv_)};
 }
 
@@ -755,17 +755,18 @@ void frmInputIT::chkSnap_Click() {
     Crane& crane = Target();
     CranePose& p = crane;
     CraneChoice& choice = crane;
+    LiftViewValues& snap = Project().LiftView;
     if (!chkSnap->isChecked()) {
         if (!chkSnap->isVisible()) return;
-        lv.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(choice.BoomAngleMin));
-        lv.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
+        snap.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(choice.BoomAngleMin));
+        snap.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
         choice.BoomAngleMin = 0;
         choice.BoomAngleMax = 90;
-        lv.BoomAngleSnapOff = true;
+        snap.BoomAngleSnapOff = true;
     } else {
-        lv.BoomAngleSnapOff = false;
-        choice.BoomAngleMin = lv.SavedBoomAngleMin;
-        choice.BoomAngleMax = lv.SavedBoomAngleMax;
+        snap.BoomAngleSnapOff = false;
+        choice.BoomAngleMin = snap.SavedBoomAngleMin;
+        choice.BoomAngleMax = snap.SavedBoomAngleMax;
         if (ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources())) {
             const std::vector<float>& angles = d.ChartBoomAngles;
             if (p.BoomAngle > angles.back())
@@ -859,7 +860,7 @@ void frmInputIT::lblInput_Click() {
     const float v = HoldExactEntry(crane, q, *read, carrier);
     const float feet = ExactEntryInFeet(crane, q, v);
     if (q == kQuantityTrolley) {
-        (void)FindAngleForRadius(feet, true);
+        (void)FindAngleForRadius(feet, nullptr);
         // The bar goes to the step nearest the radius reached without
         // searching again for that step's radius: the radius the search
         // reached stands, the one Set Load Radius gives for the same entry.

@@ -14,9 +14,9 @@
 #include "library/config_window.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(!frmSelectCharts::Loaded());
         QVERIFY(!frmCraneConfig::Loaded());
         // The matting base of a chart that names none.
-        QCOMPARE(liftView().MattingThickness, 0.0f);
+        QCOMPARE(liftProject().LiftView.MattingThickness, 0.0f);
     }
 
     // A cache folder that takes no file (read-only, full): the window opens
@@ -285,7 +285,7 @@ private slots:
         // Goto > Crane Configuration of the lift view, now in metres.
         SetUnits(true);
         prefs().UnitsChanged = true;
-        liftView().ConfigOpenedFromLiftView = true;
+        liftProject().LiftView.ConfigOpenedFromLiftView = true;
         auto* again = new frmCraneConfig(library);
         again->show();
         QCOMPARE(again->lblSelected[0]->text(), QString("36.58"));
