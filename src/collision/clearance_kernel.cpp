@@ -169,8 +169,10 @@ ClosestPair SegmentToPolygon(Vec3 a, Vec3 b, const std::vector<Vec3>& vs,
     return best;
 }
 
-// Segment against a polytope, the segment first.
-ClosestPair SegmentToPolytope(Vec3 a, Vec3 b, const ConvexShape& s) {
+// Segment against a polytope, the segment first. Faces are measured as if
+// a distance of `within` were already found: the answer is the same to the
+// bit wherever it is at most `within`, and otherwise above it.
+ClosestPair SegmentToPolytope(Vec3 a, Vec3 b, const ConvexShape& s, double within) {
     if (Faceless(s)) {
         const ConvexShape seg = ConvexShape::Segment(a, b);
         return TakeOffAllowance(Gjk(seg, s), seg.allowance(), 0);
@@ -197,11 +199,12 @@ ClosestPair SegmentToPolytope(Vec3 a, Vec3 b, const ConvexShape& s) {
     const double mag = 1 + std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z), std::fabs(b.x),
                                      std::fabs(b.y), std::fabs(b.z)});
     for (const auto& f : s.faces()) {
-        if (best.distance < kInf) {
+        const double sofar = std::min(best.distance, within);
+        if (sofar < kInf) {
             const double sa = Dot(f.normal, a) - f.offset, sb = Dot(f.normal, b) - f.offset;
             if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0)) {
                 const double margin = 100 * tol + 1e-9 * (mag + std::fabs(f.offset));
-                if (std::min(std::fabs(sa), std::fabs(sb)) > best.distance + margin) continue;
+                if (std::min(std::fabs(sa), std::fabs(sb)) > sofar + margin) continue;
             }
         }
         const ClosestPair c = SegmentToPolygon(a, b, vs, f, tol);
@@ -797,7 +800,16 @@ ClosestPair MeasureSegmentToShape(Vec3 a, Vec3 b, const ConvexShape& shape) {
     if (!shape.measurable() || !IsFinite(a) || !IsFinite(b)) return Unmeasurable();
     const ClosestPair c = shape.kind() == ConvexShape::Kind::Cylinder
                               ? SegmentToCylinder(a, b, shape)
-                              : SegmentToPolytope(a, b, shape);
+                              : SegmentToPolytope(a, b, shape, kInf);
+    return TakeOffAllowance(c, 0, shape.allowance());
+}
+
+ClosestPair MeasureSegmentToShapeWithin(Vec3 a, Vec3 b, const ConvexShape& shape, double within) {
+    if (shape.kind() == ConvexShape::Kind::Cylinder || !(within >= 0) ||
+        !(within + shape.allowance() < kInf))
+        return MeasureSegmentToShape(a, b, shape);
+    if (!shape.measurable() || !IsFinite(a) || !IsFinite(b)) return Unmeasurable();
+    const ClosestPair c = SegmentToPolytope(a, b, shape, within + shape.allowance());
     return TakeOffAllowance(c, 0, shape.allowance());
 }
 

@@ -244,6 +244,9 @@ private:
 ClosestPair MeasureShapes(const ConvexShape& first, const ConvexShape& second);
 // The same for a segment against a shape (the segment first).
 ClosestPair MeasureSegmentToShape(Vec3 a, Vec3 b, const ConvexShape& shape);
+// The same where only a distance of at most `within` matters: that answer
+// is MeasureSegmentToShape's to the bit; any farther one is only above it.
+ClosestPair MeasureSegmentToShapeWithin(Vec3 a, Vec3 b, const ConvexShape& shape, double within);
 // The same for a point against a shape (the point first).
 ClosestPair MeasurePointToShape(Vec3 p, const ConvexShape& shape);
 

@@ -1011,7 +1011,8 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
                         const SiteSolidCache::Entry& entry = cache.siteEntry(i);
                         const ConvexShape& object = entry.shape;
                         if (BoundsGap(lo, hi, object.lower(), object.upper()) > beyond) continue;
-                        const ClosestPair c = MeasureSegmentToShape(a, b, object);
+                        const ClosestPair c = MeasureSegmentToShapeWithin(a, b, object, beyond);
+                        if (!(c.distance <= beyond)) continue;
                         const ObjectReading r = ReadingOf(static_cast<float>(c.distance),
                                                           drawnRadius + entry.drawnRadius);
                         if (r.distance <= collide) {
