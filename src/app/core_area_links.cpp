@@ -9,7 +9,6 @@
 #include "library/crane_library_selection.h"
 #include "liftview/lift_view_state.h"
 #include "project/lift_project.h"
-#include "scene/current_crane_geometry.h"
 #include "scene/scene_hooks.h"
 #include "search/search_state.h"
 #include "tower/tower_config.h"
@@ -35,14 +34,11 @@ void InstallCoreAreaLinks() {
                               return v;
                           },
                       .StorePedestalHeight = [](float h) { jobSpec().PedestalHeight = h; }});
-    SetLiftViewPoseSource([] {
-        const LiftViewState& lv = liftView();
-        return LiftViewPoseValues{lv.BoomAngleSnapOff, lv.MattingThickness};
-    });
     SetChartPickerHooks(
         {.ProjectChanged = [] { jobFiles().ProjectModified = true; },
          .ChartPicked = [&project = open] { project.Search.SearchResultsAvailable = false; }});
-    SetCraneTakenHooks({.SnapBoomAngleAgain = [] { liftView().BoomAngleSnapOff = false; },
+    SetCraneTakenHooks({.SnapBoomAngleAgain =
+                            [&cranes = open.Cranes] { cranes.LiftView.BoomAngleSnapOff = false; },
                         .CraneTaken =
                             [](bool afresh) {
                                 if (afresh) liftView().NewCraneChosen = 1;

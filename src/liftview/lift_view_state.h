@@ -1,9 +1,6 @@
 #pragma once
-// The lift values the lift view keeps for the current crane besides those of
-// the crane data (the height of the crane base above the ground, the
-// value-adjust tool's boom-angle snap switch), and the state of the lift
-// view's tools that outlives one lift view window: the toolbar quantity, the
-// value-adjust tool's switches (which outlive the tool too: it is unloaded as
+// The state of the lift view's tools that outlives one lift view window: the
+// toolbar quantity, the value-adjust tool's switches (which outlive the tool too: it is unloaded as
 // it closes and opened again for the next crane) and the shown flags of the
 // floating windows that come back with the next lift view. What lives only as
 // long as its window is that window's own: the measuring line and the zoom box
@@ -16,11 +13,10 @@
 namespace veltrano {
 
 struct LiftViewState {
-    // Height of the crane base above the ground (matting, or the pedestal or
-    // tower height for those bases), feet.
-    float MattingThickness = 0.0f;
-    // True while the boom angle is not held to the configuration's limits.
-    bool BoomAngleSnapOff = false;
+    // (The height of the crane base above the ground and the value-adjust
+    // tool's boom-angle snap switch, which every pose reads, are the job's
+    // cranes' own: SceneState::LiftView.)
+
     // The boom-angle limits saved, to whole degrees, when the value-adjust
     // tool's Snap box is unticked; ticking it again gives them back.
     float SavedBoomAngleMin = 0, SavedBoomAngleMax = 0;

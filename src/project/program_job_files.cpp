@@ -2,7 +2,7 @@
 
 #include "cranedata/crane_data_state.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
+#include "project/lift_project.h"
 #include "scene/scene_hooks.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -11,8 +11,10 @@
 namespace veltrano {
 
 JobFileSettings ProgramJobFileSettings() {
-    return {jobFiles(),  view(),          programValues(),      prefs(),
-            craneData(), sceneServices(), app().ProgramVersion, &liftView().MattingThickness};
+    return {jobFiles(),           view(),
+            programValues(),      prefs(),
+            craneData(),          sceneServices(),
+            app().ProgramVersion, &liftProject().Cranes.LiftView.MattingThickness};
 }
 
 } // namespace veltrano

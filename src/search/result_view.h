@@ -17,6 +17,7 @@ namespace veltrano {
 struct Crane;
 class SceneUpdate;
 struct JobSpecification;
+struct LiftViewPoseValues;
 struct MeasuredLift;
 struct RiggingState;
 struct SearchState;
@@ -31,7 +32,9 @@ struct ViewState;
 // again from, and turned by, the job's `rigging`. The crane taking the
 // result is `crane`, the selected crane's record (its files are read as the
 // selected crane's), posed for the job `job`; the setup dimension the site
-// is built with is set in `site`, the open project's site objects. The
+// is built with is set in `site`, the open project's site objects, on the
+// base height of `base` (the project's cranes' lift view values, which the
+// site sets again for its base). The
 // row's setup distance becomes the project's `search` state's, the one the
 // site is built with and the pose and the tail reach read. The site draws
 // the measures `shownDimensions` tick (the job specification window's
@@ -45,7 +48,7 @@ struct ResultViewOutcome {
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& site,
                                     RiggingState& rigging, SearchState& search,
-                                    const SceneUpdate& update,
+                                    LiftViewPoseValues& base, const SceneUpdate& update,
                                     const std::array<bool, 12>& shownDimensions = {});
 
 // The preview picture: 8000 x 6540 drawing units.

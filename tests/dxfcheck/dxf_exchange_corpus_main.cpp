@@ -111,7 +111,8 @@ bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& cran
     if (crane.Charts.empty()) return true;
     const sample::SampleChart& chart = crane.Charts.back();
     UseChart({liftProject().Cranes, liftProject().Job, programValues().view}, chart.FileName,
-             chart.FileName, liftView().MattingThickness, ChartPickFor::CraneConfiguration);
+             chart.FileName, liftProject().Cranes.LiftView.MattingThickness,
+             ChartPickFor::CraneConfiguration);
     if (choice.CraneTypeCode == kTowerCraneTypeCode) {
         choice.BoomLength = 100;
         choice.FixedJibLength = own.JibLengthList.back();

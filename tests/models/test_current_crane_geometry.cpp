@@ -11,6 +11,7 @@
 #include "jobspec/job_spec.h"
 #include "liftview/lift_view_state.h"
 #include "models/crane126_fixture.h"
+#include "project/lift_project.h"
 #include "scene/recording_target.h"
 #include "support/test_env.h"
 
@@ -30,7 +31,7 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     d.ConfigurationParameters.S = 1;
     d.ConfigurationParameters.E = 3;
     jobSpec().PedestalHeight = 10;
-    liftView().MattingThickness = 1;
+    liftProject().Cranes.LiftView.MattingThickness = 1;
     craneChoice().HookBlock = -1;
     pose().CarrierAngle = 0;
     pose().SwingAngle = 180;

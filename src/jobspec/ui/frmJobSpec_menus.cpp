@@ -685,11 +685,12 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
     if (answer == mb::Yes) {
         // The site around the lift; the lift view shows it from memory, so a
         // hand-over file that could not be written is only reported.
-        const Status st = BuildDefaultJobsite(Project().SelectedCrane(), false,
-                                              Project().Search.CurrentSetupDistance,
-                                              liftView().BaseKind, liftView().MattingThickness,
-                                              Project().Rigging, true, windowState_.ShowDim)
-                              .written;
+        const Status st =
+            BuildDefaultJobsite(Project().SelectedCrane(), false,
+                                Project().Search.CurrentSetupDistance, liftView().BaseKind,
+                                Project().Cranes.LiftView.MattingThickness, Project().Rigging, true,
+                                windowState_.ShowDim)
+                .written;
         if (!st) MsgBox(st.error().description, mb::Exclamation);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

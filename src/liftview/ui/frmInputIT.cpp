@@ -32,6 +32,7 @@
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
+#include "scene/selected_chart_column.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 #include "settings/preferences_state.h"
@@ -480,7 +481,7 @@ void frmInputIT::SetUpQuantity(int q) {
         const bool snapShown = cfg.L >= 1 && cfg.U < 1 && cfg.X < 1;
         if (snapShown) {
             chkSnap->show();
-            chkSnap->setChecked(!lv.BoomAngleSnapOff);
+            chkSnap->setChecked(!liftProject().Cranes.LiftView.BoomAngleSnapOff);
             chkSnap->setText(ToQ(UIText(590)));
             chkSnap->setToolTip(ToQ(UIText(1126)));
         } else {
@@ -680,7 +681,7 @@ BarChangeInput frmInputIT::BarInput(const QScrollBar& bar, int barMin, int barMa
             .settingBarsItself = settingBarsItself_,
             .quantity = lv_.InputQuantity,
             .barsActive = lv_.InputBarsActive == 1,
-            .boomAngleSnapOff = lv_.BoomAngleSnapOff,
+            .boomAngleSnapOff = liftProject().Cranes.LiftView.BoomAngleSnapOff,
             .capacityStripShown = CapacityStripShown(lv_)};
 }
 
@@ -761,9 +762,9 @@ void frmInputIT::chkSnap_Click() {
         lv.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
         choice.BoomAngleMin = 0;
         choice.BoomAngleMax = 90;
-        lv.BoomAngleSnapOff = true;
+        liftProject().Cranes.LiftView.BoomAngleSnapOff = true;
     } else {
-        lv.BoomAngleSnapOff = false;
+        liftProject().Cranes.LiftView.BoomAngleSnapOff = false;
         choice.BoomAngleMin = lv.SavedBoomAngleMin;
         choice.BoomAngleMax = lv.SavedBoomAngleMax;
         if (ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources())) {

@@ -447,7 +447,7 @@ void frmLiftDisplay::TranslateCaptions() {
     const auto fixedScales = ScaleItems();
     for (int i = 1; i <= 4; ++i)
         fixedScales[i - 1]->setText(Q(metric ? 75 + i : 71 + i));
-    const BaseCaptions base = BaseMenuCaptions(state_, metric);
+    const BaseCaptions base = BaseMenuCaptions(state_, liftProject().Cranes.LiftView, metric);
     LDmnuMattingDistance->setText(ToQ(base.height));
     LDmnuMattingVisible->setText(ToQ(base.visible));
     LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));

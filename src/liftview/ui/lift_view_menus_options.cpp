@@ -189,8 +189,9 @@ void frmLiftDisplay::onDisableAutoSetLoadRadius() {
 }
 
 void frmLiftDisplay::onMattingDistance() {
-    AskBaseHeight(state_, liftProject().Job, prefs());
-    LDmnuMattingDistance->setText(ToQ(BaseMenuCaptions(state_, prefs().MetricUnits == 1).height));
+    AskBaseHeight(state_, liftProject().Cranes.LiftView, liftProject().Job, prefs());
+    LDmnuMattingDistance->setText(ToQ(
+        BaseMenuCaptions(state_, liftProject().Cranes.LiftView, prefs().MetricUnits == 1).height));
     DrawScene();
 }
 
@@ -260,7 +261,8 @@ void frmLiftDisplay::OptionsMenuOpening() {
     LDmnuHideBaseLoad->setCheckable(true);
     LDmnuShowBaseLoad->setChecked(baseLoad);
     LDmnuHideBaseLoad->setChecked(!baseLoad);
-    const BaseCaptions captions = BaseMenuCaptions(state_, prefs().MetricUnits == 1);
+    const BaseCaptions captions =
+        BaseMenuCaptions(state_, liftProject().Cranes.LiftView, prefs().MetricUnits == 1);
     LDmnuMattingDistance->setText(ToQ(captions.height));
     LDmnuMattingVisible->setText(ToQ(captions.visible));
     LDmnuDisableFitToPage->setChecked(prefs().AutoFitToPage != 1);

@@ -13,6 +13,7 @@
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/qt/qt_number_locale.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/program_values.h"
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(QString::fromStdString(asked.kind), QString("input"));
         QVERIFY(QString::fromStdString(asked.prompt).contains("Tower"));
         QVERIFY(QString::fromStdString(asked.prompt).contains("(in ft)"));
-        QCOMPARE(liftView().MattingThickness, 25.0f);
+        QCOMPARE(liftProject().Cranes.LiftView.MattingThickness, 25.0f);
         QVERIFY(programValues().view.MattingVisible);
         QVERIFY(programValues().view.MattingIsLattice);
         QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), QString("LC150_MAIN.bin"));

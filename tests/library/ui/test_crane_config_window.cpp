@@ -17,6 +17,7 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/text_file.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(!frmSelectCharts::Loaded());
         QVERIFY(!frmCraneConfig::Loaded());
         // The matting base of a chart that names none.
-        QCOMPARE(liftView().MattingThickness, 0.0f);
+        QCOMPARE(liftProject().Cranes.LiftView.MattingThickness, 0.0f);
     }
 
     // A cache folder that takes no file (read-only, full): the window opens
