@@ -10,8 +10,8 @@
 //                           from their records in turn, the folder watched
 // Target: CapacityCheckCached at most 8,000 instructions a check (callgrind:
 // the check's instructions over a long run less a short one, over the checks
-// between them), which is about 1 us; the time limit printed after the run
-// stands for it.
+// between them; tools/bench_instructions.py counts it), which is about 1 us;
+// the time limit printed after the run stands for it.
 #include "charts/capacity_check.h"
 #include "cranedata/capacity_strip_window.h"
 #include "cranedata/chart_file.h"
@@ -128,5 +128,8 @@ void BM_CapacityCheckTwoCranesInTurn(benchmark::State& state) {
 BENCHMARK(BM_CapacityCheckTwoCranesInTurn);
 
 VELTRANO_BENCH_LIMIT("BM_CapacityCheckCached", 1.5, "us");
+VELTRANO_BENCH_INSTRUCTIONS(
+    "BM_CapacityCheckCached",
+    "veltrano::check_capacity(veltrano::LiftProject&, veltrano::RiggingState&)", 8000, 8200);
 
 } // namespace

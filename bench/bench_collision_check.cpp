@@ -387,5 +387,9 @@ VELTRANO_BENCH_LIMIT("BM_ClearanceFirstCheck/100000", 300.0, "ms");
 VELTRANO_BENCH_LIMIT("BM_ClearanceObjectMoved", 10.0, "ms");
 VELTRANO_BENCH_RATIO("BM_ClearanceCranes/3", "BM_ClearanceCranes/1", 2.5);
 VELTRANO_BENCH_RATIO("BM_ClearanceCurrentCraneMoves/3", "BM_ClearanceCurrentCraneMoves/1", 2.5);
+// Printed, not yet held: VELTRANO_BENCH_INSTRUCTIONS holds it once the warm
+// redraw keeps its rigid parts' hulls.
+VELTRANO_BENCH_INSTRUCTIONS_SHOWN("BM_ClearanceCranes/1", "veltrano::CheckCollisions(*", 2.4e6,
+                                  2.55e6);
 
 } // namespace

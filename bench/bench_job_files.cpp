@@ -118,8 +118,8 @@ void open(benchmark::State& state, std::int16_t kind) {
             state.SkipWithError(doc.error().description.c_str());
             break;
         }
-        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                          ProgramJobFileSettings());
+        CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                            ProgramJobFileSettings());
     }
     state.counters["objects"] = siteObjects().ObjectCount();
     fs::remove_all(path.parent_path());

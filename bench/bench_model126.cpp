@@ -22,5 +22,6 @@ void BM_Crane126SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane126SetupAndKinematics)->Arg(0)->Arg(40);
 VELTRANO_BENCH_LIMIT("BM_Crane126SetupAndKinematics", 0.8, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane126SetupAndKinematics", bench::kPoseFunction, 5600, 6200);
 
 } // namespace

@@ -25,5 +25,7 @@ void BM_Crane127SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane127SetupAndKinematics)->Arg(0)->Arg(80);
 VELTRANO_BENCH_LIMIT("BM_Crane127SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane127SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 11800);
 
 } // namespace

@@ -24,5 +24,7 @@ void BM_Crane128SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane128SetupAndKinematics)->Arg(0)->Arg(50);
 VELTRANO_BENCH_LIMIT("BM_Crane128SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane128SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 12300);
 
 } // namespace

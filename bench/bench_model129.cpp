@@ -27,5 +27,7 @@ void BM_Crane129SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane129SetupAndKinematics)->Arg(0)->Arg(20);
 VELTRANO_BENCH_LIMIT("BM_Crane129SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane129SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 11900);
 
 } // namespace

@@ -29,5 +29,7 @@ void BM_Crane130SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane130SetupAndKinematics)->Arg(0)->Arg(40);
 VELTRANO_BENCH_LIMIT("BM_Crane130SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane130SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 12200);
 
 } // namespace

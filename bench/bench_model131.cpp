@@ -28,5 +28,7 @@ void BM_Crane131SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane131SetupAndKinematics)->Arg(0)->Arg(30);
 VELTRANO_BENCH_LIMIT("BM_Crane131SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane131SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 12400);
 
 } // namespace

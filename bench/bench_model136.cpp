@@ -26,5 +26,7 @@ void BM_Crane136SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane136SetupAndKinematics)->Arg(0)->Arg(60);
 VELTRANO_BENCH_LIMIT("BM_Crane136SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane136SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 11100);
 
 } // namespace

@@ -29,5 +29,7 @@ void BM_Crane139SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane139SetupAndKinematics)->Arg(0)->Arg(20);
 VELTRANO_BENCH_LIMIT("BM_Crane139SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane139SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 11500);
 
 } // namespace

@@ -29,5 +29,7 @@ void BM_Crane140SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane140SetupAndKinematics)->Arg(0)->Arg(80);
 VELTRANO_BENCH_LIMIT("BM_Crane140SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane140SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 11600);
 
 } // namespace

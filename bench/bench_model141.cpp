@@ -29,5 +29,7 @@ void BM_Crane141SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane141SetupAndKinematics)->Arg(0)->Arg(40);
 VELTRANO_BENCH_LIMIT("BM_Crane141SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane141SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 12000);
 
 } // namespace

@@ -26,5 +26,7 @@ void BM_Crane221SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane221SetupAndKinematics)->Arg(0)->Arg(56);
 VELTRANO_BENCH_LIMIT("BM_Crane221SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane221SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 13900);
 
 } // namespace

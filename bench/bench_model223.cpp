@@ -48,5 +48,7 @@ void BM_Crane223SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane223SetupAndKinematics)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 VELTRANO_BENCH_LIMIT("BM_Crane223SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane223SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 14600);
 
 } // namespace

@@ -31,6 +31,8 @@ void BM_Crane224SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane224SetupAndKinematics)->Arg(0)->Arg(1);
 VELTRANO_BENCH_LIMIT("BM_Crane224SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane224SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 14900);
 
 void BM_Crane225SetupAndKinematics(benchmark::State& state) {
     bench::ModelPoseBench b(kCraneType225, sample::LuffingJibCarrier225().Config.Dimensions);
@@ -46,5 +48,7 @@ void BM_Crane225SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane225SetupAndKinematics)->Arg(0)->Arg(1);
 VELTRANO_BENCH_LIMIT("BM_Crane225SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane225SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 14700);
 
 } // namespace

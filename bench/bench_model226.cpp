@@ -25,5 +25,7 @@ void BM_Crane226SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane226SetupAndKinematics)->Arg(0)->Arg(30);
 VELTRANO_BENCH_LIMIT("BM_Crane226SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane226SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 14500);
 
 } // namespace

@@ -28,5 +28,7 @@ void BM_Crane229SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Crane229SetupAndKinematics)->Arg(0)->Arg(72);
 VELTRANO_BENCH_LIMIT("BM_Crane229SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Crane229SetupAndKinematics", bench::kPoseFunction,
+                            bench::kPoseInstructions, 14700);
 
 } // namespace

@@ -27,5 +27,7 @@ void BM_Tower300SetupAndKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_Tower300SetupAndKinematics)->Arg(0)->Arg(16);
 VELTRANO_BENCH_LIMIT("BM_Tower300SetupAndKinematics", 2.0, "us");
+VELTRANO_BENCH_INSTRUCTIONS("BM_Tower300SetupAndKinematics", bench::kPoseFunction,
+                            bench::kTowerPoseInstructions, 10900);
 
 } // namespace

@@ -5,7 +5,9 @@
 # which CI reads none of, and the test programs at -O1, their files compiled
 # in groups (cmake/UnityTests.cmake); a cold build takes about half the
 # processor time of the usual one. It compiles the benchmark programs too
-# (bench/, not run), so a change that breaks one fails there. Each phase's
+# (bench/; .ci/run then runs them, scripts/bench-smoke.sh, and counts their
+# instruction targets, tools/bench_instructions.py), so a change that breaks
+# one fails there. Each phase's
 # time is printed.
 # VELTRANO_TEST_JOBS sets how many tests run at once (and how many shards
 # the core tests run in): three a core unless set. On two cores the tests

@@ -60,6 +60,12 @@ select_hits() { core_cpp | grep -v '^src/scene/cranes_on_site.cpp$' | xargs grep
 figure[select-crane-calls]=$(select_hits | grep -c .)
 echo "SelectCrane calls in core outside cranes_on_site.cpp: ${figure[select-crane-calls]}"
 select_hits | sed 's/^/    /'
+# Definitions of the commit of a loaded job or project file: one, which the
+# open project's load and any other project's share.
+commit_hits() { core_cpp | xargs grep -nE '^[A-Za-z].*\bCommitJobDocument\('; }
+figure[commit-job-document-definitions]=$(commit_hits | grep -c .)
+echo "definitions of CommitJobDocument in core: ${figure[commit-job-document-definitions]}"
+commit_hits | sed 's/^/    /'
 WIDE='(^|[^.>A-Za-z_:])(scene|siteObjects|jobSpec|pose|craneModel|attachedJib|craneChoice|capacityState|selectedCraneData|SelectedCraneRecord|prefs|view|app|programValues|printFonts|printState|warningSounds|drawing|craneData|sceneServices|sceneOrder|sceneWindowFlags|liftProject|jobFiles)\(\)'
 COMPUTATIONS='src/collision/collision_check.cpp src/collision/collision_state.cpp src/collision/clearance_texts.cpp src/collision/crane_parts.cpp src/print/page_layout.cpp src/print/title_block.cpp src/print/report_fields.cpp src/print/print_multiplier.cpp src/site/fit_to_page.cpp'
 # Every read of a program-wide state accessor in core, headers included; the

@@ -26,6 +26,11 @@ struct RatioLimit {
     std::string Name, Base;
     double Most = 0;
 };
+struct InstructionLimit {
+    std::string Name, Function;
+    double Most = 0, MostAtO2 = 0;
+    bool Held = true;
+};
 
 std::vector<TimeLimit>& TimeLimits() {
     static std::vector<TimeLimit> limits;
@@ -37,6 +42,10 @@ std::vector<RatioLimit>& RatioLimits() {
 }
 std::vector<RatioLimit>& WorkRatioLimits() {
     static std::vector<RatioLimit> limits;
+    return limits;
+}
+std::vector<InstructionLimit>& InstructionLimits() {
+    static std::vector<InstructionLimit> limits;
     return limits;
 }
 
@@ -84,6 +93,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
+            if (r.error_occurred) failed_ = true;
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (r.run_type == Run::RT_Aggregate && !median) continue;
             const std::string name = WithoutRealTime(r.run_name.str());
@@ -133,6 +143,9 @@ public:
         std::fflush(stdout);
     }
 
+    // Whether a benchmark reported an error (SkipWithError).
+    bool Failed() const { return failed_; }
+
 private:
     // The time of the base: the sum of its benchmarks' times, none when one
     // of them did not run.
@@ -150,7 +163,14 @@ private:
     std::map<std::string, double> seconds_, cpuSeconds_;
     std::set<std::string> medians_;
     std::vector<std::string> order_;
+    bool failed_ = false;
 };
+
+bool ListsInstructionTargets(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--veltrano_instruction_targets") return true;
+    return false;
+}
 
 } // namespace
 
@@ -169,13 +189,26 @@ int AddWorkRatioLimit(std::string name, std::string base, double most) {
     return 0;
 }
 
+int AddInstructionLimit(std::string name, std::string function, double most, double mostAtO2,
+                        bool held) {
+    InstructionLimits().push_back({std::move(name), std::move(function), most, mostAtO2, held});
+    return 0;
+}
+
 int RunWithTargets(int& argc, char** argv) {
+    if (ListsInstructionTargets(argc, argv)) {
+        for (const InstructionLimit& l : InstructionLimits())
+            std::printf("%s\t%s\t%.0f\t%.0f\t%s\n", l.Name.c_str(), l.Function.c_str(), l.Most,
+                        l.MostAtO2, l.Held ? "held" : "shown");
+        std::fflush(stdout);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.Failed() ? 1 : 0;
 }
 
 } // namespace veltrano::bench

@@ -18,6 +18,22 @@
 // for a window program that makes its application in its first benchmark;
 // the other window programs call it from their own main once their
 // application is set up.
+//
+// An instruction target is counted under callgrind, which the machine's load
+// does not move (tools/bench_instructions.py runs them; the program lists
+// them with --veltrano_instruction_targets):
+//
+//   VELTRANO_BENCH_INSTRUCTIONS("BM_Crane126SetupAndKinematics",
+//                               "veltrano::ComputeCraneGeometry(*", 5600, 6200);
+//
+// holds the instructions of each call of the function (inclusive, its name
+// matched with "*" standing for any text) in each run of the benchmark at
+// most 5,600 in the Release build (-O3), the build the targets are set for,
+// and at most 6,200 in an -O2 build (CI's), whose code takes more
+// instructions for the same work: the target times the two builds' ratio
+// when it was set, so that CI misses it when the Release build would. A
+// target stated with VELTRANO_BENCH_INSTRUCTIONS_SHOWN is counted and
+// printed but not held, for one the code does not meet yet.
 #include <string>
 
 namespace veltrano::bench {
@@ -30,8 +46,17 @@ int AddRatioLimit(std::string name, std::string base, double most);
 // measures the process's time) over the time of `base`, at most `most`.
 int AddWorkRatioLimit(std::string name, std::string base, double most);
 
+// Instructions of each call of `function` in benchmark `name` (a run or a
+// family) at most `most` at -O3 and `mostAtO2` at -O2; `held` false prints
+// the figure without holding it.
+int AddInstructionLimit(std::string name, std::string function, double most, double mostAtO2,
+                        bool held);
+
 // Google Benchmark's flags read from the command line, the benchmarks run
-// with the console table, then the targets; 1 for a flag it does not know.
+// with the console table, then the targets; 1 for a flag it does not know or
+// a benchmark that reported an error. With --veltrano_instruction_targets it
+// lists the instruction targets, a line each (name, function, most at -O3,
+// most at -O2 and "held" or "shown", split by tabs), and runs nothing.
 int RunWithTargets(int& argc, char** argv);
 
 } // namespace veltrano::bench
@@ -47,3 +72,9 @@ int RunWithTargets(int& argc, char** argv);
 #define VELTRANO_BENCH_WORK_RATIO(name, base, most)                                                \
     static const int VELTRANO_BENCH_JOIN(veltrano_bench_work_ratio_, __LINE__) =                   \
         ::veltrano::bench::AddWorkRatioLimit(name, base, most)
+#define VELTRANO_BENCH_INSTRUCTIONS(name, function, most, mostAtO2)                                \
+    static const int VELTRANO_BENCH_JOIN(veltrano_bench_instructions_, __LINE__) =                 \
+        ::veltrano::bench::AddInstructionLimit(name, function, most, mostAtO2, true)
+#define VELTRANO_BENCH_INSTRUCTIONS_SHOWN(name, function, most, mostAtO2)                          \
+    static const int VELTRANO_BENCH_JOIN(veltrano_bench_instructions_, __LINE__) =                 \
+        ::veltrano::bench::AddInstructionLimit(name, function, most, mostAtO2, false)

@@ -13,6 +13,7 @@ namespace veltrano {
 
 struct Crane;
 struct CraneDataState;
+struct JobDocument;
 struct JobSpecification;
 struct PreferencesState;
 struct ProgramValues;
@@ -30,26 +31,41 @@ struct JobParts {
     RiggingState& Rigging;
 };
 
+// Whether a job site read switches the rigged load on and off by the rigged
+// load's parts on the site (a project's always does): the site the search
+// results hand on keeps the rigging the result was posed with.
+enum class SiteRigging { FromSite, AsSet };
+
+struct JobFileSettings;
+// Takes a document that read whole into the project `parts` belong to, with
+// the program's values of `settings`.
+using JobDocumentCommit = void (*)(const JobDocument& doc, SiteRigging rigging, JobParts parts,
+                                   const JobFileSettings& settings);
+
 // What a file command reads and sets besides the project: the files' own
 // state (the kind, the names, the changed flags), the view a project keeps
 // (its scale, origin and rotation, and the site's drawing style), the
 // program's values a project keeps (the matting switch, the value-adjust
 // steps, the plan orders), the user's preferences (the project folder, the
-// preferred printer scale and the default title block), the crane data
-// folder the cranes' files are read from, the scene's services (the section
-// labels shown once a crane is read) and the program's version, written with
-// a job specification.
+// preferred printer scale and the default title block, and the colours the
+// current crane is drawn in), the crane data folder the cranes' files are
+// read from, the scene's services (the section labels shown once a crane is
+// read), the program's version, written with a job specification, and the
+// step that takes a file read for loading into the project.
 struct JobFileSettings {
     JobFilesState& Files;
     ViewState& View;
     ProgramValues& Values;
-    const PreferencesState& Prefs;
+    PreferencesState& Prefs;
     CraneDataState& Folder;
     const SceneServices& Services;
     float ProgramVersion = 0.0f;
     // The lift view's matting thickness (feet), which a project file sets;
     // null: the file's value is not taken.
     float* MattingThickness = nullptr;
+    // What DoLoad and loadit commit a file read with; null: no file is
+    // loaded.
+    JobDocumentCommit Commit = nullptr;
 };
 // The program's own values are gathered by ProgramJobFileSettings
 // (project/program_job_files.h).

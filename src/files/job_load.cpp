@@ -25,7 +25,6 @@
 #include "platform/text_file.h"
 #include "scene/cranes_on_site.h"
 #include "scene/hook_load.h"
-#include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
 #include "settings/preference_keys.h"
 #include "settings/preferences_state.h"
@@ -206,42 +205,6 @@ void commitProgramItems(const ProjectItems& p, const JobFileSettings& settings) 
     }
 }
 
-// The open project's crane data after its items are in. A file with a list
-// of cranes: every crane's files read into its own record, in turn, as any
-// other project's are, each crane's messages told as it is read; the
-// current crane is read by selecting it, which poses it, and its chart is
-// turned to its working area. A file without a list: its one crane read as
-// ReadFileCraneData reads it, with the data folder's lists of the crane the
-// folder has current.
-void readCurrentCraneData(const JobDocument& doc, SceneState& cranes,
-                          const JobFileSettings& settings) {
-    const ProjectItems& p = *doc.Project;
-    // Read after the selection, which may make another crane the folder's
-    // current one.
-    const auto sources = [&settings] {
-        return CraneFileSources{&settings.Folder, settings.Folder.CurrentCraneListIndex};
-    };
-    if (p.HasCraneList) {
-        for (int i = 1;
-             i <= cranes.CraneCount && static_cast<std::size_t>(i) < cranes.CranesOnSite.size();
-             ++i) {
-            if (i == p.CurrentCrane) {
-                SelectCrane(i);
-                continue;
-            }
-            Crane& r = cranes.CranesOnSite[static_cast<std::size_t>(i)];
-            TellDataReport(ReadCraneFilesInto(r, CraneFileSourcesOf(settings.Folder, r), {}));
-        }
-        Crane& now = SelectedRecordOf(cranes);
-        TellDataReport(LoadChartFileReported(FilePartsOf(now), sources(), now.CurrentChartFile,
-                                             ChartOrientation::ToWorkingArea));
-        TellDataReport(SetWorkingBoomLengthReported(FilePartsOf(now), now.BoomLength));
-    } else {
-        TellDataReport(ReadFileCraneData(SelectedRecordOf(cranes), sources(),
-                                         ChartOrientation::ToWorkingArea));
-    }
-    if (auto& show = settings.Services.ShowSectionLabels) show();
-}
 // The old crane of a project whose configuration file is missing, for the
 // window that asks for a new one. Its description comes from the chart's
 // header, read here; no outside program runs.
@@ -390,29 +353,21 @@ void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job, bool from
     }
 }
 
-void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, JobParts parts,
-                       const JobFileSettings& settings) {
-    craneRoad().ConvertingOldProject = false;
+void TakeJobViewItems(const JobDocument& doc, const SiteObjectsState& site,
+                      const JobFileSettings& settings) {
     settings.Files.JobFileVersion = doc.Version;
-    CommitJobItems(doc, parts);
-    auto& site = settings.Values.site;
-    site.PlanObjectOrder.assign(2, 0);
-    site.PlanHitOrder.assign(2, 0);
+    auto& order = settings.Values.site;
+    order.PlanObjectOrder.assign(2, 0);
+    order.PlanHitOrder.assign(2, 0);
     settings.View.JobsiteRotation = doc.JobsiteRotation;
-    const bool project = doc.Kind == kProjectFile && doc.Project;
-    if (project) {
-        commitProgramItems(*doc.Project, settings);
-        readCurrentCraneData(doc, parts.Cranes, settings);
-    }
-    SettleLoadedCrane(doc, rigging, parts);
-    if (project) {
-        TakeBaseDistanceAsPedestal(SelectedRecordOf(parts.Cranes), parts.Job,
-                                   doc.Project->HasCraneList);
-        if (!doc.Project->HasCraneList) StoreCraneState(1);
-    }
-    if (parts.Site.NextSiteObject > 50) settings.View.SiteDrawStyle = 2;
-    const Crane& selected = SelectedRecordOf(parts.Cranes);
-    if (project && !selected.Data.CraneFileFound) noteOldCrane(selected, settings.Files);
+    if (doc.Kind == kProjectFile && doc.Project) commitProgramItems(*doc.Project, settings);
+    if (site.NextSiteObject > 50) settings.View.SiteDrawStyle = 2;
+}
+
+void NoteOldCraneOfLoad(const JobDocument& doc, const Crane& current, JobFilesState& files) {
+    craneRoad().ConvertingOldProject = false;
+    if (doc.Kind == kProjectFile && doc.Project && !current.Data.CraneFileFound)
+        noteOldCrane(current, files);
 }
 
 Result<JobDocument> ReadJobFileForLoad(const fs::path& path, std::int16_t kind,
@@ -433,12 +388,13 @@ bool loadit(const std::string& path, SiteRigging rigging, JobParts project,
             const JobFileSettings& settings) {
     const std::int16_t kind =
         settings.Files.JobFileKind == kProjectFile ? kProjectFile : kJobSiteFile;
+    if (!settings.Commit) return false;
     auto doc = ReadJobFileForLoad(path, kind, project.Job, project.Rigging);
     if (!doc) {
         MsgBox(doc.error().description, mb::OKOnly | mb::Exclamation);
         return false;
     }
-    CommitJobDocument(*doc, rigging, project, settings);
+    settings.Commit(*doc, rigging, project, settings);
     return true;
 }
 
@@ -448,6 +404,7 @@ bool DoLoad(std::string& fileName, JobParts project, const JobFileSettings& sett
 
 bool DoLoad(std::string& fileName, bool startNewJob, JobParts parts,
             const JobFileSettings& settings) {
+    if (!settings.Commit) return false;
     JobFilesState& files = settings.Files;
     const bool project = files.JobFileKind == kProjectFile;
     const std::int16_t kind = project ? kProjectFile : kJobSiteFile;
@@ -476,7 +433,7 @@ bool DoLoad(std::string& fileName, bool startNewJob, JobParts parts,
         before.ChartDisplayName.clear();
         before.WorkingArea.clear();
     }
-    CommitJobDocument(*doc, SiteRigging::FromSite, parts, settings);
+    settings.Commit(*doc, SiteRigging::FromSite, parts, settings);
     // The reading may have selected another crane, or cut the list below
     // the crane selected before: the chart's name is the one selected now.
     Crane& selected = SelectedRecordOf(parts.Cranes);

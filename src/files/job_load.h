@@ -34,18 +34,14 @@ inline constexpr FileKind kProjectFileKind{"a project", 64 * kMegabyte};
 // `project` is the open project the file is read into (its rigging is what
 // a project's job specification takes what it does not hold from, and the
 // rigging read goes into it); `settings` the program's values the load
-// reads and sets.
+// reads and sets, with the step that commits the file read (its Commit;
+// none: nothing is loaded).
 bool DoLoad(std::string& fileName, JobParts project, const JobFileSettings& settings);
 bool DoLoad(std::string& fileName, bool startNewJob, JobParts project,
             const JobFileSettings& settings);
 
-// Whether a job site read switches the rigged load on and off by the rigged
-// load's parts on the site (a project's always does): the site the search
-// results hand on keeps the rigging the result was posed with.
-enum class SiteRigging { FromSite, AsSet };
-
 // Loads `path` as JobFileKind says, without a dialog, into the open
-// `project`; a failure is shown.
+// `project`, committed by `settings.Commit`; a failure is shown.
 bool loadit(const std::string& path, SiteRigging rigging, JobParts project,
             const JobFileSettings& settings);
 
@@ -86,12 +82,16 @@ void TakeBaseDistanceAsPedestal(Crane& current, JobSpecification& job, bool from
 DataReport ReadFileCraneData(Crane& crane, const CraneFileSources& sources,
                              ChartOrientation orientation);
 
-// Takes a document that read whole into the open project's `parts` and the
-// program's `settings`: CommitJobItems; then the view items and the
-// value-adjust steps, the current crane selected with its configuration and
-// chart read (every other crane's files read into its own record),
-// SettleLoadedCrane, TakeBaseDistanceAsPedestal, and the work after a load.
-void CommitJobDocument(const JobDocument& doc, SiteRigging rigging, JobParts parts,
-                       const JobFileSettings& settings);
+// What a project file keeps of the program's view rather than of the
+// project, taken into `settings` once the file's items are in `parts`: the
+// file's version, the plan orders started again, the site's rotation, a
+// project's scale, origin, matting and value-adjust steps, and the drawing
+// style a large site is drawn in.
+void TakeJobViewItems(const JobDocument& doc, const SiteObjectsState& site,
+                      const JobFileSettings& settings);
+// The old crane of a project whose configuration file is missing from the
+// data folder (`current`, the crane the file made current), noted for the
+// window that asks for a new one; any other load converts no old project.
+void NoteOldCraneOfLoad(const JobDocument& doc, const Crane& current, JobFilesState& files);
 
 } // namespace veltrano

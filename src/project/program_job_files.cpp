@@ -3,6 +3,7 @@
 #include "cranedata/crane_data_state.h"
 #include "geometry/view_state.h"
 #include "project/lift_project.h"
+#include "project/project_load.h"
 #include "scene/scene_hooks.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -11,10 +12,12 @@
 namespace veltrano {
 
 JobFileSettings ProgramJobFileSettings() {
-    return {jobFiles(),           view(),
-            programValues(),      prefs(),
-            craneData(),          sceneServices(),
-            app().ProgramVersion, &liftProject().Cranes.LiftView.MattingThickness};
+    JobFileSettings settings{jobFiles(),           view(),
+                             programValues(),      prefs(),
+                             craneData(),          sceneServices(),
+                             app().ProgramVersion, &liftProject().Cranes.LiftView.MattingThickness};
+    settings.Commit = &CommitToOpenProject;
+    return settings;
 }
 
 } // namespace veltrano

@@ -6,7 +6,8 @@
 namespace veltrano {
 
 // The program's own values: the one place the file commands read them, the
-// lift view's matting thickness, which a project file sets, among them.
+// lift view's matting thickness, which a project file sets, among them, and
+// the open project's load as the commit of a file read (CommitToOpenProject).
 JobFileSettings ProgramJobFileSettings();
 
 } // namespace veltrano

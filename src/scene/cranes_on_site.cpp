@@ -36,9 +36,7 @@ Crane* Record(int i) {
 // choice of files, lift values and hook, load and clearance-line switches are
 // its record's own and never travel; nor do its lift arcs.
 void CopyHeldElsewhere(Crane& r, bool toRecord) {
-    PreferencesState& pr = prefs();
-    CarryCraneValue(pr.LatticeCraneColor, r.LatticeCraneColor, toRecord);
-    CarryCraneValue(pr.TelescopicCraneColor, r.TelescopicCraneColor, toRecord);
+    CarryCraneColours(prefs(), r, toRecord);
     for (const CraneValuesCarrier& c : sceneServices().CraneValuesCarriers)
         if (c.Carry) c.Carry(r, toRecord);
 }
@@ -55,6 +53,11 @@ void CopySelectedParts(Crane& r, bool withModel) {
 }
 
 } // namespace
+
+void CarryCraneColours(PreferencesState& held, Crane& r, bool toRecord) {
+    CarryCraneValue(held.LatticeCraneColor, r.LatticeCraneColor, toRecord);
+    CarryCraneValue(held.TelescopicCraneColor, r.TelescopicCraneColor, toRecord);
+}
 
 void CopyCraneParts(Crane& to, const Crane& from, bool withModel) {
     static_cast<CranePose&>(to) = from;
@@ -224,14 +227,17 @@ void SelectCrane(int i) {
     TellDataReport(
         ReadCraneFilesInto(SelectedCraneRecord(), ProgramCraneFileSources(), lastLoaded));
     if (auto& show = sceneServices().ShowSectionLabels) show();
+    PoseSelectedCraneRecord(i);
+}
 
+void PoseSelectedCraneRecord(int i) {
     (void)ComputeCraneGeometry();
     CraneLiftValues lift;
     CraneTypeContext c = CurrentCraneTypeContext(lift);
     SelectHoistPoint(c, false);
 
-    // The selection may have read the files again; the record is looked up
-    // anew in case a nested step resized the list.
+    // The pose may have read the files again; the record is looked up anew
+    // in case a nested step resized the list.
     if (Crane* again = Record(i)) {
         again->HoistPointX = again->Model.state.HoistLinePoint.x;
         again->HoistPointZ = again->Model.state.HoistLinePoint.z;

@@ -14,6 +14,8 @@
 
 namespace veltrano {
 
+struct PreferencesState;
+
 // One value that travels both ways between the struct that holds it for the
 // current crane and a crane's record; `toRecord` picks the direction, so
 // each field is named once and the two directions cannot drift apart.
@@ -23,6 +25,10 @@ template <typename A, typename B> void CarryCraneValue(A& held, B& field, bool t
     else
         held = field;
 }
+
+// The colours the selected crane is drawn in, which the user's preferences
+// hold for it: into record `r` (toRecord) or from it into `held`.
+void CarryCraneColours(PreferencesState& held, Crane& r, bool toRecord);
 
 // Copies into `to` the parts a selected crane's record holds for the lift:
 // its pose, extras, attached jib, choice, crane data, capacity state, load
@@ -79,5 +85,9 @@ bool HoldsItsFilesData(const Crane& r);
 // and chart (unchanged files come from the parse cache), poses it and keeps
 // its new hoist point in the record. CurrentCrane is left to the caller.
 void SelectCrane(int i);
+// Poses crane i, the selected crane, as a selection does, with its record's
+// files already read (ComputeCraneGeometry, its messages told), and keeps
+// the hoist point chosen for it in its record.
+void PoseSelectedCraneRecord(int i);
 
 } // namespace veltrano

@@ -659,8 +659,8 @@ TEST(JobFileReader, LoadedProjectSavesTheSameBytes) {
             ClearSiteObjects();
             auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
             ASSERT_TRUE(doc.ok()) << doc.error().description;
-            CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                              ProgramJobFileSettings());
+            CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                                ProgramJobFileSettings());
         };
         load(programBytes());
         EXPECT_EQ(siteObjects().ObjectCount(), 25);
@@ -695,8 +695,8 @@ TEST(JobFileReader, AProjectsPrinterScaleIsTheJobsNotTheUsers) {
         ClearSiteObjects();
         auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                          ProgramJobFileSettings());
+        CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                            ProgramJobFileSettings());
     };
     const std::string bytes = programBytes();
     JobDocument back = parse(bytes, kProjectFile);
@@ -744,8 +744,8 @@ TEST(JobFileReader, AProjectKeepsWhetherItsBaseIsDrawn) {
         programValues().view.MattingVisible = !c.drawn;
         auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), liftProject().Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                          ProgramJobFileSettings());
+        CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                            ProgramJobFileSettings());
         EXPECT_EQ(programValues().view.MattingVisible, c.drawn);
         EXPECT_EQ(SelectedCraneRecord().MattingDistance, c.matting);
     }
@@ -786,9 +786,9 @@ TEST(JobFileReader, AProjectFileCarriesTheRiggingHandedIn) {
         const fs::path path = env.writeUserFile("second.prj", bytes);
         auto doc = ReadJobFileForLoad(path, kProjectFile, jobSpec(), read.Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
-        CommitJobDocument(*doc, SiteRigging::FromSite,
-                          JobParts{siteObjects(), scene(), jobSpec(), read.Rigging},
-                          ProgramJobFileSettings());
+        CommitToOpenProject(*doc, SiteRigging::FromSite,
+                            JobParts{siteObjects(), scene(), jobSpec(), read.Rigging},
+                            ProgramJobFileSettings());
 
         EXPECT_TRUE(read.Rigging.UseRiggingWeights);
         EXPECT_EQ(read.Rigging.RiggingWeights, saved.Rigging.RiggingWeights);
@@ -884,6 +884,47 @@ TEST(JobFileReader, CancelledOrRefusedLoadKeepsTheJob) {
     EXPECT_FALSE(DoLoad(name, true, JobPartsOf(liftProject()), ProgramJobFileSettings()));
     EXPECT_EQ(siteObjects().ObjectCount(), 1);
     EXPECT_TRUE(jobFiles().JobSiteModified);
+}
+
+// A load takes the file read through the commit its caller hands in, and
+// only through it: with none, the file is not loaded and the job stays.
+namespace {
+int g_commits = 0;
+std::size_t g_committedObjects = 0;
+void CountingCommit(const JobDocument& doc, SiteRigging, JobParts, const JobFileSettings&) {
+    ++g_commits;
+    g_committedObjects = doc.Objects.size();
+}
+} // namespace
+
+TEST(JobFileReader, ALoadCommitsThroughTheCommitHandedIn) {
+    test::TestEnv env;
+    JobDocument doc;
+    SiteObject b;
+    b.TypeCode = 1;
+    b.X2 = b.Y2 = b.Z2 = 1;
+    doc.Objects = {b, b};
+    const fs::path path = env.writeUserFile("two.job", WriteJobDocument(doc)->bytes);
+    jobFiles().JobFileKind = 1;
+    std::string name = path.string();
+    JobFileSettings settings = ProgramJobFileSettings();
+    settings.Commit = &CountingCommit;
+    g_commits = 0;
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), settings));
+    EXPECT_EQ(g_commits, 1);
+    EXPECT_EQ(g_committedObjects, 2u);
+    EXPECT_EQ(siteObjects().ObjectCount(), 0);
+    EXPECT_TRUE(loadit(path.string(), SiteRigging::AsSet, JobPartsOf(liftProject()), settings));
+    EXPECT_EQ(g_commits, 2);
+
+    settings.Commit = nullptr;
+    EXPECT_FALSE(DoLoad(name, JobPartsOf(liftProject()), settings));
+    EXPECT_FALSE(loadit(path.string(), SiteRigging::FromSite, JobPartsOf(liftProject()), settings));
+    EXPECT_EQ(g_commits, 2);
+    EXPECT_EQ(siteObjects().ObjectCount(), 0);
+
+    ASSERT_TRUE(DoLoad(name, JobPartsOf(liftProject()), ProgramJobFileSettings()));
+    EXPECT_EQ(siteObjects().ObjectCount(), 2);
 }
 
 // A damaged file is told by its name and what is wrong with it, without the

@@ -2,6 +2,7 @@
 // project per version from 3.2 to 4.4, holding the items that version
 // writes and no more, read back; each item a version adds is found from
 // that version on, and before it the new-project default stands.
+#include "cranedata/crane_data_state.h"
 #include "files/job_document.h"
 #include "files/job_load.h"
 #include "files/job_read.h"
@@ -209,9 +210,9 @@ TEST(ProjectGates, EachCraneKeepsItsOwnLoadWeightFrom39) {
             ParseJobFile(bytes, kProjectFile, "weights.prj", jobSpec(), liftProject().Rigging);
         ASSERT_TRUE(doc.ok()) << doc.error().description;
         LiftProject second;
-        (void)CommitJobDocument(*doc, second);
-        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                          ProgramJobFileSettings());
+        (void)CommitJobDocument(*doc, second, craneData());
+        CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                            ProgramJobFileSettings());
         for (LiftProject* p : {&second, &liftProject()}) {
             SCOPED_TRACE(p == &second ? "second project" : "open project");
             ASSERT_EQ(p->CraneCount(), 2u);

@@ -158,8 +158,8 @@ TEST_F(LoadWeightPerCrane, EveryRoadChangesTheWeightOfItsOwnCraneOnly) {
     Type(2, 200);
     auto doc = ParseJobFile(bytes->bytes, kProjectFile, "two.prj", jobSpec(), Rigging());
     ASSERT_TRUE(doc.ok()) << doc.error().description;
-    CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                      ProgramJobFileSettings());
+    CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                        ProgramJobFileSettings());
     EXPECT_EQ(scene().CurrentCrane, 1);
     ExpectWeights(4500, 7000, "opening the project");
 
@@ -258,8 +258,8 @@ TEST_F(LoadWeightPerCrane, ASavedProjectAndJobFileGiveEachCraneItsOwnWeightBack)
         ASSERT_TRUE(doc.ok()) << doc.error().description;
         ASSERT_TRUE(doc->ReadJobSpec);
         EXPECT_EQ(doc->ReadJobSpec->LoadWeight, saved[current]);
-        CommitJobDocument(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                          ProgramJobFileSettings());
+        CommitToOpenProject(*doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                            ProgramJobFileSettings());
         EXPECT_EQ(scene().CurrentCrane, current);
         ExpectWeights(saved[1], saved[2], "the project opened again");
 

@@ -4,6 +4,7 @@
 // brings them back.
 #include "cranedata/chart_file.h"
 #include "cranedata/chart_loader.h"
+#include "cranedata/crane_data_state.h"
 #include "cranedata/data_messages.h"
 #include "files/job_document.h"
 #include "files/job_files.h"
@@ -109,7 +110,7 @@ TEST_F(ProjectLoad, ASecondProjectTakesTheFileAndTheOpenOneStaysAsItWas) {
     env.dialogs().shown.clear();
 
     LiftProject second;
-    CommitJobDocument(doc, second);
+    CommitJobDocument(doc, second, craneData());
 
     // The second project holds the file's site, cranes, loads and job.
     EXPECT_EQ(second.Site.ObjectCount(), 2);
@@ -183,7 +184,7 @@ TEST_F(ProjectLoad, EachCranesHookLoadComesBackAsSaved) {
         const std::string bytes = Saved();
 
         LiftProject second;
-        CommitJobDocument(Parsed(bytes, second.Rigging), second);
+        CommitJobDocument(Parsed(bytes, second.Rigging), second, craneData());
 
         const fs::path path = env.writeUserFile("loads.prj", bytes);
         jobFiles().JobFileKind = kProjectFile;
@@ -266,9 +267,9 @@ TEST_F(ProjectLoad, AFileWithoutAListOfCranesMakesOneCrane) {
     doc.ReadJobSpec->LoadWeight = 4500;
 
     LiftProject second;
-    CommitJobDocument(doc, second);
-    CommitJobDocument(doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                      ProgramJobFileSettings());
+    CommitJobDocument(doc, second, craneData());
+    CommitToOpenProject(doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                        ProgramJobFileSettings());
     for (LiftProject* p : {&second, &liftProject()}) {
         SCOPED_TRACE(p == &second ? "second project" : "open project");
         ASSERT_EQ(p->CraneCount(), 1u);
@@ -379,7 +380,7 @@ TEST_F(ProjectLoad, AFreshProjectDrawsAndRatesAsTheSameFileOpened) {
     env.dialogs().shown.clear();
 
     LiftProject fresh;
-    const DataReport told = CommitJobDocument(Parsed(bytes, fresh.Rigging), fresh);
+    const DataReport told = CommitJobDocument(Parsed(bytes, fresh.Rigging), fresh, craneData());
     EXPECT_TRUE(told.Empty());
     EXPECT_EQ(fresh.Cranes.CurrentCrane, 1);
     for (const int i : {1, 2}) {
@@ -431,7 +432,7 @@ TEST_F(ProjectLoad, EveryCraneIsReadOnOpenAndKeepsWhatItsFilesGave) {
     Hang(1, BoxLoad(12, true), 12000);
     const std::string bytes = Saved();
     LiftProject fresh;
-    (void)CommitJobDocument(Parsed(bytes, fresh.Rigging), fresh);
+    (void)CommitJobDocument(Parsed(bytes, fresh.Rigging), fresh, craneData());
 
     jobFiles().JobFileKind = kProjectFile;
     std::string name = env.writeUserFile("two.prj", bytes).string();
@@ -489,7 +490,7 @@ TEST_F(ProjectLoad, EachCraneIsRatedAndPrintedForItsOwnLoad) {
     Hang(2, CylinderLoad(3, true), 8000);
     Hang(1, BoxLoad(12, true), 12000);
     LiftProject p;
-    (void)CommitJobDocument(Parsed(Saved(), p.Rigging), p);
+    (void)CommitJobDocument(Parsed(Saved(), p.Rigging), p, craneData());
     ASSERT_EQ(p.Cranes.SelectedCrane, 1);
     CraneDataState folder = craneData();
     LiftSettings settings = ProgramLiftSettings();
@@ -530,7 +531,7 @@ TEST_F(ProjectLoad, AMissingConfigurationIsHandedBackNotShown) {
     env.dialogs().shown.clear();
 
     LiftProject fresh;
-    const DataReport told = CommitJobDocument(Parsed(bytes, fresh.Rigging), fresh);
+    const DataReport told = CommitJobDocument(Parsed(bytes, fresh.Rigging), fresh, craneData());
     ASSERT_FALSE(told.Empty());
     EXPECT_EQ(told.Messages.front().Text, InvalidCraneFileMessage(cranes[0].ConfigFileName));
     EXPECT_FALSE(fresh.CraneAt(1)->Data.CraneFileFound);
@@ -555,12 +556,12 @@ TEST_F(ProjectLoad, AFileCraneWithoutItsConfigurationKeepsItsValuesButNoType) {
     env.dialogs().shown.clear();
 
     LiftProject second;
-    const DataReport told = CommitJobDocument(doc, second);
+    const DataReport told = CommitJobDocument(doc, second, craneData());
     ASSERT_FALSE(told.Empty());
     EXPECT_EQ(told.Messages.front().Text, InvalidCraneFileMessage(made.CurrentCraneFile));
     EXPECT_TRUE(env.dialogs().shown.empty());
-    CommitJobDocument(doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
-                      ProgramJobFileSettings());
+    CommitToOpenProject(doc, SiteRigging::FromSite, JobPartsOf(liftProject()),
+                        ProgramJobFileSettings());
     EXPECT_FALSE(env.dialogs().shown.empty());
     for (LiftProject* p : {&second, &liftProject()}) {
         SCOPED_TRACE(p == &second ? "second project" : "open project");
@@ -598,7 +599,7 @@ TEST_F(PedestalProjectLoad, APedestalHeightComesBackAsSavedWithoutAsking) {
         SCOPED_TRACE(round);
         env.dialogs().shown.clear();
         LiftProject second;
-        CommitJobDocument(Parsed(bytes, second.Rigging), second);
+        CommitJobDocument(Parsed(bytes, second.Rigging), second, craneData());
         const fs::path path = env.writeUserFile("pedestal.prj", bytes);
         jobFiles().JobFileKind = kProjectFile;
         std::string name = path.string();
