@@ -88,6 +88,62 @@ for f in $COMPUTATIONS; do
     echo "program-wide reads in $f: $n"
 done
 
+# Window members whose one int says which of several like controls fired or
+# is meant (what a control array's index was): a button group's id handler,
+# marked on its line ("// <group>' idClicked", idToggled, idPressed or
+# idReleased); a member a control's connection calls with the index it
+# captured for that control ("[this, k] { Choose(k); }"), with the number its
+# control's name ends in ("optLoadType_1" ... "{ ChooseLoadType(1); }") or
+# with the index of the array entry an event filter matched ("watched ==
+# Label2[row]" ... "Edit(row)") or with a button group's id, its line left
+# unmarked; and a member whose definition picks a control
+# out of one of its window's control arrays by that int ("txtObstruct[index]").
+ONE_INT='^\s+(virtual\s+)?(void|bool|int|double|float|QString)\s+(\w+)\((const\s+)?(int|std::int16_t|short|std::size_t)(\s+\w+)?\)'
+GROUP_MARK="// \w+'s? id(Clicked|Toggled|Pressed|Released)"
+control_arrays() {
+    grep -oE '(std::(array|vector)<\s*Q\w+\s*\*[^>]*>|Q\w+\s*\*)\s*\w+(\{\}|\[\w*\])?(,\s*\w+\{\})*' "$1" |
+        grep -E 'std::(array|vector)|\[' | sed -E 's/^[^>]*>//; s/^Q\w+\s*\*//; s/\{\}|\[\w*\]//g; s/,/\n/g' |
+        tr -d ' ' | grep .
+}
+index_handlers() {
+    local h dir arrays code hit line text name class cpp param
+    for h in $(find src -path '*/ui/*.h' | sort); do
+        dir=$(dirname "$h")
+        arrays=$(control_arrays "$h" | paste -sd'|')
+        code=$(cat "$dir"/*.cpp | tr '\n' ' ')
+        while IFS= read -r hit; do
+            line=${hit%%:*}
+            text=${hit#*:}
+            name=$(sed -E "s/${ONE_INT}.*/\3/" <<<"$text")
+            if grep -qE "$GROUP_MARK" <<<"$text"; then
+                echo "$h:$line: (button group)$text"
+                continue
+            fi
+            if grep -qE "\[this, (\w+)\][^{]*\{\s*(if \([^()]*\)\s*)?${name}\(\1\)|\"\w+_([0-9]+)\"[^;]*\[this\][^{]*\{\s*${name}\(\3\)|watched == \w+\[[^]]*\b(\w+)\b[^]]*\]\)[^;]*\b${name}\((int\()?\4\)|QButtonGroup::id\w+, this,\s*(&\w+::${name}\b|\[this\]\(int (\w+)[^)]*\)\s*\{[^}]*\b${name}\(\7\))" <<<"$code"; then
+                echo "$h:$line:$text"
+                continue
+            fi
+            [[ -n $arrays ]] || continue
+            class=$(head -n "$line" "$h" | grep -oE '^(class|struct)\s+\w+' | tail -1 | awk '{print $2}')
+            for cpp in "$dir"/*.cpp; do
+                param=$(grep -oE "\b${class}::${name}\((const\s+)?\w+(::\w+)?\s+\w+\)" "$cpp" | head -1 |
+                    sed -E 's/.*\s(\w+)\)$/\1/')
+                [[ -n $param ]] || continue
+                if awk -v pat="${class}::${name}\\\\(" '$0 ~ pat {on=1} on {print} on && /^}/ {exit}' "$cpp" |
+                    grep -qE "\b(${arrays})\[(static_cast<std::size_t>\()?${param}\)?\]"; then
+                    echo "$h:$line:$text"
+                fi
+                break
+            done
+        done < <(grep -nE "$ONE_INT" "$h")
+    done
+}
+handlers=$(index_handlers)
+figure[index-handlers]=$(grep -c . <<<"$handlers")
+echo "one-int control handlers in window headers: ${figure[index-handlers]}" \
+    "($(grep -c '(button group)' <<<"$handlers") of them a button group's)"
+sed 's/^/    /' <<<"$handlers"
+
 ((check)) || exit 0
 # The limits: rows such as "| `program-wide-reads` | what it counts | 280 |".
 page=docs/architecture.md

@@ -174,9 +174,12 @@ void print_border(DrawingTarget& t, const PageDrawing& page) {
     t.Box(W - 30, 0, W, 6555, white, true);
     t.fillStyle = FillStyle::Transparent;
     const PreferencesState& p = *page.Settings.Preferences;
-    if (p.TitleMode >= 0 && p.ShowInfoBox && page.Source)
-        (void)PrintNewInfobox(t, PageTitleBlockLayout(p, W, page.Setup.UnitsPerInch), *page.Source,
-                              page.Logo);
+    if (p.TitleMode >= 0 && p.ShowInfoBox && page.Source) {
+        if (!page.LaidOutTitleBlock ||
+            !page.LaidOutTitleBlock->DrawIfLaidOutWith(t, *page.Source, page.Logo))
+            (void)PrintNewInfobox(t, PageTitleBlockLayout(p, W, page.Setup.UnitsPerInch),
+                                  *page.Source, page.Logo);
+    }
     t.DrawWidth = 1;
     t.drawStyle = DrawStyle::Solid;
     t.Box(30, 30, W - 30, 6510, 0, false);

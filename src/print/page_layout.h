@@ -87,6 +87,10 @@ struct PageDrawing {
     // The clearance lines of the lift view's last check; null draws none.
     const ClearanceLineList* ClearanceLines = nullptr;
     const LogoPort* Logo = nullptr;
+    // The title block as laid out already for this page, drawn in place of
+    // laying it out again while the page's blocks are the ones it was laid
+    // out with; null lays the block out.
+    const LaidOutBlocks* LaidOutTitleBlock = nullptr;
     // The site drawn, whose ground object (if any) stands for the page's
     // ground line; null draws no ground line.
     const SiteObjectsState* Site = nullptr;

@@ -33,6 +33,7 @@ struct PrintedCapacity {
     std::array<float, 5> Row{};
     // The configuration has no chart list, so the chart row is not shown.
     bool ChartValuesBlank = false;
+    bool operator==(const PrintedCapacity&) const = default;
 };
 
 // Everything the fill reads, gathered from a job's crane by
@@ -60,6 +61,7 @@ struct ReportValues {
 struct ReportMarks {
     bool LoadWeightIncludesRigging = false; // item 12 carries "*"
     bool CapacityAdjusted = false;          // item 13 carries "*"
+    bool operator==(const ReportMarks&) const = default;
 };
 
 using TitleBlockItemTable = std::array<TitleBlockItem, kTitleBlockItemCount + 1>;

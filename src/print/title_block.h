@@ -35,6 +35,7 @@ struct TitleBlockLayout {
     double LabelFactor = 1.0;  // x0 = 3 U times this
     double ItemCellInset = 70; // an item's cell is x0 minus this wide
     bool ProductBox = true;
+    bool operator==(const TitleBlockLayout&) const = default;
 };
 
 // The block as the title block editor's sheet shows it with the user's
@@ -56,6 +57,7 @@ struct CraneBlock {
     ReportMarks Marks;
     PrintedCapacity Capacity;
     std::string ChartName;
+    bool operator==(const CraneBlock&) const = default;
 };
 
 // Where the blocks come from: a project's cranes, or a test's.
@@ -99,6 +101,17 @@ struct TitleBlockPlaces {
 // units.
 std::string TableLoadWeightLabel(bool metric);
 std::string TableCapacityLabel(bool metric);
+
+// A block laid out already (for another target measuring texts as this
+// one does), drawn in place of laying it out again.
+class LaidOutBlocks {
+public:
+    virtual ~LaidOutBlocks() = default;
+    // Draws the blocks as laid out when `source` gives the blocks they were
+    // laid out with; false when it drew nothing.
+    virtual bool DrawIfLaidOutWith(DrawingTarget& target, TitleBlockSource& source,
+                                   const LogoPort* logo) const = 0;
+};
 
 // Draws every crane's block on the target, whose coordinate window is the
 // page's (0, 6540)-(PageWidth, 0). The crane current on entry is current

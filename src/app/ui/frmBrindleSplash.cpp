@@ -23,7 +23,6 @@
 
 #include <memory>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -120,7 +119,6 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
     Shape1 = new QFrame(this);
     Shape1->setObjectName("Shape1");
     Shape1->setStyleSheet("QFrame#Shape1 { background: #8b0000; }");
-    productInfoButtons = new QButtonGroup(this);
     const int heights[2] = {465, 375};
     for (int i = 0; i < 2; ++i) {
         auto* b = new DesignButton(QSize(TwX(4215), TwY(heights[i])),
@@ -129,10 +127,10 @@ frmBrindleSplash::frmBrindleSplash(QWidget* parent)
         // Return presses the button that has the focus; with the focus on
         // the disclaimer it presses the default one, "I do not agree".
         b->setAutoDefault(true);
-        productInfoButtons->addButton(b, i);
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
-    connect(productInfoButtons, &QButtonGroup::idClicked, this, &frmBrindleSplash::ShowProductInfo);
+    connect(cmdProductInfo[0], &QAbstractButton::clicked, this, [this] { Agree(); });
+    connect(cmdProductInfo[1], &QAbstractButton::clicked, this, [this] { Decline(); });
     cmdProductInfo[1]->setDefault(true);
     QFont agree = cmdProductInfo[0]->font();
     agree.setPointSize(9);
@@ -391,7 +389,20 @@ void frmBrindleSplash::TransferCanceled() {
     UpdateCheck.TransferCancelled = true;
 }
 
-void frmBrindleSplash::ShowProductInfo(int index) {
+void frmBrindleSplash::Agree() {
+    EndUpdateCheck();
+    answer = 6;
+    AppendAcceptance();
+    done(QDialog::Accepted);
+}
+
+void frmBrindleSplash::Decline() {
+    EndUpdateCheck();
+    answer = 7;
+    done(QDialog::Rejected);
+}
+
+void frmBrindleSplash::EndUpdateCheck() {
     auto& u = UpdateCheck;
     u.TransferCancelled = true;
     u.TransferDone = true;
@@ -400,13 +411,6 @@ void frmBrindleSplash::ShowProductInfo(int index) {
     if (net) net->Cancel();
     QApplication::processEvents();
     WriteReleaseNotesValues(showReleaseNotes_);
-    if (index == 0) {
-        answer = 6;
-        AppendAcceptance();
-    } else {
-        answer = 7;
-    }
-    done(answer == 6 ? QDialog::Accepted : QDialog::Rejected);
 }
 
 frmBrindleSplash& BrindleSplash() {

@@ -12,7 +12,6 @@
 #include <QDialog>
 #include <string>
 
-class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -43,7 +42,6 @@ public:
     QLabel* lblWebsite = nullptr;
     QFrame* Shape1 = nullptr;
     std::array<QPushButton*, 2> cmdProductInfo{};
-    QButtonGroup* productInfoButtons = nullptr; // the buttons by index
     QPushButton* cmdCheckUpdates = nullptr;
     QLabel* lblUpdatesAvailable = nullptr;
     QFrame* Line1 = nullptr;
@@ -51,7 +49,9 @@ public:
     QCheckBox* chkReleaseNotes = nullptr;
 
 public slots:
-    void ShowProductInfo(int index); // productInfoButtons' idClicked
+    // cmdProductInfo_0 and _1: the disclaimer agreed to, or not.
+    void Agree();
+    void Decline();
     void cmdCheckUpdates_Click();
     void lblWebsite_Click();
     void TransferComplete();
@@ -62,6 +62,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ends an update check still under way, its transfer too, and keeps
+    // the release notes' setting.
+    void EndUpdateCheck();
     void Form_Load() override;
     void ShowSplashTexts() override;
     void chkReleaseNotes_Click();

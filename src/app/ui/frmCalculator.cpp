@@ -313,22 +313,21 @@ std::optional<float> frmCalculator::ComputeCycle() const {
 }
 
 void frmCalculator::SourcePoint_Change() {
-    PointChanged(0);
+    PointChanged(*txtCenterDist[0], *txtCenterDist[1], *txtLoadRadius[0]);
 }
 
 void frmCalculator::TargetPoint_Change() {
-    PointChanged(1);
+    PointChanged(*txtCenterDist[2], *txtCenterDist[3], *txtLoadRadius[1]);
 }
 
-void frmCalculator::PointChanged(int point) {
+void frmCalculator::PointChanged(const QLineEdit& x, const QLineEdit& y, QLineEdit& radius) {
     // A live update gives up quietly on an entry it cannot use: the box it
     // was about to change keeps its text, and so does the angle after it.
-    const int a = 2 * point, b = 2 * point + 1;
     // The radius needs both coordinates of the point edited.
-    if (!txtCenterDist[a]->text().isEmpty() && !txtCenterDist[b]->text().isEmpty()) {
-        auto p = valueOf(txtCenterDist[a]), q = valueOf(txtCenterDist[b]);
+    if (!x.text().isEmpty() && !y.text().isEmpty()) {
+        auto p = valueOf(&x), q = valueOf(&y);
         if (!p || !q) return;
-        txtLoadRadius[point]->setText(format(LoadRadius(*p, *q), 1, 2));
+        radius.setText(format(LoadRadius(*p, *q), 1, 2));
     }
     for (auto* e : txtCenterDist)
         if (e->text().isEmpty()) return;

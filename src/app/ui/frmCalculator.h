@@ -41,7 +41,8 @@ public slots:
     void cmdCaclulateResults_Click();
 
 private:
-    void PointChanged(int point); // 0 the first, 1 the second
+    // A point's coordinates edited: its radius, and the angle once all are given.
+    void PointChanged(const QLineEdit& x, const QLineEdit& y, QLineEdit& radius);
     std::optional<float> ComputeCycle() const;
     // The box's number as the user's regional settings write it.
     std::optional<double> valueOf(const QLineEdit* box) const;

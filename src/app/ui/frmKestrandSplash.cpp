@@ -20,7 +20,6 @@
 #include "update/update_check.h"
 
 #include <memory>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -62,18 +61,17 @@ frmKestrandSplash::frmKestrandSplash(QWidget* parent)
     txtDisclaimer->setMinimumWidth(TwX(5685));
     txtDisclaimer->setFixedHeight(TwY(1485));
 
-    productInfoButtons = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         auto* b = new DesignButton(QSize(TwX(4215), TwY(465)), this);
         b->setObjectName(QString("cmdProductInfo_%1").arg(i));
         // Return presses the button that has the focus; with the focus on
         // the disclaimer it presses the default one, "I do not agree".
         b->setAutoDefault(true);
-        productInfoButtons->addButton(b, i);
         cmdProductInfo[static_cast<std::size_t>(i)] = b;
     }
-    connect(productInfoButtons, &QButtonGroup::idClicked, this,
-            &frmKestrandSplash::ShowProductInfo);
+    connect(cmdProductInfo[0], &QAbstractButton::clicked, this, [this] { Agree(); });
+    connect(cmdProductInfo[1], &QAbstractButton::clicked, this, [this] { Decline(); });
+    connect(cmdProductInfo[2], &QAbstractButton::clicked, this, [this] { StartUpdateClient(); });
     QFont bold = cmdProductInfo[0]->font();
     bold.setBold(true);
     cmdProductInfo[0]->setFont(bold);
@@ -182,25 +180,27 @@ void frmKestrandSplash::chkReleaseNotes_Click() {
     txtReleaseNotes->setPlainText(Q(ReleaseNotesText()));
 }
 
-void frmKestrandSplash::ShowProductInfo(int index) {
-    bool close = true;
-    if (index == 0) {
-        answer = 6;
-        AppendAcceptance();
-    } else if (index == 1) {
-        answer = 7;
-    } else {
-        answer = 7;
-        // The update client runs alone: the program ends after this answer.
-        // When it cannot be started the user is told and may still answer.
-        Status s = StartOutsideProgram(OutsideProgram::UpdateClient, {});
-        if (!s) {
-            MsgBox(s.error().description, mb::Exclamation);
-            close = false;
-        }
-    }
+void frmKestrandSplash::Agree() {
+    answer = 6;
+    AppendAcceptance();
     WriteReleaseNotesValues(showReleaseNotes_);
-    if (close) done(answer == 6 ? QDialog::Accepted : QDialog::Rejected);
+    done(QDialog::Accepted);
+}
+
+void frmKestrandSplash::Decline() {
+    answer = 7;
+    WriteReleaseNotesValues(showReleaseNotes_);
+    done(QDialog::Rejected);
+}
+
+void frmKestrandSplash::StartUpdateClient() {
+    answer = 7;
+    // The update client runs alone: the program ends after this answer.
+    // When it cannot be started the user is told and may still answer.
+    Status s = StartOutsideProgram(OutsideProgram::UpdateClient, {});
+    if (!s) MsgBox(s.error().description, mb::Exclamation);
+    WriteReleaseNotesValues(showReleaseNotes_);
+    if (s) done(QDialog::Rejected);
 }
 
 frmKestrandSplash& KestrandSplash() {

@@ -5,7 +5,6 @@
 
 #include <array>
 
-class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -22,13 +21,16 @@ public:
     QLabel* Image2 = nullptr;
     QPlainTextEdit* txtDisclaimer = nullptr;
     std::array<QPushButton*, 3> cmdProductInfo{};
-    QButtonGroup* productInfoButtons = nullptr; // the buttons by index
     QFrame* Line1 = nullptr;
     QCheckBox* chkReleaseNotes = nullptr;
     QPlainTextEdit* txtReleaseNotes = nullptr;
 
 public slots:
-    void ShowProductInfo(int index); // productInfoButtons' idClicked
+    // cmdProductInfo_0, _1 and _2: the disclaimer agreed to, not agreed
+    // to, or the update client started in the program's place.
+    void Agree();
+    void Decline();
+    void StartUpdateClient();
 
 private:
     void Form_Load() override;

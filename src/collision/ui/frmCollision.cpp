@@ -85,6 +85,13 @@ CollisionValues& Values() {
     return programValues().collision;
 }
 
+// The clearance colours in the order of their swatches (lblColor).
+std::array<std::int32_t*, 6> ClearanceColours() {
+    CollisionValues& c = Values();
+    return {&c.CraneObjectLineColor, &c.LoadObjectLineColor,  &c.BoomLoadLineColor,
+            &c.CollidingPartColor,   &c.CollidingObjectColor, &c.CraneCraneLineColor};
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, bool value) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -796,15 +803,9 @@ void frmCollision::lblClearance_Click() {
     RedrawLiftView();
 }
 
-void frmCollision::PickClearanceColour(int k) {
-    CollisionValues& c = Values();
-    std::int32_t* colours[6] = {&c.CraneObjectLineColor, &c.LoadObjectLineColor,
-                                &c.BoomLoadLineColor,    &c.CollidingPartColor,
-                                &c.CollidingObjectColor, &c.CraneCraneLineColor};
-    if (k < 0 || k > 5) return;
-    const std::string title = FromQ(lblColor[static_cast<std::size_t>(k)]->toolTip());
-    const auto chosen = dialogs().PickColor(title, *colours[k]);
-    if (chosen) *colours[k] = *chosen & 0xFFFFFF;
+void frmCollision::PickClearanceColour(const QLabel& swatch, std::int32_t& colour) {
+    const auto chosen = dialogs().PickColor(FromQ(swatch.toolTip()), colour);
+    if (chosen) colour = *chosen & 0xFFFFFF;
     SetBoxColours();
     RedrawLiftView();
 }
@@ -869,9 +870,10 @@ bool frmCollision::eventFilter(QObject* watched, QEvent* e) {
             lblClearance_Click();
             return true;
         }
-        for (int k = 0; k < 6; ++k)
-            if (watched == lblColor[static_cast<std::size_t>(k)]) {
-                PickClearanceColour(k);
+        const std::array<std::int32_t*, 6> colours = ClearanceColours();
+        for (std::size_t k = 0; k < colours.size(); ++k)
+            if (watched == lblColor[k]) {
+                PickClearanceColour(*lblColor[k], *colours[k]);
                 return true;
             }
     }

@@ -64,7 +64,8 @@ public:
     // ---- handlers (public for the tests)
     void chkCollisions_Click();
     void lblClearance_Click();
-    void PickClearanceColour(int k);
+    // A swatch clicked: the colour it shows, picked again.
+    void PickClearanceColour(const QLabel& swatch, std::int32_t& colour);
     void ToggleBoomJibOnly(int slot); // boomJibOnlyBoxes' idClicked
     void ToggleCraneLines(int crane);
     void ToggleCraneText(int crane);

@@ -418,8 +418,10 @@ void frmJobSpec::BuildControls() {
         t->setObjectName(QString("txtObstruct_%1").arg(i));
         t->setStyleSheet(ValueBoxColours());
         t->installEventFilter(this);
-        connect(t, &QLineEdit::textChanged, this, [this, i] { txtObstruct_Change(i); });
         txtObstruct[i] = t;
+        entries_[i] = {i, t};
+        connect(t, &QLineEdit::textChanged, this,
+                [this, e = &entries_[i]] { txtObstruct_Change(*e); });
     }
     for (int i = 0; i < 14; ++i) {
         Label1[i] = makeLabel(QString("Label1_%1").arg(i));
@@ -800,7 +802,7 @@ void frmJobSpec::ApplyBoxes(const JobSpecBoxes& boxes) {
         if (!boxes.toolTip[i].empty()) txtObstruct[i]->setToolTip(ToQ(boxes.toolTip[i]));
     }
     for (int i : {4, 10, 11})
-        SetOptionalColour(i);
+        SetOptionalColour(entries_[i]);
 }
 
 JobSpecBoxes frmJobSpec::CurrentBoxes() const {

@@ -58,6 +58,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
+// An entry box and the input it takes (its jobinput code, its place in
+// txtObstruct): the boxes' handlers are handed the one that fired.
+struct JobEntryBox {
+    int input = 0;
+    QLineEdit* box = nullptr;
+};
+
 class frmJobSpec : public QMainWindow {
     Q_OBJECT
 public:
@@ -90,6 +97,8 @@ public:
     static std::array<bool, 12> ShownDimensions();
 
     std::array<QLineEdit*, 13> txtObstruct{};
+    // The box of an input, with its code, as the entry handlers take it.
+    const JobEntryBox& Entry(int input) const { return entries_[static_cast<std::size_t>(input)]; }
     std::array<QLabel*, 14> Label1{};
     std::array<QCheckBox*, 12> chkShowDim{};
     // The twelve ticks by index; any may be ticked.
@@ -145,7 +154,7 @@ public:
     void SetJobSpecMenuCaptions();
     void SetOptionsMenuCaptions();
     void RefreshJobSpecInputs();
-    void ShowInputSelection(int index);
+    void ShowInputSelection(const JobEntryBox& entry);
     void SetBoxLoadDimensionCaption();
     void SetComplexLoadDimensionCaption();
     // Redraws the sketch and the outputs from the stored job.
@@ -155,10 +164,10 @@ public:
     JobSpecBoxes CurrentBoxes() const;
     void ApplyOutcome(const InputOutcome& out);
 
-    void txtObstruct_GotFocus(int index);
-    void EditObstruction(int index);
-    void txtObstruct_Change(int index);
-    void txtObstruct_LostFocus(int index);
+    void txtObstruct_GotFocus(const JobEntryBox& entry);
+    void EditObstruction(const JobEntryBox& entry);
+    void txtObstruct_Change(const JobEntryBox& entry);
+    void txtObstruct_LostFocus(const JobEntryBox& entry);
     void cmdSelectOk_Click();
     void ToggleShownDimension(int index); // shownDimensionBoxes' idClicked
     void Picture1_MouseMove(QPointF sketch);
@@ -201,6 +210,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void ApplyLayout();
+    std::array<JobEntryBox, kJobSpecInputCount> entries_{};
     // The room the edited box takes in the selection panel.
     QSpacerItem* selectRoom_ = nullptr;
     void SetWizardButtonFont();
@@ -216,14 +226,14 @@ private:
     void ApplyLoadDimensionTexts(const struct LoadDimensionTexts& texts);
     void OpenObstructionList(std::int16_t mode);
     void AskForLoadRadius();
-    // Whether applying the entry of box `index` asks the user first (the
+    // Whether applying the entry of the box asks the user first (the
     // load radius when the obstructions go, the rigging weights when the
     // load weight changes).
-    bool EntryAsksFirst(int index) const;
+    bool EntryAsksFirst(const JobEntryBox& entry) const;
     // Opens the lift wizard's first step, once no click and no window that
     // waits for an answer are under way.
     void OfferLiftWizard();
-    void SetOptionalColour(int index);
+    void SetOptionalColour(const JobEntryBox& entry);
     void SetLoadRadiusCaption(bool noObstruction);
     void ValueDialog(float& value, int titleSlot, int promptSlot);
     // The exact set-up distance tick at the right end of its caption.

@@ -103,11 +103,11 @@ std::string DimensionToolTip(const frmJobSpec& w, int dimension) {
 } // namespace
 
 bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
-    for (int i = 0; i < kJobSpecInputCount; ++i) {
-        if (watched != txtObstruct[i]) continue;
+    for (const JobEntryBox& entry : entries_) {
+        if (watched != entry.box) continue;
         switch (event->type()) {
         case QEvent::FocusIn:
-            txtObstruct_GotFocus(i);
+            txtObstruct_GotFocus(entry);
             break;
         case QEvent::FocusOut: {
             // The focus leaving for a menu (Alt+F, a click on a menu title)
@@ -116,19 +116,19 @@ bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
             // menu closed while the question is up and opened again after.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             const bool toMenu = reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason;
-            if (toMenu && EntryAsksFirst(i)) {
-                AfterThisEvent([self = QPointer<frmJobSpec>(this), i] {
-                    if (self) self->txtObstruct_LostFocus(i);
+            if (toMenu && EntryAsksFirst(entry)) {
+                AfterThisEvent([self = QPointer<frmJobSpec>(this), input = entry.input] {
+                    if (self) self->txtObstruct_LostFocus(self->Entry(input));
                 });
                 break;
             }
             InsideInputHandler inside;
-            txtObstruct_LostFocus(i);
+            txtObstruct_LostFocus(entry);
             break;
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            QTimer::singleShot(0, this, [this, i] { EditObstruction(i); });
+            QTimer::singleShot(0, this, [this, e = &entry] { EditObstruction(*e); });
             break;
         case QEvent::KeyPress:
             if (auto* k = static_cast<QKeyEvent*>(event);
@@ -161,14 +161,14 @@ bool frmJobSpec::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmJobSpec::ShowInputSelection(int index) {
-    const std::string text = FromQ(txtObstruct[index]->text());
+void frmJobSpec::ShowInputSelection(const JobEntryBox& entry) {
+    const std::string text = FromQ(entry.box->text());
     const auto value = ReadEntryNumber(text);
     const bool metric = prefs().MetricUnits != 0;
     auto tip = [&](int slot, const std::string& shown) {
         cmdSelectOk->setToolTip(ToQ(UIText(slot) + ": " + shown));
     };
-    switch (index) {
+    switch (entry.input) {
     case 0: {
         double n = TrimBlanks(text).empty() ? 10.0 : value.value_or(-1.0);
         if (n < 0.0) return;
@@ -195,30 +195,30 @@ void frmJobSpec::ShowInputSelection(int index) {
     static const std::array<int, 13> textSlots{425, 0,   0,    428,  431,  434, 624,
                                                627, 437, 1083, 1088, 1089, 1169};
     if (!value) return; // a text that is no number leaves the tip as it was
-    tip(textSlots[static_cast<std::size_t>(index)], FormatNumber(*value, "##0.0#"));
+    tip(textSlots[static_cast<std::size_t>(entry.input)], FormatNumber(*value, "##0.0#"));
 }
 
-void frmJobSpec::SetOptionalColour(int index) {
+void frmJobSpec::SetOptionalColour(const JobEntryBox& entry) {
     // Optional inputs stand out grey while they hold nothing.
-    const auto value = ReadEntryNumber(FromQ(txtObstruct[index]->text()));
+    const auto value = ReadEntryNumber(FromQ(entry.box->text()));
     const bool set = value && *value != 0.0;
-    txtObstruct[index]->setStyleSheet(set ? ValueBoxColours()
-                                          : "color: palette(text); background: " +
-                                                CssColour(FaceColour(QColor(212, 208, 200))) + ";");
+    entry.box->setStyleSheet(set ? ValueBoxColours()
+                                 : "color: palette(text); background: " +
+                                       CssColour(FaceColour(QColor(212, 208, 200))) + ";");
 }
 
-void frmJobSpec::txtObstruct_GotFocus(int index) {
+void frmJobSpec::txtObstruct_GotFocus(const JobEntryBox& entry) {
     auto& j = Job();
     auto& w = windowState_;
     w.PickingActive = false;
     Picture1->unsetCursor();
-    const bool list = ((index == 1 || index == 2) && j.NumObstructions >= 2) ||
-                      (index == 7 && j.LoadType == loadtype::Box);
+    const bool list = ((entry.input == 1 || entry.input == 2) && j.NumObstructions >= 2) ||
+                      (entry.input == 7 && j.LoadType == loadtype::Box);
     if (list) {
         // Edited in the obstruction list editor, never in the box.
         picSelect->hide();
     } else {
-        QLineEdit* box = txtObstruct[index];
+        QLineEdit* box = entry.box;
         selectRoom_->changeSize(box->width() + 1, box->height(), QSizePolicy::Fixed,
                                 QSizePolicy::Fixed);
         picSelect->layout()->invalidate();
@@ -228,11 +228,12 @@ void frmJobSpec::txtObstruct_GotFocus(int index) {
         picSelect->raise();
         box->raise();
         box->selectAll();
-        ShowInputSelection(index);
+        ShowInputSelection(entry);
     }
-    if ((index == 0 || index == 1 || index == 5 || index == 6) && j.SketchView == 2)
+    if ((entry.input == 0 || entry.input == 1 || entry.input == 5 || entry.input == 6) &&
+        j.SketchView == 2)
         JSmnuElevation_Click();
-    else if (index == 4 && j.SketchView == 1)
+    else if (entry.input == 4 && j.SketchView == 1)
         JSmnuPlan_Click();
 }
 
@@ -243,40 +244,40 @@ void frmJobSpec::OpenObstructionList(std::int16_t mode) {
     editor.exec();
 }
 
-void frmJobSpec::EditObstruction(int index) {
+void frmJobSpec::EditObstruction(const JobEntryBox& entry) {
     auto& j = Job();
     auto& w = windowState_;
-    ShowInputSelection(index);
+    ShowInputSelection(entry);
     const bool several = j.NumObstructions >= 2;
-    if (index == 0) {
-        if (CurrentInput != index) {
-            CurrentInput = index;
-            txtObstruct[index]->selectAll();
+    if (entry.input == 0) {
+        if (CurrentInput != entry.input) {
+            CurrentInput = entry.input;
+            entry.box->selectAll();
         }
         return;
     }
-    if ((index == 1 || index == 2) && !several) {
-        w.SelectedDimension = kInputDimension[index];
+    if ((entry.input == 1 || entry.input == 2) && !several) {
+        w.SelectedDimension = kInputDimension[entry.input];
         RedrawSketch();
         return;
     }
-    if (index == 1 || index == 2) {
+    if (entry.input == 1 || entry.input == 2) {
         w.SelectedDimension = 0;
         RedrawSketch();
-        CurrentInput = index;
-        OpenObstructionList(index == 1 ? obstructionedit::Heights : obstructionedit::Depths);
+        CurrentInput = entry.input;
+        OpenObstructionList(entry.input == 1 ? obstructionedit::Heights : obstructionedit::Depths);
         // The editor announced what it stored; what follows is a step of its own.
         JobStep step(*this);
         w.SelectedDimension = 0;
         Command1->setFocus(Qt::OtherFocusReason);
         CurrentInput = -1;
         {
-            QSignalBlocker block(txtObstruct[index]);
+            QSignalBlocker block(entry.box);
             txtObstruct[1]->setText(ToQ(LengthBoxText(GreatestObstructionHeight(j))));
             txtObstruct[2]->setText(ToQ(LengthBoxText(j.ObstructionX[1])));
         }
         const auto& cv = w.ClassValues;
-        if (index == 2 && j.BoomClearance + cv.BoomFootOffset >= j.SetupDistance) {
+        if (entry.input == 2 && j.BoomClearance + cv.BoomFootOffset >= j.SetupDistance) {
             MsgBox(UIText(1099), mb::Exclamation);
             j.SetupDistance = j.BoomClearance + cv.BoomFootOffset + 1.0f;
             txtObstruct[9]->setText(ToQ(ShowSetupDistanceText(j)));
@@ -284,8 +285,8 @@ void frmJobSpec::EditObstruction(int index) {
         step.Redraw();
         return;
     }
-    if (index == 7 && j.LoadType != loadtype::Cylinder) {
-        CurrentInput = index;
+    if (entry.input == 7 && j.LoadType != loadtype::Cylinder) {
+        CurrentInput = entry.input;
         OpenObstructionList(obstructionedit::LoadSize);
         JobStep step(*this);
         if (j.LoadType == loadtype::Box) {
@@ -301,16 +302,16 @@ void frmJobSpec::EditObstruction(int index) {
         step.Redraw();
         return;
     }
-    if (CurrentInput == index) return;
-    w.SelectedDimension = kInputDimension[index];
+    if (CurrentInput == entry.input) return;
+    w.SelectedDimension = kInputDimension[entry.input];
     RedrawSketch();
-    CurrentInput = index;
-    txtObstruct[index]->selectAll();
+    CurrentInput = entry.input;
+    entry.box->selectAll();
 }
 
-void frmJobSpec::txtObstruct_Change(int index) {
-    ShowInputSelection(index);
-    if (index == 4 || index == 10 || index == 11) SetOptionalColour(index);
+void frmJobSpec::txtObstruct_Change(const JobEntryBox& entry) {
+    ShowInputSelection(entry);
+    if (entry.input == 4 || entry.input == 10 || entry.input == 11) SetOptionalColour(entry);
 }
 
 void frmJobSpec::AskForLoadRadius() {
@@ -354,24 +355,24 @@ void frmJobSpec::ApplyOutcome(const InputOutcome& out) {
     if (out.error) TellUser(out.error->description, mb::Exclamation);
 }
 
-bool frmJobSpec::EntryAsksFirst(int index) const {
-    const std::string text = FromQ(txtObstruct[index]->text());
-    if (index == jobinput::NumObstructions) {
+bool frmJobSpec::EntryAsksFirst(const JobEntryBox& entry) const {
+    const std::string text = FromQ(entry.box->text());
+    if (entry.input == jobinput::NumObstructions) {
         const auto n = ReadEntryNumber(text);
         return n && std::round(*n) == 0.0 && !windowState_.NoObstructionMode;
     }
-    if (index == jobinput::LoadWeight)
+    if (entry.input == jobinput::LoadWeight)
         return LoadWeightEntryChanges(text, Project().SelectedCrane(), Project().Rigging) &&
                Project().Rigging.UseRiggingWeights;
     return false;
 }
 
-void frmJobSpec::txtObstruct_LostFocus(int index) {
+void frmJobSpec::txtObstruct_LostFocus(const JobEntryBox& entry) {
     auto& j = Job();
     auto& w = windowState_;
-    if (CurrentInput == index) CurrentInput = -1;
-    const std::string text = FromQ(txtObstruct[index]->text());
-    if (index == jobinput::NumObstructions) {
+    if (CurrentInput == entry.input) CurrentInput = -1;
+    const std::string text = FromQ(entry.box->text());
+    if (entry.input == jobinput::NumObstructions) {
         if (auto n = ReadEntryNumber(text)) {
             const double whole = std::round(*n);
             if (whole != 0.0) {
@@ -382,18 +383,19 @@ void frmJobSpec::txtObstruct_LostFocus(int index) {
                 // tabbing through a job that has none already.
                 AskForLoadRadius();
                 // Applying the radius rewrote the boxes; the count still to apply is the entry.
-                QSignalBlocker block(txtObstruct[index]);
-                txtObstruct[index]->setText(ToQ(text));
+                QSignalBlocker block(entry.box);
+                entry.box->setText(ToQ(text));
             }
         }
     }
-    if (index == jobinput::LoadWeight &&
+    if (entry.input == jobinput::LoadWeight &&
         ConfirmLoadWeightEntry(text, Project().SelectedCrane(), w, Project().Rigging))
         picSelect->hide();
     w.SelectedDimension = 0;
     // A load elevation the user typed here stands until a building height
     // or the boom clearance changes; the lift wizard keeps it.
-    if (ApplyInput(index) && index == jobinput::LoadElevation) NoteTypedLoadElevation(j);
+    if (ApplyInput(entry.input) && entry.input == jobinput::LoadElevation)
+        NoteTypedLoadElevation(j);
 }
 
 void frmJobSpec::cmdSelectOk_Click() {
@@ -450,7 +452,7 @@ void frmJobSpec::Picture1_MouseDown() {
         return;
     case 10:
     case 11:
-        EditObstruction(jobinput::LoadDimension);
+        EditObstruction(Entry(jobinput::LoadDimension));
         return;
     default:
         break;
@@ -460,16 +462,16 @@ void frmJobSpec::Picture1_MouseDown() {
     const bool several = Job().NumObstructions >= 2;
     if (d >= 20 && d <= 29 && several) {
         pickedObstructionRow_ = d - 19;
-        EditObstruction(jobinput::ObstructionHeight);
+        EditObstruction(Entry(jobinput::ObstructionHeight));
         return;
     }
     if (d >= 30 && d <= 39 && several) {
         pickedObstructionRow_ = d - 29;
-        EditObstruction(jobinput::ObstructionDepth);
+        EditObstruction(Entry(jobinput::ObstructionDepth));
         return;
     }
     txtObstruct[input]->setFocus(Qt::MouseFocusReason);
-    EditObstruction(input);
+    EditObstruction(Entry(input));
 }
 
 } // namespace veltrano

@@ -62,9 +62,9 @@ frmAttachedJib::frmAttachedJib(QWidget* parent) : QDialog(parent) {
         grid->addWidget(label, line, 0);
         grid->addWidget(box, line, 1);
         ++line;
-        connect(box, &QComboBox::editTextChanged, this,
-                [this, index] { RefreshAttachedJibLists(index); });
     }
+    // The jib's length decides the adapters and transitions offered.
+    connect(cmbParam[8], &QComboBox::editTextChanged, this, [this] { RefreshAttachedJibLists(); });
     auto* buttons = new QHBoxLayout;
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName("cmdCancel");
@@ -137,8 +137,8 @@ void frmAttachedJib::FillAttachedJibLists() {
     if (!v.problem.empty()) MsgBox(v.problem, mb::OKOnly | mb::Information);
 }
 
-void frmAttachedJib::RefreshAttachedJibLists(int index) {
-    if (index != 8 || Filling) return;
+void frmAttachedJib::RefreshAttachedJibLists() {
+    if (Filling) return;
     const AttachedJibDistances d = AttachedJibDistancesFor(
         craneChoice().CurrentCraneFile, FromQ(cmbParam[8]->currentText()), Metric());
     if (d.adapters.empty()) return; // no row for that length: the lists stay

@@ -26,8 +26,8 @@ public:
 
     // Fills the four lists and the texts from the stored values.
     void FillAttachedJibLists();
-    // The adapter and transition lists for the length shown (list 8 only).
-    void RefreshAttachedJibLists(int index);
+    // The adapter and transition lists for the length shown in list 8.
+    void RefreshAttachedJibLists();
     // Stores the choice; false (with a message) when it was refused.
     bool StoreAttachedJib();
     void cmdApply_Click();

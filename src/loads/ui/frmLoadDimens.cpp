@@ -236,46 +236,59 @@ void frmLoadDimens::RecheckStrip() {
     frmCapacity::RunCheck();
 }
 
-void frmLoadDimens::EditLoadValue(int index) {
+void frmLoadDimens::ChangeLoadShape() {
+    AsCommand([this] { ChangeShape(); });
+}
+
+void frmLoadDimens::EditFirstSize() {
+    AsCommand([this] { EditValue(loadrow::First); });
+}
+
+void frmLoadDimens::EditSecondSize() {
+    AsCommand([this] { EditValue(loadrow::Second); });
+}
+
+void frmLoadDimens::EditThirdSize() {
+    AsCommand([this] { EditValue(loadrow::Third); });
+}
+
+void frmLoadDimens::EditLoadWeight() {
+    AsCommand([this] { EditValue(loadrow::Weight); });
+}
+
+void frmLoadDimens::EditLoadAngle() {
+    AsCommand([this] { EditAngle(); });
+}
+
+void frmLoadDimens::PickLoadColour() {
+    AsCommand([this] { PickColour(); });
+}
+
+void frmLoadDimens::AsCommand(const std::function<void()>& edit) {
     ProjectCommand command(*project_);
-    switch (index) {
-    case loadrow::Shape: {
-        HookLoadState& l = EditedLoad();
-        const LoadShapeChoice next =
-            NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, HasRiggedLoadParts(project_->Site));
-        l.LoadShapeKind = next.HookLoadShape;
-        l.RiggedLoadOn = next.RiggedLoadOn;
-        project_->Rigging.RiggedLoadOn = next.RiggedLoadOn;
-        const LoadKind kind = KindOf(EditedLoad(), project_->Rigging);
-        Label2[loadrow::Shape]->setText(Caption(LoadShapeText(kind)));
-        ShowSizeRows();
-        for (int row : {loadrow::First, loadrow::Second, loadrow::Angle}) {
-            Label1[static_cast<std::size_t>(row)]->setVisible(true);
-            Label2[static_cast<std::size_t>(row)]->setVisible(true);
-        }
-        cmdLoadAngleMinus->setVisible(true);
-        cmdLoadAnglePlus->setVisible(true);
-        chkRotateLoad->setVisible(true);
-        chkKeepLowerSlingsStraight->setVisible(IsRiggedKind(kind) &&
-                                               project_->Rigging.NumSpreaderBars > 0);
-        break;
-    }
-    case loadrow::First:
-    case loadrow::Second:
-    case loadrow::Third:
-    case loadrow::Weight:
-        EditValue(index);
-        break;
-    case loadrow::Angle:
-        EditAngle();
-        break;
-    case loadrow::Colour:
-        PickColour();
-        break;
-    default:
-        break;
-    }
+    edit();
     Changed();
+}
+
+void frmLoadDimens::ChangeShape() {
+    HookLoadState& l = EditedLoad();
+    const LoadShapeChoice next =
+        NextLoadShape({l.LoadShapeKind, l.RiggedLoadOn}, HasRiggedLoadParts(project_->Site));
+    l.LoadShapeKind = next.HookLoadShape;
+    l.RiggedLoadOn = next.RiggedLoadOn;
+    project_->Rigging.RiggedLoadOn = next.RiggedLoadOn;
+    const LoadKind kind = KindOf(EditedLoad(), project_->Rigging);
+    Label2[loadrow::Shape]->setText(Caption(LoadShapeText(kind)));
+    ShowSizeRows();
+    for (int row : {loadrow::First, loadrow::Second, loadrow::Angle}) {
+        Label1[static_cast<std::size_t>(row)]->setVisible(true);
+        Label2[static_cast<std::size_t>(row)]->setVisible(true);
+    }
+    cmdLoadAngleMinus->setVisible(true);
+    cmdLoadAnglePlus->setVisible(true);
+    chkRotateLoad->setVisible(true);
+    chkKeepLowerSlingsStraight->setVisible(IsRiggedKind(kind) &&
+                                           project_->Rigging.NumSpreaderBars > 0);
 }
 
 void frmLoadDimens::EditValue(int row) {
@@ -429,9 +442,15 @@ HookLoadState& frmLoadDimens::EditedLoad() const {
 
 bool frmLoadDimens::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (int row = 0; row < 7; ++row)
-            if (watched == Label2[static_cast<std::size_t>(row)]) {
-                EditLoadValue(row);
+        // The value labels in the order of the rows (loadrow).
+        void (frmLoadDimens::*const clicks[7])() = {
+            &frmLoadDimens::ChangeLoadShape, &frmLoadDimens::EditFirstSize,
+            &frmLoadDimens::EditSecondSize,  &frmLoadDimens::EditThirdSize,
+            &frmLoadDimens::EditLoadWeight,  &frmLoadDimens::EditLoadAngle,
+            &frmLoadDimens::PickLoadColour};
+        for (std::size_t row = 0; row < Label2.size(); ++row)
+            if (watched == Label2[row]) {
+                (this->*clicks[row])();
                 return true;
             }
     }

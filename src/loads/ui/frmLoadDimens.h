@@ -44,9 +44,15 @@ public:
 
     // Captions, the shape and size rows, the angle and the button texts.
     void SetLoadDimensTexts();
-    // A click on value label `index` (0 shape, 1 to 3 sizes, 4 weight,
-    // 5 angle, 6 colour).
-    void EditLoadValue(int index);
+    // A click on a value label (Label2, by row): the next shape, a size, the
+    // weight or the angle asked, the colour picked; each one command.
+    void ChangeLoadShape();
+    void EditFirstSize();
+    void EditSecondSize();
+    void EditThirdSize();
+    void EditLoadWeight();
+    void EditLoadAngle();
+    void PickLoadColour();
     // The load turned one step back ("-") or on ("+").
     void cmdLoadAngleMinus_Click();
     void cmdLoadAnglePlus_Click();
@@ -83,6 +89,8 @@ private:
     void ShowColour();
     void Changed();      // the redraw behind the window
     void RecheckStrip(); // the capacity strip, when open (the open project's)
+    void AsCommand(const std::function<void()>& edit);
+    void ChangeShape();
     void EditValue(int row);
     void EditAngle();
     void PickColour();

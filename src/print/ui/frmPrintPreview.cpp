@@ -205,43 +205,47 @@ CanvasFont PageInfoBoxFont() {
 
 } // namespace
 
-std::vector<PlaceRect> TitleBlockFootprint(int dpi, QSize pixels, const PageSetup& setup) {
-    std::vector<PlaceRect> out;
+namespace {
+
+// The title block laid out for the page, when the page shows one.
+std::optional<LaidOutTitleBlock> LayTitleBlock(int dpi, QSize pixels, const PageSetup& setup) {
     const auto& p = prefs();
-    if (p.TitleMode < 0 || !p.ShowInfoBox) return out;
-    // Drawn once on a small picture of the page at the printer's resolution:
-    // what it covers in page units, whatever the picture's size.
-    QImage image(QSize(200, std::max(1, 200 * pixels.height() / std::max(1, pixels.width()))),
-                 QImage::Format_RGB32);
-    const int dotsPerMeter = int(std::lround((dpi > 0 ? dpi : 1200) / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    std::vector<RecordedPrimitive> drawn;
-    QPainter painter(&image);
-    painter.scale(double(image.width()) / pixels.width(), double(image.height()) / pixels.height());
-    {
-        PageTarget target(painter, pixels, &drawn);
-        target.Font = PageInfoBoxFont();
-        const float W = setup.PageWidthUnits;
-        target.Scale(0, 6540, W, 0);
-        PageTitleBlocks blocks(liftProject(), ProgramLiftSettings());
-        (void)PrintNewInfobox(target, PageTitleBlockLayout(p, W, setup.UnitsPerInch),
-                              blocks.Source(), &PageLogoPort());
-        const double ux = std::abs(target.UnitsPerPixelX());
-        const double uy = std::abs(target.UnitsPerPixelY());
-        for (const RecordedPrimitive& d : drawn) {
-            if (d.kind == PrimitiveKind::Box && d.filled) {
-                out.push_back(PlaceRect{std::min(d.xs[0], d.xs[1]), std::min(d.ys[0], d.ys[1]),
-                                        std::max(d.xs[0], d.xs[1]), std::max(d.ys[0], d.ys[1])});
-            } else if (d.kind == PrimitiveKind::Text) {
-                const QFontMetricsF m(PageFont(d.font), &image);
-                const double w = m.horizontalAdvance(Q(d.text)) * ux;
-                const double h = m.height() * uy;
-                out.push_back(PlaceRect{d.xs[0], d.ys[0] - h, d.xs[0] + w, d.ys[0]});
-            }
+    if (p.TitleMode < 0 || !p.ShowInfoBox) return std::nullopt;
+    const float W = setup.PageWidthUnits;
+    PageTitleBlocks blocks(liftProject(), ProgramLiftSettings());
+    return LaidOutTitleBlock::Lay(dpi, pixels, W, PageInfoBoxFont(),
+                                  PageTitleBlockLayout(p, W, setup.UnitsPerInch), blocks.Source(),
+                                  &PageLogoPort());
+}
+
+// What the laid-out block covers in page units: its filled boxes and texts.
+std::vector<PlaceRect> FootprintOf(const LaidOutTitleBlock& block) {
+    std::vector<PlaceRect> out;
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(block.Dpi() / 0.0254));
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    const double ux = block.UnitsPerPixelX(), uy = block.UnitsPerPixelY();
+    using Kind = LaidOutTitleBlock::Call::Kind;
+    for (const LaidOutTitleBlock::Call& c : block.Calls()) {
+        if (c.kind == Kind::Box && c.filled) {
+            out.push_back(PlaceRect{std::min(c.x1, c.x2), std::min(c.y1, c.y2),
+                                    std::max(c.x1, c.x2), std::max(c.y1, c.y2)});
+        } else if (c.kind == Kind::Text) {
+            const QFontMetricsF m(PageFont(c.font), &device);
+            const double w = m.horizontalAdvance(Q(c.text)) * ux;
+            const double h = m.height() * uy;
+            out.push_back(PlaceRect{c.x1, c.y1 - h, c.x1 + w, c.y1});
         }
     }
     return out;
+}
+
+} // namespace
+
+std::vector<PlaceRect> TitleBlockFootprint(int dpi, QSize pixels, const PageSetup& setup) {
+    const std::optional<LaidOutTitleBlock> block = LayTitleBlock(dpi, pixels, setup);
+    return block ? FootprintOf(*block) : std::vector<PlaceRect>{};
 }
 
 namespace {
@@ -261,15 +265,20 @@ ExtentUse ExtentUseOfCaller() {
 
 namespace {
 
+// The drawing placed clear of the title block; the block's layout is kept
+// in `laidOut` when given.
 PagePlacement PlaceOnPage(const QPrinter& printer, const PageSetup& setup, double dsView,
-                          ExtentUse use) {
+                          ExtentUse use, std::optional<LaidOutTitleBlock>* laidOut = nullptr) {
     LiftProject& open = liftProject();
     PagePlacementInput in = EntireDrawingInput(
         setup, dsView, use, {open.Cranes, open.Site, open.Job.LoadHeight, ReadCraneSiteValues()},
         prefs(), view(), ProjectSceneUpdate(open));
-    if (const auto page = PrinterPageOf(printer))
-        in.blocks = TitleBlockFootprint(printer.resolution(),
-                                        frmPrintPreview::PagePixels(*page, setup), setup);
+    if (const auto page = PrinterPageOf(printer)) {
+        std::optional<LaidOutTitleBlock> block =
+            LayTitleBlock(printer.resolution(), frmPrintPreview::PagePixels(*page, setup), setup);
+        if (block) in.blocks = FootprintOf(*block);
+        if (laidOut) *laidOut = std::move(block);
+    }
     return PlaceEntireDrawing(in);
 }
 
@@ -287,7 +296,8 @@ PagePlacement frmPrintPreview::FrameEntireDrawing(const QPrinter& printer, const
                                                   double dsView) {
     PrintedPage& st = page_;
     st.PageScaleFeetPerInch = 0;
-    const PagePlacement placed = PlaceOnPage(printer, setup, dsView, ExtentUseOfCaller());
+    const PagePlacement placed =
+        PlaceOnPage(printer, setup, dsView, ExtentUseOfCaller(), &laidOutTitleBlock_);
     ApplyPlacement(st, placed);
     if (placed.printerScale > PrinterScaleOf(liftProject().Cranes, prefs()) * 1.0001)
         st.PageScaleFeetPerInch = static_cast<float>(placed.printerScale);
@@ -302,13 +312,28 @@ QSize frmPrintPreview::PagePixels(const PrinterPage& page, const PageSetup& setu
 }
 
 void frmPrintPreview::DrawPageOn(QPainter& painter, QSize pixels, const PageSetup& setup,
-                                 std::vector<RecordedPrimitive>* record, double sheetScale) const {
+                                 std::vector<RecordedPrimitive>* record, double sheetScale) {
     PageTarget target(painter, pixels, record, sheetScale);
     target.Font = PageInfoBoxFont();
     target.printedPage = page_;
     target.hidePrintArea = zoomBox_;
     PageDrawing d = Drawing();
     d.Setup = setup;
+    // The framing's layout serves this page only, and only while the page is
+    // the one it was laid out for: the same page, resolution and font, the
+    // same block look and the same blocks.
+    const std::optional<LaidOutTitleBlock> laidOut = std::move(laidOutTitleBlock_);
+    laidOutTitleBlock_.reset();
+    const QPaintDevice* device = painter.device();
+    const bool sameDevice = laidOut && device && device->logicalDpiX() == laidOut->Dpi() &&
+                            device->logicalDpiY() == laidOut->Dpi();
+    // A block laid out again measures its texts as the framing measured them.
+    if (sameDevice) target.keptMeasures = laidOut->Measures();
+    if (sameDevice && laidOut->Complete() && laidOut->Pixels() == pixels &&
+        laidOut->Font() == PageInfoBoxFont() &&
+        laidOut->Layout() ==
+            PageTitleBlockLayout(prefs(), setup.PageWidthUnits, setup.UnitsPerInch))
+        d.LaidOutTitleBlock = &*laidOut;
     DrawPrintedPage(target, d);
 }
 
@@ -318,6 +343,7 @@ void frmPrintPreview::DrawPrintPreview() {
         explicit Busy(bool& f) : flag(f) { flag = true; }
         ~Busy() { flag = false; }
     } busy(drawingPage_);
+    laidOutTitleBlock_.reset();
     QPrinter& printer = CurrentPrinter();
     page_.PrintQualityFactor = GetPrintQualityFactor(printState(), printer.resolution());
     const std::optional<PrinterPage> page = PrinterPageOf(printer);
@@ -363,6 +389,9 @@ void frmPrintPreview::DrawPrintPreview() {
 }
 
 Status frmPrintPreview::PrintPageOn(QPrinter& printer) {
+    // A layout kept for this page goes with it, or with its failure.
+    std::optional<LaidOutTitleBlock> laidOut = std::move(laidOutTitleBlock_);
+    laidOutTitleBlock_.reset();
     const std::optional<PrinterPage> page = PrinterPageOf(printer);
     if (!page) return AppError{482, ProgramText(ProgramTextId::PrintNoPrintableArea)};
     PageSetup setup = ComputePageSetup(*page, PrinterScaleOf(liftProject().Cranes, prefs()));
@@ -377,6 +406,7 @@ Status frmPrintPreview::PrintPageOn(QPrinter& printer) {
     const QSize pixels = PagePixels(*page, setup);
     // Nothing of the drawing reaches past the page's printable area.
     painter.setClipRect(QRect(QPoint(0, 0), pixels));
+    laidOutTitleBlock_ = std::move(laidOut);
     DrawPageOn(painter, pixels, setup, recordPage);
     if (!painter.end()) return AppError{75, ProgramText(ProgramTextId::PrintPageNotFinished)};
     return {};

@@ -4,6 +4,7 @@
 // white sheet exactly as it will print, the confirmation, and the printing
 // on the current printer: a CUPS queue or a PDF file.
 #include "print/page_layout.h"
+#include "print/ui/laid_out_title_block.h"
 #include "scene/recording_target.h"
 #include "util/app_error.h"
 
@@ -83,12 +84,16 @@ private:
     // The one page routine of the sheet and of the printer: the page of
     // that many printer pixels through the painter (scaled by sheetScale on
     // the sheet, 0 on the printer).
+    // The title block Print Entire Drawing laid out to frame the drawing is
+    // drawn as laid out, when the page is the one it was laid out for.
     void DrawPageOn(QPainter& painter, QSize pixels, const PageSetup& setup,
-                    std::vector<RecordedPrimitive>* record, double sheetScale = 0) const;
+                    std::vector<RecordedPrimitive>* record, double sheetScale = 0);
 
     std::function<void()> redrawSource_;
     PageSetup setup_;
     PrintedPage page_;
+    // The title block as the last framing laid it out, for the next page drawn.
+    std::optional<LaidOutTitleBlock> laidOutTitleBlock_;
     bool zoomBox_ = false; // the user's box is the print window
     double sourceScale_ = 0;
     QImage sheet_;

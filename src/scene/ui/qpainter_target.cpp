@@ -293,9 +293,32 @@ void QPainterTarget::Circle(double x, double y, double radius, Rgb colour, doubl
     painter_->drawArc(r, startSixteenths, spanSixteenths);
 }
 
+std::string TextMeasures::Key(const CanvasFont& font, const std::string& text) {
+    std::string key = font.name;
+    key += '\0';
+    key += std::to_string(font.size);
+    key += font.bold ? 'b' : '-';
+    key += font.italic ? 'i' : '-';
+    key += text;
+    return key;
+}
+
+const PixelExtent* TextMeasures::Find(const CanvasFont& font, const std::string& text) const {
+    const auto at = kept_.find(Key(font, text));
+    return at == kept_.end() ? nullptr : &at->second;
+}
+
+void TextMeasures::Keep(const CanvasFont& font, const std::string& text, PixelExtent extent) {
+    kept_.insert_or_assign(Key(font, text), extent);
+}
+
 PixelExtent QPainterTarget::MeasureTextPixels(const std::string& text) const {
+    if (keptMeasures)
+        if (const PixelExtent* kept = keptMeasures->Find(Font, text)) return *kept;
     const QFontMetrics& m = CurrentMetrics();
-    return PixelExtent{m.horizontalAdvance(QString::fromStdString(text)), m.height()};
+    const PixelExtent e{m.horizontalAdvance(QString::fromStdString(text)), m.height()};
+    if (keptMeasures) keptMeasures->Keep(Font, text, e);
+    return e;
 }
 
 double QPainterTarget::TextEmWidth(const std::string& text) const {

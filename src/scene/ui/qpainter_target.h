@@ -25,6 +25,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 class QPaintDevice;
@@ -37,6 +39,19 @@ namespace veltrano {
 // ligatures in a font with a letter spacing of its own; 100 % leaves the
 // spacing as it is.)
 QFont WithoutLigatures(QFont font);
+
+// Texts measured on devices of one resolution, by font and text: a page's
+// framing measures its title block's texts, and the page, which lays the
+// block out again, finds them measured.
+class TextMeasures {
+public:
+    const PixelExtent* Find(const CanvasFont& font, const std::string& text) const;
+    void Keep(const CanvasFont& font, const std::string& text, PixelExtent extent);
+
+private:
+    static std::string Key(const CanvasFont& font, const std::string& text);
+    std::unordered_map<std::string, PixelExtent> kept_;
+};
 
 class QPainterTarget : public DrawingTarget {
 public:
@@ -60,6 +75,9 @@ public:
     void Circle(double x, double y, double radius, Rgb colour, double start, double end,
                 double aspect) override;
     PixelExtent MeasureTextPixels(const std::string& text) const override;
+    // Measures kept across targets whose devices have this one's
+    // resolution; null measures every text on the device.
+    TextMeasures* keptMeasures = nullptr;
     // Measured in the face at a large size on a device of the printer's
     // resolution, whatever this target's device: a canvas and the page
     // measure a text alike.

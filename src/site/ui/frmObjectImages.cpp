@@ -6,7 +6,6 @@
 #include "site/side_pictures.h"
 #include "text/ui_text.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -58,12 +57,8 @@ frmObjectImages::frmObjectImages(SiteObject& object, std::function<void()> redra
     connect(cmdBrowse, &QPushButton::clicked, this, &frmObjectImages::cmdBrowse_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmObjectImages::ClearResultRow);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    positionOptions = new QButtonGroup(this);
-    for (int i = 0; i < 2; ++i)
-        positionOptions->addButton(optPosition[i], i);
-    connect(positionOptions, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        if (on) ChoosePosition(id);
-    });
+    // The two options are exclusive: the second one's change is every change.
+    connect(optPosition[1], &QRadioButton::toggled, this, [this] { ChooseImageFit(); });
     ShowSideImage();
 }
 
@@ -117,9 +112,9 @@ void frmObjectImages::ClearResultRow() {
     if (redraw_) redraw_();
 }
 
-void frmObjectImages::ChoosePosition(int index) {
+void frmObjectImages::ChooseImageFit() {
     if (guard_) return;
-    SideImageFit(object_, cmbPosition->currentIndex()) = static_cast<std::int16_t>(index);
+    SideImageFit(object_, cmbPosition->currentIndex()) = optPosition[1]->isChecked() ? 1 : 0;
     if (redraw_) redraw_();
 }
 

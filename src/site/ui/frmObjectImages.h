@@ -6,7 +6,6 @@
 #include <array>
 #include <functional>
 
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -25,14 +24,14 @@ public:
     void ShowSideImage();
     void cmdBrowse_Click();
     void ClearResultRow();
-    void ChoosePosition(int index); // positionOptions' idToggled on
+    // Stores the fit the options show: 0 fit to the object, 1 the image's scale.
+    void ChooseImageFit();
 
     QComboBox* cmbPosition = nullptr;
     QLabel* lblFilename = nullptr;
     QPushButton* cmdBrowse = nullptr;
     QPushButton* cmdClear = nullptr;
     std::array<QRadioButton*, 2> optPosition{};
-    QButtonGroup* positionOptions = nullptr; // the two options by index
     QLabel* Picture1 = nullptr;
     QPushButton* cmdOK = nullptr;
 

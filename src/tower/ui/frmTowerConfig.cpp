@@ -182,11 +182,12 @@ void frmTowerConfig::BuildControls() {
         c->setEditable(true);
         c->addItems(counts);
         c->setMinimumSize(Px(kCountWidth), Py(kBoxHeight));
-        connect(c, &QComboBox::currentIndexChanged, this, [this, i](int) {
-            if (!filling_) cboNumSections_Change(i);
+        // Any row's count changes the tower's height.
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            if (!filling_) cboNumSections_Change();
         });
-        connect(c, &QComboBox::editTextChanged, this, [this, i](const QString&) {
-            if (!filling_) cboNumSections_Change(i);
+        connect(c, &QComboBox::editTextChanged, this, [this] {
+            if (!filling_) cboNumSections_Change();
         });
         cboNumSections[i] = c;
     }
@@ -446,7 +447,7 @@ void frmTowerConfig::ShowTowerSections() {
     UpdateTowerHeight();
 }
 
-void frmTowerConfig::cboNumSections_Change(int) {
+void frmTowerConfig::cboNumSections_Change() {
     UpdateTowerHeight();
 }
 

@@ -36,7 +36,7 @@ public:
 
     // Event handlers.
     void cboBase_Click();
-    void cboNumSections_Change(int row);
+    void cboNumSections_Change();
     void lvwJibLength_ItemClick(QListWidgetItem* item);
     void cmdOK_Click();
     void cmdCancel_Click();

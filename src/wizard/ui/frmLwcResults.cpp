@@ -27,7 +27,6 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -109,23 +108,22 @@ void frmLwcResults::BuildLists(const QFont& base) {
     lblCaption[3]->setToolTip(
         "Clicking on a crane name will display its capacity graph on the right");
 
-    selectOptions = new QButtonGroup(this);
     for (int k = 0; k < 3; ++k) {
         auto* o = new QRadioButton(this);
         o->setObjectName(QString("optSelect_%1").arg(k));
-        selectOptions->addButton(o, k);
         optSelect[static_cast<std::size_t>(k)] = o;
     }
-    connect(selectOptions, &QButtonGroup::idClicked, this, &frmLwcResults::ChooseListSelection);
-    clearButtons = new QButtonGroup(this);
+    // The third option says the ticks were set by hand: a click on it changes none.
+    connect(optSelect[0], &QAbstractButton::clicked, this, [this] { TickOptimalCranes(); });
+    connect(optSelect[1], &QAbstractButton::clicked, this, [this] { TickAllCranes(); });
     for (int k = 0; k < 2; ++k) {
         auto* b = new DesignButton(QSize(TwX(735), TwY(255)), this);
         b->setObjectName(QString("cmdClear_%1").arg(k));
         b->setAutoDefault(false);
-        clearButtons->addButton(b, k);
         cmdClear[static_cast<std::size_t>(k)] = b;
     }
-    connect(clearButtons, &QButtonGroup::idClicked, this, &frmLwcResults::ClearListTicks);
+    connect(cmdClear[0], &QAbstractButton::clicked, this, [this] { ClearTicks(*lstOptimal); });
+    connect(cmdClear[1], &QAbstractButton::clicked, this, [this] { ClearTicks(*lstNonOptimal); });
     auto makeList = [this](const char* name, bool nonOptimal) {
         auto* l = new QListWidget(this);
         l->setObjectName(name);
@@ -222,15 +220,14 @@ void frmLwcResults::BuildButtons() {
     auto* classes = new QVBoxLayout(fmCraneType);
     classes->setContentsMargins(TwX(90), TwY(60), TwX(90), TwY(60));
     classes->setSpacing(0);
-    craneTypeOptions = new QButtonGroup(this);
     for (int k = 0; k < 2; ++k) {
         auto* o = new QRadioButton(fmCraneType);
         o->setObjectName(QString("optCraneType_%1").arg(k));
         classes->addWidget(o);
-        craneTypeOptions->addButton(o, k);
         optCraneType[static_cast<std::size_t>(k)] = o;
     }
-    connect(craneTypeOptions, &QButtonGroup::idClicked, this, &frmLwcResults::ChooseCraneType);
+    connect(optCraneType[0], &QAbstractButton::clicked, this, [this] { ChooseLattice(); });
+    connect(optCraneType[1], &QAbstractButton::clicked, this, [this] { ChooseTelescopic(); });
 
     cmdBack = new DesignButton(QSize(TwX(1095), TwY(375)), this);
     cmdBack->setObjectName("cmdBack");
@@ -366,12 +363,12 @@ void frmLwcResults::FillLwcLists() {
     }
     IgnoreControlEvents = false;
     optSelect[1]->setChecked(true);
-    ChooseListSelection(1);
+    TickAllCranes();
     optSelect[0]->setChecked(true);
-    ChooseListSelection(0);
+    TickOptimalCranes();
     if (lstOptimal->count() == 0) {
         optSelect[1]->setChecked(true);
-        ChooseListSelection(1);
+        TickAllCranes();
     }
     IgnoreControlEvents = true;
     if (lstOptimal->count() > 0) lstOptimal->setCurrentRow(0);
@@ -485,16 +482,19 @@ void frmLwcResults::SetTicks(QListWidget* list, bool ticked) {
         list->item(k)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
 
-void frmLwcResults::ChooseListSelection(int index) {
+void frmLwcResults::TickOptimalCranes() {
+    TickLists(false);
+}
+
+void frmLwcResults::TickAllCranes() {
+    TickLists(true);
+}
+
+void frmLwcResults::TickLists(bool nonOptimalToo) {
     if (IgnoreControlEvents) return;
     IgnoreControlEvents = true;
-    if (index == 0) {
-        SetTicks(lstOptimal, true);
-        SetTicks(lstNonOptimal, false);
-    } else if (index == 1) {
-        SetTicks(lstOptimal, true);
-        SetTicks(lstNonOptimal, true);
-    }
+    SetTicks(lstOptimal, true);
+    SetTicks(lstNonOptimal, nonOptimalToo);
     IgnoreControlEvents = false;
 }
 
@@ -516,9 +516,9 @@ void frmLwcResults::UpdateLwcSelectOption() {
     IgnoreControlEvents = false;
 }
 
-void frmLwcResults::ClearListTicks(int index) {
+void frmLwcResults::ClearTicks(QListWidget& list) {
     IgnoreControlEvents = true;
-    SetTicks(index == 0 ? lstOptimal : lstNonOptimal, false);
+    SetTicks(&list, false);
     optSelect[2]->setChecked(true);
     IgnoreControlEvents = false;
     cmdNext->setFocus();
@@ -528,10 +528,17 @@ void frmLwcResults::chkSmoothGraph_Click() {
     DrawGraph(GraphFromNonOptimal);
 }
 
-void frmLwcResults::ChooseCraneType(int index) {
+void frmLwcResults::ChooseLattice() {
+    SearchCraneClass(false);
+}
+
+void frmLwcResults::ChooseTelescopic() {
+    SearchCraneClass(true);
+}
+
+void frmLwcResults::SearchCraneClass(bool telescopic) {
     if (IgnoreControlEvents) return;
     // The job specification's own option sets the job's crane class.
-    const bool telescopic = index == 1;
     if (frmJobSpec::Exists()) {
         auto& js = frmJobSpec::Instance();
         QRadioButton* o = js.optCraneType[telescopic ? 0 : 1];

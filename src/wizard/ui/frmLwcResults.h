@@ -11,7 +11,6 @@
 #include <array>
 #include <functional>
 
-class QButtonGroup;
 class QChart;
 class QChartView;
 class QCheckBox;
@@ -35,9 +34,7 @@ public:
 
     std::array<QLabel*, 4> lblCaption{};
     std::array<QRadioButton*, 3> optSelect{};
-    QButtonGroup* selectOptions = nullptr; // the three options by index
     std::array<QPushButton*, 2> cmdClear{};
-    QButtonGroup* clearButtons = nullptr; // the two buttons by list
     QListWidget* lstOptimal = nullptr;
     QListWidget* lstNonOptimal = nullptr;
     QLabel* lblCraneDescription = nullptr;
@@ -46,7 +43,6 @@ public:
     QCheckBox* chkSmoothGraph = nullptr;
     QGroupBox* fmCraneType = nullptr;
     std::array<QRadioButton*, 2> optCraneType{};
-    QButtonGroup* craneTypeOptions = nullptr; // the two classes by index
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdCraneSpec = nullptr;
     QFrame* Shape1 = nullptr;
@@ -72,10 +68,15 @@ public:
     void PrepareToShow();
     void FillLwcLists();
     void DrawGraph(bool fromNonOptimal);
-    void ChooseListSelection(int index); // selectOptions' idClicked
-    void ClearListTicks(int index);      // clearButtons' idClicked
+    // optSelect_0 and _1: every optimal crane ticked, the others not; or every crane.
+    void TickOptimalCranes();
+    void TickAllCranes();
+    // Clears the ticks of one list (cmdClear_0 the optimal cranes', 1 the others').
+    void ClearTicks(QListWidget& list);
     void chkSmoothGraph_Click();
-    void ChooseCraneType(int index); // craneTypeOptions' idClicked
+    // The two crane classes searched.
+    void ChooseLattice();
+    void ChooseTelescopic();
     void cmdNext_Click();
     void cmdCraneSpec_Click();
     void cmdBack_Click();
@@ -98,6 +99,8 @@ private:
     static void ClearOptimalCraneSelection();
     void StoreOptimalCraneSelection();
     void SetTicks(QListWidget* list, bool ticked);
+    void SearchCraneClass(bool telescopic);
+    void TickLists(bool nonOptimalToo);
     void ClearGraph();
     QChart* chart_ = nullptr;
     QLineSeries* average_ = nullptr;

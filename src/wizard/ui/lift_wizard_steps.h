@@ -259,7 +259,10 @@ public:
     QPushButton* cmdImportLoad = nullptr;
     bool Filling = false;
     void PrepareToShow() override;
-    void ChooseLoadType(int option);
+    // The three load shapes.
+    void ChooseCylinderLoad();
+    void ChooseBoxLoad();
+    void ChooseRiggedLoad();
     void chkRotate_Click();
     void cmdImportLoad_Click();
 
@@ -269,6 +272,8 @@ protected:
 
 private:
     void ShowInputs(const struct Step5Shows& s);
+    // A cylinder's or a box's inputs, with no rigged load's controls.
+    void ShowShapedLoad();
     int SelectedOption() const;
 };
 
@@ -279,11 +284,17 @@ public:
     std::array<QRadioButton*, 2> optSetupRange{};
     bool Selecting = false;
     void PrepareToShow() override;
-    void ChooseSetupRange(int option);
+    // A range of set-up distances searched from the first input, or the one
+    // distance of the second.
+    void ChooseDistanceRange();
+    void ChooseExactDistance();
 
 protected:
     void CommitInput(int index, const std::string& text) override;
     bool UsesOptionPressRule() const override { return true; }
+
+private:
+    void TakeDistanceIn(QLineEdit& input);
 };
 
 class frmLiftWizard7 : public LiftWizardStep {
@@ -293,7 +304,9 @@ public:
     std::array<QRadioButton*, 2> optCraneType{}, optMatting{};
     std::array<QLabel*, 2> Image1{}, Image2{};
     void PrepareToShow() override;
-    void ChooseCraneType(int c);
+    // The two crane classes.
+    void ChooseLattice();
+    void ChooseTelescopic();
     // The two matting options: no matting, or matting to a distance.
     void ChooseNoMatting();
     void ChooseMatting();
@@ -306,6 +319,10 @@ protected:
 
 private:
     void ShowClassPictures(int c);
+    // Selects the job specification's class option, once.
+    void TakeCraneClass(QRadioButton& theirs);
+    // The boom clearance the class gave the job, and the focus in it.
+    void ShowClassClearance();
     bool committing_ = false; // a commit selects the matting choice: no focus moves
 };
 
@@ -318,7 +335,9 @@ public:
     std::array<QRadioButton*, 2> optObstruction{};
     std::array<QLabel*, 4> Image1{};
     void PrepareToShow() override;
-    void ChooseObstruction(int option);
+    // No obstruction, or one whose sizes follow.
+    void ChooseClear();
+    void ChooseObstructed();
 
 protected:
     void CommitInput(int index, const std::string& text) override;
@@ -346,12 +365,17 @@ public:
     QFrame* Shape1 = nullptr;
     void PrepareToShow() override;
     void ToggleDimension(int n); // dimensionBoxes' idClicked
-    void ChooseOptimalCranes(int option);
+    // The optimal cranes chosen, or the cranes of a search.
+    void ChooseOptimalCranes();
+    void ChooseSearchedCranes();
     void Finish();
 
 protected:
     void CommitInput(int, const std::string&) override {}
     bool OptimalCranesChosen() const override;
+
+private:
+    void ShowCraneChoice(bool optimal);
 };
 
 // Opens a step by the step graph's move: the window is made, prepared at the

@@ -56,13 +56,16 @@ int BoxRoom() {
 frmLiftWizard5::frmLiftWizard5(QWidget* owner) : LiftWizardStep(WizardWindow::Step5, owner) {
     AddCaption(3, 5000, true);
     const StepPicture shapes[3] = {StepPicture::Cylinder, StepPicture::Box, StepPicture::Rigged};
+    void (frmLiftWizard5::*const choose[3])() = {&frmLiftWizard5::ChooseCylinderLoad,
+                                                 &frmLiftWizard5::ChooseBoxLoad,
+                                                 &frmLiftWizard5::ChooseRiggedLoad};
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(TwX(90));
     grid->setVerticalSpacing(TwY(90));
     for (int k = 0; k < 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         optLoadType[i] = AddPressOption(
-            this, QString("optLoadType_%1").arg(k), [this, k] { ChooseLoadType(k); }, false);
+            this, QString("optLoadType_%1").arg(k), [this, c = choose[i]] { (this->*c)(); }, false);
         Image1[i] = AddPicture(QString("Image1_%1").arg(k), 1560, 960);
         SetStepPicture(Image1[i], shapes[k], 1, 1);
         grid->addWidget(optLoadType[i], k, 0);
@@ -162,48 +165,55 @@ void frmLiftWizard5::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard5::ChooseLoadType(int option) {
+void frmLiftWizard5::ChooseCylinderLoad() {
+    // The cylinder keeps the radius the step showed, not the menu's proposal.
+    const Step5Shows before = Step5AfterOption(jobSpec(), liftProject().Rigging, 0);
+    Job().JSmnuLoadCylinder_Click();
+    ShowInputs(before);
+    JobSpecWriter job = Writer();
+    job.Apply(jobinput::LoadDimension, before.Input[1]);
+    Show(job);
+    ShowShapedLoad();
+}
+
+void frmLiftWizard5::ChooseBoxLoad() {
     frmJobSpec& js = Job();
-    if (option == 0) {
-        // The cylinder keeps the radius the step showed, not the menu's proposal.
-        const Step5Shows before = Step5AfterOption(jobSpec(), liftProject().Rigging, 0);
-        js.JSmnuLoadCylinder_Click();
-        ShowInputs(before);
-        JobSpecWriter job = Writer();
-        job.Apply(jobinput::LoadDimension, before.Input[1]);
-        Show(job);
-    } else if (option == 1) {
-        js.JSmnuLoadBox_Click();
-        ShowInputs(Step5AfterOption(jobSpec(), liftProject().Rigging, 1));
-        js.SetBoxLoadDimensionCaption();
-        JobSpecWriter job = Writer();
-        job.Reapply(jobinput::LoadDimension);
-        Show(job);
-    } else {
-        js.JSmnuLoadCustom_Click();
-        if (jobSpec().LoadType != loadtype::Custom) {
-            // No rigged load is defined: the job keeps its shape, and so does the step.
-            const int back = jobSpec().LoadType == loadtype::Box ? 1 : 0;
-            QSignalBlocker block(optLoadType[static_cast<std::size_t>(back)]);
-            optLoadType[static_cast<std::size_t>(back)]->setChecked(true);
-            return;
-        }
-        const Step5Shows s = Step5AfterOption(jobSpec(), liftProject().Rigging, 2);
-        ShowInputs(s);
-        js.SetComplexLoadDimensionCaption();
-        JobSpecWriter job = Writer();
-        job.Reapply(jobinput::LoadDimension);
-        Show(job);
-        cmdImportLoad->setVisible(true);
-        chkRotate->setVisible(s.RotateShown);
-        FitWindow();
-        if (isVisible()) cmdImportLoad->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    js.JSmnuLoadBox_Click();
+    ShowInputs(Step5AfterOption(jobSpec(), liftProject().Rigging, 1));
+    js.SetBoxLoadDimensionCaption();
+    JobSpecWriter job = Writer();
+    job.Reapply(jobinput::LoadDimension);
+    Show(job);
+    ShowShapedLoad();
+}
+
+void frmLiftWizard5::ShowShapedLoad() {
     cmdImportLoad->setVisible(false);
     chkRotate->setVisible(false);
     FitWindow();
     if (isVisible()) txtDimension[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmLiftWizard5::ChooseRiggedLoad() {
+    frmJobSpec& js = Job();
+    js.JSmnuLoadCustom_Click();
+    if (jobSpec().LoadType != loadtype::Custom) {
+        // No rigged load is defined: the job keeps its shape, and so does the step.
+        const int back = jobSpec().LoadType == loadtype::Box ? 1 : 0;
+        QSignalBlocker block(optLoadType[static_cast<std::size_t>(back)]);
+        optLoadType[static_cast<std::size_t>(back)]->setChecked(true);
+        return;
+    }
+    const Step5Shows s = Step5AfterOption(jobSpec(), liftProject().Rigging, 2);
+    ShowInputs(s);
+    js.SetComplexLoadDimensionCaption();
+    JobSpecWriter job = Writer();
+    job.Reapply(jobinput::LoadDimension);
+    Show(job);
+    cmdImportLoad->setVisible(true);
+    chkRotate->setVisible(s.RotateShown);
+    FitWindow();
+    if (isVisible()) cmdImportLoad->setFocus(Qt::OtherFocusReason);
 }
 
 void frmLiftWizard5::chkRotate_Click() {
@@ -235,11 +245,13 @@ frmLiftWizard6::frmLiftWizard6(QWidget* owner) : LiftWizardStep(WizardWindow::St
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(TwX(240), TwY(150), TwX(240), TwY(120));
     root->addWidget(lblCaption[2]);
+    void (frmLiftWizard6::*const choose[2])() = {&frmLiftWizard6::ChooseDistanceRange,
+                                                 &frmLiftWizard6::ChooseExactDistance};
     for (int k = 0; k < 2; ++k) {
         // Each answer in a frame: the option, its caption and its input.
         QGroupBox* frame = Frame(this);
         optSetupRange[static_cast<std::size_t>(k)] = AddPressOption(
-            frame, QString("optSetupRange_%1").arg(k), [this, k] { ChooseSetupRange(k); });
+            frame, QString("optSetupRange_%1").arg(k), [this, c = choose[k]] { (this->*c)(); });
         AddCaption(k, 3720);
         lblCaption[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         AddInput(k);
@@ -279,9 +291,17 @@ void frmLiftWizard6::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard6::ChooseSetupRange(int option) {
+void frmLiftWizard6::ChooseDistanceRange() {
+    TakeDistanceIn(*txtDimension[0]);
+}
+
+void frmLiftWizard6::ChooseExactDistance() {
+    TakeDistanceIn(*txtDimension[1]);
+}
+
+void frmLiftWizard6::TakeDistanceIn(QLineEdit& input) {
     if (Selecting) return;
-    if (isVisible()) txtDimension[static_cast<std::size_t>(option)]->setFocus(Qt::OtherFocusReason);
+    if (isVisible()) input.setFocus(Qt::OtherFocusReason);
     OptionPressed = false;
 }
 
@@ -323,9 +343,9 @@ frmLiftWizard7::frmLiftWizard7(QWidget* owner) : LiftWizardStep(WizardWindow::St
     lblCaption[4]->hide();
     QGroupBox* classes = Frame(this);
     optCraneType[0] = AddPressOption(
-        classes, "optCraneType_0", [this] { ChooseCraneType(0); }, false);
+        classes, "optCraneType_0", [this] { ChooseLattice(); }, false);
     optCraneType[1] = AddPressOption(
-        classes, "optCraneType_1", [this] { ChooseCraneType(1); }, false);
+        classes, "optCraneType_1", [this] { ChooseTelescopic(); }, false);
     Exclusive(this, optCraneType[0], optCraneType[1]);
     auto* classRow = new QHBoxLayout(classes);
     classRow->setContentsMargins(TwX(180), TwY(120), TwX(60), TwY(120));
@@ -414,11 +434,24 @@ void frmLiftWizard7::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard7::ChooseCraneType(int c) {
-    // The job specification's own options: 0 telescopic, 1 lattice.
-    QRadioButton* theirs = Job().optCraneType[c == 0 ? 1 : 0];
-    if (!theirs->isChecked()) theirs->click();
-    ShowClassPictures(c);
+// The job specification's own options: 0 telescopic, 1 lattice.
+void frmLiftWizard7::ChooseLattice() {
+    TakeCraneClass(*Job().optCraneType[1]);
+    ShowClassPictures(0);
+    ShowClassClearance();
+}
+
+void frmLiftWizard7::ChooseTelescopic() {
+    TakeCraneClass(*Job().optCraneType[0]);
+    ShowClassPictures(1);
+    ShowClassClearance();
+}
+
+void frmLiftWizard7::TakeCraneClass(QRadioButton& theirs) {
+    if (!theirs.isChecked()) theirs.click();
+}
+
+void frmLiftWizard7::ShowClassClearance() {
     OptionPressed = false;
     // The clearance shown is the one the new class gave the job, so that the
     // next commit does not write the old class's value over it.
@@ -458,9 +491,8 @@ frmLiftWizard8::frmLiftWizard8(QWidget* owner, bool ceiling)
       ceiling_(ceiling) {
     AddCaption(0, 3360, true);
     const QString name = ceiling ? "optCeilingObstruction_%1" : "optRearObstruction_%1";
-    for (int k = 0; k < 2; ++k)
-        optObstruction[static_cast<std::size_t>(k)] =
-            AddPressOption(this, name.arg(k), [this, k] { ChooseObstruction(k); });
+    optObstruction[0] = AddPressOption(this, name.arg(0), [this] { ChooseClear(); });
+    optObstruction[1] = AddPressOption(this, name.arg(1), [this] { ChooseObstructed(); });
     Exclusive(this, optObstruction[0], optObstruction[1]);
     {
         QSignalBlocker block(optObstruction[0]);
@@ -534,16 +566,17 @@ void frmLiftWizard8::PrepareToShow() {
     FitWindow();
 }
 
-void frmLiftWizard8::ChooseObstruction(int option) {
-    if (option == 0) {
-        txtDimension[0]->setText("0");
-        if (isVisible() && !committing_) cmdNav[0]->setFocus(Qt::OtherFocusReason);
-        JobSpecWriter job = Writer();
-        ChooseNoObstruction(ceiling_ ? ClearanceStep::Ceiling : ClearanceStep::Rear, job);
-        Show(job);
-    } else if (isVisible() && !committing_) {
-        txtDimension[0]->setFocus(Qt::OtherFocusReason);
-    }
+void frmLiftWizard8::ChooseClear() {
+    txtDimension[0]->setText("0");
+    if (isVisible() && !committing_) cmdNav[0]->setFocus(Qt::OtherFocusReason);
+    JobSpecWriter job = Writer();
+    ChooseNoObstruction(ceiling_ ? ClearanceStep::Ceiling : ClearanceStep::Rear, job);
+    Show(job);
+    OptionPressed = false;
+}
+
+void frmLiftWizard8::ChooseObstructed() {
+    if (isVisible() && !committing_) txtDimension[0]->setFocus(Qt::OtherFocusReason);
     OptionPressed = false;
 }
 
@@ -588,12 +621,12 @@ frmLiftWizard10::frmLiftWizard10(QWidget* owner) : LiftWizardStep(WizardWindow::
     inFrame->setContentsMargins(TwX(120), TwY(90), TwX(120), TwY(90));
     inFrame->setSpacing(TwY(120));
     inFrame->addWidget(lblCaption[1]);
-    for (int k = 0; k < 2; ++k) {
-        optOptimalCranes[static_cast<std::size_t>(k)] = AddPressOption(
-            choice, QString("optOptimalCranes_%1").arg(k), [this, k] { ChooseOptimalCranes(k); },
-            false);
-        inFrame->addWidget(optOptimalCranes[static_cast<std::size_t>(k)]);
-    }
+    optOptimalCranes[0] = AddPressOption(
+        choice, "optOptimalCranes_0", [this] { ChooseOptimalCranes(); }, false);
+    optOptimalCranes[1] = AddPressOption(
+        choice, "optOptimalCranes_1", [this] { ChooseSearchedCranes(); }, false);
+    inFrame->addWidget(optOptimalCranes[0]);
+    inFrame->addWidget(optOptimalCranes[1]);
     inFrame->addStretch(1);
     Exclusive(this, optOptimalCranes[0], optOptimalCranes[1]);
     Shape1 = new QFrame(this);
@@ -671,9 +704,17 @@ void frmLiftWizard10::ToggleDimension(int n) {
     js.ToggleShownDimension(k);
 }
 
-void frmLiftWizard10::ChooseOptimalCranes(int option) {
-    Shape1->setVisible(option == 1);
-    cmdNav[0]->setText(StepCaption(option == 0 ? 1399 : 1401));
+void frmLiftWizard10::ChooseOptimalCranes() {
+    ShowCraneChoice(true);
+}
+
+void frmLiftWizard10::ChooseSearchedCranes() {
+    ShowCraneChoice(false);
+}
+
+void frmLiftWizard10::ShowCraneChoice(bool optimal) {
+    Shape1->setVisible(!optimal);
+    cmdNav[0]->setText(StepCaption(optimal ? 1399 : 1401));
     FitWindow();
 }
 

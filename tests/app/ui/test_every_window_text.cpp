@@ -690,7 +690,7 @@ class TestEveryWindowText : public QObject {
         const RiggingState& r = liftProject().Rigging;
         const std::size_t before = env->dialogs().shown.size();
         job.txtObstruct[6]->setText("1");
-        job.txtObstruct_LostFocus(6);
+        job.txtObstruct_LostFocus(job.Entry(jobinput::LoadHeight));
         Settle();
         QCOMPARE(env->dialogs().shown.size(), before + 1);
         QCOMPARE(GetRiggedLoadHeight(r), 4.0f);
@@ -705,7 +705,7 @@ class TestEveryWindowText : public QObject {
     void UpdatesNotSetUp() {
         AppRegistry().SetKeyValue(kUpdatesKey, kUpdateServerValue, std::string(), 1);
         const std::size_t before = env->dialogs().shown.size();
-        KestrandSplash().ShowProductInfo(2);
+        KestrandSplash().StartUpdateClient();
         Settle();
         DestroyKestrandSplash();
         BrindleSplash().cmdCheckUpdates_Click();

@@ -227,7 +227,7 @@ class TestStripFollowsLift : public QObject {
             env->dialogs().answerText(pick({"500", "2000", "8000", "20000", "60000", "300000"}));
             QTimer::singleShot(0, [] {
                 if (auto* d = qobject_cast<frmLoadDimens*>(QApplication::activeModalWidget())) {
-                    d->EditLoadValue(loadrow::Weight);
+                    d->EditLoadWeight();
                     d->accept();
                 }
             });

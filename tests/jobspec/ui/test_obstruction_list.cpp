@@ -163,7 +163,7 @@ private slots:
         frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
+        WithEditor([&] { w.EditObstruction(w.Entry(jobinput::ObstructionHeight)); },
                    [&](frmJobspec2& e) {
                        QCOMPARE(e.windowTitle(), QString("Obstruction Heights"));
                        QCOMPARE(e.ListRows->rowCount(), 3);
@@ -190,7 +190,7 @@ private slots:
         frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
+        WithEditor([&] { w.EditObstruction(w.Entry(jobinput::ObstructionHeight)); },
                    [&](frmJobspec2& e) {
                        QVERIFY(!e.lvwValue->isSortingEnabled());
                        QVERIFY(!e.lvwObstruct->isSortingEnabled());
@@ -218,7 +218,7 @@ private slots:
         frmJobSpec w(liftProject());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        WithEditor([&] { w.EditObstruction(jobinput::ObstructionDepth); },
+        WithEditor([&] { w.EditObstruction(w.Entry(jobinput::ObstructionDepth)); },
                    [&](frmJobspec2& e) {
                        e.ChooseRow(1);
                        TypeInOpenEdit(e, "abc");
@@ -259,7 +259,7 @@ private slots:
                    });
         // The pick chose its row once: opened again from the box, the
         // editor chooses none.
-        WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
+        WithEditor([&] { w.EditObstruction(w.Entry(jobinput::ObstructionHeight)); },
                    [&](frmJobspec2& e) {
                        QApplication::processEvents();
                        QVERIFY(!e.lvwValue->currentIndex().isValid());
@@ -281,7 +281,7 @@ private slots:
         frmJobSpec w(fixture);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        WithEditor([&] { w.EditObstruction(jobinput::ObstructionHeight); },
+        WithEditor([&] { w.EditObstruction(w.Entry(jobinput::ObstructionHeight)); },
                    [&](frmJobspec2& e) {
                        QCOMPARE(ValueText(e, 2), QString("35.0"));
                        // A stored change is announced and the sketch redraws on
@@ -316,7 +316,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WithEditor(
-            [&] { w.EditObstruction(jobinput::ObstructionHeight); },
+            [&] { w.EditObstruction(w.Entry(jobinput::ObstructionHeight)); },
             [&](frmJobspec2& e) {
                 QCOMPARE(e.List1->count(), 3);
                 QCOMPARE(e.List1->item(0)->text(), QString("1 - Obstruction Height #1 (ft): 20.0"));
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.JSmnuLoadBox->trigger();
         QCOMPARE(jobSpec().LoadType, loadtype::Box);
-        WithEditor([&] { w.EditObstruction(jobinput::LoadDimension); },
+        WithEditor([&] { w.EditObstruction(w.Entry(jobinput::LoadDimension)); },
                    [&](frmJobspec2& e) {
                        QCOMPARE(e.windowTitle(), QString("Load Dimensions (ft)"));
                        e.ChooseRow(2);
@@ -373,7 +373,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WithEditor(
-            [&] { w.EditObstruction(jobinput::ObstructionHeight); },
+            [&] { w.EditObstruction(w.Entry(jobinput::ObstructionHeight)); },
             [&](frmJobspec2& e) {
                 e.ChooseRow(2);
                 QApplication::processEvents();

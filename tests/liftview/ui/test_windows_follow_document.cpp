@@ -241,7 +241,7 @@ private slots:
             {"load weight in Edit > Load",
              [&] {
                  env->dialogs().answerText("9000");
-                 InLoadWindow([](frmLoadDimens& d) { d.EditLoadValue(loadrow::Weight); });
+                 InLoadWindow([](frmLoadDimens& d) { d.EditLoadWeight(); });
                  QCOMPARE(liftProject().SelectedCrane().LoadWeight, 9000.0f);
              }},
             {"hook block in the rigging window",
@@ -301,7 +301,7 @@ private slots:
                 QVERIFY2(drawn("*14,300"), "the gross load weight before");
                 sheet.clear();
                 env->dialogs().answerText("7000");
-                InLoadWindow([](frmLoadDimens& d) { d.EditLoadValue(loadrow::Weight); });
+                InLoadWindow([](frmLoadDimens& d) { d.EditLoadWeight(); });
                 QApplication::processEvents();
                 LetTheProgramWait();
                 QVERIFY2(!sheet.empty(), "the page drawn again");

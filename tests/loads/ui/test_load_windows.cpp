@@ -147,7 +147,7 @@ private slots:
         BoxLoad();
         frmLoadDimens w(liftProject());
         env.dialogs().answerText("4500");
-        w.EditLoadValue(4);
+        w.EditLoadWeight();
         QCOMPARE(SelectedCraneRecord().LoadWeight, 4500.0f);
         scene().CurrentCrane = 2;
         SelectCrane(2);
@@ -171,14 +171,14 @@ private slots:
         QCOMPARE(w.Label2[4]->text(), QString("10000.0"));
         QVERIFY(!w.chkKeepLowerSlingsStraight->isVisibleTo(&w));
         env.dialogs().answerText("12.5");
-        w.EditLoadValue(1);
+        w.EditFirstSize();
         QCOMPARE(SelectedCraneRecord().Load.LoadBoxTable.Size(), 12.5f);
         QCOMPARE(w.Label2[1]->text(), QString("12.5"));
         QCOMPARE(env.dialogs().shown.back().prompt, std::string("Enter x dimension (ft):"));
         QCOMPARE(redraws, 1);
         // Letters: one message, nothing stored; the lift view is still redrawn.
         env.dialogs().answerText("abc");
-        w.EditLoadValue(3);
+        w.EditThirdSize();
         QCOMPARE(SelectedCraneRecord().Load.LoadBoxTable.Depth(), 8.0f);
         QCOMPARE(CountMessages(env), 1);
         QVERIFY(env.dialogs().shown.back().prompt.find("Error # 13") != std::string::npos);
@@ -186,28 +186,28 @@ private slots:
         // A negative weight, and an overflow, are refused.
         for (const char* bad : {"-100", "1e40"}) {
             env.dialogs().answerText(bad);
-            w.EditLoadValue(4);
+            w.EditLoadWeight();
             QCOMPARE(SelectedCraneRecord().LoadWeight, 10000.0f);
         }
         QCOMPARE(CountMessages(env), 3);
         // The unchanged proposal stores nothing.
         env.dialogs().answerText("10000.0");
-        w.EditLoadValue(4);
+        w.EditLoadWeight();
         QCOMPARE(SelectedCraneRecord().LoadWeight, 10000.0f);
         // The angle steps and the typed angle.
         w.cmdLoadAngleMinus_Click();
         QCOMPARE(SelectedCraneRecord().Load.LoadAngle, 355.0f);
         env.dialogs().answerText("370");
-        w.EditLoadValue(5);
+        w.EditLoadAngle();
         QCOMPARE(SelectedCraneRecord().Load.LoadAngle, 10.0f);
         QCOMPARE(w.Label2[5]->text(), QString("10"));
         // Black is stored as 1, in the load and the settings.
         env.dialogs().answerText("0");
-        w.EditLoadValue(6);
+        w.PickLoadColour();
         QCOMPARE(SelectedCraneRecord().Load.CurrentLoadColor, 1);
         QCOMPARE(AppRegistry().QueryValue(kDefaultsKey, "LoadColor"), SettingValue(1));
         SelectedCraneRecord().Load.CurrentLoadColor = 200 | (100 << 8) | (100 << 16);
-        w.EditLoadValue(6); // cancelled: the colour stays
+        w.PickLoadColour(); // cancelled: the colour stays
         QCOMPARE(SelectedCraneRecord().Load.CurrentLoadColor, 200 | (100 << 8) | (100 << 16));
         w.adjustSize();
         test::SaveScreen(w, "loads", "load_box_feet.png");
@@ -228,22 +228,22 @@ private slots:
             {"x dimension",
              [](test::TestEnv& e, frmLoadDimens& w) {
                  e.dialogs().answerText("25");
-                 w.EditLoadValue(1);
+                 w.EditFirstSize();
              },
              [](LiftProject& p) { return p.CraneAt(2)->Load.LoadBoxTable.Size() == 25; }},
             {"angle step", [](test::TestEnv&, frmLoadDimens& w) { w.cmdLoadAnglePlus_Click(); },
              [](LiftProject& p) { return p.CraneAt(2)->Load.LoadAngle == 5; }},
             {"lattice", [](test::TestEnv&, frmLoadDimens& w) { w.chkLatticeLoad->click(); },
              [](LiftProject& p) { return p.CraneAt(2)->Load.LatticeLoad; }},
-            {"shape", [](test::TestEnv&, frmLoadDimens& w) { w.EditLoadValue(0); },
+            {"shape", [](test::TestEnv&, frmLoadDimens& w) { w.ChangeLoadShape(); },
              [](LiftProject& p) { return p.CraneAt(2)->Load.LoadShapeKind == 2; }},
             // Past the cylinder the rigged load is offered while the
             // project's own site holds one, whatever the open site holds.
             {"rigged load on the project's site",
              [](test::TestEnv&, frmLoadDimens& w) {
                  AddRiggedLoadPart(w.Project().Site);
-                 w.EditLoadValue(0);
-                 w.EditLoadValue(0);
+                 w.ChangeLoadShape();
+                 w.ChangeLoadShape();
              },
              [](LiftProject& p) {
                  return p.CraneAt(2)->Load.RiggedLoadOn && p.Rigging.RiggedLoadOn;
@@ -251,8 +251,8 @@ private slots:
             {"rigged load on the open site only",
              [](test::TestEnv&, frmLoadDimens& w) {
                  AddRiggedLoadPart(siteObjects());
-                 w.EditLoadValue(0);
-                 w.EditLoadValue(0);
+                 w.ChangeLoadShape();
+                 w.ChangeLoadShape();
              },
              [](LiftProject& p) {
                  return p.CraneAt(2)->Load.LoadShapeKind == 1 && !p.CraneAt(2)->Load.RiggedLoadOn;
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(env.dialogs().shown.back().prompt, UIText(1546));
         // One tonne typed stores 2,204.59 lb and reads 1.0 again.
         env.dialogs().answerText("1");
-        w.EditLoadValue(4);
+        w.EditLoadWeight();
         QVERIFY(std::abs(SelectedCraneRecord().LoadWeight - 2204.59f) < 0.01f);
         QCOMPARE(w.Label2[4]->text(), QString("1.0"));
         QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging),
@@ -311,10 +311,10 @@ private slots:
         w.adjustSize();
         test::SaveScreen(w, "loads", "load_cylinder_metric.png");
         // Shape clicks without a rigged load: Box, Cylinder.
-        w.EditLoadValue(0);
+        w.ChangeLoadShape();
         QCOMPARE(w.Label2[0]->text(), QString("Box"));
         QVERIFY(w.Label2[3]->isVisibleTo(&w));
-        w.EditLoadValue(0);
+        w.ChangeLoadShape();
         QCOMPARE(w.Label2[0]->text(), QString("Cylinder"));
     }
 
@@ -333,18 +333,18 @@ private slots:
             QSKIP("this load type builds no rigged load here");
         SelectedCraneRecord().Load.LoadShapeKind = 2;
         frmLoadDimens w(liftProject());
-        w.EditLoadValue(0); // Cylinder -> Custom: a rigged load is on the site
+        w.ChangeLoadShape(); // Cylinder -> Custom: a rigged load is on the site
         QCOMPARE(w.Label2[0]->text(), QString("Custom"));
         QVERIFY(SelectedCraneRecord().Load.RiggedLoadOn && liftProject().Rigging.RiggedLoadOn);
         env.dialogs().answerText("8");
-        w.EditLoadValue(2);
+        w.EditSecondSize();
         QCOMPARE(w.Label2[2]->text(), w.Label2[3]->text());
         env.dialogs().answerText("x");
-        w.EditLoadValue(3);
+        w.EditThirdSize();
         QCOMPARE(CountMessages(env), 1); // the error once, not once per size
         w.adjustSize();
         test::SaveScreen(w, "loads", "load_custom_feet.png");
-        w.EditLoadValue(0);
+        w.ChangeLoadShape();
         QCOMPARE(w.Label2[0]->text(), QString("Box"));
         QVERIFY(!liftProject().Rigging.RiggedLoadOn);
     }
@@ -369,14 +369,14 @@ private slots:
         (void)check_capacity(liftProject());
         const bool ratedBefore = capacityStrip().Rated;
         env.dialogs().answerText("-1");
-        w.EditLoadValue(4);
+        w.EditLoadWeight();
         QCOMPARE(capacityStrip().Rated, ratedBefore);
         // A load the chart cannot take turns the strip.
         env.dialogs().answerText("25000");
-        w.EditLoadValue(4);
+        w.EditLoadWeight();
         QVERIFY(!capacityStrip().Rated);
         env.dialogs().answerText("5000");
-        w.EditLoadValue(4);
+        w.EditLoadWeight();
         QVERIFY(capacityStrip().Rated);
         QCOMPARE(capacityStrip().RatedCapacity, 19000.0f);
         redraws = 0;

@@ -68,6 +68,7 @@ private slots:
     void zoomBoxPrintShowsTheUsersBox();
     void unwritablePdfSaysSo();
     void previewDrawsThePagesPrimitives();
+    void theFramedTitleBlockIsTheOneThePageLaysOut();
 };
 
 void PrintPreviewTest::pageInFeetAndPounds() {
@@ -380,6 +381,63 @@ void PrintPreviewTest::previewDrawsThePagesPrimitives() {
         QVERIFY2(text.contains("LAY-DOWN AREA") && text.contains("60 ft"), qPrintable(text));
     }
     test::SaveScreen(preview, "print", "preview_with_site_texts.png");
+}
+
+// Print Entire Drawing lays the title block out to frame the drawing clear
+// of it; the page draws that block as it was laid out while its blocks are
+// the page's, and lays it out again when they are not (the page had to take
+// a larger scale, which the block prints). Either way the page is the one a
+// block laid out afresh on the printer gives.
+void PrintPreviewTest::theFramedTitleBlockIsTheOneThePageLaysOut() {
+    struct Case {
+        const char* name;
+        float printerScale; // ft/in
+        bool enlarged;      // the page takes a larger scale than the job's
+    };
+    const Case cases[] = {{"the job's scale holds the lift", 200, false},
+                          {"the page enlarges the scale", 20, true}};
+    for (const Case& c : cases) {
+        test::TestEnv env;
+        MakeSampleCraneCurrent(env);
+        prefs().PrinterScale = c.printerScale;
+        QPrinter printer(QPrinter::HighResolution);
+        LetterLandscape(printer, QString::fromStdString((env.root() / "framed.pdf").string()));
+        frmPrintPreview preview(nullptr);
+        std::vector<RecordedPrimitive> framed, afresh;
+        preview.recordPage = &framed;
+        const auto page = PrinterPageOf(printer);
+        QVERIFY(page);
+        (void)preview.FrameEntireDrawing(printer, ComputePageSetup(*page, c.printerScale),
+                                         view().DrawingScale);
+        QCOMPARE(preview.PageView().PageScaleFeetPerInch > 0, c.enlarged);
+        QVERIFY2(preview.PrintPageOn(printer).ok(), c.name);
+        const QString framedText =
+            Have("pdftotext") ? Run("pdftotext", {"-layout", printer.outputFileName(), "-"}) : "";
+        // The same page again, its block laid out on the printer.
+        printer.setOutputFileName(QString::fromStdString((env.root() / "afresh.pdf").string()));
+        preview.recordPage = &afresh;
+        QVERIFY2(preview.PrintPageOn(printer).ok(), c.name);
+        QVERIFY2(framed.size() > 50, c.name);
+        QCOMPARE(framed.size(), afresh.size());
+        for (std::size_t i = 0; i < framed.size(); ++i) {
+            const RecordedPrimitive& a = framed[i];
+            const RecordedPrimitive& b = afresh[i];
+            const QString at = QString("%1: primitive %2 %3")
+                                   .arg(c.name)
+                                   .arg(i)
+                                   .arg(QString::fromStdString(a.text));
+            QVERIFY2(a.kind == b.kind && a.xs == b.xs && a.ys == b.ys, qPrintable(at));
+            QVERIFY2(a.text == b.text && a.font == b.font && a.angle == b.angle, qPrintable(at));
+            QVERIFY2(a.colour == b.colour && a.width == b.width && a.drawStyle == b.drawStyle &&
+                         a.filled == b.filled,
+                     qPrintable(at));
+        }
+        if (Have("pdftotext")) {
+            const QString text = Run("pdftotext", {"-layout", printer.outputFileName(), "-"});
+            QVERIFY2(text.contains("Scale:"), qPrintable(text));
+            QCOMPARE(framedText, text);
+        }
+    }
 }
 
 QTEST_MAIN(PrintPreviewTest)

@@ -282,7 +282,7 @@ private slots:
         QVERIFY(r->optSelect[2]->isChecked());
         r->lstNonOptimal->item(1)->setCheckState(Qt::Checked);
         QVERIFY(r->optSelect[1]->isChecked());
-        r->ClearListTicks(0);
+        r->cmdClear[0]->click();
         QCOMPARE(Ticked(r->lstOptimal), 0);
         QVERIFY(r->optSelect[2]->isChecked());
 

@@ -30,7 +30,7 @@ public:
 
     void SetObjectDialogCaptions();
     void FillObjectDialog();
-    void ChooseObjectType(int index);
+    void ChooseObjectType(int index); // Option1Group's idClicked
     void picColor_Click();
     void cmdImages_Click();
     void cmdApply_Click();

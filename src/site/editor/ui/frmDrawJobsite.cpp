@@ -556,7 +556,6 @@ void frmDrawJobsite::BuildToolbox(QWidget* side) {
             a->setObjectName(t.action);
             connect(a, &QAction::triggered, this, [this, i] { ChooseTool(i); });
         }
-        toolActions_[static_cast<std::size_t>(i)] = a;
         a->setIcon(EditorToolPicture(i));
         a->setIconVisibleInMenu(false);
         auto* b = new QToolButton(side);
@@ -766,11 +765,6 @@ void frmDrawJobsite::DrawInStyle(std::int16_t style) {
     view().SiteDrawStyle = style;
     SetViewModeCheckBox();
     ApplyRedraw(EditorRedraw::Full);
-}
-
-void frmDrawJobsite::PressToolbarButton(int index) {
-    if (index < 0 || index >= 16 || !toolActions_[static_cast<std::size_t>(index)]) return;
-    toolActions_[static_cast<std::size_t>(index)]->trigger();
 }
 
 void frmDrawJobsite::ChooseTool(int index) {

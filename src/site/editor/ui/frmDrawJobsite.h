@@ -139,9 +139,6 @@ public:
     // Held while the render-mode boxes are set from code.
     bool UpdatingViewModeBoxes = false;
 
-    // Presses the toolbox button with this index (an editortool code): its
-    // action runs, whether the button is shown or not.
-    void PressToolbarButton(int index);
     // The toolbox's command: the model takes the tool (an editortool code).
     void ChooseTool(int tool);
     // The three drawing styles' buttons.
@@ -227,7 +224,6 @@ private:
     SceneOrder* order_;
     ProjectSignals* signals_ = nullptr;
     bool announcing_ = false;
-    std::array<QAction*, 16> toolActions_{};
     QTimer turnTimer_;
     std::vector<std::int16_t> turnSteps_;
     std::size_t turnAt_ = 0;
