@@ -54,7 +54,7 @@ void BM_FindAngleForRadius(benchmark::State& state) {
     int trials = 0;
     for (auto _ : state) {
         pose().BoomAngle = 60;
-        const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
+        const RadiusSearchOutcome out = FindAngleForRadius(wanted, nullptr);
         trials = out.trials;
         benchmark::DoNotOptimize(out.reachedRadius);
     }

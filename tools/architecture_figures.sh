@@ -87,6 +87,12 @@ for f in $COMPUTATIONS; do
     figure[computation-reads]=$((figure[computation-reads] + n))
     echo "program-wide reads in $f: $n"
 done
+# Reads of the program-wide window-state accessors anywhere in src, windows
+# included: a window's state is its own members, handed down as arguments.
+WINDOW_STATE='\b(liftView|jobSpecWindow|searchState)\(\)'
+figure[window-state-reads]=$(grep -rnoE "$WINDOW_STATE" src --include=*.cpp --include=*.h | wc -l)
+echo "reads of liftView(), jobSpecWindow() and searchState() in src: ${figure[window-state-reads]}"
+grep -rnE "$WINDOW_STATE" src --include=*.cpp --include=*.h | sed 's/^/    /'
 
 # Window members whose one int says which of several like controls fired or
 # is meant (what a control array's index was): a button group's id handler,

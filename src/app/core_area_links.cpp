@@ -7,7 +7,6 @@
 #include "jobspec/job_crane_values.h"
 #include "jobspec/job_spec.h"
 #include "library/crane_library_selection.h"
-#include "liftview/lift_view_state.h"
 #include "project/lift_project.h"
 #include "scene/scene_hooks.h"
 #include "search/search_state.h"
@@ -19,6 +18,7 @@ void InstallCoreAreaLinks() {
     // The open project: the one document the program has open, whose place
     // never changes.
     LiftProject& open = liftProject();
+    const auto storePedestalHeight = [&job = open.Job](float h) { job.PedestalHeight = h; };
     SetCraneSiteLink({.Read =
                           [&project = open] {
                               const JobSpecification& job = project.Job;
@@ -33,16 +33,17 @@ void InstallCoreAreaLinks() {
                               v.EvaluatedCraneFile = search.SearchCraneFile;
                               return v;
                           },
-                      .StorePedestalHeight = [](float h) { jobSpec().PedestalHeight = h; }});
+                      .StorePedestalHeight = storePedestalHeight});
     SetChartPickerHooks(
         {.ProjectChanged = [] { jobFiles().ProjectModified = true; },
          .ChartPicked = [&project = open] { project.Search.SearchResultsAvailable = false; }});
+    LiftViewValues& lift = open.LiftView;
     SetCraneTakenHooks({.SnapBoomAngleAgain =
                             [&cranes = open.Cranes] { cranes.LiftView.BoomAngleSnapOff = false; },
                         .CraneTaken =
-                            [](bool afresh) {
-                                if (afresh) liftView().NewCraneChosen = 1;
-                                liftView().ConfigOpenedFromLiftView = false;
+                            [&lift](bool afresh) {
+                                if (afresh) lift.NewCraneChosen = 1;
+                                lift.ConfigOpenedFromLiftView = false;
                             },
                         .TowerCraneTaken = [] { ForgetTowerBaseChoice(); }});
     // The current crane's values the job keeps travel with it between the

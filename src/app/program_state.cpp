@@ -18,7 +18,6 @@
 #include "library/crane_library_session.h"
 #include "liftview/input_tool_state.h"
 #include "liftview/lift_view_options.h"
-#include "liftview/lift_view_state.h"
 #include "loads/rigged/rigged_load_placement.h"
 #include "print/print_setup.h"
 #include "project/lift_project.h"
@@ -48,7 +47,6 @@ void ResetAllProgramState() {
     ResetPrintState();
     ResetCraneDataState();
     ResetViewState();
-    ResetLiftViewState();
     ResetLiftViewOptionsState();
     ResetCadState();
     ResetLiftViewServices();

@@ -261,7 +261,7 @@ BarChangeOutcome ApplyHorizontalBarChange(Crane& crane, const BarChangeInput& in
     } else if (in.quantity == kQuantityTrolley) {
         const QuantityBar bar = DescribeQuantity(crane, kQuantityTrolley);
         (void)FindAngleForRadius(scene(), sceneServices(), update, DecodeBar(bar, in.position),
-                                 true);
+                                 nullptr);
         out.label = QuantityLabel(bar, crane.LoadRadius);
     }
     return out;

@@ -212,7 +212,7 @@ void ApplyDefaultGroundColour(SiteObjectsState& s, const LoadValues& l) {
 
 // ---- the crane base
 
-BaseCaptions BaseMenuCaptions(const LiftViewState& lv, const LiftViewPoseValues& base,
+BaseCaptions BaseMenuCaptions(const LiftViewValues& lv, const LiftViewPoseValues& base,
                               bool metric) {
     const std::int16_t kind = lv.BaseKind;
     const int heightSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
@@ -222,7 +222,7 @@ BaseCaptions BaseMenuCaptions(const LiftViewState& lv, const LiftViewPoseValues&
             UIText(visibleSlot)};
 }
 
-void AskBaseHeight(const LiftViewState& lv, LiftViewPoseValues& base, JobSpecification& job,
+void AskBaseHeight(const LiftViewValues& lv, LiftViewPoseValues& base, JobSpecification& job,
                    const PreferencesState& preferences) {
     const bool metric = Metric(preferences);
     const std::int16_t kind = lv.BaseKind;

@@ -16,7 +16,7 @@ struct CraneData;
 struct CranePoseValues;
 struct JobSpecification;
 struct LiftViewPoseValues;
-struct LiftViewState;
+struct LiftViewValues;
 struct LoadValues;
 struct PreferencesState;
 struct SceneState;
@@ -68,12 +68,13 @@ struct BaseCaptions {
     std::string visible; // "Matting Visibl&e"
 };
 // `base` is the base height the cranes are posed with (SceneState::LiftView).
-BaseCaptions BaseMenuCaptions(const LiftViewState& lv, const LiftViewPoseValues& base, bool metric);
+BaseCaptions BaseMenuCaptions(const LiftViewValues& lv, const LiftViewPoseValues& base,
+                              bool metric);
 // Asks for the height of the base kind of `lv` in the units of
 // `preferences` and keeps it in `base`; a number of 0 or more is taken (a
 // negative one is refused with a message). The job's matting distance or
 // pedestal height follows in any case.
-void AskBaseHeight(const LiftViewState& lv, LiftViewPoseValues& base, JobSpecification& job,
+void AskBaseHeight(const LiftViewValues& lv, LiftViewPoseValues& base, JobSpecification& job,
                    const PreferencesState& preferences);
 
 // ---- steps of the value-adjust tool

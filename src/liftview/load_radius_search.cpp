@@ -283,7 +283,7 @@ private:
 
 RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& services,
                                        const SceneUpdate& update, float wantedRadius,
-                                       bool keepTool) {
+                                       const LiftViewState* closingToolOf) {
     RadiusSearchOutcome out;
     SetPointer(services, kHourglassPointer);
     const float savedHookHeight = Searched(cranes).HookHeight;
@@ -308,8 +308,8 @@ RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& 
     if (out.missed && liftViewServices().Beep) liftViewServices().Beep();
     SetPointer(services, kDefaultPointer);
 
-    const LiftViewState& lv = liftView();
-    if (!keepTool && lv.InputToolShown) {
+    if (closingToolOf && closingToolOf->InputToolShown) {
+        const LiftViewState& lv = *closingToolOf;
         const bool tower = out.varied == RadiusSearchValue::TrolleyPosition;
         const bool shows =
             tower ? lv.InputQuantity == kQuantityTrolley
@@ -320,7 +320,8 @@ RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& 
 }
 
 void SetLoadRadiusFromDialog(SceneState& cranes, const SceneServices& services,
-                             const SceneUpdate& update, const PreferencesState& units) {
+                             const SceneUpdate& update, const PreferencesState& units,
+                             const LiftViewState& tools) {
     const bool metric = units.MetricUnits == 1;
     const double factor = metric ? 0.3048 : 1.0;
     const std::string unit = UIText(metric ? 167 : 166);
@@ -336,7 +337,7 @@ void SetLoadRadiusFromDialog(SceneState& cranes, const SceneServices& services,
     const std::optional<double> value = typed.value;
     // Not a number, not above 0, or beyond a Single: nothing happens.
     if (!value || !(*value > 0) || *value > FLT_MAX || static_cast<float>(*value) <= 0) return;
-    (void)FindAngleForRadius(cranes, services, update, static_cast<float>(*value / factor), false);
+    (void)FindAngleForRadius(cranes, services, update, static_cast<float>(*value / factor), &tools);
 }
 
 } // namespace veltrano

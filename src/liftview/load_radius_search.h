@@ -25,18 +25,23 @@ struct RadiusSearchOutcome {
     bool leftLuffingMode = false;
 };
 
-// The wanted radius in feet. keepTool false closes the value-adjust tool
-// when it shows the value the search changed. The search poses the selected
-// crane of `cranes`, the cranes of the project `update` poses; `services`
-// shows the busy pointer meanwhile.
+// The wanted radius in feet. The value-adjust tool of the lift view whose
+// tools are `closingToolOf` is closed when it shows the value the search
+// changed; null keeps the tool. The search poses the selected crane of
+// `cranes`, the cranes of the project `update` poses; `services` shows the
+// busy pointer meanwhile.
+struct LiftViewState;
 RadiusSearchOutcome FindAngleForRadius(SceneState& cranes, const SceneServices& services,
                                        const SceneUpdate& update, float wantedRadius,
-                                       bool keepTool);
+                                       const LiftViewState* closingToolOf);
 
 // Options > Set Load Radius: asks for the radius of the selected crane of
-// `cranes` in the display units of `units` and searches for it; an answer
-// that is not a positive number does nothing.
+// `cranes` in the display units of `units` and searches for it, closing the
+// value-adjust tool of the lift view whose tools are `tools` when it shows
+// the value the search changed; an answer that is not a positive number does
+// nothing.
 void SetLoadRadiusFromDialog(SceneState& cranes, const SceneServices& services,
-                             const SceneUpdate& update, const PreferencesState& units);
+                             const SceneUpdate& update, const PreferencesState& units,
+                             const LiftViewState& tools);
 
 } // namespace veltrano

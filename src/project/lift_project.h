@@ -12,6 +12,7 @@
 // that shows it listens to Changes.
 #include "collision/clearance_check.h"
 #include "jobspec/job_spec.h"
+#include "liftview/lift_view_state.h"
 #include "loads/rigging_state.h"
 #include "project/project_changes.h"
 #include "scene/scene_state.h"
@@ -32,6 +33,10 @@ struct LiftProject {
     // the custom rigged load. One for the job; the ".spc" section holds it
     // with the job.
     RiggingState Rigging;
+    // The lift view's values for the current crane besides the pose's (those
+    // are Cranes.LiftView): its base kind, the boom-angle limits saved, and
+    // the hand-over into the lift view; read while no lift view is open.
+    LiftViewValues LiftView;
     // The lift view's last clearance check of these cranes: what the panel
     // shows, kept from one redraw to the next.
     ClearanceCheck Clearances;

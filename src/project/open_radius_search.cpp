@@ -6,10 +6,10 @@
 
 namespace veltrano {
 
-RadiusSearchOutcome FindAngleForRadius(float wantedRadius, bool keepTool) {
+RadiusSearchOutcome FindAngleForRadius(float wantedRadius, const LiftViewState* closingToolOf) {
     LiftProject& open = liftProject();
     return FindAngleForRadius(open.Cranes, sceneServices(), ProjectSceneUpdate(open), wantedRadius,
-                              keepTool);
+                              closingToolOf);
 }
 
 } // namespace veltrano

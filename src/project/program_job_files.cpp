@@ -12,6 +12,7 @@
 namespace veltrano {
 
 JobFileSettings ProgramJobFileSettings() {
+    // A job file's crane base height is the open project's cranes'.
     JobFileSettings settings{jobFiles(),           view(),
                              programValues(),      prefs(),
                              craneData(),          sceneServices(),

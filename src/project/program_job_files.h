@@ -1,12 +1,12 @@
 #pragma once
 // The program's own values the file commands read and set, gathered where
-// the lift view's values can be reached.
+// the open project can be reached.
 #include "files/job_files.h"
 
 namespace veltrano {
 
 // The program's own values: the one place the file commands read them, the
-// lift view's matting thickness, which a project file sets, among them, and
+// open project's crane base height, which a project file sets, among them, and
 // the open project's load as the commit of a file read (CommitToOpenProject).
 JobFileSettings ProgramJobFileSettings();
 

@@ -45,7 +45,8 @@ std::string DescriptionOf(const std::string& line) {
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& so,
                                     RiggingState& rigging, SearchState& search,
-                                    LiftViewPoseValues& base, const SceneUpdate& update,
+                                    LiftViewValues& lift, LiftViewPoseValues& base,
+                                    const SceneUpdate& update,
                                     const std::array<bool, 12>& shownDimensions) {
     ResultViewOutcome out;
     // The selected crane takes the result: its files are read, its choice
@@ -87,11 +88,11 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
     LoadChartFile(chart, ChartOrientation::Keep);
     search.CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
-        BuildDefaultJobsite(crane, true, search.CurrentSetupDistance, liftView().BaseKind,
+        BuildDefaultJobsite(crane, true, search.CurrentSetupDistance, lift.BaseKind,
                             base.MattingThickness, rigging, handOver, shownDimensions);
     const Status& site = built.written;
 
-    liftView().NewCraneChosen = 1;
+    lift.NewCraneChosen = 1;
     // The crane the result names takes its values.
     choice.CurrentCraneDescription = DescriptionOf(row.Texts[0]);
     cd.ChartDisplayName = row.Texts[0];

@@ -18,6 +18,7 @@ struct Crane;
 class SceneUpdate;
 struct JobSpecification;
 struct LiftViewPoseValues;
+struct LiftViewValues;
 struct MeasuredLift;
 struct RiggingState;
 struct SearchState;
@@ -38,7 +39,8 @@ struct ViewState;
 // row's setup distance becomes the project's `search` state's, the one the
 // site is built with and the pose and the tail reach read. The site draws
 // the measures `shownDimensions` tick (the job specification window's
-// show-dimension ticks; none unless given).
+// show-dimension ticks; none unless given). The crane base is the one of
+// the project's lift values `lift`, which are told that a crane was chosen.
 struct ResultViewOutcome {
     Status status;
     bool siteWriteFailed = false;
@@ -48,7 +50,8 @@ struct ResultViewOutcome {
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& site,
                                     RiggingState& rigging, SearchState& search,
-                                    LiftViewPoseValues& base, const SceneUpdate& update,
+                                    LiftViewValues& lift, LiftViewPoseValues& base,
+                                    const SceneUpdate& update,
                                     const std::array<bool, 12>& shownDimensions = {});
 
 // The preview picture: 8000 x 6540 drawing units.

@@ -27,6 +27,8 @@ class SampleLift : public ::testing::Test {
 protected:
     TestEnv env;
     int beeps = 0, redraws = 0, toolCloses = 0;
+    // The state of the tools of the lift view the lift is adjusted in.
+    LiftViewState tools;
 
     void SetUp() override {
         SetLabelsToEnglish();
@@ -44,7 +46,7 @@ protected:
         pose().BoomAngle = 60;
         pose().SwingAngle = 180;
         pose().CarrierAngle = 180;
-        liftView().InputBarsActive = 1;
+        tools.InputBarsActive = 1;
         LiftViewServices& s = liftViewServices();
         s.Beep = [this] { ++beeps; };
         s.RedrawLiftCanvas = [this] {
@@ -53,7 +55,7 @@ protected:
         };
         s.CloseInputTool = [this] {
             ++toolCloses;
-            liftView().InputToolShown = false;
+            tools.InputToolShown = false;
         };
         PoseSelectedCrane(liftProject());
     }

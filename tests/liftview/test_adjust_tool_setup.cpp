@@ -141,6 +141,8 @@ class SampleCraneSetUp : public ::testing::Test {
 protected:
     test::TestEnv env;
     std::filesystem::path folder;
+    // The state of the tools of the lift view the tool is set up for.
+    LiftViewState tools;
 
     void SetUp() override {
         SetLabelsToEnglish();
@@ -197,16 +199,16 @@ TEST_F(SampleCraneSetUp, EachSampleTypeGetsItsSwitchesLimitsAndBars) {
         SelectedCraneRecord().LuffingOffsetAdjustable = kOld;
         SelectedCraneRecord().AdjustLimits.InputBoomLengthMin =
             SelectedCraneRecord().AdjustLimits.InputBoomLengthMax = kOldLimit;
-        liftView().InputBarsActive = 0;
+        tools.InputBarsActive = 0;
         craneChoice().LuffingOffset = 12;
 
         EXPECT_EQ(SetUpAdjustTool(SelectedCraneRecord(), craneData(),
-                                  ProjectSceneUpdate(liftProject()), liftView()),
+                                  ProjectSceneUpdate(liftProject()), tools),
                   c.bars == 1);
 
         EXPECT_EQ(SelectedCraneRecord().BoomLengthAdjustable, c.boomLength);
         EXPECT_EQ(SelectedCraneRecord().LuffingOffsetAdjustable, c.offset);
-        EXPECT_EQ(liftView().InputBarsActive, c.bars);
+        EXPECT_EQ(tools.InputBarsActive, c.bars);
         if (c.telescopic) {
             EXPECT_GT(craneChoice().MaxBoomLength, craneChoice().MinBoomLength);
             EXPECT_EQ(SelectedCraneRecord().AdjustLimits.InputBoomLengthMin,
@@ -233,12 +235,12 @@ TEST_F(SampleCraneSetUp, StartUpResetsTheLimitsAndStoresThemWithTheCrane) {
     AdjustToolLimits& t = SelectedCraneRecord().AdjustLimits;
     t.XPositionMin = t.ZPositionMin = t.SwingAngleMin = t.HookHeightMin = 5;
     t.XPositionMax = t.ZPositionMax = t.SwingAngleMax = t.HookHeightMax = 6;
-    liftView().InputBarsActive = 1;
+    tools.InputBarsActive = 1;
     SelectedCraneRecord().LuffingOffsetAdjustable = 1;
 
-    StartAdjustTool(SelectedCraneRecord(), craneData(), liftView());
+    StartAdjustTool(SelectedCraneRecord(), craneData(), tools);
 
-    EXPECT_EQ(liftView().InputBarsActive, 0);
+    EXPECT_EQ(tools.InputBarsActive, 0);
     EXPECT_EQ(t.XPositionMin, -1000);
     EXPECT_EQ(t.XPositionMax, 1000);
     EXPECT_EQ(t.ZPositionMin, -1000);
@@ -261,14 +263,12 @@ TEST_F(SampleCraneSetUp, EachCraneOnTheSiteKeepsItsOwnSwitches) {
     scene().CurrentCrane = 1;
     SelectCrane(1);
     MakeCurrent(sample::TelescopicCarrier221());
-    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()),
-                    liftView());
+    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()), tools);
     StoreCraneState(1);
     scene().CurrentCrane = 2;
     SelectCrane(2);
     MakeCurrent(sample::LatticeCrawler126());
-    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()),
-                    liftView());
+    SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()), tools);
     StoreCraneState(2);
 
     const std::pair<int, std::int16_t> expected[] = {{1, 1}, {2, 0}, {1, 1}};
@@ -302,7 +302,7 @@ protected:
         longest[i] = craneChoice().MaxBoomLength;
         if (setUp)
             SetUpAdjustTool(SelectedCraneRecord(), craneData(), ProjectSceneUpdate(liftProject()),
-                            liftView());
+                            tools);
         StoreCraneState(i);
     }
     // Makes crane i current as the several-cranes bar does.

@@ -59,7 +59,7 @@ TEST_F(LoadRadiusSearch, ReachesAWantedRadiusFromBelow) {
         const float wanted = RadiusAt(c.angle);
         const float everyStep = EveryStepAngle(wanted);
         pose().BoomAngle = 60;
-        const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
+        const RadiusSearchOutcome out = FindAngleForRadius(wanted, nullptr);
         // The same angle as trying every step, in far fewer trials.
         EXPECT_EQ(out.bestValue, everyStep);
         EXPECT_EQ(pose().BoomAngle, everyStep);
@@ -82,9 +82,9 @@ TEST_F(LoadRadiusSearch, ReachesAWantedRadiusFromBelow) {
 
 TEST_F(LoadRadiusSearch, AnUnreachableRadiusKeepsTheNearestTrialAndBeeps) {
     const float widest = RadiusAt(craneChoice().BoomAngleMin);
-    liftView().InputToolShown = true;
-    liftView().InputQuantity = kQuantityBoomAngle;
-    const RadiusSearchOutcome out = FindAngleForRadius(widest + 100, false);
+    tools.InputToolShown = true;
+    tools.InputQuantity = kQuantityBoomAngle;
+    const RadiusSearchOutcome out = FindAngleForRadius(widest + 100, &tools);
     EXPECT_TRUE(out.missed);
     EXPECT_EQ(beeps, 1);
     EXPECT_FLOAT_EQ(out.reachedRadius, widest);
@@ -108,9 +108,9 @@ TEST_F(LoadRadiusSearch, TheToolStaysWhenAskedOrWhenItShowsAnotherValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         toolCloses = 0;
-        liftView().InputToolShown = true;
-        liftView().InputQuantity = static_cast<std::int16_t>(c.quantity);
-        (void)FindAngleForRadius(wanted, c.keep);
+        tools.InputToolShown = true;
+        tools.InputQuantity = static_cast<std::int16_t>(c.quantity);
+        (void)FindAngleForRadius(wanted, c.keep ? nullptr : &tools);
         EXPECT_EQ(toolCloses, c.closes);
     }
 }
@@ -118,7 +118,7 @@ TEST_F(LoadRadiusSearch, TheToolStaysWhenAskedOrWhenItShowsAnotherValue) {
 TEST_F(LoadRadiusSearch, NoFileIsReadDuringTheTrials) {
     const float wanted = RadiusAt(45);
     const long long reads = ParseCacheCounters().fileReads;
-    const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
+    const RadiusSearchOutcome out = FindAngleForRadius(wanted, nullptr);
     EXPECT_GT(out.trials, 50);
     EXPECT_EQ(ParseCacheCounters().fileReads, reads);
 }
@@ -132,7 +132,7 @@ TEST_F(LoadRadiusSearch, LuffingModeVariesTheLuffingJib) {
     cfg.U = 0;
     craneChoice().LuffingOffset = 45;
     const float wanted = RadiusAt(40);
-    const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
+    const RadiusSearchOutcome out = FindAngleForRadius(wanted, nullptr);
     EXPECT_EQ(out.varied, RadiusSearchValue::LuffingOffset);
     EXPECT_TRUE(out.missed);
     EXPECT_EQ(beeps, 1);
@@ -151,7 +151,7 @@ TEST_F(LoadRadiusSearch, LuffingJibAtTheEndOfItsRangeGivesWayToTheBoom) {
     craneChoice().LuffingOffset = 15; // at P with the radius already beyond the wanted one
     const float wanted = RadiusAt(65);
     ASSERT_GT(pose().LoadRadius, wanted);
-    const RadiusSearchOutcome out = FindAngleForRadius(wanted, true);
+    const RadiusSearchOutcome out = FindAngleForRadius(wanted, nullptr);
     EXPECT_TRUE(out.leftLuffingMode);
     EXPECT_EQ(out.varied, RadiusSearchValue::BoomAngle);
     EXPECT_FALSE(out.missed);
@@ -162,7 +162,8 @@ TEST_F(LoadRadiusSearch, LuffingJibAtTheEndOfItsRangeGivesWayToTheBoom) {
 TEST_F(LoadRadiusSearch, SetLoadRadiusTakesPositiveNumbersInDisplayUnits) {
     prefs().MetricUnits = 1;
     env.dialogs().answerText("12.5");
-    SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()), prefs());
+    SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()), prefs(),
+                            tools);
     ASSERT_EQ(env.dialogs().shown.size(), 1u);
     EXPECT_EQ(env.dialogs().shown[0].title, "Set Exact Load Radius");
     EXPECT_NEAR(pose().LoadRadius, 12.5f / 0.3048f, 0.1f);
@@ -172,10 +173,11 @@ TEST_F(LoadRadiusSearch, SetLoadRadiusTakesPositiveNumbersInDisplayUnits) {
         SCOPED_TRACE(answer);
         env.dialogs().answerText(std::string(answer));
         SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()),
-                                prefs());
+                                prefs(), tools);
     }
     env.dialogs().answerText(std::nullopt); // Cancel
-    SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()), prefs());
+    SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()), prefs(),
+                            tools);
     EXPECT_EQ(redraws, 1);
 }
 

@@ -223,7 +223,7 @@ TEST_F(ToolOnAnotherProject, StartingTheToolSwitchesTheOffsetByThatCranesOwnJib)
         Current().Data.ConfigurationParameters.Q = c.givenQ;
         selectedCraneData().ConfigurationParameters.Q = c.programQ;
         Current().LuffingOffsetAdjustable = 0;
-        StartAdjustTool(Current(), craneData(), liftView());
+        StartAdjustTool(Current(), craneData(), tools);
         EXPECT_EQ(Current().LuffingOffsetAdjustable, c.switchAfter);
     }
 }
@@ -233,7 +233,7 @@ TEST_F(ToolOnAnotherProject, StartingTheToolResetsThatCranesLimitsOnly) {
         c->AdjustLimits.XPositionMin = -20;
         c->AdjustLimits.HookHeightMax = 30;
     }
-    StartAdjustTool(Current(), craneData(), liftView());
+    StartAdjustTool(Current(), craneData(), tools);
     EXPECT_EQ(Current().AdjustLimits.XPositionMin, -1000);
     EXPECT_EQ(Current().AdjustLimits.HookHeightMax, 1000);
     for (const Crane* c : {&SelectedCraneRecord(), second->CraneAt(1)}) {

@@ -78,13 +78,15 @@ class UnreachableRadius : public ::testing::Test {
 protected:
     test::TestEnv env;
     int beeps = 0;
+    // The state of the tools of the lift view the radius is set in.
+    LiftViewState tools;
 
     void SetUp() override {
         SetLabelsToEnglish();
         LiftViewServices& s = liftViewServices();
         s.Beep = [this] { ++beeps; };
         s.RedrawLiftCanvas = [] { PoseSelectedCrane(liftProject()); };
-        s.CloseInputTool = [] { liftView().InputToolShown = false; };
+        s.CloseInputTool = [this] { tools.InputToolShown = false; };
     }
     void TearDown() override {
         ClearParseCaches();
@@ -110,7 +112,7 @@ protected:
         pose().SwingAngle = 180;
         pose().CarrierAngle = 180;
         pose().TrolleyDistance = 15;
-        liftView().InputBarsActive = 1;
+        tools.InputBarsActive = 1;
         PoseSelectedCrane(liftProject());
     }
 
@@ -205,7 +207,7 @@ TEST_F(UnreachableRadius, TheSearchKeepsTheCraneWithinItsRangeAndTheNearestRadiu
             Varied(r.kind) = r.kind == Kind::Luffing ? 30.0f : r.kind == Kind::Tower ? 15 : 60;
             PoseSelectedCrane(liftProject());
             beeps = 0;
-            const RadiusSearchOutcome out = FindAngleForRadius(wanted, false);
+            const RadiusSearchOutcome out = FindAngleForRadius(wanted, &tools);
             const float posed = Varied(r.kind);
             EXPECT_GE(posed, r.lo);
             EXPECT_LE(posed, r.hi);
@@ -246,7 +248,7 @@ TEST_F(UnreachableRadius, SetLoadRadiusAndTheTrolleyEntryGiveOneAnswer) {
         beeps = 0;
         env.dialogs().answerText(std::string(c.answer));
         SetLoadRadiusFromDialog(scene(), sceneServices(), ProjectSceneUpdate(liftProject()),
-                                prefs());
+                                prefs(), tools);
         const float bySetLoadRadius = pose().LoadRadius;
         const float trolley = pose().TrolleyDistance;
         EXPECT_NEAR(bySetLoadRadius, c.radius, 0.01f);
@@ -260,7 +262,7 @@ TEST_F(UnreachableRadius, SetLoadRadiusAndTheTrolleyEntryGiveOneAnswer) {
         ASSERT_TRUE(read.ok());
         const float held = HoldExactEntry(SelectedCraneRecord(), kQuantityTrolley, *read, false);
         (void)FindAngleForRadius(ExactEntryInFeet(SelectedCraneRecord(), kQuantityTrolley, held),
-                                 true);
+                                 nullptr);
         EXPECT_FLOAT_EQ(pose().LoadRadius, bySetLoadRadius);
         EXPECT_FLOAT_EQ(pose().TrolleyDistance, trolley);
         EXPECT_EQ(beeps, c.beeps ? 1 : 0);

@@ -9,7 +9,6 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "jobspec/job_spec.h"
-#include "liftview/lift_view_state.h"
 #include "models/crane126_fixture.h"
 #include "project/lift_project.h"
 #include "scene/recording_target.h"

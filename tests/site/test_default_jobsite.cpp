@@ -150,8 +150,8 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
     });
     const Status st =
         BuildDefaultJobsite(SelectedCraneRecord(), false, liftProject().Search.CurrentSetupDistance,
-                            liftView().BaseKind, liftProject().Cranes.LiftView.MattingThickness,
-                            liftProject().Rigging)
+                            liftProject().LiftView.BaseKind,
+                            liftProject().Cranes.LiftView.MattingThickness, liftProject().Rigging)
             .written;
     SetJobSiteWriter({});
     ASSERT_FALSE(st.ok());
@@ -162,11 +162,11 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
 
 TEST_F(DefaultSiteFixture, FromTheResultsALoadOnTheLineSwingsTo180) {
     pose().CarrierAngle = 30;
-    ASSERT_TRUE(BuildDefaultJobsite(SelectedCraneRecord(), true,
-                                    liftProject().Search.CurrentSetupDistance, liftView().BaseKind,
-                                    liftProject().Cranes.LiftView.MattingThickness,
-                                    liftProject().Rigging)
-                    .written.ok());
+    ASSERT_TRUE(
+        BuildDefaultJobsite(SelectedCraneRecord(), true, liftProject().Search.CurrentSetupDistance,
+                            liftProject().LiftView.BaseKind,
+                            liftProject().Cranes.LiftView.MattingThickness, liftProject().Rigging)
+            .written.ok());
     EXPECT_EQ(pose().SwingAngle, 180);
     EXPECT_EQ(pose().CarrierAngle, 30);
 }
@@ -182,13 +182,13 @@ TEST_F(DefaultSiteFixture, TheBaseStandsOnAPedestalOnlyWhenTheCraneHasOne) {
          {Case{0, 6, 1.5f, 1.5f, false}, Case{1, 6, 1.5f, 6, false}, Case{2, 6, 1.5f, 6, true},
           Case{2, 0, 1.5f, 1.5f, false}, Case{1, -3, -2, 0, false}}) {
         SCOPED_TRACE(c.baseKind);
-        liftView().BaseKind = c.baseKind;
+        liftProject().LiftView.BaseKind = c.baseKind;
         jobSpec().PedestalHeight = c.pedestal;
         jobSpec().MattingDistance = c.matting;
         ASSERT_TRUE(BuildDefaultJobsite(
                         SelectedCraneRecord(), false, liftProject().Search.CurrentSetupDistance,
-                        liftView().BaseKind, liftProject().Cranes.LiftView.MattingThickness,
-                        liftProject().Rigging)
+                        liftProject().LiftView.BaseKind,
+                        liftProject().Cranes.LiftView.MattingThickness, liftProject().Rigging)
                         .written.ok());
         EXPECT_EQ(liftProject().Cranes.LiftView.MattingThickness, c.thickness);
         EXPECT_EQ(pose().CranePositionY, c.thickness);

@@ -160,7 +160,7 @@ void ShowOutriggerLoads(frmLiftDisplay& w) {
 }
 
 void ShowAnotherLoadChart(frmLiftDisplay& w) {
-    w.ViewState().ReturnedFromLiftView = 1;
+    liftProject().LiftView.ReturnedFromLiftView = 1;
     if (!w.DisplayIdle()) return;
     if (!CraneDataFolderAtHand()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -13,9 +13,9 @@
 #include "library/crane_library_session.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/dialog_port.h"
+#include "project/lift_project.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "text/ui/text_widgets.h"
@@ -248,7 +248,7 @@ void frmTestPackage::ContinueToLiftView(const std::string& label) {
 
 void frmTestPackage::OpenConfigurationFromLiftView() {
     // What the lift view's Goto > Crane Configuration does.
-    liftView().ConfigOpenedFromLiftView = true;
+    liftProject().LiftView.ConfigOpenedFromLiftView = true;
     frmLiftDisplay::HideAll();
     config_ = new frmCraneConfig(Library());
     config_->show();

@@ -687,7 +687,7 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
         // hand-over file that could not be written is only reported.
         const Status st =
             BuildDefaultJobsite(Project().SelectedCrane(), false,
-                                Project().Search.CurrentSetupDistance, liftView().BaseKind,
+                                Project().Search.CurrentSetupDistance, Project().LiftView.BaseKind,
                                 Project().Cranes.LiftView.MattingThickness, Project().Rigging, true,
                                 windowState_.ShowDim)
                 .written;

@@ -240,7 +240,7 @@ void frmCraneConfig::Form_Load() {
             OutdatedCraneFileMessage(craneChoice().CurrentCraneFile, craneChoice().CraneTypeCode),
             mb::OKOnly);
     } else {
-        const LiftViewState& lv = liftView();
+        const LiftViewValues& lv = liftProject().LiftView;
         PrepareConfigurationRecords({.NewCraneChosen = lv.NewCraneChosen == 1,
                                      .ConvertingOldProject = craneRoad().ConvertingOldProject,
                                      .FromLiftView = lv.ConfigOpenedFromLiftView},

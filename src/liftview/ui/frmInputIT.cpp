@@ -481,7 +481,7 @@ void frmInputIT::SetUpQuantity(int q) {
         const bool snapShown = cfg.L >= 1 && cfg.U < 1 && cfg.X < 1;
         if (snapShown) {
             chkSnap->show();
-            chkSnap->setChecked(!liftProject().Cranes.LiftView.BoomAngleSnapOff);
+            chkSnap->setChecked(!Project().Cranes.LiftView.BoomAngleSnapOff);
             chkSnap->setText(ToQ(UIText(590)));
             chkSnap->setToolTip(ToQ(UIText(1126)));
         } else {
@@ -681,7 +681,7 @@ BarChangeInput frmInputIT::BarInput(const QScrollBar& bar, int barMin, int barMa
             .settingBarsItself = settingBarsItself_,
             .quantity = lv_.InputQuantity,
             .barsActive = lv_.InputBarsActive == 1,
-            .boomAngleSnapOff = liftProject().Cranes.LiftView.BoomAngleSnapOff,
+            .boomAngleSnapOff = Project().Cranes.LiftView.BoomAngleSnapOff,
             .capacityStripShown = CapacityStripShown(lv_)};
 }
 
@@ -756,17 +756,18 @@ void frmInputIT::chkSnap_Click() {
     Crane& crane = Target();
     CranePose& p = crane;
     CraneChoice& choice = crane;
+    LiftViewValues& snap = Project().LiftView;
     if (!chkSnap->isChecked()) {
         if (!chkSnap->isVisible()) return;
-        lv.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(choice.BoomAngleMin));
-        lv.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
+        snap.SavedBoomAngleMin = static_cast<float>(RoundHalfEven(choice.BoomAngleMin));
+        snap.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
         choice.BoomAngleMin = 0;
         choice.BoomAngleMax = 90;
-        liftProject().Cranes.LiftView.BoomAngleSnapOff = true;
+        Project().Cranes.LiftView.BoomAngleSnapOff = true;
     } else {
-        liftProject().Cranes.LiftView.BoomAngleSnapOff = false;
-        choice.BoomAngleMin = lv.SavedBoomAngleMin;
-        choice.BoomAngleMax = lv.SavedBoomAngleMax;
+        Project().Cranes.LiftView.BoomAngleSnapOff = false;
+        choice.BoomAngleMin = snap.SavedBoomAngleMin;
+        choice.BoomAngleMax = snap.SavedBoomAngleMax;
         if (ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources())) {
             const std::vector<float>& angles = d.ChartBoomAngles;
             if (p.BoomAngle > angles.back())
@@ -860,7 +861,7 @@ void frmInputIT::lblInput_Click() {
     const float v = HoldExactEntry(crane, q, *read, carrier);
     const float feet = ExactEntryInFeet(crane, q, v);
     if (q == kQuantityTrolley) {
-        (void)FindAngleForRadius(feet, true);
+        (void)FindAngleForRadius(feet, nullptr);
         // The bar goes to the step nearest the radius reached without
         // searching again for that step's radius: the radius the search
         // reached stands, the one Set Load Radius gives for the same entry.

@@ -89,6 +89,9 @@ frmLiftDisplay* g_window = nullptr;
 // Whether the next lift view opens with the quick buttons hidden, as the last
 // one closed with them.
 bool g_quickButtonsHiddenNext = false;
+// The state of the tools the next lift view starts from, as the last one
+// left it.
+LiftViewState g_nextViewState;
 
 QString Q(int slot) {
     return ToQ(UIText(slot));
@@ -139,6 +142,7 @@ void frmLiftDisplay::CloseFromCode(bool now) {
     frmPanView::CloseIfShown();
     frmCustomScale::CloseIfShown();
     if (now) w->close();
+    w->KeepViewStateForNextView();
     g_window = nullptr;
     if (forms().CurrentForm == w) forms().CurrentForm = nullptr;
     if (now) {
@@ -149,7 +153,7 @@ void frmLiftDisplay::CloseFromCode(bool now) {
     w->deleteLater();
 }
 
-frmLiftDisplay::frmLiftDisplay() : state_(liftView()) {
+frmLiftDisplay::frmLiftDisplay() : state_(g_nextViewState) {
     setObjectName("frmLiftDisplay");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -161,6 +165,21 @@ frmLiftDisplay::frmLiftDisplay() : state_(liftView()) {
     signals_ = new ProjectSignals(liftProject(), this);
     connect(signals_, &ProjectSignals::changed, this,
             [this](ProjectPart part) { FollowProject(part); });
+}
+
+frmLiftDisplay::~frmLiftDisplay() {
+    // The value-adjust tool, which goes with its lift view, closes while the
+    // state it writes as it goes is still there.
+    if (frmInputIT* tool = frmInputIT::Current(); tool && tool->parentWidget() == this)
+        frmInputIT::Unload();
+    // What changed since the lift view was unloaded goes to the next one,
+    // unless that one has started already.
+    if (!g_window) KeepViewStateForNextView();
+}
+
+void frmLiftDisplay::KeepViewStateForNextView() {
+    g_nextViewState = state_;
+    g_nextViewState.InputToolShown = false;
 }
 
 void frmLiftDisplay::FollowProject(ProjectPart part) {
@@ -409,7 +428,7 @@ void frmLiftDisplay::onPrintZoom() {
 
 void frmLiftDisplay::onSetLoadRadius() {
     SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(),
-                            ProjectSceneUpdate(liftProject()), prefs());
+                            ProjectSceneUpdate(liftProject()), prefs(), state_);
 }
 
 void frmLiftDisplay::onConfigParams() {
@@ -447,7 +466,8 @@ void frmLiftDisplay::TranslateCaptions() {
     const auto fixedScales = ScaleItems();
     for (int i = 1; i <= 4; ++i)
         fixedScales[i - 1]->setText(Q(metric ? 75 + i : 71 + i));
-    const BaseCaptions base = BaseMenuCaptions(state_, liftProject().Cranes.LiftView, metric);
+    const BaseCaptions base =
+        BaseMenuCaptions(liftProject().LiftView, liftProject().Cranes.LiftView, metric);
     LDmnuMattingDistance->setText(ToQ(base.height));
     LDmnuMattingVisible->setText(ToQ(base.visible));
     LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));
@@ -492,16 +512,18 @@ void frmLiftDisplay::StartUp() {
                                     view().SiteDrawStyle = static_cast<std::int16_t>(style);
                                     SetViewModeCheckBox();
                                 });
-    LiftViewState& lv = state_;
+    // What the road into the lift view handed it, in the project it shows.
+    LiftViewValues& handed = liftProject().LiftView;
     LDmnuChangeHookTypeBlock->setChecked(IsBlockHook(craneChoice().HookBlock));
     LDmnuChangeHookTypeBall->setChecked(!IsBlockHook(craneChoice().HookBlock));
     TranslateCaptions();
     CranePose& p = pose();
     const bool handOff = app().CallerForm == "frmResults" || app().CallerForm == "frmJobLoadSave" ||
-                         lv.JobSpecHandOff != 0;
+                         handed.JobSpecHandOff != 0;
     // After the search results or the job specification's hand-over the job
     // site comes from the hand-off file, when this session wrote one.
-    if ((app().CallerForm == "frmResults" || lv.JobSpecHandOff != 0) && jobFiles().HandOffWritten) {
+    if ((app().CallerForm == "frmResults" || handed.JobSpecHandOff != 0) &&
+        jobFiles().HandOffWritten) {
         jobFiles().JobFileKind = 1;
         (void)loadit(HandOffJobFilePath().string(),
                      app().CallerForm == "frmResults" ? SiteRigging::AsSet : SiteRigging::FromSite,
@@ -509,14 +531,14 @@ void frmLiftDisplay::StartUp() {
     }
     // A crane being added to the site keeps the place the crane library
     // found for it clear of the others.
-    if (app().CallerForm != "frmDrawJobsite" && !handOff && lv.NewCraneChosen == 1 &&
-        lv.ReturnedFromLiftView == 0 && !craneRoad().AddingCraneToSite) {
+    if (app().CallerForm != "frmDrawJobsite" && !handOff && handed.NewCraneChosen == 1 &&
+        handed.ReturnedFromLiftView == 0 && !craneRoad().AddingCraneToSite) {
         p.CranePositionX = -15;
         p.CranePositionZ = 0;
         p.CarrierAngle = 180;
         p.SwingAngle = 180;
     }
-    if (craneRoad().AddingCraneToSite && lv.NewCraneChosen == 1) PlaceAddedCraneClear();
+    if (craneRoad().AddingCraneToSite && handed.NewCraneChosen == 1) PlaceAddedCraneClear();
     // What the crane library, the results or the job specification left of
     // the current crane goes into its record before the view first poses it.
     StoreCraneState(scene().CurrentCrane);
@@ -545,7 +567,7 @@ void frmLiftDisplay::StartUp() {
     KeepSetDownHeading(load, p);
     // A new crane's first view holds it whole, at whatever size the window
     // has: a tower's head and jib, a long boom's tip, the hook, the base.
-    if (!handOff && lv.NewCraneChosen == 1 && view().ViewMode == kElevationView) {
+    if (!handOff && handed.NewCraneChosen == 1 && view().ViewMode == kElevationView) {
         PoseSelectedCrane(liftProject());
         const CraneElevationExtent e = CraneElevationExtentOf(
             ExtentUse::SiteDrawing, SelectedCraneRecord(), view(), ReadCraneSiteValues());
@@ -553,8 +575,8 @@ void frmLiftDisplay::StartUp() {
     }
     UpdateScaleChecks();
     LDmnuPrintArea->setChecked(prefs().ShowPrintArea);
-    lv.NewCraneChosen = 0;
-    StartAdjustTool(liftProject().SelectedCrane(), craneData(), lv);
+    handed.NewCraneChosen = 0;
+    StartAdjustTool(liftProject().SelectedCrane(), craneData(), state_);
     StoreCraneState(scene().CurrentCrane);
     SetViewModeCheckBox();
     quickButtonsHidden_ = g_quickButtonsHiddenNext;
@@ -679,6 +701,7 @@ void frmLiftDisplay::closeEvent(QCloseEvent* e) {
         frmCustomScale::CloseIfShown();
         // Unloaded: the next showing runs the start-up again.
         if (g_window == this) {
+            KeepViewStateForNextView();
             g_window = nullptr;
             if (forms().CurrentForm == this) forms().CurrentForm = nullptr;
             deleteLater();
@@ -967,7 +990,7 @@ bool frmLiftDisplay::eventFilter(QObject* watched, QEvent* e) {
     }
     if (watched == Label1[6] && e->type() == QEvent::MouseButtonRelease) {
         SetLoadRadiusFromDialog(liftProject().Cranes, sceneServices(),
-                                ProjectSceneUpdate(liftProject()), prefs());
+                                ProjectSceneUpdate(liftProject()), prefs(), state_);
         return true;
     }
     if (watched == CraneDesc && e->type() == QEvent::MouseButtonRelease) {

@@ -3,9 +3,12 @@
 // toolbar that chooses the quantity to adjust, zooms, pans, sets the load down
 // and switches the view, the tip-height, load-radius and pointer readouts,
 // and the menus that lead to the rest of the program. Hand-over into it goes
-// through program-wide values; whatever first touches it loads it.
+// through the open project's lift values (LiftProject::LiftView) and a few
+// program-wide values; whatever first touches it loads it.
 #include <QAction>
 #include <QMainWindow>
+
+#include "liftview/lift_view_state.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +29,6 @@ namespace veltrano {
 class LiftCanvas;
 class ProjectSignals;
 enum class ProjectPart;
-struct LiftViewState;
 struct ProjectMarks;
 
 class frmLiftDisplay : public QMainWindow {
@@ -141,9 +143,10 @@ public:
     // The capacity strip or the clearance panel, closing, gives back the
     // quick buttons it hid, unless the user hid them (the up arrow shown).
     void GiveBackQuickButtons();
-    // The state the lift view keeps (its value-adjust tool's quantity and
-    // switches, the base under the crane, the hand-overs of the crane road),
-    // handed to the windows it opens.
+    // The state of the lift view's tools (the value-adjust tool's quantity
+    // and switches, the floating windows' shown flags), the window's own,
+    // handed to the windows it opens. A lift view starts from the state the
+    // last one left.
     LiftViewState& ViewState() { return state_; }
 
 protected:
@@ -157,6 +160,7 @@ protected:
 
 private:
     frmLiftDisplay();
+    ~frmLiftDisplay() override;
     // Draws the lift again when the project changed since it was drawn.
     void FollowProject(ProjectPart part);
     void BuildControls();
@@ -309,7 +313,10 @@ private:
     std::array<QAction*, 16> toolbarActions_{};
     std::array<QAction*, 7> resolutionItems_{};
     bool closingByCode_ = false;
-    LiftViewState& state_;
+    LiftViewState state_;
+    // Leaves the state of the tools to the next lift view (without the
+    // value-adjust tool, which goes with this one).
+    void KeepViewStateForNextView();
     // The user hid the quick buttons with the down arrow; a lift view closing
     // hands this to the next one.
     bool quickButtonsHidden_ = false;

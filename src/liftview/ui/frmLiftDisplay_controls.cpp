@@ -181,13 +181,17 @@ void frmLiftDisplay::BuildQuickButtons(QWidget* central) {
     imgUp->setArrowType(Qt::UpArrow);
     imgUp->setFixedSize(12, 24);
     imgUp->hide();
+    // The hide arrow leaves the show arrow at the end of the description
+    // line, the way back to the quick buttons.
     connect(imgDown, &QToolButton::clicked, this, [this] {
         picCapacity->hide();
+        imgUp->show();
         SetQuickButtonsHidden(true);
         LayoutControls();
     });
     connect(imgUp, &QToolButton::clicked, this, [this] {
         picCapacity->show();
+        imgUp->hide();
         SetQuickButtonsHidden(false);
         LayoutControls();
     });

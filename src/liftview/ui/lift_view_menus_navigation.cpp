@@ -119,8 +119,7 @@ void frmLiftDisplay::GotoCraneConfig() {
     // The configurations of a crane data folder that has gone cannot be
     // listed: said once, and no empty window opens.
     if (!CraneDataFolderAtHand()) return;
-    LiftViewState& lv = state_;
-    lv.ReturnedFromLiftView = 1;
+    liftProject().LiftView.ReturnedFromLiftView = 1;
     const CraneDataState& d = craneData();
     const bool listFlag =
         d.CurrentCraneListIndex > 0 &&
@@ -172,6 +171,7 @@ void frmLiftDisplay::EditJobsite() {
     LeaveFor(frmDrawJobsite::Window());
     // The capacity strip closes with the lift view and comes back with it.
     state_.CapacityWindowShown = capacityShown;
+    KeepViewStateForNextView();
 }
 
 // ---- View menu

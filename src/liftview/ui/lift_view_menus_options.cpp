@@ -189,9 +189,11 @@ void frmLiftDisplay::onDisableAutoSetLoadRadius() {
 }
 
 void frmLiftDisplay::onMattingDistance() {
-    AskBaseHeight(state_, liftProject().Cranes.LiftView, liftProject().Job, prefs());
-    LDmnuMattingDistance->setText(ToQ(
-        BaseMenuCaptions(state_, liftProject().Cranes.LiftView, prefs().MetricUnits == 1).height));
+    LiftProject& project = liftProject();
+    AskBaseHeight(project.LiftView, project.Cranes.LiftView, project.Job, prefs());
+    LDmnuMattingDistance->setText(
+        ToQ(BaseMenuCaptions(project.LiftView, project.Cranes.LiftView, prefs().MetricUnits == 1)
+                .height));
     DrawScene();
 }
 
@@ -261,8 +263,8 @@ void frmLiftDisplay::OptionsMenuOpening() {
     LDmnuHideBaseLoad->setCheckable(true);
     LDmnuShowBaseLoad->setChecked(baseLoad);
     LDmnuHideBaseLoad->setChecked(!baseLoad);
-    const BaseCaptions captions =
-        BaseMenuCaptions(state_, liftProject().Cranes.LiftView, prefs().MetricUnits == 1);
+    const BaseCaptions captions = BaseMenuCaptions(
+        liftProject().LiftView, liftProject().Cranes.LiftView, prefs().MetricUnits == 1);
     LDmnuMattingDistance->setText(ToQ(captions.height));
     LDmnuMattingVisible->setText(ToQ(captions.visible));
     LDmnuDisableFitToPage->setChecked(prefs().AutoFitToPage != 1);

@@ -126,7 +126,7 @@ class TestWindowsOnScreen : public QObject {
         view().ViewOriginZ = 3270;
         view().ViewMode = kElevationView;
         pose().BoomAngle = 60;
-        liftView().NewCraneChosen = 1;
+        liftProject().LiftView.NewCraneChosen = 1;
         test::SetSelectedCraneLoadWeight(1000);
     }
 
@@ -223,6 +223,28 @@ private slots:
         QVERIFY(QFontMetrics(QApplication::font())
                     .horizontalAdvance(frmInputIT::Current()->windowTitle()) <
                 frmInputIT::Current()->width());
+    }
+
+    void theHideArrowLeavesTheShowArrowThatBringsTheQuickButtonsBack() {
+        SampleCrane();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        Settle();
+        frmLiftDisplay::Instance().imgDown->click();
+        QVERIFY(frmLiftDisplay::Instance().picCapacity->isHidden());
+        QVERIFY(frmLiftDisplay::Instance().imgUp->isVisible());
+        // The next lift view opens as the user left the last one.
+        frmLiftDisplay::Unload();
+        QApplication::processEvents();
+        SampleCrane();
+        QVERIFY(frmLiftDisplay::ShowAll());
+        Settle();
+        frmLiftDisplay& lv = frmLiftDisplay::Instance();
+        QVERIFY(lv.picCapacity->isHidden());
+        QVERIFY(lv.imgUp->isVisible());
+        lv.imgUp->click();
+        QVERIFY(lv.cmdCheckCollision->isVisible());
+        QVERIFY(lv.cmdCheckCapacity->isVisible());
+        QVERIFY(lv.imgUp->isHidden());
     }
 
     void theQuickButtonsComeBackWithTheNextLiftView() {

@@ -133,7 +133,7 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     view().ViewOriginY = 600;
     view().ViewOriginZ = 3270;
     pose().BoomAngle = 60;
-    liftView().NewCraneChosen = 1;
+    liftProject().LiftView.NewCraneChosen = 1;
     drawing().LineWidthFactor = 0.12f;
 }
 

@@ -87,6 +87,8 @@ struct StubLift {
     QWidget view;
     RecordingSoundPort* sounds = nullptr;
     int redraws = 0;
+    // The state of the lift view's tools the strip opens over.
+    LiftViewState viewState;
 
     StubLift() {
         SetLabelsToEnglish();
@@ -125,7 +127,7 @@ struct StubLift {
             sceneServices().CheckCapacity();
     }
     frmCapacity& Open() {
-        return frmCapacity::Open(&view, liftView(), [this] { Redraw(); });
+        return frmCapacity::Open(&view, viewState, [this] { Redraw(); });
     }
 };
 
@@ -138,7 +140,7 @@ private slots:
         StubLift s;
         frmCapacity& w = s.Open();
         QCOMPARE(capacityStripWindow().CapacityWindowOpen, std::int16_t(1));
-        QVERIFY(liftView().CapacityWindowShown);
+        QVERIFY(s.viewState.CapacityWindowShown);
         QCOMPARE(w.windowTitle(), QString("Current Capacity"));
         QCOMPARE(w.Label1[0]->text(), QString("Boom Length (ft)"));
         QCOMPARE(w.Label4->text(), QString("Crane Specs:"));
@@ -382,7 +384,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!selectedCraneData().UseNextHigherBoomLength);
         QCOMPARE(capacityStripWindow().CapacityWindowOpen, std::int16_t(0));
-        QVERIFY(!liftView().CapacityWindowShown);
+        QVERIFY(!s.viewState.CapacityWindowShown);
         QVERIFY(!frmCapacity::Current());
     }
 
@@ -415,7 +417,7 @@ private slots:
         view().ViewOriginY = 600;
         view().ViewOriginZ = 3270;
         pose().BoomAngle = 60;
-        liftView().NewCraneChosen = 1;
+        liftProject().LiftView.NewCraneChosen = 1;
         drawing().LineWidthFactor = 0.12f;
         test::SetSelectedCraneLoadWeight(1000);
         QVERIFY(frmLiftDisplay::ShowAll());
@@ -466,7 +468,7 @@ private slots:
         craneChoice().CurrentChartFile = "LC150_MAIN.bin";
         craneChoice().BoomLength = 180;
         d.CurrentCraneListIndex = 0; // not in the list: no chart index
-        liftView().NewCraneChosen = 1;
+        liftProject().LiftView.NewCraneChosen = 1;
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay& lv = frmLiftDisplay::Instance();
         QApplication::processEvents();

@@ -9,7 +9,6 @@
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_file_loader.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/qt/qt_number_locale.h"
 #include "platform/text_file.h"

@@ -10,11 +10,11 @@
 #include "cranedata/crane_file_loader.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "settings/preferences_state.h"
 #include "support/test_env.h"
@@ -53,7 +53,7 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     view().ViewOriginY = 600;
     view().ViewOriginZ = 3270;
     pose().BoomAngle = 60;
-    liftView().NewCraneChosen = 1;
+    liftProject().LiftView.NewCraneChosen = 1;
     drawing().LineWidthFactor = 0.12f;
 }
 

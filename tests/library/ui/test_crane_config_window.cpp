@@ -14,7 +14,6 @@
 #include "library/config_window.h"
 #include "library/ui/frmCraneConfig.h"
 #include "library/ui/frmCraneSpec.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "platform/text_file.h"
 #include "project/lift_project.h"
@@ -286,7 +285,7 @@ private slots:
         // Goto > Crane Configuration of the lift view, now in metres.
         SetUnits(true);
         prefs().UnitsChanged = true;
-        liftView().ConfigOpenedFromLiftView = true;
+        liftProject().LiftView.ConfigOpenedFromLiftView = true;
         auto* again = new frmCraneConfig(library);
         again->show();
         QCOMPARE(again->lblSelected[0]->text(), QString("36.58"));

@@ -13,9 +13,9 @@
 #include "geometry/view_state.h"
 #include "liftview/bar_encoding.h"
 #include "liftview/input_tool_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/view_navigation.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
@@ -54,7 +54,7 @@ struct ShownCrane {
         view().DrawingScale = FixedGridScale(2, false);
         pose().BoomAngle = 60;
         programValues().pose.BoomLengthStep = 1;
-        liftView().NewCraneChosen = 1;
+        liftProject().LiftView.NewCraneChosen = 1;
         QVERIFY(frmLiftDisplay::ShowAll());
         w = &frmLiftDisplay::Instance();
         w->resize(1100, 760);
@@ -89,7 +89,7 @@ private slots:
         frmInputIT* t = s.Press(kQuantityBoomLength);
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QString("Boom Length (ft)"));
-        QCOMPARE(liftView().InputBarsActive, std::int16_t(1));
+        QCOMPARE(frmLiftDisplay::Instance().ViewState().InputBarsActive, std::int16_t(1));
         QVERIFY(t->VScroll1->isEnabled());
 
         // Up the reversed bar: the next length of the chart and a higher
@@ -139,7 +139,7 @@ private slots:
         const float boom = craneChoice().BoomLength;
         QVERIFY(s.Press(kQuantityBoomAngle));
         QVERIFY(!s.Press(kQuantityBoomLength));
-        QVERIFY(!liftView().InputToolShown);
+        QVERIFY(!frmLiftDisplay::Instance().ViewState().InputToolShown);
         QCOMPARE(craneChoice().BoomLength, boom);
         // Nor is there a luffing jib to step.
         QVERIFY(!s.Press(kQuantityOffset));
@@ -180,7 +180,8 @@ private slots:
             QCOMPARE(int(scene().CurrentCrane), crane);
             frmInputIT* t = frmInputIT::Current();
             QVERIFY(t && t->isVisible());
-            QCOMPARE(int(liftView().InputQuantity), kQuantityBoomLength);
+            QCOMPARE(int(frmLiftDisplay::Instance().ViewState().InputQuantity),
+                     kQuantityBoomLength);
             // The bar run to each end a step at a time, with lengths below
             // the chart's first allowed: the shortest and longest boom seen
             // are this crane's.
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(s.w);
         frmInputIT* t = s.Press(kQuantityOffset);
         QVERIFY(t);
-        QCOMPARE(liftView().InputBarsActive, std::int16_t(1));
+        QCOMPARE(frmLiftDisplay::Instance().ViewState().InputBarsActive, std::int16_t(1));
         QVERIFY(s.Press(kQuantityBoomLength));
     }
 };

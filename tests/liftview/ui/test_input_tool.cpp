@@ -13,11 +13,11 @@
 #include "geometry/view_state.h"
 #include "liftview/apply_change.h"
 #include "liftview/bar_encoding.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/ui/frmPanView.h"
 #include "liftview/view_navigation.h"
 #include "platform/qt/qt_number_locale.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
@@ -70,7 +70,7 @@ struct Opened {
         view().ViewOriginZ = 3270;
         pose().BoomAngle = 60;
         programValues().pose.BoomAngleStep = 0.5f;
-        liftView().NewCraneChosen = 1;
+        liftProject().LiftView.NewCraneChosen = 1;
         drawing().LineWidthFactor = 0.12f;
         QVERIFY(frmLiftDisplay::ShowAll());
         w = &frmLiftDisplay::Instance();
@@ -116,8 +116,8 @@ private slots:
         QVERIFY(o.w);
         frmInputIT* t = o.OpenTool(kQuantityBoomAngle);
         QVERIFY(t && t->isVisible());
-        QVERIFY(liftView().InputToolShown);
-        QCOMPARE(liftView().InputBarsActive, std::int16_t(1));
+        QVERIFY(frmLiftDisplay::Instance().ViewState().InputToolShown);
+        QCOMPARE(frmLiftDisplay::Instance().ViewState().InputBarsActive, std::int16_t(1));
         QCOMPARE(t->windowTitle(), QString("Boom Angle (°)"));
         QCOMPARE(t->lblInput->text(), QString("60.0"));
         QVERIFY(t->VScroll1->isVisible() && !t->HScroll1->isVisible());
@@ -141,7 +141,7 @@ private slots:
         // The pan pad takes the tool's place.
         o.w->SSCommand1[9]->click();
         QApplication::processEvents();
-        QVERIFY(!liftView().InputToolShown);
+        QVERIFY(!frmLiftDisplay::Instance().ViewState().InputToolShown);
         QVERIFY(frmPanView::Current());
         frmPanView::CloseIfShown();
     }
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(t->chkSnap->text(), QString("Carrier"));
         Save(*t, "input_tool_swing.png");
         t->chkSnap->click();
-        QVERIFY(liftView().CarrierMode);
+        QVERIFY(frmLiftDisplay::Instance().ViewState().CarrierMode);
         QCOMPARE(t->windowTitle(), QString("Carrier Angle"));
         QCOMPARE(t->VScroll1->minimum(), -180);
         QCOMPARE(t->VScroll1->maximum(), 540);
@@ -355,13 +355,13 @@ private slots:
         QCOMPARE(t->lblInput->text(), QString("-90.0"));
         QCOMPARE(pose().SwingAngle, 180.0f);
         t->chkSnap->click();
-        QVERIFY(!liftView().CarrierMode);
+        QVERIFY(!frmLiftDisplay::Instance().ViewState().CarrierMode);
         QCOMPARE(t->windowTitle(), QString("Swing Angle(°)"));
 
         // OK closes the tool.
         t->cmdClose->click();
         QApplication::processEvents();
-        QVERIFY(!liftView().InputToolShown);
+        QVERIFY(!frmLiftDisplay::Instance().ViewState().InputToolShown);
         QVERIFY(!frmInputIT::IsLoaded());
     }
 

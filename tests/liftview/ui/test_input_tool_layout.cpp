@@ -14,9 +14,9 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "liftview/bar_encoding.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "liftview/view_navigation.h"
+#include "project/lift_project.h"
 #include "settings/program_values.h"
 #include "support/test_env.h"
 #include "support/ui/layout_check.h"
@@ -67,7 +67,7 @@ private slots:
         view().DrawingScale = FixedGridScale(2, false);
         pose().BoomAngle = 60;
         programValues().pose.BoomLengthStep = 1;
-        liftView().NewCraneChosen = 1;
+        liftProject().LiftView.NewCraneChosen = 1;
         struct Close {
             ~Close() {
                 frmLiftDisplay::Unload();

@@ -63,7 +63,7 @@ struct ShownLift {
         view().DrawingScale = FixedGridScale(2, false);
         pose().BoomAngle = 60;
         programValues().pose.BoomAngleStep = 0.5f;
-        liftView().NewCraneChosen = 1;
+        liftProject().LiftView.NewCraneChosen = 1;
         QVERIFY(frmLiftDisplay::ShowAll());
         w = &frmLiftDisplay::Instance();
         w->resize(1100, 760);
@@ -159,7 +159,8 @@ private slots:
             {"boom angle", kQuantityBoomAngle, 6, [](const Crane& c) { return c.BoomAngle; }},
         };
         for (const Case& c : cases) {
-            liftView().InputQuantity = static_cast<std::int16_t>(c.quantity);
+            frmLiftDisplay::Instance().ViewState().InputQuantity =
+                static_cast<std::int16_t>(c.quantity);
             frmInputIT::ShowInterface(*fixture);
             frmInputIT* t = frmInputIT::Current();
             QVERIFY2(t && t->isVisible(), c.name);
@@ -192,7 +193,7 @@ private slots:
         ShownLift s;
         QVERIFY(s.w);
         std::unique_ptr<LiftProject> fixture = TwoCranes(), other = TwoCranes();
-        liftView().InputQuantity = kQuantityX;
+        frmLiftDisplay::Instance().ViewState().InputQuantity = kQuantityX;
         frmInputIT::ShowInterface(*fixture);
         frmInputIT* t = frmInputIT::Current();
         QVERIFY(t);
@@ -257,7 +258,7 @@ private slots:
         scene().CurrentCrane = 1;
         SelectCrane(1);
         pose().CranePositionX = -25;
-        liftView().InputQuantity = kQuantityX;
+        frmLiftDisplay::Instance().ViewState().InputQuantity = kQuantityX;
         frmInputIT::ShowInterface(liftProject());
         frmInputIT* t = frmInputIT::Current();
         QVERIFY(t);

@@ -13,13 +13,13 @@
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
 #include "library/crane_library_session.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmCustomScale.h"
 #include "liftview/ui/frmPanView.h"
 #include "liftview/ui/lift_canvas.h"
 #include "liftview/ui/lift_scene_render.h"
 #include "liftview/view_navigation.h"
 #include "models/lattice126/model126.h"
+#include "project/lift_project.h"
 #include "scene/cranes_on_site.h"
 #include "scene/drawing_state.h"
 #include "scene/print_page.h"
@@ -73,7 +73,7 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     view().ViewOriginY = 600;
     view().ViewOriginZ = 3270;
     pose().BoomAngle = 60;
-    liftView().NewCraneChosen = 1;
+    liftProject().LiftView.NewCraneChosen = 1;
     drawing().LineWidthFactor = 0.12f;
 }
 
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(pose().CranePositionX, -15.0f);
         QCOMPARE(pose().CarrierAngle, 180.0f);
         QCOMPARE(pose().SwingAngle, 180.0f);
-        QCOMPARE(liftView().NewCraneChosen, std::int16_t(0));
+        QCOMPARE(liftProject().LiftView.NewCraneChosen, std::int16_t(0));
         QVERIFY(w.windowTitle().startsWith("Elevation View: VELTRANO TEST"));
         QVERIFY(CranePixels(w.Picture1->Scene()) > 200);
         QVERIFY(pose().TipHeight > 100.0f);
@@ -194,14 +194,14 @@ private slots:
         w.SSCommand1[10]->click();
         QCOMPARE(view().DrawingScale, start * 0.9);
         QVERIFY(w.LDmnuScaleCustom->isChecked());
-        QCOMPARE(liftView().InputBarsActive, std::int16_t(1));
+        QCOMPARE(frmLiftDisplay::Instance().ViewState().InputBarsActive, std::int16_t(1));
         w.LDmnuScale1->trigger();
         QCOMPARE(ScaleItemFor(view().DrawingScale, false), 1);
         QVERIFY(w.LDmnuScale1->isChecked() && !w.LDmnuScaleCustom->isChecked());
 
         // The pan pad: a big DOWN arrow moves the picture up 500 units.
         w.SSCommand1[9]->click();
-        QCOMPARE(liftView().InputQuantity, std::int16_t(9));
+        QCOMPARE(frmLiftDisplay::Instance().ViewState().InputQuantity, std::int16_t(9));
         QVERIFY(frmPanView::Current());
         auto* down = frmPanView::Current()->findChild<QToolButton*>("arrowdn");
         QVERIFY(down);

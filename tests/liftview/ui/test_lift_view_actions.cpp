@@ -14,6 +14,7 @@
 #include "liftview/lift_view_state.h"
 #include "liftview/ui/frmInputIT.h"
 #include "liftview/ui/frmPanView.h"
+#include "project/lift_project.h"
 #include "scene/scene_state.h"
 #include "settings/program_values.h"
 #include "support/test_env.h"
@@ -49,7 +50,7 @@ struct ShownLiftView {
         craneChoice().CurrentCraneFile = crane.ConfigFileName;
         craneChoice().CurrentChartFile = crane.Charts.front().FileName;
         QVERIFY(LoadCraneFile().ok());
-        liftView().NewCraneChosen = 1;
+        liftProject().LiftView.NewCraneChosen = 1;
         QVERIFY(frmLiftDisplay::ShowAll());
         w = &frmLiftDisplay::Instance();
         QApplication::processEvents();
@@ -93,7 +94,7 @@ private slots:
         ShownLiftView v;
         if (QTest::currentTestFailed()) return;
         frmLiftDisplay& w = *v.w;
-        LiftViewState& lv = liftView();
+        LiftViewState& lv = frmLiftDisplay::Instance().ViewState();
         QCOMPARE(view().ViewMode, std::int16_t(kElevationView));
         QCOMPARE(SelectedCraneRecord().Load.LoadAttached, std::int16_t(1));
         struct Case {
@@ -218,12 +219,12 @@ private slots:
 
         // A rigged load: the button leaves everything as it was.
         load.RiggedLoadOn = true;
-        const std::int16_t quantity = liftView().InputQuantity;
+        const std::int16_t quantity = frmLiftDisplay::Instance().ViewState().InputQuantity;
         w.PressToolbarButton(12);
         QCOMPARE(load.LoadAttached, std::int16_t(1));
         QVERIFY(w.SSCommand1[12]->isVisible() && !w.SSCommand1[13]->isVisible());
-        QCOMPARE(liftView().InputQuantity, quantity);
-        QCOMPARE(liftView().InputBarsActive, std::int16_t(1));
+        QCOMPARE(frmLiftDisplay::Instance().ViewState().InputQuantity, quantity);
+        QCOMPARE(frmLiftDisplay::Instance().ViewState().InputBarsActive, std::int16_t(1));
     }
 
     // The three drawing-style buttons are checkable actions: exactly the
@@ -291,8 +292,8 @@ private slots:
         ShownLiftView v;
         if (QTest::currentTestFailed()) return;
         frmLiftDisplay& w = *v.w;
-        liftView().InputQuantity = 3;
-        liftView().PreviousInputQuantity = 1;
+        frmLiftDisplay::Instance().ViewState().InputQuantity = 3;
+        frmLiftDisplay::Instance().ViewState().PreviousInputQuantity = 1;
         ActionRuns runs(w);
         w.LDmnuViewPlan->trigger();
         QCOMPARE(runs.TheOneThatRan(), w.LDmnuViewPlan);
@@ -303,8 +304,8 @@ private slots:
         QCOMPARE(runs.TheOneThatRan(), w.LDmnuViewElev);
         QCOMPARE(view().ViewMode, std::int16_t(kElevationView));
         QVERIFY(w.LDmnuViewElev->isChecked() && !w.LDmnuViewPlan->isChecked());
-        QCOMPARE(int(liftView().InputQuantity), 3);
-        QCOMPARE(int(liftView().PreviousInputQuantity), 1);
+        QCOMPARE(int(frmLiftDisplay::Instance().ViewState().InputQuantity), 3);
+        QCOMPARE(int(frmLiftDisplay::Instance().ViewState().PreviousInputQuantity), 1);
     }
 };
 

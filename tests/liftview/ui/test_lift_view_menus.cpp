@@ -80,7 +80,7 @@ void MakeSampleCraneCurrent(const test::TestEnv& env) {
     view().ViewOriginY = 600;
     view().ViewOriginZ = 3270;
     pose().BoomAngle = 60;
-    liftView().NewCraneChosen = 1;
+    liftProject().LiftView.NewCraneChosen = 1;
     drawing().LineWidthFactor = 0.12f;
 }
 
@@ -272,7 +272,7 @@ private slots:
             forms().CurrentForm->hide();
         }
         // The crane configuration road keeps the pose for the next lift view.
-        QCOMPARE(liftView().ReturnedFromLiftView, std::int16_t(1));
+        QCOMPARE(liftProject().LiftView.ReturnedFromLiftView, std::int16_t(1));
     }
 
     void gotoJobSpecCancelKeepsTheSiteAndTheLiftView() {

@@ -15,9 +15,9 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "models/lattice131/model131.h"
+#include "project/lift_project.h"
 #include "scene/current_crane_geometry.h"
 #include "scene/drawing_state.h"
 #include "scene/recording_target.h"
@@ -143,7 +143,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         // Pictures of the crane alone: the print-area box is switched off.
         prefs().ShowPrintArea = false;
-        liftView().NewCraneChosen = 1;
+        liftProject().LiftView.NewCraneChosen = 1;
         app().TwipsPerPixelX = app().TwipsPerPixelY = 15;
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay& lift = frmLiftDisplay::Instance();

@@ -11,9 +11,9 @@
 #include "geometry/crane_model_state.h"
 #include "geometry/crane_pose.h"
 #include "geometry/view_state.h"
-#include "liftview/lift_view_state.h"
 #include "liftview/ui/frmLiftDisplay.h"
 #include "models/tower300/model300.h"
+#include "project/lift_project.h"
 #include "scene/drawing_state.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
@@ -59,7 +59,7 @@ void MakeSampleTowerCurrent(const test::TestEnv& env) {
     pose().CarrierAngle = 0;
     pose().SwingAngle = 30;
     pose().TrolleyDistance = 60;
-    liftView().NewCraneChosen = 1;
+    liftProject().LiftView.NewCraneChosen = 1;
     drawing().LineWidthFactor = 0.12f;
 }
 

@@ -217,15 +217,16 @@ private slots:
             for (const SearchResultRow& row : shown.Rows) {
                 const ResultViewOutcome o = MakeResultCurrent(
                     row, true, SelectedCraneRecord(), jobSpec(), siteObjects(),
-                    liftProject().Rigging, liftProject().Search, liftProject().Cranes.LiftView,
-                    ProjectSceneUpdate(liftProject()));
+                    liftProject().Rigging, liftProject().Search, liftProject().LiftView,
+                    liftProject().Cranes.LiftView, ProjectSceneUpdate(liftProject()));
                 QVERIFY2(o.status.ok(), row.Texts[0].c_str());
                 // Posed by tenths of a degree: never out beyond the row's radius.
                 QVERIFY2(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]),
                          row.Texts[0].c_str());
                 QVERIFY2(pose().LoadRadius > row.Values[6] - 0.5f, row.Texts[0].c_str());
                 // The lift view then sets the row's radius itself.
-                (void)FindAngleForRadius(row.Values[6], false);
+                const LiftViewState tools;
+                (void)FindAngleForRadius(row.Values[6], &tools);
                 QVERIFY2(std::fabs(pose().LoadRadius - row.Values[6]) < 0.05f,
                          row.Texts[0].c_str());
                 const CapacityStripView& v = check_capacity(liftProject());
