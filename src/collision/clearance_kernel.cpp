@@ -504,10 +504,6 @@ ClosestPair Gjk(const ConvexShape& A, const ConvexShape& B) {
 
 } // namespace
 
-double Length(Vec3 a) {
-    return std::sqrt(Dot(a, a));
-}
-
 ClosestPair ClosestPointsOfSegments(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1) {
     // One fixed order of the two segments, so that swapping them gives the
     // same answer with the points traded.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ inline double Dot(Vec3 a, Vec3 b) {
 inline Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-double Length(Vec3 a);
+inline double Length(Vec3 a) {
+    return std::sqrt(Dot(a, a));
+}
 inline bool IsFinite(Vec3 a) {
     return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z);
 }
@@ -213,7 +216,16 @@ private:
     // false, and the shape to be built again, where they do not close
     // convex about every point.
     bool CarrySolid(const std::vector<Vec3>& pts, double faceTol, SolidPlan& plan);
-    // Writes the solid's faces into the plan for the next CarrySolid.
+    // The steps of CarrySolid: the kept faces as they are (nf of them), or
+    // split, turned and joined where the points now lie; then each face's
+    // plane, loop and place as a build gives them, false where a point lies
+    // beyond a face or in its plane without being its corner.
+    bool KeptFaces(double faceTol, SolidPlan& plan, std::size_t& nf);
+    bool TurnedFaces(double faceTol, SolidPlan& plan, std::size_t& nf);
+    bool FinishCarried(const std::vector<Vec3>& pts, double faceTol, SolidPlan& plan,
+                       std::size_t nf);
+    // Writes the solid's faces into the plan for the next CarrySolid, two
+    // triangles all but flat as the one face they are of the part.
     void KeepFaces(const std::vector<Vec3>& pts, SolidPlan& plan) const;
     Kind kind_ = Kind::Polytope;
     int dimension_ = 0;

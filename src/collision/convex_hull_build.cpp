@@ -294,7 +294,7 @@ void ConvexShape::Build(const std::vector<Vec3>& input, SolidPlan* plan, bool ca
     // measured by its support alone, which needs no faces.
     s.dimension_ = 3;
     if (carry && s.CarrySolid(pts, tol, w)) {
-        s.KeepFaces(pts, w);
+        // The carry keeps the plan's faces itself.
     } else if (s.BuildSolid(pts, tol, plan ? &w : nullptr)) {
         if (carry) s.KeepFaces(pts, w);
     } else {

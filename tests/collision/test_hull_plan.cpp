@@ -316,3 +316,65 @@ TEST(HullCarry, PartSwungRedrawByRedrawIsTheHullOfItsCorners) {
         }
     }
 }
+
+// A part swung back and forth between a heading where a face's corners lie
+// exactly in one plane (its end faces square to the site, their corners of
+// one depth) and headings where rounding leaves them a hair off it, as a
+// part turned to and from a square heading is: carried through one plan,
+// the face split into two triangles one redraw is one face again the next,
+// and the hull is the one built from nothing, to the bit.
+TEST(HullCarry, FaceLyingFlatAgainAfterASwingIsOneFace) {
+    const double headings[] = {0, 0.7, 0, 3.1, 0, 90, 90.4, 90, 180, 181.3, 180, 0};
+    for (const PartCase& part : Parts()) {
+        ConvexShape::SolidPlan plan;
+        ConvexShape carried;
+        for (int round = 0; round < 3; ++round)
+            for (double heading : headings) {
+                const std::vector<Vec3> pts = Posed(part.corners, heading);
+                ConvexShape::CarryInto(pts, plan, carried);
+                const ConvexShape fresh = ConvexShape::Hull(pts);
+                EXPECT_TRUE(carried.SameAs(fresh))
+                    << part.name << " at " << heading << " degrees, round " << round;
+                if (!fresh.faces().empty()) {
+                    EXPECT_EQ(carried.faces().size(), fresh.faces().size()) << part.name;
+                }
+            }
+    }
+}
+
+// Thin boxes, from thinner than the hull takes for flat to a few times
+// that, carried redraw by redraw through small swings and luffs: each is
+// the shape built from nothing, a flat polygon where that finds one, and
+// to the bit wherever the build closes its faces.
+TEST(HullCarry, ThinPartIsCarriedIntoTheShapeABuildFinds) {
+    // The thickness as a share of the box's diagonal (about 41.2).
+    const double shares[] = {0.5e-7, 1.5e-7, 2.5e-7, 3.5e-7, 5e-7, 1e-6, 1e-4};
+    for (double share : shares) {
+        const std::vector<Vec3> own = Box(20, 10, 0.5 * share * 41.2);
+        ConvexShape::SolidPlan plan;
+        ConvexShape carried;
+        for (int step = 0; step < 60; ++step) {
+            // Luffed about z, then swung about the upright, then set on the site.
+            const double h = 0.9 * step * 3.14159265358979 / 180;
+            const double r = (20 + 3 * std::sin(0.2 * step)) * 3.14159265358979 / 180;
+            Motion m;
+            m.r[0][0] = std::cos(h) * std::cos(r);
+            m.r[0][1] = -std::cos(h) * std::sin(r);
+            m.r[0][2] = -std::sin(h);
+            m.r[1][0] = std::sin(r);
+            m.r[1][1] = std::cos(r);
+            m.r[1][2] = 0;
+            m.r[2][0] = std::sin(h) * std::cos(r);
+            m.r[2][1] = -std::sin(h) * std::sin(r);
+            m.r[2][2] = std::cos(h);
+            m.shift = {4000, 300, 3270};
+            const std::vector<Vec3> pts = Moved(own, m, false);
+            ConvexShape::CarryInto(pts, plan, carried);
+            const ConvexShape fresh = ConvexShape::Hull(pts);
+            ASSERT_TRUE(SameSolid(carried, fresh)) << share << " at step " << step;
+            if (fresh.dimension() == 3 && !fresh.faces().empty()) {
+                EXPECT_TRUE(carried.SameAs(fresh)) << share << " at step " << step;
+            }
+        }
+    }
+}

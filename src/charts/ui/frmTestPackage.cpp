@@ -305,14 +305,14 @@ void frmTestPackage::RunStep(int step) {
     case 5: {
         ChangeTestLabelTo("Lift Display (Plan)");
         frmLiftDisplay& lift = frmLiftDisplay::Instance();
-        lift.PressToolbarButton(15);
+        lift.actToPlan->trigger();
         Events();
         if (prefs().AutoFitToPage == 1) lift.LDmnuFitToPage->trigger();
         cmdPass->setFocus();
         return;
     }
     case 6: {
-        frmLiftDisplay::Instance().PressToolbarButton(14);
+        frmLiftDisplay::Instance().actToElevation->trigger();
         Events();
         OpenConfigurationFromLiftView();
         ConfigurationMatcher& m = config_->Matcher();

@@ -488,14 +488,14 @@ void frmCollision::BuildMenus() {
 }
 
 QAction* frmCollision::LinesItem(int crane) const {
-    return crane >= 1 && static_cast<std::size_t>(crane) < lines_.size()
-               ? lines_[static_cast<std::size_t>(crane)]
+    return crane >= 1 && static_cast<std::size_t>(crane) < craneItems_.size()
+               ? craneItems_[static_cast<std::size_t>(crane)].lines
                : nullptr;
 }
 
 QAction* frmCollision::TextItem(int crane) const {
-    return crane >= 1 && static_cast<std::size_t>(crane) < text_.size()
-               ? text_[static_cast<std::size_t>(crane)]
+    return crane >= 1 && static_cast<std::size_t>(crane) < craneItems_.size()
+               ? craneItems_[static_cast<std::size_t>(crane)].text
                : nullptr;
 }
 
@@ -586,39 +586,41 @@ void frmCollision::ShowControls() {
     if (firstCrane_ < 1) firstCrane_ = 1;
 
     // Per-crane menu items: one per crane, before Show All Lines / Text.
-    for (std::size_t i = static_cast<std::size_t>(n) + 1; i < lines_.size(); ++i) {
-        delete lines_[i];
-        delete text_[i];
+    for (std::size_t i = static_cast<std::size_t>(n) + 1; i < craneItems_.size(); ++i) {
+        delete craneItems_[i].lines;
+        delete craneItems_[i].text;
     }
-    lines_.resize(static_cast<std::size_t>(n) + 1, nullptr);
-    text_.resize(static_cast<std::size_t>(n) + 1, nullptr);
+    craneItems_.resize(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
-        const auto si = static_cast<std::size_t>(i);
-        if (!lines_[si]) {
-            lines_[si] = new QAction(options_);
-            lines_[si]->setObjectName(QString("CDmnuLines_%1").arg(i));
-            lines_[si]->setCheckable(true);
-            options_->insertAction(linesEnd_, lines_[si]);
-            connect(lines_[si], &QAction::triggered, this, [this, i] { ToggleCraneLines(i); });
-            text_[si] = new QAction(options_);
-            text_[si]->setObjectName(QString("CDmnuText_%1").arg(i));
-            text_[si]->setCheckable(true);
-            options_->insertAction(textEnd_, text_[si]);
-            connect(text_[si], &QAction::triggered, this, [this, i] { ToggleCraneText(i); });
+        CraneItems& items = craneItems_[static_cast<std::size_t>(i)];
+        if (!items.lines) {
+            items.crane = i;
+            items.lines = new QAction(options_);
+            items.lines->setObjectName(QString("CDmnuLines_%1").arg(i));
+            items.lines->setCheckable(true);
+            options_->insertAction(linesEnd_, items.lines);
+            items.text = new QAction(options_);
+            items.text->setObjectName(QString("CDmnuText_%1").arg(i));
+            items.text->setCheckable(true);
+            options_->insertAction(textEnd_, items.text);
+            connect(items.lines, &QAction::triggered, this,
+                    [this, items] { ToggleCraneLines(items); });
+            connect(items.text, &QAction::triggered, this,
+                    [this, items] { ToggleCraneText(items); });
         }
         const Crane* r = project_->CraneAt(i);
         const bool lines = r ? r->ShowClearanceLines : true;
         const bool text = r ? r->ShowClearanceText : true;
         if (n == 1) {
-            lines_[si]->setText(Q(1189));
-            text_[si]->setText(Q(1190));
+            items.lines->setText(Q(1189));
+            items.text->setText(Q(1190));
         } else {
-            lines_[si]->setText(ToQ(UIText(1563) + Description(*project_, i)));
-            text_[si]->setText(ToQ(UIText(1564) + Description(*project_, i)));
+            items.lines->setText(ToQ(UIText(1563) + Description(*project_, i)));
+            items.text->setText(ToQ(UIText(1564) + Description(*project_, i)));
         }
-        lines_[si]->setChecked(lines);
-        text_[si]->setChecked(text);
-        text_[si]->setEnabled(lines);
+        items.lines->setChecked(lines);
+        items.text->setChecked(text);
+        items.text->setEnabled(lines);
     }
     SetBoxColours();
     SizeColumns();
@@ -820,20 +822,18 @@ void frmCollision::ToggleBoomJibOnly(int slot) {
     RedrawLiftView();
 }
 
-void frmCollision::ToggleCraneLines(int crane) {
-    Crane* r = project_->CraneAt(crane);
-    QAction* a = LinesItem(crane);
-    if (!r || !a) return;
-    r->ShowClearanceLines = a->isChecked();
-    TextItem(crane)->setEnabled(r->ShowClearanceLines);
+void frmCollision::ToggleCraneLines(const CraneItems& items) {
+    Crane* r = project_->CraneAt(items.crane);
+    if (!r) return;
+    r->ShowClearanceLines = items.lines->isChecked();
+    items.text->setEnabled(r->ShowClearanceLines);
     RedrawLiftView();
 }
 
-void frmCollision::ToggleCraneText(int crane) {
-    Crane* r = project_->CraneAt(crane);
-    QAction* a = TextItem(crane);
-    if (!r || !a) return;
-    r->ShowClearanceText = a->isChecked();
+void frmCollision::ToggleCraneText(const CraneItems& items) {
+    Crane* r = project_->CraneAt(items.crane);
+    if (!r) return;
+    r->ShowClearanceText = items.text->isChecked();
     RedrawLiftView();
 }
 

@@ -67,8 +67,15 @@ public:
     // A swatch clicked: the colour it shows, picked again.
     void PickClearanceColour(const QLabel& swatch, std::int32_t& colour);
     void ToggleBoomJibOnly(int slot); // boomJibOnlyBoxes' idClicked
-    void ToggleCraneLines(int crane);
-    void ToggleCraneText(int crane);
+    // A crane's two items in the Options menu: its clearance lines shown,
+    // its clearance figures shown.
+    struct CraneItems {
+        int crane = 0; // the crane's number on the site
+        QAction* lines = nullptr;
+        QAction* text = nullptr;
+    };
+    void ToggleCraneLines(const CraneItems& items);
+    void ToggleCraneText(const CraneItems& items);
     void ShowAllLines(bool show);
     void ShowAllText(bool show);
     void CDmnuShowAllCraneLines_Click();
@@ -145,8 +152,7 @@ private:
     QMenu* options_ = nullptr;
     QAction* linesEnd_ = nullptr; // items before which the per-crane Show Lines go
     QAction* textEnd_ = nullptr;
-    std::vector<QAction*> lines_{nullptr}; // 1-based
-    std::vector<QAction*> text_{nullptr};
+    std::vector<CraneItems> craneItems_{CraneItems{}}; // 1-based
     QTimer* watch_ = nullptr;
 };
 

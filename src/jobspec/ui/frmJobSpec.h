@@ -178,7 +178,9 @@ public:
     void JSmnuImportLoadFromSlingwise_Click();
     void JSmnuElevation_Click();
     void JSmnuPlan_Click();
-    void ZoomToScaleItem(int index);
+    // A preset scale's item (JSmnuScale1 to JSmnuScale4): the sketch drawn at
+    // its scale, and the items ticked to match.
+    void ZoomToScale(float scale);
     void JSmnuScaleCustom_Click();
     void JSmnuMain_Click();
     void JSmnuExit_Click();

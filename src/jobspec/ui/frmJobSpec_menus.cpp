@@ -137,7 +137,8 @@ void frmJobSpec::BuildMenus() {
     for (int k = 0; k < 4; ++k) {
         const std::string name = "JSmnuScale" + std::to_string(k + 1);
         JSmnuScaleN[k] = Checkable(JSmnuScale, name.c_str());
-        connect(JSmnuScaleN[k], &QAction::triggered, this, [this, k] { ZoomToScaleItem(k); });
+        connect(JSmnuScaleN[k], &QAction::triggered, this,
+                [this, k] { ZoomToScale(JobSpecScaleValues()[static_cast<std::size_t>(k)]); });
     }
     JSmnuScaleCustom = Checkable(JSmnuScale, "JSmnuScaleCustom");
     connect(JSmnuScaleCustom, &QAction::triggered, this, &frmJobSpec::JSmnuScaleCustom_Click);
@@ -290,11 +291,12 @@ void frmJobSpec::JSmnuPlan_Click() {
     step.Redraw();
 }
 
-void frmJobSpec::ZoomToScaleItem(int index) {
+void frmJobSpec::ZoomToScale(float scale) {
     JobStep step(*this);
-    Job().SketchScale = JobSpecScaleValues()[index];
-    for (int k = 0; k < 4; ++k)
-        JSmnuScaleN[k]->setChecked(k == index);
+    Job().SketchScale = scale;
+    const auto scales = JobSpecScaleValues();
+    for (std::size_t k = 0; k < scales.size(); ++k)
+        JSmnuScaleN[k]->setChecked(scales[k] == scale);
     JSmnuScaleCustom->setChecked(false);
     step.Redraw();
 }

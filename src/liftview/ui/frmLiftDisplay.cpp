@@ -299,7 +299,7 @@ void frmLiftDisplay::BuildMenus() {
     for (int i = 1; i <= 4; ++i) {
         const std::string name = "LDmnuScale" + std::to_string(i);
         AddAction(*fixedScales[i - 1], scale, name.c_str(), 0, [this, i] {
-            ZoomToScaleItem(i);
+            ZoomToScale(FixedGridScale(i, prefs().MetricUnits == 1));
         })->setCheckable(true);
     }
     AddAction(LDmnuScaleCustom, scale, "LDmnuScaleCustom", 80, &W::onScaleCustom)
@@ -338,16 +338,23 @@ void frmLiftDisplay::BuildMenus() {
     AddAction(LDmnuTipOffset, tips, "LDmnuTipOffset", 87, &W::onTipOffset);
     AddAction(LDmnuSheaveRadius, tips, "LDmnuSheaveRadius", 88, &W::onSheaveRadius);
     QMenu* res = AddMenu(adv, "LDmnuInputRes", 99);
+    using R = ResolutionItem;
     static constexpr struct {
         const char* name;
         int captionSlot;
-    } kResolutions[] = {{"LDmnuXRes", 100},          {"LDmnuZRes", 101},
-                        {"LDmnuSwingRes", 103},      {"LDmnuBoomAngRes", 102},
-                        {"LDmnuLuffOffsetRes", 104}, {"LDmnuHookRes", 105},
-                        {"LDmnuBoomLenRes", 131}};
-    for (int i = 0; i < 7; ++i)
+        ResolutionItem item;
+    } kResolutions[] = {{"LDmnuXRes", 100, R::XPosition},
+                        {"LDmnuZRes", 101, R::ZPosition},
+                        {"LDmnuSwingRes", 103, R::SwingAngle},
+                        {"LDmnuBoomAngRes", 102, R::BoomAngle},
+                        {"LDmnuLuffOffsetRes", 104, R::LuffingOffset},
+                        {"LDmnuHookRes", 105, R::HookHeight},
+                        {"LDmnuBoomLenRes", 131, R::BoomLength}};
+    for (std::size_t i = 0; i < std::size(kResolutions); ++i) {
+        const ResolutionItem item = kResolutions[i].item;
         AddAction(resolutionItems_[i], res, kResolutions[i].name, kResolutions[i].captionSlot,
-                  [this, i] { AskResolution(i); });
+                  [this, item] { AskResolution(item); });
+    }
     QMenu* sounds = LDmnuSounds = AddMenu(adv, "LDmnuSounds", 1250);
     AddAction(LDmnuSoundsEnabled, sounds, "LDmnuSoundsEnabled", 1251, &W::onSoundsEnabled)
         ->setCheckable(true);
@@ -790,8 +797,8 @@ void frmLiftDisplay::UpdateScaleChecks() {
     LDmnuScaleCustom->setChecked(item == 0);
 }
 
-void frmLiftDisplay::ZoomToScaleItem(int item) {
-    SetScaleAboutCentre(view(), FixedGridScale(item, prefs().MetricUnits == 1));
+void frmLiftDisplay::ZoomToScale(double scale) {
+    SetScaleAboutCentre(view(), scale);
     UpdateScaleChecks();
     RedrawLiftView();
     frmCustomScale::UpdateLabels();
@@ -818,18 +825,25 @@ void frmLiftDisplay::BuildToolbarActions() {
             run();
         });
     };
+    // The adjusting tools, in the order of the quantities they adjust.
+    QAction** const adjusting[8] = {&actXPosition,  &actZPosition,    &actSwingAngle,
+                                    &actBoomAngle,  &actBoomLength,   &actLuffingJibAngle,
+                                    &actHookHeight, &actTrolleyRadius};
     static constexpr const char* kQuantityNames[8] = {
         "actXPosition",  "actZPosition",       "actSwingAngle", "actBoomAngle",
         "actBoomLength", "actLuffingJibAngle", "actHookHeight", "actTrolleyRadius"};
-    for (int q = 0; q < 8; ++q)
-        command(make(q, kQuantityNames[q]), [this, q] { onAdjustQuantity(q); });
-    command(make(9, "actPanView"), [this] { onPanView(); });
-    command(make(10, "actZoomIn"), [this] { onZoom(true); });
-    command(make(11, "actZoomOut"), [this] { onZoom(false); });
-    command(make(12, "actDetachLoad"), [this] { onDetachLoad(); });
-    command(make(13, "actAttachLoad"), [this] { onAttachLoad(); });
-    command(make(14, "actToElevation"), [this] { onToolbarElevation(); });
-    command(make(15, "actToPlan"), [this] { onToolbarPlan(); });
+    for (int q = 0; q < 8; ++q) {
+        QAction* a = *adjusting[q] = make(q, kQuantityNames[q]);
+        a->setData(q);
+        command(a, [this, a] { onAdjustQuantity(*a); });
+    }
+    command(actPanView = make(9, "actPanView"), [this] { onPanView(); });
+    command(actZoomIn = make(10, "actZoomIn"), [this] { onZoom(true); });
+    command(actZoomOut = make(11, "actZoomOut"), [this] { onZoom(false); });
+    command(actDetachLoad = make(12, "actDetachLoad"), [this] { onDetachLoad(); });
+    command(actAttachLoad = make(13, "actAttachLoad"), [this] { onAttachLoad(); });
+    command(actToElevation = make(14, "actToElevation"), [this] { onToolbarElevation(); });
+    command(actToPlan = make(15, "actToPlan"), [this] { onToolbarPlan(); });
 
     // The three drawing styles: exactly the current one is down; choosing the
     // one already down keeps it down and draws again.
@@ -849,11 +863,6 @@ void frmLiftDisplay::BuildToolbarActions() {
     }
 }
 
-void frmLiftDisplay::PressToolbarButton(int index) {
-    if (index < 0 || index >= 16 || !toolbarActions_[index]) return;
-    toolbarActions_[index]->trigger();
-}
-
 void frmLiftDisplay::BeginToolbarCommand(int index) {
     LiftViewState& lv = state_;
     lv.PreviousInputQuantity = lv.InputQuantity;
@@ -868,7 +877,8 @@ void frmLiftDisplay::EndToolbarCommand() {
     lv.InputBarsActive = 1;
 }
 
-void frmLiftDisplay::onAdjustQuantity(int quantity) {
+void frmLiftDisplay::onAdjustQuantity(const QAction& tool) {
+    const int quantity = tool.data().toInt();
     BeginToolbarCommand(quantity);
     bool adjustable = true;
     if (quantity == 3) {

@@ -29,6 +29,7 @@ namespace veltrano {
 class LiftCanvas;
 class ProjectSignals;
 enum class ProjectPart;
+enum class ResolutionItem;
 struct ProjectMarks;
 
 class frmLiftDisplay : public QMainWindow {
@@ -59,9 +60,14 @@ public:
     // The view mode, its menu ticks, the readout's and the window's titles
     // and the view switch shown, for the plan or the elevation.
     void ChangeView(bool plan);
-    // Presses the toolbar button with this index (0 to 15): its action runs,
-    // whether the button is shown or not.
-    void PressToolbarButton(int index);
+    // The toolbar's commands, each the action of its button (SSCommand1_n):
+    // triggered, it runs whether the button is shown or not. An adjusting
+    // tool's action carries the quantity it adjusts as its data.
+    QAction *actXPosition = nullptr, *actZPosition = nullptr, *actSwingAngle = nullptr;
+    QAction *actBoomAngle = nullptr, *actBoomLength = nullptr, *actLuffingJibAngle = nullptr;
+    QAction *actHookHeight = nullptr, *actTrolleyRadius = nullptr, *actPanView = nullptr;
+    QAction *actZoomIn = nullptr, *actZoomOut = nullptr, *actDetachLoad = nullptr;
+    QAction *actAttachLoad = nullptr, *actToElevation = nullptr, *actToPlan = nullptr;
     void SetViewModeCheckBox();
     void TranslateCaptions();
     // One full drawing of the canvas, the window not idle while it runs.
@@ -180,7 +186,8 @@ private:
     // clear place was found for is left where it stands, with a message.
     void PlaceAddedCraneClear();
     void UpdateScaleChecks();
-    void ZoomToScaleItem(int item);
+    // A fixed scale's item: the view drawn at that scale about its centre.
+    void ZoomToScale(double scale);
     void ShowCustomScale();
     void PrintMenuOpening();
     void ViewMenuOpening();
@@ -212,7 +219,8 @@ private:
     // quantity give the old quantity and the bars back at the end.
     void BeginToolbarCommand(int index);
     void EndToolbarCommand();
-    void onAdjustQuantity(int quantity);
+    // An adjusting tool's action: the input tool on its quantity.
+    void onAdjustQuantity(const QAction& tool);
     void onPanView();
     void onZoom(bool in);
     void onDetachLoad();
@@ -297,7 +305,7 @@ private Q_SLOTS:
 
 private:
     void SetHookType(std::int16_t block);
-    void AskResolution(int item);
+    void AskResolution(ResolutionItem item);
     // A named action of a menu, kept in `into` and captioned from the
     // language tables by `captionSlot` (0: captioned by the window itself).
     QAction* AddAction(QAction*& into, QMenu* menu, const char* name, int captionSlot);

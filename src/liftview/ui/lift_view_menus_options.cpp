@@ -134,15 +134,8 @@ void frmLiftDisplay::onSheaveRadius() {
     RedrawLiftView();
 }
 
-// `item` indexes the Input Resolution submenu's items in their order.
-void frmLiftDisplay::AskResolution(int item) {
-    static constexpr ResolutionItem kItems[] = {
-        ResolutionItem::XPosition,  ResolutionItem::ZPosition,     ResolutionItem::SwingAngle,
-        ResolutionItem::BoomAngle,  ResolutionItem::LuffingOffset, ResolutionItem::HookHeight,
-        ResolutionItem::BoomLength,
-    };
-    if (item < 0 || item >= static_cast<int>(std::size(kItems))) return;
-    AskInputResolution(kItems[item], programValues().pose, app(), prefs());
+void frmLiftDisplay::AskResolution(ResolutionItem item) {
+    AskInputResolution(item, programValues().pose, app(), prefs());
     // The shown tool's bars and labels follow the new step.
     if (frmInputIT::IsLoaded()) frmInputIT::ShowInterface(liftProject());
     RedrawLiftView();

@@ -61,8 +61,7 @@ frmRigging::frmRigging(LiftProject& project, QWidget* parent)
         value->installEventFilter(this);
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
-        Label1[place] = caption;
-        Label2[place] = value;
+        Rows[static_cast<std::size_t>(place)] = {place, caption, value};
         ++row;
     }
     cmdDone = new QPushButton(Q(UIText(159)), this);
@@ -89,25 +88,25 @@ void frmRigging::ShowModal(LiftProject& project, QWidget* parent,
 
 void frmRigging::ShowRiggingValues() {
     const bool metric = prefs().MetricUnits != 0;
-    for (int place = 0; place < 6; ++place)
-        Label2[place]->setText(Q(RiggingRowValue(place, metric, project_->Rigging)));
+    for (const WeightRow& row : Rows)
+        row.value->setText(Q(RiggingRowValue(row.place, metric, project_->Rigging)));
 }
 
-void frmRigging::EnterValue(int place) {
+void frmRigging::EnterValue(const WeightRow& row) {
     const bool metric = prefs().MetricUnits != 0;
     const auto answer =
-        InputBox(UIText(1348) + " " + RiggingRowCaption(place, metric) + ":", UIText(558), "");
+        InputBox(UIText(1348) + " " + RiggingRowCaption(row.place, metric) + ":", UIText(558), "");
     if (!answer) return;
     ProjectCommand command(*project_);
     RiggingState& rigging = project_->Rigging;
     const RiggingEntry e =
-        EnterRiggingValue(place, *answer, metric, JibCraneOf(*project_).AttachedJibOn, rigging);
+        EnterRiggingValue(row.place, *answer, metric, JibCraneOf(*project_).AttachedJibOn, rigging);
     if (!e.refusal.empty()) {
         MsgBox(e.refusal, mb::OKOnly | mb::Exclamation);
         return;
     }
     if (!e.stored) return;
-    if (place == rigging::AttachedJibDeduction)
+    if (row.place == rigging::AttachedJibDeduction)
         cmdEditAttachedJib->setEnabled(
             IsRiggingDeductionActive(craneChoice(), attachedJib(), rigging));
     ShowRiggingValues();
@@ -117,9 +116,9 @@ void frmRigging::EnterValue(int place) {
 
 bool frmRigging::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (int place = 0; place < 6; ++place)
-            if (watched == Label2[place]) {
-                EnterValue(place);
+        for (const WeightRow& row : Rows)
+            if (watched == row.value) {
+                EnterValue(row);
                 return true;
             }
     }

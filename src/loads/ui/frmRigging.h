@@ -34,14 +34,21 @@ public:
     // The project the window edits.
     LiftProject& Project() const { return *project_; }
 
+    // One weight's row: the place in RiggingWeights it edits, its caption
+    // (Label1) and its value (Label2), clicked to enter a new one.
+    struct WeightRow {
+        int place = 0;
+        QLabel* caption = nullptr;
+        QLabel* value = nullptr;
+    };
+
     // Writes the six value labels.
     void ShowRiggingValues();
-    // Asks for the value of a place (RiggingWeights order) and stores it.
-    void EnterValue(int place);
+    // Asks for the value of a row and stores it.
+    void EnterValue(const WeightRow& row);
 
     QLabel* Label0 = nullptr;
-    std::array<QLabel*, 6> Label1{}; // captions, by place
-    std::array<QLabel*, 6> Label2{}; // values, by place
+    std::array<WeightRow, 6> Rows{}; // by place
     QPushButton* cmdDone = nullptr;
     QPushButton* cmdEditAttachedJib = nullptr;
     std::function<void()> afterChange;

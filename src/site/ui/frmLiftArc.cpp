@@ -323,61 +323,90 @@ void frmLiftArc::picColor_Click() {
     Redraw();
 }
 
-void frmLiftArc::EditValue(int which) {
+namespace {
+
+using Answer = const std::string&;
+using Typed = std::optional<double>;
+
+bool Finite(Typed n) {
+    return n && std::isfinite(*n);
+}
+
+bool Metric() {
+    return prefs().MetricUnits == 1;
+}
+
+std::string UnitText() {
+    return UIText(Metric() ? 167 : 166);
+}
+
+} // namespace
+
+void frmLiftArc::EditValue(const ValueEntry& entry) {
     LiftArc* a = Chosen();
     if (!a) return;
-    const bool metric = prefs().MetricUnits == 1;
-    struct Ask {
-        std::string prompt, title;
-    };
-    const std::string unit = UIText(metric ? 167 : 166);
-    const Ask asks[] = {{"Enter angle (\u00B0):", "Start Angle"},
-                        {"Enter angle (\u00B0):", "End Angle"},
-                        {"Enter arc radius " + unit + ":", "Radius"},
-                        {"Enter Text Caption:", "Text Caption"},
-                        {"Enter Text Caption:", "Text Caption"},
-                        {"Enter Text Position:", "Text Position"},
-                        {"Enter text offset " + unit + ":", "Text Position"},
-                        {"Enter Line Width:", "Line Width"}};
-    QString initial = values_[static_cast<std::size_t>(which)]->text();
-    if (which <= 2 || which == 6) {
-        // Without the degree or unit sign.
+    QString initial = entry.label->text();
+    if (entry.endsInSign) {
         const std::optional<double> plain = ReadEntryNumber(initial.toStdString());
         if (!plain) initial.chop(1);
     }
-    const auto answer = InputBox(asks[which].prompt, asks[which].title, initial.toStdString());
-    if (answer && !answer->empty()) {
-        const std::optional<double> n = ReadEntryNumber(*answer);
-        switch (which) {
-        case 0:
-            if (n && std::isfinite(*n)) a->StartAngle = float(*n);
-            break;
-        case 1:
-            if (n && std::isfinite(*n)) a->EndAngle = float(*n);
-            break;
-        case 2:
-            if (auto r = ArcRadiusFromEntry(*answer, metric)) SetArcRadius(*a, *r);
-            break;
-        case 3:
-            a->Text = *answer;
-            break;
-        case 4:
-            a->SecondText = *answer;
-            break;
-        case 5:
-            if (n && std::isfinite(*n)) a->TextPercent = float(*n);
-            break;
-        case 6:
-            if (auto r = ArcRadiusFromEntry(*answer, metric)) a->TextOffset = *r;
-            break;
-        default:
-            if (n && std::isfinite(*n) && *n >= 0 && *n <= 100)
-                a->LineWidth = static_cast<std::int16_t>(RoundHalfEven(*n));
-            break;
-        }
-    }
+    const auto answer = InputBox(entry.prompt, entry.title, initial.toStdString());
+    if (answer && !answer->empty()) entry.store(*a, *answer, ReadEntryNumber(*answer));
     UpdateDisplay(false);
     Redraw();
+}
+
+void frmLiftArc::lblAng1_Click() {
+    EditValue(
+        {lblAng1, "Enter angle (\u00B0):", "Start Angle", true, [](LiftArc& a, Answer, Typed n) {
+             if (Finite(n)) a.StartAngle = float(*n);
+         }});
+}
+
+void frmLiftArc::lblAng2_Click() {
+    EditValue(
+        {lblAng2, "Enter angle (\u00B0):", "End Angle", true, [](LiftArc& a, Answer, Typed n) {
+             if (Finite(n)) a.EndAngle = float(*n);
+         }});
+}
+
+void frmLiftArc::lblRadius_Click() {
+    EditValue({lblRadius, "Enter arc radius " + UnitText() + ":", "Radius", true,
+               [](LiftArc& a, Answer answer, Typed) {
+                   if (auto r = ArcRadiusFromEntry(answer, Metric())) SetArcRadius(a, *r);
+               }});
+}
+
+void frmLiftArc::lblText_Click() {
+    EditValue({lblText, "Enter Text Caption:", "Text Caption", false,
+               [](LiftArc& a, Answer answer, Typed) { a.Text = answer; }});
+}
+
+void frmLiftArc::lblText2_Click() {
+    EditValue({lblText2, "Enter Text Caption:", "Text Caption", false,
+               [](LiftArc& a, Answer answer, Typed) { a.SecondText = answer; }});
+}
+
+void frmLiftArc::lblTextPos1_Click() {
+    EditValue({lblTextPos1, "Enter Text Position:", "Text Position", false,
+               [](LiftArc& a, Answer, Typed n) {
+                   if (Finite(n)) a.TextPercent = float(*n);
+               }});
+}
+
+void frmLiftArc::lblTextPos2_Click() {
+    EditValue({lblTextPos2, "Enter text offset " + UnitText() + ":", "Text Position", true,
+               [](LiftArc& a, Answer answer, Typed) {
+                   if (auto r = ArcRadiusFromEntry(answer, Metric())) a.TextOffset = *r;
+               }});
+}
+
+void frmLiftArc::lblLineWidth_Click() {
+    EditValue(
+        {lblLineWidth, "Enter Line Width:", "Line Width", false, [](LiftArc& a, Answer, Typed n) {
+             if (Finite(n) && *n >= 0 && *n <= 100)
+                 a.LineWidth = static_cast<std::int16_t>(RoundHalfEven(*n));
+         }});
 }
 
 bool frmLiftArc::eventFilter(QObject* watched, QEvent* e) {
@@ -386,9 +415,18 @@ bool frmLiftArc::eventFilter(QObject* watched, QEvent* e) {
             picColor_Click();
             return true;
         }
-        for (std::size_t i = 0; i < values_.size(); ++i)
-            if (watched == values_[i]) {
-                EditValue(int(i));
+        const std::pair<const QLabel*, void (frmLiftArc::*)()> clicks[] = {
+            {lblAng1, &frmLiftArc::lblAng1_Click},
+            {lblAng2, &frmLiftArc::lblAng2_Click},
+            {lblRadius, &frmLiftArc::lblRadius_Click},
+            {lblText, &frmLiftArc::lblText_Click},
+            {lblText2, &frmLiftArc::lblText2_Click},
+            {lblTextPos1, &frmLiftArc::lblTextPos1_Click},
+            {lblTextPos2, &frmLiftArc::lblTextPos2_Click},
+            {lblLineWidth, &frmLiftArc::lblLineWidth_Click}};
+        for (const auto& [label, click] : clicks)
+            if (watched == label) {
+                (this->*click)();
                 return true;
             }
     }

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -47,9 +50,15 @@ public:
     void cmdSetAsCwtRadius_Click();
     void cmdSetAsMaxRadius_Click();
     void picColor_Click();
-    // A value label clicked: 0 start angle, 1 end angle, 2 radius, 3 text,
-    // 4 second text, 5 and 6 text positions, 7 line width.
-    void EditValue(int which);
+    // A value label clicked: its value asked for and stored in the chosen arc.
+    void lblAng1_Click();
+    void lblAng2_Click();
+    void lblRadius_Click();
+    void lblText_Click();
+    void lblText2_Click();
+    void lblTextPos1_Click();
+    void lblTextPos2_Click();
+    void lblLineWidth_Click();
 
     QComboBox* Combo1 = nullptr;
     QLabel* lblAng1 = nullptr;
@@ -78,6 +87,19 @@ private:
     void SetProject(LiftProject& project);
     LiftArc* Chosen();
     void Redraw();
+    // What a value label asks for and where the answer goes.
+    struct ValueEntry {
+        const QLabel* label;
+        std::string prompt, title;
+        // The label ends in a degree or unit sign, left out of the text
+        // offered.
+        bool endsInSign;
+        // Stores a non-empty answer (and the number read from it, if any).
+        std::function<void(LiftArc&, const std::string&, std::optional<double>)> store;
+    };
+    // Asks for the value of `entry` with the label's text offered, stores it
+    // in the chosen arc and shows the arc again.
+    void EditValue(const ValueEntry& entry);
     LiftProject* project_ = nullptr;
     ProjectSignals* signals_ = nullptr;
     int refills_ = 0;

@@ -726,7 +726,7 @@ class TestEveryWindowText : public QObject {
             for (const auto& [place, typed] :
                  {std::pair<int, const char*>{0, "-5"}, {5, "150"}, {0, "1e39"}, {4, "-2"}}) {
                 env->dialogs().answerText(std::string(typed));
-                rigging.EnterValue(place);
+                rigging.EnterValue(rigging.Rows[static_cast<std::size_t>(place)]);
             }
         }
         int refusals = 0;

@@ -290,7 +290,7 @@ private slots:
         QVERIFY(frmLiftDisplay::ShowAll());
         frmLiftDisplay& lv = frmLiftDisplay::Instance();
         Settle();
-        lv.PressToolbarButton(9);
+        lv.actPanView->trigger();
         Settle();
         QWidget* pad = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())

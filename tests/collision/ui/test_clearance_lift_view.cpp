@@ -198,12 +198,12 @@ private slots:
         QVERIFY(liftProject().Clearances.State.ClearanceLines.Count() >= 1);
         QVERIFY(sounds->played.empty());
         SaveWithPanel(lift, *panel, "lift_view_near_elevation.png");
-        lift.PressToolbarButton(15);
+        lift.actToPlan->trigger();
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
         QVERIFY(liftProject().Clearances.State.ClearanceLines.Count() >= 1);
         SaveWithPanel(lift, *panel, "lift_view_near_plan.png");
-        lift.PressToolbarButton(14);
+        lift.actToElevation->trigger();
         QApplication::processEvents();
 
         // A taller building farther out: the boom passes through it.
@@ -238,10 +238,10 @@ private slots:
         QCOMPARE(liftProject().Clearances.Results.Crane(1).CraneToCrane,
                  liftProject().Clearances.Results.Crane(2).CraneToCrane);
         QVERIFY(panel->lblDistCraneToCrane[1]->text().endsWith(" ft"));
-        lift.PressToolbarButton(15);
+        lift.actToPlan->trigger();
         QApplication::processEvents();
         SaveWithPanel(lift, *panel, "lift_view_two_cranes_plan.png");
-        lift.PressToolbarButton(14);
+        lift.actToElevation->trigger();
         QApplication::processEvents();
         SaveWithPanel(lift, *panel, "lift_view_two_cranes_elevation.png");
     }

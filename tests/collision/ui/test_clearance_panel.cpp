@@ -178,6 +178,32 @@ private slots:
         QVERIFY(p.LinesItem(4));
     }
 
+    // A crane's Show Lines and Show Text items switch that crane's lines and
+    // figures only, its Show Text open while its lines are shown; with a
+    // crane taken off the site the items of the cranes left still switch
+    // their own.
+    void eachCranesItemsSwitchThatCrane() {
+        Panel w(3);
+        frmCollision& p = *w.p;
+        CraneRecords& cranes = scene().CranesOnSite;
+        p.LinesItem(2)->trigger();
+        QVERIFY(!cranes[2].ShowClearanceLines);
+        QVERIFY(cranes[1].ShowClearanceLines && cranes[3].ShowClearanceLines);
+        QVERIFY(!p.TextItem(2)->isEnabled() && p.TextItem(3)->isEnabled());
+        p.TextItem(3)->trigger();
+        QVERIFY(!cranes[3].ShowClearanceText);
+        QVERIFY(cranes[1].ShowClearanceText && cranes[2].ShowClearanceText);
+        p.LinesItem(2)->trigger();
+        QVERIFY(cranes[2].ShowClearanceLines && p.TextItem(2)->isEnabled());
+        scene().CraneCount = 2;
+        cranes.pop_back();
+        liftProject().Clearances.Results.Cranes.pop_back();
+        QTRY_COMPARE(p.CraneColumns(), 2);
+        QVERIFY(!p.LinesItem(3));
+        p.TextItem(2)->trigger();
+        QVERIFY(!cranes[2].ShowClearanceText && cranes[1].ShowClearanceText);
+    }
+
     void eightCranesScroll() {
         Panel w(8);
         frmCollision& p = *w.p;

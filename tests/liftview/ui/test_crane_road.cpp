@@ -388,7 +388,7 @@ private slots:
 
         // The plan view re-rates on its redraws too.
         test::SetSelectedCraneLoadWeight(5000);
-        lift.PressToolbarButton(15);
+        lift.actToPlan->trigger();
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
         QVERIFY(Green(strip->Label2[9]));

@@ -329,7 +329,7 @@ private slots:
             if (&road == &cranes[0]) {
                 // The boom angle typed exactly, the strip beside the canvas.
                 lift.LDmnuCurrentCapacityCurrent->trigger();
-                lift.PressToolbarButton(3);
+                lift.actBoomAngle->trigger();
                 QVERIFY(frmInputIT::Current());
                 env->dialogs().answerText("60");
                 QTest::mouseClick(frmInputIT::Current()->lblInput, Qt::LeftButton);

@@ -200,7 +200,7 @@ private slots:
         crane.SwingAngle = 200.0f;
         w.RedrawLiftView();
 
-        w.PressToolbarButton(12);
+        w.actDetachLoad->trigger();
         QCOMPARE(load.LoadAttached, std::int16_t(0));
         QCOMPARE(load.DetachedLoadHeading, 230.0f);
         QVERIFY(w.SSCommand1[13]->isVisible() && !w.SSCommand1[12]->isVisible());
@@ -213,14 +213,14 @@ private slots:
         w.LDmnuShowBaseLoad->trigger();
         QVERIFY(load.ShowBaseLoad);
 
-        w.PressToolbarButton(13);
+        w.actAttachLoad->trigger();
         QCOMPARE(load.LoadAttached, std::int16_t(1));
         QVERIFY(w.SSCommand1[12]->isVisible() && !w.SSCommand1[13]->isVisible());
 
         // A rigged load: the button leaves everything as it was.
         load.RiggedLoadOn = true;
         const std::int16_t quantity = frmLiftDisplay::Instance().ViewState().InputQuantity;
-        w.PressToolbarButton(12);
+        w.actDetachLoad->trigger();
         QCOMPARE(load.LoadAttached, std::int16_t(1));
         QVERIFY(w.SSCommand1[12]->isVisible() && !w.SSCommand1[13]->isVisible());
         QCOMPARE(frmLiftDisplay::Instance().ViewState().InputQuantity, quantity);

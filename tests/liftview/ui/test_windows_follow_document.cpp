@@ -252,7 +252,7 @@ private slots:
                          if (auto* r =
                                  qobject_cast<frmRigging*>(QApplication::activeModalWidget())) {
                              env->dialogs().answerText("1500");
-                             r->EnterValue(rigging::HookBlock);
+                             r->EnterValue(r->Rows[rigging::HookBlock]);
                              r->accept();
                          }
                      });

@@ -35,16 +35,16 @@ private slots:
         int redraws = 0;
         frmRigging w(liftProject());
         w.afterChange = [&] { ++redraws; };
-        QCOMPARE(w.Label1[rigging::RiggingBeam]->text(),
+        QCOMPARE(w.Rows[rigging::RiggingBeam].caption->text(),
                  QString("Weight of the Rigging Beam (lb)"));
         env.dialogs().answerText("1500");
-        w.EnterValue(rigging::HookBlock);
-        QCOMPARE(w.Label2[rigging::HookBlock]->text(), QString("1,500"));
+        w.EnterValue(w.Rows[rigging::HookBlock]);
+        QCOMPARE(w.Rows[rigging::HookBlock].value->text(), QString("1,500"));
         QCOMPARE(GrossLoadWeightLiftedBy(SelectedCraneRecord(), liftProject().Rigging), 11500.0f);
         QCOMPARE(redraws, 1);
         // A limit above 100 % is refused with a message; nothing changes.
         env.dialogs().answerText("120");
-        w.EnterValue(rigging::SafetyFactor);
+        w.EnterValue(w.Rows[rigging::SafetyFactor]);
         QCOMPARE(liftProject().Rigging.RiggingWeights[rigging::SafetyFactor], 100.0f);
         QCOMPARE(env.dialogs().shown.back().kind, std::string("msgbox"));
         QCOMPARE(redraws, 1);
@@ -57,8 +57,9 @@ private slots:
         prefs().MetricUnits = 1;
         liftProject().Rigging.RiggingWeights[rigging::HookBlock] = 2500;
         frmRigging w(liftProject());
-        QCOMPARE(w.Label1[rigging::HookBlock]->text(), QString("Weight of the Hook Block (t)"));
-        QCOMPARE(w.Label2[rigging::HookBlock]->text(), QString("1.13"));
+        QCOMPARE(w.Rows[rigging::HookBlock].caption->text(),
+                 QString("Weight of the Hook Block (t)"));
+        QCOMPARE(w.Rows[rigging::HookBlock].value->text(), QString("1.13"));
         w.adjustSize();
         test::SaveScreen(w, "loads", "rigging_metric.png");
     }
@@ -105,7 +106,7 @@ private slots:
             frmRigging w(*copy);
             QVERIFY2(&w.Project() == copy.get(), c.name);
             env.dialogs().answerText(c.answer);
-            w.EnterValue(c.place);
+            w.EnterValue(w.Rows[static_cast<std::size_t>(c.place)]);
             QVERIFY2(copy->Rigging.RiggingWeights[c.place] == c.copyValue, c.name);
             QVERIFY2(GrossLoadWeightLiftedBy(copy->SelectedCrane(), copy->Rigging) == c.copyGross,
                      c.name);

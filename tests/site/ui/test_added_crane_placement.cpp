@@ -386,14 +386,14 @@ private slots:
         QVERIFY(test::SaveScreen(lift, "site", name + "_elevation.png"));
         CheckLetters(lift, at + "elevation: ");
         if (QTest::currentTestFailed()) return;
-        lift.PressToolbarButton(15);
+        lift.actToPlan->trigger();
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
         lift.RedrawLiftView();
         CheckLetters(lift, at + "plan: ");
         if (QTest::currentTestFailed()) return;
         QVERIFY(test::SaveScreen(lift, "site", name + "_plan.png"));
-        lift.PressToolbarButton(14);
+        lift.actToElevation->trigger();
         QApplication::processEvents();
     }
 

@@ -144,7 +144,7 @@ private slots:
         QApplication::processEvents();
         lift.RedrawLiftView();
         QVERIFY(test::SaveScreen(lift, "site", "default_site_all_ticks_elevation.png"));
-        lift.PressToolbarButton(15);
+        lift.actToPlan->trigger();
         QApplication::processEvents();
         QCOMPARE(view().ViewMode, std::int16_t(kPlanView));
         lift.RedrawLiftView();

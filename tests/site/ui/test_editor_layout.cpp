@@ -7,6 +7,7 @@
 #include "app/ui/screen_fit.h"
 #include "project/lift_project.h"
 #include "site/editor/editor_model.h"
+#include "site/editor/editor_state.h"
 #include "site/editor/ui/frmDrawJobsite.h"
 #include "site/ui/editor_test_view.h"
 #include "support/test_env.h"
@@ -96,6 +97,11 @@ private slots:
             QCOMPARE(b->objectName(), QString("SSCommand1_%1").arg(t.index));
             QVERIFY(b->defaultAction());
             QCOMPARE(b->defaultAction()->objectName(), QString(t.action));
+        }
+        // A drawing tool's button takes the editor to that tool.
+        for (int tool : {editortool::Box, editortool::ZCylinder, editortool::Line}) {
+            w->SSCommand1[static_cast<std::size_t>(tool)]->click();
+            QCOMPARE(int(editor().DrawTool), tool + 1);
         }
         // The tip comes from the language tables, on the action the
         // button shows.

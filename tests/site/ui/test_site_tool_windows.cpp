@@ -394,7 +394,7 @@ private slots:
         w->cmdAction->click();
         QVERIFY(w->lblRadius->text().startsWith("30.48"));
         env->dialogs().answerText("20");
-        w->EditValue(2);
+        w->lblRadius_Click();
         QVERIFY(env->dialogs().shown.back().prompt.find(UIText(167)) != std::string::npos);
         const LiftArc& a = scene().CranesOnSite[1].LiftArcs[0];
         QVERIFY(qAbs(a.Radius - 65.62f) < 0.01f);
@@ -408,6 +408,11 @@ private slots:
         frmLiftArc* w = frmLiftArc::Shown();
         w->cmdAction->click();
         const LiftArc before = scene().CranesOnSite[1].LiftArcs[0];
+        using Click = void (frmLiftArc::*)();
+        const Click clicks[] = {&frmLiftArc::lblAng1_Click,     &frmLiftArc::lblAng2_Click,
+                                &frmLiftArc::lblRadius_Click,   &frmLiftArc::lblText_Click,
+                                &frmLiftArc::lblText2_Click,    &frmLiftArc::lblTextPos1_Click,
+                                &frmLiftArc::lblTextPos2_Click, &frmLiftArc::lblLineWidth_Click};
         for (int which = 0; which < 8; ++which) {
             for (const std::optional<std::string>& answer :
                  {std::optional<std::string>("abc"), std::optional<std::string>(""),
@@ -415,15 +420,15 @@ private slots:
                 // A text is any text; only an empty one or Cancel keeps it.
                 if ((which == 3 || which == 4) && answer && !answer->empty()) continue;
                 env->dialogs().answerText(answer);
-                w->EditValue(which);
+                (w->*clicks[which])();
                 QVERIFY(scene().CranesOnSite[1].LiftArcs[0] == before);
             }
         }
         env->dialogs().answerText("second");
-        w->EditValue(4);
+        w->lblText2_Click();
         QCOMPARE(scene().CranesOnSite[1].LiftArcs[0].SecondText, std::string("second"));
         env->dialogs().answerText("Lift 1");
-        w->EditValue(3);
+        w->lblText_Click();
         QCOMPARE(w->Combo1->currentText(), QString("Lift 1")); // the list follows the text
     }
 

@@ -554,8 +554,9 @@ void frmDrawJobsite::BuildToolbox(QWidget* side) {
         if (!a) {
             a = new QAction(this);
             a->setObjectName(t.action);
-            connect(a, &QAction::triggered, this, [this, i] { ChooseTool(i); });
+            connect(a, &QAction::triggered, this, [this, a] { ChooseTool(*a); });
         }
+        a->setData(i);
         a->setIcon(EditorToolPicture(i));
         a->setIconVisibleInMenu(false);
         auto* b = new QToolButton(side);
@@ -767,7 +768,8 @@ void frmDrawJobsite::DrawInStyle(std::int16_t style) {
     ApplyRedraw(EditorRedraw::Full);
 }
 
-void frmDrawJobsite::ChooseTool(int index) {
+void frmDrawJobsite::ChooseTool(const QAction& tool) {
+    const int index = tool.data().toInt();
     model.ToolClicked(index);
     RefreshEditItems();
     if (index == editortool::ZoomIn || index == editortool::ZoomOut) frmCustomScale::UpdateLabels();

@@ -139,8 +139,10 @@ public:
     // Held while the render-mode boxes are set from code.
     bool UpdatingViewModeBoxes = false;
 
-    // The toolbox's command: the model takes the tool (an editortool code).
-    void ChooseTool(int tool);
+    // A toolbox button's action (or the View menu's item it shares)
+    // triggered: the model takes the tool, the editortool code the action
+    // carries as its data.
+    void ChooseTool(const QAction& tool);
     // The three drawing styles' buttons.
     void ChooseFilledFaces();
     void ChooseColouredEdges();

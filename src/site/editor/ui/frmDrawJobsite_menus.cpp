@@ -264,10 +264,9 @@ void frmDrawJobsite::BuildOptionsMenu() {
         true);
     QMenu* viewSub = AddMenu(options, "DJmnuView");
     AddMenuItem(
-        DJmnuElevation, viewSub, "DJmnuElevation", [this] { ChooseTool(editortool::ViewIsPlan); },
-        true);
+        DJmnuElevation, viewSub, "DJmnuElevation", [this] { ChooseTool(*DJmnuElevation); }, true);
     AddMenuItem(
-        DJmnuPlan, viewSub, "DJmnuPlan", [this] { ChooseTool(editortool::ViewIsElevation); }, true);
+        DJmnuPlan, viewSub, "DJmnuPlan", [this] { ChooseTool(*DJmnuPlan); }, true);
     AddMenuItem(
         DJmnuGrid, options, "DJmnuGrid", [this] { ShowGrid(programValues().view.GridOn != 1); },
         true);
