@@ -160,7 +160,7 @@ frmInputIT::frmInputIT(QWidget* owner, LiftProject& project, LiftViewState& tool
     arrow_lt_sm = arrow("arrow_lt_sm", Qt::LeftArrow, 3);
     arrow_rt_sm = arrow("arrow_rt_sm", Qt::RightArrow, 4);
     connect(arrowButtons, &QButtonGroup::idPressed, this, &frmInputIT::Arrow_MouseDown);
-    connect(arrowButtons, &QButtonGroup::idReleased, this, &frmInputIT::Arrow_MouseUp);
+    connect(arrowButtons, &QButtonGroup::buttonReleased, this, &frmInputIT::Arrow_MouseUp);
 
     chkSnap = new QCheckBox(this);
     chkSnap->setObjectName("chkSnap");
@@ -730,9 +730,10 @@ void frmInputIT::Arrow_MouseDown(int code) {
     Timer1->start();
 }
 
-void frmInputIT::Arrow_MouseUp(int code) {
+// A release ends the repeat its press began: the bar of that arrow takes the focus.
+void frmInputIT::Arrow_MouseUp() {
     Timer1->stop();
-    (code <= 2 ? static_cast<QWidget*>(VScroll1) : HScroll1)->setFocus();
+    (RepeatDirection <= 2 ? static_cast<QWidget*>(VScroll1) : HScroll1)->setFocus();
 }
 
 void frmInputIT::Timer1_Timer() {

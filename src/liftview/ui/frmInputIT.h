@@ -115,7 +115,7 @@ private:
     void VScroll1_Change();
     void HScroll1_Change();
     void Arrow_MouseDown(int code); // arrowButtons' idPressed
-    void Arrow_MouseUp(int code);   // arrowButtons' idReleased
+    void Arrow_MouseUp();           // arrowButtons' release
     void Timer1_Timer();
     void chkSnap_Click();
     void lblInput_Click();

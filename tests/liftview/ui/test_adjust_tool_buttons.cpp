@@ -133,6 +133,23 @@ private slots:
         QCOMPARE(craneChoice().BoomLength, longer);
     }
 
+    // Holding a small arrow steps at once and keeps stepping; letting go
+    // stops the repeat and leaves the focus on the bar that arrow steps.
+    void aHeldArrowRepeatsUntilItIsLetGo() {
+        ShownCrane s(sample::TelescopicCarrier221());
+        QVERIFY(s.w);
+        frmInputIT* t = s.Press(kQuantityBoomLength);
+        QVERIFY(t);
+        QVERIFY(t->arrow_up_sm->isVisible());
+        const int before = t->VScroll1->value();
+        QTest::mousePress(t->arrow_up_sm, Qt::LeftButton);
+        QVERIFY(t->VScroll1->value() != before);
+        QVERIFY(t->Timer1->isActive());
+        QTest::mouseRelease(t->arrow_up_sm, Qt::LeftButton);
+        QVERIFY(!t->Timer1->isActive());
+        QCOMPARE(t->focusWidget(), static_cast<QWidget*>(t->VScroll1));
+    }
+
     void boomLengthButtonStaysClosedOnALatticeBoom() {
         ShownCrane s(sample::LatticeCrawler126());
         QVERIFY(s.w);
