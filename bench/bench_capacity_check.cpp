@@ -29,6 +29,7 @@
 #include "scene/scene_state.h"
 #include "settings/preferences_state.h"
 
+#include "../tests/support/hand_given_radius.h"
 #include "bench_chart_folder.h"
 #include "bench_targets.h"
 
@@ -42,6 +43,9 @@ using namespace veltrano;
 namespace {
 
 struct ChartFolder : bench::BenchChartFolder {
+    // The strip poses the crane before it rates it; the bench crane has no
+    // geometry of its own, so its model keeps the radius the folder gives.
+    test::HandGivenRadius handGivenRadius;
     ChartFolder() : BenchChartFolder("veltrano-bench-capacity-check") {
         craneChoice().CraneTypeCode = 126;
         (void)SetSelectedLoadWeight(liftProject().SelectedCrane(), liftProject().Rigging, 20000);

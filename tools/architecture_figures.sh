@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Counts of the couplings the lift context and the crane-type registry are to
 # remove: accessor reads in core sources, files outside the crane models that
-# test a crane-type code, files naming a site-object kind, and std::function
-# hooks in core headers. Run from the project root (or name it):
+# test a crane-type code, files naming a site-object kind, std::function
+# hooks in core headers and program-wide std::function slots in src. Run
+# from the project root (or name it):
 #   tools/architecture_figures.sh [--check] [ROOT]
 # --check compares each figure with the most docs/architecture.md allows (the
 # table under "Figures the build holds", a row per figure: its key in
@@ -25,6 +26,16 @@ figure[sitetype-files]=$(grep -rlE 'sitetype::' src | wc -l)
 echo "files naming sitetype::: ${figure[sitetype-files]}"
 figure[function-in-core-headers]=$(core_h | xargs grep -o 'std::function' | wc -l)
 echo "std::function in core headers: ${figure[function-in-core-headers]} in $(core_h | xargs grep -l 'std::function' | wc -l) headers"
+# Program-wide std::function slots: a std::function variable at namespace
+# scope or a static one (in a function or a class), which code installs into
+# and reads back instead of handing the value down as an argument, a context
+# member or a port.
+SLOT_DECL='std::function<.*>\s+[A-Za-z_][A-Za-z0-9_]*\s*(;|=|\{)'
+SLOT="^((static|inline|thread_local|const)\s+)*${SLOT_DECL}|^\s+((inline|thread_local|const)\s+)*static\s+((thread_local|const)\s+)*${SLOT_DECL}"
+slot_hits() { grep -rnE "$SLOT" src --include=*.cpp --include=*.h; }
+figure[function-slots]=$(slot_hits | grep -c .)
+echo "program-wide std::function slots in src: ${figure[function-slots]}"
+slot_hits | sed 's/^/    /'
 # A crane-type code compared with anything (either side, ranges included),
 # a case label of one, or a table row of two or more.
 CMP='(==|!=|<=|>=|<|>)'

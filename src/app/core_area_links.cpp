@@ -8,7 +8,6 @@
 #include "jobspec/job_spec.h"
 #include "library/crane_library_selection.h"
 #include "project/lift_project.h"
-#include "scene/current_crane_geometry.h"
 #include "scene/scene_hooks.h"
 #include "search/search_state.h"
 #include "tower/tower_config.h"
@@ -35,15 +34,12 @@ void InstallCoreAreaLinks() {
                               return v;
                           },
                       .StorePedestalHeight = storePedestalHeight});
-    SetLiftViewPoseSource([&project = open] {
-        const LiftViewValues& lv = project.LiftView;
-        return LiftViewPoseValues{lv.BoomAngleSnapOff, lv.MattingThickness};
-    });
     SetChartPickerHooks(
         {.ProjectChanged = [] { jobFiles().ProjectModified = true; },
          .ChartPicked = [&project = open] { project.Search.SearchResultsAvailable = false; }});
     LiftViewValues& lift = open.LiftView;
-    SetCraneTakenHooks({.SnapBoomAngleAgain = [&lift] { lift.BoomAngleSnapOff = false; },
+    SetCraneTakenHooks({.SnapBoomAngleAgain =
+                            [&cranes = open.Cranes] { cranes.LiftView.BoomAngleSnapOff = false; },
                         .CraneTaken =
                             [&lift](bool afresh) {
                                 if (afresh) lift.NewCraneChosen = 1;

@@ -1,7 +1,6 @@
 #include "app/core_scene_services.h"
 
 #include "app/core_area_links.h"
-#include "app/program_exit.h"
 #include "charts/outrigger_overlay_print.h"
 #include "collision/collision_check.h"
 #include "collision/swing/tele_carrier.h"
@@ -25,7 +24,6 @@
 #include "site/site_list_helpers.h"
 #include "site/site_objects.h"
 #include "tower/tower_files.h"
-#include "update/update_check.h"
 
 #include <memory>
 
@@ -46,7 +44,6 @@ void InstallCoreSceneServices() {
     };
     setLogPort(std::make_unique<LogFilePort>());
     InstallTowerFileReaders();
-    InstallCraneGeometryRefresher();
     InstallOutriggerSceneServices(services);
     // The clearance check of each lift-view redraw, kept in the open project.
     services.CheckCollisions = [](DrawingTarget* t) {
@@ -61,8 +58,6 @@ void InstallCoreSceneServices() {
         if (s && path.filename() == kHandOffJobFileName) jobFiles().HandOffWritten = true;
         return s;
     });
-    // The update check ends the program once the update runner has started.
-    SetUpdateProgramExit([] { ExitProgram(false); });
 }
 
 } // namespace veltrano

@@ -13,6 +13,7 @@
 #include "jobspec/job_spec.h"
 #include "scene/cranes_on_site.h"
 #include "scene/scene_state.h"
+#include "scene/selected_chart_column.h"
 #include "settings/program_values.h"
 #include "settings/value_prompts.h"
 

@@ -2,7 +2,6 @@
 
 #include "cranedata/attached_jib_state.h"
 #include "cranedata/capacity_state.h"
-#include "cranedata/capacity_strip_window.h"
 #include "cranedata/companion_loaders.h"
 #include "cranedata/crane_choice.h"
 #include "cranedata/crane_config_code.h"
@@ -15,7 +14,6 @@
 #include "cranedata/data_folder.h"
 #include "cranedata/data_messages.h"
 #include "cranedata/parse_cache.h"
-#include "cranedata/working_boom_length.h"
 #include "geometry/crane_pose.h"
 #include "geometry/crane_type_traits.h"
 #include "settings/length_format.h"
@@ -28,8 +26,6 @@
 namespace veltrano {
 
 namespace {
-
-std::function<Reported<Status>()> g_refresher;
 
 bool LessOrEqualAtDisplayPrecision(float a, float b) {
     return EqualAtDisplayPrecision(a, b) || LessAtDisplayPrecision(a, b);
@@ -264,7 +260,7 @@ Reported<float> LowestChartRadiusReported(const CraneData& cd, const std::string
     return out;
 }
 
-Reported<bool> ChooseDataColumnReported(const CraneFileParts& crane) {
+Reported<bool> ChooseDataColumnAsPosedReported(const CraneFileParts& crane) {
     Reported<bool> out;
     CraneData& cd = crane.Data;
     CapacityState& cap = crane.Capacity;
@@ -275,7 +271,6 @@ Reported<bool> ChooseDataColumnReported(const CraneFileParts& crane) {
         cap.DataColumnLetter = 'a';
         if (cap.LockedDataColumn != "z") cap.LockedDataColumn = '-';
     }
-    out.Report.Append(std::move(RefreshCraneGeometryReported().Report));
     const std::int16_t type = choice.CraneTypeCode;
     const bool luffing = IsLuffingJibType(type);
     const float jibLength = luffing ? choice.LuffingJibLength : choice.FixedJibLength;
@@ -351,21 +346,6 @@ Reported<bool> ChooseDataColumnReported(const CraneFileParts& crane) {
     return out;
 }
 
-void MakeChartBoomLengthWorking(const CraneChoice& crane) {
-    SetWorkingBoomLength(crane.BoomLength);
-    if (PosesByWorkingBoomLength(crane.CraneTypeCode)) (void)RefreshCraneGeometry();
-}
-
-void ChooseDataColumnIfCapFile(bool force) {
-    if (!force) {
-        auto& window = capacityStripWindow();
-        if (!window.DataColumnRecheckPending) return;
-        window.DataColumnRecheckPending = false;
-    }
-    if (DataFilePresent(TextBefore(craneChoice().CurrentCraneFile, ".cfg") + ".cap"))
-        ChooseDataColumn(false);
-}
-
 void ClampLuffingJibAngle(CraneChoice& choice, const CraneData& cd) {
     const auto& p = cd.ConfigurationParameters;
     if (!(p.Q > 0)) return;
@@ -430,18 +410,6 @@ DataReport OrientCraneForChart(const CraneFileParts& crane, ChartOrientation ori
         break;
     }
     return report;
-}
-
-void SetCraneGeometryRefresher(std::function<Reported<Status>()> refresher) {
-    g_refresher = std::move(refresher);
-}
-
-Reported<Status> RefreshCraneGeometryReported() {
-    return g_refresher ? g_refresher() : Reported<Status>{};
-}
-
-Status RefreshCraneGeometry() {
-    return Told(RefreshCraneGeometryReported());
 }
 
 } // namespace veltrano

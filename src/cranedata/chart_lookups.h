@@ -17,7 +17,6 @@
 #include "util/number_format.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace veltrano {
@@ -96,19 +95,10 @@ Reported<float> LowestChartRadiusReported(const CraneData& data, const std::stri
 float LowestChartRadius(const CraneData& data, const std::string& chartFile, float boomLength,
                         float boomAngle, float jibLength, float jibOffset); // told
 // Chooses the crane's CapacityChartRow (and DataColumnLetter while the column
-// is free) for its lift; false when the chart is missing or cannot be read.
-// A damaged chart is reported; no message is shown.
-Reported<bool> ChooseDataColumnReported(const CraneFileParts& crane);
-// Makes the crane's boom length the working one (and poses the crane again
-// when its type poses by it).
-void MakeChartBoomLengthWorking(const CraneChoice& crane);
-// The command, for the selected crane: chooses the column, tells what the
-// read reported and, with applyToLift and a chart read, makes the boom length
-// the working one.
-void ChooseDataColumn(bool applyToLift);
-// ChooseDataColumn(false) when the configuration has a ".cap" marker file:
-// always with force, otherwise once after DataColumnRecheckPending was set.
-void ChooseDataColumnIfCapFile(bool force);
+// is free) for its lift as it is posed now (the commands of
+// scene/selected_chart_column.h pose it first); false when the chart is
+// missing or cannot be read. A damaged chart is reported; no message is shown.
+Reported<bool> ChooseDataColumnAsPosedReported(const CraneFileParts& crane);
 
 // The working-area code of the crane data: value R when non-zero, else from
 // the chart's working-area text (1 over front or end, 2 over rear, 3 side, 4
@@ -122,14 +112,5 @@ int WorkingAreaCode(const ConfigurationValues& parameters, const std::string& wo
 // reports, and shows nothing.
 [[nodiscard]] DataReport OrientCraneForChart(const CraneFileParts& crane,
                                              ChartOrientation orientation);
-
-// Poses the current crane so that LoadRadius is current; set by the scene
-// (nothing is posed while it is not set). The answer is the pose's: a crane
-// that could not be posed has no radius of its own to rate. What the pose
-// found to tell (its warnings, once) comes back with it and is not shown.
-void SetCraneGeometryRefresher(std::function<Reported<Status>()> refresher);
-Reported<Status> RefreshCraneGeometryReported();
-// The command: the re-pose, with what it found told to the user.
-Status RefreshCraneGeometry();
 
 } // namespace veltrano

@@ -32,7 +32,6 @@ void ResetCraneDataState() {
     dataFolderNotice().Told = false;
     dataFolderNotice().Telling = false;
     ClearParseCaches();
-    SetCraneGeometryRefresher(nullptr);
 }
 
 void LoadConfigList() {

@@ -83,12 +83,6 @@ float LowestChartRadius(const CraneData& data, const std::string& chartFile, flo
         LowestChartRadiusReported(data, chartFile, boomLength, boomAngle, jibLength, jibOffset));
 }
 
-void ChooseDataColumn(bool applyToLift) {
-    const CraneFileParts crane = SelectedCraneFileParts();
-    const bool chosen = Told(ChooseDataColumnReported(crane));
-    if (applyToLift && chosen) MakeChartBoomLengthWorking(crane.Choice);
-}
-
 void FindChartsForConfiguration() {
     TellDataReport(FindChartsForConfigurationReported());
 }

@@ -17,6 +17,7 @@
 #include "scene/cranes_on_site.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_state.h"
+#include "scene/selected_chart_column.h"
 
 #include <cstddef>
 

@@ -26,6 +26,7 @@
 #include "scene/hoist_rules.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
+#include "scene/selected_chart_column.h"
 #include "settings/program_values.h"
 #include "text/ui_text.h"
 

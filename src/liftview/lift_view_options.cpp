@@ -212,16 +212,18 @@ void ApplyDefaultGroundColour(SiteObjectsState& s, const LoadValues& l) {
 
 // ---- the crane base
 
-BaseCaptions BaseMenuCaptions(const LiftViewValues& lv, bool metric) {
+BaseCaptions BaseMenuCaptions(const LiftViewValues& lv, const LiftViewPoseValues& base,
+                              bool metric) {
     const std::int16_t kind = lv.BaseKind;
     const int heightSlot = kind == 1 ? 1332 : kind == 2 ? 1669 : 1224;
     const int visibleSlot = kind == 1 ? 1334 : kind == 2 ? 1670 : 1333;
-    const float h = lv.MattingThickness * UnitFactor(metric);
+    const float h = base.MattingThickness * UnitFactor(metric);
     return {UIText(heightSlot) + ": " + FormatShortest(h) + " " + UIText(metric ? 1013 : 1012),
             UIText(visibleSlot)};
 }
 
-void AskBaseHeight(LiftViewValues& lv, JobSpecification& job, const PreferencesState& preferences) {
+void AskBaseHeight(const LiftViewValues& lv, LiftViewPoseValues& base, JobSpecification& job,
+                   const PreferencesState& preferences) {
     const bool metric = Metric(preferences);
     const std::int16_t kind = lv.BaseKind;
     if (kind <= 2) {
@@ -230,7 +232,7 @@ void AskBaseHeight(LiftViewValues& lv, JobSpecification& job, const PreferencesS
         const std::string unit = UIText(metric ? 167 : 166);
         auto answer =
             InputBox(UIText(promptSlot) + " " + unit + ":", StripAmpersand(UIText(titleSlot)),
-                     EntryNumberText(lv.MattingThickness * UnitFactor(metric)));
+                     EntryNumberText(base.MattingThickness * UnitFactor(metric)));
         const Entry e = ReadEntry(answer, UIText(titleSlot));
         if (!e.blank && e.error == 0) {
             if (e.value < 0) {
@@ -241,14 +243,14 @@ void AskBaseHeight(LiftViewValues& lv, JobSpecification& job, const PreferencesS
                              {StripAmpersand(UIText(titleSlot)), TrimBlanks(*answer) + " " + unit}),
                     mb::Exclamation);
             } else {
-                lv.MattingThickness = static_cast<float>(e.value / UnitFactor(metric));
+                base.MattingThickness = static_cast<float>(e.value / UnitFactor(metric));
             }
         }
     }
     if (kind <= 0)
-        job.MattingDistance = lv.MattingThickness;
+        job.MattingDistance = base.MattingThickness;
     else
-        job.PedestalHeight = lv.MattingThickness;
+        job.PedestalHeight = base.MattingThickness;
 }
 
 // ---- steps of the value-adjust tool

@@ -15,6 +15,7 @@ struct CraneChoice;
 struct CraneData;
 struct CranePoseValues;
 struct JobSpecification;
+struct LiftViewPoseValues;
 struct LiftViewValues;
 struct LoadValues;
 struct PreferencesState;
@@ -66,11 +67,15 @@ struct BaseCaptions {
     std::string height;  // "&Matting Thickness: 0.5 ft"
     std::string visible; // "Matting Visibl&e"
 };
-BaseCaptions BaseMenuCaptions(const LiftViewValues& lv, bool metric);
-// Asks for the base height of `lv` in the units of `preferences`; a number
-// of 0 or more is taken (a negative one is refused with a message). The
-// job's matting distance or pedestal height follows in any case.
-void AskBaseHeight(LiftViewValues& lv, JobSpecification& job, const PreferencesState& preferences);
+// `base` is the base height the cranes are posed with (SceneState::LiftView).
+BaseCaptions BaseMenuCaptions(const LiftViewValues& lv, const LiftViewPoseValues& base,
+                              bool metric);
+// Asks for the height of the base kind of `lv` in the units of
+// `preferences` and keeps it in `base`; a number of 0 or more is taken (a
+// negative one is refused with a message). The job's matting distance or
+// pedestal height follows in any case.
+void AskBaseHeight(const LiftViewValues& lv, LiftViewPoseValues& base, JobSpecification& job,
+                   const PreferencesState& preferences);
 
 // ---- steps of the value-adjust tool
 enum class ResolutionItem {

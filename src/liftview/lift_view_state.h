@@ -1,19 +1,21 @@
 #pragma once
 // What the lift view keeps, in two parts. The lift values of the open
-// project it shows besides those of the crane data (the height of the crane
-// base above the ground, the boom-angle snap switch) and the hand-over of
-// the roads that lead into it are the project's (LiftProject::LiftView):
-// they are read and written while no lift view is open, by the crane road,
-// the job specification, the results and the job files. The state of the
-// lift view's tools is the window's own (frmLiftDisplay::ViewState()),
-// handed to the windows it opens and the core they run: the toolbar
-// quantity, the value-adjust tool's switches and the shown flags of the
-// floating windows; what of it outlives one lift view window the window
-// hands to the next itself. What lives only as long as a window is that
-// window's own: the measuring line and the zoom box are the canvas's, the
-// redraw's idle flag the lift view's, whether the pan pad, the custom scale
-// window or the outrigger loads are open each window's; the several-cranes
-// bar says itself whether it comes back with the lift view.
+// project it shows besides those of the crane data (the crane base kind, the
+// boom-angle limits saved by the snap switch) and the hand-over of the roads
+// that lead into it are the project's (LiftProject::LiftView): they are read
+// and written while no lift view is open, by the crane road, the job
+// specification, the results and the job files. The height of the crane base
+// above the ground and the boom-angle snap switch, which every pose reads,
+// are the job's cranes' own (SceneState::LiftView). The state of the lift
+// view's tools is the window's own (frmLiftDisplay::ViewState()), handed to
+// the windows it opens and the core they run: the toolbar quantity, the
+// value-adjust tool's switches and the shown flags of the floating windows;
+// what of it outlives one lift view window the window hands to the next
+// itself. What lives only as long as a window is that window's own: the
+// measuring line and the zoom box are the canvas's, the redraw's idle flag
+// the lift view's, whether the pan pad, the custom scale window or the
+// outrigger loads are open each window's; the several-cranes bar says itself
+// whether it comes back with the lift view.
 #include <cstdint>
 
 namespace veltrano {
@@ -21,13 +23,12 @@ namespace veltrano {
 // The open project's lift values the lift view keeps, and the hand-over
 // into it.
 struct LiftViewValues {
-    // Height of the crane base above the ground (matting, or the pedestal or
-    // tower height for those bases), feet.
-    float MattingThickness = 0.0f;
+    // (The height of the crane base above the ground and the value-adjust
+    // tool's boom-angle snap switch, which every pose reads, are the job's
+    // cranes' own: SceneState::LiftView.)
+
     // The crane base the Options menu names: 1 pedestal, 2 tower, else matting.
     std::int16_t BaseKind = 0;
-    // True while the boom angle is not held to the configuration's limits.
-    bool BoomAngleSnapOff = false;
     // The boom-angle limits saved, to whole degrees, when the value-adjust
     // tool's Snap box is unticked; ticking it again gives them back.
     float SavedBoomAngleMin = 0, SavedBoomAngleMax = 0;

@@ -3,17 +3,17 @@
 namespace veltrano {
 
 namespace {
-std::function<void()>& installed() {
-    static std::function<void()> pump;
+std::unique_ptr<EventPumpPort>& installed() {
+    static std::unique_ptr<EventPumpPort> pump;
     return pump;
 }
 } // namespace
 
 void PumpWindowEvents() {
-    if (installed()) installed()();
+    if (installed()) installed()->PumpEvents();
 }
 
-void SetWindowEventPump(std::function<void()> pump) {
+void SetWindowEventPump(std::unique_ptr<EventPumpPort> pump) {
     installed() = std::move(pump);
 }
 

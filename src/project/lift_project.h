@@ -33,9 +33,9 @@ struct LiftProject {
     // the custom rigged load. One for the job; the ".spc" section holds it
     // with the job.
     RiggingState Rigging;
-    // The lift values the lift view keeps for the project's current crane
-    // (its base height, its boom-angle snap switch) and what the roads into
-    // the lift view hand it: read while no lift view is open.
+    // The lift view's values for the current crane besides the pose's (those
+    // are Cranes.LiftView): its base kind, the boom-angle limits saved, and
+    // the hand-over into the lift view; read while no lift view is open.
     LiftViewValues LiftView;
     // The lift view's last clearance check of these cranes: what the panel
     // shows, kept from one redraw to the next.

@@ -12,11 +12,11 @@
 namespace veltrano {
 
 JobFileSettings ProgramJobFileSettings() {
-    // A job file's crane base height is the open project's.
+    // A job file's crane base height is the open project's cranes'.
     JobFileSettings settings{jobFiles(),           view(),
                              programValues(),      prefs(),
                              craneData(),          sceneServices(),
-                             app().ProgramVersion, &liftProject().LiftView.MattingThickness};
+                             app().ProgramVersion, &liftProject().Cranes.LiftView.MattingThickness};
     settings.Commit = &CommitToOpenProject;
     return settings;
 }

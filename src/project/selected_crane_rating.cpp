@@ -1,8 +1,10 @@
 #include "project/selected_crane_rating.h"
 
 #include "cranedata/capacity_strip_window.h"
-#include "cranedata/chart_lookups.h"
 #include "jobspec/job_crane_values.h"
+#include "scene/crane_pose_inputs.h"
+
+#include <string>
 
 namespace veltrano {
 
@@ -14,7 +16,20 @@ CapacityCheckInputs SelectedCraneCapacityInputs(LiftProject& project, RiggingSta
     in.Rigging = &rigging;
     in.Preferences = settings.Preferences;
     in.PercentageDisplayMode = settings.PercentageDisplayMode;
-    in.Pose = [](Crane&) { return RefreshCraneGeometryReported(); };
+    // The selected crane is posed from its lift context, as the redraw
+    // poses it and as any other crane is rated; its warnings are told once
+    // for the same crane file, as the redraw tells them.
+    const LiftContext context =
+        ContextOf(project, CraneIndex{project.Cranes.SelectedCrane}, settings);
+    in.Pose = [sources = PoseSourcesOf(context),
+               &told = project.Cranes.CraneWarningsTold](Crane& crane) {
+        Reported<Status> out;
+        CraneLiftValues lift;
+        std::string warnings;
+        out.Value = PoseCrane(crane, sources, lift, &warnings, &out.Report);
+        if (out.Value.ok()) ReportCraneWarningsOnce(lift, warnings, told, out.Report);
+        return out;
+    };
     return in;
 }
 

@@ -2,9 +2,9 @@
 // The capacity strip's rating of the open project's selected crane: the
 // strip's command and the rating the page and the other readers make of the
 // same lift. `project` is the open project: before it is rated the crane is
-// re-posed as the lift view poses its selected crane (RefreshCraneGeometry).
-// Any other crane, or a crane of another project, is rated through its lift
-// context (project/lift_capacity.h).
+// re-posed from its lift context, as the lift view's redraw poses its
+// selected crane and as any other crane, or a crane of another project, is
+// rated (project/lift_capacity.h).
 #include "charts/capacity_check.h"
 #include "project/lift_context.h"
 #include "project/lift_project.h"
@@ -13,7 +13,8 @@ namespace veltrano {
 
 // The inputs of the selected crane: its crane data, the data folder, the
 // job's `rigging`, the preferences and the strip's percentage mode of
-// `settings`, and the re-pose of the selected crane.
+// `settings`, and the re-pose of the selected crane from its lift context
+// (ContextOf the project's selected crane in `settings`).
 CapacityCheckInputs SelectedCraneCapacityInputs(LiftProject& project, RiggingState& rigging,
                                                 const LiftSettings& settings);
 

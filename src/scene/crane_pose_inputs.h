@@ -23,12 +23,6 @@ struct CraneColours {
     std::int32_t Telescopic = 0;
 };
 
-// The lift view's values a crane is posed with.
-struct LiftViewPoseValues {
-    bool BoomAngleSnapOff = false;
-    float MattingThickness = 0.0f; // feet
-};
-
 // What a crane's pose reads besides its record (whose pose, model state and
 // choice of files and lift values it poses): the crane data its file and
 // chart give (dimension vector, configuration, section percents), the view it is drawn in,

@@ -1,6 +1,5 @@
 #include "scene/current_crane_geometry.h"
 
-#include "cranedata/chart_lookups.h"
 #include "cranedata/crane_data_state.h"
 #include "cranedata/crane_site_link.h"
 #include "cranedata/data_messages.h"
@@ -16,20 +15,13 @@
 
 namespace veltrano {
 
-namespace {
-std::function<LiftViewPoseValues()> g_liftViewValues;
-} // namespace
-
-void SetLiftViewPoseSource(std::function<LiftViewPoseValues()> source) {
-    g_liftViewValues = std::move(source);
-}
-
 CranePoseSources CurrentPoseSources() {
+    SceneState& cranes = scene();
     CranePoseSources s;
-    s.Data = &selectedCraneData();
+    s.Data = &SelectedRecordOf(cranes).Data;
     s.View = &view();
     s.Preferences = &prefs();
-    s.LiftView = g_liftViewValues ? g_liftViewValues() : LiftViewPoseValues{};
+    s.LiftView = cranes.LiftView;
     s.PedestalHeight = ReadCraneSiteValues().PedestalHeight;
     s.TipOffset = programValues().pose.TipOffset;
     return s;
@@ -47,10 +39,11 @@ Reported<Status> ComputeCraneGeometryReported() {
     Reported<Status> out;
     CraneLiftValues lift;
     std::string warnings;
+    SceneState& cranes = scene();
     out.Value =
-        PoseCrane(SelectedCraneRecord(), CurrentPoseSources(), lift, &warnings, &out.Report);
+        PoseCrane(SelectedRecordOf(cranes), CurrentPoseSources(), lift, &warnings, &out.Report);
     if (out.Value.ok())
-        ReportCraneWarningsOnce(lift, warnings, scene().CraneWarningsTold, out.Report);
+        ReportCraneWarningsOnce(lift, warnings, cranes.CraneWarningsTold, out.Report);
     return out;
 }
 
@@ -70,12 +63,6 @@ Reported<Status> DrawCraneByTypeReported(DrawingTarget& target, bool printLike) 
 
 Status DrawCraneByType(DrawingTarget& target, bool printLike) {
     return Told(DrawCraneByTypeReported(target, printLike));
-}
-
-void InstallCraneGeometryRefresher() {
-    // A crane that cannot be posed keeps its last values; the capacity check
-    // hears why and rates nothing.
-    SetCraneGeometryRefresher([] { return ComputeCraneGeometryReported(); });
 }
 
 } // namespace veltrano

@@ -9,19 +9,13 @@
 #include "scene/crane_type_registry.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace veltrano {
 
-// The source of the lift view's values the current crane is posed with. The
-// lift view sits above the scene, so the shell installs it; without it the
-// boom angle snaps, the hook is the lift view's first choice and there is no
-// matting.
-void SetLiftViewPoseSource(std::function<LiftViewPoseValues()> source);
-
 // What the selected crane is posed with now: the crane data, the view, the
-// preferences, the installed lift view's values, the site's pedestal height
-// and the program's tip offset.
+// preferences, the lift view's values of the open project's cranes
+// (SceneState::LiftView), the site's pedestal height and the program's tip
+// offset.
 CranePoseSources CurrentPoseSources();
 // The selected crane's context, CraneTypeContextOf(its record,
 // CurrentPoseSources()). `lift` receives the copied lift values and must
@@ -43,10 +37,5 @@ Status ComputeCraneGeometry();
 Reported<Status> DrawCraneByTypeReported(DrawingTarget& target, bool printLike);
 // The command: DrawCraneByTypeReported, its messages told.
 Status DrawCraneByType(DrawingTarget& target, bool printLike);
-
-// Makes RefreshCraneGeometry (the chart lookups' and the capacity check's
-// re-pose) pose the current crane, so that no capacity is rated at a radius an
-// earlier pose left behind. Installed with the core scene services.
-void InstallCraneGeometryRefresher();
 
 } // namespace veltrano

@@ -136,6 +136,16 @@ struct JobTitleBlock {
     bool operator==(const JobTitleBlock&) const = default;
 };
 
+// The lift view's values the cranes are posed with.
+struct LiftViewPoseValues {
+    // Height of the crane base above the ground (matting, or the pedestal or
+    // tower height for those bases), feet.
+    float MattingThickness = 0.0f;
+    // True while the boom angle is not held to the configuration's limits
+    // (the value-adjust tool's Snap box unticked).
+    bool BoomAngleSnapOff = false;
+};
+
 struct SceneState {
     std::int16_t CraneCount = 1;
     std::int16_t CurrentCrane = 1;
@@ -161,6 +171,9 @@ struct SceneState {
     // while the job has none of its own (a new job, a job site): the user's
     // default title block applies (TitleBlockItemsOf).
     std::optional<JobTitleBlock> TitleBlock;
+    // The lift view's base height and boom-angle snap switch: every pose of
+    // the job's cranes reads them (CurrentPoseSources, ProgramLiftSettings).
+    LiftViewPoseValues LiftView;
 };
 
 // The printer scale the cranes' job prints at: its own, else the user's

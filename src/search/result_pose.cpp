@@ -13,6 +13,7 @@
 #include "scene/crane_type_registry.h"
 #include "scene/lift_scene.h"
 #include "scene/scene_state.h"
+#include "scene/selected_chart_column.h"
 #include "search/search_state.h"
 #include "util/number_format.h"
 

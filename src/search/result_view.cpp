@@ -45,7 +45,8 @@ std::string DescriptionOf(const std::string& line) {
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& so,
                                     RiggingState& rigging, SearchState& search,
-                                    LiftViewValues& lift, const SceneUpdate& update,
+                                    LiftViewValues& lift, LiftViewPoseValues& base,
+                                    const SceneUpdate& update,
                                     const std::array<bool, 12>& shownDimensions) {
     ResultViewOutcome out;
     // The selected crane takes the result: its files are read, its choice
@@ -88,7 +89,7 @@ ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, C
     search.CurrentSetupDistance = row.Values[8];
     const DefaultJobsiteBuilt built =
         BuildDefaultJobsite(crane, true, search.CurrentSetupDistance, lift.BaseKind,
-                            lift.MattingThickness, rigging, handOver, shownDimensions);
+                            base.MattingThickness, rigging, handOver, shownDimensions);
     const Status& site = built.written;
 
     lift.NewCraneChosen = 1;

@@ -17,6 +17,8 @@ namespace veltrano {
 struct Crane;
 class SceneUpdate;
 struct JobSpecification;
+struct LiftViewPoseValues;
+struct LiftViewValues;
 struct MeasuredLift;
 struct RiggingState;
 struct SearchState;
@@ -31,13 +33,14 @@ struct ViewState;
 // again from, and turned by, the job's `rigging`. The crane taking the
 // result is `crane`, the selected crane's record (its files are read as the
 // selected crane's), posed for the job `job`; the setup dimension the site
-// is built with is set in `site`, the open project's site objects. The
+// is built with is set in `site`, the open project's site objects, on the
+// base height of `base` (the project's cranes' lift view values, which the
+// site sets again for its base). The
 // row's setup distance becomes the project's `search` state's, the one the
 // site is built with and the pose and the tail reach read. The site draws
 // the measures `shownDimensions` tick (the job specification window's
 // show-dimension ticks; none unless given). The crane base is the one of
 // the project's lift values `lift`, which are told that a crane was chosen.
-struct LiftViewValues;
 struct ResultViewOutcome {
     Status status;
     bool siteWriteFailed = false;
@@ -47,7 +50,8 @@ struct ResultViewOutcome {
 ResultViewOutcome MakeResultCurrent(const SearchResultRow& row, bool handOver, Crane& crane,
                                     const JobSpecification& job, SiteObjectsState& site,
                                     RiggingState& rigging, SearchState& search,
-                                    LiftViewValues& lift, const SceneUpdate& update,
+                                    LiftViewValues& lift, LiftViewPoseValues& base,
+                                    const SceneUpdate& update,
                                     const std::array<bool, 12>& shownDimensions = {});
 
 // The preview picture: 8000 x 6540 drawing units.

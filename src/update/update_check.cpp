@@ -28,11 +28,6 @@ namespace {
 constexpr const char* kPatchFolder = "_patch_400_custom/";
 const std::string CR = "\r";
 
-std::function<void()>& programExit() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 struct Run {
     explicit Run(UpdateState& c) : check(c) {}
 
@@ -178,7 +173,7 @@ void DownloadAndHandOver(Run& run, CNetDownload& net, const SignedList& list,
     }
     run.Log("Started Newvane, Now Closing QRDX");
     run.RestoreCaption();
-    if (programExit()) programExit()();
+    if (run.check.ExitProgram) run.check.ExitProgram();
 }
 // What the two lists offer, and what is told of them.
 struct UpdateFindings {
@@ -315,10 +310,6 @@ std::optional<int> TellOrAsk(Run& run, int mode, const std::string& unavailable,
 }
 
 } // namespace
-
-void SetUpdateProgramExit(std::function<void()> exitProgram) {
-    programExit() = std::move(exitProgram);
-}
 
 std::string UpdateFolderForMode(const std::string& server, int mode, const std::string& source) {
     switch (mode) {

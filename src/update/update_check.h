@@ -31,8 +31,4 @@ std::string UpdateFolderForMode(const std::string& server, int mode, const std::
 // The file name of the update runner in the program folder.
 constexpr const char* kUpdateRunnerName = "newvane";
 
-// How the program ends once the runner has started; the shell installs its
-// orderly exit. Not installed, the program goes on.
-void SetUpdateProgramExit(std::function<void()> exitProgram);
-
 } // namespace veltrano

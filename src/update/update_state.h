@@ -28,6 +28,10 @@ struct UpdateState {
     ProgressCaption UpdateButton;
     // The transfer object of the start screen running the current check.
     CNetDownload* UpdateNet = nullptr;
+    // How the program ends once the update runner has started: the start
+    // screen running the check gives its orderly exit. Empty, the program
+    // goes on.
+    std::function<void()> ExitProgram;
     // The update folder of the current check, ending in "/".
     std::string UpdateFolderUrl;
     // The installers of the current download, in download-list order.

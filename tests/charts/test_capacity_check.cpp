@@ -18,6 +18,7 @@
 #include "project/selected_crane_rating.h"
 #include "scene/current_crane_geometry.h"
 #include "settings/preferences_state.h"
+#include "support/hand_given_radius.h"
 #include "support/load_weight.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -46,11 +47,11 @@ ChartFile ThreeBooms() {
 
 class CapacityCheckTest : public CraneDataTest {
 protected:
+    // These ratings take the load radius each test gives by hand; that the
+    // check poses the crane first is tested on the sample crane.
+    test::HandGivenRadius handGivenRadius;
     void SetUp() override {
         CraneDataTest::SetUp();
-        // These ratings take the load radius each test gives by hand; that the
-        // check poses the crane first is tested on the sample crane.
-        SetCraneGeometryRefresher(nullptr);
         craneChoice().CraneTypeCode = 126;
         capacityStripWindow().CapacityWindowOpen = 1;
     }
@@ -617,7 +618,7 @@ TEST_F(CapacityCheckTest, AFixedJibChartShowsItsJibOnceAndAJibOnALuffingJibBoth)
 // short) has no load radius of its own: the strip rates nothing and says
 // why, whatever radius an earlier pose left.
 TEST_F(CapacityCheckTest, ACraneThatCannotBePosedIsNotRated) {
-    InstallCraneGeometryRefresher();
+    handGivenRadius.PoseAgain();
     SetChart(Chart({R(100, 10, 50000), R(100, 15, 40000)}));
     craneChoice().CraneTypeCode = 136;
     selectedCraneData().DimensionVector = {2.0f, 1.0f, 1.0f};

@@ -17,6 +17,8 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "scene/selected_chart_column.h"
+#include "support/hand_given_radius.h"
 #include "util/text_concat.h"
 
 using namespace veltrano;
@@ -46,11 +48,11 @@ CraneConfigFile Config(std::int16_t type) {
 
 class LookupTest : public CraneDataTest {
 protected:
+    // These lookups rate the load radius each test gives by hand; that they
+    // pose the crane first is tested on the sample crane.
+    test::HandGivenRadius handGivenRadius;
     void SetUp() override {
         CraneDataTest::SetUp();
-        // These lookups rate the load radius each test gives by hand; that
-        // they pose the crane first is tested on the sample crane.
-        SetCraneGeometryRefresher(nullptr);
         Use(126);
     }
     void Use(std::int16_t type) {

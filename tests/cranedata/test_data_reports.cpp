@@ -16,7 +16,9 @@
 #include "jobspec/job_spec.h"
 #include "loads/rigging_state.h"
 #include "project/lift_project.h"
+#include "scene/selected_chart_column.h"
 #include "settings/preferences_state.h"
+#include "support/hand_given_radius.h"
 
 #include <functional>
 
@@ -163,7 +165,7 @@ TEST_F(DataReportTest, ChartReadersReportWithoutShowing) {
 
 TEST_F(DataReportTest, ChartLookupsReportWithoutShowing) {
     // The lookups rate the radius given here, without posing the crane.
-    SetCraneGeometryRefresher(nullptr);
+    test::HandGivenRadius handGivenRadius;
     Put("T.cfg", WriteCraneConfig(Config(126)));
     craneChoice().CurrentCraneFile = "T.cfg";
     ASSERT_TRUE(LoadCraneFile());
@@ -222,7 +224,7 @@ TEST_F(DataReportTest, ChartLookupsReportWithoutShowing) {
 // that order; its command asks first and tells the fault after, as the read
 // met them, and a nested read's question keeps its place among the messages.
 TEST_F(DataReportTest, ThePedestalQuestionIsAskedWhereTheReadMetIt) {
-    SetCraneGeometryRefresher(nullptr);
+    test::HandGivenRadius handGivenRadius;
     Put("T.cfg", WriteCraneConfig(Config(126)));
     craneChoice().CurrentCraneFile = "T.cfg";
     ASSERT_TRUE(LoadCraneFile());

@@ -111,7 +111,7 @@ bool PoseSampleCrane(const fs::path& dataFolder, const sample::SampleCrane& cran
     if (crane.Charts.empty()) return true;
     const sample::SampleChart& chart = crane.Charts.back();
     UseChart({liftProject().Cranes, liftProject().Job, programValues().view}, chart.FileName,
-             chart.FileName, liftProject().LiftView.MattingThickness,
+             chart.FileName, liftProject().Cranes.LiftView.MattingThickness,
              ChartPickFor::CraneConfiguration);
     if (choice.CraneTypeCode == kTowerCraneTypeCode) {
         choice.BoomLength = 100;

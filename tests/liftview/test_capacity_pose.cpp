@@ -10,6 +10,7 @@
 #include "project/lift_project.h"
 #include "project/project_scene.h"
 #include "project/selected_crane_rating.h"
+#include "scene/selected_chart_column.h"
 #include "support/load_weight.h"
 #include "util/number_format.h"
 

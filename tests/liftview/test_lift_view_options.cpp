@@ -179,41 +179,52 @@ TEST_F(LiftViewOptions, HookSizeTakesOnlyRadiiAboveAQuarterFoot) {
 
 TEST_F(LiftViewOptions, BaseCaptionsAndHeightByBaseKind) {
     liftProject().LiftView.BaseKind = 0;
-    liftProject().LiftView.MattingThickness = 0.5f;
-    EXPECT_EQ(BaseMenuCaptions(liftProject().LiftView, prefs().MetricUnits == 1).height,
+    liftProject().Cranes.LiftView.MattingThickness = 0.5f;
+    EXPECT_EQ(BaseMenuCaptions(liftProject().LiftView, liftProject().Cranes.LiftView,
+                               prefs().MetricUnits == 1)
+                  .height,
               "&Matting Thickness: 0.5 ft");
     liftProject().LiftView.BaseKind = 2;
-    liftProject().LiftView.MattingThickness = 10.0f;
+    liftProject().Cranes.LiftView.MattingThickness = 10.0f;
     Metric();
-    EXPECT_EQ(BaseMenuCaptions(liftProject().LiftView, prefs().MetricUnits == 1).height,
+    EXPECT_EQ(BaseMenuCaptions(liftProject().LiftView, liftProject().Cranes.LiftView,
+                               prefs().MetricUnits == 1)
+                  .height,
               "&Tower Height: 3.048 m");
-    EXPECT_EQ(BaseMenuCaptions(liftProject().LiftView, prefs().MetricUnits == 1).visible,
+    EXPECT_EQ(BaseMenuCaptions(liftProject().LiftView, liftProject().Cranes.LiftView,
+                               prefs().MetricUnits == 1)
+                  .visible,
               "Tower Visibl&e");
 
     // A pedestal of 3.5 ft, 2 m entered.
     liftProject().LiftView.BaseKind = 1;
-    liftProject().LiftView.MattingThickness = 3.5f;
-    EXPECT_EQ(BaseMenuCaptions(liftProject().LiftView, prefs().MetricUnits == 1).height,
+    liftProject().Cranes.LiftView.MattingThickness = 3.5f;
+    EXPECT_EQ(BaseMenuCaptions(liftProject().LiftView, liftProject().Cranes.LiftView,
+                               prefs().MetricUnits == 1)
+                  .height,
               "&Pedestal Height: 1.0668 m");
     d.answerText("2");
-    AskBaseHeight(liftProject().LiftView, liftProject().Job, prefs());
+    AskBaseHeight(liftProject().LiftView, liftProject().Cranes.LiftView, liftProject().Job,
+                  prefs());
     EXPECT_EQ(d.shown[0].title, "Pedestal Height");
-    EXPECT_NEAR(liftProject().LiftView.MattingThickness, 6.5616798f, 1e-5);
-    EXPECT_FLOAT_EQ(jobSpec().PedestalHeight, liftProject().LiftView.MattingThickness);
+    EXPECT_NEAR(liftProject().Cranes.LiftView.MattingThickness, 6.5616798f, 1e-5);
+    EXPECT_FLOAT_EQ(jobSpec().PedestalHeight, liftProject().Cranes.LiftView.MattingThickness);
     // Below the ground: refused with a message, the height kept.
     d.answerText("-1");
-    AskBaseHeight(liftProject().LiftView, liftProject().Job, prefs());
-    EXPECT_NEAR(liftProject().LiftView.MattingThickness, 6.5616798f, 1e-5);
+    AskBaseHeight(liftProject().LiftView, liftProject().Cranes.LiftView, liftProject().Job,
+                  prefs());
+    EXPECT_NEAR(liftProject().Cranes.LiftView.MattingThickness, 6.5616798f, 1e-5);
     EXPECT_NE(d.shown.back().prompt.find("below zero"), std::string::npos);
 
     // Cancel on matting keeps the height and still copies it to the job.
     prefs().MetricUnits = 0;
     liftProject().LiftView.BaseKind = 0;
-    liftProject().LiftView.MattingThickness = 1.25f;
+    liftProject().Cranes.LiftView.MattingThickness = 1.25f;
     jobSpec().MattingDistance = 9;
-    AskBaseHeight(liftProject().LiftView, liftProject().Job, prefs());
+    AskBaseHeight(liftProject().LiftView, liftProject().Cranes.LiftView, liftProject().Job,
+                  prefs());
     EXPECT_EQ(d.shown.back().prompt, "Enter the matting thickness (ft):");
-    EXPECT_FLOAT_EQ(liftProject().LiftView.MattingThickness, 1.25f);
+    EXPECT_FLOAT_EQ(liftProject().Cranes.LiftView.MattingThickness, 1.25f);
     EXPECT_FLOAT_EQ(jobSpec().MattingDistance, 1.25f);
 }
 

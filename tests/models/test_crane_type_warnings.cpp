@@ -26,6 +26,7 @@
 #include "project/selected_crane_rating.h"
 #include "scene/crane_type_registry.h"
 #include "scene/current_crane_geometry.h"
+#include "scene/selected_chart_column.h"
 #include "support/test_env.h"
 #include "text/ui_text.h"
 #include "util/number_format.h"
@@ -151,7 +152,6 @@ TEST(CraneTypeWarnings, TheCurrentCranesPoseReportsItsWarningsForTheCommand) {
     ASSERT_TRUE(LoadCraneFile().ok());
     craneChoice().BoomLength = 100;
     craneChoice().CurrentChartFile = "NoSuchChart.bin";
-    InstallCraneGeometryRefresher();
     const struct {
         const char* name;
         std::function<DataReport()> compute;

@@ -30,7 +30,7 @@ TEST(CurrentCraneGeometry, PosesTheCurrentCraneLikeAContext) {
     d.ConfigurationParameters.S = 1;
     d.ConfigurationParameters.E = 3;
     jobSpec().PedestalHeight = 10;
-    liftProject().LiftView.MattingThickness = 1;
+    liftProject().Cranes.LiftView.MattingThickness = 1;
     craneChoice().HookBlock = -1;
     pose().CarrierAngle = 0;
     pose().SwingAngle = 180;

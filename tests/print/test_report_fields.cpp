@@ -14,6 +14,7 @@
 #include "project/lift_project.h"
 #include "project/project_report.h"
 #include "project/selected_crane_rating.h"
+#include "support/hand_given_radius.h"
 #include "support/load_weight.h"
 #include "support/test_env.h"
 #include "text/builtin_tables.h"
@@ -228,11 +229,11 @@ using veltrano::test::R;
 
 class PrintedCapacityTest : public CraneDataTest {
 protected:
+    // The ratings take the load radius given here by hand.
+    test::HandGivenRadius handGivenRadius;
     void SetUp() override {
         CraneDataTest::SetUp();
         SetLabelsToEnglish();
-        // The ratings take the load radius given here by hand.
-        SetCraneGeometryRefresher(nullptr);
         craneChoice().CraneTypeCode = 126;
         Write("C.bin", WriteChart(Chart({R(100, 10, 50000), R(100, 15, 40000)})));
         craneChoice().CurrentChartFile = "C.bin";

@@ -65,10 +65,10 @@ TEST_F(ResultViewHeading, EachResultViewedInTurnHangsItsHookOverTheLoad) {
             ASSERT_FALSE(out.Rows.empty());
             for (const SearchResultRow& row : out.Rows) {
                 SCOPED_TRACE(row.Texts[1] + " at " + std::to_string(row.Values[6]));
-                const ResultViewOutcome o =
-                    MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(),
-                                      rigging, liftProject().Search, liftProject().LiftView,
-                                      ProjectSceneUpdate(liftProject()));
+                const ResultViewOutcome o = MakeResultCurrent(
+                    row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging,
+                    liftProject().Search, liftProject().LiftView, liftProject().Cranes.LiftView,
+                    ProjectSceneUpdate(liftProject()));
                 ASSERT_TRUE(o.status.ok()) << o.status.error().description;
                 ++viewed;
                 // The load stands at the lift depth beyond the obstruction's

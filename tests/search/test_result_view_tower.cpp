@@ -73,9 +73,10 @@ TowerRows ExpectTowerRowsPosedAtTheirRadius(const SearchOutcome& out,
         SCOPED_TRACE(row.Texts[0] + " " + row.Texts[1] + " at " + std::to_string(row.Values[6]));
         dataMessages().LastMessage.clear();
         scene().CraneWarningsTold.clear();
-        const ResultViewOutcome o = MakeResultCurrent(
-            row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging,
-            liftProject().Search, liftProject().LiftView, ProjectSceneUpdate(liftProject()));
+        const ResultViewOutcome o =
+            MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging,
+                              liftProject().Search, liftProject().LiftView,
+                              liftProject().Cranes.LiftView, ProjectSceneUpdate(liftProject()));
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++seen.rows;

@@ -26,6 +26,7 @@
 #include "search/crane_search.h"
 #include "search/rejection_tests.h"
 #include "search/search_fixtures.h"
+#include "support/hand_given_radius.h"
 #include "support/load_weight.h"
 #include "support/test_env.h"
 #include "util/text_concat.h"
@@ -157,8 +158,9 @@ protected:
         std::error_code ec;
         fs::remove_all(Folder(), ec);
     }
-    void SetUp() override { SetCraneGeometryRefresher(nullptr); }
     test::TestEnv env;
+    // The check rates each row at the radius the search listed it at.
+    test::HandGivenRadius handGivenRadius;
 };
 
 // Light and heavy loads, near and far, high and low, with obstructions, a

@@ -200,9 +200,10 @@ int CompareListedTowerRows(const SearchJob& sj, const SearchOutcome& out, const 
                                  Num(row.Values[4]) + " radius " + Num(row.Values[6]);
         SCOPED_TRACE(name);
         jobSpec() = sj.Job;
-        const ResultViewOutcome o = MakeResultCurrent(
-            row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging,
-            liftProject().Search, liftProject().LiftView, ProjectSceneUpdate(liftProject()));
+        const ResultViewOutcome o =
+            MakeResultCurrent(row, false, SelectedCraneRecord(), jobSpec(), siteObjects(), rigging,
+                              liftProject().Search, liftProject().LiftView,
+                              liftProject().Cranes.LiftView, ProjectSceneUpdate(liftProject()));
         EXPECT_TRUE(o.status.ok()) << o.status.error().description;
         if (!o.status.ok() || craneChoice().CraneTypeCode != kTowerCraneTypeCode) continue;
         ++rows;

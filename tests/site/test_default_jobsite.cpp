@@ -151,7 +151,7 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
     const Status st =
         BuildDefaultJobsite(SelectedCraneRecord(), false, liftProject().Search.CurrentSetupDistance,
                             liftProject().LiftView.BaseKind,
-                            liftProject().LiftView.MattingThickness, liftProject().Rigging)
+                            liftProject().Cranes.LiftView.MattingThickness, liftProject().Rigging)
             .written;
     SetJobSiteWriter({});
     ASSERT_FALSE(st.ok());
@@ -162,11 +162,11 @@ TEST_F(DefaultSiteFixture, AFailedHandOverNamesTheFileAndKeepsTheSiteInMemory) {
 
 TEST_F(DefaultSiteFixture, FromTheResultsALoadOnTheLineSwingsTo180) {
     pose().CarrierAngle = 30;
-    ASSERT_TRUE(BuildDefaultJobsite(SelectedCraneRecord(), true,
-                                    liftProject().Search.CurrentSetupDistance,
-                                    liftProject().LiftView.BaseKind,
-                                    liftProject().LiftView.MattingThickness, liftProject().Rigging)
-                    .written.ok());
+    ASSERT_TRUE(
+        BuildDefaultJobsite(SelectedCraneRecord(), true, liftProject().Search.CurrentSetupDistance,
+                            liftProject().LiftView.BaseKind,
+                            liftProject().Cranes.LiftView.MattingThickness, liftProject().Rigging)
+            .written.ok());
     EXPECT_EQ(pose().SwingAngle, 180);
     EXPECT_EQ(pose().CarrierAngle, 30);
 }
@@ -187,10 +187,10 @@ TEST_F(DefaultSiteFixture, TheBaseStandsOnAPedestalOnlyWhenTheCraneHasOne) {
         jobSpec().MattingDistance = c.matting;
         ASSERT_TRUE(BuildDefaultJobsite(
                         SelectedCraneRecord(), false, liftProject().Search.CurrentSetupDistance,
-                        liftProject().LiftView.BaseKind, liftProject().LiftView.MattingThickness,
-                        liftProject().Rigging)
+                        liftProject().LiftView.BaseKind,
+                        liftProject().Cranes.LiftView.MattingThickness, liftProject().Rigging)
                         .written.ok());
-        EXPECT_EQ(liftProject().LiftView.MattingThickness, c.thickness);
+        EXPECT_EQ(liftProject().Cranes.LiftView.MattingThickness, c.thickness);
         EXPECT_EQ(pose().CranePositionY, c.thickness);
         EXPECT_EQ(programValues().view.MattingIsLattice, c.lattice);
     }

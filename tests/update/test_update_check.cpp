@@ -78,10 +78,10 @@ struct CheckFixture : ::testing::Test {
         auto port = std::make_unique<RecordingOutsidePort>();
         outside = port.get();
         setOutsidePort(std::move(port));
-        SetUpdateProgramExit([this] { ++exits; });
+        check.ExitProgram = [this] { ++exits; };
     }
     void TearDown() override {
-        SetUpdateProgramExit({});
+        check.ExitProgram = nullptr;
         check.UpdateNet = nullptr;
     }
     // Writes a file of an update folder and signs the folder again.

@@ -6,6 +6,7 @@
 #include "util/program_version.h"
 
 #include "app/acceptance_log.h"
+#include "app/program_exit.h"
 #include "app/start_screen.h"
 #include "app/ui/fit_text.h"
 #include "app/ui/logo_art.h"
@@ -320,8 +321,11 @@ void frmBrindleSplash::RunCheck(const std::function<void()>& check) {
     checkRunning = true;
     cmdCheckUpdates->setEnabled(false);
     UpdateCheck.UpdateNet = &*net;
+    // Once the update runner has started, the program ends in order.
+    UpdateCheck.ExitProgram = [] { ExitProgram(false); };
     check();
     UpdateCheck.UpdateNet = nullptr;
+    UpdateCheck.ExitProgram = nullptr;
     checkRunning = false;
     cmdCheckUpdates->setEnabled(true);
 }

@@ -17,6 +17,7 @@
 #include "platform/picture_port.h"
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/qt_dialog_port.h"
+#include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_number_locale.h"
 #include "platform/qt/qt_outside_port.h"
 #include "platform/qt/qt_picture_reader.h"
@@ -74,7 +75,7 @@ void InstallQtPlatform(QApplication& qapp) {
     setPrintFontPort(std::make_unique<QtPrintFontPort>());
     setSoundPort(MakeQtSoundPort());
     SetPictureReader(MakeQtPictureReader());
-    SetWindowEventPump([] { QCoreApplication::processEvents(); });
+    SetWindowEventPump(MakeQtEventPump());
     // The caches check the crane data files once per user action and after
     // each change on disk the watch reports. It starts once the first window
     // is up and the events are answered; until then every lookup checks the

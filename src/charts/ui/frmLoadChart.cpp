@@ -23,6 +23,7 @@
 #include "platform/dialog_port.h"
 #include "scene/crane_type_registry.h"
 #include "scene/scene_state.h"
+#include "scene/selected_chart_column.h"
 #include "settings/app_state.h"
 #include "settings/preferences_state.h"
 #include "settings/print_font.h"

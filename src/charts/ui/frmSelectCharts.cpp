@@ -492,7 +492,7 @@ void frmSelectCharts::Continue() {
         app().CallerForm = "frmSelectCharts";
     const bool taken =
         UseChart({liftProject().Cranes, liftProject().Job, programValues().view}, SelectedChartFile,
-                 FromQ(Label3->text()), liftProject().LiftView.MattingThickness, PickFor);
+                 FromQ(Label3->text()), liftProject().Cranes.LiftView.MattingThickness, PickFor);
     if (!taken) {
         QApplication::restoreOverrideCursor();
         return;

@@ -690,7 +690,7 @@ void frmJobSpec::JSmnuCraneSpec_Click() {
         const Status st =
             BuildDefaultJobsite(Project().SelectedCrane(), false,
                                 Project().Search.CurrentSetupDistance, Project().LiftView.BaseKind,
-                                Project().LiftView.MattingThickness, Project().Rigging, true,
+                                Project().Cranes.LiftView.MattingThickness, Project().Rigging, true,
                                 windowState_.ShowDim)
                 .written;
         if (!st) MsgBox(st.error().description, mb::Exclamation);

@@ -32,6 +32,7 @@
 #include "scene/crane_type_registry.h"
 #include "scene/scene_hooks.h"
 #include "scene/scene_state.h"
+#include "scene/selected_chart_column.h"
 #include "settings/app_state.h"
 #include "settings/design_screen.h"
 #include "settings/preferences_state.h"
@@ -480,7 +481,7 @@ void frmInputIT::SetUpQuantity(int q) {
         const bool snapShown = cfg.L >= 1 && cfg.U < 1 && cfg.X < 1;
         if (snapShown) {
             chkSnap->show();
-            chkSnap->setChecked(!Project().LiftView.BoomAngleSnapOff);
+            chkSnap->setChecked(!Project().Cranes.LiftView.BoomAngleSnapOff);
             chkSnap->setText(ToQ(UIText(590)));
             chkSnap->setToolTip(ToQ(UIText(1126)));
         } else {
@@ -680,7 +681,7 @@ BarChangeInput frmInputIT::BarInput(const QScrollBar& bar, int barMin, int barMa
             .settingBarsItself = settingBarsItself_,
             .quantity = lv_.InputQuantity,
             .barsActive = lv_.InputBarsActive == 1,
-            .boomAngleSnapOff = Project().LiftView.BoomAngleSnapOff,
+            .boomAngleSnapOff = Project().Cranes.LiftView.BoomAngleSnapOff,
             .capacityStripShown = CapacityStripShown(lv_)};
 }
 
@@ -763,9 +764,9 @@ void frmInputIT::chkSnap_Click() {
         snap.SavedBoomAngleMax = static_cast<float>(RoundHalfEven(choice.BoomAngleMax));
         choice.BoomAngleMin = 0;
         choice.BoomAngleMax = 90;
-        snap.BoomAngleSnapOff = true;
+        Project().Cranes.LiftView.BoomAngleSnapOff = true;
     } else {
-        snap.BoomAngleSnapOff = false;
+        Project().Cranes.LiftView.BoomAngleSnapOff = false;
         choice.BoomAngleMin = snap.SavedBoomAngleMin;
         choice.BoomAngleMax = snap.SavedBoomAngleMax;
         if (ChartHasAngleList(SelectedCraneFileParts(), ProgramCraneFileSources())) {

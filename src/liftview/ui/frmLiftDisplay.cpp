@@ -473,7 +473,8 @@ void frmLiftDisplay::TranslateCaptions() {
     const auto fixedScales = ScaleItems();
     for (int i = 1; i <= 4; ++i)
         fixedScales[i - 1]->setText(Q(metric ? 75 + i : 71 + i));
-    const BaseCaptions base = BaseMenuCaptions(liftProject().LiftView, metric);
+    const BaseCaptions base =
+        BaseMenuCaptions(liftProject().LiftView, liftProject().Cranes.LiftView, metric);
     LDmnuMattingDistance->setText(ToQ(base.height));
     LDmnuMattingVisible->setText(ToQ(base.visible));
     LDmnuPrintMultiplier->setText(ToQ(PrintMultiplierCaption(printState())));

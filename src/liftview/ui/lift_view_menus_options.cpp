@@ -182,9 +182,11 @@ void frmLiftDisplay::onDisableAutoSetLoadRadius() {
 }
 
 void frmLiftDisplay::onMattingDistance() {
-    AskBaseHeight(liftProject().LiftView, liftProject().Job, prefs());
+    LiftProject& project = liftProject();
+    AskBaseHeight(project.LiftView, project.Cranes.LiftView, project.Job, prefs());
     LDmnuMattingDistance->setText(
-        ToQ(BaseMenuCaptions(liftProject().LiftView, prefs().MetricUnits == 1).height));
+        ToQ(BaseMenuCaptions(project.LiftView, project.Cranes.LiftView, prefs().MetricUnits == 1)
+                .height));
     DrawScene();
 }
 
@@ -254,8 +256,8 @@ void frmLiftDisplay::OptionsMenuOpening() {
     LDmnuHideBaseLoad->setCheckable(true);
     LDmnuShowBaseLoad->setChecked(baseLoad);
     LDmnuHideBaseLoad->setChecked(!baseLoad);
-    const BaseCaptions captions =
-        BaseMenuCaptions(liftProject().LiftView, prefs().MetricUnits == 1);
+    const BaseCaptions captions = BaseMenuCaptions(
+        liftProject().LiftView, liftProject().Cranes.LiftView, prefs().MetricUnits == 1);
     LDmnuMattingDistance->setText(ToQ(captions.height));
     LDmnuMattingVisible->setText(ToQ(captions.visible));
     LDmnuDisableFitToPage->setChecked(prefs().AutoFitToPage != 1);

@@ -802,10 +802,10 @@ void frmResults::view_crane(bool preview) {
     if (!preview) setEnabled(false);
     // The lift view and the chart viewer go on from the results.
     app().CallerForm = "frmResults";
-    const ResultViewOutcome o =
-        MakeResultCurrent(r, !preview, SelectedCraneRecord(), jobSpec(), siteObjects(),
-                          project_.Rigging, project_.Search, project_.LiftView,
-                          ProjectSceneUpdate(project_), frmJobSpec::ShownDimensions());
+    const ResultViewOutcome o = MakeResultCurrent(
+        r, !preview, SelectedCraneRecord(), jobSpec(), siteObjects(), project_.Rigging,
+        project_.Search, project_.LiftView, project_.Cranes.LiftView, ProjectSceneUpdate(project_),
+        frmJobSpec::ShownDimensions());
     if (!o.status && !o.siteWriteFailed) {
         QApplication::restoreOverrideCursor();
         // The list and the window stay usable; the preview shows no crane of

@@ -9,6 +9,7 @@
 #include "jobspec/quick_defaults.h"
 #include "jobspec/ui/frmJobSpec.h"
 #include "platform/dialog_port.h"
+#include "platform/sound_port.h"
 #include "project/lift_project.h"
 #include "settings/preferences_state.h"
 #include "text/entry_messages.h"
@@ -128,11 +129,6 @@ LiftWizardStep::~LiftWizardStep() {
     // The step's last events (the focus leaving its field as it is hidden)
     // come after this: an edit still open then ends without being taken.
     floatingEntry->ValueEntered = nullptr;
-}
-
-std::function<void()>& LiftWizardStep::Beep() {
-    static std::function<void()> beep = [] { QApplication::beep(); };
-    return beep;
 }
 
 QString LiftWizardStep::Unit() {
@@ -298,7 +294,7 @@ void LiftWizardStep::ValueEntered(int index) {
                           FieldNameOf(FromQ(FieldName(index))));
     if (c.Beep) {
         input->setText(ToQ(c.Text));
-        if (Beep()) Beep()();
+        SystemBeep();
     }
     floatingEntry->EndEdit();
     if (!c.Refusal.empty()) {

@@ -90,9 +90,6 @@ public:
     // An option button of the step is being pressed (steps 5 to 9).
     bool OptionPressed = false;
 
-    // Sounds the system beep; tests count it.
-    static std::function<void()>& Beep();
-
     virtual void PrepareToShow() = 0;
     // Commits the open edit of input `index`.
     void ValueEntered(int index);

@@ -5,6 +5,7 @@
 #include "app/ui/frmKestrandSplash.h"
 #include "platform/event_pump.h"
 #include "platform/outside_port.h"
+#include "platform/qt/qt_event_pump.h"
 #include "print/ui/print_wrapped_text.h"
 #include "settings/reg_api.h"
 #include "support/local_servers.h"
@@ -291,7 +292,7 @@ private slots:
         auto ca = f.env.writeFile(f.env.root() / "server.pem", silent.certificatePem());
         AppRegistry().SetKeyValue(kUpdatesKey, kUpdateCaFileValue, ca.string(), 1);
         // The program lets window events run while a transfer waits.
-        SetWindowEventPump([] { QCoreApplication::processEvents(); });
+        SetWindowEventPump(MakeQtEventPump());
         // An earlier accept or decline does not stop a check the user starts.
         frmBrindleSplash& s = BrindleSplash();
         s.UpdateCheck.UpdateCheckAbandoned = true;
@@ -325,7 +326,7 @@ private slots:
         QVERIFY(clock.elapsed() < 15000); // well before the transfer's own time-outs
         QTRY_VERIFY_WITH_TIMEOUT(s.cmdCheckUpdates->isEnabled(), 15000);
         QVERIFY(s.UpdateCheck.UpdateNet == nullptr);
-        SetWindowEventPump({});
+        SetWindowEventPump(nullptr);
     }
 
     void automaticCheckRunsOnlyAtTheFirstShowing() {

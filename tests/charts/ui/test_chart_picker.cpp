@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(QString::fromStdString(asked.kind), QString("input"));
         QVERIFY(QString::fromStdString(asked.prompt).contains("Tower"));
         QVERIFY(QString::fromStdString(asked.prompt).contains("(in ft)"));
-        QCOMPARE(liftProject().LiftView.MattingThickness, 25.0f);
+        QCOMPARE(liftProject().Cranes.LiftView.MattingThickness, 25.0f);
         QVERIFY(programValues().view.MattingVisible);
         QVERIFY(programValues().view.MattingIsLattice);
         QCOMPARE(QString::fromStdString(craneChoice().CurrentChartFile), QString("LC150_MAIN.bin"));

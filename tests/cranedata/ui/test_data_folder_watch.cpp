@@ -16,6 +16,7 @@
 #include "project/lift_project.h"
 #include "project/selected_crane_rating.h"
 #include "scene/current_crane_geometry.h"
+#include "support/hand_given_radius.h"
 #include "support/load_weight.h"
 #include "support/test_env.h"
 #include "util/text_concat.h"
@@ -26,6 +27,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 using namespace veltrano;
@@ -61,6 +63,7 @@ int InotifyWatches() {
 class TestDataFolderWatch : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestEnv> env;
+    std::optional<test::HandGivenRadius> handGivenRadius;
     QString chartPath;
 
 private slots:
@@ -73,13 +76,16 @@ private slots:
         craneChoice().CurrentChartFile = "C.bin";
         craneChoice().BoomLength = 100;
         capacityStripWindow().CapacityWindowOpen = 1;
-        SetCraneGeometryRefresher(nullptr); // the radius is given by hand
+        handGivenRadius.emplace(); // the radius is given by hand
         pose().LoadRadius = 15;
         test::SetSelectedCraneLoadWeight(30000);
         chartPath = QString::fromStdString((dir / "C.bin").string());
         QVERIFY(WriteFileAtomic(dir / "C.bin", WriteChart(OneRowChart(40000))));
     }
-    void cleanup() { env.reset(); }
+    void cleanup() {
+        handGivenRadius.reset();
+        env.reset();
+    }
 
     void aChartChangedOnDiskIsReadAgainBeforeTheNextCheck() {
         DataFolderWatch watch;

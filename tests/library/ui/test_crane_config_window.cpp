@@ -214,7 +214,7 @@ private slots:
         QVERIFY(!frmSelectCharts::Loaded());
         QVERIFY(!frmCraneConfig::Loaded());
         // The matting base of a chart that names none.
-        QCOMPARE(liftProject().LiftView.MattingThickness, 0.0f);
+        QCOMPARE(liftProject().Cranes.LiftView.MattingThickness, 0.0f);
     }
 
     // A cache folder that takes no file (read-only, full): the window opens

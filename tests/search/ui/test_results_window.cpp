@@ -215,10 +215,10 @@ private slots:
             const ShownList shown = BuildShownList(out.Rows, settings);
             QVERIFY(!shown.Rows.empty());
             for (const SearchResultRow& row : shown.Rows) {
-                const ResultViewOutcome o =
-                    MakeResultCurrent(row, true, SelectedCraneRecord(), jobSpec(), siteObjects(),
-                                      liftProject().Rigging, liftProject().Search,
-                                      liftProject().LiftView, ProjectSceneUpdate(liftProject()));
+                const ResultViewOutcome o = MakeResultCurrent(
+                    row, true, SelectedCraneRecord(), jobSpec(), siteObjects(),
+                    liftProject().Rigging, liftProject().Search, liftProject().LiftView,
+                    liftProject().Cranes.LiftView, ProjectSceneUpdate(liftProject()));
                 QVERIFY2(o.status.ok(), row.Texts[0].c_str());
                 // Posed by tenths of a degree: never out beyond the row's radius.
                 QVERIFY2(!GreaterAtDisplayPrecision(pose().LoadRadius, row.Values[6]),

@@ -13,6 +13,7 @@
 #include "jobspec/ui/job_spec_fixture.h"
 #include "platform/dialog_port.h"
 #include "platform/qt/qt_dialog_port.h"
+#include "platform/sound_port.h"
 #include "platform/text_file.h"
 #include "scene/scene_state.h"
 #include "search/ui/frmLimitCranes.h"
@@ -53,7 +54,7 @@ namespace fs = std::filesystem;
 class TestLiftWizardWindows : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestEnv> env;
-    int beeps = 0;
+    RecordingSoundPort* sounds = nullptr; // counts the step's beeps
 
     // One lattice crane in the data folder, so that the crane search has
     // something to offer.
@@ -142,12 +143,14 @@ private slots:
         env = std::make_unique<test::TestEnv>();
         test::SetUpReferenceJob({50.0f}, {30.0f}, 50.0); // 30 ft high, 50 ft deep
         QCoreApplication::setApplicationName("veltrano4");
-        beeps = 0;
-        LiftWizardStep::Beep() = [this] { ++beeps; };
+        auto port = std::make_unique<RecordingSoundPort>();
+        sounds = port.get();
+        setSoundPort(std::move(port));
     }
     void cleanup() {
         CloseAll();
-        LiftWizardStep::Beep() = [] { QApplication::beep(); };
+        setSoundPort(nullptr);
+        sounds = nullptr;
         env.reset();
     }
 
@@ -252,7 +255,7 @@ private slots:
         QVERIFY(!two->floatingEntry->picSelect->isVisible());
         QCOMPARE(e->text(), QString("30"));
         QCOMPARE(jobSpec().ObstructionY[1], height);
-        QCOMPARE(beeps, 0);
+        QCOMPARE(sounds->beeps, 0);
         QTest::keyClick(two, Qt::Key_Escape);
         QApplication::processEvents();
         QVERIFY(two->isVisible());
@@ -440,7 +443,7 @@ private slots:
         const std::string told = env->dialogs().shown[0].prompt;
         QCOMPARE(told, NotANumberRefusal("J9Z", "How high is the building"));
         QVERIFY(told.find(german ? "separator \",\"" : "separator \".\"") != std::string::npos);
-        QCOMPARE(beeps, 1);
+        QCOMPARE(sounds->beeps, 1);
         QCOMPARE(height->text(), before);
         QCOMPARE(jobSpec().ObstructionY[1], 30.0f);
         QCOMPARE(js.txtObstruct[1]->text(), QString(german ? "30,0" : "30.0"));
@@ -469,7 +472,7 @@ private slots:
         QCOMPARE(js.txtObstruct[5]->text(), QString("40.0"));
         // A text that is no number is put back with a beep and changes nothing.
         Type(0, "abc");
-        QCOMPARE(beeps, 1);
+        QCOMPARE(sounds->beeps, 1);
         QCOMPARE(Current<frmLiftWizard4>()->txtDimension[0]->text(), QString("10"));
         QCOMPARE(jobSpec().LoadElevation, 40.0f);
         Back();

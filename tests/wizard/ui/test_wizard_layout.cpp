@@ -189,7 +189,6 @@ private slots:
         SetLabelsToEnglish();
         test::UseLanguageFiles(*env);
         QCoreApplication::setApplicationName("veltrano4");
-        LiftWizardStep::Beep() = [] {};
         data = env->root() / "data";
         fs::create_directories(data);
         craneData().DataDir = data.string();
