@@ -130,6 +130,41 @@ void ArcBand(Measurer& m, const CadEntity& e, const ViewState& v) {
     }
 }
 
+// The most blocks of lines alone one area of the cache is opened about.
+constexpr std::size_t kMostBlocksInArea = 32;
+
+// Whether the block holds lines and nothing else.
+bool LinesOnly(const CadBlock& block) {
+    return !block.entities.empty() &&
+           std::all_of(block.entities.begin(), block.entities.end(),
+                       [](const CadEntity& e) { return e.kind == CadEntityKind::Line; });
+}
+
+// Opens the cache's area about the lines of blocks[first..] (site frame):
+// the run of blocks of lines alone from there, as long as
+// kMostBlocksInArea. Lines drawn one after another lie near each other.
+// Answers the end of the run.
+std::size_t OpenLinesArea(SiteSolidCache& cache, std::span<const CadBlock> blocks,
+                          std::size_t first, const ViewState& v) {
+    const SiteFrame frame(v);
+    Vec3 lo{}, hi{};
+    int points = 0;
+    std::size_t end = first;
+    for (; end < blocks.size() && end - first < kMostBlocksInArea && LinesOnly(blocks[end]); ++end)
+        for (const CadEntity& e : blocks[end].entities) {
+            const auto& c = e.coords;
+            const Point4 a = SitePoint(c[0], c[1], c[2], v), b = SitePoint(c[3], c[4], c[5], v);
+            if (!Finite(a) || !Finite(b)) continue;
+            for (const Vec3 p : {frame.ToSite(ToVec(a)), frame.ToSite(ToVec(b))}) {
+                if (points++ == 0) lo = hi = p;
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            }
+        }
+    if (points > 2 && IsFinite(lo) && IsFinite(hi)) cache.OpenArea(lo, hi);
+    return end;
+}
+
 } // namespace
 
 CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
@@ -142,7 +177,14 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
     const TestingFlagScope drawn(s.MeasuringDrawnParts);
     std::optional<TestingFlagScope> hoist;
     if (what == DrawnPartsOf::HoistLines) hoist.emplace(s.TestingHoistLines);
-    for (const CadBlock& block : drawing.blocks()) {
+    const std::span<const CadBlock> blocks = drawing.blocks();
+    std::size_t areaEnd = 0;
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        const CadBlock& block = blocks[k];
+        if (k >= areaEnd) {
+            cache.CloseArea();
+            areaEnd = LinesOnly(block) ? OpenLinesArea(cache, blocks, k, v) : k + 1;
+        }
         // The corners of the block's faces, and whether they close a solid.
         std::vector<std::array<Point4, 4>>& faces = s.BlockFaces;
         std::vector<Vec3>& corners = s.BlockCorners;
@@ -222,6 +264,7 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
                 m.Polygon(f);
         }
     }
+    cache.CloseArea();
     return m.result;
 }
 

@@ -84,6 +84,7 @@ void SiteSolidCache::KeepKey(std::int32_t i, const SiteObject& o) {
 
 void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& frame,
                              CollisionState& s) {
+    area_.open = false;
     const std::int32_t n = std::max<std::int32_t>(1, objects.NextSiteObject);
     // The measurements of the check before the last are let go.
     if (s.CheckSerial != foundInCheck_) {
@@ -491,6 +492,68 @@ std::int32_t SiteSolidCache::Build(std::int32_t first, std::int32_t count, std::
     return id;
 }
 
+template <class Near> void SiteSolidCache::Visit(Vec3 lo, Vec3 hi, double reach, Near take) const {
+    for (std::int32_t i : loose_)
+        take(i);
+    if (nodes_.empty()) return;
+    // The nodes waiting are about one a level of the tree: a fixed stack
+    // holds them, and a deeper tree goes on in a list of its own.
+    std::array<std::int32_t, 64> fixed;
+    std::vector<std::int32_t> spilled;
+    std::size_t waiting = 0;
+    auto push = [&](std::int32_t n) {
+        if (waiting < fixed.size())
+            fixed[waiting] = n;
+        else
+            spilled.push_back(n);
+        ++waiting;
+    };
+    auto pop = [&] {
+        --waiting;
+        if (waiting < fixed.size()) return fixed[waiting];
+        const std::int32_t n = spilled.back();
+        spilled.pop_back();
+        return n;
+    };
+    // A node is waiting once its box is known to lie within reach: the
+    // children are weighed before they are pushed, not after.
+    const auto near = [&](std::int32_t n) {
+        const Node& nd = nodes_[static_cast<std::size_t>(n)];
+        return !(BoundsGap(lo, hi, nd.lo, nd.hi) > reach);
+    };
+    if (near(0)) push(0);
+    while (waiting > 0) {
+        const Node& nd = nodes_[static_cast<std::size_t>(pop())];
+        if (nd.left < 0) {
+            for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k)
+                take(order_[static_cast<std::size_t>(k)]);
+        } else {
+            if (near(nd.right)) push(nd.right);
+            if (near(nd.left)) push(nd.left);
+        }
+    }
+}
+
+bool SiteSolidCache::InArea(Vec3 lo, Vec3 hi, double reach) const {
+    Area& a = area_;
+    if (!a.open || !(lo.x >= a.lo.x && lo.y >= a.lo.y && lo.z >= a.lo.z && hi.x <= a.hi.x &&
+                     hi.y <= a.hi.y && hi.z <= a.hi.z))
+        return false;
+    if (a.reach < 0) {
+        if (!(reach >= 0)) return false;
+        // A box inside the area lies no farther from an object than the
+        // area does, so what lies within reach of it is among these.
+        a.reach = reach;
+        a.ids.clear();
+        Visit(a.lo, a.hi, reach, [&](std::int32_t i) {
+            const Bounds& b = bounds_[static_cast<std::size_t>(i)];
+            if (!(BoundsGap(a.lo, a.hi, b.lo, b.hi) > reach)) a.ids.push_back(i);
+        });
+        std::sort(a.ids.begin(), a.ids.end());
+    }
+    return reach <= a.reach;
+}
+
 void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
                                 std::vector<std::int32_t>& out) const {
     out.clear();
@@ -503,45 +566,12 @@ void SiteSolidCache::Candidates(Vec3 lo, Vec3 hi, double reach,
         if (e.hasSolid && BoundsGap(lo, hi, e.shape.lower(), e.shape.upper()) <= reach)
             out.push_back(i);
     };
-    for (std::int32_t i : loose_)
-        take(i);
-    if (!nodes_.empty()) {
-        // The nodes waiting are about one a level of the tree: a fixed stack
-        // holds them, and a deeper tree goes on in a list of its own.
-        std::array<std::int32_t, 64> fixed;
-        std::vector<std::int32_t> spilled;
-        std::size_t waiting = 0;
-        auto push = [&](std::int32_t n) {
-            if (waiting < fixed.size())
-                fixed[waiting] = n;
-            else
-                spilled.push_back(n);
-            ++waiting;
-        };
-        auto pop = [&] {
-            --waiting;
-            if (waiting < fixed.size()) return fixed[waiting];
-            const std::int32_t n = spilled.back();
-            spilled.pop_back();
-            return n;
-        };
-        // A node is waiting once its box is known to lie within reach: the
-        // children are weighed before they are pushed, not after.
-        const auto near = [&](std::int32_t n) {
-            const Node& nd = nodes_[static_cast<std::size_t>(n)];
-            return !(BoundsGap(lo, hi, nd.lo, nd.hi) > reach);
-        };
-        if (near(0)) push(0);
-        while (waiting > 0) {
-            const Node& nd = nodes_[static_cast<std::size_t>(pop())];
-            if (nd.left < 0) {
-                for (std::int32_t k = nd.first; k < nd.first + nd.count; ++k)
-                    take(order_[static_cast<std::size_t>(k)]);
-            } else {
-                if (near(nd.right)) push(nd.right);
-                if (near(nd.left)) push(nd.left);
-            }
-        }
+    if (InArea(lo, hi, reach)) {
+        for (std::int32_t i : area_.ids)
+            take(i);
+        if (always_.empty()) return;
+    } else {
+        Visit(lo, hi, reach, take);
     }
     std::sort(out.begin(), out.end());
 }

@@ -117,6 +117,19 @@ public:
     // Object indices, ascending, whose bounds lie within `reach` of the box
     // lo..hi, all in the site frame (rigged-load parts are always listed).
     void Candidates(Vec3 lo, Vec3 hi, double reach, std::vector<std::int32_t>& out) const;
+    // A box the next measurements mostly lie in (a block's lines): the tree
+    // is searched once about it, at the reach of the first look inside it,
+    // and each look inside it at no greater reach picks its objects from
+    // what that search found, each by its own bounds as the tree would, so
+    // the same objects come back in the same order. Closed by CloseArea or
+    // the next Prepare.
+    void OpenArea(Vec3 lo, Vec3 hi) {
+        area_.open = true;
+        area_.lo = lo;
+        area_.hi = hi;
+        area_.reach = -1;
+    }
+    void CloseArea() { area_.open = false; }
     // Every object index with a solid, ascending.
     void All(std::vector<std::int32_t>& out) const;
 
@@ -213,6 +226,11 @@ private:
     // The tree from nothing over every object with a solid (rigged-load
     // parts aside), each leaf given spare slots for objects moved into it.
     void BuildTree(std::int32_t n);
+    // Calls near(i) for every object in the tree or the loose list whose
+    // node lies within `reach` of lo..hi.
+    template <class Near> void Visit(Vec3 lo, Vec3 hi, double reach, Near near) const;
+    // Whether lo..hi lies in the open area; its objects searched for first.
+    bool InArea(Vec3 lo, Vec3 hi, double reach) const;
     std::int32_t Build(std::int32_t first, std::int32_t count, std::int32_t parent);
     // Takes object i out of the tree (its leaf or the loose list), if in it.
     void TakeOut(std::int32_t i);
@@ -247,6 +265,13 @@ private:
     std::vector<std::int32_t> leafOf_, slotOf_;
     std::vector<Node> nodes_;
     bool treeBuilt_ = false;
+    struct Area {
+        bool open = false;
+        Vec3 lo, hi;
+        double reach = -1;             // of its search, or below 0 before it
+        std::vector<std::int32_t> ids; // ascending
+    };
+    mutable Area area_;
     float margin_ = 0;
     bool framed_ = false;
     SolidFrame view_{};
