@@ -167,6 +167,25 @@ double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y) {
     return gap > 0 ? gap : 0;
 }
 
+double BallGap(const SolidCapsule& x, const SolidCapsule& y) {
+    // Along the line from one axis' middle to the other's, each axis spans
+    // its middle give or take its half's share along that line, and every
+    // point of the solid lies within its reach and slack of its axis. The
+    // rounding of the middles and spans is far below the hair taken off.
+    const Vec3 hx = 0.5 * (x.b - x.a), hy = 0.5 * (y.b - y.a);
+    const Vec3 mx = x.a + hx, my = y.a + hy;
+    const Vec3 d = my - mx;
+    const double between = Length(d);
+    if (!(between > 0)) return std::isnan(between) ? kNan : 0;
+    const Vec3 u = (1.0 / between) * d;
+    const double sx = std::fabs(Dot(hx, u)) + x.reach + x.slack;
+    const double sy = std::fabs(Dot(hy, u)) + y.reach + y.slack;
+    const double gap = between - sx - sy - 1e-9 * (between + Taxicab(hx) + Taxicab(hy) + sx + sy) -
+                       1e-12 * (Taxicab(mx) + Taxicab(my));
+    if (std::isnan(gap)) return kNan;
+    return gap > 0 ? gap : 0;
+}
+
 ShapeAim AimOf(const ConvexShape& c) {
     ShapeAim g;
     g.middle = 0.5 * (c.lower() + c.upper());

@@ -34,6 +34,9 @@ SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen);
 // A lower bound of the distance between the solids of the two capsules;
 // no number where either is unknown, 0 at least.
 double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y);
+// A looser lower bound, never above CapsuleGap's, for a fraction of its
+// work: the gap between balls about the capsules' middles that hold them.
+double BallGap(const SolidCapsule& x, const SolidCapsule& y);
 
 // What the directions of separation are aimed from: the shape's box middle
 // and its axis (a cylinder's, or a segment's or point's own), if it has one.
@@ -120,14 +123,18 @@ public:
         if (x.nodes_.empty() || y.nodes_.empty()) return;
         struct Step {
             std::size_t a, b;
+            double gap;
         };
+        // Each step with the squared gap of its two boxes, worked out once
+        // when it is pushed and compared with the reach when it is taken.
         Step stack[160];
         std::size_t depth = 0;
-        stack[depth++] = {0, 0};
+        stack[depth++] = {
+            0, 0, BoxGapSquared(x.nodes_[0].lo, x.nodes_[0].hi, y.nodes_[0].lo, y.nodes_[0].hi)};
         while (depth > 0) {
             const Step s = stack[--depth];
+            if (s.gap > reach2()) continue;
             const Node &na = x.nodes_[s.a], &nb = y.nodes_[s.b];
-            if (BoxGapSquared(na.lo, na.hi, nb.lo, nb.hi) > reach2()) continue;
             if (na.count > 0 && nb.count > 0) {
                 for (std::size_t i = na.first; i < na.first + na.count; ++i) {
                     const std::size_t e = x.order_[i];
@@ -143,19 +150,13 @@ public:
             }
             // The side to halve: the one not yet a leaf, or the larger box.
             const bool halveA = nb.count > 0 || (na.count == 0 && Extent(na) >= Extent(nb));
-            Step near, far;
-            if (halveA) {
-                near = {na.left, s.b};
-                far = {na.right, s.b};
-            } else {
-                near = {s.a, nb.left};
-                far = {s.a, nb.right};
-            }
-            const auto gapOf = [&](const Step& t) {
-                const Node &p = x.nodes_[t.a], &q = y.nodes_[t.b];
-                return BoxGapSquared(p.lo, p.hi, q.lo, q.hi);
+            const auto stepOf = [&](std::size_t a, std::size_t b) {
+                const Node &p = x.nodes_[a], &q = y.nodes_[b];
+                return Step{a, b, BoxGapSquared(p.lo, p.hi, q.lo, q.hi)};
             };
-            if (gapOf(far) < gapOf(near)) std::swap(near, far);
+            Step near = halveA ? stepOf(na.left, s.b) : stepOf(s.a, nb.left);
+            Step far = halveA ? stepOf(na.right, s.b) : stepOf(s.a, nb.right);
+            if (far.gap < near.gap) std::swap(near, far);
             stack[depth++] = far;
             stack[depth++] = near;
         }

@@ -366,7 +366,9 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             // The capsules first: for a segment or cylinder all but its
             // distance, far closer than the boxes for long or slanting parts.
             const double drawn = drawnOf(m, q);
-            if (!couldMatter(CapsuleGap(si.capsule(m), sj.capsule(q)) * scale, best, drawn)) return;
+            const SolidCapsule &cm = si.capsule(m), &cq = sj.capsule(q);
+            if (!couldMatter(BallGap(cm, cq) * scale, best, drawn)) return;
+            if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
             // Then planes between them, for solids with corners off their
             // axis.
             if (si.bulky(m) || sj.bulky(q)) {
