@@ -167,20 +167,33 @@ double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y) {
     return gap > 0 ? gap : 0;
 }
 
-double BallGap(const SolidCapsule& x, const SolidCapsule& y) {
-    // Along the line from one axis' middle to the other's, each axis spans
-    // its middle give or take its half's share along that line, and every
-    // point of the solid lies within its reach and slack of its axis. The
-    // rounding of the middles and spans is far below the hair taken off.
+double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
+    // Along any direction each axis spans its middle give or take its
+    // half's share along it, and every point of the solid lies within its
+    // reach and slack of its axis: the gap of the two spans, less those, is
+    // a lower bound of the solids' distance. Tried along the line between
+    // the middles and that line square to each axis. The rounding of the
+    // middles, spans and directions is far below the hair taken off.
     const Vec3 hx = 0.5 * (x.b - x.a), hy = 0.5 * (y.b - y.a);
     const Vec3 mx = x.a + hx, my = y.a + hy;
     const Vec3 d = my - mx;
-    const double between = Length(d);
-    if (!(between > 0)) return std::isnan(between) ? kNan : 0;
-    const Vec3 u = (1.0 / between) * d;
-    const double sx = std::fabs(Dot(hx, u)) + x.reach + x.slack;
-    const double sy = std::fabs(Dot(hy, u)) + y.reach + y.slack;
-    const double gap = between - sx - sy - 1e-9 * (between + Taxicab(hx) + Taxicab(hy) + sx + sy) -
+    const double wx = x.reach + x.slack, wy = y.reach + y.slack;
+    double most = 0;
+    auto along = [&](Vec3 u) {
+        const double len = Length(u);
+        if (!(len > 0)) return;
+        const Vec3 v = (1.0 / len) * u;
+        const double gap = std::fabs(Dot(d, v)) - std::fabs(Dot(hx, v)) - std::fabs(Dot(hy, v));
+        most = std::max(most, gap);
+    };
+    along(d);
+    auto square = [&](Vec3 h) {
+        const double hh = Dot(h, h);
+        if (hh > 0) along(d - (Dot(d, h) / hh) * h);
+    };
+    square(hx);
+    square(hy);
+    const double gap = most - wx - wy - 1e-9 * (Length(d) + Taxicab(hx) + Taxicab(hy) + wx + wy) -
                        1e-12 * (Taxicab(mx) + Taxicab(my));
     if (std::isnan(gap)) return kNan;
     return gap > 0 ? gap : 0;
@@ -232,6 +245,8 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     lo_.resize(np + ns);
     hi_.resize(np + ns);
     capsules_.resize(np + ns);
+    capsuleMade_.assign(np, 0);
+    capsuleMade_.resize(np + ns, 1);
     drawn_.assign(np + ns, 0.0);
     for (std::size_t k = 0; k < np; ++k)
         if (partRadii && k < partRadii->size()) drawn_[k] = (*partRadii)[k];
@@ -243,7 +258,6 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
         const ConvexShape& c = (*parts)[k];
         lo_[k] = c.lower();
         hi_[k] = c.upper();
-        capsules_[k] = CapsuleOfShape(c);
         bulky_[k] = c.kind() == ConvexShape::Kind::Polytope && c.dimension() >= 2;
         aims_[k] = AimOf(c);
     }
@@ -282,17 +296,26 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     tree_.Fit(elo_, ehi_);
 }
 
+const SolidCapsule& CraneShapes::MakeCapsule(std::size_t k) {
+    capsules_[k] = CapsuleOfShape((*parts_)[k]);
+    capsuleMade_[k] = 1;
+    return capsules_[k];
+}
+
 void CraneShapes::AddElements(std::size_t k, double pieceLength) {
     first_[k] = owner_.size();
-    const SolidCapsule& c = capsules_[k];
     constexpr int kMostPieces = 32;
     int pieces = 1;
-    if (pieceLength > 0 && finite(k) && std::isfinite(c.reach)) {
-        // A solid whose box is short is one piece (its capsule's axis is no
-        // longer than the box's diagonal).
+    // A solid whose box is short is one piece (its capsule's axis is no
+    // longer than the box's diagonal); its capsule is not needed for that.
+    const Vec3 box = hi_[k] - lo_[k];
+    const double box2 = Dot(box, box);
+    const bool longBox = pieceLength > 0 && box2 > 2.25 * pieceLength * pieceLength;
+    const SolidCapsule* cap = longBox ? &capsule(k) : nullptr;
+    if (cap && finite(k) && std::isfinite(cap->reach)) {
+        const SolidCapsule& c = *cap;
         const double each = std::max(4 * c.reach, pieceLength);
-        const Vec3 box = hi_[k] - lo_[k];
-        if (Dot(box, box) > 2.25 * each * each) {
+        if (box2 > 2.25 * each * each) {
             const double len = Length(c.b - c.a);
             if (len > 1.5 * each)
                 pieces = static_cast<int>(std::min<double>(kMostPieces, len / each));
@@ -306,6 +329,7 @@ void CraneShapes::AddElements(std::size_t k, double pieceLength) {
     }
     // Each piece of the axis widened by the reach (and its slack), cut to
     // the solid's own box: together they hold the solid.
+    const SolidCapsule& c = *cap;
     const double grow = c.reach + c.slack + 1e-9 * (Taxicab(c.b - c.a) + c.reach);
     const Vec3 g{grow, grow, grow};
     const Vec3 d = c.b - c.a;

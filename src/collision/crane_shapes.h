@@ -34,9 +34,9 @@ SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen);
 // A lower bound of the distance between the solids of the two capsules;
 // no number where either is unknown, 0 at least.
 double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y);
-// A looser lower bound, never above CapsuleGap's, for a fraction of its
-// work: the gap between balls about the capsules' middles that hold them.
-double BallGap(const SolidCapsule& x, const SolidCapsule& y);
+// A looser lower bound, for a fraction of CapsuleGap's work: how far apart
+// the two capsules lie across planes square to a few directions.
+double SpanGap(const SolidCapsule& x, const SolidCapsule& y);
 
 // What the directions of separation are aimed from: the shape's box middle
 // and its axis (a cylinder's, or a segment's or point's own), if it has one.
@@ -53,12 +53,20 @@ ShapeAim AimOf(const ConvexShape& c);
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
                      const ShapeAim& aimY, double enough);
 
+// The larger of 0, a and b; a NaN counts for nothing.
+[[gnu::always_inline]] inline double GapOver(double a, double b) {
+    double g = 0.0;
+    if (g < a) g = a;
+    if (g < b) g = b;
+    return g;
+}
+
 // The square of the gap between two boxes, per axis, without the root.
 [[gnu::always_inline]] inline double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb,
                                                    const Vec3& ub) {
-    const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
-    const double dy = std::max({0.0, lb.y - ua.y, la.y - ub.y});
-    const double dz = std::max({0.0, lb.z - ua.z, la.z - ub.z});
+    const double dx = GapOver(lb.x - ua.x, la.x - ub.x);
+    const double dy = GapOver(lb.y - ua.y, la.y - ub.y);
+    const double dz = GapOver(lb.z - ua.z, la.z - ub.z);
     return dx * dx + dy * dy + dz * dz;
 }
 
@@ -168,7 +176,7 @@ private:
         std::size_t first = 0, count = 0; // a leaf's elements in order_
         std::size_t left = 0, right = 0;
     };
-    static constexpr std::size_t kLeaf = 4;
+    static constexpr std::size_t kLeaf = 8;
     static double Extent(const Node& n) {
         const Vec3 d = n.hi - n.lo;
         return d.x + d.y + d.z;
@@ -211,7 +219,10 @@ public:
         return std::isfinite(l.x) && std::isfinite(l.y) && std::isfinite(l.z) &&
                std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.z);
     }
-    const SolidCapsule& capsule(std::size_t k) const { return capsules_[k]; }
+    // Solid k's capsule; a part's is worked out when first asked for.
+    [[gnu::always_inline]] const SolidCapsule& capsule(std::size_t k) {
+        return capsuleMade_[k] ? capsules_[k] : MakeCapsule(k);
+    }
     // How far solid k's drawn surface stands out from it (feet).
     double drawnRadius(std::size_t k) const { return drawn_[k]; }
     // Whether the capsule may lie well wide of the solid: a polytope with
@@ -241,11 +252,13 @@ public:
 
 private:
     const ConvexShape& Make(std::size_t m);
+    const SolidCapsule& MakeCapsule(std::size_t k);
     void AddElements(std::size_t k, double pieceLength);
     const std::vector<ConvexShape>* parts_ = nullptr;
     const std::vector<PartSegment>* segments_ = nullptr;
     std::vector<Vec3> lo_, hi_;
     std::vector<SolidCapsule> capsules_;
+    std::vector<char> capsuleMade_;
     std::vector<double> drawn_;
     std::vector<char> bulky_;
     std::vector<ConvexShape> segmentSolids_;

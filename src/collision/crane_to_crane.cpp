@@ -237,9 +237,20 @@ struct PairReading {
 };
 
 // The room the pairs of one check work in, kept for the next: which pairs
-// of solids the pair of cranes under way has taken, a bit a pair.
+// of solids the pair of cranes under way has taken, each marked with the
+// count of the pair of cranes that took it last, so that nothing needs
+// clearing between pairs.
 struct PairRoom {
-    std::vector<std::uint64_t> taken;
+    std::vector<std::uint16_t> takenBy;
+    std::uint16_t count = 0;
+    // A new pair of cranes with `pairs` pairs of solids.
+    void Begin(std::size_t pairs) {
+        if (takenBy.size() < pairs) takenBy.resize(pairs, count);
+        if (++count == 0) {
+            std::fill(takenBy.begin(), takenBy.end(), std::uint16_t{0});
+            count = 1;
+        }
+    }
 };
 
 // The solid of `c` whose box lies nearest the box lo-hi (the first of
@@ -334,13 +345,11 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
     // Each pair of solids is taken once, by whichever pair of their
     // elements meets first.
     const std::size_t nj = sj.size();
-    room.taken.assign((si.size() * nj + 63) / 64, 0);
+    room.Begin(si.size() * nj);
     const auto take = [&](std::size_t m, std::size_t q) {
-        const std::size_t bit = m * nj + q;
-        std::uint64_t& word = room.taken[bit / 64];
-        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
-        if (word & mask) return false;
-        word |= mask;
+        std::uint16_t& by = room.takenBy[m * nj + q];
+        if (by == room.count) return false;
+        by = room.count;
         return true;
     };
     // A swinging crane moves little between redraws: the pair nearest last
@@ -367,7 +376,7 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             // distance, far closer than the boxes for long or slanting parts.
             const double drawn = drawnOf(m, q);
             const SolidCapsule &cm = si.capsule(m), &cq = sj.capsule(q);
-            if (!couldMatter(BallGap(cm, cq) * scale, best, drawn)) return;
+            if (!couldMatter(SpanGap(cm, cq) * scale, best, drawn)) return;
             if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
             // Then planes between them, for solids with corners off their
             // axis.
