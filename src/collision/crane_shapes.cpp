@@ -167,35 +167,37 @@ double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y) {
     return gap > 0 ? gap : 0;
 }
 
-double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
+double SpanGap(const SolidCapsule& x, const SolidCapsule& y, double enough) {
     // Along any direction each axis spans its middle give or take its
     // half's share along it, and every point of the solid lies within its
     // reach and slack of its axis: the gap of the two spans, less those, is
     // a lower bound of the solids' distance. Tried along the line between
-    // the middles and that line square to each axis. The rounding of the
+    // the middles, then that line square to each axis. The rounding of the
     // middles, spans and directions is far below the hair taken off.
     const Vec3 hx = 0.5 * (x.b - x.a), hy = 0.5 * (y.b - y.a);
     const Vec3 mx = x.a + hx, my = y.a + hy;
     const Vec3 d = my - mx;
-    const double wx = x.reach + x.slack, wy = y.reach + y.slack;
+    const double between = Length(d);
+    const double less = x.reach + x.slack + y.reach + y.slack +
+                        1e-9 * (between + Taxicab(hx) + Taxicab(hy) + x.reach + y.reach) +
+                        1e-12 * (Taxicab(mx) + Taxicab(my));
+    if (std::isnan(less) || std::isnan(between)) return kNan;
     double most = 0;
-    auto along = [&](Vec3 u) {
-        const double len = Length(u);
-        if (!(len > 0)) return;
+    auto along = [&](Vec3 u, double len) {
+        if (!(len > 0)) return false;
         const Vec3 v = (1.0 / len) * u;
         const double gap = std::fabs(Dot(d, v)) - std::fabs(Dot(hx, v)) - std::fabs(Dot(hy, v));
         most = std::max(most, gap);
+        return most - less > enough;
     };
-    along(d);
     auto square = [&](Vec3 h) {
         const double hh = Dot(h, h);
-        if (hh > 0) along(d - (Dot(d, h) / hh) * h);
+        if (!(hh > 0)) return false;
+        const Vec3 u = d - (Dot(d, h) / hh) * h;
+        return along(u, Length(u));
     };
-    square(hx);
-    square(hy);
-    const double gap = most - wx - wy - 1e-9 * (Length(d) + Taxicab(hx) + Taxicab(hy) + wx + wy) -
-                       1e-12 * (Taxicab(mx) + Taxicab(my));
-    if (std::isnan(gap)) return kNan;
+    if (!along(d, between) && !square(hx)) square(hy);
+    const double gap = most - less;
     return gap > 0 ? gap : 0;
 }
 
@@ -245,8 +247,7 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     lo_.resize(np + ns);
     hi_.resize(np + ns);
     capsules_.resize(np + ns);
-    capsuleMade_.assign(np, 0);
-    capsuleMade_.resize(np + ns, 1);
+    capsuleMade_.assign(np + ns, 0);
     drawn_.assign(np + ns, 0.0);
     for (std::size_t k = 0; k < np; ++k)
         if (partRadii && k < partRadii->size()) drawn_[k] = (*partRadii)[k];
@@ -265,16 +266,19 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     if (segmentSolids_.size() < ns) segmentSolids_.resize(ns);
     for (std::size_t m = 1; m <= ns; ++m) {
         const Vec3 a = ToVec((*segments)[m].a), b = ToVec((*segments)[m].b);
-        const double widen = SegmentBox(a, b, lo_[np + m - 1], hi_[np + m - 1]);
-        capsules_[np + m - 1] = CapsuleOfSegment(a, b, widen);
+        // Until the capsule is made, its reach holds how far the box was
+        // widened, which the capsule's reach is.
+        capsules_[np + m - 1].reach = SegmentBox(a, b, lo_[np + m - 1], hi_[np + m - 1]);
     }
     // The crane's bounds; no numbers when a solid's box is none, so that
     // every solid of another crane is measured against that solid.
     lower_ = {1e300, 1e300, 1e300};
     upper_ = {-1e300, -1e300, -1e300};
+    bool solidsFinite = true;
     for (std::size_t k = 0; k < size(); ++k) {
         if (!finite(k)) {
             lower_ = upper_ = {kNan, kNan, kNan};
+            solidsFinite = false;
             break;
         }
         const Vec3 &l = lo_[k], &h = hi_[k];
@@ -290,14 +294,23 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     elo_.clear();
     ehi_.clear();
     owner_.clear();
+    piecesFinite_ = true;
     for (std::size_t k = 0; k < np + ns; ++k)
         AddElements(k, piece);
     first_[np + ns] = owner_.size();
-    tree_.Fit(elo_, ehi_);
+    // A solid's one element is its box; only the pieces of long ones may
+    // come out otherwise.
+    tree_.Fit(elo_, ehi_, solidsFinite && piecesFinite_);
 }
 
 const SolidCapsule& CraneShapes::MakeCapsule(std::size_t k) {
-    capsules_[k] = CapsuleOfShape((*parts_)[k]);
+    const std::size_t np = parts_ ? parts_->size() : 0;
+    if (k < np) {
+        capsules_[k] = CapsuleOfShape((*parts_)[k]);
+    } else {
+        const PartSegment& e = (*segments_)[k - np + 1];
+        capsules_[k] = CapsuleOfSegment(ToVec(e.a), ToVec(e.b), capsules_[k].reach);
+    }
     capsuleMade_[k] = 1;
     return capsules_[k];
 }
@@ -343,6 +356,7 @@ void CraneShapes::AddElements(std::size_t k, double pieceLength) {
         const Vec3 &sl = lo_[k], &sh = hi_[k];
         elo_.push_back({std::max(l.x, sl.x), std::max(l.y, sl.y), std::max(l.z, sl.z)});
         ehi_.push_back({std::min(h.x, sh.x), std::min(h.y, sh.y), std::min(h.z, sh.z)});
+        if (!IsFinite(elo_.back()) || !IsFinite(ehi_.back())) piecesFinite_ = false;
         owner_.push_back(static_cast<std::uint32_t>(k));
         from = to;
     }
@@ -358,13 +372,13 @@ const ConvexShape& CraneShapes::Make(std::size_t m) {
 
 // ---- the tree -------------------------------------------------------------------
 
-void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi) {
+void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, bool allFinite) {
     lo_ = &lo;
     hi_ = &hi;
     const std::size_t n = lo.size();
     bool keep = n == builtFor_;
     std::size_t loose = 0;
-    for (std::size_t e = 0; keep && e < n; ++e)
+    for (std::size_t e = 0; keep && !allFinite && e < n; ++e)
         if (!(IsFinite(lo[e]) && IsFinite(hi[e]))) {
             // Kept only where the same elements stay out of the tree.
             keep = loose < loose_.size() && loose_[loose] == e;

@@ -35,8 +35,9 @@ SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen);
 // no number where either is unknown, 0 at least.
 double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y);
 // A looser lower bound, for a fraction of CapsuleGap's work: how far apart
-// the two capsules lie across planes square to a few directions.
-double SpanGap(const SolidCapsule& x, const SolidCapsule& y);
+// the two capsules lie across planes square to a few directions, the first
+// that exceeds `enough` given at once.
+double SpanGap(const SolidCapsule& x, const SolidCapsule& y, double enough);
 
 // What the directions of separation are aimed from: the shape's box middle
 // and its axis (a cylinder's, or a segment's or point's own), if it has one.
@@ -80,8 +81,9 @@ public:
     // alive while the tree is used); or, where the boxes are as many, and the
     // same of them no numbers, as the tree was built for, the tree kept and
     // its boxes taken anew (a crane moves as one piece, so its groups stay
-    // close together).
-    void Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi);
+    // close together). `allFinite` tells that every box is numbers, which
+    // is then not looked at again.
+    void Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, bool allFinite = false);
 
     // Calls visit(e) for every element e whose box may lie within the reach
     // of the box lo-hi: every one whose box gap, squared, is not above
@@ -219,7 +221,7 @@ public:
         return std::isfinite(l.x) && std::isfinite(l.y) && std::isfinite(l.z) &&
                std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.z);
     }
-    // Solid k's capsule; a part's is worked out when first asked for.
+    // Solid k's capsule, worked out when first asked for.
     [[gnu::always_inline]] const SolidCapsule& capsule(std::size_t k) {
         return capsuleMade_[k] ? capsules_[k] : MakeCapsule(k);
     }
@@ -267,6 +269,7 @@ private:
     std::vector<std::size_t> first_;
     std::vector<Vec3> elo_, ehi_;
     std::vector<std::uint32_t> owner_;
+    bool piecesFinite_ = true;
     SolidBoxTree tree_;
     Vec3 lower_, upper_;
 };

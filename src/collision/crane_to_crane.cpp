@@ -106,9 +106,11 @@ std::vector<char> SameAsKept(const CollisionState& s, CranePairMemo& memo, int n
     if (memo.Radii.size() < size) memo.Radii.resize(size);
     if (memo.SegmentRadii.size() < size) memo.SegmentRadii.resize(size);
     if (memo.Version.size() < size) memo.Version.resize(size, 0);
+    if (memo.Kept.size() < size) memo.Kept.resize(size, 0);
     std::vector<char> same(size, 0);
     for (int k = 1; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
+        if (!memo.Kept[uk]) continue;
         const std::vector<ConvexShape>& a = PartSolidsOf(s, k);
         const std::vector<ConvexShape>& b = memo.Solids[uk];
         const std::vector<PartSegment>& e = PartSegmentsOf(s, k);
@@ -153,11 +155,15 @@ void Keep(const CollisionState& s, CranePairMemo& memo, int n, const std::vector
     for (int k = 1; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
         if (same[uk]) continue;
+        ++memo.Version[uk];
+        // Changed since a copy was kept: likely to change again, so copied
+        // next time, not now.
+        memo.Kept[uk] = !memo.Kept[uk];
+        if (!memo.Kept[uk]) continue;
         memo.Solids[uk] = PartSolidsOf(s, k);
         memo.Segments[uk] = PartSegmentsOf(s, k);
         memo.Radii[uk] = PartRadiiOf(s, k);
         memo.SegmentRadii[uk] = SegmentRadiiOf(s, k);
-        ++memo.Version[uk];
     }
     for (CranePairMemo::Pair& p : fresh) {
         p.versionI = memo.Version[static_cast<std::size_t>(p.i)];
@@ -376,7 +382,7 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             // distance, far closer than the boxes for long or slanting parts.
             const double drawn = drawnOf(m, q);
             const SolidCapsule &cm = si.capsule(m), &cq = sj.capsule(q);
-            if (!couldMatter(SpanGap(cm, cq) * scale, best, drawn)) return;
+            if (!couldMatter(SpanGap(cm, cq, reachUnits) * scale, best, drawn)) return;
             if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
             // Then planes between them, for solids with corners off their
             // axis.
