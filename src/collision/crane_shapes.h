@@ -167,8 +167,11 @@ public:
             Step near = halveA ? stepOf(na.left, s.b) : stepOf(s.a, nb.left);
             Step far = halveA ? stepOf(na.right, s.b) : stepOf(s.a, nb.right);
             if (far.gap < near.gap) std::swap(near, far);
-            stack[depth++] = far;
-            stack[depth++] = near;
+            // A step already beyond the reach stays beyond it (the reach
+            // only falls): it is not pushed.
+            const double reach = reach2();
+            if (!(far.gap > reach)) stack[depth++] = far;
+            if (!(near.gap > reach)) stack[depth++] = near;
         }
     }
 
