@@ -167,13 +167,14 @@ double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y) {
     return gap > 0 ? gap : 0;
 }
 
-double SpanGap(const SolidCapsule& x, const SolidCapsule& y, double enough) {
+double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
     // Along any direction each axis spans its middle give or take its
     // half's share along it, and every point of the solid lies within its
     // reach and slack of its axis: the gap of the two spans, less those, is
-    // a lower bound of the solids' distance. Tried along the line between
-    // the middles, then that line square to each axis. The rounding of the
-    // middles, spans and directions is far below the hair taken off.
+    // a lower bound of the solids' distance. The direction taken is the line
+    // between the middles square to the longer axis, along which that axis
+    // spans nothing. The rounding of the middles, spans and direction is far
+    // below the hair taken off.
     const Vec3 hx = 0.5 * (x.b - x.a), hy = 0.5 * (y.b - y.a);
     const Vec3 mx = x.a + hx, my = y.a + hy;
     const Vec3 d = my - mx;
@@ -182,22 +183,15 @@ double SpanGap(const SolidCapsule& x, const SolidCapsule& y, double enough) {
                         1e-9 * (between + Taxicab(hx) + Taxicab(hy) + x.reach + y.reach) +
                         1e-12 * (Taxicab(mx) + Taxicab(my));
     if (std::isnan(less) || std::isnan(between)) return kNan;
-    double most = 0;
-    auto along = [&](Vec3 u, double len) {
-        if (!(len > 0)) return false;
-        const Vec3 v = (1.0 / len) * u;
-        const double gap = std::fabs(Dot(d, v)) - std::fabs(Dot(hx, v)) - std::fabs(Dot(hy, v));
-        most = std::max(most, gap);
-        return most - less > enough;
-    };
-    auto square = [&](Vec3 h) {
-        const double hh = Dot(h, h);
-        if (!(hh > 0)) return false;
-        const Vec3 u = d - (Dot(d, h) / hh) * h;
-        return along(u, Length(u));
-    };
-    if (!along(d, between) && !square(hx)) square(hy);
-    const double gap = most - less;
+    const double xx = Dot(hx, hx), yy = Dot(hy, hy);
+    const Vec3 h = xx >= yy ? hx : hy;
+    const double hh = xx >= yy ? xx : yy;
+    if (!(hh > 0)) return 0;
+    const Vec3 u = d - (Dot(d, h) / hh) * h;
+    const double len = Length(u);
+    if (!(len > 0)) return 0;
+    const Vec3 v = (1.0 / len) * u;
+    const double gap = std::fabs(Dot(d, v)) - std::fabs(Dot(hx, v)) - std::fabs(Dot(hy, v)) - less;
     return gap > 0 ? gap : 0;
 }
 

@@ -35,9 +35,8 @@ SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen);
 // no number where either is unknown, 0 at least.
 double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y);
 // A looser lower bound, for a fraction of CapsuleGap's work: how far apart
-// the two capsules lie across planes square to a few directions, the first
-// that exceeds `enough` given at once.
-double SpanGap(const SolidCapsule& x, const SolidCapsule& y, double enough);
+// the two capsules lie across planes square to one direction.
+double SpanGap(const SolidCapsule& x, const SolidCapsule& y);
 
 // What the directions of separation are aimed from: the shape's box middle
 // and its axis (a cylinder's, or a segment's or point's own), if it has one.

@@ -382,7 +382,7 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             // distance, far closer than the boxes for long or slanting parts.
             const double drawn = drawnOf(m, q);
             const SolidCapsule &cm = si.capsule(m), &cq = sj.capsule(q);
-            if (!couldMatter(SpanGap(cm, cq, reachUnits) * scale, best, drawn)) return;
+            if (!couldMatter(SpanGap(cm, cq) * scale, best, drawn)) return;
             if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
             // Then planes between them, for solids with corners off their
             // axis.
