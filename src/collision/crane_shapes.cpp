@@ -332,8 +332,21 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     ehi_.clear();
     owner_.clear();
     piecesFinite_ = true;
-    for (std::size_t k = 0; k < np + ns; ++k)
-        AddElements(k, piece);
+    // A solid whose box is short is one piece (its capsule's axis is no
+    // longer than the box's diagonal), its own box; its capsule is not
+    // needed for that.
+    const double shortest2 = 2.25 * piece * piece;
+    for (std::size_t k = 0; k < np + ns; ++k) {
+        first_[k] = owner_.size();
+        const Vec3 box = hi_[k] - lo_[k];
+        if (piece > 0 && Dot(box, box) > shortest2) {
+            AddElements(k, piece);
+            continue;
+        }
+        elo_.push_back(lo_[k]);
+        ehi_.push_back(hi_[k]);
+        owner_.push_back(static_cast<std::uint32_t>(k));
+    }
     first_[np + ns] = owner_.size();
     // A solid's one element is its box; only the pieces of long ones may
     // come out otherwise.
@@ -353,16 +366,12 @@ const SolidCapsule& CraneShapes::MakeCapsule(std::size_t k) {
 }
 
 void CraneShapes::AddElements(std::size_t k, double pieceLength) {
-    first_[k] = owner_.size();
     constexpr int kMostPieces = 32;
     int pieces = 1;
-    // A solid whose box is short is one piece (its capsule's axis is no
-    // longer than the box's diagonal); its capsule is not needed for that.
     const Vec3 box = hi_[k] - lo_[k];
     const double box2 = Dot(box, box);
-    const bool longBox = pieceLength > 0 && box2 > 2.25 * pieceLength * pieceLength;
-    const SolidCapsule* cap = longBox ? &capsule(k) : nullptr;
-    if (cap && finite(k) && std::isfinite(cap->reach)) {
+    const SolidCapsule* cap = &capsule(k);
+    if (finite(k) && std::isfinite(cap->reach)) {
         const SolidCapsule& c = *cap;
         const double each = std::max(4 * c.reach, pieceLength);
         if (box2 > 2.25 * each * each) {

@@ -257,6 +257,7 @@ public:
 private:
     const ConvexShape& Make(std::size_t m);
     const SolidCapsule& MakeCapsule(std::size_t k);
+    // The elements of solid k, whose box is long for pieces of that length.
     void AddElements(std::size_t k, double pieceLength);
     const std::vector<ConvexShape>* parts_ = nullptr;
     const std::vector<PartSegment>* segments_ = nullptr;
