@@ -116,6 +116,10 @@ private:
     // outline and the edges already taken.
     void FlushFace();
     void FlushLine();
+    // Fills the held face in its colour with the painter's pen.
+    void DrawHeldFace();
+    // Sets the pen for a stroke, with no brush.
+    void StrokeWith(const QPen& pen);
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_;
