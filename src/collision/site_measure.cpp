@@ -18,6 +18,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace veltrano {
 
@@ -1010,10 +1011,13 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
     std::string& key = MeasureKey(cache, 'S', s, in, objects, drawnRadius);
     part.AppendBits(key);
     AppendBytes(key, outline.size());
-    for (const PartSegment& e : outline) {
-        AppendBytes(key, e.a);
-        AppendBytes(key, e.b);
-    }
+    // Each edge's two points, one after the other, as the edges lie.
+    static_assert(std::is_trivially_copyable_v<PartSegment> &&
+                      sizeof(PartSegment) == 2 * sizeof(Point4),
+                  "an edge is its two points' bytes");
+    if (!outline.empty())
+        key.append(reinterpret_cast<const char*>(outline.data()),
+                   outline.size() * sizeof(PartSegment));
     SiteSolidCache::Found& found = MeasureAgainstSite(
         s, in, objects, cache, part.lower(), part.upper(), drawnRadius,
         [&](const ConvexShape& sh) { return MeasureShapes(part, sh); }, &colliding);
