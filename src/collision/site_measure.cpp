@@ -68,6 +68,31 @@ bool SiteSolidCache::Holds(std::int32_t i, const SiteObject& o) const {
     return true;
 }
 
+std::int32_t SiteSolidCache::SkipHeld(const SiteObjectsState& objects, std::int32_t i,
+                                      std::int32_t end) {
+    const SiteObject* const list = objects.SiteObjects.data();
+    const std::size_t count = objects.SiteObjects.size();
+    const char* const built = built_.data();
+    for (; i < end; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        // The objects are far larger than what is compared of each, and
+        // too many to stay in the cache between checks: the fields compared
+        // are asked for some objects ahead.
+        constexpr std::size_t kAhead = 16;
+        if (at + kAhead < count) {
+            const SiteObject& ahead = list[at + kAhead];
+            PrefetchForRead(&ahead.TypeCode);
+            PrefetchForRead(&ahead.Z2);
+            PrefetchForRead(&ahead.IgnoreCollisionsWithCrane);
+            PrefetchForRead(&ahead.Tilt);
+        }
+        if (!built[at] || !Holds(i, list[at])) return i;
+        // Held, the role is the kept one.
+        if (keys_[at].role == kRiggedLoadPart && entries_[at].hasSolid) always_.push_back(i);
+    }
+    return end;
+}
+
 void SiteSolidCache::KeepKey(std::int32_t i, const SiteObject& o) {
     Key& k = keys_[static_cast<std::size_t>(i)];
     k.type = o.TypeCode;
@@ -157,27 +182,17 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     slotOf_.resize(static_cast<std::size_t>(n), 0);
     always_.clear();
     std::vector<std::int32_t> touched;
-    for (std::int32_t i = 1; i < n && static_cast<std::size_t>(i) < objects.SiteObjects.size();
-         ++i) {
-        const SiteObject& o = objects.at(i);
-        // The objects are far larger than what is compared of each, and
-        // too many to stay in the cache between checks: the fields compared
-        // are asked for some objects ahead.
-        constexpr std::size_t kAhead = 16;
-        if (static_cast<std::size_t>(i) + kAhead < objects.SiteObjects.size()) {
-            const SiteObject& ahead = objects.at(i + static_cast<std::int32_t>(kAhead));
-            PrefetchForRead(&ahead.TypeCode);
-            PrefetchForRead(&ahead.Z2);
-            PrefetchForRead(&ahead.IgnoreCollisionsWithCrane);
-            PrefetchForRead(&ahead.Tilt);
-        }
-        Entry& e = entries_[static_cast<std::size_t>(i)];
+    const std::int32_t end = static_cast<std::int32_t>(
+        std::min<std::size_t>(static_cast<std::size_t>(n), objects.SiteObjects.size()));
+    for (std::int32_t i = 1; i < end; ++i) {
         // NaN never equals itself, so an object with bad corners is checked
         // again each time; it is named only once.
-        if (!frameChanged && built_[static_cast<std::size_t>(i)] && Holds(i, o)) {
-            if (o.Role == kRiggedLoadPart && e.hasSolid) always_.push_back(i);
-            continue;
+        if (!frameChanged) {
+            i = SkipHeld(objects, i, end);
+            if (i >= end) break;
         }
+        const SiteObject& o = objects.at(i);
+        Entry& e = entries_[static_cast<std::size_t>(i)];
         const Key& kept = keys_[static_cast<std::size_t>(i)];
         if (built_[static_cast<std::size_t>(i)] &&
             (kept.role == kRiggedLoadPart || o.Role == kRiggedLoadPart))

@@ -214,6 +214,10 @@ private:
     // Whether object i's key holds o's fields as they are, bit for bit: all
     // of them that its solid, and which parts meet it, are made from.
     bool Holds(std::int32_t i, const SiteObject& o) const;
+    // The first object from i on, below end, whose key does not hold it as
+    // it is (or that has none), each held rigged-load part with a solid
+    // listed in always_ on the way; end when every one holds.
+    std::int32_t SkipHeld(const SiteObjectsState& objects, std::int32_t i, std::int32_t end);
     // Keeps o's fields as object i's key.
     void KeepKey(std::int32_t i, const SiteObject& o);
     struct Node {

@@ -24,10 +24,13 @@ RecordingTarget::RecordingTarget(CadRecording& document) : RecordingTarget(Targe
 RecordedPrimitive& RecordingTarget::Add(PrimitiveKind kind) {
     RecordedPrimitive& p = primitives.emplace_back();
     if (nextSpare_ < spare_.size()) {
+        // The lists trade places with the fresh ones, which hold no room; a
+        // caption short enough to be held in the string itself leaves no
+        // room to take.
         RecordedPrimitive& room = spare_[nextSpare_++];
-        p.xs = std::move(room.xs);
-        p.ys = std::move(room.ys);
-        p.text = std::move(room.text);
+        p.xs.swap(room.xs);
+        p.ys.swap(room.ys);
+        if (room.text.capacity() > p.text.capacity()) p.text.swap(room.text);
         p.xs.clear();
         p.ys.clear();
         p.text.clear();
@@ -35,6 +38,19 @@ RecordedPrimitive& RecordingTarget::Add(PrimitiveKind kind) {
     p.kind = kind;
     return p;
 }
+
+namespace {
+
+// The list as {a, b}, in the room it has (two pushes in place of a
+// list assigned through a copy).
+void SetTwo(std::vector<double>& v, double a, double b) {
+    v.clear();
+    v.reserve(2);
+    v.push_back(a);
+    v.push_back(b);
+}
+
+} // namespace
 
 void RecordingTarget::Cls() {
     // The primitives let go become the rooms taken in order: the first
@@ -58,8 +74,8 @@ void RecordingTarget::Line(double x1, double y1, double x2, double y2, Rgb colou
         NoteInkLine(ToPixelX(x1), ToPixelY(y1), ToPixelX(x2), ToPixelY(y2),
                     std::max(1.0f, DrawWidth));
     RecordedPrimitive& p = Add(PrimitiveKind::Line);
-    p.xs = {x1, x2};
-    p.ys = {y1, y2};
+    SetTwo(p.xs, x1, x2);
+    SetTwo(p.ys, y1, y2);
     p.colour = colour;
     p.width = DrawWidth;
     p.drawStyle = drawStyle;
@@ -70,8 +86,8 @@ void RecordingTarget::Box(double x1, double y1, double x2, double y2, Rgb colour
         NoteInkBox(ToPixelX(x1), ToPixelY(y1), ToPixelX(x2), ToPixelY(y2), filled,
                    std::max(1.0f, DrawWidth));
     RecordedPrimitive& p = Add(PrimitiveKind::Box);
-    p.xs = {x1, x2};
-    p.ys = {y1, y2};
+    SetTwo(p.xs, x1, x2);
+    SetTwo(p.ys, y1, y2);
     p.colour = colour;
     p.width = DrawWidth;
     p.drawStyle = drawStyle;
