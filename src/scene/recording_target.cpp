@@ -28,11 +28,10 @@ RecordedPrimitive& RecordingTarget::Add(PrimitiveKind kind) {
         // caption short enough to be held in the string itself leaves no
         // room to take.
         RecordedPrimitive& room = spare_[nextSpare_++];
+        // Each kind of primitive sets its points whole.
         p.xs.swap(room.xs);
         p.ys.swap(room.ys);
         if (room.text.capacity() > p.text.capacity()) p.text.swap(room.text);
-        p.xs.clear();
-        p.ys.clear();
         p.text.clear();
     }
     p.kind = kind;
@@ -41,13 +40,15 @@ RecordedPrimitive& RecordingTarget::Add(PrimitiveKind kind) {
 
 namespace {
 
-// The list as {a, b}, in the room it has (two pushes in place of a
-// list assigned through a copy).
+// The list as {a, b}: written over when it holds two already (the room
+// of a line before), else assigned.
 void SetTwo(std::vector<double>& v, double a, double b) {
-    v.clear();
-    v.reserve(2);
-    v.push_back(a);
-    v.push_back(b);
+    if (v.size() == 2) {
+        v[0] = a;
+        v[1] = b;
+    } else {
+        v = {a, b};
+    }
 }
 
 } // namespace
@@ -139,6 +140,8 @@ void RecordingTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb 
                                         bool withPen) {
     NoteInkPolygon(points);
     RecordedPrimitive& p = Add(PrimitiveKind::FillPolygon);
+    p.xs.clear();
+    p.ys.clear();
     for (const PixelPoint& q : points) {
         p.xs.push_back(q.x);
         p.ys.push_back(q.y);
@@ -151,8 +154,8 @@ void RecordingTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb co
                                           bool dashed) {
     NoteInkLine(from.x, from.y, to.x, to.y, width);
     RecordedPrimitive& p = Add(PrimitiveKind::StyledSegment);
-    p.xs = {static_cast<double>(from.x), static_cast<double>(to.x)};
-    p.ys = {static_cast<double>(from.y), static_cast<double>(to.y)};
+    SetTwo(p.xs, from.x, to.x);
+    SetTwo(p.ys, from.y, to.y);
     p.colour = colour;
     p.width = static_cast<float>(width);
     p.dashed = dashed;
@@ -173,8 +176,8 @@ void RecordingTarget::PaintPicture(const Picture& picture, double x, double y, d
                                    double height, bool keepScale) {
     if (kind() == TargetKind::Cad) return;
     RecordedPrimitive& p = Add(PrimitiveKind::Picture);
-    p.xs = {x, x + width};
-    p.ys = {y, y + height};
+    SetTwo(p.xs, x, x + width);
+    SetTwo(p.ys, y, y + height);
     p.pictureWidth = picture.width;
     p.pictureHeight = picture.height;
     p.keepScale = keepScale;
