@@ -14,7 +14,7 @@ namespace {
 
 // More texts than a large site labels are kept; beyond it everything is
 // measured afresh from an empty store.
-constexpr std::size_t kMostKept = 200000;
+constexpr std::size_t kMostKept = 100000;
 
 template <typename Measure> class KeptMeasures {
 public:
@@ -57,9 +57,9 @@ KeptMeasures<double>& KeptEms() {
 
 } // namespace
 
-QString FaceMeasureKey(const QString& fontKey, int dpiX, int dpiY) {
-    return fontKey + QLatin1Char('@') + QString::number(dpiX) + QLatin1Char('x') +
-           QString::number(dpiY);
+QString FaceMeasureKey(const QString& fontKey, int deviceType, int dpiX, int dpiY) {
+    return fontKey + QLatin1Char('@') + QString::number(deviceType) + QLatin1Char(':') +
+           QString::number(dpiX) + QLatin1Char('x') + QString::number(dpiY);
 }
 
 std::optional<PixelExtent> FindFacePixels(const QString& faceKey, const std::string& text) {

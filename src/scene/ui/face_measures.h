@@ -4,8 +4,8 @@
 // though neither the label nor its face changed: a text's measure in a face
 // on a device of one resolution is the same every time, so it is measured
 // once. The faces are keyed by everything that sets a measure (the face as
-// resolved, its size and style, the device's resolution); the program adds no
-// fonts while it runs. Safe to use from any thread.
+// resolved, its size and style, the device's kind and resolution); the
+// program adds no fonts while it runs. Safe to use from any thread.
 #include <QString>
 
 #include <optional>
@@ -15,8 +15,8 @@ namespace veltrano {
 
 struct PixelExtent;
 
-// The key of a face measured on a device of that resolution.
-QString FaceMeasureKey(const QString& fontKey, int dpiX, int dpiY);
+// The key of a face measured on a device of that kind and resolution.
+QString FaceMeasureKey(const QString& fontKey, int deviceType, int dpiX, int dpiY);
 
 // The pixel extent of `text` measured earlier in the face of `faceKey`.
 std::optional<PixelExtent> FindFacePixels(const QString& faceKey, const std::string& text);

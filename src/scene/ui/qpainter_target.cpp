@@ -195,8 +195,9 @@ const QFont& QPainterTarget::CurrentFont() const {
     font_ = WithoutLigatures(font_);
     const QPaintDevice* device = painter_->device();
     metrics_.emplace(font_, device);
-    faceKey_ = FaceMeasureKey(font_.key(), device ? device->logicalDpiX() : 0,
-                              device ? device->logicalDpiY() : 0);
+    faceKey_ =
+        FaceMeasureKey(font_.key(), device ? device->devType() : 0,
+                       device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0);
     return font_;
 }
 
