@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPolygon>
 
 #include <algorithm>
@@ -39,6 +40,22 @@ long long TwiceArea(std::span<const PixelPoint> points) {
         a += static_cast<long long>(p.x) * q.y - static_cast<long long>(q.x) * p.y;
     }
     return a;
+}
+
+// The face as a rectangle when its four corners make one with edges along
+// the axes, as most faces of boxes seen from above or from the side do.
+std::optional<QRectF> AxisRectangle(const QPolygon& face) {
+    if (face.size() != 4) return std::nullopt;
+    const bool firstAcross = face[0].y() == face[1].y();
+    for (int i = 0; i < 4; ++i) {
+        const QPoint a = face[i], b = face[(i + 1) % 4];
+        const bool across = (i % 2 == 0) == firstAcross;
+        if (across ? a.y() != b.y() || a.x() == b.x() : a.x() != b.x() || a.y() == b.y())
+            return std::nullopt;
+    }
+    const int left = std::min(face[0].x(), face[2].x()), right = std::max(face[0].x(), face[2].x());
+    const int top = std::min(face[0].y(), face[2].y()), bottom = std::max(face[0].y(), face[2].y());
+    return QRectF(left, top, right - left, bottom - top);
 }
 
 } // namespace
@@ -86,14 +103,33 @@ bool QPainterTarget::TakeFaceEdge(QPointF from, QPointF to, const QPen& pen) {
     if (faceEdges_ < n) return true;
     holdingFace_ = false;
     painter_->setPen(facePen_);
-    painter_->setBrush(heldFaceColour_);
-    painter_->drawPolygon(heldFace_, Qt::OddEvenFill);
+    DrawHeldFace();
     return true;
+}
+
+void QPainterTarget::DrawHeldFace() {
+    painter_->setBrush(heldFaceColour_);
+    // A PDF page takes a rectangle as one operator where a polygon takes a
+    // line for each corner: the page is smaller and quicker to write, and
+    // shows the same.
+    if (painter_->paintEngine()->type() == QPaintEngine::Pdf)
+        if (const std::optional<QRectF> r = AxisRectangle(heldFace_)) {
+            painter_->drawRect(*r);
+            return;
+        }
+    painter_->drawPolygon(heldFace_, Qt::OddEvenFill);
+}
+
+void QPainterTarget::StrokeWith(const QPen& pen) {
+    painter_->setPen(pen);
+    // A PDF page writes the fill colour again after each change between
+    // outlined and plain fills; a stroke needs none.
+    painter_->setBrush(Qt::NoBrush);
 }
 
 void QPainterTarget::FlushLine() {
     if (heldLine_.size() < 2) return;
-    painter_->setPen(linePen_);
+    StrokeWith(linePen_);
     painter_->drawPolyline(heldLine_);
     heldLine_.clear();
 }
@@ -103,10 +139,9 @@ void QPainterTarget::FlushFace() {
     if (!holdingFace_) return;
     holdingFace_ = false;
     painter_->setPen(Qt::NoPen);
-    painter_->setBrush(heldFaceColour_);
-    painter_->drawPolygon(heldFace_, Qt::OddEvenFill);
+    DrawHeldFace();
     const int n = static_cast<int>(heldFace_.size());
-    painter_->setPen(facePen_);
+    StrokeWith(facePen_);
     for (int i = 0; i < faceEdges_; ++i) {
         const QPointF a(heldFace_[i]), b(heldFace_[(i + 1) % n]);
         if (a != b) painter_->drawLine(a, b);
@@ -246,7 +281,7 @@ void QPainterTarget::Line(double x1, double y1, double x2, double y2, Rgb colour
             heldLine_ = {from, to};
             return;
         }
-        painter_->setPen(pen);
+        StrokeWith(pen);
         painter_->drawLine(from, to);
         return;
     }

@@ -7,11 +7,13 @@
 // On the printer, line ends fall on whole device pixels and a filled face
 // whose outline follows it at once in one solid pen goes out as one path,
 // filled and stroked, so that the page the printer (or the PDF file)
-// receives stays small. The face is held until its outline is complete;
-// anything else drawn, and the end of the target, sends it first, so the
-// order of painting is kept. Lines that go on end to start in one solid pen
-// go out as one polyline, held the same way; every other line stays a stroke
-// of its own, as viewers thicken a lone thin line to a whole screen pixel.
+// receives stays small; on a PDF page a face that is a rectangle along the
+// axes goes out as a rectangle, and a stroke without a brush. The face is
+// held until its outline is complete; anything else drawn, and the end of
+// the target, sends it first, so the order of painting is kept. Lines that
+// go on end to start in one solid pen go out as one polyline, held the same
+// way; every other line stays a stroke of its own, as viewers thicken a lone
+// thin line to a whole screen pixel.
 #include "scene/drawing_target.h"
 
 #include <QFont>
@@ -119,6 +121,10 @@ private:
     // outline and the edges already taken.
     void FlushFace();
     void FlushLine();
+    // Fills the held face in its colour with the painter's pen.
+    void DrawHeldFace();
+    // Sets the pen for a stroke, with no brush.
+    void StrokeWith(const QPen& pen);
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_;

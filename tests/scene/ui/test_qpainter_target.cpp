@@ -298,20 +298,34 @@ private slots:
             t.Line(3500, 900, 3500, 100, 0);
             // A lone line, a third of a device pixel off the grid.
             t.Line(2000.1, 4000.2, 3000.3, 5000.1, kCarrier);
+            // A sloped face and its outline.
+            QVERIFY(FillPolygonGdi(&t, w,
+                                   Polygon4Points(1000, 3000, 1600, 3600, 1000, 4200, 400, 3600),
+                                   false, kPad, 3, false, 0)
+                        .ok());
         }
         const QStringList ops = PageOperators(path);
         QVERIFY2(ops.size() > 10, "the page's content stream could not be read");
-        // One path filled and stroked for the outlined face; the others are
-        // filled alone, and the broken outline and the lone line are strokes.
+        // One path filled and stroked for each outlined face: a rectangle
+        // along the axes as one rectangle, the sloped face by its corners.
+        // The others are filled alone, and the broken outline and the lone
+        // line are strokes.
+        QCOMPARE(CountLines(ops, "B"), 1);
         QCOMPARE(CountLines(ops, "B*"), 1);
-        QCOMPARE(CountLines(ops, "f*"), 2);
+        QCOMPARE(CountLines(ops, "f"), 2);
+        QCOMPARE(CountLines(ops, "f*"), 0);
         QCOMPARE(CountLines(ops, "S"), 5);
+        QCOMPARE(std::count_if(ops.begin(), ops.end(),
+                               [](const QString& op) { return op.endsWith(" re"); }),
+                 3);
         // Painted in the order drawn: the outlined face first, then the face
-        // that covers part of it.
-        QVERIFY(ops.indexOf("B*") < ops.indexOf("f*"));
-        // Line ends lie on whole printer pixels.
+        // that covers part of it, the sloped face last.
+        QVERIFY(ops.indexOf("B") < ops.indexOf("f"));
+        QVERIFY(ops.indexOf("f") < ops.indexOf("B*"));
+        // Line ends and corners lie on whole printer pixels.
         for (const QString& op : ops)
-            if (op.endsWith(" m") || op.endsWith(" l")) QVERIFY2(!op.contains('.'), qPrintable(op));
+            if (op.endsWith(" m") || op.endsWith(" l") || op.endsWith(" re"))
+                QVERIFY2(!op.contains('.'), qPrintable(op));
     }
 
     void rendersTheDemoScene() {
