@@ -387,9 +387,8 @@ VELTRANO_BENCH_LIMIT("BM_ClearanceFirstCheck/100000", 300.0, "ms");
 VELTRANO_BENCH_LIMIT("BM_ClearanceObjectMoved", 10.0, "ms");
 VELTRANO_BENCH_RATIO("BM_ClearanceCranes/3", "BM_ClearanceCranes/1", 2.5);
 VELTRANO_BENCH_RATIO("BM_ClearanceCurrentCraneMoves/3", "BM_ClearanceCurrentCraneMoves/1", 2.5);
-// Printed, not yet held: VELTRANO_BENCH_INSTRUCTIONS holds it once the warm
-// redraw keeps its rigid parts' hulls.
-VELTRANO_BENCH_INSTRUCTIONS_SHOWN("BM_ClearanceCranes/1", "veltrano::CheckCollisions(*", 2.4e6,
-                                  2.55e6);
+// Held: one crane's warm redraw within 2.4 M instructions (2.55 M in the -O2
+// build).
+VELTRANO_BENCH_INSTRUCTIONS("BM_ClearanceCranes/1", "veltrano::CheckCollisions(*", 2.4e6, 2.55e6);
 
 } // namespace

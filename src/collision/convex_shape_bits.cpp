@@ -2,10 +2,11 @@
 // key that tell two shapes apart exactly when the comparison does.
 #include "collision/clearance_kernel.h"
 
-#include "collision/key_bytes.h"
-
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 namespace veltrano {
 
@@ -48,22 +49,51 @@ static_assert(sizeof(ConvexShape) == 2 * sizeof(double) + 3 * 3 * sizeof(std::si
                                          2 * sizeof(double),
               "a new member of ConvexShape must be written by AppendBits");
 
+namespace {
+
+// Writes the bytes of `v` at `at` and moves past them.
+template <class T> void Put(char*& at, const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(at, &v, sizeof v);
+    at += sizeof v;
+}
+
+// The count, then the elements (as AppendList writes them).
+template <class T> void PutList(char*& at, const std::vector<T>& v) {
+    Put(at, v.size());
+    if (!v.empty()) std::memcpy(at, v.data(), v.size() * sizeof(T));
+    at += v.size() * sizeof(T);
+}
+
+} // namespace
+
 void ConvexShape::AppendBits(std::string& out) const {
-    AppendBytes(out, kind_);
-    AppendBytes(out, dimension_);
-    AppendBytes(out, measurable_);
-    AppendList(out, vertices_);
-    AppendBytes(out, faces_.size());
+    // The bytes are counted first and written in one go into room taken at
+    // once: the same bytes as appending each value in turn.
+    std::size_t bytes = sizeof kind_ + sizeof dimension_ + sizeof measurable_ +
+                        sizeof(std::size_t) + vertices_.size() * sizeof(Vec3) +
+                        sizeof(std::size_t) + sizeof(std::size_t) +
+                        edges_.size() * sizeof(edges_[0]) + 7 * sizeof(Vec3) + 4 * sizeof(double);
+    for (const Face& f : faces_)
+        bytes += sizeof(std::size_t) + f.loop.size() * sizeof(int) + sizeof(Vec3) + sizeof(double);
+    const std::size_t start = out.size();
+    out.resize(start + bytes);
+    char* at = out.data() + start;
+    Put(at, kind_);
+    Put(at, dimension_);
+    Put(at, measurable_);
+    PutList(at, vertices_);
+    Put(at, faces_.size());
     for (const Face& f : faces_) {
-        AppendList(out, f.loop);
-        AppendBytes(out, f.normal);
-        AppendBytes(out, f.offset);
+        PutList(at, f.loop);
+        Put(at, f.normal);
+        Put(at, f.offset);
     }
-    AppendList(out, edges_);
+    PutList(at, edges_);
     for (const Vec3& v : {axisA_, axisB_, axisDir_, crossU_, crossV_, lower_, upper_})
-        AppendBytes(out, v);
+        Put(at, v);
     for (double d : {radius_, radiusV_, tolerance_, allowance_})
-        AppendBytes(out, d);
+        Put(at, d);
 }
 
 } // namespace veltrano

@@ -14,10 +14,12 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace veltrano {
 
@@ -41,43 +43,114 @@ MeasureInputs MeasureInputsOf(const Crane& measured, const ViewState& view,
 
 // ---- the cache --------------------------------------------------------------
 
+namespace {
+
+// Where the runs of fields a key keeps lie in an object, each field right
+// after the one before.
+constexpr std::size_t kCornersAt = offsetof(SiteObject, X1);
+constexpr std::size_t kFlagsAt = offsetof(SiteObject, IgnoreCollisionsWithCrane);
+static_assert(std::is_standard_layout_v<SiteObject>);
+static_assert(offsetof(SiteObject, Y1) == kCornersAt + 4 &&
+                  offsetof(SiteObject, Z1) == kCornersAt + 8 &&
+                  offsetof(SiteObject, X2) == kCornersAt + 12 &&
+                  offsetof(SiteObject, Y2) == kCornersAt + 16 &&
+                  offsetof(SiteObject, Z2) == kCornersAt + 20 && sizeof(SiteObject::Z2) == 4,
+              "the corners lie one after another");
+static_assert(offsetof(SiteObject, IgnoreCollisionsWithLoad) == kFlagsAt + 2 &&
+                  offsetof(SiteObject, TransparentElevation) == kFlagsAt + 4 &&
+                  offsetof(SiteObject, TransparentPlan) == kFlagsAt + 6 &&
+                  offsetof(SiteObject, Role) == kFlagsAt + 8 &&
+                  offsetof(SiteObject, UseCraneColor) == kFlagsAt + 10 &&
+                  offsetof(SiteObject, WedgeFlip) == kFlagsAt + 12 &&
+                  offsetof(SiteObject, Angle) == kFlagsAt + 14 &&
+                  offsetof(SiteObject, Tilt) == kFlagsAt + 18 &&
+                  offsetof(SiteObject, DashedOrLattice) == kFlagsAt + 22 &&
+                  sizeof(SiteObject::DashedOrLattice) == 2,
+              "the flags, angle and tilt lie one after another");
+
+// The word of the object's bytes from `at`, and the three words from there.
+std::uint64_t WordAt(const SiteObject& o, std::size_t at) {
+    std::uint64_t w;
+    std::memcpy(&w, reinterpret_cast<const unsigned char*>(&o) + at, sizeof w);
+    return w;
+}
+std::array<std::uint64_t, 3> WordsAt(const SiteObject& o, std::size_t at) {
+    return {WordAt(o, at), WordAt(o, at + 8), WordAt(o, at + 16)};
+}
+
+// The field of type T that lay at `at` in the object whose bytes from
+// `from` the words hold.
+template <class T>
+T FieldIn(const std::array<std::uint64_t, 3>& words, std::size_t from, std::size_t at) {
+    T v;
+    std::memcpy(&v, reinterpret_cast<const unsigned char*>(words.data()) + (at - from), sizeof v);
+    return v;
+}
+
+} // namespace
+
+std::int16_t SiteSolidCache::Key::role() const {
+    return FieldIn<std::int16_t>(flags, kFlagsAt, offsetof(SiteObject, Role));
+}
+
 bool SiteSolidCache::Holds(std::int32_t i, const SiteObject& o) const {
     const Key& k = keys_[static_cast<std::size_t>(i)];
-    const auto bits = [](float a) { return std::bit_cast<std::uint32_t>(a); };
-    // The corners and angles, told apart by their bits all at once.
-    const std::uint32_t moved = (bits(k.v[0]) ^ bits(o.X1)) | (bits(k.v[1]) ^ bits(o.Y1)) |
-                                (bits(k.v[2]) ^ bits(o.Z1)) | (bits(k.v[3]) ^ bits(o.X2)) |
-                                (bits(k.v[4]) ^ bits(o.Y2)) | (bits(k.v[5]) ^ bits(o.Z2)) |
-                                (bits(k.v[6]) ^ bits(o.Angle)) | (bits(k.v[7]) ^ bits(o.Tilt));
-    if (moved != 0 || k.type != o.TypeCode || k.flip != o.WedgeFlip || k.role != o.Role ||
-        k.ignoreCrane != o.IgnoreCollisionsWithCrane ||
-        k.ignoreLoad != o.IgnoreCollisionsWithLoad || k.lattice != o.DashedOrLattice)
-        return false;
+    // The corners, flags and angles, told apart by their bits all at once.
+    const std::uint64_t moved =
+        (WordAt(o, kCornersAt) ^ k.corners[0]) | (WordAt(o, kCornersAt + 8) ^ k.corners[1]) |
+        (WordAt(o, kCornersAt + 16) ^ k.corners[2]) | (WordAt(o, kFlagsAt) ^ k.flags[0]) |
+        (WordAt(o, kFlagsAt + 8) ^ k.flags[1]) | (WordAt(o, kFlagsAt + 16) ^ k.flags[2]) |
+        static_cast<std::uint16_t>(o.TypeCode ^ k.type);
+    if (moved != 0) return false;
     // The fields read for a few kinds only are left unread for the rest: the
     // whole site is compared each check, and reading less of each object
-    // keeps that quick.
-    if (o.Role == kRiggedLoadPart && k.owner != o.OwnerCrane) return false;
-    if (KindOf(o.TypeCode).FourCorners) {
-        const FarCorners& f = farCorners_[static_cast<std::size_t>(i)];
-        const std::uint32_t far = (bits(f.v[0]) ^ bits(o.X3)) | (bits(f.v[1]) ^ bits(o.Y3)) |
-                                  (bits(f.v[2]) ^ bits(o.Z3)) | (bits(f.v[3]) ^ bits(o.X4)) |
-                                  (bits(f.v[4]) ^ bits(o.Y4)) | (bits(f.v[5]) ^ bits(o.Z4));
+    // keeps that quick. The role and type being the kept ones, so is what
+    // the key says of them.
+    if (k.riggedPart && k.owner != o.OwnerCrane) return false;
+    if (k.fourCorners) {
+        const auto bits = [](float a) { return std::bit_cast<std::uint32_t>(a); };
+        const FarCorners& fc = farCorners_[static_cast<std::size_t>(i)];
+        const std::uint32_t far = (bits(fc.v[0]) ^ bits(o.X3)) | (bits(fc.v[1]) ^ bits(o.Y3)) |
+                                  (bits(fc.v[2]) ^ bits(o.Z3)) | (bits(fc.v[3]) ^ bits(o.X4)) |
+                                  (bits(fc.v[4]) ^ bits(o.Y4)) | (bits(fc.v[5]) ^ bits(o.Z4));
         if (far != 0) return false;
     }
     return true;
 }
 
+std::int32_t SiteSolidCache::SkipHeld(const SiteObjectsState& objects, std::int32_t i,
+                                      std::int32_t end) {
+    const SiteObject* const list = objects.SiteObjects.data();
+    const std::size_t count = objects.SiteObjects.size();
+    const char* const built = built_.data();
+    for (; i < end; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        // The objects are far larger than what is compared of each, and
+        // too many to stay in the cache between checks: the fields compared
+        // are asked for some objects ahead.
+        constexpr std::size_t kAhead = 16;
+        if (at + kAhead < count) {
+            const SiteObject& ahead = list[at + kAhead];
+            PrefetchForRead(&ahead.TypeCode);
+            PrefetchForRead(&ahead.Z2);
+            PrefetchForRead(&ahead.IgnoreCollisionsWithCrane);
+            PrefetchForRead(&ahead.Tilt);
+        }
+        if (!built[at] || !Holds(i, list[at])) return i;
+        // Held, the role is the kept one.
+        if (keys_[at].riggedPart && entries_[at].hasSolid) always_.push_back(i);
+    }
+    return end;
+}
+
 void SiteSolidCache::KeepKey(std::int32_t i, const SiteObject& o) {
     Key& k = keys_[static_cast<std::size_t>(i)];
+    k.corners = WordsAt(o, kCornersAt);
+    k.flags = WordsAt(o, kFlagsAt);
     k.type = o.TypeCode;
-    k.flip = o.WedgeFlip;
-    k.role = o.Role;
-    k.ignoreCrane = o.IgnoreCollisionsWithCrane;
-    k.ignoreLoad = o.IgnoreCollisionsWithLoad;
     k.owner = o.OwnerCrane;
-    k.lattice = o.DashedOrLattice;
-    const float v[8] = {o.X1, o.Y1, o.Z1, o.X2, o.Y2, o.Z2, o.Angle, o.Tilt};
-    std::copy(std::begin(v), std::end(v), k.v);
+    k.riggedPart = o.Role == kRiggedLoadPart;
+    k.fourCorners = KindOf(o.TypeCode).FourCorners;
     const float w[6] = {o.X3, o.Y3, o.Z3, o.X4, o.Y4, o.Z4};
     std::copy(std::begin(w), std::end(w), farCorners_[static_cast<std::size_t>(i)].v);
 }
@@ -156,30 +229,20 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
     slotOf_.resize(static_cast<std::size_t>(n), 0);
     always_.clear();
     std::vector<std::int32_t> touched;
-    for (std::int32_t i = 1; i < n && static_cast<std::size_t>(i) < objects.SiteObjects.size();
-         ++i) {
-        const SiteObject& o = objects.at(i);
-        // The objects are far larger than what is compared of each, and
-        // too many to stay in the cache between checks: the fields compared
-        // are asked for some objects ahead.
-        constexpr std::size_t kAhead = 16;
-        if (static_cast<std::size_t>(i) + kAhead < objects.SiteObjects.size()) {
-            const SiteObject& ahead = objects.at(i + static_cast<std::int32_t>(kAhead));
-            PrefetchForRead(&ahead.TypeCode);
-            PrefetchForRead(&ahead.Z2);
-            PrefetchForRead(&ahead.IgnoreCollisionsWithCrane);
-            PrefetchForRead(&ahead.Tilt);
-        }
-        Entry& e = entries_[static_cast<std::size_t>(i)];
+    const std::int32_t end = static_cast<std::int32_t>(
+        std::min<std::size_t>(static_cast<std::size_t>(n), objects.SiteObjects.size()));
+    for (std::int32_t i = 1; i < end; ++i) {
         // NaN never equals itself, so an object with bad corners is checked
         // again each time; it is named only once.
-        if (!frameChanged && built_[static_cast<std::size_t>(i)] && Holds(i, o)) {
-            if (o.Role == kRiggedLoadPart && e.hasSolid) always_.push_back(i);
-            continue;
+        if (!frameChanged) {
+            i = SkipHeld(objects, i, end);
+            if (i >= end) break;
         }
+        const SiteObject& o = objects.at(i);
+        Entry& e = entries_[static_cast<std::size_t>(i)];
         const Key& kept = keys_[static_cast<std::size_t>(i)];
         if (built_[static_cast<std::size_t>(i)] &&
-            (kept.role == kRiggedLoadPart || o.Role == kRiggedLoadPart))
+            (kept.role() == kRiggedLoadPart || o.Role == kRiggedLoadPart))
             dropAll = true;
         Bounds& box = bounds_[static_cast<std::size_t>(i)];
         if (!dropAll && built_[static_cast<std::size_t>(i)] && e.hasSolid) {
@@ -233,7 +296,8 @@ void SiteSolidCache::Prepare(const SiteObjectsState& objects, const SolidFrame& 
         for (std::int32_t i : touched) {
             TakeOut(i);
             const Entry& e = entries_[static_cast<std::size_t>(i)];
-            if (e.hasSolid && keys_[static_cast<std::size_t>(i)].role != kRiggedLoadPart) PutIn(i);
+            if (e.hasSolid && keys_[static_cast<std::size_t>(i)].role() != kRiggedLoadPart)
+                PutIn(i);
         }
         rebuild = loose_.size() > kMostLoose;
     }
@@ -258,7 +322,7 @@ void SiteSolidCache::BuildTree(std::int32_t n) {
     std::vector<std::int32_t> ids;
     for (std::int32_t i = 1; i < n; ++i) {
         const Entry& e = entries_[static_cast<std::size_t>(i)];
-        if (e.hasSolid && keys_[static_cast<std::size_t>(i)].role != kRiggedLoadPart)
+        if (e.hasSolid && keys_[static_cast<std::size_t>(i)].role() != kRiggedLoadPart)
             ids.push_back(i);
     }
     nodes_.clear();
@@ -413,16 +477,18 @@ SiteObject SiteSolidCache::ObjectOf(std::int32_t index) const {
     const FarCorners& f = farCorners_[static_cast<std::size_t>(index)];
     SiteObject o;
     o.TypeCode = k.type;
-    o.WedgeFlip = k.flip;
-    o.Role = k.role;
-    o.X1 = k.v[0];
-    o.Y1 = k.v[1];
-    o.Z1 = k.v[2];
-    o.X2 = k.v[3];
-    o.Y2 = k.v[4];
-    o.Z2 = k.v[5];
-    o.Angle = k.v[6];
-    o.Tilt = k.v[7];
+    const auto corner = [&](std::size_t at) { return FieldIn<float>(k.corners, kCornersAt, at); };
+    const auto flag = [&](std::size_t at) { return FieldIn<std::int16_t>(k.flags, kFlagsAt, at); };
+    o.WedgeFlip = flag(offsetof(SiteObject, WedgeFlip));
+    o.Role = flag(offsetof(SiteObject, Role));
+    o.X1 = corner(offsetof(SiteObject, X1));
+    o.Y1 = corner(offsetof(SiteObject, Y1));
+    o.Z1 = corner(offsetof(SiteObject, Z1));
+    o.X2 = corner(offsetof(SiteObject, X2));
+    o.Y2 = corner(offsetof(SiteObject, Y2));
+    o.Z2 = corner(offsetof(SiteObject, Z2));
+    o.Angle = FieldIn<float>(k.flags, kFlagsAt, offsetof(SiteObject, Angle));
+    o.Tilt = FieldIn<float>(k.flags, kFlagsAt, offsetof(SiteObject, Tilt));
     o.X3 = f.v[0];
     o.Y3 = f.v[1];
     o.Z3 = f.v[2];
@@ -1010,10 +1076,13 @@ Status MeasureSolidToObjects(CollisionState& s, const MeasureInputs& in,
     std::string& key = MeasureKey(cache, 'S', s, in, objects, drawnRadius);
     part.AppendBits(key);
     AppendBytes(key, outline.size());
-    for (const PartSegment& e : outline) {
-        AppendBytes(key, e.a);
-        AppendBytes(key, e.b);
-    }
+    // Each edge's two points, one after the other, as the edges lie.
+    static_assert(std::is_trivially_copyable_v<PartSegment> &&
+                      sizeof(PartSegment) == 2 * sizeof(Point4),
+                  "an edge is its two points' bytes");
+    if (!outline.empty())
+        key.append(reinterpret_cast<const char*>(outline.data()),
+                   outline.size() * sizeof(PartSegment));
     SiteSolidCache::Found& found = MeasureAgainstSite(
         s, in, objects, cache, part.lower(), part.upper(), drawnRadius,
         [&](const ConvexShape& sh) { return MeasureShapes(part, sh); }, &colliding);

@@ -21,6 +21,7 @@
 #include "site/site_objects.h"
 #include "util/app_error.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -195,18 +196,24 @@ public:
 
 private:
     // What an object's solid is made from, kept to tell at the next Prepare
-    // whether it changed. The third and fourth corners, read by surfaces
-    // only, are kept apart in farCorners_ so that the keys compared every
-    // check stay small.
+    // whether it changed: two runs of the object's fields, as their bytes
+    // (compared a word at a time), with its type and owner. The third and
+    // fourth corners, read by surfaces only, are kept apart in farCorners_
+    // so that the keys compared every check stay small.
     struct Key {
-        std::int16_t type = 0, flip = 0, role = 0;
-        // Not part of the solid, but they decide which parts meet it (the
-        // owner only for a rigged-load part).
-        std::int16_t ignoreCrane = 0, ignoreLoad = 0, owner = 0;
-        // Not part of the solid either, but of how it is drawn (a lattice
-        // box is drawn as lines).
-        std::int16_t lattice = 0;
-        float v[8] = {}; // X1, Y1, Z1, X2, Y2, Z2, Angle, Tilt
+        // X1, Y1, Z1, X2, Y2, Z2.
+        std::array<std::uint64_t, 3> corners{};
+        // IgnoreCollisionsWithCrane to DashedOrLattice: the ignore flags and
+        // the owner decide which parts meet the object (the owner only for
+        // a rigged-load part), the lattice flag how it is drawn, the role,
+        // wedge flip, angle and tilt its solid; the transparency and crane
+        // colour flags among them are compared only for lying there.
+        std::array<std::uint64_t, 3> flags{};
+        std::int16_t type = 0, owner = 0;
+        // Whether the object is a rigged-load part (its owner is compared)
+        // or a surface (its far corners are): what only a few objects read.
+        bool riggedPart = false, fourCorners = false;
+        std::int16_t role() const;
     };
     struct FarCorners {
         float v[6] = {}; // X3, Y3, Z3, X4, Y4, Z4
@@ -214,6 +221,10 @@ private:
     // Whether object i's key holds o's fields as they are, bit for bit: all
     // of them that its solid, and which parts meet it, are made from.
     bool Holds(std::int32_t i, const SiteObject& o) const;
+    // The first object from i on, below end, whose key does not hold it as
+    // it is (or that has none), each held rigged-load part with a solid
+    // listed in always_ on the way; end when every one holds.
+    std::int32_t SkipHeld(const SiteObjectsState& objects, std::int32_t i, std::int32_t end);
     // Keeps o's fields as object i's key.
     void KeepKey(std::int32_t i, const SiteObject& o);
     struct Node {

@@ -24,17 +24,34 @@ RecordingTarget::RecordingTarget(CadRecording& document) : RecordingTarget(Targe
 RecordedPrimitive& RecordingTarget::Add(PrimitiveKind kind) {
     RecordedPrimitive& p = primitives.emplace_back();
     if (nextSpare_ < spare_.size()) {
+        // The lists trade places with the fresh ones, which hold no room; a
+        // caption short enough to be held in the string itself leaves no
+        // room to take.
         RecordedPrimitive& room = spare_[nextSpare_++];
-        p.xs = std::move(room.xs);
-        p.ys = std::move(room.ys);
-        p.text = std::move(room.text);
-        p.xs.clear();
-        p.ys.clear();
+        // Each kind of primitive sets its points whole.
+        p.xs.swap(room.xs);
+        p.ys.swap(room.ys);
+        if (room.text.capacity() > p.text.capacity()) p.text.swap(room.text);
         p.text.clear();
     }
     p.kind = kind;
     return p;
 }
+
+namespace {
+
+// The list as {a, b}: written over when it holds two already (the room
+// of a line before), else assigned.
+void SetTwo(std::vector<double>& v, double a, double b) {
+    if (v.size() == 2) {
+        v[0] = a;
+        v[1] = b;
+    } else {
+        v = {a, b};
+    }
+}
+
+} // namespace
 
 void RecordingTarget::Cls() {
     // The primitives let go become the rooms taken in order: the first
@@ -58,8 +75,8 @@ void RecordingTarget::Line(double x1, double y1, double x2, double y2, Rgb colou
         NoteInkLine(ToPixelX(x1), ToPixelY(y1), ToPixelX(x2), ToPixelY(y2),
                     std::max(1.0f, DrawWidth));
     RecordedPrimitive& p = Add(PrimitiveKind::Line);
-    p.xs = {x1, x2};
-    p.ys = {y1, y2};
+    SetTwo(p.xs, x1, x2);
+    SetTwo(p.ys, y1, y2);
     p.colour = colour;
     p.width = DrawWidth;
     p.drawStyle = drawStyle;
@@ -70,8 +87,8 @@ void RecordingTarget::Box(double x1, double y1, double x2, double y2, Rgb colour
         NoteInkBox(ToPixelX(x1), ToPixelY(y1), ToPixelX(x2), ToPixelY(y2), filled,
                    std::max(1.0f, DrawWidth));
     RecordedPrimitive& p = Add(PrimitiveKind::Box);
-    p.xs = {x1, x2};
-    p.ys = {y1, y2};
+    SetTwo(p.xs, x1, x2);
+    SetTwo(p.ys, y1, y2);
     p.colour = colour;
     p.width = DrawWidth;
     p.drawStyle = drawStyle;
@@ -123,6 +140,8 @@ void RecordingTarget::FillPolygonPixels(std::span<const PixelPoint> points, Rgb 
                                         bool withPen) {
     NoteInkPolygon(points);
     RecordedPrimitive& p = Add(PrimitiveKind::FillPolygon);
+    p.xs.clear();
+    p.ys.clear();
     for (const PixelPoint& q : points) {
         p.xs.push_back(q.x);
         p.ys.push_back(q.y);
@@ -135,8 +154,8 @@ void RecordingTarget::StyledSegmentPixels(PixelPoint from, PixelPoint to, Rgb co
                                           bool dashed) {
     NoteInkLine(from.x, from.y, to.x, to.y, width);
     RecordedPrimitive& p = Add(PrimitiveKind::StyledSegment);
-    p.xs = {static_cast<double>(from.x), static_cast<double>(to.x)};
-    p.ys = {static_cast<double>(from.y), static_cast<double>(to.y)};
+    SetTwo(p.xs, from.x, to.x);
+    SetTwo(p.ys, from.y, to.y);
     p.colour = colour;
     p.width = static_cast<float>(width);
     p.dashed = dashed;
@@ -157,8 +176,8 @@ void RecordingTarget::PaintPicture(const Picture& picture, double x, double y, d
                                    double height, bool keepScale) {
     if (kind() == TargetKind::Cad) return;
     RecordedPrimitive& p = Add(PrimitiveKind::Picture);
-    p.xs = {x, x + width};
-    p.ys = {y, y + height};
+    SetTwo(p.xs, x, x + width);
+    SetTwo(p.ys, y, y + height);
     p.pictureWidth = picture.width;
     p.pictureHeight = picture.height;
     p.keepScale = keepScale;

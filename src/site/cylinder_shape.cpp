@@ -2,6 +2,7 @@
 
 #include "geometry/angles.h"
 
+#include <array>
 #include <cmath>
 
 namespace veltrano {
@@ -10,16 +11,31 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 
+constexpr int kEllipseSteps = 36; // every 10 degrees
+
+// The cosine and sine of each step of the end ellipse, the same for every
+// ellipse: worked out once.
+struct EllipseSteps {
+    std::array<double, kEllipseSteps + 1> cos{}, sin{};
+    EllipseSteps() {
+        for (int i = 0; i <= kEllipseSteps; ++i) {
+            const double t = i * 10 * kPi / 180.0;
+            cos[i] = std::cos(t);
+            sin[i] = std::sin(t);
+        }
+    }
+};
+
 // The end ellipse about centre (cx, cy) as a polygon: 37 points every 10
 // degrees, the last on the first, turned about the centre.
 PolygonPoints EndEllipse(float cx, float cy, const CylinderShape& s) {
+    static const EllipseSteps steps;
     PolygonPoints ellipse;
     const double a = DegToRad(static_cast<double>(s.turn) + 90.0);
     const double ca = std::cos(a), sa = std::sin(a);
-    for (int k = 0; k <= 360; k += 10) {
-        const double t = k * kPi / 180.0;
-        const double dx = s.rx * std::cos(t), dy = s.ry * std::sin(t);
-        AppendPolygonPoint(ellipse, cx + dx * ca - dy * sa, cy + dx * sa + dy * ca, k == 0);
+    for (int i = 0; i <= kEllipseSteps; ++i) {
+        const double dx = s.rx * steps.cos[i], dy = s.ry * steps.sin[i];
+        AppendPolygonPoint(ellipse, cx + dx * ca - dy * sa, cy + dx * sa + dy * ca, i == 0);
     }
     return ellipse;
 }

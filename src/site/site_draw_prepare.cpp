@@ -12,6 +12,13 @@ struct Turn {
     double c = 1, s = 0;
     explicit Turn(double degrees) {
         const double a = DegToRad(degrees);
+        // No turn (most objects stand square): the cosine is 1 and the sine
+        // the angle itself, with its sign.
+        if (a == 0) {
+            c = 1;
+            s = a;
+            return;
+        }
         c = std::cos(a);
         s = std::sin(a);
     }

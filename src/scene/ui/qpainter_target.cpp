@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_picture_reader.h"
 #include "scene/picture.h"
+#include "scene/ui/face_measures.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -227,7 +228,11 @@ const QFont& QPainterTarget::CurrentFont() const {
     font_.setBold(Font.bold);
     font_.setItalic(Font.italic);
     font_ = WithoutLigatures(font_);
-    metrics_.emplace(font_, painter_->device());
+    const QPaintDevice* device = painter_->device();
+    metrics_.emplace(font_, device);
+    faceKey_ =
+        FaceMeasureKey(font_.key(), device ? device->devType() : 0,
+                       device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0);
     return font_;
 }
 
@@ -350,9 +355,16 @@ void TextMeasures::Keep(const CanvasFont& font, const std::string& text, PixelEx
 PixelExtent QPainterTarget::MeasureTextPixels(const std::string& text) const {
     if (keptMeasures)
         if (const PixelExtent* kept = keptMeasures->Find(Font, text)) return *kept;
-    const QFontMetrics& m = CurrentMetrics();
-    const PixelExtent e{m.horizontalAdvance(QString::fromStdString(text)), m.height()};
+    const PixelExtent e = FaceExtent(text);
     if (keptMeasures) keptMeasures->Keep(Font, text, e);
+    return e;
+}
+
+PixelExtent QPainterTarget::FaceExtent(const std::string& text) const {
+    const QFontMetrics& m = CurrentMetrics();
+    if (const std::optional<PixelExtent> kept = FindFacePixels(faceKey_, text)) return *kept;
+    const PixelExtent e{m.horizontalAdvance(QString::fromStdString(text)), m.height()};
+    KeepFacePixels(faceKey_, text, e);
     return e;
 }
 
@@ -367,16 +379,24 @@ double QPainterTarget::TextEmWidth(const std::string& text) const {
         image.setDotsPerMeterY(dotsPerMeter);
         return image;
     }();
-    QFont face = CurrentFont();
-    face.setPointSizeF(kPoints);
-    if (!emFace_ || emFace_->first != face) emFace_.emplace(face, QFontMetricsF(face, &device));
+    if (!emFace_ || emFaceOf_ != Font) {
+        QFont face = CurrentFont();
+        face.setPointSizeF(kPoints);
+        if (!emFace_ || emFace_->first != face) {
+            emFace_.emplace(face, QFontMetricsF(face, &device));
+            emFaceKey_ = face.key();
+        }
+        emFaceOf_ = Font;
+    }
+    if (const std::optional<double> kept = FindFaceEms(emFaceKey_, text)) return *kept;
     const double width = emFace_->second.horizontalAdvance(QString::fromStdString(text));
-    return width / (kPoints * kDpi / 72.0);
+    const double ems = width / (kPoints * kDpi / 72.0);
+    KeepFaceEms(emFaceKey_, text, ems);
+    return ems;
 }
 
 void QPainterTarget::DrawText(double x, double y, const std::string& text, double angle) {
     const QFontMetrics& m = CurrentMetrics();
-    const QString s = QString::fromStdString(text);
     // Text wholly off the device is not sent: turned or not, it lies within
     // its length and height of where it starts. Its length is measured only
     // where its start lies off the device: a text starting on it is sent.
@@ -385,12 +405,13 @@ void QPainterTarget::DrawText(double x, double y, const std::string& text, doubl
     const bool startsOff = angle == 0.0 ? OffDevice(px, py, px + h, py + h, 2)
                                         : OffDevice(px - h, py - h, px + h, py + h, 2);
     if (startsOff) {
-        const double reach = m.horizontalAdvance(s) + h;
+        const double reach = FaceExtent(text).cx + h;
         if (angle == 0.0 ? OffDevice(px, py, px + reach, py + h, 2)
                          : OffDevice(px - reach, py - reach, px + reach, py + reach, 2))
             return;
     }
     FlushFace();
+    const QString s = QString::fromStdString(text);
     // Text leaves what lies under it visible and is never underlined.
     painter_->setBackgroundMode(Qt::TransparentMode);
     painter_->setFont(CurrentFont());

@@ -104,6 +104,9 @@ protected:
     const QFontMetrics& CurrentMetrics() const;
 
 private:
+    // The text's extent in the current font on this device, measured once
+    // for the process.
+    PixelExtent FaceExtent(const std::string& text) const;
     // True when the box (pixels, with a margin for the pen) lies wholly
     // outside the device.
     bool OffDevice(double left, double top, double right, double bottom, double margin) const;
@@ -148,6 +151,11 @@ private:
     mutable QFont font_;
     mutable std::optional<QFontMetrics> metrics_;
     mutable std::optional<std::pair<QFont, QFontMetricsF>> emFace_;
+    // The keys of the current face's measures kept for the process, in
+    // pixels on this device and in ems, the latter of the font `emFaceOf_`.
+    mutable QString faceKey_;
+    mutable QString emFaceKey_;
+    mutable std::optional<CanvasFont> emFaceOf_;
 };
 
 } // namespace veltrano

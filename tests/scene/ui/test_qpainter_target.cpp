@@ -36,6 +36,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using namespace veltrano;
@@ -214,6 +215,53 @@ private slots:
         QCOMPARE(drawnFamily("DejaVu Sans"), QStringLiteral("DejaVu Sans"));
         QGuiApplication::setFont(shipped);
         QCOMPARE(drawnFamily("No Such Face On This Desktop"), captions);
+    }
+
+    void measuresEachTextInItsOwnFaceAndResolution() {
+        test::TestEnv env;
+        struct Case {
+            const char* face;
+            float points;
+            bool bold;
+            int dpi;
+        };
+        const Case cases[] = {
+            {"DejaVu Sans", 10, false, 96},  {"DejaVu Sans", 10, false, 300},
+            {"DejaVu Sans", 10, true, 96},   {"DejaVu Sans", 14, false, 96},
+            {"DejaVu Serif", 10, false, 96}, {"", 10, false, 96},
+        };
+        const std::string text = "Offset 12 ft";
+        // Each face is measured again after the others: what was measured
+        // before in another face or on another device never answers for it.
+        for (int round = 0; round < 2; ++round) {
+            for (const Case& c : cases) {
+                QImage img(200, 100, QImage::Format_RGB32);
+                const int dotsPerMeter = int(std::lround(c.dpi / 0.0254));
+                img.setDotsPerMeterX(dotsPerMeter);
+                img.setDotsPerMeterY(dotsPerMeter);
+                img.fill(Qt::white);
+                QPainter painter(&img);
+                QPainterTarget t(painter, img.size(), TargetKind::Canvas, CanvasOwner::Other);
+                t.Font = CanvasFont{c.face, c.points, c.bold, false};
+                t.CurrentX = 10, t.CurrentY = 10;
+                t.Print(text);
+                // The face the text was drawn in, measured on the device.
+                const QFontMetrics m(painter.font(), &img);
+                const PixelExtent e = t.MeasureTextPixels(text);
+                QCOMPARE(e.cx, m.horizontalAdvance(QString::fromStdString(text)));
+                QCOMPARE(e.cy, m.height());
+                QImage large(1, 1, QImage::Format_RGB32);
+                const int largeDots = int(std::lround(1200 / 0.0254));
+                large.setDotsPerMeterX(largeDots);
+                large.setDotsPerMeterY(largeDots);
+                QFont face = painter.font();
+                face.setPointSizeF(100);
+                const double ems =
+                    QFontMetricsF(face, &large).horizontalAdvance(QString::fromStdString(text)) /
+                    (100 * 1200 / 72.0);
+                QCOMPARE(t.TextEmWidth(text), ems);
+            }
+        }
     }
 
     void sendsAFaceWithItsOutlineAsOnePathOnPaper() {
