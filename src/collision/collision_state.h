@@ -130,11 +130,15 @@ private:
 // CheckCraneToCrane only.
 struct CranePairMemo {
     // Per crane (1-based): the solids and segments last measured, and how
-    // often they were taken anew.
+    // often they were taken anew. A crane found changed against its copy is
+    // likely to change again (it swings), so its solids are not copied that
+    // time, only the next: Kept says whether the copy holds the solids the
+    // crane was last measured from.
     std::vector<std::vector<ConvexShape>> Solids;
     std::vector<std::vector<PartSegment>> Segments;
     std::vector<std::vector<double>> Radii, SegmentRadii;
     std::vector<std::uint64_t> Version;
+    std::vector<char> Kept;
     struct Pair {
         int i = 0, j = 0;
         std::uint64_t versionI = 0, versionJ = 0;

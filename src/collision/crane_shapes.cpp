@@ -94,6 +94,50 @@ double SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
     return e;
 }
 
+// The distance between the segments p0-p1 and q0-q1, taken in this order,
+// as the kernel's closest points of two segments find it (the interior case
+// in closed form where the two are not all but parallel, and each end
+// against the other segment), without the points: the least of the squared
+// distances, rooted once, which is the least of the roots to the bit.
+double SegmentDistance(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1) {
+    auto clamp01 = [](double t) { return !(t > 0) ? 0.0 : (t < 1 ? t : 1.0); };
+    auto nearestOn = [&](Vec3 p, Vec3 a, Vec3 b) {
+        const Vec3 ab = b - a;
+        const double l2 = Dot(ab, ab);
+        if (l2 <= 0) return a;
+        return a + clamp01(Dot(p - a, ab) / l2) * ab;
+    };
+    double least = std::numeric_limits<double>::infinity();
+    auto consider = [&](Vec3 a, Vec3 b) {
+        const Vec3 d = a - b;
+        const double dd = Dot(d, d);
+        if (dd < least) least = dd;
+    };
+    const Vec3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+    const double a = Dot(d1, d1), e = Dot(d2, d2);
+    if (a > 0 && e > 0) {
+        const double b = Dot(d1, d2), c = Dot(d1, r), f = Dot(d2, r);
+        const double denom = a * e - b * b;
+        if (denom > 1e-12 * a * e) {
+            double s = clamp01((b * f - c * e) / denom);
+            double t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = clamp01(-c / a);
+            } else if (t > 1) {
+                t = 1;
+                s = clamp01((b - c) / a);
+            }
+            consider(p0 + s * d1, q0 + t * d2);
+        }
+    }
+    consider(p0, nearestOn(p0, q0, q1));
+    consider(p1, nearestOn(p1, q0, q1));
+    consider(nearestOn(q0, p0, p1), q0);
+    consider(nearestOn(q1, p0, p1), q1);
+    return std::sqrt(least);
+}
+
 } // namespace
 
 SolidCapsule CapsuleOfShape(const ConvexShape& c) {
@@ -161,9 +205,36 @@ SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen) {
 }
 
 double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y) {
-    const double gap = ClosestPointsOfSegments(x.a, x.b, y.a, y.b).distance - x.reach - y.reach -
-                       x.slack - y.slack;
+    const double gap = SegmentDistance(x.a, x.b, y.a, y.b) - x.reach - y.reach - x.slack - y.slack;
     if (std::isnan(gap)) return kNan;
+    return gap > 0 ? gap : 0;
+}
+
+double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
+    // Along any direction each axis spans its middle give or take its
+    // half's share along it, and every point of the solid lies within its
+    // reach and slack of its axis: the gap of the two spans, less those, is
+    // a lower bound of the solids' distance. The direction taken is the line
+    // between the middles square to the longer axis, along which that axis
+    // spans nothing. The rounding of the middles, spans and direction is far
+    // below the hair taken off.
+    const Vec3 hx = 0.5 * (x.b - x.a), hy = 0.5 * (y.b - y.a);
+    const Vec3 mx = x.a + hx, my = y.a + hy;
+    const Vec3 d = my - mx;
+    const double between = Length(d);
+    const double less = x.reach + x.slack + y.reach + y.slack +
+                        1e-9 * (between + Taxicab(hx) + Taxicab(hy) + x.reach + y.reach) +
+                        1e-12 * (Taxicab(mx) + Taxicab(my));
+    if (std::isnan(less) || std::isnan(between)) return kNan;
+    const double xx = Dot(hx, hx), yy = Dot(hy, hy);
+    const Vec3 h = xx >= yy ? hx : hy;
+    const double hh = xx >= yy ? xx : yy;
+    if (!(hh > 0)) return 0;
+    const Vec3 u = d - (Dot(d, h) / hh) * h;
+    const double len = Length(u);
+    if (!(len > 0)) return 0;
+    const Vec3 v = (1.0 / len) * u;
+    const double gap = std::fabs(Dot(d, v)) - std::fabs(Dot(hx, v)) - std::fabs(Dot(hy, v)) - less;
     return gap > 0 ? gap : 0;
 }
 
@@ -213,6 +284,7 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     lo_.resize(np + ns);
     hi_.resize(np + ns);
     capsules_.resize(np + ns);
+    capsuleMade_.assign(np + ns, 0);
     drawn_.assign(np + ns, 0.0);
     for (std::size_t k = 0; k < np; ++k)
         if (partRadii && k < partRadii->size()) drawn_[k] = (*partRadii)[k];
@@ -224,7 +296,6 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
         const ConvexShape& c = (*parts)[k];
         lo_[k] = c.lower();
         hi_[k] = c.upper();
-        capsules_[k] = CapsuleOfShape(c);
         bulky_[k] = c.kind() == ConvexShape::Kind::Polytope && c.dimension() >= 2;
         aims_[k] = AimOf(c);
     }
@@ -232,16 +303,19 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     if (segmentSolids_.size() < ns) segmentSolids_.resize(ns);
     for (std::size_t m = 1; m <= ns; ++m) {
         const Vec3 a = ToVec((*segments)[m].a), b = ToVec((*segments)[m].b);
-        const double widen = SegmentBox(a, b, lo_[np + m - 1], hi_[np + m - 1]);
-        capsules_[np + m - 1] = CapsuleOfSegment(a, b, widen);
+        // Until the capsule is made, its reach holds how far the box was
+        // widened, which the capsule's reach is.
+        capsules_[np + m - 1].reach = SegmentBox(a, b, lo_[np + m - 1], hi_[np + m - 1]);
     }
     // The crane's bounds; no numbers when a solid's box is none, so that
     // every solid of another crane is measured against that solid.
     lower_ = {1e300, 1e300, 1e300};
     upper_ = {-1e300, -1e300, -1e300};
+    bool solidsFinite = true;
     for (std::size_t k = 0; k < size(); ++k) {
         if (!finite(k)) {
             lower_ = upper_ = {kNan, kNan, kNan};
+            solidsFinite = false;
             break;
         }
         const Vec3 &l = lo_[k], &h = hi_[k];
@@ -257,23 +331,50 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     elo_.clear();
     ehi_.clear();
     owner_.clear();
-    for (std::size_t k = 0; k < np + ns; ++k)
-        AddElements(k, piece);
+    piecesFinite_ = true;
+    // A solid whose box is short is one piece (its capsule's axis is no
+    // longer than the box's diagonal), its own box; its capsule is not
+    // needed for that.
+    const double shortest2 = 2.25 * piece * piece;
+    for (std::size_t k = 0; k < np + ns; ++k) {
+        first_[k] = owner_.size();
+        const Vec3 box = hi_[k] - lo_[k];
+        if (piece > 0 && Dot(box, box) > shortest2) {
+            AddElements(k, piece);
+            continue;
+        }
+        elo_.push_back(lo_[k]);
+        ehi_.push_back(hi_[k]);
+        owner_.push_back(static_cast<std::uint32_t>(k));
+    }
     first_[np + ns] = owner_.size();
-    tree_.Fit(elo_, ehi_);
+    // A solid's one element is its box; only the pieces of long ones may
+    // come out otherwise.
+    tree_.Fit(elo_, ehi_, solidsFinite && piecesFinite_);
+}
+
+const SolidCapsule& CraneShapes::MakeCapsule(std::size_t k) {
+    const std::size_t np = parts_ ? parts_->size() : 0;
+    if (k < np) {
+        capsules_[k] = CapsuleOfShape((*parts_)[k]);
+    } else {
+        const PartSegment& e = (*segments_)[k - np + 1];
+        capsules_[k] = CapsuleOfSegment(ToVec(e.a), ToVec(e.b), capsules_[k].reach);
+    }
+    capsuleMade_[k] = 1;
+    return capsules_[k];
 }
 
 void CraneShapes::AddElements(std::size_t k, double pieceLength) {
-    first_[k] = owner_.size();
-    const SolidCapsule& c = capsules_[k];
     constexpr int kMostPieces = 32;
     int pieces = 1;
-    if (pieceLength > 0 && finite(k) && std::isfinite(c.reach)) {
-        // A solid whose box is short is one piece (its capsule's axis is no
-        // longer than the box's diagonal).
+    const Vec3 box = hi_[k] - lo_[k];
+    const double box2 = Dot(box, box);
+    const SolidCapsule* cap = &capsule(k);
+    if (finite(k) && std::isfinite(cap->reach)) {
+        const SolidCapsule& c = *cap;
         const double each = std::max(4 * c.reach, pieceLength);
-        const Vec3 box = hi_[k] - lo_[k];
-        if (Dot(box, box) > 2.25 * each * each) {
+        if (box2 > 2.25 * each * each) {
             const double len = Length(c.b - c.a);
             if (len > 1.5 * each)
                 pieces = static_cast<int>(std::min<double>(kMostPieces, len / each));
@@ -287,6 +388,7 @@ void CraneShapes::AddElements(std::size_t k, double pieceLength) {
     }
     // Each piece of the axis widened by the reach (and its slack), cut to
     // the solid's own box: together they hold the solid.
+    const SolidCapsule& c = *cap;
     const double grow = c.reach + c.slack + 1e-9 * (Taxicab(c.b - c.a) + c.reach);
     const Vec3 g{grow, grow, grow};
     const Vec3 d = c.b - c.a;
@@ -300,6 +402,7 @@ void CraneShapes::AddElements(std::size_t k, double pieceLength) {
         const Vec3 &sl = lo_[k], &sh = hi_[k];
         elo_.push_back({std::max(l.x, sl.x), std::max(l.y, sl.y), std::max(l.z, sl.z)});
         ehi_.push_back({std::min(h.x, sh.x), std::min(h.y, sh.y), std::min(h.z, sh.z)});
+        if (!IsFinite(elo_.back()) || !IsFinite(ehi_.back())) piecesFinite_ = false;
         owner_.push_back(static_cast<std::uint32_t>(k));
         from = to;
     }
@@ -315,13 +418,13 @@ const ConvexShape& CraneShapes::Make(std::size_t m) {
 
 // ---- the tree -------------------------------------------------------------------
 
-void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi) {
+void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, bool allFinite) {
     lo_ = &lo;
     hi_ = &hi;
     const std::size_t n = lo.size();
     bool keep = n == builtFor_;
     std::size_t loose = 0;
-    for (std::size_t e = 0; keep && e < n; ++e)
+    for (std::size_t e = 0; keep && !allFinite && e < n; ++e)
         if (!(IsFinite(lo[e]) && IsFinite(hi[e]))) {
             // Kept only where the same elements stay out of the tree.
             keep = loose < loose_.size() && loose_[loose] == e;

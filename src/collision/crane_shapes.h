@@ -34,6 +34,9 @@ SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen);
 // A lower bound of the distance between the solids of the two capsules;
 // no number where either is unknown, 0 at least.
 double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y);
+// A looser lower bound, for a fraction of CapsuleGap's work: how far apart
+// the two capsules lie across planes square to one direction.
+double SpanGap(const SolidCapsule& x, const SolidCapsule& y);
 
 // What the directions of separation are aimed from: the shape's box middle
 // and its axis (a cylinder's, or a segment's or point's own), if it has one.
@@ -50,12 +53,20 @@ ShapeAim AimOf(const ConvexShape& c);
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
                      const ShapeAim& aimY, double enough);
 
+// The larger of 0, a and b; a NaN counts for nothing.
+[[gnu::always_inline]] inline double GapOver(double a, double b) {
+    double g = 0.0;
+    if (g < a) g = a;
+    if (g < b) g = b;
+    return g;
+}
+
 // The square of the gap between two boxes, per axis, without the root.
 [[gnu::always_inline]] inline double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb,
                                                    const Vec3& ub) {
-    const double dx = std::max({0.0, lb.x - ua.x, la.x - ub.x});
-    const double dy = std::max({0.0, lb.y - ua.y, la.y - ub.y});
-    const double dz = std::max({0.0, lb.z - ua.z, la.z - ub.z});
+    const double dx = GapOver(lb.x - ua.x, la.x - ub.x);
+    const double dy = GapOver(lb.y - ua.y, la.y - ub.y);
+    const double dz = GapOver(lb.z - ua.z, la.z - ub.z);
     return dx * dx + dy * dy + dz * dz;
 }
 
@@ -69,8 +80,9 @@ public:
     // alive while the tree is used); or, where the boxes are as many, and the
     // same of them no numbers, as the tree was built for, the tree kept and
     // its boxes taken anew (a crane moves as one piece, so its groups stay
-    // close together).
-    void Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi);
+    // close together). `allFinite` tells that every box is numbers, which
+    // is then not looked at again.
+    void Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, bool allFinite = false);
 
     // Calls visit(e) for every element e whose box may lie within the reach
     // of the box lo-hi: every one whose box gap, squared, is not above
@@ -120,14 +132,18 @@ public:
         if (x.nodes_.empty() || y.nodes_.empty()) return;
         struct Step {
             std::size_t a, b;
+            double gap;
         };
+        // Each step with the squared gap of its two boxes, worked out once
+        // when it is pushed and compared with the reach when it is taken.
         Step stack[160];
         std::size_t depth = 0;
-        stack[depth++] = {0, 0};
+        stack[depth++] = {
+            0, 0, BoxGapSquared(x.nodes_[0].lo, x.nodes_[0].hi, y.nodes_[0].lo, y.nodes_[0].hi)};
         while (depth > 0) {
             const Step s = stack[--depth];
+            if (s.gap > reach2()) continue;
             const Node &na = x.nodes_[s.a], &nb = y.nodes_[s.b];
-            if (BoxGapSquared(na.lo, na.hi, nb.lo, nb.hi) > reach2()) continue;
             if (na.count > 0 && nb.count > 0) {
                 for (std::size_t i = na.first; i < na.first + na.count; ++i) {
                     const std::size_t e = x.order_[i];
@@ -143,21 +159,18 @@ public:
             }
             // The side to halve: the one not yet a leaf, or the larger box.
             const bool halveA = nb.count > 0 || (na.count == 0 && Extent(na) >= Extent(nb));
-            Step near, far;
-            if (halveA) {
-                near = {na.left, s.b};
-                far = {na.right, s.b};
-            } else {
-                near = {s.a, nb.left};
-                far = {s.a, nb.right};
-            }
-            const auto gapOf = [&](const Step& t) {
-                const Node &p = x.nodes_[t.a], &q = y.nodes_[t.b];
-                return BoxGapSquared(p.lo, p.hi, q.lo, q.hi);
+            const auto stepOf = [&](std::size_t a, std::size_t b) {
+                const Node &p = x.nodes_[a], &q = y.nodes_[b];
+                return Step{a, b, BoxGapSquared(p.lo, p.hi, q.lo, q.hi)};
             };
-            if (gapOf(far) < gapOf(near)) std::swap(near, far);
-            stack[depth++] = far;
-            stack[depth++] = near;
+            Step near = halveA ? stepOf(na.left, s.b) : stepOf(s.a, nb.left);
+            Step far = halveA ? stepOf(na.right, s.b) : stepOf(s.a, nb.right);
+            if (far.gap < near.gap) std::swap(near, far);
+            // A step already beyond the reach stays beyond it (the reach
+            // only falls): it is not pushed.
+            const double reach = reach2();
+            if (!(far.gap > reach)) stack[depth++] = far;
+            if (!(near.gap > reach)) stack[depth++] = near;
         }
     }
 
@@ -167,7 +180,7 @@ private:
         std::size_t first = 0, count = 0; // a leaf's elements in order_
         std::size_t left = 0, right = 0;
     };
-    static constexpr std::size_t kLeaf = 4;
+    static constexpr std::size_t kLeaf = 8;
     static double Extent(const Node& n) {
         const Vec3 d = n.hi - n.lo;
         return d.x + d.y + d.z;
@@ -210,7 +223,10 @@ public:
         return std::isfinite(l.x) && std::isfinite(l.y) && std::isfinite(l.z) &&
                std::isfinite(h.x) && std::isfinite(h.y) && std::isfinite(h.z);
     }
-    const SolidCapsule& capsule(std::size_t k) const { return capsules_[k]; }
+    // Solid k's capsule, worked out when first asked for.
+    [[gnu::always_inline]] const SolidCapsule& capsule(std::size_t k) {
+        return capsuleMade_[k] ? capsules_[k] : MakeCapsule(k);
+    }
     // How far solid k's drawn surface stands out from it (feet).
     double drawnRadius(std::size_t k) const { return drawn_[k]; }
     // Whether the capsule may lie well wide of the solid: a polytope with
@@ -240,11 +256,14 @@ public:
 
 private:
     const ConvexShape& Make(std::size_t m);
+    const SolidCapsule& MakeCapsule(std::size_t k);
+    // The elements of solid k, whose box is long for pieces of that length.
     void AddElements(std::size_t k, double pieceLength);
     const std::vector<ConvexShape>* parts_ = nullptr;
     const std::vector<PartSegment>* segments_ = nullptr;
     std::vector<Vec3> lo_, hi_;
     std::vector<SolidCapsule> capsules_;
+    std::vector<char> capsuleMade_;
     std::vector<double> drawn_;
     std::vector<char> bulky_;
     std::vector<ConvexShape> segmentSolids_;
@@ -253,6 +272,7 @@ private:
     std::vector<std::size_t> first_;
     std::vector<Vec3> elo_, ehi_;
     std::vector<std::uint32_t> owner_;
+    bool piecesFinite_ = true;
     SolidBoxTree tree_;
     Vec3 lower_, upper_;
 };

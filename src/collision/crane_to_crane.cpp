@@ -106,9 +106,11 @@ std::vector<char> SameAsKept(const CollisionState& s, CranePairMemo& memo, int n
     if (memo.Radii.size() < size) memo.Radii.resize(size);
     if (memo.SegmentRadii.size() < size) memo.SegmentRadii.resize(size);
     if (memo.Version.size() < size) memo.Version.resize(size, 0);
+    if (memo.Kept.size() < size) memo.Kept.resize(size, 0);
     std::vector<char> same(size, 0);
     for (int k = 1; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
+        if (!memo.Kept[uk]) continue;
         const std::vector<ConvexShape>& a = PartSolidsOf(s, k);
         const std::vector<ConvexShape>& b = memo.Solids[uk];
         const std::vector<PartSegment>& e = PartSegmentsOf(s, k);
@@ -146,29 +148,35 @@ const CranePairMemo::Pair* KeptPair(const CranePairMemo& memo, int i, int j,
 }
 
 // After every pair is measured: the solids of each crane that changed kept
-// anew, and the pairs measured afresh kept with the solids they were
-// measured from.
+// anew, and the first `count` pairs of `fresh`, measured afresh, kept with
+// the solids they were measured from (each trading places with the one it
+// stands for, whose room `fresh` keeps).
 void Keep(const CollisionState& s, CranePairMemo& memo, int n, const std::vector<char>& same,
-          std::vector<CranePairMemo::Pair> fresh) {
+          std::vector<CranePairMemo::Pair>& fresh, std::size_t count) {
     for (int k = 1; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
         if (same[uk]) continue;
+        ++memo.Version[uk];
+        // Changed since a copy was kept: likely to change again, so copied
+        // next time, not now.
+        memo.Kept[uk] = !memo.Kept[uk];
+        if (!memo.Kept[uk]) continue;
         memo.Solids[uk] = PartSolidsOf(s, k);
         memo.Segments[uk] = PartSegmentsOf(s, k);
         memo.Radii[uk] = PartRadiiOf(s, k);
         memo.SegmentRadii[uk] = SegmentRadiiOf(s, k);
-        ++memo.Version[uk];
     }
-    for (CranePairMemo::Pair& p : fresh) {
+    for (std::size_t f = 0; f < count; ++f) {
+        CranePairMemo::Pair& p = fresh[f];
         p.versionI = memo.Version[static_cast<std::size_t>(p.i)];
         p.versionJ = memo.Version[static_cast<std::size_t>(p.j)];
         auto at =
             std::find_if(memo.Pairs.begin(), memo.Pairs.end(),
                          [&](const CranePairMemo::Pair& q) { return q.i == p.i && q.j == p.j; });
         if (at != memo.Pairs.end())
-            *at = std::move(p);
+            std::swap(*at, p);
         else
-            memo.Pairs.push_back(std::move(p));
+            memo.Pairs.push_back(p);
     }
 }
 
@@ -237,9 +245,20 @@ struct PairReading {
 };
 
 // The room the pairs of one check work in, kept for the next: which pairs
-// of solids the pair of cranes under way has taken, a bit a pair.
+// of solids the pair of cranes under way has taken, each marked with the
+// count of the pair of cranes that took it last, so that nothing needs
+// clearing between pairs.
 struct PairRoom {
-    std::vector<std::uint64_t> taken;
+    std::vector<std::uint16_t> takenBy;
+    std::uint16_t count = 0;
+    // A new pair of cranes with `pairs` pairs of solids.
+    void Begin(std::size_t pairs) {
+        if (takenBy.size() < pairs) takenBy.resize(pairs, count);
+        if (++count == 0) {
+            std::fill(takenBy.begin(), takenBy.end(), std::uint16_t{0});
+            count = 1;
+        }
+    }
 };
 
 // The solid of `c` whose box lies nearest the box lo-hi (the first of
@@ -334,13 +353,11 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
     // Each pair of solids is taken once, by whichever pair of their
     // elements meets first.
     const std::size_t nj = sj.size();
-    room.taken.assign((si.size() * nj + 63) / 64, 0);
+    room.Begin(si.size() * nj);
     const auto take = [&](std::size_t m, std::size_t q) {
-        const std::size_t bit = m * nj + q;
-        std::uint64_t& word = room.taken[bit / 64];
-        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
-        if (word & mask) return false;
-        word |= mask;
+        std::uint16_t& by = room.takenBy[m * nj + q];
+        if (by == room.count) return false;
+        by = room.count;
         return true;
     };
     // A swinging crane moves little between redraws: the pair nearest last
@@ -366,7 +383,9 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             // The capsules first: for a segment or cylinder all but its
             // distance, far closer than the boxes for long or slanting parts.
             const double drawn = drawnOf(m, q);
-            if (!couldMatter(CapsuleGap(si.capsule(m), sj.capsule(q)) * scale, best, drawn)) return;
+            const SolidCapsule &cm = si.capsule(m), &cq = sj.capsule(q);
+            if (!couldMatter(SpanGap(cm, cq) * scale, best, drawn)) return;
+            if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
             // Then planes between them, for solids with corners off their
             // axis.
             if (si.bulky(m) || sj.bulky(q)) {
@@ -387,10 +406,14 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
 
 // Each crane's solids as the test last made them (1-based), with the memo
 // version of the solids they were made from, and the room its pairs work in.
+// The reading of the pair under way and the pairs measured afresh are kept
+// for their room too.
 struct KeptShapes {
     std::vector<std::unique_ptr<CraneShapes>> shapes;
     std::vector<std::uint64_t> version;
     PairRoom room;
+    PairReading reading;
+    std::vector<CranePairMemo::Pair> fresh;
 };
 
 } // namespace
@@ -452,14 +475,14 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
     }
     std::vector<Line> nearestLine(static_cast<std::size_t>(n) + 1);
     const double scale = in.view.DrawingScale;
-    std::vector<CranePairMemo::Pair> fresh;
+    std::size_t freshCount = 0;
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             float best = kNothingFound;
             Line line;
             CraneShapes& si = *solids[static_cast<std::size_t>(i)];
             CraneShapes& sj = *solids[static_cast<std::size_t>(j)];
-            std::vector<char> hitI(si.size(), 0), hitJ(sj.size(), 0);
+            const std::vector<char>*hitI = nullptr, *hitJ = nullptr;
             // A pair neither of whose cranes changed since it was last
             // measured reads as it did then.
             bool pairCollided = false;
@@ -470,10 +493,14 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 best = kept->best;
                 line = {kept->lineA, kept->lineB};
                 pairCollided = kept->collided;
-                hitI = kept->hitI;
-                hitJ = kept->hitJ;
+                hitI = &kept->hitI;
+                hitJ = &kept->hitJ;
             } else {
-                PairReading reading;
+                PairReading& reading = made.reading;
+                reading.best = kNothingFound;
+                reading.line = Line{};
+                reading.collided = false;
+                reading.bestM = reading.bestQ = PairReading::kNoSolid;
                 reading.hitI.assign(si.size(), 0);
                 reading.hitJ.assign(sj.size(), 0);
                 for (const CranePairMemo::Pair& p : memo.Pairs)
@@ -487,20 +514,32 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
                 best = reading.best;
                 line = reading.line;
                 pairCollided = reading.collided;
-                hitI = std::move(reading.hitI);
-                hitJ = std::move(reading.hitJ);
+                hitI = &reading.hitI;
+                hitJ = &reading.hitJ;
             }
             if (pairCollided) r.collided = true;
             if (!kept) {
-                fresh.push_back({i, j, 0, 0, scale, in.CollisionClearance, best, line.a, line.b,
-                                 pairCollided, hitI, hitJ});
-                fresh.back().bestM = bestM;
-                fresh.back().bestQ = bestQ;
+                // Kept in the room of the pair of the list's last check.
+                if (made.fresh.size() <= freshCount) made.fresh.emplace_back();
+                CranePairMemo::Pair& p = made.fresh[freshCount++];
+                p.i = i;
+                p.j = j;
+                p.versionI = p.versionJ = 0;
+                p.scale = scale;
+                p.clearance = in.CollisionClearance;
+                p.best = best;
+                p.lineA = line.a;
+                p.lineB = line.b;
+                p.collided = pairCollided;
+                p.hitI = *hitI;
+                p.hitJ = *hitJ;
+                p.bestM = bestM;
+                p.bestQ = bestQ;
             }
             for (std::size_t m = 0; m < si.size(); ++m)
-                if (hitI[m]) DrawCollidingSolid(s, in, si[m]);
+                if ((*hitI)[m]) DrawCollidingSolid(s, in, si[m]);
             for (std::size_t q = 0; q < sj.size(); ++q)
-                if (hitJ[q]) DrawCollidingSolid(s, in, sj[q]);
+                if ((*hitJ)[q]) DrawCollidingSolid(s, in, sj[q]);
             // A crane measured only in part: what the pair reads may be wider
             // than it is, for both cranes of the pair.
             if (!complete(i) || !complete(j))
@@ -519,7 +558,7 @@ CraneToCraneResult CheckCraneToCrane(CollisionState& s, const MeasureInputs& in,
             }
         }
     }
-    Keep(s, memo, n, same, std::move(fresh));
+    Keep(s, memo, n, same, made.fresh, freshCount);
     // What was made of each crane's solids now stands for the solids the
     // memo keeps.
     for (int k = 1; k <= n; ++k)
