@@ -245,8 +245,27 @@ ShapeAim AimOf(const ConvexShape& c) {
     return g;
 }
 
+Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y) {
+    // Any direction gives a lower bound: the point of each axis nearest the
+    // other's, found by going back and forth twice, is near enough.
+    auto nearestOn = [](Vec3 p, Vec3 a, Vec3 b) {
+        const Vec3 ab = b - a;
+        const double l2 = Dot(ab, ab);
+        if (!(l2 > 0)) return a;
+        return a + std::clamp(Dot(p - a, ab) / l2, 0.0, 1.0) * ab;
+    };
+    Vec3 onY = nearestOn(0.5 * (x.a + x.b), y.a, y.b);
+    Vec3 onX = nearestOn(onY, x.a, x.b);
+    onY = nearestOn(onX, y.a, y.b);
+    onX = nearestOn(onY, x.a, x.b);
+    const Vec3 d = onY - onX;
+    const double len = Length(d);
+    if (!(len > 0) || !std::isfinite(len)) return {};
+    return (1.0 / len) * d;
+}
+
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
-                     const ShapeAim& aimY, double enough) {
+                     const ShapeAim& aimY, double enough, Vec3 first) {
     if (!x.measurable() || !y.measurable()) return 0;
     constexpr std::size_t kMostFaces = 8;
     double gap = 0;
@@ -256,6 +275,7 @@ double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexSha
         if (g > gap) gap = g;
         return gap > enough;
     };
+    if (along(first)) return gap;
     if (along(OutwardTo(aimX, aimY.middle))) return gap;
     if (along(Vec3{} - OutwardTo(aimY, aimX.middle))) return gap;
     auto faces = [&](const ConvexShape& c, double sign) {

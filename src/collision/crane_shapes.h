@@ -49,9 +49,13 @@ ShapeAim AimOf(const ConvexShape& c);
 
 // A lower bound of the distance between two measurable shapes from the
 // planes square to a few directions, the first that exceeds `enough` given
-// at once; 0 where it tells nothing.
+// at once; 0 where it tells nothing. `first`, a unit direction from x
+// towards y (or zero for none), is tried before the others.
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
-                     const ShapeAim& aimY, double enough);
+                     const ShapeAim& aimY, double enough, Vec3 first = {});
+// A unit direction from the axis of x towards that of y, between points
+// near their closest; zero where there is none.
+Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y);
 
 // The larger of 0, a and b; a NaN counts for nothing.
 [[gnu::always_inline]] inline double GapOver(double a, double b) {
