@@ -245,8 +245,27 @@ ShapeAim AimOf(const ConvexShape& c) {
     return g;
 }
 
+Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y) {
+    // Any direction gives a lower bound: the point of each axis nearest the
+    // other's, found by going back and forth twice, is near enough.
+    auto nearestOn = [](Vec3 p, Vec3 a, Vec3 b) {
+        const Vec3 ab = b - a;
+        const double l2 = Dot(ab, ab);
+        if (!(l2 > 0)) return a;
+        return a + std::clamp(Dot(p - a, ab) / l2, 0.0, 1.0) * ab;
+    };
+    Vec3 onY = nearestOn(0.5 * (x.a + x.b), y.a, y.b);
+    Vec3 onX = nearestOn(onY, x.a, x.b);
+    onY = nearestOn(onX, y.a, y.b);
+    onX = nearestOn(onY, x.a, x.b);
+    const Vec3 d = onY - onX;
+    const double len = Length(d);
+    if (!(len > 0) || !std::isfinite(len)) return {};
+    return (1.0 / len) * d;
+}
+
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
-                     const ShapeAim& aimY, double enough) {
+                     const ShapeAim& aimY, double enough, Vec3 first) {
     if (!x.measurable() || !y.measurable()) return 0;
     constexpr std::size_t kMostFaces = 8;
     double gap = 0;
@@ -256,6 +275,7 @@ double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexSha
         if (g > gap) gap = g;
         return gap > enough;
     };
+    if (along(first)) return gap;
     if (along(OutwardTo(aimX, aimY.middle))) return gap;
     if (along(Vec3{} - OutwardTo(aimY, aimX.middle))) return gap;
     auto faces = [&](const ConvexShape& c, double sign) {
@@ -292,36 +312,40 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
         if (segmentRadii && m < segmentRadii->size()) drawn_[np + m - 1] = (*segmentRadii)[m];
     bulky_.assign(np + ns, 0);
     aims_.resize(np + ns);
+    // The crane's bounds, taken with the boxes; no numbers when a solid's
+    // box is none, so that every solid of another crane is measured against
+    // that solid.
+    Vec3 lower{1e300, 1e300, 1e300}, upper{-1e300, -1e300, -1e300};
+    bool solidsFinite = true;
+    const auto bound = [&](const Vec3& l, const Vec3& h) {
+        lower = {std::min(lower.x, l.x), std::min(lower.y, l.y), std::min(lower.z, l.z)};
+        upper = {std::max(upper.x, h.x), std::max(upper.y, h.y), std::max(upper.z, h.z)};
+    };
     for (std::size_t k = 0; k < np; ++k) {
         const ConvexShape& c = (*parts)[k];
         lo_[k] = c.lower();
         hi_[k] = c.upper();
         bulky_[k] = c.kind() == ConvexShape::Kind::Polytope && c.dimension() >= 2;
         aims_[k] = AimOf(c);
+        if (solidsFinite && !(IsFinite(lo_[k]) && IsFinite(hi_[k]))) solidsFinite = false;
+        bound(lo_[k], hi_[k]);
     }
     made_.assign(ns, 0);
     if (segmentSolids_.size() < ns) segmentSolids_.resize(ns);
     for (std::size_t m = 1; m <= ns; ++m) {
         const Vec3 a = ToVec((*segments)[m].a), b = ToVec((*segments)[m].b);
+        const std::size_t k = np + m - 1;
         // Until the capsule is made, its reach holds how far the box was
-        // widened, which the capsule's reach is.
-        capsules_[np + m - 1].reach = SegmentBox(a, b, lo_[np + m - 1], hi_[np + m - 1]);
+        // widened, which the capsule's reach is. The box is numbers where
+        // that is one.
+        const double widened = SegmentBox(a, b, lo_[k], hi_[k]);
+        capsules_[k].reach = widened;
+        if (std::isnan(widened)) solidsFinite = false;
+        bound(lo_[k], hi_[k]);
     }
-    // The crane's bounds; no numbers when a solid's box is none, so that
-    // every solid of another crane is measured against that solid.
-    lower_ = {1e300, 1e300, 1e300};
-    upper_ = {-1e300, -1e300, -1e300};
-    bool solidsFinite = true;
-    for (std::size_t k = 0; k < size(); ++k) {
-        if (!finite(k)) {
-            lower_ = upper_ = {kNan, kNan, kNan};
-            solidsFinite = false;
-            break;
-        }
-        const Vec3 &l = lo_[k], &h = hi_[k];
-        lower_ = {std::min(lower_.x, l.x), std::min(lower_.y, l.y), std::min(lower_.z, l.z)};
-        upper_ = {std::max(upper_.x, h.x), std::max(upper_.y, h.y), std::max(upper_.z, h.z)};
-    }
+    lower_ = lower;
+    upper_ = upper;
+    if (!solidsFinite) lower_ = upper_ = {kNan, kNan, kNan};
     // Long solids stand in the tree as pieces of a tenth or so of the
     // crane's size, so that a long boom or hoist line is not near every
     // solid of another crane that its box is.

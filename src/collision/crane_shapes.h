@@ -49,9 +49,13 @@ ShapeAim AimOf(const ConvexShape& c);
 
 // A lower bound of the distance between two measurable shapes from the
 // planes square to a few directions, the first that exceeds `enough` given
-// at once; 0 where it tells nothing.
+// at once; 0 where it tells nothing. `first`, a unit direction from x
+// towards y (or zero for none), is tried before the others.
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
-                     const ShapeAim& aimY, double enough);
+                     const ShapeAim& aimY, double enough, Vec3 first = {});
+// A unit direction from the axis of x towards that of y, between points
+// near their closest; zero where there is none.
+Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y);
 
 // The larger of 0, a and b; a NaN counts for nothing.
 [[gnu::always_inline]] inline double GapOver(double a, double b) {
@@ -145,12 +149,28 @@ public:
             if (s.gap > reach2()) continue;
             const Node &na = x.nodes_[s.a], &nb = y.nodes_[s.b];
             if (na.count > 0 && nb.count > 0) {
+                // The elements of each leaf within reach of the other leaf's
+                // box, then the pairs of those (a leaf too big for the room
+                // takes every element of b).
+                std::size_t near[kNearRoom];
+                std::size_t nearCount = 0;
+                const bool sift = nb.count <= kNearRoom;
+                if (sift) {
+                    for (std::size_t k = nb.first; k < nb.first + nb.count; ++k) {
+                        const std::size_t f = y.order_[k];
+                        if (BoxGapSquared(na.lo, na.hi, (*y.lo_)[f], (*y.hi_)[f]) > reach2())
+                            continue;
+                        near[nearCount++] = f;
+                    }
+                    if (nearCount == 0) continue;
+                }
                 for (std::size_t i = na.first; i < na.first + na.count; ++i) {
                     const std::size_t e = x.order_[i];
                     const Vec3 &el = (*x.lo_)[e], &eh = (*x.hi_)[e];
                     if (BoxGapSquared(el, eh, nb.lo, nb.hi) > reach2()) continue;
-                    for (std::size_t k = nb.first; k < nb.first + nb.count; ++k) {
-                        const std::size_t f = y.order_[k];
+                    const std::size_t end = sift ? nearCount : nb.count;
+                    for (std::size_t k = 0; k < end; ++k) {
+                        const std::size_t f = sift ? near[k] : y.order_[nb.first + k];
                         if (BoxGapSquared(el, eh, (*y.lo_)[f], (*y.hi_)[f]) > reach2()) continue;
                         visit(e, f);
                     }
@@ -180,7 +200,8 @@ private:
         std::size_t first = 0, count = 0; // a leaf's elements in order_
         std::size_t left = 0, right = 0;
     };
-    static constexpr std::size_t kLeaf = 8;
+    static constexpr std::size_t kLeaf = 12;
+    static constexpr std::size_t kNearRoom = 4 * kLeaf;
     static double Extent(const Node& n) {
         const Vec3 d = n.hi - n.lo;
         return d.x + d.y + d.z;

@@ -390,7 +390,9 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             // axis.
             if (si.bulky(m) || sj.bulky(q)) {
                 const ConvexShape &sa = si[m], &sb = sj[q];
-                if (!couldMatter(SeparationGap(sa, si.aim(m), sb, sj.aim(q), reachUnits) * scale,
+                if (!couldMatter(SeparationGap(sa, si.aim(m), sb, sj.aim(q), reachUnits,
+                                               CapsuleDirection(cm, cq)) *
+                                     scale,
                                  best, drawn))
                     return;
             }
