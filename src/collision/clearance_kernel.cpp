@@ -1,6 +1,7 @@
 #include "collision/clearance_kernel.h"
 
 #include "collision/convex_shape_helpers.h"
+#include "collision/segment_pair_candidates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,18 +66,8 @@ bool Faceless(const ConvexShape& s) {
     return s.kind() == ConvexShape::Kind::Polytope && s.dimension() == 3 && s.faces().empty();
 }
 
-double Clamp01(double t) {
-    if (!(t > 0)) return 0; // also NaN
-    return t < 1 ? t : 1;
-}
-
-// Nearest point of segment a-b to p.
-Vec3 NearestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
-    const Vec3 ab = b - a;
-    const double l2 = Dot(ab, ab);
-    if (l2 <= 0) return a;
-    return a + Clamp01(Dot(p - a, ab) / l2) * ab;
-}
+using segment_pairs::Clamp01;
+using segment_pairs::NearestOnSegment;
 
 bool LexLess(Vec3 a, Vec3 b) {
     if (a.x != b.x) return a.x < b.x;
@@ -84,39 +75,14 @@ bool LexLess(Vec3 a, Vec3 b) {
     return a.z < b.z;
 }
 
-// Closest points of P0-P1 and Q0-Q1 in the order given. The interior case is
-// solved in closed form; the four end-point cases are always measured too, so
-// nearly parallel segments, whose closed form loses digits, still get the
-// exact answer from one of their ends.
+// Closest points of P0-P1 and Q0-Q1 in the order given.
 ClosestPair SegmentsOrdered(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1) {
     ClosestPair best;
     best.distance = kInf;
-    auto consider = [&](Vec3 a, Vec3 b) {
+    segment_pairs::ForEachCandidate(p0, p1, q0, q1, [&](Vec3 a, Vec3 b) {
         const double d = Length(a - b);
         if (d < best.distance) best = {d, a, b};
-    };
-    const Vec3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
-    const double a = Dot(d1, d1), e = Dot(d2, d2);
-    if (a > 0 && e > 0) {
-        const double b = Dot(d1, d2), c = Dot(d1, r), f = Dot(d2, r);
-        const double denom = a * e - b * b;
-        if (denom > 1e-12 * a * e) {
-            double s = Clamp01((b * f - c * e) / denom);
-            double t = (b * s + f) / e;
-            if (t < 0) {
-                t = 0;
-                s = Clamp01(-c / a);
-            } else if (t > 1) {
-                t = 1;
-                s = Clamp01((b - c) / a);
-            }
-            consider(p0 + s * d1, q0 + t * d2);
-        }
-    }
-    consider(p0, NearestOnSegment(p0, q0, q1));
-    consider(p1, NearestOnSegment(p1, q0, q1));
-    consider(NearestOnSegment(q0, p0, p1), q0);
-    consider(NearestOnSegment(q1, p0, p1), q1);
+    });
     return best;
 }
 

@@ -1,5 +1,7 @@
 #include "collision/crane_shapes.h"
 
+#include "collision/segment_pair_candidates.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -100,41 +102,12 @@ double SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
 // against the other segment), without the points: the least of the squared
 // distances, rooted once, which is the least of the roots to the bit.
 double SegmentDistance(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1) {
-    auto clamp01 = [](double t) { return !(t > 0) ? 0.0 : (t < 1 ? t : 1.0); };
-    auto nearestOn = [&](Vec3 p, Vec3 a, Vec3 b) {
-        const Vec3 ab = b - a;
-        const double l2 = Dot(ab, ab);
-        if (l2 <= 0) return a;
-        return a + clamp01(Dot(p - a, ab) / l2) * ab;
-    };
     double least = std::numeric_limits<double>::infinity();
-    auto consider = [&](Vec3 a, Vec3 b) {
+    segment_pairs::ForEachCandidate(p0, p1, q0, q1, [&](Vec3 a, Vec3 b) {
         const Vec3 d = a - b;
         const double dd = Dot(d, d);
         if (dd < least) least = dd;
-    };
-    const Vec3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
-    const double a = Dot(d1, d1), e = Dot(d2, d2);
-    if (a > 0 && e > 0) {
-        const double b = Dot(d1, d2), c = Dot(d1, r), f = Dot(d2, r);
-        const double denom = a * e - b * b;
-        if (denom > 1e-12 * a * e) {
-            double s = clamp01((b * f - c * e) / denom);
-            double t = (b * s + f) / e;
-            if (t < 0) {
-                t = 0;
-                s = clamp01(-c / a);
-            } else if (t > 1) {
-                t = 1;
-                s = clamp01((b - c) / a);
-            }
-            consider(p0 + s * d1, q0 + t * d2);
-        }
-    }
-    consider(p0, nearestOn(p0, q0, q1));
-    consider(p1, nearestOn(p1, q0, q1));
-    consider(nearestOn(q0, p0, p1), q0);
-    consider(nearestOn(q1, p0, p1), q1);
+    });
     return std::sqrt(least);
 }
 
