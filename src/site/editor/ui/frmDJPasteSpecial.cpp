@@ -8,6 +8,7 @@
 #include "text/ui/text_widgets.h"
 #include "text/ui_text.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
