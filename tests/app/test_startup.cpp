@@ -202,8 +202,12 @@ TEST(SwitchFiles, PolygonValuesAndOpSysLines) {
         if (auto at = want.find("<program folder>"); at != std::string::npos)
             want.replace(at, 16, ProgramFolder().string());
         EXPECT_EQ(lines[0], want);
-        // Nothing of another system's settings.
-        EXPECT_EQ(lines[0].find("NT"), std::string::npos);
+        // Nothing of another system's settings. The program folder is a
+        // temporary one whose random name may hold any two letters.
+        std::string said = lines[0];
+        if (auto at = said.find(ProgramFolder().string()); at != std::string::npos)
+            said.erase(at, ProgramFolder().string().size());
+        EXPECT_EQ(said.find("NT"), std::string::npos) << said;
     }
 }
 
