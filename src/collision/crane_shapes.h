@@ -80,13 +80,14 @@ Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y);
 // always given.
 class SolidBoxTree {
 public:
-    // Built afresh for the boxes lo-hi (kept by the caller, who keeps them
-    // alive while the tree is used); or, where the boxes are as many, and the
-    // same of them no numbers, as the tree was built for, the tree kept and
-    // its boxes taken anew (a crane moves as one piece, so its groups stay
+    // Built afresh for the first n boxes of lo-hi (kept by the caller, who
+    // keeps them alive while the tree is used); or, where the boxes are as
+    // many, and the same of them no numbers, as the tree was built for, the
+    // tree kept and its boxes taken anew (a crane moves as one piece, so its groups stay
     // close together). `allFinite` tells that every box is numbers, which
     // is then not looked at again.
-    void Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, bool allFinite = false);
+    void Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, std::size_t n,
+             bool allFinite = false);
 
     // Calls visit(e) for every element e whose box may lie within the reach
     // of the box lo-hi: every one whose box gap, squared, is not above
@@ -257,7 +258,7 @@ public:
     // The boxes standing in for solid k: its own, or for a long solid the
     // pieces of its capsule, each cut to its own box. Element e's boxes and
     // its solid.
-    std::size_t elements() const { return owner_.size(); }
+    std::size_t elements() const { return elementCount_; }
     std::size_t firstElement(std::size_t k) const { return first_[k]; }
     std::size_t endElement(std::size_t k) const { return first_[k + 1]; }
     const Vec3& elementLower(std::size_t e) const { return elo_[e]; }
@@ -266,9 +267,9 @@ public:
     // The tree of the elements' boxes.
     const SolidBoxTree& tree() const { return tree_; }
 
-    // Where solid k's directions of separation are aimed from, once the
-    // solid is made (taken through operator[]).
-    const ShapeAim& aim(std::size_t k) const { return aims_[k]; }
+    // Where solid k's directions of separation are aimed from, worked out
+    // when first asked for.
+    const ShapeAim& aim(std::size_t k) { return aimMade_[k] ? aims_[k] : MakeAim(k); }
     [[gnu::always_inline]] const ConvexShape& operator[](std::size_t k) {
         const std::size_t np = parts_ ? parts_->size() : 0;
         if (k < np) return (*parts_)[k];
@@ -278,8 +279,10 @@ public:
 private:
     const ConvexShape& Make(std::size_t m);
     const SolidCapsule& MakeCapsule(std::size_t k);
-    // The elements of solid k, whose box is long for pieces of that length.
-    void AddElements(std::size_t k, double pieceLength);
+    const ShapeAim& MakeAim(std::size_t k);
+    // The elements of solid k, whose box is long for pieces of that length,
+    // with room left for one element of each of the `after` solids after it.
+    void AddElements(std::size_t k, double pieceLength, std::size_t after);
     const std::vector<ConvexShape>* parts_ = nullptr;
     const std::vector<PartSegment>* segments_ = nullptr;
     std::vector<Vec3> lo_, hi_;
@@ -290,9 +293,11 @@ private:
     std::vector<ConvexShape> segmentSolids_;
     std::vector<char> made_;
     std::vector<ShapeAim> aims_;
+    std::vector<char> aimMade_;
     std::vector<std::size_t> first_;
     std::vector<Vec3> elo_, ehi_;
     std::vector<std::uint32_t> owner_;
+    std::size_t elementCount_ = 0;
     bool piecesFinite_ = true;
     SolidBoxTree tree_;
     Vec3 lower_, upper_;
