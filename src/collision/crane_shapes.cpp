@@ -470,6 +470,10 @@ void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi,
     nodes_.clear();
     for (std::size_t e = 0; e < n; ++e)
         (IsFinite(lo[e]) && IsFinite(hi[e]) ? order_ : loose_).push_back(e);
+    // Each element's box centre (twice over), for the cuts.
+    centres_.resize(n);
+    for (std::size_t e = 0; e < n; ++e)
+        centres_[e] = lo[e] + hi[e];
     if (!order_.empty()) Build(0, order_.size());
 }
 
@@ -512,18 +516,88 @@ std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, int level) {
         nodes_[at].count = end - first;
         return at;
     }
-    // Halved along the box's longest side, by the elements' box centres.
-    const Vec3 size = hi - lo;
-    const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
-    auto centre = [&](std::size_t k) {
-        const Vec3 m = (*lo_)[k] + (*hi_)[k];
-        return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
+    // Cut in two where the halves' boxes, each weighed by how many elements
+    // it holds, have the least surface: small tight halves leave the least
+    // to walk, as a pair of boxes is passed over on its gap. The cuts tried
+    // lie between even bins of the elements' box centres along each axis.
+    constexpr int kBins = 16;
+    Vec3 cLo{1e300, 1e300, 1e300}, cHi{-1e300, -1e300, -1e300};
+    for (std::size_t k = first; k < end; ++k) {
+        const Vec3& m = centres_[order_[k]];
+        cLo = {std::min(cLo.x, m.x), std::min(cLo.y, m.y), std::min(cLo.z, m.z)};
+        cHi = {std::max(cHi.x, m.x), std::max(cHi.y, m.y), std::max(cHi.z, m.z)};
+    }
+    const auto along = [](const Vec3& v, int axis) {
+        return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
     };
-    const std::size_t mid = first + (end - first) / 2;
-    std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
-                     order_.begin() + static_cast<std::ptrdiff_t>(mid),
-                     order_.begin() + static_cast<std::ptrdiff_t>(end),
-                     [&](std::size_t a, std::size_t b) { return centre(a) < centre(b); });
+    const Vec3 span = cHi - cLo;
+    const double spans[3] = {span.x, span.y, span.z};
+    const double froms[3] = {cLo.x, cLo.y, cLo.z};
+    double perSpan[3];
+    for (int axis = 0; axis < 3; ++axis)
+        perSpan[axis] = spans[axis] > 0 ? kBins / spans[axis] : 0.0;
+    const auto binOf = [&](std::size_t e, int axis) {
+        // (At or past the end, or no number where the span is a hair, the
+        // last bin.)
+        const double at = (along(centres_[e], axis) - froms[axis]) * perSpan[axis];
+        return at < kBins - 1 ? static_cast<int>(at) : kBins - 1;
+    };
+    const auto surface = [](const Vec3& l, const Vec3& h) {
+        const Vec3 d = h - l;
+        return d.x * d.y + d.y * d.z + d.z * d.x;
+    };
+    struct Bin {
+        std::size_t count = 0;
+        Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+        void Take(const Vec3& l, const Vec3& h, std::size_t n) {
+            count += n;
+            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
+            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
+        }
+    };
+    Bin bins[3][kBins];
+    for (std::size_t k = first; k < end; ++k) {
+        const std::size_t e = order_[k];
+        const Vec3 &l = (*lo_)[e], &h = (*hi_)[e];
+        for (int axis = 0; axis < 3; ++axis)
+            bins[axis][binOf(e, axis)].Take(l, h, 1);
+    }
+    double least = std::numeric_limits<double>::infinity();
+    int cutAxis = -1, cutBin = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!(spans[axis] > 0)) continue;
+        // The cost of the bins from each one on, then of those before it.
+        double after[kBins];
+        Bin right;
+        for (int i = kBins - 1; i > 0; --i) {
+            const Bin& b = bins[axis][i];
+            if (b.count) right.Take(b.lo, b.hi, b.count);
+            after[i] =
+                right.count ? surface(right.lo, right.hi) * static_cast<double>(right.count) : 0.0;
+        }
+        Bin left;
+        for (int i = 0; i + 1 < kBins; ++i) {
+            const Bin& b = bins[axis][i];
+            if (b.count) left.Take(b.lo, b.hi, b.count);
+            if (left.count == 0 || left.count == end - first) continue;
+            const double cost =
+                surface(left.lo, left.hi) * static_cast<double>(left.count) + after[i + 1];
+            if (cost < least) {
+                least = cost;
+                cutAxis = axis;
+                cutBin = i;
+            }
+        }
+    }
+    std::size_t mid = first + (end - first) / 2;
+    if (cutAxis >= 0) {
+        mid = static_cast<std::size_t>(
+            std::partition(order_.begin() + static_cast<std::ptrdiff_t>(first),
+                           order_.begin() + static_cast<std::ptrdiff_t>(end),
+                           [&](std::size_t e) { return binOf(e, cutAxis) <= cutBin; }) -
+            order_.begin());
+    }
+    // (Where every centre lies at one point, halved as they come.)
     const std::size_t left = Build(first, mid, level + 1);
     const std::size_t right = Build(mid, end, level + 1);
     nodes_[at].left = left;

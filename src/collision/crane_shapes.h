@@ -156,19 +156,33 @@ public:
                 std::size_t near[kNearRoom];
                 std::size_t nearCount = 0;
                 const bool sift = nb.count <= kNearRoom;
+                // The box of b's elements taken: an element of a beyond the
+                // reach of it is beyond that of each of them.
+                Vec3 nearLo = nb.lo, nearHi = nb.hi;
                 if (sift) {
+                    nearLo = {1e300, 1e300, 1e300};
+                    nearHi = {-1e300, -1e300, -1e300};
                     for (std::size_t k = nb.first; k < nb.first + nb.count; ++k) {
                         const std::size_t f = y.order_[k];
-                        if (BoxGapSquared(na.lo, na.hi, (*y.lo_)[f], (*y.hi_)[f]) > reach2())
-                            continue;
+                        const Vec3 &fl = (*y.lo_)[f], &fh = (*y.hi_)[f];
+                        if (BoxGapSquared(na.lo, na.hi, fl, fh) > reach2()) continue;
                         near[nearCount++] = f;
+                        nearLo = {std::min(nearLo.x, fl.x), std::min(nearLo.y, fl.y),
+                                  std::min(nearLo.z, fl.z)};
+                        nearHi = {std::max(nearHi.x, fh.x), std::max(nearHi.y, fh.y),
+                                  std::max(nearHi.z, fh.z)};
                     }
                     if (nearCount == 0) continue;
                 }
                 for (std::size_t i = na.first; i < na.first + na.count; ++i) {
                     const std::size_t e = x.order_[i];
                     const Vec3 &el = (*x.lo_)[e], &eh = (*x.hi_)[e];
-                    if (BoxGapSquared(el, eh, nb.lo, nb.hi) > reach2()) continue;
+                    if (BoxGapSquared(el, eh, nearLo, nearHi) > reach2()) continue;
+                    // One element taken: its box is the one just tried.
+                    if (nearCount == 1) {
+                        visit(e, near[0]);
+                        continue;
+                    }
                     const std::size_t end = sift ? nearCount : nb.count;
                     for (std::size_t k = 0; k < end; ++k) {
                         const std::size_t f = sift ? near[k] : y.order_[nb.first + k];
@@ -201,7 +215,7 @@ private:
         std::size_t first = 0, count = 0; // a leaf's elements in order_
         std::size_t left = 0, right = 0;
     };
-    static constexpr std::size_t kLeaf = 12;
+    static constexpr std::size_t kLeaf = 16;
     static constexpr std::size_t kNearRoom = 4 * kLeaf;
     static double Extent(const Node& n) {
         const Vec3 d = n.hi - n.lo;
@@ -213,6 +227,7 @@ private:
     const std::vector<Vec3>*lo_ = nullptr, *hi_ = nullptr; // each element's box
     std::vector<std::size_t> order_, loose_;
     std::vector<Node> nodes_;
+    std::vector<Vec3> centres_; // each element's box centre, twice over, for a build
     std::size_t builtFor_ = static_cast<std::size_t>(-1);
 };
 
