@@ -131,15 +131,20 @@ private:
 // CheckCraneToCrane only.
 struct CranePairMemo {
     // Per crane (1-based): the solids and segments last measured, and how
-    // often they were taken anew. A crane found changed against its copy is
-    // likely to change again (it swings), so its solids are not copied that
-    // time, only the next: Kept says whether the copy holds the solids the
-    // crane was last measured from.
+    // often they were taken anew. A crane found changed is likely to change
+    // again (it swings), so its solids are copied only once it is found to
+    // have stood still for a check: Kept says whether the copy holds the
+    // solids the crane was last measured from. Until then Bounds holds the
+    // bounds of each of those solids (low, then high corner) and Segments
+    // its segments, Bounded whether they do: a crane whose bounds or
+    // segments differ from them has moved again, one whose do not may have
+    // stood still.
     std::vector<std::vector<ConvexShape>> Solids;
     std::vector<std::vector<PartSegment>> Segments;
     std::vector<std::vector<double>> Radii, SegmentRadii;
+    std::vector<std::vector<Vec3>> Bounds;
     std::vector<std::uint64_t> Version;
-    std::vector<char> Kept;
+    std::vector<char> Kept, Bounded;
     struct Pair {
         int i = 0, j = 0;
         std::uint64_t versionI = 0, versionJ = 0;
