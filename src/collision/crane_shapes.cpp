@@ -78,8 +78,12 @@ Vec3 OutwardTo(const ShapeAim& c, Vec3 p) {
 // that solid cannot be measured.
 double SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
     constexpr double kFarthest = 1e100;
-    auto inRange = [](Vec3 p) { return IsFinite(p) && Largest(p) <= kFarthest; };
-    if (!inRange(a) || !inRange(b)) {
+    // (Not so for a coordinate that is no number or infinite.)
+    auto inRange = [](Vec3 p) {
+        return (std::fabs(p.x) <= kFarthest) & (std::fabs(p.y) <= kFarthest) &
+               (std::fabs(p.z) <= kFarthest);
+    };
+    if (!(inRange(a) & inRange(b))) {
         lo = hi = {kNan, kNan, kNan};
         return kNan;
     }
@@ -274,17 +278,21 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     segments_ = segments;
     const std::size_t np = parts ? parts->size() : 0;
     const std::size_t ns = segments && !segments->empty() ? segments->size() - 1 : 0;
-    lo_.resize(np + ns);
-    hi_.resize(np + ns);
-    capsules_.resize(np + ns);
-    capsuleMade_.assign(np + ns, 0);
-    drawn_.assign(np + ns, 0.0);
-    for (std::size_t k = 0; k < np; ++k)
-        if (partRadii && k < partRadii->size()) drawn_[k] = (*partRadii)[k];
-    for (std::size_t m = 1; m <= ns; ++m)
-        if (segmentRadii && m < segmentRadii->size()) drawn_[np + m - 1] = (*segmentRadii)[m];
-    bulky_.assign(np + ns, 0);
-    aims_.resize(np + ns);
+    const std::size_t n = np + ns;
+    lo_.resize(n);
+    hi_.resize(n);
+    capsules_.resize(n);
+    capsuleMade_.assign(n, 0);
+    aims_.resize(n);
+    aimMade_.assign(n, 0);
+    // The drawn radii: part k's at k of its list, segment m's (from 1) at m
+    // of its own; 0 past a list's end.
+    drawn_.assign(n, 0.0);
+    if (partRadii) std::copy_n(partRadii->begin(), std::min(partRadii->size(), np), drawn_.begin());
+    if (segmentRadii && segmentRadii->size() > 1)
+        std::copy_n(segmentRadii->begin() + 1, std::min(segmentRadii->size() - 1, ns),
+                    drawn_.begin() + static_cast<std::ptrdiff_t>(np));
+    bulky_.assign(n, 0);
     // The crane's bounds, taken with the boxes; no numbers when a solid's
     // box is none, so that every solid of another crane is measured against
     // that solid.
@@ -294,27 +302,32 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
         lower = {std::min(lower.x, l.x), std::min(lower.y, l.y), std::min(lower.z, l.z)};
         upper = {std::max(upper.x, h.x), std::max(upper.y, h.y), std::max(upper.z, h.z)};
     };
+    Vec3* const lo = lo_.data();
+    Vec3* const hi = hi_.data();
     for (std::size_t k = 0; k < np; ++k) {
         const ConvexShape& c = (*parts)[k];
-        lo_[k] = c.lower();
-        hi_[k] = c.upper();
+        const Vec3 l = c.lower(), h = c.upper();
+        lo[k] = l;
+        hi[k] = h;
         bulky_[k] = c.kind() == ConvexShape::Kind::Polytope && c.dimension() >= 2;
-        aims_[k] = AimOf(c);
-        if (solidsFinite && !(IsFinite(lo_[k]) && IsFinite(hi_[k]))) solidsFinite = false;
-        bound(lo_[k], hi_[k]);
+        if (solidsFinite && !(IsFinite(l) && IsFinite(h))) solidsFinite = false;
+        bound(l, h);
     }
     made_.assign(ns, 0);
     if (segmentSolids_.size() < ns) segmentSolids_.resize(ns);
-    for (std::size_t m = 1; m <= ns; ++m) {
-        const Vec3 a = ToVec((*segments)[m].a), b = ToVec((*segments)[m].b);
-        const std::size_t k = np + m - 1;
+    SolidCapsule* const capsules = capsules_.data() + np;
+    const PartSegment* const ends = ns ? segments->data() + 1 : nullptr;
+    for (std::size_t m = 0; m < ns; ++m) {
         // Until the capsule is made, its reach holds how far the box was
         // widened, which the capsule's reach is. The box is numbers where
         // that is one.
-        const double widened = SegmentBox(a, b, lo_[k], hi_[k]);
-        capsules_[k].reach = widened;
+        Vec3 l, h;
+        const double widened = SegmentBox(ToVec(ends[m].a), ToVec(ends[m].b), l, h);
+        lo[np + m] = l;
+        hi[np + m] = h;
+        capsules[m].reach = widened;
         if (std::isnan(widened)) solidsFinite = false;
-        bound(lo_[k], hi_[k]);
+        bound(l, h);
     }
     lower_ = lower;
     upper_ = upper;
@@ -324,30 +337,42 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     // solid of another crane that its box is.
     const double size = Length(upper_ - lower_);
     const double piece = std::isfinite(size) ? size / 10 : 0;
-    first_.resize(np + ns + 1);
-    elo_.clear();
-    ehi_.clear();
-    owner_.clear();
+    first_.resize(n + 1);
+    // Every solid has one element at least; the room only grows, and what
+    // lies past the count is not looked at.
+    if (elo_.size() < n) {
+        elo_.resize(n);
+        ehi_.resize(n);
+        owner_.resize(n);
+    }
+    elementCount_ = 0;
     piecesFinite_ = true;
     // A solid whose box is short is one piece (its capsule's axis is no
     // longer than the box's diagonal), its own box; its capsule is not
     // needed for that.
     const double shortest2 = 2.25 * piece * piece;
-    for (std::size_t k = 0; k < np + ns; ++k) {
-        first_[k] = owner_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        first_[k] = elementCount_;
         const Vec3 box = hi_[k] - lo_[k];
         if (piece > 0 && Dot(box, box) > shortest2) {
-            AddElements(k, piece);
+            AddElements(k, piece, n - k - 1);
             continue;
         }
-        elo_.push_back(lo_[k]);
-        ehi_.push_back(hi_[k]);
-        owner_.push_back(static_cast<std::uint32_t>(k));
+        const std::size_t e = elementCount_++;
+        elo_[e] = lo_[k];
+        ehi_[e] = hi_[k];
+        owner_[e] = static_cast<std::uint32_t>(k);
     }
-    first_[np + ns] = owner_.size();
+    first_[n] = elementCount_;
     // A solid's one element is its box; only the pieces of long ones may
     // come out otherwise.
-    tree_.Fit(elo_, ehi_, solidsFinite && piecesFinite_);
+    tree_.Fit(elo_, ehi_, elementCount_, solidsFinite && piecesFinite_);
+}
+
+const ShapeAim& CraneShapes::MakeAim(std::size_t k) {
+    aims_[k] = AimOf((*this)[k]);
+    aimMade_[k] = 1;
+    return aims_[k];
 }
 
 const SolidCapsule& CraneShapes::MakeCapsule(std::size_t k) {
@@ -362,7 +387,7 @@ const SolidCapsule& CraneShapes::MakeCapsule(std::size_t k) {
     return capsules_[k];
 }
 
-void CraneShapes::AddElements(std::size_t k, double pieceLength) {
+void CraneShapes::AddElements(std::size_t k, double pieceLength, std::size_t after) {
     constexpr int kMostPieces = 32;
     int pieces = 1;
     const Vec3 box = hi_[k] - lo_[k];
@@ -377,10 +402,18 @@ void CraneShapes::AddElements(std::size_t k, double pieceLength) {
                 pieces = static_cast<int>(std::min<double>(kMostPieces, len / each));
         }
     }
+    // Room for the pieces and for one element of each solid after k.
+    const std::size_t room = elementCount_ + static_cast<std::size_t>(pieces) + after;
+    if (elo_.size() < room) {
+        elo_.resize(room);
+        ehi_.resize(room);
+        owner_.resize(room);
+    }
     if (pieces <= 1) {
-        elo_.push_back(lo_[k]);
-        ehi_.push_back(hi_[k]);
-        owner_.push_back(static_cast<std::uint32_t>(k));
+        const std::size_t e = elementCount_++;
+        elo_[e] = lo_[k];
+        ehi_[e] = hi_[k];
+        owner_[e] = static_cast<std::uint32_t>(k);
         return;
     }
     // Each piece of the axis widened by the reach (and its slack), cut to
@@ -397,10 +430,11 @@ void CraneShapes::AddElements(std::size_t k, double pieceLength) {
         const Vec3 h =
             Vec3{std::max(from.x, to.x), std::max(from.y, to.y), std::max(from.z, to.z)} + g;
         const Vec3 &sl = lo_[k], &sh = hi_[k];
-        elo_.push_back({std::max(l.x, sl.x), std::max(l.y, sl.y), std::max(l.z, sl.z)});
-        ehi_.push_back({std::min(h.x, sh.x), std::min(h.y, sh.y), std::min(h.z, sh.z)});
-        if (!IsFinite(elo_.back()) || !IsFinite(ehi_.back())) piecesFinite_ = false;
-        owner_.push_back(static_cast<std::uint32_t>(k));
+        const std::size_t e = elementCount_++;
+        elo_[e] = {std::max(l.x, sl.x), std::max(l.y, sl.y), std::max(l.z, sl.z)};
+        ehi_[e] = {std::min(h.x, sh.x), std::min(h.y, sh.y), std::min(h.z, sh.z)};
+        if (!IsFinite(elo_[e]) || !IsFinite(ehi_[e])) piecesFinite_ = false;
+        owner_[e] = static_cast<std::uint32_t>(k);
         from = to;
     }
 }
@@ -409,16 +443,15 @@ const ConvexShape& CraneShapes::Make(std::size_t m) {
     const PartSegment& e = (*segments_)[m + 1];
     segmentSolids_[m] = ConvexShape::Segment(ToVec(e.a), ToVec(e.b));
     made_[m] = 1;
-    aims_[(parts_ ? parts_->size() : 0) + m] = AimOf(segmentSolids_[m]);
     return segmentSolids_[m];
 }
 
 // ---- the tree -------------------------------------------------------------------
 
-void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, bool allFinite) {
+void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, std::size_t n,
+                       bool allFinite) {
     lo_ = &lo;
     hi_ = &hi;
-    const std::size_t n = lo.size();
     bool keep = n == builtFor_;
     std::size_t loose = 0;
     for (std::size_t e = 0; keep && !allFinite && e < n; ++e)
@@ -437,6 +470,10 @@ void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi,
     nodes_.clear();
     for (std::size_t e = 0; e < n; ++e)
         (IsFinite(lo[e]) && IsFinite(hi[e]) ? order_ : loose_).push_back(e);
+    // Each element's box centre (twice over), for the cuts.
+    centres_.resize(n);
+    for (std::size_t e = 0; e < n; ++e)
+        centres_[e] = lo[e] + hi[e];
     if (!order_.empty()) Build(0, order_.size());
 }
 
@@ -479,18 +516,88 @@ std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, int level) {
         nodes_[at].count = end - first;
         return at;
     }
-    // Halved along the box's longest side, by the elements' box centres.
-    const Vec3 size = hi - lo;
-    const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
-    auto centre = [&](std::size_t k) {
-        const Vec3 m = (*lo_)[k] + (*hi_)[k];
-        return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
+    // Cut in two where the halves' boxes, each weighed by how many elements
+    // it holds, have the least surface: small tight halves leave the least
+    // to walk, as a pair of boxes is passed over on its gap. The cuts tried
+    // lie between even bins of the elements' box centres along each axis.
+    constexpr int kBins = 16;
+    Vec3 cLo{1e300, 1e300, 1e300}, cHi{-1e300, -1e300, -1e300};
+    for (std::size_t k = first; k < end; ++k) {
+        const Vec3& m = centres_[order_[k]];
+        cLo = {std::min(cLo.x, m.x), std::min(cLo.y, m.y), std::min(cLo.z, m.z)};
+        cHi = {std::max(cHi.x, m.x), std::max(cHi.y, m.y), std::max(cHi.z, m.z)};
+    }
+    const auto along = [](const Vec3& v, int axis) {
+        return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
     };
-    const std::size_t mid = first + (end - first) / 2;
-    std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
-                     order_.begin() + static_cast<std::ptrdiff_t>(mid),
-                     order_.begin() + static_cast<std::ptrdiff_t>(end),
-                     [&](std::size_t a, std::size_t b) { return centre(a) < centre(b); });
+    const Vec3 span = cHi - cLo;
+    const double spans[3] = {span.x, span.y, span.z};
+    const double froms[3] = {cLo.x, cLo.y, cLo.z};
+    double perSpan[3];
+    for (int axis = 0; axis < 3; ++axis)
+        perSpan[axis] = spans[axis] > 0 ? kBins / spans[axis] : 0.0;
+    const auto binOf = [&](std::size_t e, int axis) {
+        // (At or past the end, or no number where the span is a hair, the
+        // last bin.)
+        const double at = (along(centres_[e], axis) - froms[axis]) * perSpan[axis];
+        return at < kBins - 1 ? static_cast<int>(at) : kBins - 1;
+    };
+    const auto surface = [](const Vec3& l, const Vec3& h) {
+        const Vec3 d = h - l;
+        return d.x * d.y + d.y * d.z + d.z * d.x;
+    };
+    struct Bin {
+        std::size_t count = 0;
+        Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+        void Take(const Vec3& l, const Vec3& h, std::size_t n) {
+            count += n;
+            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
+            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
+        }
+    };
+    Bin bins[3][kBins];
+    for (std::size_t k = first; k < end; ++k) {
+        const std::size_t e = order_[k];
+        const Vec3 &l = (*lo_)[e], &h = (*hi_)[e];
+        for (int axis = 0; axis < 3; ++axis)
+            bins[axis][binOf(e, axis)].Take(l, h, 1);
+    }
+    double least = std::numeric_limits<double>::infinity();
+    int cutAxis = -1, cutBin = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!(spans[axis] > 0)) continue;
+        // The cost of the bins from each one on, then of those before it.
+        double after[kBins];
+        Bin right;
+        for (int i = kBins - 1; i > 0; --i) {
+            const Bin& b = bins[axis][i];
+            if (b.count) right.Take(b.lo, b.hi, b.count);
+            after[i] =
+                right.count ? surface(right.lo, right.hi) * static_cast<double>(right.count) : 0.0;
+        }
+        Bin left;
+        for (int i = 0; i + 1 < kBins; ++i) {
+            const Bin& b = bins[axis][i];
+            if (b.count) left.Take(b.lo, b.hi, b.count);
+            if (left.count == 0 || left.count == end - first) continue;
+            const double cost =
+                surface(left.lo, left.hi) * static_cast<double>(left.count) + after[i + 1];
+            if (cost < least) {
+                least = cost;
+                cutAxis = axis;
+                cutBin = i;
+            }
+        }
+    }
+    std::size_t mid = first + (end - first) / 2;
+    if (cutAxis >= 0) {
+        mid = static_cast<std::size_t>(
+            std::partition(order_.begin() + static_cast<std::ptrdiff_t>(first),
+                           order_.begin() + static_cast<std::ptrdiff_t>(end),
+                           [&](std::size_t e) { return binOf(e, cutAxis) <= cutBin; }) -
+            order_.begin());
+    }
+    // (Where every centre lies at one point, halved as they come.)
     const std::size_t left = Build(first, mid, level + 1);
     const std::size_t right = Build(mid, end, level + 1);
     nodes_[at].left = left;

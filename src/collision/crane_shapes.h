@@ -80,13 +80,14 @@ Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y);
 // always given.
 class SolidBoxTree {
 public:
-    // Built afresh for the boxes lo-hi (kept by the caller, who keeps them
-    // alive while the tree is used); or, where the boxes are as many, and the
-    // same of them no numbers, as the tree was built for, the tree kept and
-    // its boxes taken anew (a crane moves as one piece, so its groups stay
+    // Built afresh for the first n boxes of lo-hi (kept by the caller, who
+    // keeps them alive while the tree is used); or, where the boxes are as
+    // many, and the same of them no numbers, as the tree was built for, the
+    // tree kept and its boxes taken anew (a crane moves as one piece, so its groups stay
     // close together). `allFinite` tells that every box is numbers, which
     // is then not looked at again.
-    void Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, bool allFinite = false);
+    void Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi, std::size_t n,
+             bool allFinite = false);
 
     // Calls visit(e) for every element e whose box may lie within the reach
     // of the box lo-hi: every one whose box gap, squared, is not above
@@ -155,19 +156,33 @@ public:
                 std::size_t near[kNearRoom];
                 std::size_t nearCount = 0;
                 const bool sift = nb.count <= kNearRoom;
+                // The box of b's elements taken: an element of a beyond the
+                // reach of it is beyond that of each of them.
+                Vec3 nearLo = nb.lo, nearHi = nb.hi;
                 if (sift) {
+                    nearLo = {1e300, 1e300, 1e300};
+                    nearHi = {-1e300, -1e300, -1e300};
                     for (std::size_t k = nb.first; k < nb.first + nb.count; ++k) {
                         const std::size_t f = y.order_[k];
-                        if (BoxGapSquared(na.lo, na.hi, (*y.lo_)[f], (*y.hi_)[f]) > reach2())
-                            continue;
+                        const Vec3 &fl = (*y.lo_)[f], &fh = (*y.hi_)[f];
+                        if (BoxGapSquared(na.lo, na.hi, fl, fh) > reach2()) continue;
                         near[nearCount++] = f;
+                        nearLo = {std::min(nearLo.x, fl.x), std::min(nearLo.y, fl.y),
+                                  std::min(nearLo.z, fl.z)};
+                        nearHi = {std::max(nearHi.x, fh.x), std::max(nearHi.y, fh.y),
+                                  std::max(nearHi.z, fh.z)};
                     }
                     if (nearCount == 0) continue;
                 }
                 for (std::size_t i = na.first; i < na.first + na.count; ++i) {
                     const std::size_t e = x.order_[i];
                     const Vec3 &el = (*x.lo_)[e], &eh = (*x.hi_)[e];
-                    if (BoxGapSquared(el, eh, nb.lo, nb.hi) > reach2()) continue;
+                    if (BoxGapSquared(el, eh, nearLo, nearHi) > reach2()) continue;
+                    // One element taken: its box is the one just tried.
+                    if (nearCount == 1) {
+                        visit(e, near[0]);
+                        continue;
+                    }
                     const std::size_t end = sift ? nearCount : nb.count;
                     for (std::size_t k = 0; k < end; ++k) {
                         const std::size_t f = sift ? near[k] : y.order_[nb.first + k];
@@ -200,7 +215,7 @@ private:
         std::size_t first = 0, count = 0; // a leaf's elements in order_
         std::size_t left = 0, right = 0;
     };
-    static constexpr std::size_t kLeaf = 12;
+    static constexpr std::size_t kLeaf = 16;
     static constexpr std::size_t kNearRoom = 4 * kLeaf;
     static double Extent(const Node& n) {
         const Vec3 d = n.hi - n.lo;
@@ -212,6 +227,7 @@ private:
     const std::vector<Vec3>*lo_ = nullptr, *hi_ = nullptr; // each element's box
     std::vector<std::size_t> order_, loose_;
     std::vector<Node> nodes_;
+    std::vector<Vec3> centres_; // each element's box centre, twice over, for a build
     std::size_t builtFor_ = static_cast<std::size_t>(-1);
 };
 
@@ -257,7 +273,7 @@ public:
     // The boxes standing in for solid k: its own, or for a long solid the
     // pieces of its capsule, each cut to its own box. Element e's boxes and
     // its solid.
-    std::size_t elements() const { return owner_.size(); }
+    std::size_t elements() const { return elementCount_; }
     std::size_t firstElement(std::size_t k) const { return first_[k]; }
     std::size_t endElement(std::size_t k) const { return first_[k + 1]; }
     const Vec3& elementLower(std::size_t e) const { return elo_[e]; }
@@ -266,9 +282,9 @@ public:
     // The tree of the elements' boxes.
     const SolidBoxTree& tree() const { return tree_; }
 
-    // Where solid k's directions of separation are aimed from, once the
-    // solid is made (taken through operator[]).
-    const ShapeAim& aim(std::size_t k) const { return aims_[k]; }
+    // Where solid k's directions of separation are aimed from, worked out
+    // when first asked for.
+    const ShapeAim& aim(std::size_t k) { return aimMade_[k] ? aims_[k] : MakeAim(k); }
     [[gnu::always_inline]] const ConvexShape& operator[](std::size_t k) {
         const std::size_t np = parts_ ? parts_->size() : 0;
         if (k < np) return (*parts_)[k];
@@ -278,8 +294,10 @@ public:
 private:
     const ConvexShape& Make(std::size_t m);
     const SolidCapsule& MakeCapsule(std::size_t k);
-    // The elements of solid k, whose box is long for pieces of that length.
-    void AddElements(std::size_t k, double pieceLength);
+    const ShapeAim& MakeAim(std::size_t k);
+    // The elements of solid k, whose box is long for pieces of that length,
+    // with room left for one element of each of the `after` solids after it.
+    void AddElements(std::size_t k, double pieceLength, std::size_t after);
     const std::vector<ConvexShape>* parts_ = nullptr;
     const std::vector<PartSegment>* segments_ = nullptr;
     std::vector<Vec3> lo_, hi_;
@@ -290,9 +308,11 @@ private:
     std::vector<ConvexShape> segmentSolids_;
     std::vector<char> made_;
     std::vector<ShapeAim> aims_;
+    std::vector<char> aimMade_;
     std::vector<std::size_t> first_;
     std::vector<Vec3> elo_, ehi_;
     std::vector<std::uint32_t> owner_;
+    std::size_t elementCount_ = 0;
     bool piecesFinite_ = true;
     SolidBoxTree tree_;
     Vec3 lower_, upper_;
