@@ -464,6 +464,9 @@ void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi,
         Refit();
         return;
     }
+    // Only a first build takes the time to weigh its cuts; a tree whose
+    // elements changed in number is likely to change again soon.
+    const bool bySurface = builtFor_ == static_cast<std::size_t>(-1);
     builtFor_ = n;
     order_.clear();
     loose_.clear();
@@ -474,7 +477,7 @@ void SolidBoxTree::Fit(const std::vector<Vec3>& lo, const std::vector<Vec3>& hi,
     centres_.resize(n);
     for (std::size_t e = 0; e < n; ++e)
         centres_[e] = lo[e] + hi[e];
-    if (!order_.empty()) Build(0, order_.size());
+    if (!order_.empty()) Build(0, order_.size(), bySurface);
 }
 
 void SolidBoxTree::Refit() {
@@ -499,7 +502,7 @@ void SolidBoxTree::Refit() {
     }
 }
 
-std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, int level) {
+std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, bool bySurface, int level) {
     const std::size_t at = nodes_.size();
     nodes_.push_back({});
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
@@ -514,6 +517,25 @@ std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, int level) {
     if (end - first <= kLeaf || level >= 30) {
         nodes_[at].first = first;
         nodes_[at].count = end - first;
+        return at;
+    }
+    if (!bySurface) {
+        // Halved along the box's longest side, by the elements' box centres.
+        const Vec3 size = hi - lo;
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+        const auto centre = [&](std::size_t k) {
+            const Vec3& m = centres_[k];
+            return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
+        };
+        const std::size_t mid = first + (end - first) / 2;
+        std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
+                         order_.begin() + static_cast<std::ptrdiff_t>(mid),
+                         order_.begin() + static_cast<std::ptrdiff_t>(end),
+                         [&](std::size_t a, std::size_t b) { return centre(a) < centre(b); });
+        const std::size_t left = Build(first, mid, false, level + 1);
+        const std::size_t right = Build(mid, end, false, level + 1);
+        nodes_[at].left = left;
+        nodes_[at].right = right;
         return at;
     }
     // Cut in two where the halves' boxes, each weighed by how many elements
@@ -598,8 +620,8 @@ std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, int level) {
             order_.begin());
     }
     // (Where every centre lies at one point, halved as they come.)
-    const std::size_t left = Build(first, mid, level + 1);
-    const std::size_t right = Build(mid, end, level + 1);
+    const std::size_t left = Build(first, mid, true, level + 1);
+    const std::size_t right = Build(mid, end, true, level + 1);
     nodes_[at].left = left;
     nodes_[at].right = right;
     return at;

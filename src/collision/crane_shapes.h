@@ -221,7 +221,11 @@ private:
         const Vec3 d = n.hi - n.lo;
         return d.x + d.y + d.z;
     }
-    std::size_t Build(std::size_t first, std::size_t end, int level = 0);
+    // Cut where the halves' weighed surface is least (`bySurface`), or
+    // halved by the centres along the longest side: a tenth of the work, for
+    // a tree built again because its elements changed in number, as while a
+    // boom is lengthened redraw by redraw.
+    std::size_t Build(std::size_t first, std::size_t end, bool bySurface, int level = 0);
     void Refit();
 
     const std::vector<Vec3>*lo_ = nullptr, *hi_ = nullptr; // each element's box

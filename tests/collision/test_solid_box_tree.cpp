@@ -95,6 +95,9 @@ struct Case {
     std::size_t countX, countY;
     double reach;
     std::size_t noNumberX; // an element of x whose box is no numbers, or none
+    // x gains an element each time, so its tree is built again each time
+    // (as a boom lengthened redraw by redraw), the quick way.
+    bool growing = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -112,7 +115,7 @@ TEST_P(SolidBoxTreeWalk, GivesEveryPairWithinReachOnceBuiltAndRefitted) {
         // Swung a little each time: the first fit builds the trees, the
         // others keep them and take the boxes anew.
         for (int step = 0; step < 4; ++step) {
-            Boxes x = MakeBoxes(random, c.countX, 0.05 * step);
+            Boxes x = MakeBoxes(random, c.countX + (c.growing ? step : 0), 0.05 * step);
             Boxes y = MakeBoxes(random, c.countY, 2.1 + 0.07 * step);
             if (c.noNumberX != kNone) {
                 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -133,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"touching only", 300, 280, 0.0, static_cast<std::size_t>(-1)},
                       Case{"a few feet", 300, 280, 3.0, static_cast<std::size_t>(-1)},
                       Case{"far reach", 120, 90, 40.0, static_cast<std::size_t>(-1)},
-                      Case{"a box of no numbers", 200, 150, 2.0, 17}),
+                      Case{"a box of no numbers", 200, 150, 2.0, 17},
+                      Case{"built again each time", 300, 280, 3.0, static_cast<std::size_t>(-1),
+                           true}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
