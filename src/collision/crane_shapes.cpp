@@ -240,7 +240,10 @@ Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y) {
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
                      const ShapeAim& aimY, double enough, Vec3 first) {
     if (!x.measurable() || !y.measurable()) return 0;
-    constexpr std::size_t kMostFaces = 8;
+    // Two directions only: where the planes square to the line between the
+    // two axes, or to the one from x's axis to y's middle, fail to part the
+    // solids far enough, those square to their faces seldom do, and trying
+    // them all costs more than measuring the pair.
     double gap = 0;
     auto along = [&](Vec3 d) {
         if (d.x == 0 && d.y == 0 && d.z == 0) return false;
@@ -249,18 +252,7 @@ double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexSha
         return gap > enough;
     };
     if (along(first)) return gap;
-    if (along(OutwardTo(aimX, aimY.middle))) return gap;
-    if (along(Vec3{} - OutwardTo(aimY, aimX.middle))) return gap;
-    auto faces = [&](const ConvexShape& c, double sign) {
-        if (c.kind() != ConvexShape::Kind::Polytope || c.faces().size() > kMostFaces) return false;
-        for (const ConvexShape::Face& f : c.faces()) {
-            if (along(sign * f.normal)) return true;
-            // A flat polygon is met from either side.
-            if (c.dimension() == 2 && along(-sign * f.normal)) return true;
-        }
-        return false;
-    };
-    if (!faces(x, 1.0)) faces(y, -1.0);
+    along(OutwardTo(aimX, aimY.middle));
     return gap;
 }
 

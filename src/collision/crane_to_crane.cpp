@@ -196,6 +196,14 @@ public:
         if (!known_ || !SameBits(sofar, for_)) Find(sofar);
         return !(static_cast<float>(bound * (1 - 1e-6)) >= least_);
     }
+    // A gap in drawing units (at `scale` feet a unit) beyond which no bound
+    // could matter: a little over the least far bound; infinite where none
+    // is far.
+    double FarGap(float sofar, double scale) {
+        if (!known_ || !SameBits(sofar, for_)) Find(sofar);
+        if (std::isnan(least_) || !(scale > 0)) return std::numeric_limits<double>::infinity();
+        return static_cast<double>(least_) / (scale * (1 - 1e-6)) * (1 + 1e-9);
+    }
 
 private:
     bool Far(float f, float sofar) const {
@@ -296,11 +304,14 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
     const auto drawnOf = [&](std::size_t m, std::size_t q) {
         return si.drawnRadius(m) + sj.drawnRadius(q);
     };
-    const auto couldMatter = [&](double bound, float sofar, double drawn) {
+    const auto farOf = [&](double drawn, auto&& ask) {
         for (FarBound& f : far)
-            if (f.Drawn() == drawn) return f.CouldMatter(bound, sofar);
+            if (f.Drawn() == drawn) return ask(f);
         FarBound other(radius, in.CollisionClearance, drawn);
-        return other.CouldMatter(bound, sofar);
+        return ask(other);
+    };
+    const auto couldMatter = [&](double bound, float sofar, double drawn) {
+        return farOf(drawn, [&](FarBound& f) { return f.CouldMatter(bound, sofar); });
     };
     // Every pair whose bounds lie near enough to lower or tie the best
     // clearance, or to collide, is measured; ties go to the first pair in
@@ -314,12 +325,12 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
     // whose clearance is the larger of the two, for two lines as much as
     // for two solids, so that couldMatter decides every pair near that
     // edge. Worked out again when the best changes.
-    double reachSquared = 0, reachUnits = 0;
+    double reachSquared = 0;
     const auto fitReach = [&] {
         const double most =
             std::max(static_cast<double>(best), static_cast<double>(in.CollisionClearance));
         if (std::isnan(most) || !(scale > 0)) {
-            reachUnits = reachSquared = std::numeric_limits<double>::infinity();
+            reachSquared = std::numeric_limits<double>::infinity();
             return;
         }
         const double least = std::max(most, 0.0);
@@ -328,7 +339,7 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
                      least + 2 * kDrawnLineRadiusFeet) *
                 (1 + 1e-4) +
             1e-6;
-        reachUnits = feet / scale;
+        const double reachUnits = feet / scale;
         reachSquared = reachUnits * reachUnits;
     };
     fitReach();
@@ -387,10 +398,12 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             if (!couldMatter(SpanGap(cm, cq) * scale, best, drawn)) return;
             if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
             // Then planes between them, for solids with corners off their
-            // axis.
+            // axis, until one lies far enough apart for this pair.
             if (si.bulky(m) || sj.bulky(q)) {
                 const ConvexShape &sa = si[m], &sb = sj[q];
-                if (!couldMatter(SeparationGap(sa, si.aim(m), sb, sj.aim(q), reachUnits,
+                const double enough =
+                    farOf(drawn, [&](FarBound& f) { return f.FarGap(best, scale); });
+                if (!couldMatter(SeparationGap(sa, si.aim(m), sb, sj.aim(q), enough,
                                                CapsuleDirection(cm, cq)) *
                                      scale,
                                  best, drawn))
