@@ -210,6 +210,16 @@ private:
         const float c = ClearanceOfDrawnPair(f, radius_, drawn_);
         return c > sofar && c > clearance_;
     }
+    // Where the least far bound nearly lies: where both the rule's clearance
+    // and the drawn surfaces' gap reach the larger of the two; no float
+    // where that is not a number.
+    std::uint32_t Guess(float sofar) const {
+        const double most =
+            std::max({static_cast<double>(sofar), static_cast<double>(clearance_), 0.0});
+        const double r = radius_;
+        const float g = static_cast<float>(std::max(std::sqrt(most * most + r * r), most + drawn_));
+        return g >= 0 ? std::bit_cast<std::uint32_t>(g) : kNoFloat;
+    }
     void Find(float sofar) {
         known_ = true;
         for_ = sofar;
@@ -222,6 +232,35 @@ private:
             least_ = std::numeric_limits<float>::quiet_NaN(); // none: every bound matters
             return;
         }
+        // The floats one, two, four... away from the guess, towards the
+        // least far bound, until the two last tried hold it between them;
+        // then halving, as from the floats' whole range: the same float,
+        // found in a few tries where the guess is near.
+        const std::uint32_t guess = Guess(sofar);
+        const auto far = [&](std::uint32_t f) { return Far(std::bit_cast<float>(f), sofar); };
+        if (guess < hi) {
+            if (far(guess)) {
+                hi = guess;
+                for (std::uint32_t step = 1; lo < hi; step *= 2) {
+                    const std::uint32_t probe = hi - lo > step ? hi - step : lo;
+                    if (!far(probe)) {
+                        lo = probe + 1;
+                        break;
+                    }
+                    hi = probe;
+                }
+            } else {
+                lo = guess + 1;
+                for (std::uint32_t step = 1; lo < hi; step *= 2) {
+                    const std::uint32_t probe = hi - lo > step ? lo + step - 1 : hi;
+                    if (far(probe)) {
+                        hi = probe;
+                        break;
+                    }
+                    lo = probe + 1;
+                }
+            }
+        }
         while (lo < hi) {
             const std::uint32_t mid = lo + (hi - lo) / 2;
             if (Far(std::bit_cast<float>(mid), sofar))
@@ -231,6 +270,7 @@ private:
         }
         least_ = std::bit_cast<float>(lo);
     }
+    static constexpr std::uint32_t kNoFloat = static_cast<std::uint32_t>(-1);
     float radius_, clearance_;
     double drawn_;
     bool known_ = false;
