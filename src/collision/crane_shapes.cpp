@@ -256,6 +256,26 @@ double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexSha
     return gap;
 }
 
+double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const SolidCapsule& y,
+                     double enough, Vec3 first) {
+    if (!x.measurable() || !(y.reach >= 0)) return 0;
+    // Every point of y lies within its reach and slack of its axis, so along
+    // a unit direction no nearer than the axis's nearer end less those (the
+    // slack also covers a direction a hair longer than a unit).
+    const double around = y.reach + y.slack;
+    double gap = 0;
+    auto along = [&](Vec3 d) {
+        if (d.x == 0 && d.y == 0 && d.z == 0) return false;
+        const double g =
+            std::min(Dot(d, y.a), Dot(d, y.b)) - around - Dot(d, x.Support(d)) - x.allowance();
+        if (g > gap) gap = g;
+        return gap > enough;
+    };
+    if (along(first)) return gap;
+    along(OutwardTo(aimX, 0.5 * (y.a + y.b)));
+    return gap;
+}
+
 // ---- the crane's solids ---------------------------------------------------------
 
 void CraneShapes::Reset(const std::vector<ConvexShape>* parts,

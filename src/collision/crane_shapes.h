@@ -54,6 +54,10 @@ ShapeAim AimOf(const ConvexShape& c);
 // middle) towards y's box middle.
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
                      const ShapeAim& aimY, double enough, Vec3 first = {});
+// The same for a shape and the capsule of another, taken for its solid (so
+// that a segment's solid need not be made, nor a cylinder's curve followed).
+double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const SolidCapsule& y,
+                     double enough, Vec3 first = {});
 // A unit direction from the axis of x towards that of y, between points
 // near their closest; zero where there is none.
 Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y);

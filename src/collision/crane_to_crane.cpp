@@ -439,15 +439,20 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
             // Then planes between them, for solids with corners off their
             // axis, until one lies far enough apart for this pair.
-            if (si.bulky(m) || sj.bulky(q)) {
-                const ConvexShape &sa = si[m], &sb = sj[q];
+            // A solid without them stands as its capsule.
+            const bool bulkyM = si.bulky(m), bulkyQ = sj.bulky(q);
+            if (bulkyM || bulkyQ) {
                 const double enough =
                     farOf(drawn, [&](FarBound& f) { return f.FarGap(best, scale); });
-                if (!couldMatter(SeparationGap(sa, si.aim(m), sb, sj.aim(q), enough,
-                                               CapsuleDirection(cm, cq)) *
-                                     scale,
-                                 best, drawn))
-                    return;
+                double gap = 0;
+                if (!bulkyQ)
+                    gap = SeparationGap(si[m], si.aim(m), cq, enough, CapsuleDirection(cm, cq));
+                else if (!bulkyM)
+                    gap = SeparationGap(sj[q], sj.aim(q), cm, enough, CapsuleDirection(cq, cm));
+                else
+                    gap = SeparationGap(si[m], si.aim(m), sj[q], sj.aim(q), enough,
+                                        CapsuleDirection(cm, cq));
+                if (!couldMatter(gap * scale, best, drawn)) return;
             }
             measure(m, q);
         });
