@@ -191,14 +191,17 @@ double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
     // between the middles square to the longer axis, along which that axis
     // spans nothing. The rounding of the middles, spans and direction is far
     // below the hair taken off.
+    // (The spans are taken along u, not yet a unit, and the gap divided
+    // by its length once; the distance between the middles is taken no
+    // shorter than it is.)
     const Vec3 hx = 0.5 * (x.b - x.a), hy = 0.5 * (y.b - y.a);
     const Vec3 mx = x.a + hx, my = y.a + hy;
     const Vec3 d = my - mx;
-    const double between = Length(d);
+    const double between = Taxicab(d);
     const double less = x.reach + x.slack + y.reach + y.slack +
                         1e-9 * (between + Taxicab(hx) + Taxicab(hy) + x.reach + y.reach) +
                         1e-12 * (Taxicab(mx) + Taxicab(my));
-    if (std::isnan(less) || std::isnan(between)) return kNan;
+    if (std::isnan(less)) return kNan;
     const double xx = Dot(hx, hx), yy = Dot(hy, hy);
     const Vec3 h = xx >= yy ? hx : hy;
     const double hh = xx >= yy ? xx : yy;
@@ -206,8 +209,8 @@ double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
     const Vec3 u = d - (Dot(d, h) / hh) * h;
     const double len = Length(u);
     if (!(len > 0)) return 0;
-    const Vec3 v = (1.0 / len) * u;
-    const double gap = std::fabs(Dot(d, v)) - std::fabs(Dot(hx, v)) - std::fabs(Dot(hy, v)) - less;
+    const double spans = std::fabs(Dot(d, u)) - std::fabs(Dot(hx, u)) - std::fabs(Dot(hy, u));
+    const double gap = spans / len - less;
     return gap > 0 ? gap : 0;
 }
 
