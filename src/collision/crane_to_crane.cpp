@@ -436,12 +436,16 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             const double drawn = drawnOf(m, q);
             const SolidCapsule &cm = si.capsule(m), &cq = sj.capsule(q);
             if (!couldMatter(SpanGap(cm, cq) * scale, best, drawn)) return;
-            if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
-            // Then planes between them, for solids with corners off their
-            // axis, until one lies far enough apart for this pair.
-            // A solid without them stands as its capsule.
             const bool bulkyM = si.bulky(m), bulkyQ = sj.bulky(q);
-            if (bulkyM || bulkyQ) {
+            if (!(bulkyM || bulkyQ)) {
+                if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
+            } else {
+                // Solids with corners off their axis: the planes between
+                // them, until one lies far enough apart for this pair, the
+                // first square to the line between the capsules' axes, which
+                // parts them about as far as the capsules do and often
+                // farther; a solid without such corners stands as its
+                // capsule.
                 const double enough =
                     farOf(drawn, [&](FarBound& f) { return f.FarGap(best, scale); });
                 double gap = 0;
