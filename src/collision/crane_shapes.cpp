@@ -189,11 +189,10 @@ double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
     // reach and slack of its axis: the gap of the two spans, less those, is
     // a lower bound of the solids' distance. The direction taken is the line
     // between the middles square to the longer axis, along which that axis
-    // spans nothing. The rounding of the middles, spans and direction is far
-    // below the hair taken off.
-    // (The spans are taken along u, not yet a unit, and the gap divided
-    // by its length once; the distance between the middles is taken no
-    // shorter than it is.)
+    // spans nothing; the spans are taken along it before it is made a unit,
+    // and their gap divided by its length once. The rounding of the
+    // middles, spans and direction is far below the hair taken off (in
+    // which the middles' distance is taken no shorter than it is).
     const Vec3 hx = 0.5 * (x.b - x.a), hy = 0.5 * (y.b - y.a);
     const Vec3 mx = x.a + hx, my = y.a + hy;
     const Vec3 d = my - mx;
