@@ -98,15 +98,16 @@ void HullMemo::NewCheck() {
 
 void BeginCraneLists(CollisionState& s, int craneCount) {
     const std::size_t n = static_cast<std::size_t>(std::max(craneCount, 0)) + 1;
-    // Spares are taken from the back: the first solid of the first crane
-    // is taken first, as the check keeps them again in the same order.
-    s.SpareSolids.clear();
-    for (std::size_t k = s.CranePartSolids.size(); k-- > 0;) {
-        auto& solids = s.CranePartSolids[k];
-        for (std::size_t m = solids.size(); m-- > 0;)
-            s.SpareSolids.push_back(std::move(solids[m]));
-        solids.clear();
+    // Each crane's solids become its spares, whole: the spares of the
+    // check before, all taken over (or left over), are let go.
+    const std::size_t lists = std::max(n, s.CranePartSolids.size());
+    if (s.SpareCraneSolids.size() < lists) s.SpareCraneSolids.resize(lists);
+    for (std::size_t k = 0; k < s.SpareCraneSolids.size(); ++k) {
+        std::vector<ConvexShape>& spares = s.SpareCraneSolids[k];
+        spares.clear();
+        if (k < s.CranePartSolids.size()) std::swap(spares, s.CranePartSolids[k]);
     }
+    s.NextSpareCraneSolid.assign(s.SpareCraneSolids.size(), 0);
     s.CranePartSolids.resize(n);
     s.CranePartSolidRadii.resize(n);
     for (auto& radii : s.CranePartSolidRadii)
@@ -131,16 +132,21 @@ const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShap
     auto& solids = s.CranePartSolids[k];
     auto& radii = s.CranePartSolidRadii[k];
     // Kept one a solid, also for solids kept before the radii were.
-    radii.resize(solids.size(), 0.0);
+    if (radii.size() != solids.size()) radii.resize(solids.size(), 0.0);
     radii.push_back(drawnRadius);
-    if (s.SpareSolids.empty()) return solids.emplace_back(solid);
-    ConvexShape& kept = solids.emplace_back(std::move(s.SpareSolids.back()));
-    s.SpareSolids.pop_back();
-    kept = solid;
-    return kept;
+    if (k < s.SpareCraneSolids.size() && k < s.NextSpareCraneSolid.size()) {
+        std::vector<ConvexShape>& spares = s.SpareCraneSolids[k];
+        std::size_t& next = s.NextSpareCraneSolid[k];
+        if (next < spares.size()) {
+            ConvexShape& kept = solids.emplace_back(std::move(spares[next++]));
+            kept = solid;
+            return kept;
+        }
+    }
+    return solids.emplace_back(solid);
 }
 
-void KeepCraneSegment(CollisionState& s, const PartSegment& segment, double drawnRadius) {
+void KeepCraneSegmentInNewList(CollisionState& s, const PartSegment& segment, double drawnRadius) {
     const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
     if (s.CranePartSegments.size() <= k) s.CranePartSegments.resize(k + 1, {PartSegment{}});
     if (s.CranePartSegmentRadii.size() <= k) s.CranePartSegmentRadii.resize(k + 1, {0.0});

@@ -17,6 +17,7 @@
 #include "scene/cad_recording.h"
 #include "scene/drawing_target.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -130,15 +131,20 @@ private:
 // CheckCraneToCrane only.
 struct CranePairMemo {
     // Per crane (1-based): the solids and segments last measured, and how
-    // often they were taken anew. A crane found changed against its copy is
-    // likely to change again (it swings), so its solids are not copied that
-    // time, only the next: Kept says whether the copy holds the solids the
-    // crane was last measured from.
+    // often they were taken anew. A crane found changed is likely to change
+    // again (it swings), so its solids are copied only once it is found to
+    // have stood still for a check: Kept says whether the copy holds the
+    // solids the crane was last measured from. Until then Bounds holds the
+    // bounds of each of those solids (low, then high corner) and Segments
+    // its segments, Bounded whether they do: a crane whose bounds or
+    // segments differ from them has moved again, one whose do not may have
+    // stood still.
     std::vector<std::vector<ConvexShape>> Solids;
     std::vector<std::vector<PartSegment>> Segments;
     std::vector<std::vector<double>> Radii, SegmentRadii;
+    std::vector<std::vector<Vec3>> Bounds;
     std::vector<std::uint64_t> Version;
-    std::vector<char> Kept;
+    std::vector<char> Kept, Bounded;
     struct Pair {
         int i = 0, j = 0;
         std::uint64_t versionI = 0, versionJ = 0;
@@ -231,9 +237,12 @@ struct CollisionState {
     // How far each of those solids' drawn surface stands out from it (feet:
     // a line's tube radius, else 0), one a solid.
     std::vector<std::vector<double>> CranePartSolidRadii{{}};
-    // The solids of the check before, kept for their room: a solid kept
-    // again takes one over, so a redraw of the same parts allocates none.
-    std::vector<ConvexShape> SpareSolids;
+    // Each crane's solids of the check before, kept for their room, and the
+    // next of them to take: a crane's solid kept again takes over the room
+    // of its solid at the same place (a redraw keeps a crane's parts in the
+    // same order), so a redraw of the same parts allocates none.
+    std::vector<std::vector<ConvexShape>> SpareCraneSolids;
+    std::vector<std::size_t> NextSpareCraneSolid;
     // The solids of the parts measured in this check, each moved into the
     // site frame in the room of the one measured at its place in the last
     // check (a redraw measures its parts in the same order); the next place
@@ -296,8 +305,22 @@ const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid,
 const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid,
                                   double drawnRadius = 0);
 // Appends a segment to the segments of the crane under test, its drawn
-// surface `drawnRadius` feet out from it.
-void KeepCraneSegment(CollisionState& s, const PartSegment& segment, double drawnRadius);
+// surface `drawnRadius` feet out from it. Inline: the lacing of a crane
+// keeps a few hundred a check.
+void KeepCraneSegmentInNewList(CollisionState& s, const PartSegment& segment, double drawnRadius);
+inline void KeepCraneSegment(CollisionState& s, const PartSegment& segment, double drawnRadius) {
+    const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+    if (k < s.CranePartSegments.size() && k < s.CranePartSegmentRadii.size()) {
+        std::vector<PartSegment>& segments = s.CranePartSegments[k];
+        std::vector<double>& radii = s.CranePartSegmentRadii[k];
+        if (radii.size() == segments.size()) {
+            segments.push_back(segment);
+            radii.push_back(drawnRadius);
+            return;
+        }
+    }
+    KeepCraneSegmentInNewList(s, segment, drawnRadius);
+}
 
 // Appends one line, in the coordinates of the drawing view shows, to the
 // clearance lines; the distance becomes -1 when showText is false.

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -107,6 +108,8 @@ std::vector<char> SameAsKept(const CollisionState& s, CranePairMemo& memo, int n
     if (memo.SegmentRadii.size() < size) memo.SegmentRadii.resize(size);
     if (memo.Version.size() < size) memo.Version.resize(size, 0);
     if (memo.Kept.size() < size) memo.Kept.resize(size, 0);
+    if (memo.Bounds.size() < size) memo.Bounds.resize(size);
+    if (memo.Bounded.size() < size) memo.Bounded.resize(size, 0);
     std::vector<char> same(size, 0);
     for (int k = 1; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
@@ -147,22 +150,58 @@ const CranePairMemo::Pair* KeptPair(const CranePairMemo& memo, int i, int j,
     return nullptr;
 }
 
+// Whether the bounds of `solids` and the segments are, bit for bit, those
+// the memo holds for crane `k` (what it was last measured from).
+bool SameBoundsAsKept(const std::vector<ConvexShape>& solids,
+                      const std::vector<PartSegment>& segments, const CranePairMemo& memo,
+                      std::size_t k) {
+    const std::vector<Vec3>& bounds = memo.Bounds[k];
+    const std::vector<PartSegment>& kept = memo.Segments[k];
+    if (bounds.size() != 2 * solids.size() || kept.size() != segments.size()) return false;
+    for (std::size_t m = 0; m < solids.size(); ++m) {
+        const Vec3 lo = solids[m].lower(), hi = solids[m].upper();
+        if (std::memcmp(&lo, &bounds[2 * m], sizeof lo) != 0 ||
+            std::memcmp(&hi, &bounds[2 * m + 1], sizeof hi) != 0)
+            return false;
+    }
+    return segments.empty() ||
+           std::memcmp(segments.data(), kept.data(), segments.size() * sizeof(PartSegment)) == 0;
+}
+
 // After every pair is measured: the solids of each crane that changed kept
-// anew, and the first `count` pairs of `fresh`, measured afresh, kept with
-// the solids they were measured from (each trading places with the one it
-// stands for, whose room `fresh` keeps).
+// anew once it may have stood still, else their bounds, and the first
+// `count` pairs of `fresh`, measured afresh, kept with the solids they were
+// measured from (each trading places with the one it stands for, whose room
+// `fresh` keeps).
 void Keep(const CollisionState& s, CranePairMemo& memo, int n, const std::vector<char>& same,
           std::vector<CranePairMemo::Pair>& fresh, std::size_t count) {
+    static_assert(sizeof(Vec3) == 3 * sizeof(double) && sizeof(PartSegment) == 8 * sizeof(float),
+                  "bounds and segments are compared by their bytes");
     for (int k = 1; k <= n; ++k) {
         const auto uk = static_cast<std::size_t>(k);
         if (same[uk]) continue;
         ++memo.Version[uk];
-        // Changed since a copy was kept: likely to change again, so copied
-        // next time, not now.
-        memo.Kept[uk] = !memo.Kept[uk];
-        if (!memo.Kept[uk]) continue;
-        memo.Solids[uk] = PartSolidsOf(s, k);
-        memo.Segments[uk] = PartSegmentsOf(s, k);
+        const std::vector<ConvexShape>& solids = PartSolidsOf(s, k);
+        const std::vector<PartSegment>& segments = PartSegmentsOf(s, k);
+        // Found changed against its copy, or moved again since its bounds
+        // were kept: likely to change again, so its bounds are kept, not
+        // its solids.
+        if (memo.Kept[uk] || (memo.Bounded[uk] && !SameBoundsAsKept(solids, segments, memo, uk))) {
+            memo.Kept[uk] = 0;
+            memo.Bounded[uk] = 1;
+            std::vector<Vec3>& bounds = memo.Bounds[uk];
+            bounds.clear();
+            for (const ConvexShape& solid : solids) {
+                bounds.push_back(solid.lower());
+                bounds.push_back(solid.upper());
+            }
+            memo.Segments[uk] = segments;
+            continue;
+        }
+        memo.Kept[uk] = 1;
+        memo.Bounded[uk] = 0;
+        memo.Solids[uk] = solids;
+        memo.Segments[uk] = segments;
         memo.Radii[uk] = PartRadiiOf(s, k);
         memo.SegmentRadii[uk] = SegmentRadiiOf(s, k);
     }

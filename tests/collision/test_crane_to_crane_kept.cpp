@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace veltrano {
@@ -56,6 +57,10 @@ Reading Measure(CollisionState& s, const Swings& w) {
 
 bool SameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 void ExpectSame(const Reading& kept, const Reading& fresh) {
@@ -122,6 +127,81 @@ TEST(CraneToCraneKept, ACopyOfTheStateGoesOnWithItsOwnCranes) {
         ExpectSame(Measure(kept, w), Measure(fresh, w));
         ExpectSame(Measure(copy, wc), Measure(freshCopy, wc));
     }
+}
+
+// The cranes of a scene for each redraw, measured in one state and in a
+// state that keeps nothing: each redraw reads the same in both. The
+// readings of the first, one a redraw.
+template <class Place>
+std::vector<Reading> ExpectSameAsFreshEachRedraw(int redraws, const Place& place) {
+    std::vector<Reading> readings;
+    CollisionState kept;
+    for (int redraw = 0; redraw < redraws; ++redraw) {
+        SCOPED_TRACE("redraw " + std::to_string(redraw));
+        CollisionState fresh;
+        Reading a, b;
+        for (auto* r : {&a, &b}) {
+            CollisionState& s = r == &a ? kept : fresh;
+            s.CranePartSolids.assign(4, {});
+            s.CranePartSegments.assign(4, {PartSegment{}});
+            place(redraw, s);
+            s.ClearanceLines = ClearanceLineList{};
+            RecordingTarget target;
+            const test::ThreeCraneCheck check = test::ThreeCraneCheckOn(target, 1.0);
+            r->result = CheckCraneToCrane(s, check.in, check.c);
+            r->lines = s.ClearanceLines;
+            r->drawn = target.primitives;
+        }
+        ExpectSame(a, b);
+        readings.push_back(a);
+    }
+    return readings;
+}
+
+TEST(CraneToCraneKept, CranesThatStandAndSwingInTurnsReadAsAStateThatKeepsNothing) {
+    // Crane 1 swings ('s') or stands ('-') each redraw, crane 3 the other way
+    // round; crane 2 stands throughout.
+    const char* const crane1 = "s-s--sss---s-ss-";
+    const char* const crane3 = "-s-ss---sss-s--s";
+    ExpectSameAsFreshEachRedraw(16, [&](int redraw, CollisionState& s) {
+        double h1 = 0.3, h3 = 1.6;
+        for (int k = 0; k <= redraw; ++k) {
+            if (crane1[k] == 's') h1 += 0.05;
+            if (crane3[k] == 's') h3 -= 0.05;
+        }
+        PlaceCrane(11, 0, 0, h1, s.CranePartSolids[1], s.CranePartSegments[1]);
+        PlaceCrane(12, 140, 0, 2.9, s.CranePartSolids[2], s.CranePartSegments[2]);
+        PlaceCrane(13, 280, 0, h3, s.CranePartSolids[3], s.CranePartSegments[3]);
+    });
+}
+
+TEST(CraneToCraneKept, ASolidChangedWithinTheSameBoundsIsMeasuredAgain) {
+    // Crane 2 is a 10 ft cube or the tetrahedron of four of its corners,
+    // whose bounds are the cube's; crane 1 stands off the corner the
+    // tetrahedron leaves out, crane 3 far off. Each redraw crane 2 is the
+    // cube ('c') or the tetrahedron ('t').
+    const std::string shapes = "ctccttcttcctct";
+    const std::vector<Vec3> cube{{0, 0, 0},  {10, 0, 0},  {0, 10, 0},  {10, 10, 0},
+                                 {0, 0, 10}, {10, 0, 10}, {0, 10, 10}, {10, 10, 10}};
+    const std::vector<Vec3> tetrahedron{{0, 0, 0}, {10, 10, 0}, {10, 0, 10}, {0, 10, 10}};
+    const std::vector<Vec3> off{{12, -4, -4}, {14, -4, -4}, {12, -2, -4}, {14, -2, -4},
+                                {12, -4, -2}, {14, -4, -2}, {12, -2, -2}, {14, -2, -2}};
+    const ConvexShape c = ConvexShape::Hull(cube), t = ConvexShape::Hull(tetrahedron);
+    for (auto bound : {&ConvexShape::lower, &ConvexShape::upper})
+        for (auto axis : {&Vec3::x, &Vec3::y, &Vec3::z})
+            ASSERT_TRUE(SameBits((c.*bound)().*axis, (t.*bound)().*axis));
+    const std::vector<Reading> readings = ExpectSameAsFreshEachRedraw(
+        static_cast<int>(shapes.size()), [&](int redraw, CollisionState& s) {
+            const bool isCube = shapes[static_cast<std::size_t>(redraw)] == 'c';
+            s.CranePartSolids[1].push_back(ConvexShape::Hull(off));
+            s.CranePartSolids[2].push_back(ConvexShape::Hull(isCube ? cube : tetrahedron));
+            s.CranePartSolids[3].push_back(ConvexShape::Hull({{500, 0, 0}, {501, 1, 1}}));
+        });
+    // The two shapes read apart.
+    for (std::size_t k = 0; k < shapes.size(); ++k)
+        EXPECT_EQ(readings[k].result.nearest[1] == readings[0].result.nearest[1],
+                  shapes[k] == shapes[0])
+            << "redraw " << k;
 }
 
 } // namespace
