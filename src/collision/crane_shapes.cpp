@@ -193,16 +193,18 @@ double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
     // reach and slack of its axis: the gap of the two spans, less those, is
     // a lower bound of the solids' distance. The direction taken is the line
     // between the middles square to the longer axis, along which that axis
-    // spans nothing. The rounding of the middles, spans and direction is far
-    // below the hair taken off.
+    // spans nothing; the spans are taken along it before it is made a unit,
+    // and their gap divided by its length once. The rounding of the
+    // middles, spans and direction is far below the hair taken off (in
+    // which the middles' distance is taken no shorter than it is).
     const Vec3 hx = 0.5 * (x.b - x.a), hy = 0.5 * (y.b - y.a);
     const Vec3 mx = x.a + hx, my = y.a + hy;
     const Vec3 d = my - mx;
-    const double between = Length(d);
+    const double between = Taxicab(d);
     const double less = x.reach + x.slack + y.reach + y.slack +
                         1e-9 * (between + Taxicab(hx) + Taxicab(hy) + x.reach + y.reach) +
                         1e-12 * (Taxicab(mx) + Taxicab(my));
-    if (std::isnan(less) || std::isnan(between)) return kNan;
+    if (std::isnan(less)) return kNan;
     const double xx = Dot(hx, hx), yy = Dot(hy, hy);
     const Vec3 h = xx >= yy ? hx : hy;
     const double hh = xx >= yy ? xx : yy;
@@ -210,8 +212,8 @@ double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
     const Vec3 u = d - (Dot(d, h) / hh) * h;
     const double len = Length(u);
     if (!(len > 0)) return 0;
-    const Vec3 v = (1.0 / len) * u;
-    const double gap = std::fabs(Dot(d, v)) - std::fabs(Dot(hx, v)) - std::fabs(Dot(hy, v)) - less;
+    const double spans = std::fabs(Dot(d, u)) - std::fabs(Dot(hx, u)) - std::fabs(Dot(hy, u));
+    const double gap = spans / len - less;
     return gap > 0 ? gap : 0;
 }
 
@@ -244,7 +246,10 @@ Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y) {
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
                      const ShapeAim& aimY, double enough, Vec3 first) {
     if (!x.measurable() || !y.measurable()) return 0;
-    constexpr std::size_t kMostFaces = 8;
+    // Two directions only: where the planes square to the line between the
+    // two axes, or to the one from x's axis to y's middle, fail to part the
+    // solids far enough, those square to their faces seldom do, and trying
+    // them all costs more than measuring the pair.
     double gap = 0;
     auto along = [&](Vec3 d) {
         if (d.x == 0 && d.y == 0 && d.z == 0) return false;
@@ -253,18 +258,27 @@ double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexSha
         return gap > enough;
     };
     if (along(first)) return gap;
-    if (along(OutwardTo(aimX, aimY.middle))) return gap;
-    if (along(Vec3{} - OutwardTo(aimY, aimX.middle))) return gap;
-    auto faces = [&](const ConvexShape& c, double sign) {
-        if (c.kind() != ConvexShape::Kind::Polytope || c.faces().size() > kMostFaces) return false;
-        for (const ConvexShape::Face& f : c.faces()) {
-            if (along(sign * f.normal)) return true;
-            // A flat polygon is met from either side.
-            if (c.dimension() == 2 && along(-sign * f.normal)) return true;
-        }
-        return false;
+    along(OutwardTo(aimX, aimY.middle));
+    return gap;
+}
+
+double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const SolidCapsule& y,
+                     double enough, Vec3 first) {
+    if (!x.measurable() || !(y.reach >= 0)) return 0;
+    // Every point of y lies within its reach and slack of its axis, so along
+    // a unit direction no nearer than the axis's nearer end less those (the
+    // slack also covers a direction a hair longer than a unit).
+    const double around = y.reach + y.slack;
+    double gap = 0;
+    auto along = [&](Vec3 d) {
+        if (d.x == 0 && d.y == 0 && d.z == 0) return false;
+        const double g =
+            std::min(Dot(d, y.a), Dot(d, y.b)) - around - Dot(d, x.Support(d)) - x.allowance();
+        if (g > gap) gap = g;
+        return gap > enough;
     };
-    if (!faces(x, 1.0)) faces(y, -1.0);
+    if (along(first)) return gap;
+    along(OutwardTo(aimX, 0.5 * (y.a + y.b)));
     return gap;
 }
 

@@ -48,11 +48,16 @@ struct ShapeAim {
 ShapeAim AimOf(const ConvexShape& c);
 
 // A lower bound of the distance between two measurable shapes from the
-// planes square to a few directions, the first that exceeds `enough` given
-// at once; 0 where it tells nothing. `first`, a unit direction from x
-// towards y (or zero for none), is tried before the others.
+// planes square to two directions, the first that exceeds `enough` given at
+// once; 0 where they tell nothing. `first`, a unit direction from x towards
+// y (or zero for none), is tried before the one from x's axis (or its box's
+// middle) towards y's box middle.
 double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const ConvexShape& y,
                      const ShapeAim& aimY, double enough, Vec3 first = {});
+// The same for a shape and the capsule of another, taken for its solid (so
+// that a segment's solid need not be made, nor a cylinder's curve followed).
+double SeparationGap(const ConvexShape& x, const ShapeAim& aimX, const SolidCapsule& y,
+                     double enough, Vec3 first = {});
 // A unit direction from the axis of x towards that of y, between points
 // near their closest; zero where there is none.
 Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y);

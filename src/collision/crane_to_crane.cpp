@@ -235,11 +235,29 @@ public:
         if (!known_ || !SameBits(sofar, for_)) Find(sofar);
         return !(static_cast<float>(bound * (1 - 1e-6)) >= least_);
     }
+    // A gap in drawing units (at `scale` feet a unit) beyond which no bound
+    // could matter: a little over the least far bound; infinite where none
+    // is far.
+    double FarGap(float sofar, double scale) {
+        if (!known_ || !SameBits(sofar, for_)) Find(sofar);
+        if (std::isnan(least_) || !(scale > 0)) return std::numeric_limits<double>::infinity();
+        return static_cast<double>(least_) / (scale * (1 - 1e-6)) * (1 + 1e-9);
+    }
 
 private:
     bool Far(float f, float sofar) const {
         const float c = ClearanceOfDrawnPair(f, radius_, drawn_);
         return c > sofar && c > clearance_;
+    }
+    // Where the least far bound nearly lies: where both the rule's clearance
+    // and the drawn surfaces' gap reach the larger of the two; no float
+    // where that is not a number.
+    std::uint32_t Guess(float sofar) const {
+        const double most =
+            std::max({static_cast<double>(sofar), static_cast<double>(clearance_), 0.0});
+        const double r = radius_;
+        const float g = static_cast<float>(std::max(std::sqrt(most * most + r * r), most + drawn_));
+        return g >= 0 ? std::bit_cast<std::uint32_t>(g) : kNoFloat;
     }
     void Find(float sofar) {
         known_ = true;
@@ -253,6 +271,35 @@ private:
             least_ = std::numeric_limits<float>::quiet_NaN(); // none: every bound matters
             return;
         }
+        // The floats one, two, four... away from the guess, towards the
+        // least far bound, until the two last tried hold it between them;
+        // then halving, as from the floats' whole range: the same float,
+        // found in a few tries where the guess is near.
+        const std::uint32_t guess = Guess(sofar);
+        const auto far = [&](std::uint32_t f) { return Far(std::bit_cast<float>(f), sofar); };
+        if (guess < hi) {
+            if (far(guess)) {
+                hi = guess;
+                for (std::uint32_t step = 1; lo < hi; step *= 2) {
+                    const std::uint32_t probe = hi - lo > step ? hi - step : lo;
+                    if (!far(probe)) {
+                        lo = probe + 1;
+                        break;
+                    }
+                    hi = probe;
+                }
+            } else {
+                lo = guess + 1;
+                for (std::uint32_t step = 1; lo < hi; step *= 2) {
+                    const std::uint32_t probe = hi - lo > step ? lo + step - 1 : hi;
+                    if (far(probe)) {
+                        hi = probe;
+                        break;
+                    }
+                    lo = probe + 1;
+                }
+            }
+        }
         while (lo < hi) {
             const std::uint32_t mid = lo + (hi - lo) / 2;
             if (Far(std::bit_cast<float>(mid), sofar))
@@ -262,6 +309,7 @@ private:
         }
         least_ = std::bit_cast<float>(lo);
     }
+    static constexpr std::uint32_t kNoFloat = static_cast<std::uint32_t>(-1);
     float radius_, clearance_;
     double drawn_;
     bool known_ = false;
@@ -335,11 +383,14 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
     const auto drawnOf = [&](std::size_t m, std::size_t q) {
         return si.drawnRadius(m) + sj.drawnRadius(q);
     };
-    const auto couldMatter = [&](double bound, float sofar, double drawn) {
+    const auto farOf = [&](double drawn, auto&& ask) {
         for (FarBound& f : far)
-            if (f.Drawn() == drawn) return f.CouldMatter(bound, sofar);
+            if (f.Drawn() == drawn) return ask(f);
         FarBound other(radius, in.CollisionClearance, drawn);
-        return other.CouldMatter(bound, sofar);
+        return ask(other);
+    };
+    const auto couldMatter = [&](double bound, float sofar, double drawn) {
+        return farOf(drawn, [&](FarBound& f) { return f.CouldMatter(bound, sofar); });
     };
     // Every pair whose bounds lie near enough to lower or tie the best
     // clearance, or to collide, is measured; ties go to the first pair in
@@ -353,12 +404,12 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
     // whose clearance is the larger of the two, for two lines as much as
     // for two solids, so that couldMatter decides every pair near that
     // edge. Worked out again when the best changes.
-    double reachSquared = 0, reachUnits = 0;
+    double reachSquared = 0;
     const auto fitReach = [&] {
         const double most =
             std::max(static_cast<double>(best), static_cast<double>(in.CollisionClearance));
         if (std::isnan(most) || !(scale > 0)) {
-            reachUnits = reachSquared = std::numeric_limits<double>::infinity();
+            reachSquared = std::numeric_limits<double>::infinity();
             return;
         }
         const double least = std::max(most, 0.0);
@@ -367,7 +418,7 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
                      least + 2 * kDrawnLineRadiusFeet) *
                 (1 + 1e-4) +
             1e-6;
-        reachUnits = feet / scale;
+        const double reachUnits = feet / scale;
         reachSquared = reachUnits * reachUnits;
     };
     fitReach();
@@ -424,16 +475,27 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             const double drawn = drawnOf(m, q);
             const SolidCapsule &cm = si.capsule(m), &cq = sj.capsule(q);
             if (!couldMatter(SpanGap(cm, cq) * scale, best, drawn)) return;
-            if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
-            // Then planes between them, for solids with corners off their
-            // axis.
-            if (si.bulky(m) || sj.bulky(q)) {
-                const ConvexShape &sa = si[m], &sb = sj[q];
-                if (!couldMatter(SeparationGap(sa, si.aim(m), sb, sj.aim(q), reachUnits,
-                                               CapsuleDirection(cm, cq)) *
-                                     scale,
-                                 best, drawn))
-                    return;
+            const bool bulkyM = si.bulky(m), bulkyQ = sj.bulky(q);
+            if (!(bulkyM || bulkyQ)) {
+                if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;
+            } else {
+                // Solids with corners off their axis: the planes between
+                // them, until one lies far enough apart for this pair, the
+                // first square to the line between the capsules' axes, which
+                // parts them about as far as the capsules do and often
+                // farther; a solid without such corners stands as its
+                // capsule.
+                const double enough =
+                    farOf(drawn, [&](FarBound& f) { return f.FarGap(best, scale); });
+                double gap = 0;
+                if (!bulkyQ)
+                    gap = SeparationGap(si[m], si.aim(m), cq, enough, CapsuleDirection(cm, cq));
+                else if (!bulkyM)
+                    gap = SeparationGap(sj[q], sj.aim(q), cm, enough, CapsuleDirection(cq, cm));
+                else
+                    gap = SeparationGap(si[m], si.aim(m), sj[q], sj.aim(q), enough,
+                                        CapsuleDirection(cm, cq));
+                if (!couldMatter(gap * scale, best, drawn)) return;
             }
             measure(m, q);
         });
