@@ -15,6 +15,7 @@
 #include "text/ui/frmTranslation.h"
 #include "text/ui_text.h"
 
+#include <QLabel>
 #include <QScreen>
 #include <QtTest>
 

@@ -37,6 +37,7 @@
 #include "wizard/finder/summary_build.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
 
 #include <map>

@@ -43,9 +43,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>

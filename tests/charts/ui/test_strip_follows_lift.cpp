@@ -34,6 +34,7 @@
 #include "text/ui_text.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>

@@ -24,6 +24,7 @@
 #include "text/ui_text.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>

@@ -6,6 +6,7 @@
 #include "text/ui_text.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace veltrano;
