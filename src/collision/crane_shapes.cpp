@@ -533,25 +533,31 @@ std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, bool bySurfa
         nodes_[at].count = end - first;
         return at;
     }
-    if (!bySurface) {
-        // Halved along the box's longest side, by the elements' box centres.
-        const Vec3 size = hi - lo;
-        const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
-        const auto centre = [&](std::size_t k) {
-            const Vec3& m = centres_[k];
-            return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
-        };
-        const std::size_t mid = first + (end - first) / 2;
-        std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
-                         order_.begin() + static_cast<std::ptrdiff_t>(mid),
-                         order_.begin() + static_cast<std::ptrdiff_t>(end),
-                         [&](std::size_t a, std::size_t b) { return centre(a) < centre(b); });
-        const std::size_t left = Build(first, mid, false, level + 1);
-        const std::size_t right = Build(mid, end, false, level + 1);
-        nodes_[at].left = left;
-        nodes_[at].right = right;
-        return at;
-    }
+    const std::size_t mid =
+        bySurface ? CutBySurface(first, end) : CutByCentres(first, end, hi - lo);
+    const std::size_t left = Build(first, mid, bySurface, level + 1);
+    const std::size_t right = Build(mid, end, bySurface, level + 1);
+    nodes_[at].left = left;
+    nodes_[at].right = right;
+    return at;
+}
+
+std::size_t SolidBoxTree::CutByCentres(std::size_t first, std::size_t end, Vec3 size) {
+    // Halved along the box's longest side, by the elements' box centres.
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+    const auto centre = [&](std::size_t k) {
+        const Vec3& m = centres_[k];
+        return axis == 0 ? m.x : (axis == 1 ? m.y : m.z);
+    };
+    const std::size_t mid = first + (end - first) / 2;
+    std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
+                     order_.begin() + static_cast<std::ptrdiff_t>(mid),
+                     order_.begin() + static_cast<std::ptrdiff_t>(end),
+                     [&](std::size_t a, std::size_t b) { return centre(a) < centre(b); });
+    return mid;
+}
+
+std::size_t SolidBoxTree::CutBySurface(std::size_t first, std::size_t end) {
     // Cut in two where the halves' boxes, each weighed by how many elements
     // it holds, have the least surface: small tight halves leave the least
     // to walk, as a pair of boxes is passed over on its gap. The cuts tried
@@ -634,11 +640,7 @@ std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, bool bySurfa
             order_.begin());
     }
     // (Where every centre lies at one point, halved as they come.)
-    const std::size_t left = Build(first, mid, true, level + 1);
-    const std::size_t right = Build(mid, end, true, level + 1);
-    nodes_[at].left = left;
-    nodes_[at].right = right;
-    return at;
+    return mid;
 }
 
 } // namespace veltrano

@@ -231,6 +231,11 @@ private:
     // a tree built again because its elements changed in number, as while a
     // boom is lengthened redraw by redraw.
     std::size_t Build(std::size_t first, std::size_t end, bool bySurface, int level = 0);
+    // Where to cut the elements first..end of order_ in two, putting those
+    // before the cut first: by their centres along the longest side of
+    // their box (`size`), or where the halves' weighed surface is least.
+    std::size_t CutByCentres(std::size_t first, std::size_t end, Vec3 size);
+    std::size_t CutBySurface(std::size_t first, std::size_t end);
     void Refit();
 
     const std::vector<Vec3>*lo_ = nullptr, *hi_ = nullptr; // each element's box
