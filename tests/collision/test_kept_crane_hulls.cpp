@@ -83,9 +83,8 @@ struct Step {
 TEST(KeptCraneHulls, AreThoseOfACheckFromNothing) {
     // Swung, held, swung back, a part dropped and taken again, parts added.
     const std::vector<Step> steps = {
-        {{0, 90}, 6, -1},  {{1, 90}, 6, -1}, {{1, 90}, 6, -1}, {{0, 91}, 6, -1},
-        {{0, 91}, 6, 3},   {{0, 91}, 6, -1}, {{2, 91}, 6, 0},  {{2, 91}, 8, -1},
-        {{2, 91}, 5, -1},  {{1, 90}, 6, -1},
+        {{0, 90}, 6, -1}, {{1, 90}, 6, -1}, {{1, 90}, 6, -1}, {{0, 91}, 6, -1}, {{0, 91}, 6, 3},
+        {{0, 91}, 6, -1}, {{2, 91}, 6, 0},  {{2, 91}, 8, -1}, {{2, 91}, 5, -1}, {{1, 90}, 6, -1},
     };
     TwoCranes kept;
     for (std::size_t n = 0; n < steps.size(); ++n) {
@@ -100,7 +99,8 @@ TEST(KeptCraneHulls, AreThoseOfACheckFromNothing) {
             ASSERT_EQ(a.size(), b.size());
             for (std::size_t m = 0; m < a.size(); ++m)
                 EXPECT_TRUE(a[m].SameAs(b[m])) << "crane " << crane << ", solid " << m;
-            EXPECT_EQ(kept.state.CranePartSolidRadii[crane], fresh.state.CranePartSolidRadii[crane]);
+            EXPECT_EQ(kept.state.CranePartSolidRadii[crane],
+                      fresh.state.CranePartSolidRadii[crane]);
         }
         EXPECT_EQ(kept.state.DistCraneToObject, fresh.state.DistCraneToObject);
     }
