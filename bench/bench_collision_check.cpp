@@ -388,7 +388,9 @@ VELTRANO_BENCH_LIMIT("BM_ClearanceObjectMoved", 10.0, "ms");
 VELTRANO_BENCH_RATIO("BM_ClearanceCranes/3", "BM_ClearanceCranes/1", 2.5);
 VELTRANO_BENCH_RATIO("BM_ClearanceCurrentCraneMoves/3", "BM_ClearanceCurrentCraneMoves/1", 2.5);
 // Held: one crane's warm redraw within 2.4 M instructions (2.55 M in the -O2
-// build).
+// build), and three cranes' within three times one's.
 VELTRANO_BENCH_INSTRUCTIONS("BM_ClearanceCranes/1", "veltrano::CheckCollisions(*", 2.4e6, 2.55e6);
+VELTRANO_BENCH_INSTRUCTION_RATIO("BM_ClearanceCranes/3", "BM_ClearanceCranes/1",
+                                 "veltrano::CheckCollisions(*", 3.0);
 
 } // namespace

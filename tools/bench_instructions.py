@@ -16,7 +16,9 @@ in the function over the difference of their calls: the mean over the calls
 the last round makes beyond the one before. A function whose calls are slow
 is counted call by call (SLOW_CALL below). Each figure is printed against
 its target; the script exits 1 when a held target is missed or cannot be
-counted (a target stated as shown is printed only).
+counted (a target stated as shown is printed only). A ratio target holds
+the instructions a call takes in one run over those in another; each run
+and function is counted once for all the targets that name it.
 
 The build (default build/, CI's) must have the benchmarks
 (-DVELTRANO_BUILD_BENCH=ON). A Release build (-O3) is held to the targets, a
@@ -57,7 +59,7 @@ def bench_programs(build):
     not know the flag that lists them, and would run every benchmark)."""
     sources = sorted((ROOT / "bench").glob("*.cpp")) + sorted((ROOT / "bench" / "ui").glob("*.cpp"))
     return [build / "bin" / p.stem for p in sources
-            if "VELTRANO_BENCH_INSTRUCTIONS" in p.read_text(encoding="utf-8")]
+            if "VELTRANO_BENCH_INSTRUCTION" in p.read_text(encoding="utf-8")]
 
 
 def environment(tmp):
@@ -68,17 +70,23 @@ def environment(tmp):
 
 
 def targets_of(program, env):
+    """The program's instruction targets, and its ratio targets (name, base,
+    function, most)."""
     out = subprocess.run([str(program), "--veltrano_instruction_targets"], env=env,
                          capture_output=True, text=True, timeout=120, check=True).stdout
-    targets = []
+    targets, ratios = [], []
     for line in out.splitlines():
         fields = line.split("\t")
+        if len(fields) == 5 and fields[0] == "ratio":
+            _, name, base, function, most = fields
+            ratios.append((name, base, function, float(most)))
+            continue
         if len(fields) != 5:
             raise RuntimeError("%s does not list its instruction targets (its main calls "
                                "RunWithTargets?): %r" % (program.name, line))
         name, function, most, most_at_o2, held = fields
         targets.append((name, function, float(most), float(most_at_o2), held == "held"))
-    return targets
+    return targets, ratios
 
 
 def runs_of(program, family, env):
@@ -225,12 +233,13 @@ def main():
 def count_targets(build, o3, args, env, tmp):
     """Counts every target the programs of `build` state and prints it; 1
     when a held one is missed or not counted."""
-    work = []
+    work, ratio_work = [], []
     for program in bench_programs(build):
         if not program.exists():
             print("missing: %s (a build with -DVELTRANO_BUILD_BENCH=ON)" % program)
             return 1
-        for name, function, most, most_at_o2, held in targets_of(program, env):
+        targets, ratios = targets_of(program, env)
+        for name, function, most, most_at_o2, held in targets:
             runs = runs_of(program, name, env)
             if not runs:
                 print("%s: no benchmark named %s" % (program.name, name))
@@ -238,8 +247,23 @@ def count_targets(build, o3, args, env, tmp):
             for run in runs:
                 if re.search(args.only, run):
                     work.append((program, run, most if o3 else most_at_o2, function, held))
+        for name, base, function, most in ratios:
+            for run in (name, base):
+                if runs_of(program, run, env) != [run]:
+                    print("%s: no benchmark run named %s" % (program.name, run))
+                    return 1
+            if re.search(args.only, name) or re.search(args.only, base):
+                ratio_work.append((program, name, base, function, most))
+    # Each run and function counted once, for its target and its ratios.
+    keys = []
+    for program, run, _, function, _ in work:
+        keys.append((program, run, function))
+    for program, name, base, function, _ in ratio_work:
+        keys += [(program, name, function), (program, base, function)]
+    keys = list(dict.fromkeys(keys))
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        counted = list(pool.map(lambda w: count(w[0], w[1], w[3], env, tmp), work))
+        figures = dict(zip(keys, pool.map(lambda k: count(k[0], k[1], k[2], env, tmp), keys)))
+    counted = [figures[(program, run, function)] for program, run, _, function, _ in work]
     failed = 0
     for (program, run, most, function, held), (figure, how) in zip(work, counted):
         if figure is None:
@@ -253,6 +277,16 @@ def count_targets(build, o3, args, env, tmp):
         print("%s: %.0f instructions a call (%s), %.2f of the %.0f target: %s" %
               (run, figure, how, figure / most, most, verdict))
         failed += held and missed
+    for program, name, base, function, most in ratio_work:
+        (a, how_a), (b, how_b) = figures[(program, name, function)], figures[(program, base, function)]
+        if a is None or b is None or not b > 0:
+            print("%s over %s: not counted (%s; %s)" % (name, base, how_a, how_b))
+            failed += 1
+            continue
+        ratio = a / b
+        print("%s over %s: %.3f (%.0f over %.0f instructions a call), of the %.2f target: %s" %
+              (name, base, ratio, a, b, most, "missed" if ratio > most else "held"))
+        failed += ratio > most
     return 1 if failed else 0
 
 

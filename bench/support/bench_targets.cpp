@@ -48,6 +48,14 @@ std::vector<InstructionLimit>& InstructionLimits() {
     static std::vector<InstructionLimit> limits;
     return limits;
 }
+struct InstructionRatioLimit {
+    std::string Name, Base, Function;
+    double Most = 0;
+};
+std::vector<InstructionRatioLimit>& InstructionRatioLimits() {
+    static std::vector<InstructionRatioLimit> limits;
+    return limits;
+}
 
 double UnitSeconds(const std::string& unit) {
     if (unit == "ns") return 1e-9;
@@ -195,11 +203,21 @@ int AddInstructionLimit(std::string name, std::string function, double most, dou
     return 0;
 }
 
+int AddInstructionRatioLimit(std::string name, std::string base, std::string function,
+                             double most) {
+    InstructionRatioLimits().push_back(
+        {std::move(name), std::move(base), std::move(function), most});
+    return 0;
+}
+
 int RunWithTargets(int& argc, char** argv) {
     if (ListsInstructionTargets(argc, argv)) {
         for (const InstructionLimit& l : InstructionLimits())
             std::printf("%s\t%s\t%.0f\t%.0f\t%s\n", l.Name.c_str(), l.Function.c_str(), l.Most,
                         l.MostAtO2, l.Held ? "held" : "shown");
+        for (const InstructionRatioLimit& l : InstructionRatioLimits())
+            std::printf("ratio\t%s\t%s\t%s\t%.6g\n", l.Name.c_str(), l.Base.c_str(),
+                        l.Function.c_str(), l.Most);
         std::fflush(stdout);
         return 0;
     }

@@ -34,6 +34,12 @@
 // when it was set, so that CI misses it when the Release build would. A
 // target stated with VELTRANO_BENCH_INSTRUCTIONS_SHOWN is counted and
 // printed but not held, for one the code does not meet yet.
+//
+//   VELTRANO_BENCH_INSTRUCTION_RATIO("BM_ClearanceCranes/3", "BM_ClearanceCranes/1",
+//                                    "veltrano::CheckCollisions(*", 3.0);
+//
+// holds the instructions a call of the function takes in the first run
+// over those it takes in the second at most 3.0, in either build.
 #include <string>
 
 namespace veltrano::bench {
@@ -52,11 +58,16 @@ int AddWorkRatioLimit(std::string name, std::string base, double most);
 int AddInstructionLimit(std::string name, std::string function, double most, double mostAtO2,
                         bool held);
 
+// Instructions of each call of `function` in run `name` over those in run
+// `base`, at most `most`.
+int AddInstructionRatioLimit(std::string name, std::string base, std::string function, double most);
+
 // Google Benchmark's flags read from the command line, the benchmarks run
 // with the console table, then the targets; 1 for a flag it does not know or
 // a benchmark that reported an error. With --veltrano_instruction_targets it
 // lists the instruction targets, a line each (name, function, most at -O3,
-// most at -O2 and "held" or "shown", split by tabs), and runs nothing.
+// most at -O2 and "held" or "shown", split by tabs; for a ratio "ratio",
+// name, base, function and most), and runs nothing.
 int RunWithTargets(int& argc, char** argv);
 
 } // namespace veltrano::bench
@@ -78,3 +89,6 @@ int RunWithTargets(int& argc, char** argv);
 #define VELTRANO_BENCH_INSTRUCTIONS_SHOWN(name, function, most, mostAtO2)                          \
     static const int VELTRANO_BENCH_JOIN(veltrano_bench_instructions_, __LINE__) =                 \
         ::veltrano::bench::AddInstructionLimit(name, function, most, mostAtO2, false)
+#define VELTRANO_BENCH_INSTRUCTION_RATIO(name, base, function, most)                               \
+    static const int VELTRANO_BENCH_JOIN(veltrano_bench_instruction_ratio_, __LINE__) =            \
+        ::veltrano::bench::AddInstructionRatioLimit(name, base, function, most)

@@ -511,6 +511,12 @@ ConvexShape ConvexShape::Ball(Vec3 c, double r) {
 }
 
 ConvexShape ConvexShape::Segment(Vec3 a, Vec3 b) {
+    ConvexShape s;
+    SegmentInto(a, b, s);
+    return s;
+}
+
+void ConvexShape::SegmentInto(Vec3 a, Vec3 b, ConvexShape& out) {
     // The hull of the two points, step for step as Hull takes it, without
     // its lists: the same shape to the last bit. Whatever is not a plain
     // segment (a point, points out of range) is left to Hull itself.
@@ -518,20 +524,28 @@ ConvexShape ConvexShape::Segment(Vec3 a, Vec3 b) {
     Vec3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
     for (const Vec3& p : input) {
         if (!IsFinite(p) || std::fabs(p.x) > kFarthest || std::fabs(p.y) > kFarthest ||
-            std::fabs(p.z) > kFarthest)
-            return Hull({a, b});
+            std::fabs(p.z) > kFarthest) {
+            out = Hull({a, b});
+            return;
+        }
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
     const SetTolerances tolerances = TolerancesOf(lo, hi);
     const double tol = tolerances.tol, thin = tolerances.thin;
-    if (Length(b - a) <= tol) return Hull({a, b});
+    if (Length(b - a) <= tol) {
+        out = Hull({a, b});
+        return;
+    }
     const Vec3 pts[2] = {a, b};
     auto farthestFrom = [&](Vec3 o) { return FarthestFrom(pts, 2, o); };
     const Vec3 A = pts[farthestFrom(pts[0])];
     const Vec3 B = pts[farthestFrom(A)];
     const double lenAB = Length(B - A);
-    if (lenAB <= thin) return Hull({a, b});
+    if (lenAB <= thin) {
+        out = Hull({a, b});
+        return;
+    }
     const Vec3 u = (1.0 / lenAB) * (B - A);
     double lineDev = 0;
     for (const Vec3& p : pts) {
@@ -539,21 +553,29 @@ ConvexShape ConvexShape::Segment(Vec3 a, Vec3 b) {
         const double d = Length(r - Dot(r, u) * u);
         if (d > lineDev) lineDev = d;
     }
-    if (lineDev > thin) return Hull({a, b});
+    if (lineDev > thin) {
+        out = Hull({a, b});
+        return;
+    }
     double tmin = kInf, tmax = -kInf;
     for (const Vec3& p : pts) {
         tmin = std::min(tmin, Dot(p - A, u));
         tmax = std::max(tmax, Dot(p - A, u));
     }
-    ConvexShape s;
+    // A shape made afresh, in the room of out's lists.
+    std::vector<Vec3> vertices = std::move(out.vertices_);
+    std::vector<std::array<int, 2>> edges = std::move(out.edges_);
+    out = ConvexShape{};
+    ConvexShape& s = out;
     s.kind_ = Kind::Polytope;
     s.tolerance_ = tol;
     s.dimension_ = 1;
-    s.vertices_ = {A + tmin * u, A + tmax * u};
+    vertices.assign({A + tmin * u, A + tmax * u});
+    s.vertices_ = std::move(vertices);
     s.allowance_ = lineDev;
-    s.edges_ = {{0, 1}};
+    edges.assign({{0, 1}});
+    s.edges_ = std::move(edges);
     s.FinishBounds();
-    return s;
 }
 
 ConvexShape ConvexShape::Cylinder(Vec3 a, Vec3 b, double r, Vec3 axisDirection) {

@@ -124,6 +124,8 @@ public:
     // though not always to the bit: its faces may be split otherwise.
     static void CarryInto(const std::vector<Vec3>& points, SolidPlan& plan, ConvexShape& out);
     static ConvexShape Segment(Vec3 a, Vec3 b);
+    // The same made in `out`, in the room of its lists.
+    static void SegmentInto(Vec3 a, Vec3 b, ConvexShape& out);
     // The ball of radius r about c: the point c with r as its allowance. A
     // radius that is not a number or below 0 makes it unmeasurable.
     static ConvexShape Ball(Vec3 c, double r);

@@ -81,6 +81,16 @@ const ConvexShape& HullMemo::Hull(const std::vector<Vec3>& points) {
     return current_.insert(std::move(node)).position->second.shape;
 }
 
+void HullMemo::HullInto(const std::vector<Vec3>& points, ConvexShape& out) {
+    const std::size_t place = nextPlan_++;
+    if (place < kMostHullsKept) {
+        if (plans_.size() <= place) plans_.resize(place + 1);
+        ConvexShape::CarryInto(points, plans_[place], out);
+    } else {
+        ConvexShape::HullInto(points, nullptr, out);
+    }
+}
+
 void HullMemo::NewCheck() {
     nextPlan_ = 0;
     // The hulls of the check before the last are let go, each kept for its
@@ -102,11 +112,23 @@ void BeginCraneLists(CollisionState& s, int craneCount) {
     // check before, all taken over (or left over), are let go.
     const std::size_t lists = std::max(n, s.CranePartSolids.size());
     if (s.SpareCraneSolids.size() < lists) s.SpareCraneSolids.resize(lists);
+    if (s.SpareCraneSolidCorners.size() < lists) s.SpareCraneSolidCorners.resize(lists);
     for (std::size_t k = 0; k < s.SpareCraneSolids.size(); ++k) {
         std::vector<ConvexShape>& spares = s.SpareCraneSolids[k];
         spares.clear();
         if (k < s.CranePartSolids.size()) std::swap(spares, s.CranePartSolids[k]);
+        // Their corners with them, where they are in step (a list filled
+        // by hand may hold solids only).
+        std::vector<std::vector<Vec3>>& corners = s.SpareCraneSolidCorners[k];
+        corners.clear();
+        if (k < s.CranePartSolidCorners.size()) {
+            std::swap(corners, s.CranePartSolidCorners[k]);
+            if (corners.size() != spares.size()) corners.clear();
+        }
     }
+    s.CranePartSolidCorners.resize(n);
+    for (auto& corners : s.CranePartSolidCorners)
+        corners.clear();
     s.NextSpareCraneSolid.assign(s.SpareCraneSolids.size(), 0);
     s.CranePartSolids.resize(n);
     s.CranePartSolidRadii.resize(n);
@@ -129,11 +151,16 @@ const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShap
     const auto k = static_cast<std::size_t>(std::max(0, crane));
     if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
     if (s.CranePartSolidRadii.size() <= k) s.CranePartSolidRadii.resize(k + 1);
+    if (s.CranePartSolidCorners.size() <= k) s.CranePartSolidCorners.resize(k + 1);
     auto& solids = s.CranePartSolids[k];
     auto& radii = s.CranePartSolidRadii[k];
+    auto& corners = s.CranePartSolidCorners[k];
     // Kept one a solid, also for solids kept before the radii were.
     if (radii.size() != solids.size()) radii.resize(solids.size(), 0.0);
     radii.push_back(drawnRadius);
+    // A copy is the hull of no corners kept.
+    if (corners.size() != solids.size()) corners.resize(solids.size());
+    corners.emplace_back();
     if (k < s.SpareCraneSolids.size() && k < s.NextSpareCraneSolid.size()) {
         std::vector<ConvexShape>& spares = s.SpareCraneSolids[k];
         std::size_t& next = s.NextSpareCraneSolid[k];
@@ -144,6 +171,56 @@ const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShap
         }
     }
     return solids.emplace_back(solid);
+}
+
+const ConvexShape* KeepCraneHull(CollisionState& s, const std::vector<Vec3>& corners,
+                                 bool measurableOnly) {
+    const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
+    if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
+    if (s.CranePartSolidRadii.size() <= k) s.CranePartSolidRadii.resize(k + 1);
+    if (s.CranePartSolidCorners.size() <= k) s.CranePartSolidCorners.resize(k + 1);
+    auto& solids = s.CranePartSolids[k];
+    auto& radii = s.CranePartSolidRadii[k];
+    auto& kept = s.CranePartSolidCorners[k];
+    if (radii.size() != solids.size()) radii.resize(solids.size(), 0.0);
+    if (kept.size() != solids.size()) kept.resize(solids.size());
+    ConvexShape* solid = nullptr;
+    std::vector<Vec3>* of = nullptr;
+    if (k < s.SpareCraneSolids.size() && k < s.NextSpareCraneSolid.size() &&
+        s.NextSpareCraneSolid[k] < s.SpareCraneSolids[k].size()) {
+        std::size_t& next = s.NextSpareCraneSolid[k];
+        std::vector<std::vector<Vec3>>* spareCorners =
+            k < s.SpareCraneSolidCorners.size() ? &s.SpareCraneSolidCorners[k] : nullptr;
+        solid = &solids.emplace_back(std::move(s.SpareCraneSolids[k][next]));
+        of = spareCorners && next < spareCorners->size()
+                 ? &kept.emplace_back(std::move((*spareCorners)[next]))
+                 : &kept.emplace_back();
+        ++next;
+        // The same corners, bit for bit: the same hull.
+        if (of->size() == corners.size() && !corners.empty() &&
+            std::memcmp(of->data(), corners.data(), corners.size() * sizeof(Vec3)) == 0) {
+            s.Hulls.SkipPlace();
+            if (measurableOnly && !solid->measurable()) {
+                solids.pop_back();
+                kept.pop_back();
+                return nullptr;
+            }
+            radii.push_back(0.0);
+            return solid;
+        }
+    } else {
+        solid = &solids.emplace_back();
+        of = &kept.emplace_back();
+    }
+    s.Hulls.HullInto(corners, *solid);
+    if (measurableOnly && !solid->measurable()) {
+        solids.pop_back();
+        kept.pop_back();
+        return nullptr;
+    }
+    of->assign(corners.begin(), corners.end());
+    radii.push_back(0.0);
+    return solid;
 }
 
 void KeepCraneSegmentInNewList(CollisionState& s, const PartSegment& segment, double drawnRadius) {

@@ -78,6 +78,12 @@ public:
     // it is until the memo has been told of two more checks (or has built
     // thousands more), so the caller may measure it in place.
     const ConvexShape& Hull(const std::vector<Vec3>& points);
+    // The same hull built into `out`, for a caller that keeps it itself:
+    // it takes its place in the order and the plan kept there, as a hull
+    // Hull builds does, but the memo keeps no copy of it.
+    void HullInto(const std::vector<Vec3>& points, ConvexShape& out);
+    // A place in the order taken by a hull the caller kept from before.
+    void SkipPlace() { ++nextPlan_; }
     // A check begins: the hulls of the one before stay to be taken again,
     // those of any earlier are dropped.
     void NewCheck();
@@ -243,6 +249,12 @@ struct CollisionState {
     // same order), so a redraw of the same parts allocates none.
     std::vector<std::vector<ConvexShape>> SpareCraneSolids;
     std::vector<std::size_t> NextSpareCraneSolid;
+    // The corners each of those solids is the hull of, in step with them
+    // (none for a solid kept as a copy): a crane's part whose corners are,
+    // bit for bit, those of the solid at its place in the last check is
+    // that solid, taken over as it is.
+    std::vector<std::vector<std::vector<Vec3>>> CranePartSolidCorners{{}};
+    std::vector<std::vector<std::vector<Vec3>>> SpareCraneSolidCorners;
     // The solids of the parts measured in this check, each moved into the
     // site frame in the room of the one measured at its place in the last
     // check (a redraw measures its parts in the same order); the next place
@@ -304,6 +316,13 @@ const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid,
 // The same for crane `crane`.
 const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid,
                                   double drawnRadius = 0);
+// Appends the hull of `corners` (s.Hulls' hull of them, bit for bit) to the
+// solids of the crane under test, built in the room of its spare, or that
+// spare itself where it is the hull of the same corners; unless the hull is
+// not measurable and `measurableOnly` is set: then nothing is kept, and
+// null returned.
+const ConvexShape* KeepCraneHull(CollisionState& s, const std::vector<Vec3>& corners,
+                                 bool measurableOnly = false);
 // Appends a segment to the segments of the crane under test, its drawn
 // surface `drawnRadius` feet out from it. Inline: the lacing of a crane
 // keeps a few hundred a check.

@@ -87,8 +87,8 @@ double SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
         lo = hi = {kNan, kNan, kNan};
         return kNan;
     }
-    lo = {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-    hi = {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+    lo = Least(a, b);
+    hi = Greatest(a, b);
     // The made solid keeps its ends to within its hull tolerances (a
     // ten-millionth of its length and a hair of its distance from the
     // origin); twice that, and more, is added on every side.
@@ -187,7 +187,22 @@ double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y) {
     return gap > 0 ? gap : 0;
 }
 
+CapsuleSpan SpanOf(const SolidCapsule& c) {
+    CapsuleSpan s;
+    s.half = 0.5 * (c.b - c.a);
+    s.middle = c.a + s.half;
+    s.halfSquared = Dot(s.half, s.half);
+    s.halfTaxicab = Taxicab(s.half);
+    s.middleTaxicab = Taxicab(s.middle);
+    return s;
+}
+
 double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
+    return SpanGap(x, SpanOf(x), y, SpanOf(y));
+}
+
+double SpanGap(const SolidCapsule& x, const CapsuleSpan& sx, const SolidCapsule& y,
+               const CapsuleSpan& sy) {
     // Along any direction each axis spans its middle give or take its
     // half's share along it, and every point of the solid lies within its
     // reach and slack of its axis: the gap of the two spans, less those, is
@@ -197,15 +212,14 @@ double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
     // and their gap divided by its length once. The rounding of the
     // middles, spans and direction is far below the hair taken off (in
     // which the middles' distance is taken no shorter than it is).
-    const Vec3 hx = 0.5 * (x.b - x.a), hy = 0.5 * (y.b - y.a);
-    const Vec3 mx = x.a + hx, my = y.a + hy;
-    const Vec3 d = my - mx;
+    const Vec3 &hx = sx.half, &hy = sy.half;
+    const Vec3 d = sy.middle - sx.middle;
     const double between = Taxicab(d);
     const double less = x.reach + x.slack + y.reach + y.slack +
-                        1e-9 * (between + Taxicab(hx) + Taxicab(hy) + x.reach + y.reach) +
-                        1e-12 * (Taxicab(mx) + Taxicab(my));
+                        1e-9 * (between + sx.halfTaxicab + sy.halfTaxicab + x.reach + y.reach) +
+                        1e-12 * (sx.middleTaxicab + sy.middleTaxicab);
     if (std::isnan(less)) return kNan;
-    const double xx = Dot(hx, hx), yy = Dot(hy, hy);
+    const double xx = sx.halfSquared, yy = sy.halfSquared;
     const Vec3 h = xx >= yy ? hx : hy;
     const double hh = xx >= yy ? xx : yy;
     if (!(hh > 0)) return 0;
@@ -296,6 +310,7 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     lo_.resize(n);
     hi_.resize(n);
     capsules_.resize(n);
+    spans_.resize(n);
     capsuleMade_.assign(n, 0);
     aims_.resize(n);
     aimMade_.assign(n, 0);
@@ -313,8 +328,8 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
     Vec3 lower{1e300, 1e300, 1e300}, upper{-1e300, -1e300, -1e300};
     bool solidsFinite = true;
     const auto bound = [&](const Vec3& l, const Vec3& h) {
-        lower = {std::min(lower.x, l.x), std::min(lower.y, l.y), std::min(lower.z, l.z)};
-        upper = {std::max(upper.x, h.x), std::max(upper.y, h.y), std::max(upper.z, h.z)};
+        lower = Least(lower, l);
+        upper = Greatest(upper, h);
     };
     Vec3* const lo = lo_.data();
     Vec3* const hi = hi_.data();
@@ -397,6 +412,7 @@ const SolidCapsule& CraneShapes::MakeCapsule(std::size_t k) {
         const PartSegment& e = (*segments_)[k - np + 1];
         capsules_[k] = CapsuleOfSegment(ToVec(e.a), ToVec(e.b), capsules_[k].reach);
     }
+    spans_[k] = SpanOf(capsules_[k]);
     capsuleMade_[k] = 1;
     return capsules_[k];
 }
@@ -439,14 +455,11 @@ void CraneShapes::AddElements(std::size_t k, double pieceLength, std::size_t aft
     Vec3 from = c.a;
     for (int p = 1; p <= pieces; ++p) {
         const Vec3 to = p == pieces ? c.b : c.a + (static_cast<double>(p) / pieces) * d;
-        const Vec3 l =
-            Vec3{std::min(from.x, to.x), std::min(from.y, to.y), std::min(from.z, to.z)} - g;
-        const Vec3 h =
-            Vec3{std::max(from.x, to.x), std::max(from.y, to.y), std::max(from.z, to.z)} + g;
-        const Vec3 &sl = lo_[k], &sh = hi_[k];
+        const Vec3 l = Least(from, to) - g;
+        const Vec3 h = Greatest(from, to) + g;
         const std::size_t e = elementCount_++;
-        elo_[e] = {std::max(l.x, sl.x), std::max(l.y, sl.y), std::max(l.z, sl.z)};
-        ehi_[e] = {std::min(h.x, sh.x), std::min(h.y, sh.y), std::min(h.z, sh.z)};
+        elo_[e] = Greatest(l, lo_[k]);
+        ehi_[e] = Least(h, hi_[k]);
         if (!IsFinite(elo_[e]) || !IsFinite(ehi_[e])) piecesFinite_ = false;
         owner_[e] = static_cast<std::uint32_t>(k);
         from = to;
@@ -455,7 +468,7 @@ void CraneShapes::AddElements(std::size_t k, double pieceLength, std::size_t aft
 
 const ConvexShape& CraneShapes::Make(std::size_t m) {
     const PartSegment& e = (*segments_)[m + 1];
-    segmentSolids_[m] = ConvexShape::Segment(ToVec(e.a), ToVec(e.b));
+    ConvexShape::SegmentInto(ToVec(e.a), ToVec(e.b), segmentSolids_[m]);
     made_[m] = 1;
     return segmentSolids_[m];
 }
@@ -501,8 +514,8 @@ void SolidBoxTree::Refit() {
         Node& n = nodes_[i];
         Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
         auto take = [&](const Vec3& l, const Vec3& h) {
-            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
-            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
+            lo = Least(lo, l);
+            hi = Greatest(hi, h);
         };
         if (n.count > 0) {
             for (std::size_t k = n.first; k < n.first + n.count; ++k)
@@ -522,8 +535,8 @@ std::size_t SolidBoxTree::Build(std::size_t first, std::size_t end, bool bySurfa
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
     for (std::size_t k = first; k < end; ++k) {
         const Vec3 &l = (*lo_)[order_[k]], &h = (*hi_)[order_[k]];
-        lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
-        hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
+        lo = Least(lo, l);
+        hi = Greatest(hi, h);
     }
     nodes_[at].lo = lo;
     nodes_[at].hi = hi;
@@ -593,8 +606,8 @@ std::size_t SolidBoxTree::CutBySurface(std::size_t first, std::size_t end) {
         Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
         void Take(const Vec3& l, const Vec3& h, std::size_t n) {
             count += n;
-            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z)};
-            hi = {std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z)};
+            lo = Least(lo, l);
+            hi = Greatest(hi, h);
         }
     };
     Bin bins[3][kBins];

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +40,16 @@ double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y);
 // A looser lower bound, for a fraction of CapsuleGap's work: how far apart
 // the two capsules lie across planes square to one direction.
 double SpanGap(const SolidCapsule& x, const SolidCapsule& y);
+// What SpanGap takes of one capsule, worked out once for all its pairs: half
+// its axis, the axis's middle, and their sizes.
+struct CapsuleSpan {
+    Vec3 half, middle;
+    double halfSquared = 0, halfTaxicab = 0, middleTaxicab = 0;
+};
+CapsuleSpan SpanOf(const SolidCapsule& c);
+// SpanGap(x, y), to the bit, from their spans.
+double SpanGap(const SolidCapsule& x, const CapsuleSpan& sx, const SolidCapsule& y,
+               const CapsuleSpan& sy);
 
 // What the directions of separation are aimed from: the shape's box middle
 // and its axis (a cylinder's, or a segment's or point's own), if it has one.
@@ -70,13 +83,49 @@ Vec3 CapsuleDirection(const SolidCapsule& x, const SolidCapsule& y);
     return g;
 }
 
+// Per axis std::min(a, b) and std::max(a, b) (b where it is less, or
+// greater; else a, also where either is no number), x and y side by side.
+[[gnu::always_inline]] inline Vec3 Least(const Vec3& a, const Vec3& b) {
+#if defined(__SSE2__)
+    Vec3 r;
+    _mm_storeu_pd(&r.x, _mm_min_pd(_mm_loadu_pd(&b.x), _mm_loadu_pd(&a.x)));
+    r.z = std::min(a.z, b.z);
+    return r;
+#else
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+#endif
+}
+[[gnu::always_inline]] inline Vec3 Greatest(const Vec3& a, const Vec3& b) {
+#if defined(__SSE2__)
+    Vec3 r;
+    _mm_storeu_pd(&r.x, _mm_max_pd(_mm_loadu_pd(&b.x), _mm_loadu_pd(&a.x)));
+    r.z = std::max(a.z, b.z);
+    return r;
+#else
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+#endif
+}
+
 // The square of the gap between two boxes, per axis, without the root.
 [[gnu::always_inline]] inline double BoxGapSquared(const Vec3& la, const Vec3& ua, const Vec3& lb,
                                                    const Vec3& ub) {
+#if defined(__SSE2__)
+    // The same sums, x and y side by side: max(p, g) is p where p > g,
+    // else g (a NaN p too), as GapOver takes them; the squares are added
+    // in the same order.
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d p = _mm_sub_pd(_mm_loadu_pd(&lb.x), _mm_loadu_pd(&ua.x));
+    const __m128d q = _mm_sub_pd(_mm_loadu_pd(&la.x), _mm_loadu_pd(&ub.x));
+    const __m128d g = _mm_max_pd(q, _mm_max_pd(p, zero));
+    const __m128d g2 = _mm_mul_pd(g, g);
+    const double dz = GapOver(lb.z - ua.z, la.z - ub.z);
+    return (_mm_cvtsd_f64(g2) + _mm_cvtsd_f64(_mm_unpackhi_pd(g2, g2))) + dz * dz;
+#else
     const double dx = GapOver(lb.x - ua.x, la.x - ub.x);
     const double dy = GapOver(lb.y - ua.y, la.y - ub.y);
     const double dz = GapOver(lb.z - ua.z, la.z - ub.z);
     return dx * dx + dy * dy + dz * dz;
+#endif
 }
 
 // A tree of element boxes, for finding those near another box, or the
@@ -172,10 +221,8 @@ public:
                         const Vec3 &fl = (*y.lo_)[f], &fh = (*y.hi_)[f];
                         if (BoxGapSquared(na.lo, na.hi, fl, fh) > reach2()) continue;
                         near[nearCount++] = f;
-                        nearLo = {std::min(nearLo.x, fl.x), std::min(nearLo.y, fl.y),
-                                  std::min(nearLo.z, fl.z)};
-                        nearHi = {std::max(nearHi.x, fh.x), std::max(nearHi.y, fh.y),
-                                  std::max(nearHi.z, fh.z)};
+                        nearLo = Least(nearLo, fl);
+                        nearHi = Greatest(nearHi, fh);
                     }
                     if (nearCount == 0) continue;
                 }
@@ -278,6 +325,8 @@ public:
     [[gnu::always_inline]] const SolidCapsule& capsule(std::size_t k) {
         return capsuleMade_[k] ? capsules_[k] : MakeCapsule(k);
     }
+    // Its span, once the capsule is made.
+    const CapsuleSpan& span(std::size_t k) const { return spans_[k]; }
     // How far solid k's drawn surface stands out from it (feet).
     double drawnRadius(std::size_t k) const { return drawn_[k]; }
     // Whether the capsule may lie well wide of the solid: a polytope with
@@ -316,6 +365,7 @@ private:
     const std::vector<PartSegment>* segments_ = nullptr;
     std::vector<Vec3> lo_, hi_;
     std::vector<SolidCapsule> capsules_;
+    std::vector<CapsuleSpan> spans_;
     std::vector<char> capsuleMade_;
     std::vector<double> drawn_;
     std::vector<char> bulky_;

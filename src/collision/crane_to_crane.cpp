@@ -474,7 +474,7 @@ void MeasurePair(CraneShapes& si, CraneShapes& sj, const MeasureInputs& in, Pair
             // distance, far closer than the boxes for long or slanting parts.
             const double drawn = drawnOf(m, q);
             const SolidCapsule &cm = si.capsule(m), &cq = sj.capsule(q);
-            if (!couldMatter(SpanGap(cm, cq) * scale, best, drawn)) return;
+            if (!couldMatter(SpanGap(cm, si.span(m), cq, sj.span(q)) * scale, best, drawn)) return;
             const bool bulkyM = si.bulky(m), bulkyQ = sj.bulky(q);
             if (!(bulkyM || bulkyQ)) {
                 if (!couldMatter(CapsuleGap(cm, cq) * scale, best, drawn)) return;

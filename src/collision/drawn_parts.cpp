@@ -53,6 +53,18 @@ struct Measurer {
         s.SegmentCollided = false;
         Keep(MeasureSolidToObjects(s, in, objects, cache, measured, outline));
     }
+    // The hull of `corners`, measured as Solid measures it; with more than
+    // one crane it is built where it is kept.
+    void Hull(const std::vector<Vec3>& corners, std::span<const PartSegment> outline) {
+        if (in.CraneCount <= 1) {
+            Solid(s.Hulls.Hull(corners), outline);
+            return;
+        }
+        const ConvexShape* kept = KeepCraneHull(s, corners, true);
+        if (!kept) return;
+        s.SegmentCollided = false;
+        Keep(MeasureSolidToObjects(s, in, objects, cache, *kept, outline));
+    }
     // A solid kept for the crane-to-crane test alone.
     void KeepOnly(const ConvexShape& solid) {
         if (!solid.measurable()) return;
@@ -69,7 +81,7 @@ struct Measurer {
             pts.push_back(ToVec(corners[i]));
             outline.push_back({corners[i], corners[(i + 1) % corners.size()]});
         }
-        Solid(s.Hulls.Hull(pts), outline);
+        Hull(pts, outline);
     }
 };
 
@@ -126,7 +138,7 @@ void ArcBand(Measurer& m, const CadEntity& e, const ViewState& v) {
             }
         if (!finite) continue;
         const PartSegment outline[1] = {{at(t0, r, 0), at(t1, r, 0)}};
-        m.Solid(m.s.Hulls.Hull(pts), outline);
+        m.Hull(pts, outline);
     }
 }
 
@@ -258,7 +270,7 @@ CheckResult CheckDrawnParts(CollisionState& s, const MeasureInputs& in,
             for (const auto& f : faces)
                 for (std::size_t i = 0; i < f.size(); ++i)
                     outline.push_back({f[i], f[(i + 1) % f.size()]});
-            m.Solid(s.Hulls.Hull(corners), outline);
+            m.Hull(corners, outline);
         } else {
             for (const auto& f : faces)
                 m.Polygon(f);

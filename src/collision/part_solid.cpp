@@ -276,7 +276,6 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
     pts.clear();
     for (const Point4& p : q)
         pts.push_back(ToVec(p));
-    const ConvexShape& built = s.Hulls.Hull(pts);
     // The long edges, as the part is drawn when it collides.
     std::vector<PartSegment>& outline = s.PartOutline;
     outline.clear();
@@ -289,7 +288,7 @@ CheckResult CheckPartSolid(CollisionState& s, const MeasureInputs& in, const Par
     }
     // Kept for the crane-to-crane test, whatever the options, and measured
     // where it is kept (measuring adds no crane solid).
-    const ConvexShape& solid = in.CraneCount > 1 ? KeepCraneSolid(s, built) : built;
+    const ConvexShape& solid = in.CraneCount > 1 ? *KeepCraneHull(s, pts) : s.Hulls.Hull(pts);
     bool collided = false;
     if ((s.TestingBoomToLoad || s.TestingJibPart) && !s.TestingLoad && !load.rigged && load.shown &&
         load.attached == 1)

@@ -3,6 +3,7 @@
 #include "scene/drawing_target.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -194,8 +195,14 @@ std::vector<PixelShift> AsideShifts(double stepX, double stepY, const char* dire
         double distance;
         std::size_t order;
     };
-    std::vector<Entry> entries;
     const std::size_t n = directions ? std::strlen(directions) : 0;
+    // A caption's few shifts are sorted in room of their own.
+    std::array<Entry, 32> room;
+    std::vector<Entry> more;
+    const std::size_t most = static_cast<std::size_t>(std::max(steps, 0)) * n;
+    if (most > room.size()) more.resize(most);
+    Entry* const entries = most > room.size() ? more.data() : room.data();
+    std::size_t count = 0;
     const double sy = std::max(1.0, stepY);
     const double sx = std::max(1.0, stepX);
     for (int k = 1; k <= steps; ++k)
@@ -217,16 +224,29 @@ std::vector<PixelShift> AsideShifts(double stepX, double stepY, const char* dire
             default:
                 continue;
             }
-            entries.push_back({s, std::hypot(s.dx, s.dy), d});
+            entries[count++] = {s, std::hypot(s.dx, s.dy), d};
         }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    const auto before = [](const Entry& a, const Entry& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.order < b.order;
-    });
+    };
+    // Nearest first, in the directions' order at one distance; a sort that
+    // keeps equal entries in their order (an insertion sort for a few).
+    if (count > room.size()) {
+        std::stable_sort(entries, entries + count, before);
+    } else {
+        for (std::size_t i = 1; i < count; ++i) {
+            const Entry e = entries[i];
+            std::size_t j = i;
+            for (; j > 0 && before(e, entries[j - 1]); --j)
+                entries[j] = entries[j - 1];
+            entries[j] = e;
+        }
+    }
     std::vector<PixelShift> out;
-    out.reserve(entries.size());
-    for (const Entry& e : entries)
-        out.push_back(e.shift);
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        out.push_back(entries[i].shift);
     return out;
 }
 

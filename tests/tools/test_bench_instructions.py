@@ -2,6 +2,9 @@
 """The counting of tools/bench_instructions.py on made-up callgrind
 profiles: which calls a function's figure takes, and from which rounds."""
 
+import argparse
+import contextlib
+import io
 import os
 import pathlib
 import sys
@@ -91,6 +94,51 @@ class Count(unittest.TestCase):
         figure, how = self.counted([rounds, by_call])
         self.assertEqual(figure, sum(cost(k) for k in range(1, 31)) / 30)
         self.assertEqual(how, "calls 2 to 31 of a round")
+
+
+class RatioTargets(unittest.TestCase):
+    """A ratio target: both runs counted once, each shared with a target of
+    its own, and the verdict on their ratio."""
+
+    def counted(self, figures, most):
+        saved = (bi.bench_programs, bi.targets_of, bi.runs_of, bi.count)
+        asked = []
+        bi.bench_programs = lambda build: [pathlib.Path(__file__)]
+        bi.targets_of = lambda program, env: (
+            [("BM_Redraw/1", "veltrano::Check(*", 2000, 2100, True)],
+            [("BM_Redraw/3", "BM_Redraw/1", "veltrano::Check(*", most)])
+        bi.runs_of = lambda program, name, env: [name]
+
+        def count(program, run, function, env, tmp):
+            asked.append(run)
+            return figures[run], "made up"
+
+        bi.count = count
+        out = io.StringIO()
+        try:
+            with contextlib.redirect_stdout(out):
+                failed = bi.count_targets("build", True, argparse.Namespace(only="", jobs=1),
+                                          {}, "/tmp")
+        finally:
+            bi.bench_programs, bi.targets_of, bi.runs_of, bi.count = saved
+        return failed, sorted(asked), out.getvalue()
+
+    def test_held_within_the_ratio(self):
+        failed, asked, out = self.counted({"BM_Redraw/1": 1000, "BM_Redraw/3": 2990}, 3.0)
+        self.assertEqual(failed, 0)
+        self.assertEqual(asked, ["BM_Redraw/1", "BM_Redraw/3"])
+        self.assertIn("BM_Redraw/3 over BM_Redraw/1: 2.990", out)
+        self.assertIn("held", out.splitlines()[-1])
+
+    def test_missed_beyond_it(self):
+        failed, _, out = self.counted({"BM_Redraw/1": 1000, "BM_Redraw/3": 3010}, 3.0)
+        self.assertEqual(failed, 1)
+        self.assertIn("missed", out.splitlines()[-1])
+
+    def test_a_run_not_counted_fails(self):
+        failed, _, out = self.counted({"BM_Redraw/1": 1000, "BM_Redraw/3": None}, 3.0)
+        self.assertEqual(failed, 1)
+        self.assertIn("not counted", out.splitlines()[-1])
 
 
 if __name__ == "__main__":
