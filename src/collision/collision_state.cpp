@@ -146,21 +146,36 @@ const ConvexShape& KeepCraneSolid(CollisionState& s, const ConvexShape& solid, d
     return KeepCraneSolid(s, s.TestedCraneIndex, solid, drawnRadius);
 }
 
-const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid,
-                                  double drawnRadius) {
-    const auto k = static_cast<std::size_t>(std::max(0, crane));
+namespace {
+
+// Crane k's kept solids with their radii and corners, one a solid (also
+// where solids were kept before the others were).
+struct KeptSolidLists {
+    std::vector<ConvexShape>& solids;
+    std::vector<double>& radii;
+    std::vector<std::vector<Vec3>>& corners;
+};
+
+KeptSolidLists KeptSolidListsOf(CollisionState& s, std::size_t k) {
     if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
     if (s.CranePartSolidRadii.size() <= k) s.CranePartSolidRadii.resize(k + 1);
     if (s.CranePartSolidCorners.size() <= k) s.CranePartSolidCorners.resize(k + 1);
-    auto& solids = s.CranePartSolids[k];
-    auto& radii = s.CranePartSolidRadii[k];
-    auto& corners = s.CranePartSolidCorners[k];
-    // Kept one a solid, also for solids kept before the radii were.
-    if (radii.size() != solids.size()) radii.resize(solids.size(), 0.0);
-    radii.push_back(drawnRadius);
+    KeptSolidLists l{s.CranePartSolids[k], s.CranePartSolidRadii[k], s.CranePartSolidCorners[k]};
+    if (l.radii.size() != l.solids.size()) l.radii.resize(l.solids.size(), 0.0);
+    if (l.corners.size() != l.solids.size()) l.corners.resize(l.solids.size());
+    return l;
+}
+
+} // namespace
+
+const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShape& solid,
+                                  double drawnRadius) {
+    const auto k = static_cast<std::size_t>(std::max(0, crane));
+    const KeptSolidLists lists = KeptSolidListsOf(s, k);
+    auto& solids = lists.solids;
+    lists.radii.push_back(drawnRadius);
     // A copy is the hull of no corners kept.
-    if (corners.size() != solids.size()) corners.resize(solids.size());
-    corners.emplace_back();
+    lists.corners.emplace_back();
     if (k < s.SpareCraneSolids.size() && k < s.NextSpareCraneSolid.size()) {
         std::vector<ConvexShape>& spares = s.SpareCraneSolids[k];
         std::size_t& next = s.NextSpareCraneSolid[k];
@@ -176,14 +191,10 @@ const ConvexShape& KeepCraneSolid(CollisionState& s, int crane, const ConvexShap
 const ConvexShape* KeepCraneHull(CollisionState& s, const std::vector<Vec3>& corners,
                                  bool measurableOnly) {
     const auto k = static_cast<std::size_t>(std::max<std::int16_t>(0, s.TestedCraneIndex));
-    if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
-    if (s.CranePartSolidRadii.size() <= k) s.CranePartSolidRadii.resize(k + 1);
-    if (s.CranePartSolidCorners.size() <= k) s.CranePartSolidCorners.resize(k + 1);
-    auto& solids = s.CranePartSolids[k];
-    auto& radii = s.CranePartSolidRadii[k];
-    auto& kept = s.CranePartSolidCorners[k];
-    if (radii.size() != solids.size()) radii.resize(solids.size(), 0.0);
-    if (kept.size() != solids.size()) kept.resize(solids.size());
+    const KeptSolidLists lists = KeptSolidListsOf(s, k);
+    auto& solids = lists.solids;
+    auto& radii = lists.radii;
+    auto& kept = lists.corners;
     ConvexShape* solid = nullptr;
     std::vector<Vec3>* of = nullptr;
     if (k < s.SpareCraneSolids.size() && k < s.NextSpareCraneSolid.size() &&

@@ -6,6 +6,7 @@
 #include "collision/part_solid.h"
 #include "collision_fixtures.h"
 #include "support/allocation_count.h"
+#include "swung_parts_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,8 @@ struct SwungParts {
     PartLoadInputs load;
     int parts = 0;
 
-    SwungParts(int partCount, int craneCount) : parts(partCount) {
-        in.view.DrawingScale = 1.0 / 52.0;
-        in.view.ViewOriginX = 4000;
-        in.view.ViewOriginY = 300;
-        in.view.ViewOriginZ = 3270;
-        in.view.ViewMode = kElevationView;
-        in.CollisionClearance = 2;
-        in.CraneCount = static_cast<std::int16_t>(craneCount);
+    SwungParts(int partCount, int craneCount)
+        : in(test::SwungPartsInputs(craneCount)), parts(partCount) {
         load.shown = false;
         // Buildings a few feet beyond the parts' reach all round, and some
         // far off.
@@ -42,44 +37,13 @@ struct SwungParts {
                           test::BoxObject(10 * x - 5, 0, 10 * z - 5, 10 * x + 5, 30, 10 * z + 5));
         }
     }
-    // Part k: a 12 x 2 x 2 ft box along the boom, out to 120 ft, swung.
-    PartBox Part(int k, double swing) const {
-        const double h = swing * 3.14159265358979 / 180;
-        const double r0 = 10.0 * k / parts * 10, r1 = r0 + 12, y = 5 + 2.0 * k;
-        PartBox b;
-        int c = 0;
-        for (double r : {r0, r1})
-            for (double dy : {0.0, 2.0})
-                for (double dz : {-1.0, 1.0}) {
-                    const double x = r * std::cos(h) - dz * std::sin(h);
-                    const double z = r * std::sin(h) + dz * std::cos(h);
-                    b.Corners[static_cast<std::size_t>(c++)] = {
-                        static_cast<float>(x / in.view.DrawingScale + in.view.ViewOriginX),
-                        static_cast<float>((y + dy) / in.view.DrawingScale + in.view.ViewOriginY),
-                        static_cast<float>(-z / in.view.DrawingScale + in.view.ViewOriginZ), 0};
-                }
-        return b;
-    }
-    // One check: every crane's parts at the swing, as the driver runs them.
+    // One check: every crane's parts at the swing, part k a 12 x 2 x 2 ft
+    // box along the boom, out to 120 ft.
     bool Check(double swing) {
-        state.Hulls.NewCheck();
-        ++state.CheckSerial;
-        BeginCraneLists(state, in.CraneCount);
-        cache.Prepare(objects,
-                      {in.view.DrawingScale, in.view.ViewOriginX, in.view.ViewOriginY,
-                       in.view.ViewOriginZ, 0},
-                      state);
-        bool ok = true;
-        for (int crane = 1; crane <= in.CraneCount; ++crane) {
-            state.TestedCraneIndex = static_cast<std::int16_t>(crane);
-            ResetCraneResults(state);
-            for (int k = 0; k < parts; ++k) {
-                const CheckResult r =
-                    CheckPartSolid(state, in, load, objects, cache, Part(k, swing + 90 * crane));
-                ok = ok && r.answer != CheckAnswer::Failed;
-            }
-        }
-        return ok;
+        return test::CheckSwungParts(state, in, load, objects, cache, parts, [&](int crane, int k) {
+            const double r0 = 10.0 * k / parts * 10;
+            return test::SwungPartBox(in.view, swing + 90 * crane, r0, r0 + 12, 5 + 2.0 * k, 2.0);
+        });
     }
 };
 
