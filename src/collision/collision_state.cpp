@@ -156,7 +156,7 @@ struct KeptSolidLists {
     std::vector<std::vector<Vec3>>& corners;
 };
 
-KeptSolidLists KeptSolidListsOf(CollisionState& s, std::size_t k) {
+[[gnu::always_inline]] inline KeptSolidLists KeptSolidListsOf(CollisionState& s, std::size_t k) {
     if (s.CranePartSolids.size() <= k) s.CranePartSolids.resize(k + 1);
     if (s.CranePartSolidRadii.size() <= k) s.CranePartSolidRadii.resize(k + 1);
     if (s.CranePartSolidCorners.size() <= k) s.CranePartSolidCorners.resize(k + 1);

@@ -75,10 +75,43 @@ Vec3 OutwardTo(const ShapeAim& c, Vec3 p) {
 
 // A box holding the solid ConvexShape::Segment makes of a-b, its allowance
 // included, and how far it was widened beyond the ends; not numbers where
-// that solid cannot be measured.
-double SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
+// that solid cannot be measured (a coordinate that is no number or infinite).
+// The made solid keeps its ends to within its hull tolerances (a
+// ten-millionth of its length and a hair of its distance from the origin);
+// twice that, and more, is added on every side (lengths taken no shorter
+// than they are).
+double SegmentBox(const Point4& pa, const Point4& pb, Vec3& lo, Vec3& hi) {
     constexpr double kFarthest = 1e100;
-    // (Not so for a coordinate that is no number or infinite.)
+#if defined(__SSE2__)
+    // The sums below, x and y side by side and z alone, in the same order.
+    const __m128d axy = _mm_cvtps_pd(_mm_loadu_ps(&pa.x));
+    const __m128d bxy = _mm_cvtps_pd(_mm_loadu_ps(&pb.x));
+    const double az = pa.z, bz = pb.z;
+    const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    const __m128d far = _mm_set1_pd(kFarthest);
+    const int near = _mm_movemask_pd(_mm_cmple_pd(_mm_and_pd(axy, absMask), far)) &
+                     _mm_movemask_pd(_mm_cmple_pd(_mm_and_pd(bxy, absMask), far));
+    if (!((near == 3) & (std::fabs(az) <= kFarthest) & (std::fabs(bz) <= kFarthest))) {
+        lo = hi = {kNan, kNan, kNan};
+        return kNan;
+    }
+    const __m128d lxy = _mm_min_pd(bxy, axy), hxy = _mm_max_pd(bxy, axy);
+    const double lz = std::min(az, bz), hz = std::max(az, bz);
+    const auto taxicab = [&](__m128d xy, double z) {
+        const __m128d a = _mm_and_pd(xy, absMask);
+        return _mm_cvtsd_f64(a) + _mm_cvtsd_f64(_mm_unpackhi_pd(a, a)) + std::fabs(z);
+    };
+    const double ext = taxicab(_mm_sub_pd(hxy, lxy), hz - lz);
+    const double mag = std::max(taxicab(lxy, lz), taxicab(hxy, hz));
+    const double e = 2 * (1e-7 * ext + 1e-12 * (mag + ext)) + 1e-300;
+    const __m128d exy = _mm_set1_pd(e);
+    _mm_storeu_pd(&lo.x, _mm_sub_pd(lxy, exy));
+    lo.z = lz - e;
+    _mm_storeu_pd(&hi.x, _mm_add_pd(hxy, exy));
+    hi.z = hz + e;
+    return e;
+#else
+    const Vec3 a = ToVec(pa), b = ToVec(pb);
     auto inRange = [](Vec3 p) {
         return (std::fabs(p.x) <= kFarthest) & (std::fabs(p.y) <= kFarthest) &
                (std::fabs(p.z) <= kFarthest);
@@ -89,15 +122,12 @@ double SegmentBox(Vec3 a, Vec3 b, Vec3& lo, Vec3& hi) {
     }
     lo = Least(a, b);
     hi = Greatest(a, b);
-    // The made solid keeps its ends to within its hull tolerances (a
-    // ten-millionth of its length and a hair of its distance from the
-    // origin); twice that, and more, is added on every side.
-    // (Lengths taken no shorter than they are.)
     const double ext = Taxicab(hi - lo), mag = std::max(Taxicab(lo), Taxicab(hi));
     const double e = 2 * (1e-7 * ext + 1e-12 * (mag + ext)) + 1e-300;
     lo = lo - Vec3{e, e, e};
     hi = hi + Vec3{e, e, e};
     return e;
+#endif
 }
 
 // The distance between the segments p0-p1 and q0-q1, taken in this order,
@@ -351,7 +381,7 @@ void CraneShapes::Reset(const std::vector<ConvexShape>* parts,
         // widened, which the capsule's reach is. The box is numbers where
         // that is one.
         Vec3 l, h;
-        const double widened = SegmentBox(ToVec(ends[m].a), ToVec(ends[m].b), l, h);
+        const double widened = SegmentBox(ends[m].a, ends[m].b, l, h);
         lo[np + m] = l;
         hi[np + m] = h;
         capsules[m].reach = widened;

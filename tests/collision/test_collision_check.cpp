@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace veltrano {
@@ -531,6 +532,10 @@ TEST_F(CollisionCheckTest, CranesAgainstEachOtherReadAsEveryPairMeasured) {
         crane(spread, 10, 2.4, s.CranePartSolids[2], s.CranePartSegments[2]);
         crane(spread / 2, 90, -1.4, s.CranePartSolids[3], s.CranePartSegments[3]);
         if (scene == 1) s.CranePartSolids[2].push_back(ConvexShape::Hull({{std::nan(""), 0, 0}}));
+        // A segment with an end that is no number, or infinite across or up.
+        const float inf = std::numeric_limits<float>::infinity();
+        if (scene == 2) s.CranePartSegments[3].push_back({{inf, 0, 0, 0}, {1, 2, 3, 0}});
+        if (scene == 3) s.CranePartSegments[1].push_back({{1, 2, 3, 0}, {4, 5, std::nanf(""), 0}});
         s.CranePartSegmentRadii.assign(4, {});
         for (std::size_t k = 1; k <= 3; ++k) {
             s.CranePartSegmentRadii[k].assign(s.CranePartSegments[k].size(), 0.2);
