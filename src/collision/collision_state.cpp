@@ -54,35 +54,27 @@ const ConvexShape& HullMemo::Hull(const std::vector<Vec3>& points) {
         previous_ = std::move(current_);
         current_.clear();
     }
-    ConvexShape::SolidPlan* plan = nullptr;
-    if (place < kMostHullsKept) {
-        if (plans_.size() <= place) plans_.resize(place + 1);
-        plan = &plans_[place];
-    }
-    // The part as it stood at its place in the last check, carried into
-    // its new pose where its faces still bound its points.
-    auto build = [&](ConvexShape& shape) {
-        if (plan)
-            ConvexShape::CarryInto(points, *plan, shape);
-        else
-            ConvexShape::HullInto(points, nullptr, shape);
-    };
     Map::node_type node;
     if (place < spares_.size()) node = std::move(spares_[place]);
     if (node.empty()) {
         auto at = current_.emplace(key, Kept{}).first;
-        build(at->second.shape);
+        BuildAt(place, points, at->second.shape);
         at->second.place = place;
         return at->second.shape;
     }
     node.key() = key;
-    build(node.mapped().shape);
+    BuildAt(place, points, node.mapped().shape);
     node.mapped().place = place;
     return current_.insert(std::move(node)).position->second.shape;
 }
 
 void HullMemo::HullInto(const std::vector<Vec3>& points, ConvexShape& out) {
-    const std::size_t place = nextPlan_++;
+    BuildAt(nextPlan_++, points, out);
+}
+
+void HullMemo::BuildAt(std::size_t place, const std::vector<Vec3>& points, ConvexShape& out) {
+    // The part as it stood at its place in the last check, carried into
+    // its new pose where its faces still bound its points.
     if (place < kMostHullsKept) {
         if (plans_.size() <= place) plans_.resize(place + 1);
         ConvexShape::CarryInto(points, plans_[place], out);
@@ -207,29 +199,23 @@ const ConvexShape* KeepCraneHull(CollisionState& s, const std::vector<Vec3>& cor
                  ? &kept.emplace_back(std::move((*spareCorners)[next]))
                  : &kept.emplace_back();
         ++next;
-        // The same corners, bit for bit: the same hull.
-        if (of->size() == corners.size() && !corners.empty() &&
-            std::memcmp(of->data(), corners.data(), corners.size() * sizeof(Vec3)) == 0) {
-            s.Hulls.SkipPlace();
-            if (measurableOnly && !solid->measurable()) {
-                solids.pop_back();
-                kept.pop_back();
-                return nullptr;
-            }
-            radii.push_back(0.0);
-            return solid;
-        }
     } else {
         solid = &solids.emplace_back();
         of = &kept.emplace_back();
     }
-    s.Hulls.HullInto(corners, *solid);
+    // The same corners, bit for bit: the same hull.
+    if (of->size() == corners.size() && !corners.empty() &&
+        std::memcmp(of->data(), corners.data(), corners.size() * sizeof(Vec3)) == 0) {
+        s.Hulls.SkipPlace();
+    } else {
+        s.Hulls.HullInto(corners, *solid);
+        of->assign(corners.begin(), corners.end());
+    }
     if (measurableOnly && !solid->measurable()) {
         solids.pop_back();
         kept.pop_back();
         return nullptr;
     }
-    of->assign(corners.begin(), corners.end());
     radii.push_back(0.0);
     return solid;
 }

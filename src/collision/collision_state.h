@@ -121,6 +121,8 @@ private:
     };
     using Map = std::unordered_map<std::string, Kept, KeptHash>;
     Map current_, previous_;
+    // Builds the hull of `points` into `out` with the plan kept at `place`.
+    void BuildAt(std::size_t place, const std::vector<Vec3>& points, ConvexShape& out);
     // The hulls let go, one a place, kept for their room: a part built
     // again at its place fills the lists of its own hull of two checks
     // before, so a crane that swings allocates nothing for its hulls.

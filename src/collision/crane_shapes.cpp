@@ -227,10 +227,6 @@ CapsuleSpan SpanOf(const SolidCapsule& c) {
     return s;
 }
 
-double SpanGap(const SolidCapsule& x, const SolidCapsule& y) {
-    return SpanGap(x, SpanOf(x), y, SpanOf(y));
-}
-
 double SpanGap(const SolidCapsule& x, const CapsuleSpan& sx, const SolidCapsule& y,
                const CapsuleSpan& sy) {
     // Along any direction each axis spans its middle give or take its

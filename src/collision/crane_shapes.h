@@ -13,11 +13,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <cstdint>
-#include <vector>
 
 namespace veltrano {
 
@@ -37,9 +37,6 @@ SolidCapsule CapsuleOfSegment(Vec3 a, Vec3 b, double widen);
 // A lower bound of the distance between the solids of the two capsules;
 // no number where either is unknown, 0 at least.
 double CapsuleGap(const SolidCapsule& x, const SolidCapsule& y);
-// A looser lower bound, for a fraction of CapsuleGap's work: how far apart
-// the two capsules lie across planes square to one direction.
-double SpanGap(const SolidCapsule& x, const SolidCapsule& y);
 // What SpanGap takes of one capsule, worked out once for all its pairs: half
 // its axis, the axis's middle, and their sizes.
 struct CapsuleSpan {
@@ -47,7 +44,9 @@ struct CapsuleSpan {
     double halfSquared = 0, halfTaxicab = 0, middleTaxicab = 0;
 };
 CapsuleSpan SpanOf(const SolidCapsule& c);
-// SpanGap(x, y), to the bit, from their spans.
+// A looser lower bound, for a fraction of CapsuleGap's work: how far apart
+// the two capsules lie across planes square to one direction; sx and sy are
+// their spans.
 double SpanGap(const SolidCapsule& x, const CapsuleSpan& sx, const SolidCapsule& y,
                const CapsuleSpan& sy);
 

@@ -230,19 +230,10 @@ std::vector<PixelShift> AsideShifts(double stepX, double stepY, const char* dire
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.order < b.order;
     };
-    // Nearest first, in the directions' order at one distance; a sort that
-    // keeps equal entries in their order (an insertion sort for a few).
-    if (count > room.size()) {
-        std::stable_sort(entries, entries + count, before);
-    } else {
-        for (std::size_t i = 1; i < count; ++i) {
-            const Entry e = entries[i];
-            std::size_t j = i;
-            for (; j > 0 && before(e, entries[j - 1]); --j)
-                entries[j] = entries[j - 1];
-            entries[j] = e;
-        }
-    }
+    // Nearest first, in the directions' order at one distance. No two
+    // entries tie (a direction's steps all lie at different distances), so
+    // any sort gives this one order.
+    std::sort(entries, entries + count, before);
     std::vector<PixelShift> out;
     out.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
